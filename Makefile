@@ -1,0 +1,48 @@
+# Vorbix: `make run` builds and starts the program, `make test` builds and runs
+# every test headless, `make bench` builds and runs the benchmarks.
+# All three first install the Debian packages that are missing.
+
+PAKETE := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev \
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+BUILD  := build
+JOBS   := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all run test bench pakete konfiguriert build clean
+
+all: build
+
+pakete:
+	@fehlt=""; \
+	for p in $(PAKETE); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || fehlt="$$fehlt $$p"; \
+	done; \
+	if [ -n "$$fehlt" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$fehlt; \
+	  else \
+	    echo "Missing Debian packages. Install them with:"; \
+	    echo "  sudo apt-get install -y$$fehlt"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+konfiguriert: pakete
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: konfiguriert
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/vorbix
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,63 @@
+#pragma once
+// The SQL dialect of the program and its translation to SQLite.
+//
+// Every SQL text outside this folder is written in the engine dialect the
+// program has always used: True/False, #mm/dd/yyyy# date literals, "..." string
+// literals, & for joining texts, Like with * and ?, IIf, Nz, isnull, Format,
+// DateDiff, TOP n, DISTINCTROW, TRANSFORM ... PIVOT and so on. `?` outside a
+// string literal is a bound parameter. This module turns such a text into
+// SQLite SQL (cached per text) and registers on a connection the functions,
+// the collation and the Like the translated SQL relies on.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct sqlite3;
+
+namespace platform::db::dialekt {
+
+// Name of the collation that every text column is declared with and that the
+// translated SQL uses for text comparison: case-insensitive and umlaut-aware
+// in the general Western European sort order ("müller" = "Müller", "Ärger"
+// among the A's).
+inline constexpr const char* kollation = "ALLGEMEIN";
+
+// A cross-tab query (TRANSFORM agg SELECT ... GROUP BY ... PIVOT expr) split
+// into what the layer needs to run it.
+struct Kreuztabelle {
+    QString wertAusdruck;    // SQLite aggregate of the cell, e.g. "sum(Bedarf)"
+    QString pivotAusdruck;   // SQLite expression of the column heading
+    QString quelle;          // SQLite "FROM ... [WHERE ...]" part
+    QStringList zeilenKöpfe; // SQLite expressions of the row headings, in order
+    QStringList zeilenNamen; // their result column names
+    QString sortierung;      // SQLite ORDER BY list, or empty
+};
+
+struct Übersetzung {
+    QString sql;                      // SQLite SQL; empty for a cross-tab
+    std::optional<Kreuztabelle> kreuz; // set for a cross-tab query
+};
+
+// Translates one SQL text of the program's dialect. The result is cached per
+// text. Throws platform::db::DbFehler (3000 syntax error) on a text it cannot
+// read.
+const Übersetzung& übersetze(const QString& sql);
+
+// The final SQLite SELECT of a cross-tab: runs the distinct column headings on
+// the connection (ascending) and builds one column per heading, named by its
+// text, after the row headings. Throws DbFehler on failure.
+QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k);
+
+// Registers on a connection the collation, the Like override (* ? # [..],
+// case-insensitive and umlaut-aware) and every function that translated SQL
+// calls (IIf, Nz, isnull, Format, DateDiff, DateAdd, DateSerial, ...).
+void registriere(sqlite3* verbindung);
+
+// Compares two texts as the collation does: <0, 0, >0.
+int vergleiche(const QString& a, const QString& b);
+
+// The engine's Like: * any text, ? one character, # one digit, [abc] [a-z] [!x]
+// character lists; case-insensitive and umlaut-aware.
+bool passt(const QString& text, const QString& muster);
+
+} // namespace platform::db::dialekt

@@ -1,0 +1,18 @@
+// Test entry: a real QApplication on the offscreen platform, with the per-user
+// settings of this process in a temporary folder of its own.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir einstellungen;
+    setenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8().constData(), 1);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    return RUN_ALL_TESTS();
+}
