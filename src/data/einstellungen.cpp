@@ -1,0 +1,14 @@
+#include "data/einstellungen.h"
+
+#include "shell/zustand.h"
+
+namespace data {
+
+bool istAutobuchung()
+{
+    auto rs = shell::zustand().Datenbank.öffneRecordset(
+        QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Autobuchung'"));
+    return !rs.eof() && rs.feld(0).alsGanzzahl() == -1;
+}
+
+} // namespace data

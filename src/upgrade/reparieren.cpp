@@ -1,0 +1,43 @@
+#include "upgrade/schritte.h"
+#include "upgrade/upgrade.h"
+
+#include "shell/zustand.h"
+
+namespace upgrade {
+
+void DatenbankReparieren()
+{
+    auto& db = shell::zustand().Datenbank;
+    const QString ich = shell::zustand().Arbeitsplatzname;
+
+    // Undated orders. A new order has no dates until it is first saved; one that
+    // another workstation holds is still being entered and stays.
+    überspringend([&] {
+        db.ausführen(QStringLiteral(
+                         "DELETE FROM Verleihaufträge WHERE (isnull(Datum) OR isnull(bisDatum)) "
+                         "AND (isnull(gesperrt) OR Trim(gesperrt) = '' OR gesperrt = '0' OR gesperrt = ?)"),
+                     {ich});
+    });
+
+    // Positions and schedule rows of orders that no longer exist are marked deleted;
+    // a row without an order number belongs to no order either.
+    überspringend([&] {
+        db.ausführen(QStringLiteral(
+            "UPDATE Auftragsdetaills SET gelöscht = True WHERE gelöscht = False AND NOT EXISTS "
+            "(SELECT AuftragNr FROM Verleihaufträge WHERE Verleihaufträge.AuftragNr = Auftragsdetaills.AuftragID)"));
+    });
+    überspringend([&] {
+        db.ausführen(QStringLiteral(
+            "UPDATE Ablaufplanung SET gelöscht = True WHERE gelöscht = False AND NOT EXISTS "
+            "(SELECT AuftragNr FROM Verleihaufträge WHERE Verleihaufträge.AuftragNr = Ablaufplanung.AuftragNr)"));
+    });
+
+    // Dispatch rows whose position is missing or marked deleted.
+    überspringend([&] {
+        db.ausführen(QStringLiteral(
+            "DELETE FROM Ladeliste WHERE NOT EXISTS (SELECT DetaillID FROM Auftragsdetaills "
+            "WHERE Auftragsdetaills.DetaillID = Ladeliste.DetaillID AND Auftragsdetaills.gelöscht = False)"));
+    });
+}
+
+} // namespace upgrade
