@@ -1,0 +1,45 @@
+#include "platform/print/drucker.h"
+
+#include "platform/print/druckerziel.h"
+
+#include <QCoreApplication>
+
+namespace platform::print {
+
+namespace {
+
+Zeichenziel* ersatz = nullptr;
+DruckerZiel* standard = nullptr;
+
+void standardAufräumen()
+{
+    delete standard;
+    standard = nullptr;
+}
+
+} // namespace
+
+Zeichenziel& drucker()
+{
+    if (ersatz)
+        return *ersatz;
+    if (!standard) {
+        const QString pdf = qEnvironmentVariable("VORBIX_DRUCK_PDF");
+        standard = pdf.isEmpty() ? new DruckerZiel() : new DruckerZiel(DruckerZiel::Pdf{pdf});
+        // The printer must go before the application does.
+        qAddPostRoutine(standardAufräumen);
+    }
+    return *standard;
+}
+
+DruckerErsatz::DruckerErsatz(Zeichenziel& ziel) : vorher_(ersatz)
+{
+    ersatz = &ziel;
+}
+
+DruckerErsatz::~DruckerErsatz()
+{
+    ersatz = vorher_;
+}
+
+} // namespace platform::print

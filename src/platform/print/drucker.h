@@ -1,0 +1,34 @@
+#pragma once
+// The printer of the process: the drawing target on which every printout that
+// goes to paper is drawn. Its settings (scale, font, printer name, copies,
+// orientation) stay from one printout to the next, as a printer's do.
+//
+// It is a DruckerZiel on the system's default printer, made at first use. When
+// the environment variable VORBIX_DRUCK_PDF names a file, the printouts are
+// written as PDF files there instead (see DruckerZiel::Pdf), to look at them.
+//
+// Tests put a recording target (or a PDF target) in its place:
+//
+//     AufzeichnungsZiel papier;
+//     DruckerErsatz ersatz(papier);
+//     ... the code under test prints on drucker() ...
+//     EXPECT_EQ(papier.texte(), ...);
+#include "platform/print/zeichenziel.h"
+
+namespace platform::print {
+
+Zeichenziel& drucker();
+
+// While it lives, drucker() is the given target; afterwards the one before.
+class DruckerErsatz {
+public:
+    explicit DruckerErsatz(Zeichenziel& ziel);
+    ~DruckerErsatz();
+    DruckerErsatz(const DruckerErsatz&) = delete;
+    DruckerErsatz& operator=(const DruckerErsatz&) = delete;
+
+private:
+    Zeichenziel* vorher_;
+};
+
+} // namespace platform::print

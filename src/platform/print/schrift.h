@@ -1,0 +1,62 @@
+#pragma once
+// Fonts of the drawing targets and how text is measured.
+//
+// Every target measures text the same way: with the font's own design metrics
+// (the font is laid out at an em of 2048 pixels, where the advance widths of
+// the usual faces are whole font units, and scaled to the point size), without
+// kerning, as the printer output of the program always was. So a width in
+// millimetres does not depend on the screen or the printer resolution, only on
+// the installed faces: with fonts-liberation2, "Arial", "Times New Roman" and
+// "Courier New" resolve through fontconfig to the metric-compatible Liberation
+// faces.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+namespace platform::print {
+
+struct Schrift {
+    QString name = QStringLiteral("Arial");
+    double größe = 10.0;  // points
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool durchgestrichen = false;
+
+    bool operator==(const Schrift&) const = default;
+};
+
+// Measures and lays out text of one font.
+class Schriftmaß {
+public:
+    explicit Schriftmaß(const Schrift& schrift);
+
+    const Schrift& schrift() const { return schrift_; }
+    // Width of one line of text (no line breaks) in millimetres.
+    double breite(const QString& zeile) const;
+    // Height of one line including the leading: the line advance of Print.
+    double zeilenhöhe() const;
+    // Distance from the top of a line to its baseline.
+    double oberlänge() const;
+
+    // The font at the measuring size (em of Schriftmaß::em pixels), and the
+    // millimetres of one of its pixels: drawing code scales it to the page.
+    const QFont& messschrift() const { return font_; }
+    double mmJePixel() const { return mmJePixel_; }
+
+    static constexpr int em = 2048;
+
+private:
+    Schrift schrift_;
+    QFont font_;
+    QFontMetricsF maß_;
+    double mmJePixel_;
+};
+
+// The font names a user can choose for printing: the installed families and
+// the three names the layouts use ("Arial", "Times New Roman", "Courier New")
+// when they resolve to a face; sorted.
+QStringList schriftarten();
+
+} // namespace platform::print
