@@ -1,0 +1,27 @@
+#pragma once
+// List and combo entries with a hidden record id: the display text, 320
+// blanks and the id in number text (" 17", "-2"). The blanks push the id out
+// of sight; the id is read back from the entry's last 39 characters.
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+
+namespace platform::controls {
+
+QString eintrag(const QString& text, long id);
+// The number in the entry's last 39 characters, blanks ignored (0 when there is none).
+long idAus(const QString& eintrag);
+// The entry without its last 39 characters, trimmed.
+QString textAus(const QString& eintrag);
+// The entry's first 39 characters, trimmed: how most windows read the text
+// back (a longer display text comes back cut).
+QString kurztextAus(const QString& eintrag);
+
+// Makes a list show such entries without a horizontal scroll bar for the
+// blanks: the view draws only the display text and the drop-down list of a
+// combo box is no wider than that text needs.
+void fürVersteckteIdsEinrichten(QListWidget* liste);
+void fürVersteckteIdsEinrichten(QComboBox* liste);
+
+} // namespace platform::controls

@@ -1,0 +1,47 @@
+#include "platform/controls/statusleiste.h"
+#include "platform/controls/twips.h"
+
+#include <QLabel>
+
+namespace platform::controls {
+
+Statusleiste::Statusleiste(int panels, QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (int i = 0; i < panels; ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        addWidget(panel, 1);
+        panels_ << panel;
+    }
+}
+
+QString Statusleiste::text(int nummer) const
+{
+    if (nummer < 1 || nummer > panels_.size())
+        return QString();
+    return panels_[nummer - 1]->text();
+}
+
+void Statusleiste::setzeText(int nummer, const QString& text)
+{
+    if (nummer >= 1 && nummer <= panels_.size())
+        panels_[nummer - 1]->setText(text);
+}
+
+void Statusleiste::setzeBreite(int nummer, double twips)
+{
+    if (nummer < 1 || nummer > panels_.size())
+        return;
+    QLabel* panel = panels_[nummer - 1];
+    if (twips > 0) {
+        panel->setFixedWidth(twipsZuPixelX(twips));
+    } else {
+        panel->setMinimumWidth(0);
+        panel->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+} // namespace platform::controls

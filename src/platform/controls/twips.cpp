@@ -1,0 +1,162 @@
+#include "platform/controls/twips.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/linie.h"
+#include "platform/settings/einstellungen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+#include <vector>
+
+namespace platform::controls {
+
+namespace {
+
+const char* const twipsEigenschaft = "vorbixTwips";
+
+std::optional<Bildschirm>& festerBildschirm()
+{
+    static std::optional<Bildschirm> b;
+    return b;
+}
+
+int runden(double wert)
+{
+    return static_cast<int>(std::lround(wert));
+}
+
+void geometrieSetzen(QWidget* w, const QRectF& twips)
+{
+    w->setProperty(twipsEigenschaft, twips);
+    const int l = twipsZuPixelX(twips.x());
+    const int o = twipsZuPixelY(twips.y());
+    w->setGeometry(l, o, twipsZuPixelX(twips.width()), twipsZuPixelY(twips.height()));
+}
+
+} // namespace
+
+Bildschirm bildschirm()
+{
+    if (festerBildschirm())
+        return *festerBildschirm();
+    Bildschirm b;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        b.breitePixel = s->geometry().width();
+        b.höhePixel = s->geometry().height();
+        b.dpiX = s->logicalDotsPerInchX();
+        b.dpiY = s->logicalDotsPerInchY();
+    }
+    return b;
+}
+
+void setzeBildschirm(std::optional<Bildschirm> b)
+{
+    festerBildschirm() = b;
+}
+
+int twipsZuPixelX(double twips) { return runden(twips * bildschirm().dpiX / 1440.0); }
+int twipsZuPixelY(double twips) { return runden(twips * bildschirm().dpiY / 1440.0); }
+double pixelZuTwipsX(int pixel) { return pixel * 1440.0 / bildschirm().dpiX; }
+double pixelZuTwipsY(int pixel) { return pixel * 1440.0 / bildschirm().dpiY; }
+
+void platzieren(QWidget* steuerelement, double left, double top, double breite, double höhe)
+{
+    geometrieSetzen(steuerelement, QRectF(left, top, breite, höhe));
+}
+
+std::optional<QRectF> twipsGeometrie(const QWidget* steuerelement)
+{
+    const QVariant v = steuerelement->property(twipsEigenschaft);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toRectF();
+}
+
+void setzeFenstergeometrie(QWidget* fenster, double left, double top, double breite, double höhe)
+{
+    fenster->move(twipsZuPixelX(left), twipsZuPixelY(top));
+    fenster->resize(twipsZuPixelX(breite), twipsZuPixelY(höhe));
+}
+
+QRectF fenstergeometrie(const QWidget* fenster)
+{
+    return QRectF(pixelZuTwipsX(fenster->x()), pixelZuTwipsY(fenster->y()),
+                  pixelZuTwipsX(fenster->width()), pixelZuTwipsY(fenster->height()));
+}
+
+Faktoren alsArbeitsfenster(QWidget* fenster)
+{
+    const Bildschirm b = bildschirm();
+    const double breite = b.breiteTwips() - b.breiteTwips() / 5;
+    const double höhe = b.höheTwips() - 450;
+    setzeFenstergeometrie(fenster, 0, 0, breite, höhe);
+    return {b.breiteTwips() / 19200, höhe / 15360};
+}
+
+Faktoren dialogFaktoren()
+{
+    const Bildschirm b = bildschirm();
+    return {b.breiteTwips() / 19200, b.höheTwips() / 15360};
+}
+
+void skalieren(QWidget* fenster, const Faktoren& f, const QList<const QWidget*>& nurPosition)
+{
+    // Fonts are read before any is changed: a child that inherits its font
+    // from a frame must not be scaled twice.
+    struct Eintrag {
+        QWidget* w;
+        QFont schrift;
+    };
+    std::vector<Eintrag> liste;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (qobject_cast<Linie*>(w) || twipsGeometrie(w))
+            liste.push_back({w, w->font()});
+    }
+    for (const Eintrag& e : liste) {
+        if (auto* linie = qobject_cast<Linie*>(e.w)) {
+            linie->setzeEndpunkte(linie->anfang().x() * f.horizontal,
+                                  linie->anfang().y() * f.vertikal,
+                                  linie->ende().x() * f.horizontal,
+                                  linie->ende().y() * f.vertikal);
+            continue;
+        }
+        const QRectF r = *twipsGeometrie(e.w);
+        const bool behalten = nurPosition.contains(e.w);
+        geometrieSetzen(e.w, QRectF(r.x() * f.horizontal, r.y() * f.vertikal,
+                                    behalten ? r.width() : r.width() * f.horizontal,
+                                    behalten ? r.height() : r.height() * f.vertikal));
+        if (!behalten) {
+            QFont schrift = e.schrift;
+            if (schrift.pointSizeF() > 0)
+                schrift.setPointSizeF(schrift.pointSizeF() * f.vertikal);
+            schrift.setBold(true);
+            e.w->setFont(schrift);
+        }
+        if (auto* gitter = qobject_cast<Gitter*>(e.w)) {
+            for (int s = 0; s < gitter->spalten(); ++s)
+                gitter->setzeSpaltenbreite(s, gitter->spaltenbreite(s) * f.horizontal);
+        }
+    }
+}
+
+void positionSpeichern(const QWidget* fenster, const QString& name)
+{
+    const QRectF g = fenstergeometrie(fenster);
+    settings::positionSpeichern(name, runden(g.y()), runden(g.x()));
+}
+
+void positionLaden(QWidget* fenster, const QString& name)
+{
+    const settings::Position p = settings::positionLesen(name);
+    int x = fenster->x();
+    int y = fenster->y();
+    if (p.left)
+        x = twipsZuPixelX(*p.left);
+    if (p.top)
+        y = twipsZuPixelY(*p.top);
+    fenster->move(x, y);
+}
+
+} // namespace platform::controls

@@ -1,0 +1,260 @@
+#include "platform/dialogs/dialoge.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace platform::dialogs {
+
+namespace {
+
+QtDialoge& qtDialoge()
+{
+    static QtDialoge dialoge;
+    return dialoge;
+}
+
+Umsetzung*& installiert()
+{
+    static Umsetzung* umsetzung = nullptr;
+    return umsetzung;
+}
+
+Umsetzung& aktuelle()
+{
+    return installiert() ? *installiert() : qtDialoge();
+}
+
+QWidget* eigentümer()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton standardKnopf(Knopf knopf)
+{
+    switch (knopf) {
+    case Knopf::ok: return QMessageBox::Ok;
+    case Knopf::abbrechen: return QMessageBox::Cancel;
+    case Knopf::abbruch: return QMessageBox::Abort;
+    case Knopf::wiederholen: return QMessageBox::Retry;
+    case Knopf::ignorieren: return QMessageBox::Ignore;
+    case Knopf::ja: return QMessageBox::Yes;
+    case Knopf::nein: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon qtSymbol(Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::keins: return QMessageBox::NoIcon;
+    case Symbol::kritisch: return QMessageBox::Critical;
+    case Symbol::frage: return QMessageBox::Question;
+    case Symbol::ausruf: return QMessageBox::Warning;
+    case Symbol::information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The program's texts break lines with CR LF; Qt's plain text wants LF.
+QString anzeigetext(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+long farbnummer(const QColor& farbe)
+{
+    return farbe.red() + 256L * farbe.green() + 65536L * farbe.blue();
+}
+
+QColor farbeAus(long nummer)
+{
+    return QColor(int(nummer & 0xFF), int((nummer >> 8) & 0xFF), int((nummer >> 16) & 0xFF));
+}
+
+} // namespace
+
+QList<Knopf> knöpfeVon(Knöpfe satz)
+{
+    switch (satz) {
+    case Knöpfe::ok: return {Knopf::ok};
+    case Knöpfe::okAbbrechen: return {Knopf::ok, Knopf::abbrechen};
+    case Knöpfe::jaNein: return {Knopf::ja, Knopf::nein};
+    case Knöpfe::jaNeinAbbrechen: return {Knopf::ja, Knopf::nein, Knopf::abbrechen};
+    case Knöpfe::wiederholenAbbrechen: return {Knopf::wiederholen, Knopf::abbrechen};
+    case Knöpfe::abbruchWiederholenIgnorieren:
+        return {Knopf::abbruch, Knopf::wiederholen, Knopf::ignorieren};
+    }
+    return {Knopf::ok};
+}
+
+QString knopfText(Knopf knopf)
+{
+    switch (knopf) {
+    case Knopf::ok: return QStringLiteral("OK");
+    case Knopf::abbrechen: return QStringLiteral("Abbrechen");
+    case Knopf::abbruch: return QStringLiteral("Abbrechen");
+    case Knopf::wiederholen: return QStringLiteral("Wiederholen");
+    case Knopf::ignorieren: return QStringLiteral("Ignorieren");
+    case Knopf::ja: return QStringLiteral("Ja");
+    case Knopf::nein: return QStringLiteral("Nein");
+    }
+    return QString();
+}
+
+QString angezeigterTitel(const QString& titel)
+{
+    return titel.isEmpty() ? QStringLiteral("Vorbix") : titel;
+}
+
+Knopf meldung(const QString& text, Knöpfe knöpfe, Symbol symbol, const QString& titel,
+              std::optional<Knopf> standard)
+{
+    const QList<Knopf> angeboten = knöpfeVon(knöpfe);
+    Knopf vorgabe = angeboten.first();
+    if (standard && angeboten.contains(*standard))
+        vorgabe = *standard;
+    return aktuelle().meldung(text, knöpfe, symbol, angezeigterTitel(titel), vorgabe);
+}
+
+std::optional<QString> eingabe(const QString& text, const QString& titel,
+                               const QString& vorschlag, bool passwort)
+{
+    return aktuelle().eingabe(text, angezeigterTitel(titel), vorschlag, passwort);
+}
+
+std::optional<QString> dateiÖffnen(const QString& titel, const QString& filter,
+                                   const QString& start)
+{
+    return aktuelle().dateiÖffnen(titel, filter, start);
+}
+
+std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter,
+                                      const QString& start)
+{
+    return aktuelle().dateiSpeichern(titel, filter, start);
+}
+
+std::optional<Schrift> schriftWählen(const Schrift& start)
+{
+    return aktuelle().schriftWählen(start);
+}
+
+std::optional<long> farbeWählen(long start)
+{
+    return aktuelle().farbeWählen(start);
+}
+
+std::optional<Druckerwahl> druckerWählen(int kopien)
+{
+    return aktuelle().druckerWählen(kopien);
+}
+
+Umsetzung* setzeUmsetzung(Umsetzung* neu)
+{
+    Umsetzung* vorher = installiert();
+    installiert() = neu;
+    return vorher;
+}
+
+// --- the Qt dialogs ---------------------------------------------------------
+
+Knopf QtDialoge::meldung(const QString& text, Knöpfe knöpfe, Symbol symbol,
+                         const QString& titel, Knopf standard)
+{
+    QMessageBox box(qtSymbol(symbol), titel, anzeigetext(text), QMessageBox::NoButton,
+                    eigentümer());
+    box.setTextFormat(Qt::PlainText);
+    const QList<Knopf> angeboten = knöpfeVon(knöpfe);
+    for (Knopf k : angeboten) {
+        QPushButton* knopf = box.addButton(standardKnopf(k));
+        knopf->setText(knopfText(k));
+    }
+    box.setDefaultButton(standardKnopf(standard));
+    box.exec();
+    const QAbstractButton* geklickt = box.clickedButton();
+    for (Knopf k : angeboten) {
+        if (geklickt && geklickt == box.button(standardKnopf(k)))
+            return k;
+    }
+    return angeboten.contains(Knopf::abbrechen) ? Knopf::abbrechen : angeboten.first();
+}
+
+std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& titel,
+                                          const QString& vorschlag, bool passwort)
+{
+    QInputDialog dialog(eigentümer());
+    dialog.setWindowTitle(titel);
+    dialog.setLabelText(anzeigetext(text));
+    dialog.setTextValue(vorschlag);
+    dialog.setTextEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialoge::dateiÖffnen(const QString& titel, const QString& filter,
+                                              const QString& start)
+{
+    const QString pfad = QFileDialog::getOpenFileName(eigentümer(), titel, start, filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return pfad;
+}
+
+std::optional<QString> QtDialoge::dateiSpeichern(const QString& titel, const QString& filter,
+                                                 const QString& start)
+{
+    const QString pfad = QFileDialog::getSaveFileName(eigentümer(), titel, start, filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return pfad;
+}
+
+std::optional<Schrift> QtDialoge::schriftWählen(const Schrift& start)
+{
+    QFont anfang(start.name);
+    anfang.setPointSizeF(start.größe > 0 ? start.größe : 8);
+    anfang.setBold(start.fett);
+    anfang.setItalic(start.kursiv);
+    anfang.setUnderline(start.unterstrichen);
+    bool ok = false;
+    const QFont gewählt = QFontDialog::getFont(&ok, anfang, eigentümer(),
+                                               QStringLiteral("Schriftart"));
+    if (!ok)
+        return std::nullopt;
+    return Schrift{gewählt.family(), gewählt.pointSizeF(), gewählt.bold(), gewählt.italic(),
+                   gewählt.underline()};
+}
+
+std::optional<long> QtDialoge::farbeWählen(long start)
+{
+    const QColor farbe = QColorDialog::getColor(farbeAus(start), eigentümer(),
+                                                QStringLiteral("Farbe"));
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbnummer(farbe);
+}
+
+std::optional<Druckerwahl> QtDialoge::druckerWählen(int kopien)
+{
+    QPrinter drucker;
+    drucker.setCopyCount(kopien > 0 ? kopien : 1);
+    QPrintDialog dialog(&drucker, eigentümer());
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Druckerwahl{drucker.printerName(), drucker.copyCount()};
+}
+
+} // namespace platform::dialogs

@@ -1,0 +1,108 @@
+#pragma once
+// The program's modal dialogs: message box, input prompt, file open and save,
+// font, colour and printer choice. Every window asks through these functions;
+// a process-wide implementation answers them (the Qt dialogs by default, a
+// scripted one in tests).
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform::dialogs {
+
+enum class Symbol { keins, kritisch, frage, ausruf, information };
+
+// The button sets of a message box.
+enum class Knöpfe { ok, okAbbrechen, jaNein, jaNeinAbbrechen, wiederholenAbbrechen,
+                    abbruchWiederholenIgnorieren };
+
+// A button of a message box. `abbrechen` is Cancel, `abbruch` is Abort; both
+// read "Abbrechen" on screen.
+enum class Knopf { ok, abbrechen, abbruch, wiederholen, ignorieren, ja, nein };
+
+// The buttons of a set, left to right.
+QList<Knopf> knöpfeVon(Knöpfe satz);
+// The text a button shows ("OK", "Abbrechen", "Ja", ...).
+QString knopfText(Knopf knopf);
+// The title shown for a message box or prompt: the given one, "Vorbix" when it is empty.
+QString angezeigterTitel(const QString& titel);
+
+struct Schrift {
+    QString name;
+    double größe = 8;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool operator==(const Schrift&) const = default;
+};
+
+struct Druckerwahl {
+    QString drucker;   // the printer's name, as the print module takes it
+    int kopien = 1;
+    bool operator==(const Druckerwahl&) const = default;
+};
+
+// Message box: the text, its buttons, icon and title (empty: "Vorbix"); the
+// default button is the first of the set unless another is given. Gives the
+// button chosen; closing the box without a button counts as Cancel (or the
+// only button of an OK box).
+Knopf meldung(const QString& text, Knöpfe knöpfe = Knöpfe::ok, Symbol symbol = Symbol::keins,
+              const QString& titel = QString(), std::optional<Knopf> standard = std::nullopt);
+
+// Input prompt with a proposal; the typed text, or no value for Cancel
+// (`.value_or(QString())` gives the old "Cancel is empty text").
+std::optional<QString> eingabe(const QString& text, const QString& titel = QString(),
+                               const QString& vorschlag = QString(), bool passwort = false);
+
+// File dialogs. The filter is in Qt's form: "Textdateien (*.txt);;Alle Dateien (*)".
+// `start` is the folder to start in, or for saving a folder and/or file name.
+std::optional<QString> dateiÖffnen(const QString& titel, const QString& filter = QString(),
+                                   const QString& start = QString());
+std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter = QString(),
+                                      const QString& start = QString());
+
+std::optional<Schrift> schriftWählen(const Schrift& start);
+
+// Colour as colour number: red + 256 * green + 65536 * blue.
+std::optional<long> farbeWählen(long start = 0);
+
+std::optional<Druckerwahl> druckerWählen(int kopien = 1);
+
+// What answers the dialogs.
+class Umsetzung {
+public:
+    virtual ~Umsetzung() = default;
+    virtual Knopf meldung(const QString& text, Knöpfe knöpfe, Symbol symbol,
+                          const QString& titel, Knopf standard) = 0;
+    virtual std::optional<QString> eingabe(const QString& text, const QString& titel,
+                                           const QString& vorschlag, bool passwort) = 0;
+    virtual std::optional<QString> dateiÖffnen(const QString& titel, const QString& filter,
+                                               const QString& start) = 0;
+    virtual std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter,
+                                                  const QString& start) = 0;
+    virtual std::optional<Schrift> schriftWählen(const Schrift& start) = 0;
+    virtual std::optional<long> farbeWählen(long start) = 0;
+    virtual std::optional<Druckerwahl> druckerWählen(int kopien) = 0;
+};
+
+// The real dialogs, modal over the program's active window.
+class QtDialoge : public Umsetzung {
+public:
+    Knopf meldung(const QString& text, Knöpfe knöpfe, Symbol symbol, const QString& titel,
+                  Knopf standard) override;
+    std::optional<QString> eingabe(const QString& text, const QString& titel,
+                                   const QString& vorschlag, bool passwort) override;
+    std::optional<QString> dateiÖffnen(const QString& titel, const QString& filter,
+                                       const QString& start) override;
+    std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter,
+                                          const QString& start) override;
+    std::optional<Schrift> schriftWählen(const Schrift& start) override;
+    std::optional<long> farbeWählen(long start) override;
+    std::optional<Druckerwahl> druckerWählen(int kopien) override;
+};
+
+// Installs the implementation that answers from now on (nullptr: the Qt
+// dialogs again) and gives back the one installed before (nullptr for the Qt
+// dialogs). The caller keeps ownership.
+Umsetzung* setzeUmsetzung(Umsetzung* neu);
+
+} // namespace platform::dialogs

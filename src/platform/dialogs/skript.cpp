@@ -1,0 +1,223 @@
+#include "platform/dialogs/skript.h"
+
+namespace platform::dialogs {
+
+QString artName(Art art)
+{
+    switch (art) {
+    case Art::meldung: return QStringLiteral("Meldung");
+    case Art::eingabe: return QStringLiteral("Eingabe");
+    case Art::dateiÖffnen: return QStringLiteral("Datei öffnen");
+    case Art::dateiSpeichern: return QStringLiteral("Datei speichern");
+    case Art::schrift: return QStringLiteral("Schriftart");
+    case Art::farbe: return QStringLiteral("Farbe");
+    case Art::drucker: return QStringLiteral("Drucker");
+    }
+    return QString();
+}
+
+void Skript::meldungBeantworten(Knopf knopf, const QString& erwarteterText)
+{
+    Antwort a;
+    a.art = Art::meldung;
+    a.erwarteterText = erwarteterText;
+    a.knopf = knopf;
+    warteschlange_.push_back(a);
+}
+
+void Skript::eingabeBeantworten(std::optional<QString> antwort, const QString& erwarteterText)
+{
+    Antwort a;
+    a.art = Art::eingabe;
+    a.erwarteterText = erwarteterText;
+    a.text = std::move(antwort);
+    warteschlange_.push_back(a);
+}
+
+void Skript::dateiÖffnenBeantworten(std::optional<QString> pfad)
+{
+    Antwort a;
+    a.art = Art::dateiÖffnen;
+    a.text = std::move(pfad);
+    warteschlange_.push_back(a);
+}
+
+void Skript::dateiSpeichernBeantworten(std::optional<QString> pfad)
+{
+    Antwort a;
+    a.art = Art::dateiSpeichern;
+    a.text = std::move(pfad);
+    warteschlange_.push_back(a);
+}
+
+void Skript::schriftBeantworten(std::optional<Schrift> schrift)
+{
+    Antwort a;
+    a.art = Art::schrift;
+    a.schrift = std::move(schrift);
+    warteschlange_.push_back(a);
+}
+
+void Skript::farbeBeantworten(std::optional<long> farbe)
+{
+    Antwort a;
+    a.art = Art::farbe;
+    a.farbe = farbe;
+    warteschlange_.push_back(a);
+}
+
+void Skript::druckerBeantworten(std::optional<Druckerwahl> wahl)
+{
+    Antwort a;
+    a.art = Art::drucker;
+    a.drucker = std::move(wahl);
+    warteschlange_.push_back(a);
+}
+
+std::vector<Anzeige> Skript::unerwartete() const
+{
+    std::vector<Anzeige> liste;
+    for (const Anzeige& a : angezeigt_) {
+        if (a.unerwartet)
+            liste.push_back(a);
+    }
+    return liste;
+}
+
+QStringList Skript::offeneBeschreibungen() const
+{
+    QStringList liste;
+    for (const Antwort& a : warteschlange_) {
+        QString beschreibung = artName(a.art);
+        if (!a.erwarteterText.isEmpty())
+            beschreibung += QStringLiteral(" \"") + a.erwarteterText + QLatin1Char('"');
+        liste << beschreibung;
+    }
+    return liste;
+}
+
+void Skript::leeren()
+{
+    warteschlange_.clear();
+    angezeigt_.clear();
+}
+
+std::optional<Skript::Antwort> Skript::annehmen(Anzeige anzeige)
+{
+    std::optional<Antwort> antwort;
+    if (warteschlange_.empty()) {
+        anzeige.grund = QStringLiteral("keine Antwort vorbereitet");
+    } else if (warteschlange_.front().art != anzeige.art) {
+        anzeige.grund = QStringLiteral("vorbereitet war: ") + artName(warteschlange_.front().art);
+    } else if (!warteschlange_.front().erwarteterText.isEmpty()
+               && warteschlange_.front().erwarteterText != anzeige.text) {
+        anzeige.grund = QStringLiteral("erwartet war der Text \"")
+                        + warteschlange_.front().erwarteterText + QLatin1Char('"');
+    } else if (anzeige.art == Art::meldung
+               && !knöpfeVon(anzeige.knöpfe).contains(warteschlange_.front().knopf)) {
+        anzeige.grund = QStringLiteral("die vorbereitete Antwort \"")
+                        + knopfText(warteschlange_.front().knopf)
+                        + QStringLiteral("\" wird nicht angeboten");
+    } else {
+        antwort = warteschlange_.front();
+        warteschlange_.pop_front();
+    }
+    anzeige.unerwartet = !antwort.has_value();
+    angezeigt_.push_back(anzeige);
+    return antwort;
+}
+
+Knopf Skript::meldung(const QString& text, Knöpfe knöpfe, Symbol symbol, const QString& titel,
+                      Knopf standard)
+{
+    Anzeige a;
+    a.art = Art::meldung;
+    a.text = text;
+    a.titel = titel;
+    a.symbol = symbol;
+    a.knöpfe = knöpfe;
+    a.standard = standard;
+    if (const auto antwort = annehmen(a))
+        return antwort->knopf;
+    const QList<Knopf> angeboten = knöpfeVon(knöpfe);
+    for (Knopf sicher : {Knopf::abbrechen, Knopf::abbruch, Knopf::nein}) {
+        if (angeboten.contains(sicher))
+            return sicher;
+    }
+    return angeboten.first();
+}
+
+std::optional<QString> Skript::eingabe(const QString& text, const QString& titel,
+                                       const QString& vorschlag, bool passwort)
+{
+    Anzeige a;
+    a.art = Art::eingabe;
+    a.text = text;
+    a.titel = titel;
+    a.vorschlag = vorschlag;
+    a.passwort = passwort;
+    a.knöpfe = Knöpfe::okAbbrechen;
+    if (const auto antwort = annehmen(a))
+        return antwort->text;
+    return std::nullopt;
+}
+
+std::optional<QString> Skript::dateiÖffnen(const QString& titel, const QString& filter,
+                                           const QString& start)
+{
+    Anzeige a;
+    a.art = Art::dateiÖffnen;
+    a.text = titel;
+    a.titel = titel;
+    a.filter = filter;
+    a.vorschlag = start;
+    if (const auto antwort = annehmen(a))
+        return antwort->text;
+    return std::nullopt;
+}
+
+std::optional<QString> Skript::dateiSpeichern(const QString& titel, const QString& filter,
+                                              const QString& start)
+{
+    Anzeige a;
+    a.art = Art::dateiSpeichern;
+    a.text = titel;
+    a.titel = titel;
+    a.filter = filter;
+    a.vorschlag = start;
+    if (const auto antwort = annehmen(a))
+        return antwort->text;
+    return std::nullopt;
+}
+
+std::optional<Schrift> Skript::schriftWählen(const Schrift& start)
+{
+    Anzeige a;
+    a.art = Art::schrift;
+    a.vorschlag = QStringLiteral("%1 %2").arg(start.name).arg(start.größe);
+    if (const auto antwort = annehmen(a))
+        return antwort->schrift;
+    return std::nullopt;
+}
+
+std::optional<long> Skript::farbeWählen(long start)
+{
+    Anzeige a;
+    a.art = Art::farbe;
+    a.vorschlag = QString::number(start);
+    if (const auto antwort = annehmen(a))
+        return antwort->farbe;
+    return std::nullopt;
+}
+
+std::optional<Druckerwahl> Skript::druckerWählen(int kopien)
+{
+    Anzeige a;
+    a.art = Art::drucker;
+    a.vorschlag = QString::number(kopien);
+    if (const auto antwort = annehmen(a))
+        return antwort->drucker;
+    return std::nullopt;
+}
+
+} // namespace platform::dialogs

@@ -1,0 +1,150 @@
+#include "platform/shell/shell.h"
+#include "platform/shell/aufzeichnung.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform::shell {
+
+namespace {
+
+Desktop& desktop()
+{
+    static Desktop d;
+    return d;
+}
+
+Umsetzung*& installiert()
+{
+    static Umsetzung* umsetzung = nullptr;
+    return umsetzung;
+}
+
+Umsetzung& aktuelle()
+{
+    return installiert() ? *installiert() : desktop();
+}
+
+// Why a local file cannot be used, or success.
+int dateiPrüfen(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return ergebnis::dateiNichtGefunden;
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return info.absoluteDir().exists() ? ergebnis::dateiNichtGefunden
+                                           : ergebnis::pfadNichtGefunden;
+    if (!info.isReadable())
+        return ergebnis::zugriffVerweigert;
+    return ergebnis::erfolg;
+}
+
+// A web address or mail link: a scheme of two or more letters ("C:\..." is a
+// drive, not a scheme) on a text that is not an existing local file.
+bool istAdresse(const QString& ziel)
+{
+    const QUrl url(ziel);
+    return url.isValid() && url.scheme().size() > 1
+           && url.scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) != 0
+           && !QFileInfo::exists(ziel);
+}
+
+} // namespace
+
+QString lokalerPfad(const QString& pfad)
+{
+    if (pfad.isEmpty() || QFileInfo::exists(pfad))
+        return pfad;
+    QString umgestellt = pfad;
+    umgestellt.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return umgestellt;
+}
+
+int öffnen(const QString& ziel) { return aktuelle().öffnen(ziel); }
+int drucken(const QString& datei) { return aktuelle().drucken(datei); }
+int programmStarten(const QString& programm, const QStringList& argumente)
+{
+    return aktuelle().programmStarten(programm, argumente);
+}
+
+Umsetzung* setzeUmsetzung(Umsetzung* neu)
+{
+    Umsetzung* vorher = installiert();
+    installiert() = neu;
+    return vorher;
+}
+
+// --- the desktop ------------------------------------------------------------
+
+int Desktop::öffnen(const QString& ziel)
+{
+    if (istAdresse(ziel)) {
+        return QDesktopServices::openUrl(QUrl(ziel)) ? ergebnis::erfolg
+                                                     : ergebnis::keineVerknüpfung;
+    }
+    QString pfad = ziel;
+    if (QUrl(ziel).scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) == 0)
+        pfad = QUrl(ziel).toLocalFile();
+    pfad = lokalerPfad(pfad);
+    const int prüfung = dateiPrüfen(pfad);
+    if (!erfolgreich(prüfung))
+        return prüfung;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()))
+               ? ergebnis::erfolg
+               : ergebnis::keineVerknüpfung;
+}
+
+int Desktop::drucken(const QString& datei)
+{
+    const QString pfad = lokalerPfad(datei);
+    const int prüfung = dateiPrüfen(pfad);
+    if (!erfolgreich(prüfung))
+        return prüfung;
+    if (QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty())
+        return ergebnis::keineVerknüpfung;
+    return QProcess::startDetached(QStringLiteral("lp"), {pfad}) ? ergebnis::erfolg
+                                                                 : ergebnis::unbekannt;
+}
+
+int Desktop::programmStarten(const QString& programm, const QStringList& argumente)
+{
+    QString pfad = lokalerPfad(programm);
+    if (!pfad.contains(QLatin1Char('/'))) {
+        pfad = QStandardPaths::findExecutable(pfad);
+        if (pfad.isEmpty())
+            return ergebnis::dateiNichtGefunden;
+    }
+    const int prüfung = dateiPrüfen(pfad);
+    if (!erfolgreich(prüfung))
+        return prüfung;
+    if (!QFileInfo(pfad).isExecutable())
+        return ergebnis::zugriffVerweigert;
+    return QProcess::startDetached(pfad, argumente) ? ergebnis::erfolg
+                                                    : ergebnis::programmFehlerhaft;
+}
+
+// --- the recording for tests -------------------------------------------------
+
+int Aufzeichnung::öffnen(const QString& ziel)
+{
+    aufrufe_.push_back({Aufruf::Art::öffnen, ziel, {}});
+    return ergebnis_;
+}
+
+int Aufzeichnung::drucken(const QString& datei)
+{
+    aufrufe_.push_back({Aufruf::Art::drucken, datei, {}});
+    return ergebnis_;
+}
+
+int Aufzeichnung::programmStarten(const QString& programm, const QStringList& argumente)
+{
+    aufrufe_.push_back({Aufruf::Art::programmStarten, programm, argumente});
+    return ergebnis_;
+}
+
+} // namespace platform::shell

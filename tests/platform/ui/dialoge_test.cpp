@@ -1,0 +1,280 @@
+// The dialogs: the scripted implementation for tests, the gtest helper that
+// reports unexpected dialogs, and the real Qt dialogs answered by a timer.
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/skript.h"
+#include "hilfen.h"
+#include "support/skript.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace platform::dialogs;
+
+namespace {
+
+TEST(UiSkriptierteDialoge, AntwortenInDerReihenfolgeUndAllesAufgezeichnet)
+{
+    testumgebung::Dialogskript dialoge;
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Link wirklich löschen?"));
+    dialoge->eingabeBeantworten(QStringLiteral("Lager 1"));
+    dialoge->eingabeBeantworten(std::nullopt);
+    dialoge->meldungBeantworten(Knopf::ok);
+
+    EXPECT_EQ(meldung(QStringLiteral("Link wirklich löschen?"), Knöpfe::jaNein, Symbol::frage,
+                      QStringLiteral("Der Eingabewächter")),
+              Knopf::ja);
+    EXPECT_EQ(eingabe(QStringLiteral("Geben Sie einen Namen ein!"), QString(), QStringLiteral("19"), true),
+              QStringLiteral("Lager 1"));
+    EXPECT_EQ(eingabe(QStringLiteral("Noch einmal")).value_or(QStringLiteral("leer")), QStringLiteral("leer"));
+    EXPECT_EQ(meldung(QStringLiteral("Fertig")), Knopf::ok);
+
+    const auto& a = dialoge->angezeigt();
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].art, Art::meldung);
+    EXPECT_EQ(a[0].text, QStringLiteral("Link wirklich löschen?"));
+    EXPECT_EQ(a[0].titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(a[0].symbol, Symbol::frage);
+    EXPECT_EQ(a[0].knöpfe, Knöpfe::jaNein);
+    EXPECT_EQ(a[0].standard, Knopf::ja);
+    EXPECT_EQ(a[1].art, Art::eingabe);
+    EXPECT_EQ(a[1].titel, QStringLiteral("Vorbix"));   // no title: the program's name
+    EXPECT_EQ(a[1].vorschlag, QStringLiteral("19"));
+    EXPECT_TRUE(a[1].passwort);
+    EXPECT_FALSE(a[2].passwort);
+    EXPECT_EQ(a[3].titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(a[3].symbol, Symbol::keins);
+    EXPECT_EQ(a[3].knöpfe, Knöpfe::ok);
+    for (const Anzeige& x : a)
+        EXPECT_FALSE(x.unerwartet);
+}
+
+TEST(UiSkriptierteDialoge, StandardknopfNurAusDemAngebot)
+{
+    testumgebung::Dialogskript dialoge;
+    dialoge->meldungBeantworten(Knopf::nein);
+    dialoge->meldungBeantworten(Knopf::ok);
+    meldung(QStringLiteral("a"), Knöpfe::jaNeinAbbrechen, Symbol::frage, QString(), Knopf::nein);
+    meldung(QStringLiteral("b"), Knöpfe::okAbbrechen, Symbol::keins, QString(), Knopf::ja);
+    EXPECT_EQ(dialoge->angezeigt()[0].standard, Knopf::nein);
+    EXPECT_EQ(dialoge->angezeigt()[1].standard, Knopf::ok);
+}
+
+TEST(UiSkriptierteDialoge, UnerwarteteMeldungBekommtDieSichereAntwort)
+{
+    struct Fall {
+        Knöpfe knöpfe;
+        Knopf sicher;
+    };
+    const Fall fälle[] = {
+        {Knöpfe::ok, Knopf::ok},
+        {Knöpfe::okAbbrechen, Knopf::abbrechen},
+        {Knöpfe::jaNein, Knopf::nein},
+        {Knöpfe::jaNeinAbbrechen, Knopf::abbrechen},
+        {Knöpfe::wiederholenAbbrechen, Knopf::abbrechen},
+        {Knöpfe::abbruchWiederholenIgnorieren, Knopf::abbruch},
+    };
+    Skript skript;
+    Umsetzung* vorher = setzeUmsetzung(&skript);
+    for (const Fall& f : fälle)
+        EXPECT_EQ(meldung(QStringLiteral("?"), f.knöpfe), f.sicher) << int(f.knöpfe);
+    EXPECT_FALSE(eingabe(QStringLiteral("Name?")).has_value());
+    EXPECT_FALSE(dateiSpeichern(QStringLiteral("Export")).has_value());
+    EXPECT_FALSE(farbeWählen(255).has_value());
+    setzeUmsetzung(vorher);
+
+    ASSERT_EQ(skript.unerwartete().size(), std::size(fälle) + 3);
+    EXPECT_EQ(skript.unerwartete()[0].grund, QStringLiteral("keine Antwort vorbereitet"));
+}
+
+TEST(UiSkriptierteDialoge, FalscheArtFalscherTextOderFremderKnopfSindUnerwartet)
+{
+    Skript skript;
+    Umsetzung* vorher = setzeUmsetzung(&skript);
+
+    skript.eingabeBeantworten(QStringLiteral("x"));
+    EXPECT_EQ(meldung(QStringLiteral("Sicher?"), Knöpfe::jaNein), Knopf::nein);
+    EXPECT_EQ(skript.offeneAntworten(), 1);   // the prompt's answer still waits
+    EXPECT_EQ(eingabe(QStringLiteral("Name?")), QStringLiteral("x"));
+
+    skript.meldungBeantworten(Knopf::ja, QStringLiteral("Datensatz löschen?"));
+    EXPECT_EQ(meldung(QStringLiteral("Adresse löschen?"), Knöpfe::jaNein), Knopf::nein);
+    skript.leeren();
+
+    skript.meldungBeantworten(Knopf::ja);
+    EXPECT_EQ(meldung(QStringLiteral("Programm wirklich beenden"), Knöpfe::okAbbrechen), Knopf::abbrechen);
+    setzeUmsetzung(vorher);
+
+    ASSERT_EQ(skript.unerwartete().size(), 1u);
+    EXPECT_EQ(skript.unerwartete()[0].grund, QStringLiteral("die vorbereitete Antwort \"Ja\" wird nicht angeboten"));
+}
+
+TEST(UiSkriptierteDialoge, DateiSchriftFarbeDrucker)
+{
+    testumgebung::Dialogskript dialoge;
+    dialoge->dateiSpeichernBeantworten(QStringLiteral("/tmp/adressen.txt"));
+    dialoge->dateiÖffnenBeantworten(std::nullopt);
+    dialoge->schriftBeantworten(Schrift{QStringLiteral("Arial"), 10, true, false, true});
+    dialoge->farbeBeantworten(12632256);
+    dialoge->druckerBeantworten(Druckerwahl{QStringLiteral("Büro"), 3});
+
+    EXPECT_EQ(dateiSpeichern(QStringLiteral("Export"), QStringLiteral("Textdateien (*.txt)"),
+                             QStringLiteral("/home")),
+              QStringLiteral("/tmp/adressen.txt"));
+    EXPECT_FALSE(dateiÖffnen(QStringLiteral("Bild wählen")).has_value());
+    EXPECT_EQ(schriftWählen(Schrift{QStringLiteral("Times New Roman"), 12}),
+              (Schrift{QStringLiteral("Arial"), 10, true, false, true}));
+    EXPECT_EQ(farbeWählen(0), 12632256L);
+    EXPECT_EQ(druckerWählen(), (Druckerwahl{QStringLiteral("Büro"), 3}));
+
+    const auto& a = dialoge->angezeigt();
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[0].art, Art::dateiSpeichern);
+    EXPECT_EQ(a[0].titel, QStringLiteral("Export"));
+    EXPECT_EQ(a[0].filter, QStringLiteral("Textdateien (*.txt)"));
+    EXPECT_EQ(a[0].vorschlag, QStringLiteral("/home"));
+    EXPECT_EQ(a[1].art, Art::dateiÖffnen);
+    EXPECT_EQ(a[4].art, Art::drucker);
+}
+
+TEST(UiSkriptierteDialoge, HelferMeldetUnerwartetenDialogMitTextUndTitel)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testumgebung::Dialogskript dialoge;
+            meldung(QStringLiteral("Kein Suchname"), Knöpfe::ok, Symbol::ausruf,
+                    QStringLiteral("Der Eingabewächter"));
+        },
+        "Unerwarteter Dialog: Meldung \"Kein Suchname\", Titel \"Der Eingabewächter\", Knöpfe OK");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testumgebung::Dialogskript dialoge;
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sicher?"));
+        },
+        "Vorbereitete Antwort nicht gebraucht: Meldung \"Sicher?\"");
+}
+
+TEST(UiSkriptierteDialoge, HelferStelltDieVorigeUmsetzungWiederHer)
+{
+    Skript äußeres;
+    Umsetzung* vorher = setzeUmsetzung(&äußeres);
+    {
+        testumgebung::Dialogskript dialoge;
+        dialoge->meldungBeantworten(Knopf::ok);
+        meldung(QStringLiteral("innen"));
+    }
+    meldung(QStringLiteral("außen"));
+    setzeUmsetzung(vorher);
+    ASSERT_EQ(äußeres.angezeigt().size(), 1u);
+    EXPECT_EQ(äußeres.angezeigt()[0].text, QStringLiteral("außen"));
+}
+
+// --- the real dialogs -------------------------------------------------------
+
+QAbstractButton* knopfMitText(QWidget* dialog, const QString& text)
+{
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        if (b->text() == text && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+TEST(UiQtDialoge, MeldungGibtDenGeklicktenKnopf)
+{
+    struct Gesehen {
+        QString titel, text;
+        QStringList knöpfe;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        QString standard;
+    };
+    Gesehen gesehen;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        gesehen.titel = box->windowTitle();
+        gesehen.text = box->text();
+        gesehen.symbol = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            gesehen.knöpfe << b->text();
+        gesehen.standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        knopfMitText(box, QStringLiteral("Nein"))->click();
+    });
+    const Knopf k = meldung(QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\r\nLöschen?"),
+                            Knöpfe::jaNeinAbbrechen, Symbol::frage, QStringLiteral("Der Eingabewächter"),
+                            Knopf::nein);
+    EXPECT_EQ(k, Knopf::nein);
+    EXPECT_EQ(gesehen.titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(gesehen.text, QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\nLöschen?"));
+    EXPECT_EQ(gesehen.symbol, QMessageBox::Question);
+    gesehen.knöpfe.sort();
+    EXPECT_EQ(gesehen.knöpfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_EQ(gesehen.standard, QStringLiteral("Nein"));
+}
+
+TEST(UiQtDialoge, MeldungOhneTitelZeigtVorbixUndAlleKnopfsaetzeAntworten)
+{
+    struct Fall {
+        Knöpfe knöpfe;
+        const char* klicken;
+        Knopf erwartet;
+    };
+    const Fall fälle[] = {
+        {Knöpfe::ok, "OK", Knopf::ok},
+        {Knöpfe::okAbbrechen, "Abbrechen", Knopf::abbrechen},
+        {Knöpfe::jaNein, "Ja", Knopf::ja},
+        {Knöpfe::wiederholenAbbrechen, "Wiederholen", Knopf::wiederholen},
+        {Knöpfe::abbruchWiederholenIgnorieren, "Ignorieren", Knopf::ignorieren},
+        {Knöpfe::abbruchWiederholenIgnorieren, "Abbrechen", Knopf::abbruch},
+    };
+    for (const Fall& f : fälle) {
+        QString titel;
+        uitest::modalBeantworten([&](QWidget* dialog) {
+            titel = dialog->windowTitle();
+            knopfMitText(dialog, QString::fromUtf8(f.klicken))->click();
+        });
+        EXPECT_EQ(meldung(QStringLiteral("Programm wirklich beenden"), f.knöpfe), f.erwartet) << f.klicken;
+        EXPECT_EQ(titel, QStringLiteral("Vorbix"));
+    }
+}
+
+TEST(UiQtDialoge, EingabeGibtDenGetipptenTextOderNichtsBeiAbbrechen)
+{
+    QString titel, vorschlag;
+    QLineEdit::EchoMode modus = QLineEdit::Normal;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        titel = dialog->windowTitle();
+        auto* feld = dialog->findChild<QLineEdit*>();
+        vorschlag = feld->text();
+        modus = feld->echoMode();
+        feld->setText(QStringLiteral("Bühne 3"));
+        knopfMitText(dialog, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(eingabe(QStringLiteral("Geben Sie bitte den Prozentsatz der Mehrwertsteuer ein!"),
+                      QStringLiteral("Der Eingabewächter"), QStringLiteral("19")),
+              QStringLiteral("Bühne 3"));
+    EXPECT_EQ(titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(vorschlag, QStringLiteral("19"));
+    EXPECT_EQ(modus, QLineEdit::Normal);
+
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        modus = dialog->findChild<QLineEdit*>()->echoMode();
+        knopfMitText(dialog, QStringLiteral("Abbrechen"))->click();
+    });
+    EXPECT_FALSE(eingabe(QStringLiteral("Passwort"), QString(), QString(), true).has_value());
+    EXPECT_EQ(modus, QLineEdit::Password);
+
+    // OK on an emptied proposal gives empty text, not Cancel.
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>()->clear();
+        knopfMitText(dialog, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(eingabe(QStringLiteral("Name"), QString(), QStringLiteral("x")), QString());
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// List entries with hidden ids, the date field, change handlers and the status bar.
+#include "platform/controls/aenderung.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace platform::controls;
+
+namespace {
+
+TEST(UiListeneintrag, TextLeerzeichenUndId)
+{
+    const QString e = eintrag(QStringLiteral("Meier"), 17);
+    EXPECT_EQ(e, QStringLiteral("Meier") + QString(320, QLatin1Char(' ')) + QStringLiteral(" 17"));
+    EXPECT_EQ(idAus(e), 17);
+    EXPECT_EQ(textAus(e), QStringLiteral("Meier"));
+    EXPECT_EQ(kurztextAus(e), QStringLiteral("Meier"));
+
+    struct Fall {
+        const char* text;
+        long id;
+        const char* ende;
+    };
+    const Fall fälle[] = {{" Kein Adressat", 1, " 1"}, {"Bereitgestellt", -2, "-2"}, {"Rücknahmelager", 0, " 0"},
+                          {"Halle", 2147483647L, " 2147483647"}};
+    for (const Fall& f : fälle) {
+        const QString x = eintrag(QString::fromUtf8(f.text), f.id);
+        EXPECT_TRUE(x.endsWith(QString(320, QLatin1Char(' ')) + QString::fromUtf8(f.ende))) << f.text;
+        EXPECT_EQ(idAus(x), f.id) << f.text;
+        EXPECT_EQ(textAus(x), QString::fromUtf8(f.text).trimmed()) << f.text;
+    }
+
+    // A display text longer than 39 characters: whole without the id, cut by the short form.
+    const QString lang = QStringLiteral("Lautsprecherbox Aktiv 15 Zoll mit Stativ und Hülle");
+    const QString l = eintrag(lang, 4711);
+    EXPECT_EQ(textAus(l), lang);
+    EXPECT_EQ(kurztextAus(l), lang.left(39).trimmed());
+    EXPECT_EQ(idAus(l), 4711);
+
+    // An entry without hidden id.
+    EXPECT_EQ(idAus(QStringLiteral("Meier")), 0);
+    EXPECT_EQ(idAus(QString()), 0);
+}
+
+TEST(UiListeneintrag, ListenZeigenKeineLeerzeichenUndKeinenQuerbalken)
+{
+    QListWidget liste;
+    fürVersteckteIdsEinrichten(&liste);
+    liste.resize(200, 150);
+    for (long id = 1; id <= 3; ++id)
+        liste.addItem(eintrag(QStringLiteral("Adresse %1").arg(id), id));
+    liste.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(liste.horizontalScrollBar()->isVisible());
+    EXPECT_LT(liste.sizeHintForColumn(0), 200);
+    EXPECT_EQ(idAus(liste.item(1)->text()), 2);
+
+    QComboBox combo;
+    fürVersteckteIdsEinrichten(&combo);
+    combo.resize(150, 24);
+    combo.addItem(eintrag(QStringLiteral("Niederlassung Nord"), 2));
+    combo.addItem(eintrag(QStringLiteral("Süd"), 5));
+    combo.show();
+    QApplication::processEvents();
+    EXPECT_LT(combo.sizeHint().width(), 400);
+    combo.showPopup();
+    QApplication::processEvents();
+    EXPECT_LT(combo.view()->window()->width(), 400);
+    EXPECT_FALSE(combo.view()->horizontalScrollBar()->isVisible());
+    combo.hidePopup();
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(idAus(combo.currentText()), 5);
+}
+
+TEST(UiDatumsfeld, LeerGesetztUndAenderungen)
+{
+    Datumsfeld feld;
+    QList<QDate> meldungen;
+    QObject::connect(&feld, &Datumsfeld::datumGeaendert, [&](const QDate& d) { meldungen << d; });
+    EXPECT_TRUE(feld.istLeer());
+    EXPECT_FALSE(feld.datum().isValid());
+    EXPECT_EQ(feld.text().trimmed(), QString());
+
+    feld.setzeDatum(QDate(2024, 3, 15));
+    EXPECT_EQ(feld.datum(), QDate(2024, 3, 15));
+    EXPECT_EQ(feld.text(), QStringLiteral("15.03.2024"));
+    EXPECT_FALSE(feld.istLeer());
+    feld.setzeDatum(QDate(2024, 3, 15));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QDate(2024, 3, 15));
+
+    feld.setzeDatum(QDate());
+    feld.setzeDatum(QDate());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_FALSE(meldungen[1].isValid());
+    EXPECT_TRUE(feld.istLeer());
+
+    // Delete with the whole text selected empties the field.
+    feld.setzeDatum(QDate(1999, 12, 31));
+    feld.selectAll();
+    QKeyEvent entf(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&feld, &entf);
+    EXPECT_TRUE(feld.istLeer());
+    EXPECT_EQ(meldungen.size(), 4);
+}
+
+TEST(UiAenderungen, EinmalBeiNeuemWertNieBeiGleichem)
+{
+    int label = 0, text = 0, zeile = 0, combo = 0, check = 0;
+    Beschriftung auftragNr;
+    QObject::connect(&auftragNr, &Beschriftung::textGeaendert, [&] { ++label; });
+    QPlainTextEdit mitteilung;
+    QObject::connect(&mitteilung, &QPlainTextEdit::textChanged, [&] { ++text; });
+    QLineEdit feld;
+    QObject::connect(&feld, &QLineEdit::textChanged, [&] { ++zeile; });
+    QComboBox auswahl;
+    auswahl.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    QObject::connect(&auswahl, &QComboBox::currentIndexChanged, [&] { ++combo; });
+    QCheckBox box;
+    QObject::connect(&box, &QCheckBox::toggled, [&] { ++check; });
+
+    for (int i = 0; i < 2; ++i) {
+        auftragNr.setText(QStringLiteral(" 4711"));
+        setzeText(&mitteilung, QStringLiteral("Anlieferung über Rampe"));
+        feld.setText(QStringLiteral("x"));
+        auswahl.setCurrentIndex(1);
+        box.setChecked(true);
+    }
+    EXPECT_EQ(label, 1);
+    EXPECT_EQ(auftragNr.text(), QStringLiteral(" 4711"));
+    EXPECT_EQ(text, 1);
+    EXPECT_EQ(zeile, 1);
+    EXPECT_EQ(combo, 1);
+    EXPECT_EQ(check, 1);
+}
+
+TEST(UiStatusleiste, TexteInNummeriertenPanels)
+{
+    Statusleiste leiste;
+    EXPECT_EQ(leiste.panels(), 5);
+    leiste.setzeText(2, QStringLiteral("Bestand: OK"));
+    leiste.setzeText(5, QStringLiteral("15.03.2024 10:30"));
+    leiste.setzeText(0, QStringLiteral("nirgends"));
+    leiste.setzeText(6, QStringLiteral("nirgends"));
+    EXPECT_EQ(leiste.text(2), QStringLiteral("Bestand: OK"));
+    EXPECT_EQ(leiste.text(5), QStringLiteral("15.03.2024 10:30"));
+    EXPECT_EQ(leiste.text(1), QString());
+    EXPECT_EQ(leiste.text(6), QString());
+    leiste.setzeBreite(1, 1440);
+    EXPECT_EQ(leiste.findChild<QLabel*>(QStringLiteral("Panel1"))->width(),
+              leiste.findChild<QLabel*>(QStringLiteral("Panel1"))->minimumWidth());
+}
+
+} // namespace
