@@ -1,6 +1,8 @@
 #include "platform/controls/fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QHash>
 #include <QPointer>
 
@@ -114,6 +116,48 @@ void Fenster::closeEvent(QCloseEvent* e)
         zuletztAktiv() = nullptr;
     if (austragen(this))
         deleteLater();
+}
+
+void Fenster::setzeTastenvorschau(bool an)
+{
+    if (an == tastenvorschau_)
+        return;
+    tastenvorschau_ = an;
+    if (an)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Fenster::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || inVorschau_ || objekt != QApplication::focusWidget())
+        return false;
+    auto* w = static_cast<QWidget*>(objekt);
+    auto* taste = static_cast<QKeyEvent*>(e);
+    if (w->window() != this || taste->text().isEmpty())
+        return false;
+    const int alt = taste->text().at(0).unicode();
+    int neu = alt;
+    Form_KeyPress(neu);
+    if (neu == alt)
+        return false;
+    if (neu != 0) {
+        // The control gets the character the window made of it.
+        const QChar zeichen(neu);
+        int code = zeichen.toUpper().unicode();
+        switch (neu) {
+        case 8: code = Qt::Key_Backspace; break;
+        case 9: code = Qt::Key_Tab; break;
+        case 13: code = Qt::Key_Return; break;
+        case 27: code = Qt::Key_Escape; break;
+        }
+        QKeyEvent ersatz(QEvent::KeyPress, code, taste->modifiers(), QString(zeichen));
+        inVorschau_ = true;
+        QApplication::sendEvent(w, &ersatz);
+        inVorschau_ = false;
+    }
+    return true;
 }
 
 void registrieren(const QString& name, Fabrik fabrik)

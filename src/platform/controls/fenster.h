@@ -6,7 +6,9 @@
 //    not when one of its own message boxes, prompts or dialogs closes, nor
 //    when the program comes back from another application;
 //  - Form_Deactivate when another of the program's windows takes over;
-//  - Form_QueryUnload (with the chance to cancel) and Form_Unload on closing.
+//  - Form_QueryUnload (with the chance to cancel) and Form_Unload on closing;
+//  - Form_KeyPress with key preview on: the window sees each typed character
+//    before the control that has the focus.
 // Windows exist once per process by name: fenster("Auftragserfassung")
 // creates the window on first use through the factory that its area
 // registered, and gives the same window afterwards.
@@ -40,15 +42,24 @@ public:
 
     void setVisible(bool sichtbar) override;
 
+    // Key preview: while on, every character typed into a control of this
+    // window goes to Form_KeyPress first.
+    void setzeTastenvorschau(bool an);
+    bool tastenvorschau() const { return tastenvorschau_; }
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(bool& abbrechen, Entladeart art) { (void)abbrechen; (void)art; }
     virtual void Form_Unload() {}
+    // The typed character's code (Enter 13, Backspace 8, Escape 27, "ä" 228);
+    // set it to 0 to swallow the character, or to another code to type that instead.
+    virtual void Form_KeyPress(int& taste) { (void)taste; }
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void aktiviert();
@@ -56,6 +67,8 @@ private:
     bool geladen_ = false;
     bool gezeigtSeitAktivierung_ = false;
     bool durchProgramm_ = false;
+    bool tastenvorschau_ = false;
+    bool inVorschau_ = false;
 };
 
 using Fabrik = std::function<Fenster*()>;

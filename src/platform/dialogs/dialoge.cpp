@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace platform::dialogs {
 
@@ -158,6 +160,20 @@ std::optional<Druckerwahl> druckerWählen(int kopien)
     return aktuelle().druckerWählen(kopien);
 }
 
+void qtTexteDeutschLaden()
+{
+    static bool versucht = false;
+    if (versucht)
+        return;
+    versucht = true;
+    auto* übersetzer = new QTranslator(QCoreApplication::instance());
+    if (übersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(übersetzer);
+    else
+        delete übersetzer;
+}
+
 Umsetzung* setzeUmsetzung(Umsetzung* neu)
 {
     Umsetzung* vorher = installiert();
@@ -206,6 +222,7 @@ std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& ti
 std::optional<QString> QtDialoge::dateiÖffnen(const QString& titel, const QString& filter,
                                               const QString& start)
 {
+    qtTexteDeutschLaden();
     const QString pfad = QFileDialog::getOpenFileName(eigentümer(), titel, start, filter);
     if (pfad.isEmpty())
         return std::nullopt;
@@ -215,6 +232,7 @@ std::optional<QString> QtDialoge::dateiÖffnen(const QString& titel, const QStri
 std::optional<QString> QtDialoge::dateiSpeichern(const QString& titel, const QString& filter,
                                                  const QString& start)
 {
+    qtTexteDeutschLaden();
     const QString pfad = QFileDialog::getSaveFileName(eigentümer(), titel, start, filter);
     if (pfad.isEmpty())
         return std::nullopt;
@@ -223,6 +241,7 @@ std::optional<QString> QtDialoge::dateiSpeichern(const QString& titel, const QSt
 
 std::optional<Schrift> QtDialoge::schriftWählen(const Schrift& start)
 {
+    qtTexteDeutschLaden();
     QFont anfang(start.name);
     anfang.setPointSizeF(start.größe > 0 ? start.größe : 8);
     anfang.setBold(start.fett);
@@ -239,6 +258,7 @@ std::optional<Schrift> QtDialoge::schriftWählen(const Schrift& start)
 
 std::optional<long> QtDialoge::farbeWählen(long start)
 {
+    qtTexteDeutschLaden();
     const QColor farbe = QColorDialog::getColor(farbeAus(start), eigentümer(),
                                                 QStringLiteral("Farbe"));
     if (!farbe.isValid())
@@ -248,6 +268,7 @@ std::optional<long> QtDialoge::farbeWählen(long start)
 
 std::optional<Druckerwahl> QtDialoge::druckerWählen(int kopien)
 {
+    qtTexteDeutschLaden();
     QPrinter drucker;
     drucker.setCopyCount(kopien > 0 ? kopien : 1);
     QPrintDialog dialog(&drucker, eigentümer());

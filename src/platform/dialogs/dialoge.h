@@ -100,6 +100,11 @@ public:
     std::optional<Druckerwahl> druckerWählen(int kopien) override;
 };
 
+// Loads Qt's German texts for its own dialogs (file, font, colour and
+// printer choice) once, where the system has them (Debian package
+// qt6-translations-l10n); the Qt dialogs call it before they open one.
+void qtTexteDeutschLaden();
+
 // Installs the implementation that answers from now on (nullptr: the Qt
 // dialogs again) and gives back the one installed before (nullptr for the Qt
 // dialogs). The caller keeps ownership.

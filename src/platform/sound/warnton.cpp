@@ -10,6 +10,8 @@ namespace platform::sound {
 
 namespace {
 
+QSoundEffect* effekt = nullptr;
+
 int& zähler()
 {
     static int anzahl = 0;
@@ -25,12 +27,15 @@ void warnton()
                               .filePath(QStringLiteral("Achtung.wav"));
     if (!QFileInfo::exists(datei))
         return;
-    // One effect for the whole run, parented to the application so that it
-    // goes with it; it loads the file once.
-    static QSoundEffect* effekt = nullptr;
+    // One effect for the whole run; it loads the file once and goes while
+    // the application still exists.
     if (!effekt) {
-        effekt = new QSoundEffect(QCoreApplication::instance());
+        effekt = new QSoundEffect;
         effekt->setSource(QUrl::fromLocalFile(datei));
+        qAddPostRoutine([] {
+            delete effekt;
+            effekt = nullptr;
+        });
     }
     effekt->play();
 }

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -215,6 +217,64 @@ TEST_F(UiFensterregister, EntladenesFensterWirdBeimNaechstenGebrauchNeuGemacht)
     EXPECT_FALSE(zweites->entladen());
     EXPECT_TRUE(istGeladen(QStringLiteral("Urlaub")));
     EXPECT_EQ(fenster(QStringLiteral("Urlaub")), zweites);
+}
+
+} // namespace
+
+namespace {
+
+// Turns a comma into a point and swallows Enter, as the number fields do.
+class Tastenfenster : public Fenster {
+public:
+    Tastenfenster() : Fenster(QStringLiteral("Tasten"))
+    {
+        feld = new QLineEdit(this);
+        setzeTastenvorschau(true);
+    }
+    QLineEdit* feld;
+    QList<int> gesehen;
+
+protected:
+    void Form_KeyPress(int& taste) override
+    {
+        gesehen << taste;
+        if (taste == ',')
+            taste = '.';
+        else if (taste == 13)
+            taste = 0;
+    }
+};
+
+void tippen(QWidget* ziel, int code, const QString& text)
+{
+    QKeyEvent drücken(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &drücken);
+}
+
+TEST(UiFensterbasis, TastenvorschauSiehtJedesZeichenZuerst)
+{
+    Tastenfenster f;
+    f.show();
+    aktivieren(&f);
+    f.feld->setFocus();
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f.feld);
+    int enter = 0;
+    QObject::connect(f.feld, &QLineEdit::returnPressed, [&enter] { ++enter; });
+
+    tippen(f.feld, Qt::Key_1, QStringLiteral("1"));
+    tippen(f.feld, Qt::Key_Comma, QStringLiteral(","));
+    tippen(f.feld, Qt::Key_5, QStringLiteral("5"));
+    tippen(f.feld, Qt::Key_Return, QStringLiteral("\r"));
+    tippen(f.feld, Qt::Key_Adiaeresis, QStringLiteral("ä"));
+    EXPECT_EQ(f.feld->text(), QStringLiteral("1.5ä"));
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(f.gesehen, (QList<int>{'1', ',', '5', 13, 228}));
+
+    f.setzeTastenvorschau(false);
+    tippen(f.feld, Qt::Key_Comma, QStringLiteral(","));
+    EXPECT_EQ(f.feld->text(), QStringLiteral("1.5ä,"));
+    EXPECT_EQ(f.gesehen.size(), 5);
 }
 
 } // namespace
