@@ -1,15 +1,14 @@
 #include "schema/verkaufsbestand.h"
 
 #include "schema/erzeugen.h"
+#include "schema/fibu.h"
 #include "shell/zustand.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 namespace schema {
 
 using platform::db::DbFehler;
-using platform::db::Verbindung;
 namespace fn = platform::db::fehlernummer;
 
 namespace {
@@ -23,14 +22,8 @@ struct FibuSchließen {
 
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)
 {
-    auto& z = shell::zustand();
     FibuSchließen schließen;
-    const QString datei = shell::datenpfadDatei(
-        QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0')));
-    // A year without its file has no bookings. The file with all its tables
-    // is made by the yearly accounting, not by a stock look-up.
-    const bool mitDatei = QFileInfo::exists(datei);
-    if (mitDatei) z.FibuDatenbank = Verbindung::öffnen(datei);
+    FibuDatenbankÖffnen(QString::number(QDate::currentDate().year()));
 
     auto rs = db().öffneRecordset("SELECT MengeneinheitsID FROM Artikel WHERE ArtikelID = ?",
                                   {artikelID});
@@ -50,8 +43,8 @@ double GetVerkaufsArtikelbestand(std::int32_t artikelID)
         throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1")
                                           .arg(einheit.alsGanzzahl()));
     }
-    if (!mitDatei) return 0;
-    return z.FibuDatenbank
+    return shell::zustand()
+        .FibuDatenbank
         .einzelwert("SELECT Sum(" + menge + ") FROM ArtikelKonten WHERE ArtikelID = ?",
                     {artikelID})
         .alsDouble();

@@ -365,3 +365,24 @@ TEST_F(Tabellen, EinZweiterLaufÄndertNichtsAuchNichtAnZeilenDerBenutzer)
 }
 
 } // namespace
+
+namespace {
+
+// Four purchasing creators pass over a failing statement; every other creator
+// hands the failure to its caller.
+TEST_F(Tabellen, NurVierEinkaufserzeugerÜbergehenEinenFehler)
+{
+    const QStringList übergehen = {"ArtikelTabelleAnlegen", "ArtikelgruppenEinkaufTabelleAnlegen",
+                                   "AngeboteEinkaufTabelleAnlegen",
+                                   "ArtikelzuordnungTabelleAnlegen"};
+    shell::zustand().Datenbank.schließen();  // every statement fails now
+    for (const auto& e : erzeuger()) {
+        SCOPED_TRACE(e.name);
+        if (übergehen.contains(e.name))
+            EXPECT_NO_THROW(e.anlegen());
+        else
+            EXPECT_THROW(e.anlegen(), DbFehler);
+    }
+}
+
+} // namespace

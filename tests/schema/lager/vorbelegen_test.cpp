@@ -4,6 +4,7 @@
 #include "lager_test_hilfe.h"
 
 #include "schema/einkauf_tabellen.h"
+#include "schema/fibu.h"
 #include "schema/lager_tabellen.h"
 #include "schema/stationen_tabellen.h"
 #include "schema/verkaufsbestand.h"
@@ -141,19 +142,12 @@ protected:
     {
         return pfad(QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year()));
     }
-    // The stock ledger of the current year, with the columns the stock look-up reads.
+    // Bookings in the stock ledger of the current year's yearly file (made
+    // as the yearly accounting makes it): article, Eingang, Länge, Breite, Höhe.
     void jahresbuchungen(const QList<QList<Wert>>& buchungen)
     {
-        Verbindung fib = Verbindung::anlegen(jahresdatei());
-        fib.tabelleAnlegen({"ArtikelKonten",
-                            {FeldDef::autoNummer("ID"), FeldDef::von("ChargenID", Feldtyp::Long),
-                             FeldDef::von("ArtikelID", Feldtyp::Long),
-                             FeldDef::von("Eingang", Feldtyp::Double),
-                             FeldDef::von("Preis", Feldtyp::Currency),
-                             FeldDef::von("Länge", Feldtyp::Double),
-                             FeldDef::von("Breite", Feldtyp::Double),
-                             FeldDef::von("Höhe", Feldtyp::Double)},
-                            {}});
+        schema::FibuDatenbankÖffnen(QString::number(QDate::currentDate().year()));
+        auto& fib = shell::zustand().FibuDatenbank;
         for (const auto& b : buchungen)
             fib.ausführen("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Länge, Breite, "
                           "Höhe) VALUES (1, ?, ?, ?, ?, ?)",
@@ -204,10 +198,13 @@ TEST_F(Lagerinhalt, OhneBuchungenOderOhneJahresdateiIstDerInhaltNull)
 {
     bestandstabelle();
     const int a = verkaufsartikel("Gaffa", 1);
+    ASSERT_FALSE(QFileInfo::exists(jahresdatei()));
     schema::ArtkelLagerTabelleAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
-    // The look-up does not make the yearly file.
-    EXPECT_FALSE(QFileInfo::exists(jahresdatei()));
+    // The look-up made the year's file, with its ledger, and closed it again.
+    EXPECT_TRUE(QFileInfo::exists(jahresdatei()));
+    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_TRUE(Verbindung::öffnen(jahresdatei()).tabelleExistiert("ArtikelKonten"));
 
     db().tabelleLöschen("ArtkelLager");
     jahresbuchungen({{a + 1, 5.0, N, N, N}});
