@@ -26,11 +26,15 @@ inline constexpr const char* kollation = "ALLGEMEIN";
 // into what the layer needs to run it.
 struct Kreuztabelle {
     QString wertAusdruck;    // SQLite aggregate of the cell, e.g. "sum(Bedarf)"
+    // The same with "FILTER (WHERE \x01)" after each aggregate call; \x01 stands
+    // for the condition that selects the rows of one column heading.
+    QString zellenAusdruck;
     QString pivotAusdruck;   // SQLite expression of the column heading
     QString quelle;          // SQLite "FROM ... [WHERE ...]" part
     QStringList zeilenKöpfe; // SQLite expressions of the row headings, in order
     QStringList zeilenNamen; // their result column names
-    QString sortierung;      // SQLite ORDER BY list, or empty
+    QString gruppierung;     // SQLite GROUP BY list
+    QString sortierung;      // SQLite ORDER BY list, or empty (rows then come in GROUP BY order)
 };
 
 struct Übersetzung {
@@ -39,18 +43,30 @@ struct Übersetzung {
 };
 
 // Translates one SQL text of the program's dialect. The result is cached per
-// text. Throws platform::db::DbFehler (3000 syntax error) on a text it cannot
-// read.
+// text; the reference stays valid for at least the next thousand calls.
+// Throws platform::db::DbFehler 3075 (syntax error) on a text it cannot read.
+//
+// SELECT, INSERT, UPDATE, DELETE and TRANSFORM texts are translated. Any other
+// statement (CREATE, DROP, ALTER, PRAGMA, ...) is SQLite's own and passes
+// unchanged, except that [bracketed] names become "quoted" names.
 const Übersetzung& übersetze(const QString& sql);
+
+// A table name for use inside a SQL text of the program's dialect, as [name]
+// with every ] doubled; for the per-workstation tables whose names carry the
+// workstation name.
+QString bezeichner(const QString& name);
 
 // The final SQLite SELECT of a cross-tab: runs the distinct column headings on
 // the connection (ascending) and builds one column per heading, named by its
-// text, after the row headings. Throws DbFehler on failure.
+// text (a Null heading gives the column "<>"), after the row headings; a cell
+// without rows is Null. Throws DbFehler on failure.
 QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k);
 
 // Registers on a connection the collation, the Like override (* ? # [..],
 // case-insensitive and umlaut-aware) and every function that translated SQL
-// calls (IIf, Nz, isnull, Format, DateDiff, DateAdd, DateSerial, ...).
+// calls (Format, DateDiff, DateAdd, DateSerial, Left, Mid, ...). It also turns
+// off SQLite's reading of an unknown "name" as a string in statements, so that
+// a misspelt field is reported instead of read as text.
 void registriere(sqlite3* verbindung);
 
 // Compares two texts as the collation does: <0, 0, >0.
