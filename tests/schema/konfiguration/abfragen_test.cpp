@@ -3,7 +3,12 @@
 #include "umgebung.h"
 
 #include "schema/abfragen.h"
+#include "schema/auftragstabellen.h"
 #include "schema/hilfstabellen.h"
+#include "schema/kombitabellen.h"
+#include "schema/ladelistentabellen.h"
+#include "schema/preislistendruck_tabellen.h"
+#include "schema/verleihartikeltabellen.h"
 #include "shell/zustand.h"
 
 #include <QDateTime>
@@ -249,6 +254,44 @@ TEST_F(Abfragen, WoistwasZeigtEigenesMaterialBeimKunden)
                                          "AuftragID", "Datum", "bisDatum", "AbholerID", "Personal1", "Station"}));
     erwarteZeilen(sortiert(abfrage(sql), {2}), {{2, 1, 1, "Scheinwerfer", "Licht", 3, tag1, tag2, 8, 7, 0},
                                                 {1, 1, 2, "Lichtkoffer", "Licht", 3, tag1, tag4, 8, 7, 0}});
+}
+
+// The queries over the tables as their own creators make them.
+class AbfragenAufDenTabellen : public Abfragen {
+protected:
+    void SetUp() override { NeueDatenbank::SetUp(); }
+};
+
+TEST_F(AbfragenAufDenTabellen, JedeAbfrageLiestIhreTabellen)
+{
+    using namespace schema;
+    VerleihaufträgeTabelleAnlegen();
+    ArtikelBezeichnungenTabelleAnlegen();
+    ArtikelgruppenTabelleAnlegen();
+    EinzelteileTabelleAnlegen();
+    KombiArtikelTabelleAnlegen();
+    KombinationenTabelleAnlegen();
+    LadelisteTabelleAnlegen();
+    ÜberschneidungTabelleAnlegen();
+    KommissionenTabelleAnlegen();
+    aktuelleAuftragNr = 1;
+    BestandsabfragenAnlegen();
+    MomentbedarfsabfrageAnlegen();
+    AuftragsBedarfsAbfrageAnlegen();
+    GesamtbedarfsabfrageAnlegen();
+    WoistwasAbfrageAnlegen();
+    PreislistendruckTabelleAnlegen();
+
+    einfügen(QStringLiteral("Ladeliste"), {{"DetaillID", 1}, {"AuftragID", 1}, {"HerkunftID", 1}, {"ArtikelID", 4},
+                                           {"Anzahl", 2}, {"vonDatum", tag1}, {"bisDatum", tag2}});
+    einfügen(QStringLiteral("Einzelteile"), {{"Einsetzbar", true}, {"ArtikelbezeichnungID", 4}, {"KombiID", 0},
+                                             {"gelöscht", false}, {"Niederlassung", 2}});
+    erwarteZeilen(abfrage(QStringLiteral("SELECT * FROM Auftragsbedarfsabfrage")), {{2, 1, 1, 4, tag1, tag2}});
+    erwarteZeilen(abfrage(QStringLiteral("SELECT * FROM Bestand1")), {{4, 1}});
+    for (const char* q : {"Gesamtbedarfsabfrage", "Momentbedarfsabfrage", "Bestand2", "WoistwasAbfrage"})
+        EXPECT_NO_THROW(abfrage(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(q))) << q;
+    EXPECT_EQ(spalten(QStringLiteral("SELECT * FROM WoistwasAbfrage")).size(), 11);
+    EXPECT_TRUE(zeilen(QStringLiteral("Preislistendruck")).isEmpty());
 }
 
 } // namespace

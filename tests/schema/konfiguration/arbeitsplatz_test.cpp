@@ -2,6 +2,7 @@
 // tables filled from the articles present.
 #include "umgebung.h"
 
+#include "platform/db/dialekt.h"
 #include "platform/dialogs/skript.h"
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
@@ -14,8 +15,7 @@
 namespace konfiguration_test {
 namespace {
 
-using platform::db::DbFehler;
-using platform::db::RecordsetArt;
+using platform::db::dialekt::bezeichner;
 
 class Arbeitsplatz : public NeueDatenbank {};
 

@@ -166,9 +166,4 @@ std::string zeigen(const QList<Zeile>& zeilen)
     return z.join(QLatin1Char('\n')).toStdString();
 }
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
-}
-
 } // namespace konfiguration_test

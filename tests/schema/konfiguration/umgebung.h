@@ -58,7 +58,4 @@ QString zeigen(const Zeile& z);
 // Rows one per line, for comparisons whose failure shows the difference.
 std::string zeigen(const QList<Zeile>& zeilen);
 
-// Per-workstation table names in SQL text.
-QString bezeichner(const QString& name);
-
 } // namespace konfiguration_test
