@@ -91,10 +91,10 @@ QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k)
             break;
         }
         // A cell without rows is Null, also for Count.
-        QString zelle = QStringLiteral("CASE WHEN count(*) FILTER (WHERE ") + bedingung + QStringLiteral(") > 0 THEN ") +
-                        k.zellenAusdruck + QStringLiteral(" END");
-        zelle.replace(intern::filterMarke, bedingung);
-        spalten << zelle + QStringLiteral(" AS ") + intern::sqlName(name);
+        QString wert = k.zellenAusdruck;
+        wert.replace(intern::filterMarke, bedingung);
+        spalten << QStringLiteral("CASE WHEN count(*) FILTER (WHERE ") + bedingung + QStringLiteral(") > 0 THEN ") + wert +
+                       QStringLiteral(" END AS ") + intern::sqlName(name);
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fehler();

@@ -48,7 +48,9 @@ struct Übersetzung {
 //
 // SELECT, INSERT, UPDATE, DELETE and TRANSFORM texts are translated. Any other
 // statement (CREATE, DROP, ALTER, PRAGMA, ...) is SQLite's own and passes
-// unchanged, except that [bracketed] names become "quoted" names.
+// unchanged, except that [bracketed] names become "quoted" names. A SELECT of
+// the layer's own that passes through here reads as the dialect: "..." is a
+// string, Like takes * and ? (% and _ are plain characters).
 const Übersetzung& übersetze(const QString& sql);
 
 // A table name for use inside a SQL text of the program's dialect, as [name]
@@ -63,10 +65,11 @@ QString bezeichner(const QString& name);
 QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k);
 
 // Registers on a connection the collation, the Like override (* ? # [..],
-// case-insensitive and umlaut-aware) and every function that translated SQL
-// calls (Format, DateDiff, DateAdd, DateSerial, Left, Mid, ...). It also turns
-// off SQLite's reading of an unknown "name" as a string in statements, so that
-// a misspelt field is reported instead of read as text.
+// case-insensitive and umlaut-aware; it holds for every LIKE on the
+// connection, with ESCAPE too) and every function that translated SQL calls
+// (Format, DateDiff, DateAdd, DateSerial, Left, Mid, ...). It also turns off
+// SQLite's reading of an unknown "name" as a string in statements, so that a
+// misspelt field is reported instead of read as text.
 void registriere(sqlite3* verbindung);
 
 // Compares two texts as the collation does: <0, 0, >0.

@@ -84,18 +84,21 @@ Zeichengewicht berechne(char32_t cp)
 struct Tabelle {
     std::array<Zeichengewicht, 0x250> z;
     std::array<std::uint32_t, 128> ascii;
+    std::array<char32_t, 0x250> gefaltet;  // case folded, for Like
     Tabelle()
     {
-        for (char32_t cp = 0; cp < 0x250; ++cp) z[cp] = berechne(cp);
+        for (char32_t cp = 0; cp < 0x250; ++cp) {
+            z[cp] = berechne(cp);
+            gefaltet[cp] = QChar::toCaseFolded(cp);
+        }
         for (int i = 0; i < 128; ++i) ascii[i] = z[i].erstes.primär;
     }
 };
 
-const Tabelle& tabelle()
-{
-    static const Tabelle t;
-    return t;
-}
+// Built when the program loads, so that the per-character look-ups need no guard.
+const Tabelle tabellenDaten;
+
+inline const Tabelle& tabelle() { return tabellenDaten; }
 
 inline Zeichengewicht gewichte(char32_t cp)
 {
@@ -184,6 +187,7 @@ int vergleicheFolgen(Gewichtsfolge<Leser> a, Gewichtsfolge<Leser> b)
 inline char32_t falte(char32_t c)
 {
     if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c < 0x250) return tabelle().gefaltet[c];
     return QChar::toCaseFolded(c);
 }
 

@@ -7,6 +7,18 @@
 // truth value (a comparison gives 1/0): where such a value is used as a value
 // (select list, SET, arguments, arithmetic) it becomes -1/0 as the engine gave;
 // in WHERE, ON, HAVING and as the condition of IIf it stays as it is.
+//
+// Where the result differs from the engine:
+// - And and Or are logical, not bitwise: the same for -1/0 and for conditions,
+//   but 6 And 3 is true here (the engine gives 2).
+// - TOP n gives exactly n rows; the engine added rows that tie with the last.
+// - SELECT ... INTO makes the table with CREATE TABLE ... AS: its columns get
+//   SQLite's plain types (INT, REAL, TEXT, NUM) and no collation.
+// - INSERT INTO t SELECT * ... goes by column position (the engine went by
+//   name); with named result columns the names become the column list.
+// - Numbers joined with & and CStr have a point as decimal sign; Format uses
+//   the locale's.
+// - Nz with one argument gives an empty text (0 in arithmetic).
 #include "platform/db/dialekt_intern.h"
 
 #include <sqlite3.h>
@@ -563,6 +575,10 @@ QString Übersetzer::löschen()
 Übersetzung Übersetzer::transform()
 {
     erwarteWort("TRANSFORM");
+    // The headings are read on the connection without bound values.
+    for (const Token& t : t_)
+        if (t.art == TokenArt::Parameter)
+            syntaxfehler(QStringLiteral("Eine Kreuztabelle nimmt keine Parameter (?)."), quelle_);
     Kreuztabelle k;
     // The cell is read twice: as it stands and with the filter mark on every aggregate.
     const size_t anfang = i_;

@@ -420,6 +420,7 @@ TEST(Übersetzung, UnlesbarerTextIstFehler3075)
         "SELECT ID FROM Leute WHERE Name Is 'x'",
         "DELETE FROM Leute LEFT JOIN Telefon ON Leute.ID = Telefon.LeuteID",
         "TRANSFORM Sum(x) SELECT a FROM t PIVOT b",
+        "TRANSFORM Sum(x) SELECT a FROM t WHERE c = ? GROUP BY a PIVOT b",
         "SELECT a FROM t WHERE b = {1}",
     };
     for (const char* t : texte) {
