@@ -1,13 +1,13 @@
+#include "start.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Vorbix"));
-    fenster.show();
-    return app.exec();
+    app::fensterRegistrieren();
+    if (app::Main() == app::Start::Beenden) return 0;
+    return anwendung.exec();
 }

@@ -38,10 +38,14 @@ inline constexpr int ObjektExistiert = 3012;      // saved query exists
 inline constexpr int DoppelterSchlüssel = 3022;
 inline constexpr int FeldZuKlein = 3163;          // text longer than the field
 inline constexpr int FeldDoppelt = 3191;          // field defined more than once
+inline constexpr int KeineTransaktion = 3034;     // commit or rollback without a transaction
+inline constexpr int DatensatzGelöscht = 3167;    // the current row was deleted
 inline constexpr int DatenbankExistiert = 3204;
 inline constexpr int DatensatzGesperrt = 3260;    // locked by another workstation
 inline constexpr int ElementFehlt = 3265;         // item not found in this collection
 inline constexpr int KeineDatenbank = 3343;       // not a database file
+inline constexpr int TabelleNichtVorhanden = 3376;// DROP TABLE of a missing table
+inline constexpr int ObjektUngültig = 3420;       // recordset or connection not open
 inline constexpr int ExklusivGeöffnet = 3356;     // opened exclusively elsewhere
 inline constexpr int Unbekannt = 3000;
 } // namespace fehlernummer
@@ -170,6 +174,14 @@ public:
     // Compacts a closed database file into a new file (which must not exist: 3204).
     // Fails with 3356/3045 while another connection has the source open.
     static void komprimieren(const QString& quelle, const QString& ziel);
+    // A consistent copy of a database file that other workstations may be
+    // using at the same time; an existing target file is replaced.
+    static void sichern(const QString& quelle, const QString& ziel);
+
+    // This open database, compacted, into a new file (which must not exist: 3204).
+    void sichernNach(const QString& ziel);
+    // Compacts this database in place (needs the file opened exclusively).
+    void komprimierenHier();
 
     bool istOffen() const;
     void schließen();

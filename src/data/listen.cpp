@@ -1,0 +1,63 @@
+#include "data/listen.h"
+
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "shell/zustand.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace data {
+
+using platform::db::DbFehler;
+
+namespace {
+
+template <class Liste, class Hinzufügen>
+void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld,
+            Hinzufügen hinzufügen)
+{
+    liste->hide();
+    liste->clear();
+    try {
+        auto rs = shell::zustand().Datenbank.öffneRecordset(sql);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            try {
+                const auto text = rs.feld(anzeigefeld);
+                const auto id = rs.feld(idfeld);
+                if (text.istNull() || id.istNull()) continue;
+                hinzufügen(liste, platform::controls::eintrag(text.alsText(), static_cast<long>(id.alsGanzzahl())));
+            } catch (const DbFehler&) {
+                // a field that is not there: this row gets no entry
+            }
+        }
+    } catch (const DbFehler&) {
+        // the query cannot run: the list stays as it is now
+    }
+    liste->show();
+}
+
+} // namespace
+
+void ListeFüllen(QListWidget* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
+{
+    füllen(liste, sql, anzeigefeld, idfeld, [](QListWidget* l, const QString& e) { l->addItem(e); });
+}
+
+void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
+{
+    füllen(liste, sql, anzeigefeld, idfeld, [](QComboBox* l, const QString& e) { l->addItem(e); });
+}
+
+void RahmenZentrieren(QWidget* rahmen, QWidget* fenster)
+{
+    namespace ctl = platform::controls;
+    const QRectF f = ctl::fenstergeometrie(fenster);
+    const QRectF r = ctl::twipsGeometrie(rahmen).value_or(
+        QRectF(0, 0, ctl::pixelZuTwipsX(rahmen->width()), ctl::pixelZuTwipsY(rahmen->height())));
+    ctl::platzieren(rahmen, (f.width() - r.width()) / 2, (f.height() - r.height()) / 3, r.width(), r.height());
+    rahmen->show();
+    rahmen->raise();
+}
+
+} // namespace data

@@ -1,0 +1,87 @@
+#include "orders/auftragserfassung.h"
+
+#include "platform/controls/twips.h"
+#include "shell/zustand.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace orders {
+
+namespace ctl = platform::controls;
+using platform::db::DbFehler;
+
+Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassung"))
+{
+    setWindowTitle(QStringLiteral("Auftragserfassung"));
+    AuftragNr = new QLabel(QStringLiteral("0"), this);
+    AuftragNr->setObjectName(QStringLiteral("AuftragNr"));
+    ctl::platzieren(AuftragNr, 120, 120, 1500, 315);
+    GesamtNr = new QLabel(QStringLiteral("0"), this);
+    GesamtNr->setObjectName(QStringLiteral("GesamtNr"));
+    ctl::platzieren(GesamtNr, 1740, 120, 1500, 315);
+    Label28 = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
+    Label28->setObjectName(QStringLiteral("Label28"));
+    ctl::platzieren(Label28, 3360, 120, 1500, 315);
+}
+
+void Auftragserfassung::Form_Load()
+{
+    ctl::skalieren(this, ctl::alsArbeitsfenster(this));
+
+    // The current order is the first one by start date.
+    long erster = 0;
+    try {
+        auto rs = shell::zustand().Datenbank.öffneRecordset(
+            QStringLiteral("SELECT AuftragNr FROM Verleihaufträge ORDER BY Datum"));
+        if (!rs.eof()) erster = static_cast<long>(rs.feld(0).alsGanzzahl());
+    } catch (const DbFehler&) {
+        // no orders readable: no current order
+    }
+    auftragÖffnen(erster);
+}
+
+void Auftragserfassung::auftragÖffnen(long auftragNr)
+{
+    long gesamt = 0;
+    if (auftragNr > 0) {
+        try {
+            gesamt = static_cast<long>(shell::zustand()
+                                           .Datenbank
+                                           .einzelwert(QStringLiteral("SELECT Gesamtauftrag FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                                       {static_cast<long long>(auftragNr)})
+                                           .alsGanzzahl());
+        } catch (const DbFehler&) {
+        }
+    }
+    AuftragNr->setText(QString::number(auftragNr));
+    GesamtNr->setText(QString::number(gesamt));
+}
+
+Auftragserfassung* auftragsfenster()
+{
+    return static_cast<Auftragserfassung*>(ctl::fenster(QStringLiteral("Auftragserfassung")));
+}
+
+long aktuelleAuftragNr()
+{
+    auto* f = auftragsfenster();
+    return f ? f->AuftragNr->text().trimmed().toLong() : 0;
+}
+
+long aktuelleGesamtNr()
+{
+    auto* f = auftragsfenster();
+    return f ? f->GesamtNr->text().trimmed().toLong() : 0;
+}
+
+void registrieren()
+{
+    ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
+    platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"),
+                                  [] { return platform::db::Wert(static_cast<long long>(aktuelleAuftragNr())); });
+    platform::db::appwerte::setze(QStringLiteral("AktuelleGesamtNr"),
+                                  [] { return platform::db::Wert(static_cast<long long>(aktuelleGesamtNr())); });
+}
+
+} // namespace orders

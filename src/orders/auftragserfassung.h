@@ -1,0 +1,38 @@
+#pragma once
+// The order window. It is loaded once, hidden, at start-up and holds the
+// current order for every order-related window: its label AuftragNr shows the
+// number of the current order ("0" for none), GesamtNr its master order.
+#include "platform/controls/fenster.h"
+
+class QLabel;
+
+namespace orders {
+
+class Auftragserfassung : public platform::controls::Fenster {
+public:
+    Auftragserfassung();
+
+    QLabel* AuftragNr = nullptr;  // number of the current order
+    QLabel* GesamtNr = nullptr;   // its master order, "0" for none
+    QLabel* Label28 = nullptr;    // day of the day view, "dd.mm.yyyy"
+
+    // Makes the order with this number the current one.
+    void auftragÖffnen(long auftragNr);
+
+protected:
+    void Form_Load() override;
+};
+
+// Registers the order window and the values the saved queries read from it
+// (AktuelleAuftragNr(), AktuelleGesamtNr()).
+void registrieren();
+
+// The order window, loaded (hidden) on first use.
+Auftragserfassung* auftragsfenster();
+
+// Number of the current order and of its master order, as shown by the order
+// window (which is loaded when it is not yet).
+long aktuelleAuftragNr();
+long aktuelleGesamtNr();
+
+} // namespace orders

@@ -1,0 +1,417 @@
+// The start procedure driven end to end: scripted dialogs, a settings store
+// and a data folder of the test's own.
+#include "start.h"
+
+#include "orders/auftragserfassung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/settings/einstellungen.h"
+#include "shell/zustand.h"
+#include "support/skript.h"
+#include "support/testumgebung.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+
+using platform::dialogs::Knopf;
+using platform::dialogs::Knöpfe;
+using platform::dialogs::Symbol;
+namespace settings = platform::settings;
+using platform::db::Verbindung;
+
+namespace {
+
+const QString kWächter = QStringLiteral("Der Eingabewächter");
+
+class Start : public testumgebung::MitOrdner {
+protected:
+    QTemporaryDir einstellungsordner;
+    QString datenordner;
+
+    void SetUp() override
+    {
+        settings::setzeOrdner(einstellungsordner.path());
+        platform::controls::setzeBildschirm(platform::controls::Bildschirm{1920, 1080, 96, 96});
+        app::fensterRegistrieren();
+        datenordner = pfad(QStringLiteral("daten"));
+        QDir().mkpath(datenordner);
+    }
+    void TearDown() override
+    {
+        platform::controls::alleFensterVerwerfen();
+        shell::zustandZurücksetzen();
+        platform::controls::setzeBildschirm(std::nullopt);
+        settings::setzeOrdner(QString());
+    }
+
+    // A workstation that has been set up already: nothing is asked at start.
+    void eingerichtet(const QString& standort = QStringLiteral("2"))
+    {
+        settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QStringLiteral(" 19"));
+        settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt2"), QStringLiteral(" 7"));
+        settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), standort);
+        settings::speichern(QStringLiteral("Pfade"), QStringLiteral("User"), QStringLiteral("Kasse"));
+        settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), datenordner);
+    }
+
+    // A first start that creates the database in the data folder.
+    void neueDatenbank()
+    {
+        testumgebung::Dialogskript d;
+        eingerichtet();
+        settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), QString());
+        d->meldungBeantworten(Knopf::ja);
+        d->eingabeBeantworten(datenordner);
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        neustart();
+    }
+
+    // Ends this run as the program would end, keeping settings and files.
+    void neustart()
+    {
+        platform::controls::alleFensterVerwerfen();
+        shell::zustandZurücksetzen();
+    }
+
+    QString datei(const QString& name) const { return QDir(datenordner).filePath(name); }
+    bool menüSichtbar() const
+    {
+        auto* m = platform::controls::istGeladen(QStringLiteral("Schaltzentrale"))
+                      ? platform::controls::fenster(QStringLiteral("Schaltzentrale"))
+                      : nullptr;
+        return m && m->isVisible();
+    }
+};
+
+TEST_F(Start, ErsterStartAufLeeremRechner)
+{
+    testumgebung::Dialogskript d;
+    d->eingabeBeantworten(QStringLiteral("19"), QStringLiteral("Geben Sie bitte den Prozentsatz der Mehrwertsteuer ein!"));
+    d->eingabeBeantworten(QStringLiteral("7"),
+                          QStringLiteral("Geben Sie bitte den Prozentsatz der verminderten Mehrwertsteuer ein!"));
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
+    d->eingabeBeantworten(QStringLiteral("Lager 1"));
+    d->meldungBeantworten(Knopf::ja);
+    d->eingabeBeantworten(datenordner, QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+
+    const auto& a = d->angezeigt();
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[0].titel, kWächter);
+    EXPECT_EQ(a[0].vorschlag, QStringLiteral("19"));
+    EXPECT_EQ(a[1].vorschlag, QStringLiteral("7"));
+    EXPECT_EQ(a[2].symbol, Symbol::ausruf);
+    EXPECT_EQ(a[2].titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(a[3].text, QStringLiteral("Ihr Arbeitsplatz wurde noch nicht angemeldet! \nGeben Sie einen Namen ein!\n"
+                                        "Jeder Arbeitsplatz sollte einen eigenen Namen erhalten!\nmaximal 12 Zeichen !!!"));
+    EXPECT_EQ(a[3].titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(a[3].vorschlag, QString());
+    EXPECT_EQ(a[4].text, QStringLiteral("Die Datenbank konnte nicht geöffnet werden!\nWollen Sie eine neue Datenbank anlegen? "));
+    EXPECT_EQ(a[4].titel, QStringLiteral("Fehler bei Datenbankzugriff"));
+    EXPECT_EQ(a[4].symbol, Symbol::kritisch);
+    EXPECT_EQ(a[4].knöpfe, Knöpfe::jaNein);
+    EXPECT_EQ(a[5].titel, QStringLiteral("Roz Avozizazorevuzivuzi vev Uvideruru"));
+    EXPECT_EQ(a[5].vorschlag, QCoreApplication::applicationDirPath());
+
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Version")), QStringLiteral("1"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Währung")), QStringLiteral("€"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt")), QStringLiteral(" 19"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt2")), QStringLiteral(" 7"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("User")), QStringLiteral("Lager 1"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), datenordner);
+    // The new database makes the own company this workstation's branch from the next start on.
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Standort")), QStringLiteral("2"));
+
+    const auto& z = shell::zustand();
+    EXPECT_EQ(z.StandortID, 0);
+    EXPECT_EQ(z.Mehrwertsteuersatz, 19.0);
+    EXPECT_EQ(z.ErmäßigterSteuersatz, 7.0);
+    EXPECT_EQ(z.Datenbankversion, 1);
+    EXPECT_EQ(z.Arbeitsplatzname, QStringLiteral("Lager 1"));
+    EXPECT_TRUE(z.Datenbank.istOffen());
+    EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Daten.mdb"))));
+    EXPECT_FALSE(z.BerechtigungenPrüfen);
+    EXPECT_FALSE(z.AutomatischeBuchung);
+
+    // Created, upgraded and the stock table rebuilt at the same start.
+    EXPECT_TRUE(z.Datenbank.tabelleExistiert(QStringLiteral("Bestand")));
+    EXPECT_TRUE(z.Datenbank.tabelleExistiert(QStringLiteral("Stunden")));
+    EXPECT_TRUE(z.Datenbank.abfrageExistiert(QStringLiteral("WoistwasAbfrage")));
+
+    // The order window is loaded, hidden, on the placeholder order; the menu strip shows.
+    ASSERT_TRUE(platform::controls::istGeladen(QStringLiteral("Auftragserfassung")));
+    auto* auftrag = orders::auftragsfenster();
+    EXPECT_FALSE(auftrag->isVisible());
+    EXPECT_EQ(auftrag->AuftragNr->text(), QStringLiteral("1"));
+    EXPECT_EQ(auftrag->GesamtNr->text(), QStringLiteral("0"));
+    EXPECT_TRUE(menüSichtbar());
+}
+
+TEST_F(Start, ZweiterStartFragtNichts)
+{
+    neueDatenbank();
+    testumgebung::Dialogskript d;
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_TRUE(d->angezeigt().empty());
+    EXPECT_EQ(shell::zustand().StandortID, 2);
+    EXPECT_EQ(shell::zustand().Arbeitsplatzname, QStringLiteral("Kasse"));
+    EXPECT_TRUE(menüSichtbar());
+    EXPECT_EQ(orders::aktuelleAuftragNr(), 1);
+}
+
+TEST_F(Start, AbbrechenBeiDerMehrwertsteuerSpeichertNull)
+{
+    neueDatenbank();
+    settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QString());
+    {
+        testumgebung::Dialogskript d;
+        d->eingabeBeantworten(std::nullopt);
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+    }
+    EXPECT_EQ(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt")), QStringLiteral(" 0"));
+    EXPECT_EQ(shell::zustand().Mehrwertsteuersatz, 0.0);
+    neustart();
+    testumgebung::Dialogskript d;
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_TRUE(d->angezeigt().empty());
+}
+
+TEST_F(Start, GespeicherteSteuersätze)
+{
+    neueDatenbank();
+    const struct {
+        const char* gespeichert;
+        double satz;
+    } fälle[] = {{"19", 19}, {" 19", 19}, {"16,5", 16.5}, {"16.5", 16.5}, {" 0", 0}};
+    for (const auto& f : fälle) {
+        settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QString::fromUtf8(f.gespeichert));
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        EXPECT_EQ(shell::zustand().Mehrwertsteuersatz, f.satz) << f.gespeichert;
+        neustart();
+    }
+    // Letters are no rate: the prompt comes, a typed comma counts as a point.
+    settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QStringLiteral("neunzehn"));
+    testumgebung::Dialogskript d;
+    d->eingabeBeantworten(QStringLiteral("16,5"));
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt")), QStringLiteral(" 16.5"));
+}
+
+TEST_F(Start, Niederlassung)
+{
+    neueDatenbank();
+    const struct {
+        const char* gespeichert;
+        int standort;  // 0: the warning comes
+    } fälle[] = {{"0", 0}, {"-3", 0}, {"abc", 0}, {"", 0}, {" 12", 12}, {"12abc", 12}, {"2", 2}};
+    for (const auto& f : fälle) {
+        settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QString::fromUtf8(f.gespeichert));
+        testumgebung::Dialogskript d;
+        if (f.standort == 0)
+            d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        EXPECT_EQ(shell::zustand().StandortID, f.standort) << f.gespeichert;
+        neustart();
+    }
+}
+
+TEST_F(Start, ArbeitsplatznameWirdErfragt)
+{
+    neueDatenbank();
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("User"), QString());
+    {
+        testumgebung::Dialogskript d;
+        d->eingabeBeantworten(QStringLiteral("dreizehn Zch."));
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Eingabe zu lang!"));
+        d->eingabeBeantworten(std::nullopt);
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Die Eingabe eines Namens ist erforderlich!"));
+        d->eingabeBeantworten(QStringLiteral("zwölf Zeich."));
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        EXPECT_EQ(d->angezeigt()[1].titel, kWächter);
+        EXPECT_EQ(d->angezeigt()[3].titel, QStringLiteral("Der Eingabewächter!"));
+    }
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("User")), QStringLiteral("zwölf Zeich."));
+    neustart();
+
+    // A stored name is used as it stands, whatever its length.
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("User"), QStringLiteral("zwanzig Zeichen lang"));
+    testumgebung::Dialogskript d;
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(shell::zustand().Arbeitsplatzname, QStringLiteral("zwanzig Zeichen lang"));
+}
+
+TEST_F(Start, NeinZurNeuenDatenbankBeendetOhneFenster)
+{
+    eingerichtet();
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::nein);
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wird beendet !"));
+    EXPECT_EQ(app::Main(), app::Start::Beenden);
+    EXPECT_EQ(d->angezeigt()[1].titel, QStringLiteral("Vorbix"));
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Schaltzentrale")));
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Auftragserfassung")));
+    EXPECT_FALSE(QFile::exists(datei(QStringLiteral("Daten.mdb"))));
+}
+
+TEST_F(Start, AbbrechenBeimOrdnerBeendet)
+{
+    eingerichtet();
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ja);
+    d->eingabeBeantworten(std::nullopt, QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wird beendet !"));
+    EXPECT_EQ(app::Main(), app::Start::Beenden);
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Schaltzentrale")));
+}
+
+TEST_F(Start, NichtBeschreibbarerOrdnerWirdNochmalErfragt)
+{
+    eingerichtet();
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), pfad(QStringLiteral("fehlt")));
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ja);
+    d->eingabeBeantworten(pfad(QStringLiteral("gibt/es/nicht")));
+    d->meldungBeantworten(Knopf::ok);  // the creation failed
+    d->eingabeBeantworten(datenordner);
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    const auto& a = d->angezeigt();
+    EXPECT_TRUE(a[2].text.startsWith(QStringLiteral("Die Datenbank konnte nicht angelegt werden!\n")));
+    EXPECT_EQ(a[3].vorschlag, pfad(QStringLiteral("gibt/es/nicht")));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), datenordner);
+    EXPECT_TRUE(menüSichtbar());
+}
+
+TEST_F(Start, VorhandeneDatenbankImGewähltenOrdnerWirdNichtÜberschrieben)
+{
+    neueDatenbank();
+    {
+        auto db = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        db.ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Vorhanden' WHERE AdressenID = 2"));
+    }
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), pfad(QStringLiteral("anderswo")));
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ja);
+    d->eingabeBeantworten(datenordner);
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(shell::zustand()
+                  .Datenbank.einzelwert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 2"))
+                  .alsText(),
+              QStringLiteral("Vorhanden"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), datenordner);
+}
+
+TEST_F(Start, BeschädigteDatenbankBeendetMitMeldung)
+{
+    eingerichtet();
+    QFile f(datei(QStringLiteral("Daten.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ok);  // the failure
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wird beendet !"));
+    EXPECT_EQ(app::Main(), app::Start::Beenden);
+    EXPECT_TRUE(d->angezeigt()[0].text.endsWith(shell::zahltext(platform::db::fehlernummer::KeineDatenbank)));
+    EXPECT_FALSE(shell::zustand().Datenbank.istOffen());
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Schaltzentrale")));
+    EXPECT_EQ(f.size(), 4096);
+}
+
+TEST_F(Start, SicherheitskopieImSelbenMinutenstempel)
+{
+    neueDatenbank();
+    const QString kopien = pfad(QStringLiteral("kopien"));
+    QDir().mkpath(kopien);
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Sicherheitskopie"), kopien);
+
+    // "True" is not "true": no copy.
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Safety"), QStringLiteral("True"));
+    {
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+    }
+    neustart();
+    EXPECT_TRUE(QDir(kopien).entryList(QDir::Files).isEmpty());
+
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Safety"), QStringLiteral("true"));
+    for (int i = 0; i < 2; ++i) {
+        // Two starts in one minute leave one copy (unless the minute turned over between them).
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        neustart();
+    }
+    const QStringList dateien = QDir(kopien).entryList(QDir::Files);
+    ASSERT_GE(dateien.size(), 1);
+    ASSERT_LE(dateien.size(), 2);
+    const QRegularExpression muster(QStringLiteral("^Daten\\d\\d_\\d\\d_\\d{4} \\d\\d_\\d\\d\\.mdb$"));
+    for (const QString& name : dateien) EXPECT_TRUE(muster.match(name).hasMatch()) << name.toStdString();
+    // The copy is a database with the same contents.
+    auto kopie = Verbindung::öffnen(QDir(kopien).filePath(dateien.last()));
+    EXPECT_EQ(kopie.einzelwert(QStringLiteral("SELECT count(*) FROM Adressen")).alsGanzzahl(), 2);
+}
+
+TEST_F(Start, Komprimierung)
+{
+    neueDatenbank();
+    {
+        auto db = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        db.ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Bleibt' WHERE AdressenID = 2"));
+    }
+    // Missing: no compaction, no message.
+    {
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+    }
+    neustart();
+    EXPECT_FALSE(QFile::exists(datei(QStringLiteral("Backup.mdb"))));
+
+    // Held open by another workstation: cannot run, nothing changes, nothing is shown.
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Datenwartung"), QStringLiteral("TRUE"));
+    {
+        auto andere = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        neustart();
+    }
+    EXPECT_FALSE(QFile::exists(datei(QStringLiteral("Backup.mdb"))));
+
+    // Alone: compacted into Backup.mdb, which takes the place of Daten.mdb and stays.
+    {
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        neustart();
+    }
+    EXPECT_TRUE(QFile::exists(datei(QStringLiteral("Backup.mdb"))));
+    auto db = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+    EXPECT_EQ(db.einzelwert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 2")).alsText(),
+              QStringLiteral("Bleibt"));
+}
+
+TEST_F(Start, Rechteschalter)
+{
+    neueDatenbank();
+    const struct {
+        int wert;
+        bool an;
+    } fälle[] = {{1, true}, {-1, false}, {0, false}};
+    for (const auto& f : fälle) {
+        {
+            auto db = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+            db.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE Text = 'Berechtigungen'"),
+                         {f.wert});
+        }
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        EXPECT_EQ(shell::zustand().BerechtigungenPrüfen, f.an) << f.wert;
+        neustart();
+    }
+}
+
+} // namespace
