@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
+#include "schema/abfragen.h"
 #include "schema/schema.h"
 #include "shell/schaltzentrale.h"
 #include "shell/zustand.h"
@@ -214,11 +215,7 @@ bool DatenbankÖffnen()
     });
 
     öffnungsschritt([&] {
-        z.Datenbank.abfrageSetzen(
-            QStringLiteral("Bestand2"),
-            QStringLiteral("SELECT KombiArtikelID AS ArtikelID, count(KombiArtikelID) AS Anzahl "
-                           "From Kombinationen Where Einsetzbar = True And gelöscht = False AND Niederlassung = ") +
-                shell::zahltext(z.StandortID) + QStringLiteral(" GROUP BY KombiArtikelID;"));
+        z.Datenbank.abfrageSetzen(QStringLiteral("Bestand2"), schema::bestand2Sql(z.StandortID));
     });
 
     upgrade::DatenbankAktualisieren();
