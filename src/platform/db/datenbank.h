@@ -87,13 +87,18 @@ struct TabellenDef {
 
 enum class RecordsetArt {
     Snapshot,  // read-only copy of the result
-    Dynaset,   // updatable; the SQL reads one table (SELECT ... FROM t [WHERE] [ORDER BY]) or is a table name
+    Dynaset,   // updatable; the SQL reads one table (SELECT ... FROM t [WHERE] [ORDER BY]) or is a table name.
+               // Over a join or a saved query it can be read, and writing fails with 3027.
 };
 
 class Verbindung;
 
 // The rows of one SQL text with a current row. A freshly opened recordset
-// stands on its first row (eof() when there is none).
+// stands on its first row (eof() when there is none). The rows are those of the
+// moment it was opened: rows are read as the reader moves on, and all of them
+// before the connection writes anything or the program waits for the user again.
+// Moving past the last row or before the first fails with 3021; a recordset whose
+// connection was closed fails with 3420.
 class Recordset {
 public:
     Recordset();
@@ -132,12 +137,14 @@ public:
     // where it was.
     void aktualisieren();
     void abbrechen();           // CancelUpdate
-    void löschen();             // deletes the current row (no current row: 3021)
+    // Deletes the current row (no current row: 3021). The recordset stays on the
+    // deleted row (its fields fail with 3167) until it moves on.
+    void löschen();
     // The AutoNumber of the row written last by aktualisieren() after neu().
     std::int64_t letzteId() const;
 
     // FindFirst: moves to the first row that meets the condition; keineÜbereinstimmung()
-    // tells whether none did (the current row then is undefined, as with the engine).
+    // tells whether none did (the current row then stays where it was).
     bool findeErsten(const std::function<bool(const Recordset&)>& bedingung);
     // First row whose field equals the value (texts compared as the collation does).
     bool findeErsten(const QString& feld, const Wert& wert);
@@ -166,7 +173,9 @@ public:
     // Opens an existing file, shared with other workstations unless exklusiv.
     // Missing file 3024, missing folder 3044, held exclusively elsewhere 3356,
     // exclusive wanted while others have it open 3045, no permission 3051,
-    // not a database 3343.
+    // not a database (an empty file included) 3343. The path may join folder and
+    // file with "\" as stored paths do. Every connection of the process counts
+    // as "open elsewhere" for the others (see anwesenheit.h).
     static Verbindung öffnen(const QString& datei, bool exklusiv = false, bool nurLesen = false);
     // Creates a new, empty file and opens it. The file exists already: 3204;
     // the folder is missing or cannot be written: 3044.
@@ -189,6 +198,7 @@ public:
 
     // Action SQL; returns the number of rows changed.
     int ausführen(const QString& sql, const QList<Wert>& parameter = {});
+    // The SQL may also be just a table or query name.
     Recordset öffneRecordset(const QString& sql, const QList<Wert>& parameter = {},
                              RecordsetArt art = RecordsetArt::Snapshot);
     // The first field of the first row, Null when there is no row.
@@ -196,7 +206,10 @@ public:
     // Rowid of the row inserted last on this connection (the AutoNumber).
     std::int64_t letzteId() const;
 
-    // Transactions; see also Transaktion below.
+    // Transactions; see also Transaktion below. A transaction takes the file's
+    // write lock when it begins (waiting for it as long as the busy timeout allows,
+    // then 3260); one begun inside another is a savepoint of it. Confirming or
+    // taking back without a transaction: 3034.
     void beginnen();
     void bestätigen();
     void zurücknehmen();

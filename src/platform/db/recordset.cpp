@@ -15,6 +15,7 @@
 #include "platform/db/dialekt.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace platform::db {
 
@@ -346,7 +347,10 @@ int Recordset::Impl::index(const QString& name) const
     // Readers mostly ask for the fields in the same order row after row.
     const int t = tipp < n ? tipp : 0;
     const QString& vermutet = namen[t + erste];
-    if (vermutet == name || vermutet.compare(name, Qt::CaseInsensitive) == 0) {
+    const bool gleichGeschrieben =
+        vermutet.size() == name.size()
+        && std::memcmp(vermutet.constData(), name.constData(), static_cast<std::size_t>(name.size()) * sizeof(QChar)) == 0;
+    if (gleichGeschrieben || vermutet.compare(name, Qt::CaseInsensitive) == 0) {
         tipp = t + 1;
         return t;
     }

@@ -288,6 +288,7 @@ TEST_F(RecordsetTest, SchreibenWaehrendEinRecordsetLiestAendertSeineZeilenNicht)
     for (int i = 1; i <= 2000; ++i) v.ausführen(QStringLiteral("INSERT INTO Zahlen (n) VALUES (?)"), {i});
     v.bestätigen();
     // Read in index order while every row read moves far behind the end.
+    Transaktion t(v);
     Recordset rs = v.öffneRecordset(QStringLiteral("SELECT n FROM Zahlen WHERE n > 0 ORDER BY n"));
     int gelesen = 0;
     long long summe = 0;
@@ -297,6 +298,7 @@ TEST_F(RecordsetTest, SchreibenWaehrendEinRecordsetLiestAendertSeineZeilenNicht)
         v.ausführen(QStringLiteral("UPDATE Zahlen SET n = n + 100000 WHERE n = ?"), {n});
         ++gelesen;
     }
+    t.bestätigen();
     EXPECT_EQ(gelesen, 2000);
     EXPECT_EQ(summe, 2000LL * 2001 / 2);
     EXPECT_EQ(v.einzelwert(QStringLiteral("SELECT min(n) FROM Zahlen")).alsInt(), 100001);
