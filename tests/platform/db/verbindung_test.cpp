@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -296,7 +297,7 @@ TEST_F(VerbindungTest, ZweiProzesseSchreibenOhneVerlust)
         v.ausführen(QStringLiteral("INSERT INTO Zähler (n) VALUES (0)"));
         v.ausführen(QStringLiteral("CREATE TABLE Protokoll (Wer TEXT, Nr INTEGER)"));
     }
-    const int runden = 60;
+    const int runden = 150;
     Verbindung v = Verbindung::öffnen(datei);
     auto zweiter = starteHelfer(QStringLiteral("schreiben"), datei, ordner.path(), runden);
     ASSERT_TRUE(warteAuf(pfad(QStringLiteral("bereit")), *zweiter));
