@@ -234,6 +234,7 @@ void Verbindung::Impl::schließen()
     anweisungen.clear();
     anweisungIndex.clear();
     rohIndex.clear();
+    zuletzt = nullptr;
     if (db) {
         auto& offene = offeneVerbindungen();
         offene.erase(std::remove(offene.begin(), offene.end(), this), offene.end());
@@ -262,6 +263,7 @@ Anweisung* Verbindung::Impl::neueAnweisung(const QString& schlüssel, sqlite3_st
     if (static_cast<int>(anweisungen.size()) > cacheGröße) {
         for (auto it = std::prev(anweisungen.end()); it != anweisungen.begin(); --it) {
             if (it->inBenutzung) continue;
+            if (&*it == zuletzt) zuletzt = nullptr;
             (it->roh ? rohIndex : anweisungIndex).remove(it->schlüssel);
             sqlite3_finalize(it->st);
             anweisungen.erase(it);
@@ -274,11 +276,13 @@ Anweisung* Verbindung::Impl::neueAnweisung(const QString& schlüssel, sqlite3_st
 Benutzung Verbindung::Impl::vorbereiten(const QString& sql, bool dialektSql)
 {
     prüfeOffen();
-    auto& index = dialektSql ? anweisungIndex : rohIndex;
     Anweisung* a = nullptr;
     bool eigen = false;
-    auto it = index.constFind(sql);
-    if (it != index.constEnd() && !(*it)->inBenutzung) {
+    auto& index = dialektSql ? anweisungIndex : rohIndex;
+    if (zuletzt && !zuletzt->inBenutzung && zuletzt->roh != dialektSql && zuletzt->schlüssel.size() == sql.size()
+        && zuletzt->schlüssel.constData() == sql.constData()) {
+        a = zuletzt;
+    } else if (auto it = index.constFind(sql); it != index.constEnd() && !(*it)->inBenutzung) {
         anweisungen.splice(anweisungen.begin(), anweisungen, *it);
         a = &**it;
     } else {
@@ -327,6 +331,7 @@ Benutzung Verbindung::Impl::vorbereiten(const QString& sql, bool dialektSql)
         }
     }
     a->inBenutzung = true;
+    if (!eigen) zuletzt = a;
     Benutzung b(a, eigen);
     if (dialektSql) {
         if (a->kreuzStand != kreuzStand || !kreuzGeladen) {

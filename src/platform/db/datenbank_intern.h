@@ -187,6 +187,9 @@ struct Verbindung::Impl {
     QHash<QString, std::list<Anweisung>::iterator> anweisungIndex;  // program SQL
     QHash<QString, std::list<Anweisung>::iterator> rohIndex;        // the layer's own SQL
     static constexpr int cacheGröße = 300;
+    // The statement used last, found again without hashing when the same text
+    // object comes back (equal data of a shared text is the same text).
+    Anweisung* zuletzt = nullptr;
 
     std::vector<Recordset::Impl*> recordsets;  // open recordsets of this connection
 
@@ -303,9 +306,9 @@ struct Recordset::Impl {
     }
     void nachlesen(int zeile);
     void anhalten();                // gives the statement back
-    void zelleSetzen(Zelle& z, sqlite3_value* w);
+    [[gnu::always_inline]] inline void zelleSetzen(Zelle& z, sqlite3_value* w);
     void zeileAblegen(sqlite3_stmt* st);  // a new row from the statement's current row
-    Wert wert(const Zelle& z) const;
+    [[gnu::always_inline]] inline Wert wert(const Zelle& z) const;
     Wert feldWert(int index);  // of the current row (or of the row being written)
     const Zelle* zellenVon(int zeile) const
     {

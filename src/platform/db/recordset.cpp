@@ -242,7 +242,7 @@ void Recordset::Impl::anhalten()
     fertig = true;
 }
 
-void Recordset::Impl::zelleSetzen(Zelle& z, sqlite3_value* w)
+inline void Recordset::Impl::zelleSetzen(Zelle& z, sqlite3_value* w)
 {
     const int typ = sqlite3_value_type(w);
     z.typ = static_cast<std::int8_t>(typ);
@@ -324,7 +324,7 @@ void Recordset::Impl::nachlesen(int zeile)
     if (zeile >= zeilen && abbruch) throw *abbruch;
 }
 
-Wert Recordset::Impl::wert(const Zelle& z) const
+inline Wert Recordset::Impl::wert(const Zelle& z) const
 {
     switch (z.typ) {
     case SQLITE_INTEGER:
