@@ -1,3 +1,6 @@
+// The upgrade run: the version-1 block (its first group, the default formats
+// of the fixed lists, its second group) while the schema version is 1, then
+// the steps of every start. The lists below are the order of the run.
 #include "upgrade/schritte.h"
 #include "upgrade/upgrade.h"
 
@@ -8,95 +11,360 @@ namespace upgrade {
 
 namespace {
 
-using Erzeuger = void (*)();
+using platform::db::FeldDef;
+using platform::db::Transaktion;
+using platform::db::Wert;
+using T = platform::db::Feldtyp;
 
-// Creators of the version-1 block, in their order.
-const Erzeuger ersterBlock[] = {
-    schema::GesamtaufträgeTabelleAnlegen,
-    schema::MitteilungenTabelleAnlegen,
-    schema::ZubehörTabelleAnlegen,
-    schema::KommissionenTabelleAnlegen,
-    schema::ContainerTabelleAnlegen,
-    schema::ContainerinhaltTabelleAnlegen,
-    schema::ContainertypenTabelleAnlegen,
-    schema::ZugemBestandTabelleAnlegen,
-    schema::MaterialflussTabelleAnlegen,
-    schema::EinstellungenTabelleAnlegen,
-    schema::AbteilungenTabelleAnlegen,
-    schema::DruckentwürfeTabelleAnlegen,
-    schema::WartungsablaufTabelleAnlegen,
-    schema::DruckelementeTabelleAnlegen,
-    schema::EigenschaftenTabelleAnlegen,
-    schema::AdressenEigenschaftenTabelleAnlegen,
-    schema::KategorienTabelleAnlegen,
-    schema::AuftragsFahrzeugeTabelleAnlegen,
-    schema::WartungsvorschriftenTabelleAnlegen,
-    schema::WartungsarbeitenTabelleAnlegen,
-    schema::BereicheTabelleAnlegen,
-    schema::DruckunterelementeTabelleAnlegen,
-    schema::TextbausteineTabelleAnlegen,
-    schema::WartungsdokumentationTabelleAnlegen,
-    schema::WartungenTabelleAnlegen,
-    schema::AngeboteEinkaufTabelleAnlegen,
-    schema::ArtikelgruppenEinkaufTabelleAnlegen,
-    schema::ArtikelTabelleAnlegen,
-    schema::MasseinheitenTabelleAnlegen,
-    schema::EinkaufskorbTabelleAnlegen,
-    schema::BestellungenTabelleAnlegen,
-    schema::WareneingangskorbTabelleAnlegen,
-    schema::ArtikelzuordnungTabelleAnlegen,
-};
+QString u(const char* s) { return QString::fromUtf8(s); }
 
-// Creators of every start, in their order.
-const Erzeuger jederStart[] = {
-    schema::MitarbeiterTabelleAnlegen,
-    schema::AnlagenTabelleAnlegen,
-    schema::AuftragsdetaillsVerkaufTabelleAnlegen,
-    schema::BerechtigungenTabelleAnlegen,
-    schema::ProjekteTabelleAnlegen,
-    schema::ProjektkorbTabelleAnlegen,
-    schema::SteuerschlüsselTabelleAnlegen,
-    schema::ArtikelkostenTabelleAnlegen,
-    schema::RegelkostenTabelleAnlegen,
-    schema::ArtikelwartungskostenTabelleAnlegen,
-    schema::InventurenTabelleAnlegen,
-    schema::InventurTabelleAnlegen,
-    schema::BestandsabfragenAnlegen,
-    schema::StationenTabelleAnlegen,
-    schema::ArtikelgruppenStationenTabelleAnlegen,
-    schema::MietstaffelnTabelleAnlegen,
-    schema::WoistwasAbfrageAnlegen,
-    schema::WeitereArtikeldatenTabelleAnlegen,
-    schema::FremdsprachenTabelleAnlegen,
-    schema::ArtikelFremdsprachenTabelleAnlegen,
-    schema::PersonaldatenTabelleAnlegen,
-    schema::ArtikelverlustpreiseTabelleAnlegen,
-    schema::AuftragsBedarfsAbfrageAnlegen,
-    schema::EinzelteileTabelleAnlegen,
-    schema::StundenTabelleAnlegen,
-    schema::LagerorteTabelleAnlegen,
-    schema::ArtkelLagerTabelleAnlegen,
-    schema::BereitgestelltesTabelleAnlegen,
-};
-
-void erzeugerAufrufen(Erzeuger e)
+Schritt feld(const char* tabelle, const char* name, T typ) { return Feldschritt{u(tabelle), FeldDef::von(u(name), typ), Bestehend::lassen, {}}; }
+Schritt text(const char* tabelle, const char* name, int größe)
 {
-    if (e == &schema::BestandsabfragenAnlegen) {
-        // Bestand1 is made anew for this workstation's branch at every start;
-        // an existing Bestand2 stays as the start-up set it.
-        überspringend([] { shell::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
-    }
-    überspringend(e);
+    return Feldschritt{u(tabelle), FeldDef::text(u(name), größe), Bestehend::lassen, {}};
+}
+Schritt autoNummer(const char* tabelle, const char* name, QStringList index)
+{
+    return Feldschritt{u(tabelle), FeldDef::autoNummer(u(name)), Bestehend::lassen, std::move(index)};
+}
+Schritt erzeuger(void (*e)(), const char* tabelle = nullptr)
+{
+    return Erzeugerschritt{e, tabelle ? QStringList{u(tabelle)} : QStringList{}};
+}
+Schritt füllen(const char* tabelle, const char* name, Wert wert) { return Füllschritt{u(tabelle), u(name), std::move(wert), {}, {}}; }
+// A fill whose value is an SQL expression of the row.
+Schritt füllenMit(const char* tabelle, const char* name, const char* ausdruck, const char* bedingung = "")
+{
+    return Füllschritt{u(tabelle), u(name), {}, u(ausdruck), u(bedingung)};
+}
+// A correction: the value is written into the rows that meet the condition.
+Schritt korrigieren(const char* tabelle, const char* name, Wert wert, const char* bedingung)
+{
+    return Füllschritt{u(tabelle), u(name), std::move(wert), {}, u(bedingung)};
+}
+Schritt ablauf(void (*a)(Lauf&)) { return Ablaufschritt{a}; }
+
+// The tables whose lock column the first group adds and fills.
+const char* const sperrTabellen[] = {
+    "Ablaufplanung", "Adressen", "ArtikelBezeichnungen", "Artikelgruppen", "Auftragsdetaills", "Einzelteile",
+    "Fahrzeuge", "KombiArtikel", "Kombinationen", "Ladeliste", "Links", "Preisliste", "Preislistendruck",
+    "RegelTermine", "Säle", "Systeme", "SystemZusammenstellung", "Tabellendruck", "Tabellenformat", "Termine",
+    "Urlaub", "Verleihaufträge",
+};
+
+std::vector<Schritt> ersteGruppe()
+{
+    std::vector<Schritt> s;
+    for (const char* t : sperrTabellen) s.push_back(text(t, "gesperrt", 12));
+    s.insert(s.end(), {
+        feld("Verleihaufträge", "Gesamtauftrag", T::Long),
+        feld("Verleihaufträge", "Gesamtpreis", T::Currency),
+        text("Verleihaufträge", "Mitteilung", 250),
+        text("ZugAngebote", "gesperrt", 12),
+        feld("ArtikelBezeichnungen", "Volumen", T::Double),
+        feld("KombiArtikel", "Volumen", T::Double),
+        feld("Fahrzeuge", "Zuladung", T::Double),
+        feld("Fahrzeuge", "Volumen", T::Double),
+        text("Einzelteile", "Zusatzcode", 15),
+        feld("Verleihaufträge", "berechnet", T::Boolean),
+        feld("Verleihaufträge", "geschützt", T::Boolean),
+        feld("Verleihaufträge", "RechNr", T::Long),
+        feld("Verleihaufträge", "RechDat", T::DatumZeit),
+        feld("Verleihaufträge", "PersonalID", T::Long),
+        text("Graphics", "Filename2", 50),
+        feld("Graphics", "Left2", T::Single),
+        feld("Graphics", "Top2", T::Single),
+        feld("Graphics", "Width2", T::Single),
+        feld("Graphics", "Height2", T::Single),
+        feld("Graphics", "Tabletop2", T::Single),
+        feld("Graphics", "TableBottom2", T::Single),
+        feld("Containerinhalt", "LieferantID", T::Long),
+        feld("Kommissionen", "LieferantID", T::Long),
+        erzeuger(schema::GesamtaufträgeTabelleAnlegen, "Gesamtaufträge"),
+        erzeuger(schema::MitteilungenTabelleAnlegen, "Mitteilungen"),
+    });
+    for (const char* t : sperrTabellen) s.push_back(füllen(t, "gesperrt", "0"));
+    s.insert(s.end(), {
+        füllen("Verleihaufträge", "Gesamtauftrag", 0),
+        füllen("ZugAngebote", "gesperrt", "0"),
+        füllen("ArtikelBezeichnungen", "Volumen", 0),
+        füllen("KombiArtikel", "Volumen", 0),
+        // The follow-page picture of the fixed order printout and the article
+        // table on follow pages, in mm.
+        füllen("Graphics", "Filename2", "C:\\Programme\\Vorbix\\0.WMF"),
+        füllen("Graphics", "Left2", 1),
+        füllen("Graphics", "Top2", 1),
+        füllen("Graphics", "Width2", 1),
+        füllen("Graphics", "Height2", 1),
+        füllen("Graphics", "TableTop2", 20),
+        füllen("Graphics", "TableBottom2", 200),
+        Entfernschritt{u("Auftragsbedarf")},
+        erzeuger(schema::ZubehörTabelleAnlegen, "Zubehör"),
+    });
+    return s;
+}
+
+std::vector<Schritt> zweiteGruppe()
+{
+    return {
+        erzeuger(schema::KommissionenTabelleAnlegen, "Kommissionen"),
+        erzeuger(schema::ContainerTabelleAnlegen, "Container"),
+        erzeuger(schema::ContainerinhaltTabelleAnlegen, "Containerinhalt"),
+        erzeuger(schema::ContainertypenTabelleAnlegen, "Containertypen"),
+        erzeuger(schema::ZugemBestandTabelleAnlegen, "ZugemBestand"),
+        erzeuger(schema::MaterialflussTabelleAnlegen, "Materialfluss"),
+        erzeuger(schema::EinstellungenTabelleAnlegen, "Einstellungen"),
+        erzeuger(schema::AbteilungenTabelleAnlegen, "Abteilungen"),
+        füllen("Einzelteile", "KombiID", 0),
+        autoNummer("SystemZusammenstellung", "ID", {u("ID"), u("SystemID"), u("ArtikelID")}),
+        feld("SystemZusammenstellung", "gelöscht", T::Boolean),
+        feld("SystemZusammenstellung", "zuID", T::Long),
+        füllen("SystemZusammenstellung", "zuID", 0),
+        füllen("SystemZusammenstellung", "gelöscht", false),
+        feld("Auftragsdetaills", "zuID", T::Long),
+        füllen("Auftragsdetaills", "zuID", 0),
+        feld("Ladeliste", "zuID", T::Long),
+        füllen("Ladeliste", "zuID", 0),
+        erzeuger(schema::DruckentwürfeTabelleAnlegen, "Druckentwürfe"),
+        erzeuger(schema::WartungsablaufTabelleAnlegen, "Wartungsablauf"),
+        erzeuger(schema::DruckelementeTabelleAnlegen, "Druckelemente"),
+        feld("Container", "LieferantID", T::Long),
+        feld("Adressen", "Sachbearbeiter", T::Boolean),
+        feld("Abteilungen", "Sachbearbeiter", T::Boolean),
+        feld("Abteilungen", "Kategorie", T::Long),
+        erzeuger(schema::EigenschaftenTabelleAnlegen, "Eigenschaften"),
+        erzeuger(schema::AdressenEigenschaftenTabelleAnlegen, "AdressenEigenschaften"),
+        erzeuger(schema::KategorienTabelleAnlegen, "Kategorien"),
+        feld("ArtikelBezeichnungen", "Wartungsintervall", T::Integer),
+        feld("Einzelteile", "letzteWartung", T::DatumZeit),
+        feld("Säle", "Saalhöhe", T::Double),
+        feld("Kommissionen", "FahrzeugID", T::Long),
+        erzeuger(schema::AuftragsFahrzeugeTabelleAnlegen, "AuftragsFahrzeuge"),
+        feld("Verleihaufträge", "Auftragstyp", T::Integer),
+        feld("Druckelemente", "Seite1", T::Boolean),
+        text("Verleihaufträge", "Rechzusatz", 25),
+        feld("Tabellendruck", "FeldID", T::Integer),
+        autoNummer("Tabellendruck", "ID", {u("DruNr")}),
+        feld("ArtikelBezeichnungen", "WartungsID", T::Long),
+        erzeuger(schema::WartungsvorschriftenTabelleAnlegen, "Wartungsvorschriften"),
+        feld("Wartungsvorschriften", "Intervall", T::Integer),
+        erzeuger(schema::WartungsarbeitenTabelleAnlegen, "Wartungsarbeiten"),
+        erzeuger(schema::BereicheTabelleAnlegen, "Bereiche"),
+        feld("Auftragsdetaills", "BereichID", T::Long),
+        // Area 1 is "Sonstiges", the first row of a new Bereiche.
+        füllen("Auftragsdetaills", "BereichID", 1),
+        erzeuger(schema::DruckunterelementeTabelleAnlegen, "Druckunterelemente"),
+        erzeuger(schema::TextbausteineTabelleAnlegen, "Textbausteine"),
+        feld("Textbausteine", "TypID", T::Integer),
+        text("Wartungsarbeiten", "gesperrt", 12),
+        erzeuger(schema::WartungsdokumentationTabelleAnlegen, "Wartungsdokumentation"),
+        erzeuger(schema::WartungenTabelleAnlegen, "Wartungen"),
+        feld("Wartungen", "Kosten", T::Currency),
+        feld("Wartungsablauf", "Reihenfolge", T::Integer),
+        feld("Wartungen", "extern", T::Boolean),
+        feld("Wartungen", "gelöscht", T::Boolean),
+        feld("Verleihaufträge", "abgesagt", T::Boolean),
+        feld("Ladeliste", "abgesagt", T::Boolean),
+        erzeuger(schema::AngeboteEinkaufTabelleAnlegen, "AngeboteEinkauf"),
+        erzeuger(schema::ArtikelgruppenEinkaufTabelleAnlegen, "ArtikelgruppenEinkauf"),
+        erzeuger(schema::ArtikelTabelleAnlegen, "Artikel"),
+        erzeuger(schema::MasseinheitenTabelleAnlegen, "Masseinheiten"),
+        text("AngeboteEinkauf", "LieferantenArtikelbezeichnung", 75),
+        erzeuger(schema::EinkaufskorbTabelleAnlegen, "Einkaufskorb"),
+        erzeuger(schema::BestellungenTabelleAnlegen, "Bestellungen"),
+        erzeuger(schema::WareneingangskorbTabelleAnlegen, "Wareneingangskorb"),
+        erzeuger(schema::ArtikelzuordnungTabelleAnlegen, "Artikelzuordnung"),
+    };
+}
+
+// Bestand1 is made anew for this workstation's branch at every start; an
+// existing Bestand2 stays as the start-up has just set it.
+void bestandsabfrage(Lauf&)
+{
+    überspringend([] { shell::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
+    schema::BestandsabfragenAnlegen();
+}
+
+// The default barcode of an item: its inventory number with one blank in front.
+constexpr const char* standardBarcode = "' ' & [InventarNr]";
+
+std::vector<Schritt> jederStart()
+{
+    return {
+        feld("Verleihaufträge", "bezahlt", T::Boolean),
+        feld("Verleihaufträge", "offen", T::Currency),
+        feld("Artikel", "VK", T::Currency),
+        text("Auftragsdetaills", "Pos", 12),
+        feld("Adressen", "Forcolor", T::Long),
+        feld("Adressen", "Backcolor", T::Long),
+        füllen("Adressen", "Backcolor", 0),
+        erzeuger(schema::MitarbeiterTabelleAnlegen, "Mitarbeiter"),
+        feld("Artikel", "Gewicht", T::Single),
+        feld("Artikel", "Volumen", T::Single),
+        füllen("Artikel", "Gewicht", 0),
+        füllen("Artikel", "Volumen", 0),
+        erzeuger(schema::AnlagenTabelleAnlegen, "Anlagen"),
+        erzeuger(schema::AuftragsdetaillsVerkaufTabelleAnlegen, "AuftragsdetaillsVerkauf"),
+        erzeuger(schema::BerechtigungenTabelleAnlegen, "Berechtigungen"),
+        // Holds the salted hash of the staff password; a narrower field of an
+        // older database is widened with its values.
+        Feldschritt{u("Adressen"), FeldDef::text(u("Passwort"), kennwortFeldbreite), Bestehend::verbreitern,
+                    {u("AdressenID")}},
+        feld("Berechtigungen", "PreislisteDrucken", T::Integer),
+        erzeuger(schema::ProjekteTabelleAnlegen, "Projekte"),
+        erzeuger(schema::ProjektkorbTabelleAnlegen, "Projektkorb"),
+        text("Adressen", "IBAN", 50),
+        text("Adressen", "BIC", 50),
+        text("Abteilungen", "IBAN", 50),
+        text("Abteilungen", "BIC", 50),
+        text("Mitarbeiter", "IBAN", 50),
+        text("Mitarbeiter", "BIC", 50),
+        erzeuger(schema::SteuerschlüsselTabelleAnlegen, "Steuerschlüssel"),
+        feld("ArtikelBezeichnungen", "Länge", T::Single),
+        feld("ArtikelBezeichnungen", "Breite", T::Single),
+        feld("ArtikelBezeichnungen", "Höhe", T::Single),
+        text("ArtikelBezeichnungen", "Lagerort", 75),
+        feld("KombiArtikel", "Länge", T::Single),
+        feld("KombiArtikel", "Kosten", T::Double),
+        feld("KombiArtikel", "Breite", T::Single),
+        feld("KombiArtikel", "Höhe", T::Single),
+        text("Einzelteile", "Lagerort", 75),
+        text("Kombinationen", "Lagerort", 75),
+        feld("ArtikelBezeichnungen", "Kosten", T::Double),
+        feld("ArtikelBezeichnungen", "Barcodeerf", T::Boolean),
+        feld("ArtikelBezeichnungen", "Stapelhöhe", T::Integer),
+        feld("ArtikelBezeichnungen", "Abschreibung", T::Integer),
+        feld("KombiArtikel", "Barcodeerf", T::Boolean),
+        erzeuger(schema::ArtikelkostenTabelleAnlegen, "Artikelkosten"),
+        erzeuger(schema::RegelkostenTabelleAnlegen, "Regelkosten"),
+        erzeuger(schema::ArtikelwartungskostenTabelleAnlegen, "Artikelwartungskosten"),
+        text("Säle", "Internet", 50),
+        text("Säle", "EMail", 50),
+        feld("Fahrzeuge", "Länge", T::Single),
+        feld("Fahrzeuge", "Breite", T::Single),
+        feld("Fahrzeuge", "Höhe", T::Single),
+        feld("Einzelteile", "gelöscht", T::Boolean),
+        erzeuger(schema::InventurenTabelleAnlegen, "Inventuren"),
+        erzeuger(schema::InventurTabelleAnlegen, "Inventur"),
+        ablauf(bestandsabfrage),
+        feld("Einzelteile", "aktualisiert", T::DatumZeit),
+        füllenMit("Einzelteile", "aktualisiert", "Now()"),
+        erzeuger(schema::StationenTabelleAnlegen, "Stationen"),
+        feld("Adressen", "Niederlassung", T::Boolean),
+        erzeuger(schema::ArtikelgruppenStationenTabelleAnlegen, "ArtikelgruppenStationen"),
+        füllenMit("Einzelteile", "Zusatzcode", standardBarcode),
+        feld("Einzelteile", "letzteÄnderungPerson", T::Long),
+        feld("ArtikelBezeichnungen", "aktualisiert", T::DatumZeit),
+        feld("ArtikelBezeichnungen", "letzteÄnderungPerson", T::Long),
+        feld("KombiArtikel", "aktualisiert", T::DatumZeit),
+        feld("KombiArtikel", "letzteÄnderungPerson", T::Long),
+        feld("Kombinationen", "aktualisiert", T::DatumZeit),
+        feld("Kombinationen", "letzteÄnderungPerson", T::Long),
+        feld("Kommissionen", "Station", T::Long),
+        feld("Kommissionen", "Vorstation", T::Long),
+        feld("Abteilungen", "Niederlassung", T::Boolean),
+        feld("Einzelteile", "Niederlassung", T::Long),
+        feld("Einzelteile", "AuftragID", T::Long),
+        feld("Einzelteile", "StationID", T::Long),
+        füllen("Einzelteile", "AuftragID", 0),
+        füllen("Einzelteile", "StationID", 0),
+        feld("Verleihaufträge", "Ansprech", T::Long),
+        füllen("Verleihaufträge", "Ansprech", 0),
+        korrigieren("Adressen", "Kundenrabatt", 0, "[Kundenrabatt] < 0"),
+        erzeuger(schema::MietstaffelnTabelleAnlegen, "Mietstaffeln"),
+        erzeuger(schema::WoistwasAbfrageAnlegen),
+        // Only the date of an issue is kept (for day numbers before 1900 the
+        // date part lies towards zero).
+        füllenMit("Kommissionen", "geladen", "IIf([geladen] < 0, -Int(-[geladen]), Int([geladen]))",
+                  "[geladen] <> Int([geladen])"),
+        feld("Materialfluss", "MitarbeiterID", T::Long),
+        feld("Ladeliste", "Ausgegeben", T::Boolean),
+        feld("Container", "letzteÄnderer", T::Long),
+        feld("Container", "letzteÄnderungDatum", T::DatumZeit),
+        erzeuger(schema::WeitereArtikeldatenTabelleAnlegen, "WeitereArtikeldaten"),
+        erzeuger(schema::FremdsprachenTabelleAnlegen, "Fremdsprachen"),
+        erzeuger(schema::ArtikelFremdsprachenTabelleAnlegen, "ArtikelFremdsprachen"),
+        erzeuger(schema::PersonaldatenTabelleAnlegen, "Personaldaten"),
+        // The label table's code column was numeric in older databases; its
+        // values go, the next label export refills the table.
+        Feldschritt{u("Barcodes"), FeldDef::text(u("InventarNr"), 15), Bestehend::ersetzen, {}},
+        füllenMit("Einzelteile", "Zusatzcode", standardBarcode, "[Zusatzcode] = '0'"),
+        text("Personaldaten", "SozVersNr", 50),
+        feld("Artikel", "Fehlbestand", T::Double),
+        feld("Druckelemente", "Sprache", T::Long),
+        feld("Verleihaufträge", "SprachID", T::Long),
+        füllen("Verleihaufträge", "SprachID", 0),
+        text("Einzelteile", "Löschinfo", 80),
+        feld("Einzelteile", "Löschdatum", T::DatumZeit),
+        erzeuger(schema::ArtikelverlustpreiseTabelleAnlegen, "Artikelverlustpreise"),
+        feld("ArtikelBezeichnungen", "letzterEinkauf", T::Currency),
+        feld("Wareneingangskorb", "AdressenID", T::Long),
+        feld("Wareneingangskorb", "Steuer%", T::Single),
+        text("Wareneingangskorb", "Text", 40),
+        feld("Wareneingangskorb", "LieferDatum", T::DatumZeit),
+        feld("Wareneingangskorb", "RechnungsDatum", T::DatumZeit),
+        feld("Wareneingangskorb", "Zahlung", T::Long),
+        feld("Einzelteile", "abgeschrieben", T::Currency),
+        füllen("Einzelteile", "abgeschrieben", 0),
+        // The first column of the insurance list.
+        korrigieren("Tabellendruck", "Name", "InventarNr", "[DruNr] = 8 AND [left] = 10"),
+        feld("Auftragsdetaills", "Steuer", T::Single),
+        // Tax code 2: the standard rate.
+        füllen("Auftragsdetaills", "Steuer", 2),
+        ablauf(SteuerspalteAnlegen),
+        erzeuger(schema::AuftragsBedarfsAbfrageAnlegen),
+        text("ArtikelBezeichnungen", "ArtikelNr", 20),
+        text("Artikel", "ArtikelNr", 20),
+        text("KombiArtikel", "ArtikelNr", 20),
+        erzeuger(schema::EinzelteileTabelleAnlegen, "Einzelteile"),
+        feld("Containertypen", "IstSerienContainer", T::Boolean),
+        füllen("Containertypen", "IstSerienContainer", false),
+        feld("Projektkorb", "ChargenID", T::Long),
+        feld("Wareneingangskorb", "Betrag", T::Currency),
+        feld("Einzelteile", "Barcodevergeben", T::Boolean),
+        erzeuger(schema::StundenTabelleAnlegen, "Stunden"),
+        feld("Barcodes", "Barcodevergeben", T::Boolean),
+        feld("Projekte", "AuftragID", T::Long),
+        erzeuger(schema::LagerorteTabelleAnlegen, "Lagerorte"),
+        erzeuger(schema::ArtkelLagerTabelleAnlegen, "ArtkelLager"),
+        // Items and kits without a place are at the place -1, "unbekannt".
+        korrigieren("Einzelteile", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),
+        korrigieren("Kombinationen", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),
+        feld("Lagerorte", "NiederlassungID", T::Long),
+        text("Lagerorte", "Barcode", 15),
+        erzeuger(schema::BereitgestelltesTabelleAnlegen, "Bereitgestelltes"),
+        feld("ArtkelLager", "Länge", T::Double),
+        feld("ArtkelLager", "Breite", T::Double),
+        feld("ArtkelLager", "Höhe", T::Double),
+        feld("Bereitgestelltes", "InventarNr", T::Long),
+        feld("Bereitgestelltes", "ausContainerID", T::Long),
+    };
 }
 
 } // namespace
 
 void DatenbankAktualisieren()
 {
-    if (shell::zustand().Datenbankversion == 1) {
-        for (Erzeuger e : ersterBlock) erzeugerAufrufen(e);
+    auto& z = shell::zustand();
+    static const std::vector<Schritt> erste = ersteGruppe();
+    static const std::vector<Schritt> zweite = zweiteGruppe();
+    static const std::vector<Schritt> jedesMal = jederStart();
+
+    // One workstation at a time: a second one that starts meanwhile waits for
+    // this run and then finds the database complete. When the write lock
+    // cannot be had, the steps run on their own.
+    std::optional<Transaktion> t;
+    überspringend([&] { t.emplace(z.Datenbank); });
+
+    Lauf lauf(z.Datenbank);
+    if (z.Datenbankversion == 1) {
+        ausführen(lauf, erste);
+        ausführen(lauf, Ablaufschritt{ListenformateAnlegen});
+        ausführen(lauf, zweite);
     }
-    for (Erzeuger e : jederStart) erzeugerAufrufen(e);
+    ausführen(lauf, jedesMal);
+
+    if (t) überspringend([&] { t->bestätigen(); });
 }
 
 } // namespace upgrade

@@ -3,8 +3,13 @@
 
 namespace upgrade {
 
-// Brings the main database to the current tables, fields and saved queries.
-// Every failing step is skipped; nothing is shown or reported.
+// Brings the main database to the current tables, fields and saved queries:
+// adds what is missing, fills the defaults of the added fields, makes the
+// saved query Bestand1 anew for this workstation's branch and corrects a few
+// stored values. The version-1 block runs while Datenbankversion is 1. Every
+// failing step is skipped; nothing is shown or reported. The whole run holds
+// the database's write lock, so that two workstations starting at the same
+// moment upgrade one after the other.
 void DatenbankAktualisieren();
 
 // Removes orders without start or end date (unless another workstation holds
