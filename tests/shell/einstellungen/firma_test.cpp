@@ -1,0 +1,295 @@
+// The frames of company-wide options in the Einstellungen rows: invoice
+// numbering, clerk prompt, maintenance check at goods out.
+#include "umgebung.h"
+
+namespace einstellungentest {
+namespace {
+
+struct Zeile {
+    Wert einstellung, text, text2;
+};
+
+class EinstellungenRechnung : public MitFenster {
+protected:
+    Zeile zeile(int id)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einstellungen WHERE EinstellID = ?"), {id});
+        if (rs.eof()) return {};
+        return {rs.feld(QStringLiteral("Einstellung")), rs.feld(QStringLiteral("Text")),
+                rs.feld(QStringLiteral("Text2"))};
+    }
+    QString vorschau() { return c<QLabel>(QStringLiteral("Label16"))->text(); }
+    QRadioButton* option(int i) { return c<QRadioButton>(QStringLiteral("Option2_%1").arg(i)); }
+    // Another workstation (or this one's invoice printing) takes a number meanwhile.
+    void zählerSetzen(const QString& text)
+    {
+        db().ausführen(QStringLiteral("UPDATE Einstellungen SET [Text] = ? WHERE EinstellID = 0"), {text});
+    }
+};
+
+TEST_F(EinstellungenRechnung, OeffnenZeigtDieGespeichertenOptionenUndDieVorschau)
+{
+    öffnen();
+    kategorie(4);
+    EXPECT_FALSE(option(0)->isChecked());
+    EXPECT_TRUE(option(1)->isChecked());
+    EXPECT_EQ(feld(QStringLiteral("Text8"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(feld(QStringLiteral("Text10"))->text(), QStringLiteral(" "));
+    EXPECT_EQ(vorschau(), QStringLiteral(" 1"));
+    EXPECT_FALSE(c<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    EXPECT_EQ(feld(QStringLiteral("Text8"))->maxLength(), 15);
+    EXPECT_EQ(feld(QStringLiteral("Text10"))->maxLength(), 15);
+
+    // Releasing a key shows the number with at least six digits.
+    tippen(feld(QStringLiteral("Text8")), QStringLiteral("1"));
+    EXPECT_EQ(vorschau(), QStringLiteral(" 000001"));
+    tippen(feld(QStringLiteral("Text10")), QStringLiteral("RE-"));
+    EXPECT_EQ(vorschau(), QStringLiteral("RE-000001"));
+    tippen(feld(QStringLiteral("Text8")), QStringLiteral("1234567"));
+    EXPECT_EQ(vorschau(), QStringLiteral("RE-1234567"));
+    tippen(feld(QStringLiteral("Text8")), QStringLiteral("12a"));
+    EXPECT_EQ(vorschau(), QStringLiteral("RE-12a"));
+
+    // Only the exact "True" ticks the box; option 0 comes from Einstellung 0.
+    settings::speichern(QStringLiteral("User"), QStringLiteral("Rechnung"), QStringLiteral("True"));
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 0 WHERE EinstellID = 0"));
+    kategorie(4);
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_EQ(feld(QStringLiteral("Text10"))->text(), QStringLiteral(" "));
+    settings::speichern(QStringLiteral("User"), QStringLiteral("Rechnung"), QStringLiteral("true"));
+    kategorie(4);
+    EXPECT_FALSE(c<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+}
+
+TEST_F(EinstellungenRechnung, NummerUnterEinsWirdAbgewiesen)
+{
+    öffnen();
+    for (const QString& eingabe : {QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("0.9"), QString()}) {
+        kategorie(4);
+        option(0)->setChecked(true);
+        feld(QStringLiteral("Text8"))->setText(eingabe);
+        feld(QStringLiteral("Text10"))->setText(QStringLiteral("RE"));
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Rechnungsnummer mindestens 1 !!"));
+        knopf(QStringLiteral("Command13"))->click();
+        ASSERT_EQ(d->angezeigt().size(), 1u) << eingabe.toStdString();
+        EXPECT_EQ(d->angezeigt()[0].titel, kWächter);
+        EXPECT_EQ(d->angezeigt()[0].symbol, Symbol::keins);
+        EXPECT_EQ(QApplication::focusWidget(), feld(QStringLiteral("Text8")));
+        const Zeile z = zeile(0);
+        EXPECT_EQ(z.einstellung.alsInt(), -1);
+        EXPECT_EQ(z.text.alsText(), QStringLiteral("1"));
+        EXPECT_EQ(z.text2.alsText(), QStringLiteral(" "));
+        EXPECT_TRUE(rahmen(QStringLiteral("RahmenRechnungsoptionen"))->isVisible());
+    }
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")), QString());
+}
+
+TEST_F(EinstellungenRechnung, OkSpeichertOptionNummerUndPraefix)
+{
+    öffnen();
+    kategorie(4);
+    option(0)->setChecked(true);
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("0012a"));
+    feld(QStringLiteral("Text10"))->clear();
+    c<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    knopf(QStringLiteral("Command13"))->click();
+    // The number as the invoice numbering writes it: a whole number in number text.
+    Zeile z = zeile(0);
+    EXPECT_EQ(z.einstellung.alsInt(), 0);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 12"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral(" "));
+    EXPECT_EQ(feld(QStringLiteral("Text8"))->text(), QStringLiteral(" 12"));
+    EXPECT_EQ(feld(QStringLiteral("Text10"))->text(), QStringLiteral(" "));
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")), QStringLiteral("True"));
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenRechnungsoptionen"))->isVisible());
+
+    option(1)->setChecked(true);
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("RE"));
+    c<QCheckBox>(QStringLiteral("Check2"))->setChecked(false);
+    enter(feld(QStringLiteral("Text10")));
+    z = zeile(0);
+    EXPECT_EQ(z.einstellung.alsInt(), -1);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 12"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral("RE"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")), QStringLiteral("False"));
+
+    // Abbrechen (or Escape) stores nothing.
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("XY"));
+    escape(feld(QStringLiteral("Text10")));
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenRechnungsoptionen"))->isVisible());
+    EXPECT_EQ(zeile(0).text2.alsText(), QStringLiteral("RE"));
+}
+
+TEST_F(EinstellungenRechnung, EinVeralteterOkSetztDenZaehlerNieZurueck)
+{
+    öffnen();
+    kategorie(4);
+    zählerSetzen(QStringLiteral(" 42"));
+    // Only the prefix is changed here: the counter keeps what the invoices made of it.
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("RE"));
+    knopf(QStringLiteral("Command13"))->click();
+    Zeile z = zeile(0);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 42"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral("RE"));
+
+    // A number typed against the old state is refused, and the current one shown.
+    kategorie(4);
+    zählerSetzen(QStringLiteral(" 43"));
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("50"));
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("XY"));
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und "
+                                                        "ist jetzt 43. Bitte prüfen Sie Ihre Eingabe!"));
+        knopf(QStringLiteral("Command13"))->click();
+        ASSERT_EQ(d->angezeigt().size(), 1u);
+        EXPECT_EQ(d->angezeigt()[0].titel, kWächter);
+    }
+    z = zeile(0);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 43"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral("RE"));
+    EXPECT_EQ(feld(QStringLiteral("Text8"))->text(), QStringLiteral(" 43"));
+
+    // Confirmed as now shown, the rest is stored and the counter stays.
+    knopf(QStringLiteral("Command13"))->click();
+    z = zeile(0);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 43"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral("XY"));
+
+    // A number typed on the current state is stored.
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("60"));
+    knopf(QStringLiteral("Command13"))->click();
+    EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 60"));
+}
+
+TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageGesetzt)
+{
+    const QString auftrag = QStringLiteral("INSERT INTO Verleihaufträge (RechNr, Rechzusatz) VALUES (?, ?)");
+    db().ausführen(auftrag, {40, "RE"});
+    db().ausführen(auftrag, {90, "XY"});
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET [Text] = ' 41', Text2 = 'RE' WHERE EinstellID = 0"));
+    öffnen();
+    kategorie(4);
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("30"));
+    const QString frage = QStringLiteral("Rechnungsnummern bis 40 sind mit diesem Präfix schon vergeben.\nWollen Sie "
+                                         "die nächste Rechnungsnummer trotzdem auf 30 setzen?");
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::nein, frage);
+        knopf(QStringLiteral("Command13"))->click();
+        ASSERT_EQ(d->angezeigt().size(), 1u);
+        EXPECT_EQ(d->angezeigt()[0].titel, QStringLiteral("Sicherheitsabfrage"));
+        EXPECT_EQ(d->angezeigt()[0].knöpfe, Knöpfe::jaNein);
+        EXPECT_EQ(d->angezeigt()[0].standard, Knopf::nein);
+    }
+    EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 41"));
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ja, frage);
+        knopf(QStringLiteral("Command13"))->click();
+    }
+    EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 30"));
+
+    // Above the numbers given, or with a prefix of its own, nothing is asked.
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("41"));
+    knopf(QStringLiteral("Command13"))->click();
+    EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 41"));
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("1"));
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("AB"));
+    knopf(QStringLiteral("Command13"))->click();
+    EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 1"));
+    EXPECT_EQ(zeile(0).text2.alsText(), QStringLiteral("AB"));
+}
+
+TEST_F(EinstellungenRechnung, FehlendeZeileZeigtDieVorgabenUndWirdMitIhrerIdAngelegt)
+{
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 0"));
+    öffnen();
+    kategorie(4);
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_EQ(feld(QStringLiteral("Text8"))->text(), QString());
+    EXPECT_EQ(vorschau(), QString());
+    feld(QStringLiteral("Text8"))->setText(QStringLiteral("100"));
+    knopf(QStringLiteral("Command13"))->click();
+    const Zeile z = zeile(0);
+    EXPECT_EQ(z.einstellung.alsInt(), 0);
+    EXPECT_EQ(z.text.alsText(), QStringLiteral(" 100"));
+    EXPECT_EQ(z.text2.alsText(), QStringLiteral(" "));
+}
+
+// ---------------------------------------------------------------- Sachbearbeiter
+
+using EinstellungenSachbearbeiter = EinstellungenRechnung;
+
+TEST_F(EinstellungenSachbearbeiter, OkSchreibtZeileEinsUndLegtSieNotfallsAn)
+{
+    öffnen();
+    kategorie(5);
+    auto* box = c<QCheckBox>(QStringLiteral("Check3"));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->text(), QStringLiteral("Sachbearbeiter bei Auftrag-Neu abfragen"));
+    box->setChecked(false);
+    knopf(QStringLiteral("Command17"))->click();
+    EXPECT_EQ(zeile(1).einstellung.alsInt(), 0);
+    EXPECT_EQ(zeile(1).text.alsText(), QStringLiteral("BNr"));
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenSachbearbeiter"))->isVisible());
+
+    // A value other than 0 and 1 asks for nobody: the box shows it unticked.
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 5 WHERE EinstellID = 1"));
+    box->setChecked(true);
+    kategorie(5);
+    EXPECT_FALSE(box->isChecked());
+
+    // Without the row the box keeps its state, and Ok (by Enter) appends the row.
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 1"));
+    box->setChecked(true);
+    kategorie(5);
+    EXPECT_TRUE(box->isChecked());
+    enter(box);
+    EXPECT_EQ(zeile(1).einstellung.alsInt(), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einstellungen WHERE EinstellID = 1")).alsInt(), 1);
+}
+
+// ---------------------------------------------------------------- Warenausgangskontrolle
+
+using EinstellungenMaterialpruefung = EinstellungenRechnung;
+
+TEST_F(EinstellungenMaterialpruefung, GewaehlteReaktionWirdMitWartungGespeichert)
+{
+    öffnen();
+    auto option = [this](int i) { return c<QRadioButton>(QStringLiteral("Option3_%1").arg(i)); };
+    kategorie(7);
+    EXPECT_TRUE(option(0)->isChecked());
+    option(1)->setChecked(true);
+    knopf(QStringLiteral("Command22"))->click();
+    EXPECT_EQ(zeile(2).einstellung.alsInt(), 1);
+    EXPECT_EQ(zeile(2).text.alsText(), QStringLiteral("Wartung"));
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenWarenausgangskontrolle"))->isVisible());
+
+    // Opening chooses the stored value; one outside 0 to 2 shows "keine Kontrolle".
+    for (const auto& [gespeichert, gewählt] : std::vector<std::pair<int, int>>{{2, 2}, {0, 0}, {7, 0}, {-1, 0}}) {
+        db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 2"), {gespeichert});
+        kategorie(7);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(option(i)->isChecked(), i == gewählt) << gespeichert << " " << i;
+    }
+
+    // Abbrechen stores nothing.
+    option(2)->setChecked(true);
+    knopf(QStringLiteral("Command21"))->click();
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenWarenausgangskontrolle"))->isVisible());
+    EXPECT_EQ(zeile(2).einstellung.alsInt(), -1);
+
+    // A missing row is appended with its id.
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 2"));
+    kategorie(7);
+    EXPECT_TRUE(option(0)->isChecked());
+    option(2)->setChecked(true);
+    knopf(QStringLiteral("Command22"))->click();
+    EXPECT_EQ(zeile(2).einstellung.alsInt(), 2);
+    EXPECT_EQ(zeile(2).text.alsText(), QStringLiteral("Wartung"));
+}
+
+} // namespace
+} // namespace einstellungentest
