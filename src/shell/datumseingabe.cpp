@@ -1,0 +1,107 @@
+#include "shell/datumseingabe.h"
+
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace shell {
+
+namespace ctl = platform::controls;
+
+namespace {
+
+const QString kAuftragsfenster = QStringLiteral("Auftragserfassung");
+const QString kTagesformat = QStringLiteral("dd.MM.yyyy");
+
+QLabel* tagesanzeige()
+{
+    auto* auftrag = ctl::fenster(kAuftragsfenster);
+    return auftrag ? auftrag->findChild<QLabel*>(QStringLiteral("Label28")) : nullptr;
+}
+
+QFont arial(double größe)
+{
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSizeF(größe);
+    schrift.setBold(true);
+    return schrift;
+}
+
+} // namespace
+
+Datumseingabe::Datumseingabe() : Fenster(QStringLiteral("Datumseingabe"))
+{
+    // A fixed small window without close box, not in the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Datumseingabe"));
+    setFont(arial(8.25));
+    setzeTastenvorschau(true);
+
+    Label1 = new QLabel(QStringLiteral("Geben Sie das gewünschte Datum ein!"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arial(9.75));
+    ctl::platzieren(Label1, 45, 240, 3795, 315);
+
+    Datum = new ctl::Datumsfeld(this);
+    Datum->setObjectName(QStringLiteral("Datum"));
+    ctl::platzieren(Datum, 1410, 585, 975, 255);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    ctl::platzieren(Command1, 360, 975, 1380, 360);
+    connect(Command1, &QPushButton::clicked, this, &Datumseingabe::Command1_Click);
+
+    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    ctl::platzieren(Command2, 2160, 975, 1305, 330);
+    connect(Command2, &QPushButton::clicked, this, &Datumseingabe::Command2_Click);
+}
+
+void Datumseingabe::Form_Load()
+{
+    ctl::setzeFenstergeometrie(this, 5055, 4710, 3930, 1545);
+    setFixedSize(size());
+    // The prompt starts on the day the order window shows.
+    QDate tag;
+    if (QLabel* anzeige = tagesanzeige()) tag = QDate::fromString(anzeige->text().trimmed(), kTagesformat);
+    Datum->setzeDatum(tag.isValid() ? tag : QDate::currentDate());
+}
+
+void Datumseingabe::Form_KeyPress(int& taste)
+{
+    if (taste == 27) {
+        taste = 0;
+        Command2_Click();
+    }
+}
+
+void Datumseingabe::Command1_Click()
+{
+    if (!Datum->istLeer()) {
+        if (QLabel* anzeige = tagesanzeige()) anzeige->setText(Datum->datum().toString(kTagesformat));
+    }
+    Command2_Click();
+}
+
+void Datumseingabe::Command2_Click()
+{
+    entladen();
+    if (auto* auftrag = ctl::fenster(kAuftragsfenster)) {
+        auftrag->show();
+        auftrag->raise();
+        auftrag->activateWindow();
+    }
+}
+
+void DatumseingabeÖffnen()
+{
+    if (auto* f = ctl::fenster(QStringLiteral("Datumseingabe"))) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
+}
+
+} // namespace shell
