@@ -1,5 +1,6 @@
 #include "start.h"
 
+#include "calendar/stundenerfassung.h"
 #include "data/bestand.h"
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
@@ -226,6 +227,7 @@ void fensterRegistrieren()
 {
     shell::registrieren();
     orders::registrieren();
+    calendar::registrieren();
 }
 
 Start Main()
