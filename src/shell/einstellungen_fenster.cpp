@@ -697,6 +697,7 @@ void Einstellungen::Rechnungsoptionen_Click()
     zählerzeileDa_ = false;
     geladeneRechnungsnummer_.clear();
     geladeneRechnungsnummerNull_ = false;
+    geladenesPräfix_.clear();
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einstellungen WHERE EinstellID = 0"));
         if (!rs.eof()) {
@@ -707,6 +708,7 @@ void Einstellungen::Rechnungsoptionen_Click()
             zählerzeileDa_ = true;
             geladeneRechnungsnummer_ = nummer.alsText();
             geladeneRechnungsnummerNull_ = nummer.istNull();
+            geladenesPräfix_ = Text10->text();
         }
     } catch (const DbFehler&) {
         // the row cannot be read: the frame shows its defaults
@@ -776,9 +778,11 @@ void Einstellungen::Command13_Click()
     // whole number in number text (as the invoice numbering writes it), and
     // only while the row still holds what was loaded.
     const bool nummerGeändert = !zählerzeileDa_ || Text8->text() != geladeneRechnungsnummer_;
+    const bool präfixGeändert = !zählerzeileDa_ || präfix != geladenesPräfix_;
     const double ganz = std::floor(zahl);
     const QString nummer = zahltext(ganz);
-    if (nummerGeändert && !niedrigereNummerBestätigt(ganz, präfix)) return;
+    // A number or prefix that leads to numbers given before is set only on request.
+    if ((nummerGeändert || präfixGeändert) && !niedrigereNummerBestätigt(ganz, präfix)) return;
 
     const QString geändert = QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt ");
     try {
@@ -812,6 +816,7 @@ void Einstellungen::Command13_Click()
         }
         return;
     }
+    geladenesPräfix_ = präfix;
     if (nummerGeändert) {
         zählerzeileDa_ = true;
         geladeneRechnungsnummer_ = nummer;

@@ -180,6 +180,7 @@ private:
     bool zählerzeileDa_ = false;
     QString geladeneRechnungsnummer_;
     bool geladeneRechnungsnummerNull_ = false;
+    QString geladenesPräfix_;
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed

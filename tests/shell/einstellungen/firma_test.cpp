@@ -201,6 +201,22 @@ TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageG
     knopf(QStringLiteral("Command13"))->click();
     EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 1"));
     EXPECT_EQ(zeile(0).text2.alsText(), QStringLiteral("AB"));
+
+    // Going back to a prefix whose numbers reach further asks as well.
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("RE"));
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::nein, QStringLiteral("Rechnungsnummern bis 40 sind mit diesem Präfix schon "
+                                                          "vergeben.\nWollen Sie die nächste Rechnungsnummer trotzdem "
+                                                          "auf 1 setzen?"));
+        knopf(QStringLiteral("Command13"))->click();
+    }
+    EXPECT_EQ(zeile(0).text2.alsText(), QStringLiteral("AB"));
+    // Unchanged number and prefix ask nothing again.
+    feld(QStringLiteral("Text10"))->setText(QStringLiteral("AB"));
+    c<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+    knopf(QStringLiteral("Command13"))->click();
+    EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")), QStringLiteral("True"));
 }
 
 TEST_F(EinstellungenRechnung, FehlendeZeileZeigtDieVorgabenUndWirdMitIhrerIdAngelegt)
