@@ -12,6 +12,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/abfragen.h"
 #include "schema/schema.h"
+#include "shell/einstellungen_fenster.h"
 #include "shell/schaltzentrale.h"
 #include "shell/zustand.h"
 #include "upgrade/upgrade.h"
@@ -227,6 +228,7 @@ void fensterRegistrieren()
 {
     shell::registrieren();
     orders::registrieren();
+    shell::einstellungenRegistrieren();
     calendar::registrieren();
 }
 
