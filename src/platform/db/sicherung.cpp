@@ -14,6 +14,7 @@ void Verbindung::sichernNach(const QString& ziel)
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
     if (QFileInfo::exists(ziel)) throw meldung::datenbankExistiert(ziel);
+    d->leseAlleAus();  // no statement may be running while the file is copied
     d->roh(QStringLiteral("VACUUM INTO ?"), {ziel});
 }
 
@@ -21,6 +22,7 @@ void Verbindung::komprimierenHier()
 {
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
+    d->leseAlleAus();  // VACUUM is refused while a statement is running
     d->roh(QStringLiteral("VACUUM"));
 }
 
