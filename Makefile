@@ -3,7 +3,7 @@
 # All three first install the Debian packages that are missing.
 
 PAKETE := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev \
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
 BUILD  := build
 JOBS   := $(shell nproc 2>/dev/null || echo 2)
 
