@@ -89,6 +89,15 @@ TEST_F(DatenMitDatenbank, ListeFüllen)
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     EXPECT_EQ(combo.count(), 0);
     EXPECT_FALSE(combo.isHidden());
+
+    // Filled: nothing chosen, no change fired.
+    int änderungen = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++änderungen; });
+    data::ListeFüllen(&combo, QStringLiteral("SELECT Suchname, AdressenID FROM Leute"), QStringLiteral("Suchname"),
+                      QStringLiteral("AdressenID"));
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(änderungen, 0);
     testumgebung::Dialogskript dialoge;
     data::ListeFüllen(&liste, QStringLiteral("SELECT Suchname FROM Fehlt"), QStringLiteral("Suchname"),
                       QStringLiteral("AdressenID"));
