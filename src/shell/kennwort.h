@@ -10,6 +10,10 @@ inline constexpr int maxKennwortlänge = 15;
 // The stored form of a password: a slow key derivation with a random salt.
 QString kennwortHash(const QString& kennwort);
 
+// Whether a stored value is in the form kennwortHash makes (and not a
+// password still in clear text).
+bool istKennwortHash(const QString& gespeichert);
+
 // Does the typed password match the stored value? An empty stored value (Null
 // or a blank) matches nothing. A stored value that is still the password in
 // clear text matches when it equals the typed text exactly; then `neuerHash`
@@ -24,5 +28,9 @@ enum class Adminprüfung { keinPasswort, akzeptiert, abgelehnt };
 Adminprüfung administratorPasswortPrüfen(const QString& eingabe);
 // Whether an administrator password is set.
 bool administratorPasswortGesetzt();
+// Stores the first administrator password: fills the row "Passwort" that has
+// none, or appends one, in one transaction. False (nothing written) when a
+// password is set already, for example by another workstation meanwhile.
+bool administratorPasswortSetzen(const QString& kennwort);
 
 } // namespace shell

@@ -3,9 +3,12 @@
 // is free, otherwise the name of the workstation that edits the row. The
 // locks are the program's own, not the engine's: they never expire.
 //
-// The table must be one of the tables with a lock column and the key column
-// one of its columns (else DbFehler 3265); the key value and the workstation
-// name are bound as values, never written into SQL text.
+// The table must be one of the tables with a lock column (names compared
+// without regard to case) and the key column one of its columns; the key
+// value and the workstation name are bound as values, never written into SQL
+// text. The test throws DbFehler 3265 for another table or column, and any
+// failure of its read reaches the caller; take and release pass over every
+// failure (nothing changes).
 #include "platform/db/wert.h"
 
 #include <QString>

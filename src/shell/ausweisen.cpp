@@ -1,0 +1,188 @@
+#include "shell/ausweisen.h"
+
+#include "data/listen.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/kennwort.h"
+#include "shell/passwort_fenster.h"
+#include "shell/rechteeditor.h"
+#include "shell/werbinich.h"
+#include "shell/zustand.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace shell {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+
+namespace {
+
+const QString kPersonal =
+    QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
+
+void fehlerZeigen(const DbFehler& f)
+{
+    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
+}
+
+QFont schrift(const QString& name, double größe, bool fett = false)
+{
+    QFont f(name);
+    f.setPointSizeF(größe);
+    f.setBold(fett);
+    return f;
+}
+
+template <class T>
+T* neu(QWidget* eltern, const QString& name)
+{
+    auto* w = new T(eltern);
+    w->setObjectName(name);
+    w->setFont(schrift(QStringLiteral("Arial"), 8.25));
+    return w;
+}
+
+} // namespace
+
+Ausweisen::Ausweisen() : Fenster(QStringLiteral("Ausweisen"))
+{
+    setWindowTitle(QStringLiteral("Passwortabfrage"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Frame1 = new QGroupBox(QStringLiteral("Logg In"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(schrift(QStringLiteral("Comic Sans MS"), 12, true));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { background-color: #808080; }"
+                                         "QGroupBox::title { color: #ffff00; }"));
+    ctl::platzieren(Frame1, 0, 0, 7575, 4455);
+
+    Label1 = neu<QLabel>(Frame1, QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Auswahl Mitarbeiter"));
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    ctl::platzieren(Label1, 1320, 800, 4815, 300);
+
+    Combo1 = neu<QComboBox>(Frame1, QStringLiteral("Combo1"));
+    ctl::fürVersteckteIdsEinrichten(Combo1);
+    ctl::platzieren(Combo1, 1320, 1080, 4815, 315);
+
+    Label2 = neu<QLabel>(Frame1, QStringLiteral("Label2"));
+    Label2->setText(QStringLiteral("Passwort eingeben"));
+    Label2->setStyleSheet(QStringLiteral("color: white;"));
+    ctl::platzieren(Label2, 1320, 1950, 4815, 300);
+
+    Text1 = neu<QLineEdit>(Frame1, QStringLiteral("Text1"));
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setMaxLength(maxKennwortlänge);
+    Text1->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    ctl::platzieren(Text1, 1320, 2280, 4815, 330);
+
+    Command1 = neu<QPushButton>(Frame1, QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("OK"));
+    Command1->setEnabled(false);
+    Command1->setAutoDefault(false);
+    ctl::platzieren(Command1, 2040, 3120, 3375, 495);
+
+    Command2 = neu<QPushButton>(Frame1, QStringLiteral("Command2"));
+    Command2->setText(QStringLiteral("Log Out"));
+    Command2->setAutoDefault(false);
+    ctl::platzieren(Command2, 2040, 3720, 3375, 495);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void Ausweisen::Form_Load()
+{
+    ctl::skalieren(this, ctl::alsArbeitsfenster(this));
+    data::ListeFüllen(Combo1, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo1->setCurrentIndex(-1);
+    data::RahmenZentrieren(Frame1, this);
+    Text1->clear();
+}
+
+void Ausweisen::Text1_Change()
+{
+    // Only a change of the password text enables OK, and never for the first
+    // entry of the list (the placeholder address).
+    if (!Text1->text().isEmpty() && Combo1->currentIndex() > 0) {
+        Command1->setEnabled(true);
+        Command1->setDefault(true);
+    }
+}
+
+void Ausweisen::Command1_Click()
+{
+    auto& z = zustand();
+    const long id = ctl::idAus(Combo1->currentText());
+    QString gespeichert;
+    try {
+        auto rs = z.Datenbank.öffneRecordset(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"),
+                                             {static_cast<long long>(id)});
+        if (rs.eof()) {
+            // deleted meanwhile at another workstation: no login
+            entladen();
+            return;
+        }
+        gespeichert = rs.feld(0).alsText();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+
+    QString neuerHash;
+    if (!kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
+        dialogs::meldung(QStringLiteral("Passwort falsch!"));
+        return;
+    }
+    if (!neuerHash.isEmpty()) {
+        // The password was still stored in clear text: from now on its hash.
+        try {
+            z.Datenbank.ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
+                                  {neuerHash, static_cast<long long>(id)});
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+        }
+    }
+    z.AktuellerBenutzer = static_cast<std::int32_t>(id);
+    entladen();
+}
+
+void Ausweisen::Command2_Click()
+{
+    zustand().AktuellerBenutzer = 0;
+    entladen();
+}
+
+void Ausweisen::keyPressEvent(QKeyEvent* e)
+{
+    // Enter presses the default button.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Command1->isDefault() &&
+        Command1->isEnabled()) {
+        Command1->click();
+        return;
+    }
+    Fenster::keyPressEvent(e);
+}
+
+void anmeldefensterRegistrieren()
+{
+    ctl::registrieren(QStringLiteral("Ausweisen"), [] { return new Ausweisen; });
+    ctl::registrieren(QStringLiteral("WerBinIch"), [] { return new WerBinIch; });
+    ctl::registrieren(QStringLiteral("Berechtigungen"), [] { return new Berechtigungen; });
+    ctl::registrieren(QStringLiteral("Passwort"), [] { return new Passwort; });
+}
+
+} // namespace shell

@@ -1,0 +1,111 @@
+#include "shell/passwort_fenster.h"
+
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/kennwort.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+
+namespace {
+
+constexpr int kMindestlänge = 5;
+
+QFont arial(double größe)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(größe);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* beschriftung(QWidget* fenster, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, fenster);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* eingabe(QWidget* fenster, const QString& name)
+{
+    auto* t = new QLineEdit(fenster);
+    t->setObjectName(name);
+    t->setEchoMode(QLineEdit::Password);
+    t->setMaxLength(maxKennwortlänge);
+    t->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    return t;
+}
+
+} // namespace
+
+Passwort::Passwort() : Fenster(QStringLiteral("Passwort"))
+{
+    // Not scaled: the design size as it stands.
+    setWindowTitle(QStringLiteral("Passwortschutz"));
+    setFont(arial(8.25));
+    resize(ctl::twipsZuPixelX(6705), ctl::twipsZuPixelY(3045));
+
+    Label1 = beschriftung(this, QStringLiteral("Label1"),
+                          QStringLiteral("Es wurde noch kein Administratorpasswort hinterlegt!"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(arial(9.75));
+    ctl::platzieren(Label1, 195, 210, 6150, 285);
+
+    Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Passwort eingeben"));
+    ctl::platzieren(Label2, 255, 1335, 1770, 255);
+    Text1 = eingabe(this, QStringLiteral("Text1"));
+    ctl::platzieren(Text1, 2625, 1290, 1665, 345);
+    Label3 = beschriftung(this, QStringLiteral("Label3"), QStringLiteral("mindestens 5 Zeichen maximal 15 Zeichen"));
+    Label3->setWordWrap(true);
+    ctl::platzieren(Label3, 4470, 1305, 2040, 420);
+
+    Label4 = beschriftung(this, QStringLiteral("Label4"), QStringLiteral("Passwort wiederholen"));
+    ctl::platzieren(Label4, 255, 1875, 2085, 255);
+    Text2 = eingabe(this, QStringLiteral("Text2"));
+    ctl::platzieren(Text2, 2625, 1830, 1680, 345);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    ctl::platzieren(Command1, 1950, 2370, 2820, 495);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Passwort::eingabenLeeren()
+{
+    Text1->clear();
+    Text2->clear();
+}
+
+void Passwort::Command1_Click()
+{
+    auto abweisen = [this](const QString& meldung) {
+        dialogs::meldung(meldung);
+        eingabenLeeren();
+        Text1->setFocus();
+    };
+    if (Text1->text() != Text2->text()) {
+        abweisen(QStringLiteral("Fehler bei der Passwortwiederholung"));
+        return;
+    }
+    if (Text1->text().size() < kMindestlänge) {
+        abweisen(QStringLiteral("Passwort zu kurz"));
+        return;
+    }
+    try {
+        administratorPasswortSetzen(Text1->text());
+    } catch (const DbFehler&) {
+        return;  // not stored: the window stays open
+    }
+    entladen();
+}
+
+} // namespace shell

@@ -1,0 +1,247 @@
+#include "shell/rechteeditor.h"
+
+#include "data/listen.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/zustand.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace shell {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::RecordsetArt;
+using platform::db::Wert;
+
+namespace {
+
+const QString kJa = QStringLiteral("Ja");
+const QString kNein = QStringLiteral("Nein");
+constexpr int kLesen = 1;
+constexpr int kSchreiben = 2;
+constexpr int kErsteBereichszeile = 2;  // row 0 captions, row 1 the spacer
+
+void fehlerZeigen(const DbFehler& f)
+{
+    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
+}
+
+QFont comic()
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+Berechtigungen::Berechtigungen() : Fenster(QStringLiteral("Berechtigungen"))
+{
+    setWindowTitle(QStringLiteral("Berechtigungen"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Menü = new QMenuBar(this);
+    Menü->setObjectName(QStringLiteral("Menü"));
+    QMenu* datei = Menü->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("mnuDatei"));
+    mnuSchließen = datei->addAction(QStringLiteral("&Schließen"));
+    mnuSchließen->setObjectName(QStringLiteral("mnuSchließen"));
+    mnuSchließen->setShortcut(QKeySequence(Qt::Key_F4));
+    fläche_ = new QWidget(this);
+
+    Check1 = new QCheckBox(QStringLiteral("Berechtigungen prüfen"), fläche_);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+    Check1->setFont(comic());
+    Check1->setStyleSheet(QStringLiteral("color: white;"));
+    ctl::platzieren(Check1, 360, 240, 2850, 375);
+
+    Label1 = new QLabel(QStringLiteral("Auswahl Mitarbeiter"), fläche_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setStyleSheet(QStringLiteral("color: white;"));
+    ctl::platzieren(Label1, 360, 765, 1815, 255);
+
+    Combo1 = new QComboBox(fläche_);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    ctl::fürVersteckteIdsEinrichten(Combo1);
+    ctl::platzieren(Combo1, 1260, 720, 2415, 315);
+
+    MSFlexGrid1 = new ctl::Gitter(fläche_);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setEnabled(false);
+    ctl::platzieren(MSFlexGrid1, 360, 1320, 7395, 9015);
+
+    connect(mnuSchließen, &QAction::triggered, this, [this] { mnuSchließen_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSFlexGrid1_Click(); });
+}
+
+void Berechtigungen::Form_Load()
+{
+    auto& db = zustand().Datenbank;
+
+    // Captions, widths and one row per area, in the column order of the table.
+    auto* g = MSFlexGrid1;
+    g->setzeSpalten(3);
+    g->setzeFesteSpalten(0);
+    g->setzeZeilen(kErsteBereichszeile);
+    g->setzeFesteZeilen(1);
+    g->setzeText(0, 0, QStringLiteral("Fenster"));
+    g->setzeText(0, kLesen, QStringLiteral("Lesen"));
+    g->setzeText(0, kSchreiben, QStringLiteral("Schreiben"));
+    g->setzeSpaltenbreite(0, 4000);
+    g->setzeSpaltenbreite(kLesen, 1500);
+    g->setzeSpaltenbreite(kSchreiben, 1500);
+    g->setzeSpaltenausrichtung(0, 1);
+    g->setzeZeilenhöhe(1, 1);
+    try {
+        const auto felder = db.felder(QStringLiteral("Berechtigungen"));
+        for (qsizetype i = 1; i < felder.size(); ++i) g->zeileHinzufügen(felder[i].name);
+    } catch (const DbFehler&) {
+        // no rights table: no area rows
+    }
+
+    ctl::skalieren(this, ctl::alsArbeitsfenster(this));
+    resizeEvent(nullptr);
+
+    data::ListeFüllen(Combo1,
+                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) Combo1_Click();
+    });
+
+    try {
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Einstellungen WHERE EinstellID = 5"));
+        if (!rs.eof()) {
+            const bool an = rs.feld(QStringLiteral("Einstellung")).alsGanzzahl() == 1;
+            rs.schließen();
+            Check1->setChecked(an);  // a tick stores 1 again
+        } else {
+            rs.schließen();
+            db.ausführen(QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text]) "
+                                        "VALUES (5, 0, 'Berechtigungen')"));
+        }
+    } catch (const DbFehler&) {
+        // passed over: the box stays unticked
+    }
+}
+
+void Berechtigungen::resizeEvent(QResizeEvent* e)
+{
+    const int h = Menü->sizeHint().height();
+    Menü->setGeometry(0, 0, width(), h);
+    fläche_->setGeometry(0, h, width(), std::max(height() - h, 0));
+    if (e) Fenster::resizeEvent(e);
+}
+
+void Berechtigungen::Check1_Click()
+{
+    const bool an = Check1->isChecked();
+    zustand().BerechtigungenPrüfen = an;
+    try {
+        zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
+                                      {an ? 1 : 0});
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+}
+
+void Berechtigungen::Combo1_Click()
+{
+    auto* g = MSFlexGrid1;
+    if (Combo1->currentIndex() > 0) g->setEnabled(true);
+    g->hide();
+    try {
+        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+                                                     {static_cast<long long>(ctl::idAus(Combo1->currentText()))});
+        for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
+            QString lesen, schreiben;
+            if (!rs.eof()) {
+                const Wert w = rs.feld(g->text(z, 0));
+                const auto v = w.alsGanzzahl();
+                lesen = !w.istNull() && (v == 1 || v == 3) ? kJa : kNein;
+                schreiben = !w.istNull() && (v == 2 || v == 3) ? kJa : kNein;
+            }
+            g->setzeText(z, kLesen, lesen);
+            g->setzeText(z, kSchreiben, schreiben);
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+    g->show();
+}
+
+void Berechtigungen::MSFlexGrid1_Click()
+{
+    auto* g = MSFlexGrid1;
+    const int spalte = g->spalte();
+    const int zeile = g->zeile();
+    if (spalte != kLesen && spalte != kSchreiben) return;
+    auto umschalten = [](const QString& t) { return t == kJa ? kNein : kJa; };
+    if (zeile == 1) {
+        // The spacer row sets the whole column.
+        g->hide();
+        const QString neu = umschalten(g->text(kErsteBereichszeile, spalte));
+        for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) g->setzeText(z, spalte, neu);
+        g->show();
+    } else if (zeile >= kErsteBereichszeile) {
+        g->setzeText(zeile, spalte, umschalten(g->text(zeile, spalte)));
+    } else {
+        return;
+    }
+    rechteSpeichern();
+}
+
+void Berechtigungen::rechteSpeichern()
+{
+    auto* g = MSFlexGrid1;
+    const long long id = ctl::idAus(Combo1->currentText());
+    try {
+        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+                                                     {id}, RecordsetArt::Dynaset);
+        if (rs.eof()) {
+            rs.neu();
+            rs.setze(QStringLiteral("AdressenID"), id);
+        } else {
+            rs.bearbeiten();
+        }
+        // Write without read cannot be stored.
+        for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
+            int wert = 0;
+            if (g->text(z, kLesen) != kJa)
+                g->setzeText(z, kSchreiben, kNein);
+            else
+                wert = g->text(z, kSchreiben) == kJa ? 3 : 1;
+            rs.setze(g->text(z, 0), wert);
+        }
+        rs.aktualisieren();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+}
+
+void Berechtigungen::mnuSchließen_Click()
+{
+    entladen();
+    if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) menü->show();
+}
+
+} // namespace shell

@@ -1,0 +1,130 @@
+#include "shell/werbinich.h"
+
+#include "data/listen.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace shell {
+
+namespace ctl = platform::controls;
+
+namespace {
+
+constexpr double kBreite = 4560;  // design size in twips
+constexpr double kHöhe = 1680;
+
+QFont schrift(const QString& name)
+{
+    QFont f(name);
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+WerBinIch::WerBinIch() : Fenster(QStringLiteral("WerBinIch"))
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel(QStringLiteral("Identifizieren Sie sich!"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(schrift(QStringLiteral("Comic Sans MS")));
+    Label1->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
+    ctl::platzieren(Label1, 480, 225, 3405, 315);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setFont(schrift(QStringLiteral("Arial")));
+    ctl::fürVersteckteIdsEinrichten(Combo1);
+    ctl::platzieren(Combo1, 480, 600, 3570, 315);
+
+    Command6 = new QPushButton(QStringLiteral("OK"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setFont(schrift(QStringLiteral("Comic Sans MS")));
+    Command6->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
+    Command6->setEnabled(false);
+    Command6->setAutoDefault(false);
+    ctl::platzieren(Command6, 480, 1100, 1725, 360);
+
+    Command8 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setFont(schrift(QStringLiteral("Comic Sans MS")));
+    Command8->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
+    Command8->setAutoDefault(false);
+    ctl::platzieren(Command8, 2325, 1100, 1725, 360);
+
+    PersonalID = new ctl::Beschriftung(this);
+    PersonalID->setObjectName(QStringLiteral("PersonalID"));
+    ctl::platzieren(PersonalID, 75, 75, 1215, 255);
+    PersonalID->hide();
+
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+}
+
+void WerBinIch::Form_Load()
+{
+    // Centred on the screen by the design size; then controls and window
+    // scaled, the position kept.
+    const auto b = ctl::bildschirm();
+    const auto f = ctl::dialogFaktoren();
+    ctl::skalieren(this, f);
+    ctl::setzeFenstergeometrie(this, (b.breiteTwips() - kBreite) / 2, (b.höheTwips() - kHöhe) / 2,
+                               kBreite * f.horizontal, kHöhe * f.vertikal);
+    data::ListeFüllen(Combo1, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true "
+                                             "ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    // Nothing chosen; from now on a choice enables OK.
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0) Combo1_Click();
+    });
+    Combo1->setFocus();
+}
+
+void WerBinIch::Combo1_Click()
+{
+    Command6->setEnabled(true);
+    Command6->setDefault(true);
+}
+
+void WerBinIch::Command6_Click()
+{
+    PersonalID->setText(QStringLiteral("-1"));
+    PersonalID->setText(QString::number(ctl::idAus(Combo1->currentText())));
+}
+
+void WerBinIch::Command8_Click()
+{
+    PersonalID->setText(QStringLiteral("0"));
+    if (ctl::istGeladen(QStringLiteral("Verlustbeträge")))
+        if (auto* verlust = ctl::fenster(QStringLiteral("Verlustbeträge"))) verlust->entladen();
+}
+
+void WerBinIch::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Command8->click();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Command6->isDefault() &&
+        Command6->isEnabled()) {
+        Command6->click();
+        return;
+    }
+    Fenster::keyPressEvent(e);
+}
+
+} // namespace shell

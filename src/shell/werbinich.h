@@ -1,0 +1,38 @@
+#pragma once
+// The staff identification window: "Identifizieren Sie sich!" and a list of
+// the staff, without a password. Its hidden label PersonalID holds the
+// answer: "-1" while none is given, the chosen AdressenID after OK, "0" after
+// Abbrechen. The window never closes itself; data::GetPersonalID shows it,
+// waits for the answer and closes it.
+#include "platform/controls/fenster.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace platform::controls {
+class Beschriftung;
+}
+
+namespace shell {
+
+class WerBinIch : public platform::controls::Fenster {
+public:
+    WerBinIch();
+
+    QLabel* Label1 = nullptr;                          // "Identifizieren Sie sich!"
+    QComboBox* Combo1 = nullptr;                       // staff list
+    QPushButton* Command6 = nullptr;                   // "OK"
+    QPushButton* Command8 = nullptr;                   // "Abbrechen", also Esc
+    platform::controls::Beschriftung* PersonalID = nullptr; // the answer, never visible
+
+    void Combo1_Click();
+    void Command6_Click();
+    void Command8_Click();
+
+protected:
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+} // namespace shell

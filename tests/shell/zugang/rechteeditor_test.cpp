@@ -1,0 +1,259 @@
+// The rights editor driven by clicks: every click is stored at once.
+#include "umgebung.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
+#include "shell/rechte.h"
+#include "shell/rechteeditor.h"
+#include "shell/zustand.h"
+#include "support/skript.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+
+using platform::db::FeldDef;
+using platform::db::Feldtyp;
+using platform::db::Wert;
+namespace ctl = platform::controls;
+
+namespace {
+
+const QString kJa = QStringLiteral("Ja");
+const QString kNein = QStringLiteral("Nein");
+enum Spalte { Lesen = 1, Schreiben = 2 };
+constexpr int kErsteBereichszeile = 2;  // row 0 captions, row 1 the spacer
+
+// The areas that the tests look at, in their column order.
+const QStringList kBereiche{QStringLiteral("Adressen"), QStringLiteral("Verleihaufträge"),
+                            QStringLiteral("BestandserfassungVerleih"), QStringLiteral("Kalender"),
+                            QStringLiteral("Venues"), QStringLiteral("PreislisteDrucken")};
+
+class Rechteeditor : public zugang_test::Zugang {
+protected:
+    long meier = 0, schulz = 0;
+    ctl::Fenster* fenster = nullptr;
+    QCheckBox* schalter = nullptr;
+    QComboBox* liste = nullptr;
+    ctl::Gitter* gitter = nullptr;
+
+    void SetUp() override
+    {
+        Zugang::SetUp();
+        meier = mitarbeiter(QStringLiteral("Meier"));
+        schulz = mitarbeiter(QStringLiteral("Schulz"));
+        // Stored before the upgrade added PreislisteDrucken: Null there.
+        db().ausführen(QStringLiteral("INSERT INTO Berechtigungen (AdressenID, Adressen, Verleihaufträge, "
+                                      "BestandserfassungVerleih, Kalender, Venues) VALUES (?, 1, 3, 0, 2, 3)"),
+                       {meier});
+        db().feldAnfügen(QStringLiteral("Berechtigungen"),
+                         FeldDef::von(QStringLiteral("PreislisteDrucken"), Feldtyp::Integer));
+    }
+
+    void öffnen()
+    {
+        fenster = ctl::fenster(QStringLiteral("Berechtigungen"));
+        ASSERT_NE(fenster, nullptr);
+        fenster->show();
+        schalter = fenster->findChild<QCheckBox*>(QStringLiteral("Check1"));
+        liste = fenster->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        gitter = fenster->findChild<ctl::Gitter*>(QStringLiteral("MSFlexGrid1"));
+        ASSERT_TRUE(schalter && liste && gitter);
+    }
+    void wählen(const QString& suchname) { liste->setCurrentIndex(liste->findText(suchname, Qt::MatchStartsWith)); }
+    int zeileVon(const QString& bereich)
+    {
+        for (int z = kErsteBereichszeile; z < gitter->zeilen(); ++z)
+            if (gitter->text(z, 0) == bereich) return z;
+        ADD_FAILURE() << "kein Bereich " << bereich.toStdString();
+        return -1;
+    }
+    void klicken(int zeile, int spalte)
+    {
+        const QRect r = gitter->visualRect(gitter->model()->index(zeile, spalte));
+        zugang_test::klicken(gitter->viewport(), r.center());
+    }
+    void klicken(const QString& bereich, int spalte) { klicken(zeileVon(bereich), spalte); }
+    // The grid texts of the areas of kBereiche in one column.
+    QStringList texte(int spalte)
+    {
+        QStringList t;
+        for (const QString& b : kBereiche) t << gitter->text(zeileVon(b), spalte);
+        return t;
+    }
+    QStringList alleTexte(int spalte)
+    {
+        QStringList t;
+        for (int z = kErsteBereichszeile; z < gitter->zeilen(); ++z) t << gitter->text(z, spalte);
+        return t;
+    }
+    // The stored values of the areas of kBereiche, and of all areas.
+    QList<Wert> gespeichert(long id, const QStringList& bereiche = kBereiche)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"), {id});
+        QList<Wert> w;
+        if (!rs.eof())
+            for (const QString& b : bereiche) w << rs.feld(b);
+        return w;
+    }
+    QList<Wert> alleGespeichert(long id)
+    {
+        QStringList namen;
+        for (int z = kErsteBereichszeile; z < gitter->zeilen(); ++z) namen << gitter->text(z, 0);
+        return gespeichert(id, namen);
+    }
+    Wert schalterzeile() { return wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE EinstellID = 5")); }
+};
+
+TEST_F(Rechteeditor, ÖffnenLegtDieFehlendeSchalterzeileAn)
+{
+    testumgebung::Dialogskript d;
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 5"));
+    öffnen();
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Berechtigungen"));
+    EXPECT_EQ(schalterzeile().alsInt(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text FROM Einstellungen WHERE EinstellID = 5")).alsText(),
+              QStringLiteral("Berechtigungen"));
+    EXPECT_FALSE(schalter->isChecked());
+    EXPECT_EQ(schalter->text(), QStringLiteral("Berechtigungen prüfen"));
+
+    // Captions, the spacer row, and one row per column after AdressenID, in
+    // the table's order, the area added later included.
+    EXPECT_EQ(gitter->text(0, 0), QStringLiteral("Fenster"));
+    EXPECT_EQ(gitter->text(0, Lesen), QStringLiteral("Lesen"));
+    EXPECT_EQ(gitter->text(0, Schreiben), QStringLiteral("Schreiben"));
+    EXPECT_EQ(gitter->text(1, 0), QString());
+    QStringList spalten;
+    for (const auto& f : db().felder(QStringLiteral("Berechtigungen"))) spalten << f.name;
+    spalten.removeFirst();
+    EXPECT_EQ(alleTexte(0), spalten);
+    EXPECT_EQ(spalten.size(), 30);
+    EXPECT_EQ(gitter->text(gitter->zeilen() - 1, 0), QStringLiteral("PreislisteDrucken"));
+    EXPECT_EQ(gitter->festeZeilen(), 1);
+    EXPECT_EQ(gitter->festeSpalten(), 0);
+    EXPECT_DOUBLE_EQ(gitter->spaltenbreite(0), 4000 * 1.5);
+    EXPECT_DOUBLE_EQ(gitter->spaltenbreite(Lesen), 1500 * 1.5);
+    EXPECT_FALSE(gitter->isEnabled());
+    EXPECT_EQ(liste->currentIndex(), -1);
+    EXPECT_EQ(liste->count(), 3);
+
+    // The box writes the row and switches this process at once.
+    schalter->click();
+    EXPECT_EQ(schalterzeile().alsInt(), 1);
+    EXPECT_TRUE(shell::zustand().BerechtigungenPrüfen);
+    schalter->click();
+    EXPECT_EQ(schalterzeile().alsInt(), 0);
+    EXPECT_FALSE(shell::zustand().BerechtigungenPrüfen);
+    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 3, true), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einstellungen WHERE EinstellID = 5")).alsInt(), 1);
+}
+
+TEST_F(Rechteeditor, GespeicherterSchalterWirdAngezeigtUndGilt)
+{
+    testumgebung::Dialogskript d;
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 1 WHERE EinstellID = 5"));
+    öffnen();
+    EXPECT_TRUE(schalter->isChecked());
+    EXPECT_TRUE(shell::zustand().BerechtigungenPrüfen);
+    EXPECT_EQ(schalterzeile().alsInt(), 1);
+}
+
+TEST_F(Rechteeditor, AnzeigeNachWahlUndFreigabeDesGitters)
+{
+    testumgebung::Dialogskript d;
+    öffnen();
+    // The first entry (the placeholder) does not enable the grid.
+    wählen(QStringLiteral(" Kein Adressat"));
+    EXPECT_FALSE(gitter->isEnabled());
+    EXPECT_EQ(alleTexte(Lesen), QStringList(30, QString()));
+
+    wählen(QStringLiteral("Meier"));
+    EXPECT_TRUE(gitter->isEnabled());
+    EXPECT_TRUE(gitter->isVisible());
+    // 1 read, 3 both, 0 none, 2 write only, 3 both, Null none.
+    EXPECT_EQ(texte(Lesen), (QStringList{kJa, kJa, kNein, kNein, kJa, kNein}));
+    EXPECT_EQ(texte(Schreiben), (QStringList{kNein, kJa, kNein, kJa, kJa, kNein}));
+    EXPECT_EQ(gitter->text(zeileVon(QStringLiteral("Fahrzeuge")), Lesen), kNein);  // Null
+
+    // No row: empty cells. The grid stays enabled from now on.
+    wählen(QStringLiteral("Schulz"));
+    EXPECT_EQ(alleTexte(Lesen), QStringList(30, QString()));
+    EXPECT_EQ(alleTexte(Schreiben), QStringList(30, QString()));
+    wählen(QStringLiteral(" Kein Adressat"));
+    EXPECT_TRUE(gitter->isEnabled());
+}
+
+TEST_F(Rechteeditor, JederKlickWirdGespeichert)
+{
+    testumgebung::Dialogskript d;
+    öffnen();
+    // Without a row, the first click appends one: 0 everywhere but the clicked read.
+    wählen(QStringLiteral("Schulz"));
+    klicken(QStringLiteral("Kalender"), Lesen);
+    QList<Wert> erwartet(30, Wert(0));
+    erwartet[zeileVon(QStringLiteral("Kalender")) - kErsteBereichszeile] = 1;
+    EXPECT_EQ(alleGespeichert(schulz), erwartet);
+    EXPECT_EQ(texte(Lesen), (QStringList{QString(), QString(), QString(), kJa, QString(), QString()}));
+    // Write is forced to "Nein" where read is not "Ja"; the clicked area keeps its empty cell.
+    QStringList schreiben(30, kNein);
+    schreiben[zeileVon(QStringLiteral("Kalender")) - kErsteBereichszeile] = QString();
+    EXPECT_EQ(alleTexte(Schreiben), schreiben);
+
+    // Write without read is undone by the store.
+    klicken(QStringLiteral("Venues"), Schreiben);
+    EXPECT_EQ(gitter->text(zeileVon(QStringLiteral("Venues")), Schreiben), kNein);
+    EXPECT_EQ(gespeichert(schulz, {QStringLiteral("Venues")}), QList<Wert>{0});
+    klicken(QStringLiteral("Kalender"), Schreiben);
+    EXPECT_EQ(gespeichert(schulz, {QStringLiteral("Kalender")}), QList<Wert>{3});
+
+    // Clearing the read of an area with both clears both.
+    klicken(QStringLiteral("Kalender"), Lesen);
+    EXPECT_EQ(gitter->text(zeileVon(QStringLiteral("Kalender")), Lesen), kNein);
+    EXPECT_EQ(gitter->text(zeileVon(QStringLiteral("Kalender")), Schreiben), kNein);
+    EXPECT_EQ(gespeichert(schulz, {QStringLiteral("Kalender")}), QList<Wert>{0});
+
+    // A row stored before the new area: the next store writes the area too.
+    wählen(QStringLiteral("Meier"));
+    klicken(QStringLiteral("PreislisteDrucken"), Lesen);
+    EXPECT_EQ(gespeichert(meier), (QList<Wert>{1, 3, 0, 0, 3, 1}));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Berechtigungen")).alsInt(), 2);
+
+    // Clicks on the area names do nothing.
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Adressen = 0 WHERE AdressenID = ?"), {meier});
+    klicken(QStringLiteral("Adressen"), 0);
+    EXPECT_EQ(gespeichert(meier, {QStringLiteral("Adressen")}), QList<Wert>{0});
+}
+
+TEST_F(Rechteeditor, KlickAufDieÜberschriftSetztDieGanzeSpalte)
+{
+    testumgebung::Dialogskript d;
+    öffnen();
+    wählen(QStringLiteral("Meier"));
+    // The heading selects its column from the spacer row on; the first
+    // area's value, toggled, goes into every row.
+    klicken(0, Lesen);
+    EXPECT_EQ(gitter->zeile(), 1);
+    EXPECT_EQ(alleTexte(Lesen), QStringList(30, kNein));
+    EXPECT_EQ(alleGespeichert(meier), QList<Wert>(30, Wert(0)));
+    klicken(0, Lesen);
+    klicken(0, Schreiben);
+    EXPECT_EQ(alleTexte(Schreiben), QStringList(30, kJa));
+    EXPECT_EQ(alleGespeichert(meier), QList<Wert>(30, Wert(3)));
+}
+
+TEST_F(Rechteeditor, SchließenZeigtDieSchaltzentrale)
+{
+    testumgebung::Dialogskript d;
+    ctl::registrieren(QStringLiteral("Schaltzentrale"), [] { return new ctl::Fenster(QStringLiteral("Schaltzentrale")); });
+    öffnen();
+    auto* schließen = fenster->findChild<QAction*>(QStringLiteral("mnuSchließen"));
+    ASSERT_NE(schließen, nullptr);
+    EXPECT_EQ(schließen->shortcut(), QKeySequence(Qt::Key_F4));
+    schließen->trigger();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Berechtigungen")));
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Schaltzentrale")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
+}
+
+} // namespace
