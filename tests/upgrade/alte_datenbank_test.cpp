@@ -6,6 +6,7 @@
 #include "umgebung.h"
 
 #include "platform/db/tageszahl.h"
+#include "shell/kennwort.h"
 #include "shell/zustand.h"
 #include "upgrade/upgrade.h"
 
@@ -62,11 +63,12 @@ const AlteTabelle alteTabellen[] = {
     {"Kommissionen", {"LieferantID", "FahrzeugID", "Station", "Vorstation"}},
     {"Artikel", {"VK", "Gewicht", "Volumen", "Fehlbestand", "ArtikelNr"}},
     {"Barcodes", {"Barcodevergeben"}},
+    {"Graphics", {"Filename2", "Left2", "Top2", "Width2", "Height2", "TableTop2", "TableBottom2"}},
 };
 
 // Tables of a new database that an older one lacks and the upgrade does not
 // make: the new-database procedure alone makes them.
-const QStringList nurNeueDatenbank{"aufgaben", "drucke", "erfartikel", "graphics", "gruppendrucken",
+const QStringList nurNeueDatenbank{"aufgaben", "drucke", "erfartikel", "gruppendrucken",
                                    "tagesbedarf", QString::fromUtf8("überschneidung")};
 
 using Spaltentypen = QMap<QString, QString>;  // field name in lower case → type text
@@ -201,6 +203,7 @@ protected:
         d.ausführen("INSERT INTO Bestand (ArtikelID, HerkunftID, Anzahl) VALUES (1, 2, 1)");
         d.ausführen("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (123, 'Scheinwerfer')");
         d.ausführen("INSERT INTO Auftragsbedarf (ArtikelID, Bedarf) VALUES (1, 5)");
+        d.ausführen("INSERT INTO Graphics (Filename, DruckNr, [Left], [Top]) VALUES ('C:\\Bilder\\Logo.bmp', 0, 150, 10)");
     }
 
     QMap<QString, QList<FeldDef>> referenz;
@@ -341,6 +344,9 @@ TEST_F(UpgradeAlteDatenbank, BehaeltJedeZeileUndFuelltNurLeereFelder)
         {"SELECT Count(*) FROM Masseinheiten", "5"},
         {"SELECT Count(*) FROM Einstellungen", "6"},
         {"SELECT Count(*) FROM Barcodes WHERE isnull(InventarNr)", "1"},
+        {"SELECT Filename2 & '|' & Left2 & '|' & Top2 & '|' & Width2 & '|' & Height2 & '|' & TableTop2 & '|' & "
+         "TableBottom2 FROM Graphics",
+         "C:\\Programme\\Vorbix\\0.WMF|1|1|1|1|20|200"},
     };
     for (const Fall& f : fälle) EXPECT_EQ(zeigen(wert(QString::fromUtf8(f.sql))), QString::fromUtf8(f.erwartet)) << f.sql;
 
@@ -416,14 +422,14 @@ TEST_F(UpgradeAlteDatenbank, ZweiterLaufAendertNichtsUndBehaeltNeueBarcodes)
     upgrade::DatenbankAktualisieren();
     // A label export in between, and a password stored in its hashed form.
     db().ausführen("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (' 123', 'Scheinwerfer')");
-    const QString hash = QStringLiteral("pbkdf2-sha256$100000$") + QString(22, 'S') + QLatin1Char('$') + QString(43, 'H');
+    const QString hash = shell::kennwortHash("Bühne1");
     db().ausführen("UPDATE Adressen SET Passwort = ? WHERE AdressenID = 4", {hash});
     const QStringList erster = abbild(db());
 
     upgrade::DatenbankAktualisieren();
     const QStringList zweiter = abbild(db());
     EXPECT_TRUE(erster == zweiter) << unterschied(erster, zweiter);
-    EXPECT_EQ(wert("SELECT Passwort FROM Adressen WHERE AdressenID = 4").alsText(), hash);
+    EXPECT_TRUE(shell::kennwortPrüfen("Bühne1", wert("SELECT Passwort FROM Adressen WHERE AdressenID = 4").alsText()));
     EXPECT_EQ(wert("SELECT Count(*) FROM Barcodes WHERE InventarNr = ' 123'").alsInt(), 1);
 }
 

@@ -31,6 +31,10 @@ TEST_F(UpgradeFehlschlag, FehlschlagendeAnweisungWirdUebersprungen)
     // Tables that the database lacks and no creator makes stay missing.
     for (const char* t : {"Barcodes", "Graphics", "Adressen", "Verleihaufträge", "Tabellendruck"})
         EXPECT_FALSE(db().tabelleExistiert(QString::fromUtf8(t))) << t;
+    // Their fields went nowhere else.
+    for (const QString& t : db().tabellen())
+        for (const char* f : {"Filename2", "TableBottom2", "Rechzusatz", "Saalhöhe", "Zuladung"})
+            EXPECT_FALSE(db().feldExistiert(t, QString::fromUtf8(f))) << t.toStdString() << "." << f;
 }
 
 } // namespace

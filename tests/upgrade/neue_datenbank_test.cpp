@@ -39,6 +39,11 @@ class UpgradeNeueDatenbank : public UpgradeUmgebung {};
 TEST_F(UpgradeNeueDatenbank, FuegtGenauDieFelderTabellenUndAbfragenHinzuDieNurDasUpgradeMacht)
 {
     neueDatenbank();
+    // ArtkelLager was made empty with the database (there was no stock table
+    // then); as it exists, the stock found now is not added to it.
+    db().tabelleAnlegen({"Bestand", {FeldDef::von("ArtikelID", T::Long), FeldDef::von("HerkunftID", T::Integer),
+                                     FeldDef::von("Anzahl", T::Integer)}, {}});
+    db().ausführen("INSERT INTO Bestand (ArtikelID, HerkunftID, Anzahl) VALUES (1, 1, 4)");
     const Felder vorher = alleFelder();
     const QStringList abfragenVorher = db().abfragen();
 
@@ -92,6 +97,7 @@ TEST_F(UpgradeNeueDatenbank, FuegtGenauDieFelderTabellenUndAbfragenHinzuDieNurDa
     EXPECT_EQ(wert("SELECT DruNr FROM Tabellendruck WHERE ID = 23").alsInt(), 0);
     // The insurance list's first column is the inventory number.
     EXPECT_EQ(wert("SELECT Name FROM Tabellendruck WHERE DruNr = 8 AND [left] = 10").alsText(), "InventarNr");
+    EXPECT_EQ(wert("SELECT Count(*) FROM ArtkelLager").alsInt(), 0);
     EXPECT_FALSE(db().inTransaktion());
 }
 
