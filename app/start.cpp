@@ -13,6 +13,7 @@
 #include "schema/abfragen.h"
 #include "schema/schema.h"
 #include "shell/einstellungen_fenster.h"
+#include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
 #include "shell/zustand.h"
 #include "upgrade/upgrade.h"
@@ -229,6 +230,7 @@ void fensterRegistrieren()
     shell::registrieren();
     orders::registrieren();
     shell::einstellungenRegistrieren();
+    shell::anmeldefensterRegistrieren();
     calendar::registrieren();
 }
 
