@@ -1,5 +1,6 @@
 #include "data/bestand.h"
 
+#include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
 #include "shell/zustand.h"
 
@@ -10,6 +11,7 @@ namespace data {
 using platform::db::DbFehler;
 using platform::db::FeldDef;
 using platform::db::Feldtyp;
+using platform::db::Wert;
 namespace fn = platform::db::fehlernummer;
 
 namespace {
@@ -53,6 +55,87 @@ void BestandstabelleAufbauen()
     schritt([&] { db.ausführen(QStringLiteral("UPDATE Bestand SET HerkunftID = 2 WHERE isnull(HerkunftID)")); });
 
     if (t) schritt([&] { t->bestätigen(); });
+}
+
+namespace {
+
+Wert wert(const QString& sql, const QList<Wert>& parameter)
+{
+    return shell::zustand().Datenbank.einzelwert(sql, parameter);
+}
+
+} // namespace
+
+std::int16_t GetBestandsmenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t bestandID)
+{
+    if (bestandID == 0)
+        return lesen::menge(
+            wert(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = ?"),
+                 {Wert(artikelID), Wert(herkunftID)}));
+    return lesen::menge(wert(QStringLiteral("SELECT Anzahl FROM ZugemBestand WHERE ID = ?"), {Wert(bestandID)}));
+}
+
+std::int16_t GetBestandJeLieferant(std::int32_t artikelID, std::int16_t& herkunftID, std::int32_t lieferantID)
+{
+    if (herkunftID == 24) herkunftID = 1;
+    if (lieferantID == 0) return GetBestandsmenge(artikelID, herkunftID, 0);
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) FROM ZugemBestand WHERE ArtikelID = ? "
+                                            "AND HerkunftID = ? AND LieferantID = ? AND gelöscht = False"),
+                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+}
+
+std::int16_t GetMengeAußerHaus(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
+{
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen "
+                                            "WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
+                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+}
+
+std::int16_t GetMengeInAnderenAufträgen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
+{
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen "
+                                            "WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                            "AND AuftragID <> ?"),
+                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID), Wert(lesen::aktuelleAuftragNr())}));
+}
+
+std::int16_t GetAusgegebeneMenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
+{
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ? "
+                                            "AND HerkunftID = ? AND LieferantID = ? AND AuftragID = ?"),
+                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID), Wert(lesen::aktuelleAuftragNr())}));
+}
+
+std::int16_t GetZurückgegebeneMenge(std::int32_t auftragID, std::int32_t artikelID, std::int32_t herkunftID, std::int32_t lieferantID, std::int32_t containerID)
+{
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahlzurück) FROM Kommissionen WHERE AuftragID = ? "
+                                            "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                            "AND ContainerID = ?"),
+                             {Wert(auftragID), Wert(artikelID), Wert(herkunftID), Wert(lieferantID), Wert(containerID)}));
+}
+
+std::int32_t GetEinzelteilbestand(std::int32_t artikelID)
+{
+    return static_cast<std::int32_t>(
+        wert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False"),
+             {Wert(artikelID)})
+            .alsGanzzahl());
+}
+
+std::int16_t GetBereitgestelltePositionsmenge(std::int32_t auftragNr, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t detaillID)
+{
+    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Bereitgestelltes WHERE AuftragNr = ? "
+                                            "AND ArtikelID = ? AND HerkunftID = ? AND DetaillID = ? "
+                                            "AND gelöscht = False"),
+                             {Wert(auftragNr), Wert(artikelID), Wert(herkunftID), Wert(detaillID)}));
+}
+
+std::int32_t GetBereitgestellteMenge(std::int32_t artikelID, std::int16_t herkunftID)
+{
+    return static_cast<std::int32_t>(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Bereitgestelltes WHERE ArtikelID = ? "
+                                                 "AND HerkunftID = ? AND gelöscht = False"),
+                                  {Wert(artikelID), Wert(herkunftID)})
+                                 .alsGanzzahl());
 }
 
 } // namespace data

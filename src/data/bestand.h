@@ -1,4 +1,14 @@
 #pragma once
+// The stock-count table Bestand and the quantity questions around it. Every
+// quantity is one aggregate query; 0 when nothing matches. None of them shows
+// a message: a failing query (and a sum beyond 16 bits) goes to the caller as
+// platform::db::DbFehler.
+//
+// Stock id: 0 is the own stock (Bestand), any other value the ID of one
+// ZugemBestand row (a receipt of sub-hired material). Supplier id
+// (LieferantID): 0 own material, else the supplier's AdressenID.
+
+#include <cstdint>
 
 namespace data {
 
@@ -7,5 +17,27 @@ namespace data {
 // rebuild is one transaction, so readers and other rebuilds see the old or the
 // new counts, never a mixture.
 void BestandstabelleAufbauen();
+
+// Stock id 0: the own stock of the article and kind (Bestand); otherwise the
+// quantity of that ZugemBestand row, whatever its article or deleted flag.
+std::int16_t GetBestandsmenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t bestandID);
+// Supplier 0: the own stock; otherwise the undeleted sub-hired stock of the
+// article from that supplier, out on an order or not. Kind 24 (sale of an item
+// of the rental stock) counts as 1 and is changed to 1 in the caller's variable.
+std::int16_t GetBestandJeLieferant(std::int32_t artikelID, std::int16_t& herkunftID, std::int32_t lieferantID);
+// What is out at customers now, over all orders: issued less returned.
+std::int16_t GetMengeAußerHaus(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// The same without the current order (the order window's).
+std::int16_t GetMengeInAnderenAufträgen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// What the current order has issued, returned or not.
+std::int16_t GetAusgegebeneMenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// What came back of the issue rows that match all five values.
+std::int16_t GetZurückgegebeneMenge(std::int32_t auftragID, std::int32_t artikelID, std::int32_t herkunftID, std::int32_t lieferantID, std::int32_t containerID);
+// The undeleted items of a rental article: every branch, usable or not, in a kit or not.
+std::int32_t GetEinzelteilbestand(std::int32_t artikelID);
+// Staged for one position of an order.
+std::int16_t GetBereitgestelltePositionsmenge(std::int32_t auftragNr, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t detaillID);
+// Staged for all orders.
+std::int32_t GetBereitgestellteMenge(std::int32_t artikelID, std::int16_t herkunftID);
 
 } // namespace data

@@ -1,0 +1,207 @@
+#include "data/barcode.h"
+
+#include "data/lesen.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/zustand.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace data {
+
+using platform::db::DbFehler;
+using platform::db::Wert;
+namespace dialogs = platform::dialogs;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+// A scan read as a number: digits with an optional sign and an optional
+// decimal part after a comma or a point, blanks around it allowed.
+std::optional<double> alsZahl(const QString& scan)
+{
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = scan.trimmed();
+    if (!zahl.match(t).hasMatch()) return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+void feldMitFokusLeeren()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) c->clearEditText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
+}
+
+std::int32_t nummerOderNull(const QString& sql, std::int32_t schlüssel)
+{
+    const auto w = lesen::ersterWert(sql, {Wert(schlüssel)});
+    return w ? lesen::ganzzahl(*w) : 0;
+}
+
+} // namespace
+
+std::int32_t GetInventarNrausBarcode(const QString& scan)
+{
+    if (scan.trimmed().isEmpty()) return 0;
+    const auto zahl = alsZahl(scan);
+    const QString vergleich = zahl ? shell::zahltext(*zahl) : scan;
+    try {
+        const auto w = lesen::ersterWert(QStringLiteral("SELECT InventarNr FROM Einzelteile WHERE Zusatzcode = ?"),
+                                         {Wert(vergleich)});
+        return w ? static_cast<std::int32_t>(w->alsGanzzahl()) : 0;
+    } catch (const DbFehler&) {
+        return 0;
+    }
+}
+
+std::int32_t GetArtikelIDausBarcode(const QString& scan)
+{
+    const auto zahl = alsZahl(scan);
+    auto rs = zahl ? db().öffneRecordset(
+                         QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Val(Zusatzcode) = ?"),
+                         {Wert(*zahl)})
+                   : db().öffneRecordset(
+                         QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Zusatzcode = ?"),
+                         {Wert(scan)});
+    if (rs.eof()) {
+        dialogs::meldung(QStringLiteral("Der Barcode ist unbekannt"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         QStringLiteral("Der Eingabewächter"));
+        return 0;
+    }
+    const std::int32_t artikel = lesen::ganzzahl(rs.feld(0));
+    rs.nächsterDatensatz();
+    if (!rs.eof()) {
+        dialogs::meldung(QStringLiteral("Der Barcode ist mehrfach vergeben"), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+        return 0;
+    }
+    return artikel;
+}
+
+QString GetZusatzcode(std::int32_t inventarNr)
+{
+    const auto w = lesen::ersterWert(QStringLiteral("SELECT Zusatzcode FROM Einzelteile WHERE InventarNr = ?"),
+                                     {Wert(inventarNr)});
+    return w ? lesen::text(*w) : QStringLiteral("0");
+}
+
+QString GetZusatzcode2(std::int32_t inventarNr) { return GetZusatzcode(inventarNr); }
+
+std::int32_t GetArtikelIDausInventarNr(std::int32_t inventarNr)
+{
+    return nummerOderNull(QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE InventarNr = ?"),
+                          inventarNr);
+}
+
+std::int32_t GetArtikelOderKombiArtikelID(std::int32_t inventarNr)
+{
+    {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT ArtikelbezeichnungID, KombiID FROM Einzelteile WHERE InventarNr = ?"),
+            {Wert(inventarNr)});
+        if (!rs.eof()) {
+            const std::int32_t kombi = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+            if (kombi <= 0) return lesen::ganzzahl(rs.feld(0));
+            const auto w = lesen::ersterWert(
+                QStringLiteral("SELECT KombiArtikelID FROM Kombinationen WHERE KombiID = ?"), {Wert(kombi)});
+            if (w) return lesen::ganzzahl(*w);
+        }
+    }
+    dialogs::meldung(QStringLiteral("Artikel kann nicht erkannt werden!"), dialogs::Knöpfe::ok,
+                     dialogs::Symbol::information, QStringLiteral("Der Eingabewächter"));
+    feldMitFokusLeeren();
+    return 0;
+}
+
+std::int32_t GetKombiIDausInventarNr(std::int32_t inventarNr)
+{
+    return nummerOderNull(QStringLiteral("SELECT KombiID FROM Einzelteile WHERE InventarNr = ?"), inventarNr);
+}
+
+std::int32_t GetKombiIDausInventarNr2(std::int32_t inventarNr) { return GetKombiIDausInventarNr(inventarNr); }
+
+std::int16_t GetEinzelteilHerkunftID(std::int32_t inventarNr)
+{
+    const auto w = lesen::ersterWert(QStringLiteral("SELECT KombiID FROM Einzelteile WHERE InventarNr = ?"),
+                                     {Wert(inventarNr)});
+    if (!w) return 0;
+    return w->istNull() || w->alsGanzzahl() < 1 ? 1 : 2;
+}
+
+QString GetSerienNr(std::int32_t inventarNr)
+{
+    if (inventarNr == 0) return QStringLiteral(" ");
+    const auto w = lesen::ersterWert(QStringLiteral("SELECT SerienNr FROM Einzelteile WHERE InventarNr = ?"),
+                                     {Wert(inventarNr)});
+    if (!w) lesen::keinDatensatz();
+    return w->istNull() ? QStringLiteral(" ") : w->alsText();
+}
+
+std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr)
+{
+    if (const auto w = lesen::ersterWert(
+            QStringLiteral("SELECT ContainerID FROM Container WHERE InventarNr = ? AND gelöscht = False"),
+            {Wert(inventarNr)}))
+        return lesen::ganzzahl(*w);
+    return nummerOderNull(
+        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND gelöscht = False"),
+        inventarNr);
+}
+
+QString GetContainername(std::int32_t containerID)
+{
+    if (containerID == 0) return QStringLiteral(" ");
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr FROM Container WHERE ContainerID = ?"),
+                                  {Wert(containerID)});
+    if (rs.eof()) lesen::keinDatensatz();
+    return lesen::text(rs.feld(0)) + QStringLiteral(" Nr.") + shell::zahltext(lesen::ganzzahl(rs.feld(1)));
+}
+
+std::int32_t GetContainerInventarNr(std::int32_t containerID)
+{
+    const auto w = lesen::ersterWert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"),
+                                     {Wert(containerID)});
+    if (!w) lesen::keinDatensatz();
+    return lesen::ganzzahl(*w);
+}
+
+bool istContainerFrei(std::int32_t containerID)
+{
+    return !lesen::ersterWert(QStringLiteral("SELECT ContainerID FROM Kommissionen WHERE ContainerID = ?"),
+                              {Wert(containerID)});
+}
+
+bool istContainer(std::int32_t inventarNr)
+{
+    return lesen::ersterWert(
+               QStringLiteral("SELECT ContainerID FROM Container WHERE InventarNr = ? AND gelöscht = False"),
+               {Wert(inventarNr)})
+        .has_value();
+}
+
+void ContainerLeeren(std::int32_t containerID)
+{
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"),
+                   {Wert(containerID)});
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET ContainerID = 0 WHERE ContainerID = ?"),
+                   {Wert(containerID)});
+}
+
+bool istBarcodeBereitgestellt(const QString& barcode)
+{
+    return lesen::ersterWert(
+               QStringLiteral("SELECT Barcode FROM Bereitgestelltes WHERE Barcode = ? AND gelöscht = False"),
+               {Wert(barcode)})
+        .has_value();
+}
+
+} // namespace data

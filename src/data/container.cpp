@@ -1,0 +1,153 @@
+#include "data/container.h"
+
+#include "data/artikel.h"
+#include "data/lesen.h"
+#include "platform/controls/gitter.h"
+#include "shell/zustand.h"
+
+namespace data {
+
+using platform::db::Wert;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+constexpr long hellgrau = 0xC0C0C0;
+constexpr int mitte = 3;  // centre-top
+
+// A cell's number as the grid holds it (an empty cell counts 0).
+double zahlIn(const platform::controls::Gitter& g, int zeile, int spalte)
+{
+    QString t = g.text(zeile, spalte);
+    return t.trimmed().toDouble();
+}
+
+} // namespace
+
+void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t containerID)
+{
+    gitter.hide();
+    while (gitter.zeilen() > 2) gitter.zeileEntfernen(gitter.zeilen() - 1);
+    gitter.setzeSpalten(4);
+
+    bool abschnitt = false;
+    auto abschnittszeile = [&] {
+        if (abschnitt) return;
+        gitter.zeileHinzufügen(QStringLiteral("Artikel"));
+        gitter.setzeHintergrund(gitter.zeilen() - 1, 0, hellgrau);
+        abschnitt = true;
+    };
+
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl) AS Menge "
+                                                     "FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = 0 "
+                                                     "AND gelöscht = False GROUP BY ArtikelID, HerkunftID "
+                                                     "ORDER BY ArtikelID, HerkunftID"),
+                                      {Wert(containerID)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            abschnittszeile();
+            std::int32_t id = lesen::ganzzahl(rs.feld(0));
+            std::int16_t herkunft = static_cast<std::int16_t>(lesen::ganzzahl(rs.feld(1)));
+            const std::int32_t artikel = id;
+            const std::int16_t art = herkunft;
+            const QString bezeichnung = GetArtikelbezeichnung(id, herkunft);
+            gitter.zeileHinzufügen(bezeichnung + QString(320, QLatin1Char(' ')) + QStringLiteral("0\t") +
+                                   shell::zahltext(artikel) + QLatin1Char('\t') + shell::zahltext(art) +
+                                   QLatin1Char('\t') + shell::zahltext(lesen::zahl(rs.feld(2))));
+        }
+    }
+
+    {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT Containerinhalt.Anzahl, Containerinhalt.ArtikelID, Containerinhalt.HerkunftID, "
+                           "ZugemBestand.LieferantID, ZugemBestand.ID, Adressen.AdressenID, Adressen.Suchname "
+                           "FROM (Containerinhalt INNER JOIN ZugemBestand "
+                           "ON Containerinhalt.InventarNr = ZugemBestand.ID) LEFT JOIN Adressen "
+                           "ON ZugemBestand.LieferantID = Adressen.AdressenID "
+                           "WHERE Containerinhalt.ContainerID = ? AND Containerinhalt.LieferantID > 0 "
+                           "AND Containerinhalt.gelöscht = False"),
+            {Wert(containerID)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            abschnittszeile();
+            const double anzahl = rs.feld(0).alsDouble();
+            std::int32_t id = lesen::ganzzahl(rs.feld(1));
+            std::int16_t herkunft = static_cast<std::int16_t>(lesen::ganzzahl(rs.feld(2)));
+            const std::int32_t eingang = lesen::ganzzahl(rs.feld(4));
+
+            // The article row: same article and kind (a kit article and a
+            // rental article with the same id keep their own rows).
+            int zeile = -1;
+            for (int z = 3; z < gitter.zeilen() && zeile < 0; ++z)
+                if (zahlIn(gitter, z, 1) == id && zahlIn(gitter, z, 2) == herkunft) zeile = z;
+            const bool neueZeile = zeile < 0;
+            if (neueZeile) {
+                gitter.zeileHinzufügen();
+                zeile = gitter.zeilen() - 1;
+            }
+
+            int spalte = -1;
+            for (int s = 4; s < gitter.spalten() && spalte < 0; ++s)
+                if (zahlIn(gitter, 1, s) == eingang && !gitter.text(1, s).trimmed().isEmpty()) spalte = s;
+            if (spalte < 0) {
+                spalte = gitter.spalten();
+                gitter.setzeSpalten(spalte + 1);
+                gitter.setzeSpaltenausrichtung(spalte, mitte);
+                gitter.setzeText(1, spalte, QString::number(eingang));
+                const QString lieferant =
+                    rs.feld(5).istNull() ? QStringLiteral("unbekannt") : lesen::text(rs.feld(6));
+                gitter.setzeText(0, spalte, QStringLiteral("von     ") + lieferant);
+            }
+
+            if (neueZeile) {
+                const std::int32_t artikel = id;
+                const std::int16_t art = herkunft;
+                gitter.setzeText(zeile, 0, GetArtikelbezeichnung(id, herkunft));
+                gitter.setzeText(zeile, 1, QString::number(artikel));
+                gitter.setzeText(zeile, 2, QString::number(art));
+            }
+            const QString bisher = gitter.text(zeile, spalte);
+            gitter.setzeText(zeile, spalte,
+                             QString::number(bisher.isEmpty() ? anzahl : bisher.trimmed().toDouble() + anzahl));
+        }
+    }
+
+    if (gitter.spalten() > 4) {
+        const int summe = gitter.spalten();
+        gitter.setzeSpalten(summe + 1);
+        gitter.setzeText(0, summe, QStringLiteral("insgesamt"));
+        gitter.setzeFesteAusrichtung(summe, mitte);
+        gitter.setzeSpaltenausrichtung(summe, mitte);
+        for (int z = 3; z < gitter.zeilen(); ++z) {
+            double gesamt = 0;
+            for (int s = 3; s < summe; ++s) gesamt += zahlIn(gitter, z, s);
+            if (gesamt >= 1) gitter.setzeText(z, summe, QString::number(gesamt));
+        }
+    }
+
+    gitter.show();
+    gitter.raise();
+}
+
+std::int16_t GetMengeInContainern(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t bestandID)
+{
+    double menge = db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
+                                                  "AND HerkunftID = ? AND InventarNr = ? AND gelöscht = False"),
+                                   {Wert(artikelID), Wert(herkunftID), Wert(bestandID)})
+                       .alsDouble();
+    if (herkunftID < 3)
+        menge += db().einzelwert(QStringLiteral("SELECT Count(*) FROM Container WHERE ArtikelID = ? "
+                                                "AND HerkunftID = ? AND gelöscht = False"),
+                                 {Wert(artikelID), Wert(herkunftID)})
+                     .alsDouble();
+    return lesen::menge(menge);
+}
+
+std::int16_t GetMengeInContainernJeLieferant(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
+{
+    return lesen::menge(db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
+                                                       "AND HerkunftID = ? AND LieferantID = ? AND gelöscht = False"),
+                                        {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+}
+
+} // namespace data
