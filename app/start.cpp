@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include "calendar/stundenerfassung.h"
+#include "data/abschreibung.h"
 #include "data/bestand.h"
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
@@ -232,6 +233,7 @@ void fensterRegistrieren()
     shell::einstellungenRegistrieren();
     shell::anmeldefensterRegistrieren();
     calendar::registrieren();
+    platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
 }
 
 Start Main()

@@ -1,7 +1,7 @@
 #include "schema/lager_tabellen.h"
 
+#include "data/charge.h"
 #include "schema/erzeugen.h"
-#include "schema/verkaufsbestand.h"
 
 #include <cmath>
 
@@ -161,7 +161,7 @@ void ArtkelLagerTabelleAnlegen()
              db().öffneRecordset("SELECT ArtikelID FROM Artikel WHERE gelöscht = false");
          !artikel.eof(); artikel.nächsterDatensatz()) {
         const Wert id = artikel.feld("ArtikelID");
-        unbekanntAnfügen(lager, id, 22, ganzerInhalt(GetVerkaufsArtikelbestand(id.alsInt())));
+        unbekanntAnfügen(lager, id, 22, ganzerInhalt(data::GetVerkaufsArtikelbestand(id.alsInt())));
     }
 }
 

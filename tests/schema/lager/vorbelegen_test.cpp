@@ -7,7 +7,7 @@
 #include "schema/fibu.h"
 #include "schema/lager_tabellen.h"
 #include "schema/stationen_tabellen.h"
-#include "schema/verkaufsbestand.h"
+#include "data/charge.h"
 
 #include <gtest/gtest.h>
 
@@ -275,10 +275,10 @@ TEST_F(Lagerinhalt, VerkaufsbestandJeMengeneinheit)
 
     for (int i = 0; i < fälle.size(); ++i) {
         SCOPED_TRACE(fälle[i].einheit);
-        EXPECT_DOUBLE_EQ(schema::GetVerkaufsArtikelbestand(ids[i]), fälle[i].erwartet);
+        EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ids[i]), fälle[i].erwartet);
         EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
     }
-    EXPECT_DOUBLE_EQ(schema::GetVerkaufsArtikelbestand(ohneBuchung), 0.0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ohneBuchung), 0.0);
 }
 
 TEST_F(Lagerinhalt, VerkaufsbestandOhneArtikelOderEinheitIstEinFehler)
@@ -286,9 +286,9 @@ TEST_F(Lagerinhalt, VerkaufsbestandOhneArtikelOderEinheitIstEinFehler)
     jahresbuchungen({});
     const int ohneEinheit = verkaufsartikel("Ohne", N);
     const int falsch = verkaufsartikel("Falsch", 7);
-    EXPECT_THROW(schema::GetVerkaufsArtikelbestand(ohneEinheit), DbFehler);
-    EXPECT_THROW(schema::GetVerkaufsArtikelbestand(falsch), DbFehler);
-    EXPECT_THROW(schema::GetVerkaufsArtikelbestand(falsch + 1), DbFehler);
+    EXPECT_THROW(data::GetVerkaufsArtikelbestand(ohneEinheit), DbFehler);
+    EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch), DbFehler);
+    EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch + 1), DbFehler);
     EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+// Writing numbered items off and reactivating them, the note window
+// Löschinfo that a write-off opens beside the stock window, booking an item
+// back from an order, and small checks of items, stations and articles.
+#include "platform/controls/fenster.h"
+
+#include <QString>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace data {
+
+// Writes the item off: offers to delete its links, marks it deleted (also in
+// every open stocktaking), lowers the stock count of the rental article by
+// one when the item was counted there, and opens the note window Löschinfo
+// beside the stock window's article panel. A failure goes to the caller; the
+// steps before it stay done.
+void EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
+// Undoes a write-off: the item is live again with the note "0" (the write-off
+// date stays), also in every open stocktaking, and the stock count rises by
+// one when the item counts there now.
+void EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID);
+// The item's deletion mark; false for an item that does not exist.
+bool istEinzelteilGelöscht(std::int32_t inventarNr);
+// Books the item back from the order for which it is still issued: completes
+// its issue row and logs a return movement. Failing steps are passed over.
+void EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, std::int32_t auftragNr);
+// The station's position in the material flow; 0 for station 0.
+std::int16_t GetStationsreihenfolge(std::int32_t stationID);
+// True when nothing refers to the rental article; otherwise false, after one
+// message per kind of reference.
+bool istArtikellöschenzulässig(std::int32_t artikelID);
+// Marks every item with exactly this barcode as labelled. Failures are passed over.
+void BarcodevergebenSetzen(const QString& barcode);
+
+// The note window of a write-off: a comment and the write-off date for the
+// item just written off. "OK" stores both, "Abbrechen" (or the close box)
+// keeps the write-off without a note; either way the stock window gets back
+// its width of four fifths of the screen.
+class Löschinfo : public platform::controls::Fenster {
+public:
+    Löschinfo();
+
+    QGroupBox* Frame1 = nullptr;     // "Zusätzliche Information zum Löschvorgang"
+    QLabel* Label1 = nullptr;        // "Kommentar"
+    QLabel* Label2 = nullptr;        // "Datum"
+    QLineEdit* Text1 = nullptr;      // the note, at most 80 characters
+    QLineEdit* Text2 = nullptr;      // the write-off date, "dd.mm.yyyy"
+    QPushButton* Command24 = nullptr; // "OK"
+    QPushButton* Command1 = nullptr;  // "&Ändern"
+    QPushButton* Command27 = nullptr; // "Abbrechen"
+
+    // Prepares the window for the item just written off: empty note, today's
+    // date, both fields light yellow, "&Ändern" disabled.
+    void vorbereiten(std::int32_t inventarNr);
+    std::int32_t inventarNr() const { return inventarNr_; }
+
+    void Command1_Click();
+    void Command24_Click();
+    void Command27_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::int32_t inventarNr_ = 0;
+};
+
+} // namespace data

@@ -1,0 +1,300 @@
+#include "data/charge.h"
+
+#include "data/lesen.h"
+#include "schema/fibu.h"
+#include "shell/zustand.h"
+
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+#include <vector>
+
+namespace data {
+
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Verbindung;
+using platform::db::Wert;
+namespace fn = platform::db::fehlernummer;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+// A Currency value as the database gives it: rounded to four decimals.
+double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+
+// What is left of a quantity that counts as nothing (sums of fractions).
+constexpr double kRest = 1e-9;
+
+QString jahrestext(int jahr) { return QString::number(jahr).rightJustified(4, QLatin1Char('0')); }
+QString diesesJahr() { return jahrestext(QDate::currentDate().year()); }
+
+// Closes the yearly connection when a procedure ends, also on a failure.
+struct FibuSchließen {
+    ~FibuSchließen() { shell::zustand().FibuDatenbank.schließen(); }
+};
+
+Verbindung& fibu() { return shell::zustand().FibuDatenbank; }
+
+// Stored texts are never empty: an empty one is kept as one blank.
+QString gespeicherterText(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+// One field of the article's row: a DbFehler 3021 when the article has no row.
+Wert artikelfeld(const char* feld, std::int32_t artikelID)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT ") + QString::fromUtf8(feld) + QStringLiteral(" FROM Artikel WHERE ArtikelID = ?"),
+        {artikelID});
+    return rs.feld(0);
+}
+
+double zahlOderNull(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
+
+} // namespace
+
+// --- the stock ledger ---------------------------------------------------------
+
+void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
+                     double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
+                     std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
+                     std::int32_t personalID)
+{
+    FibuSchließen schließen;
+    schema::FibuDatenbankÖffnen(jahrestext(jahrDatum.date().year()));
+    GetMengeneinheitsID(artikelID);  // an article without a row fails before anything is written
+
+    auto& f = fibu();
+    // The write lock is taken first, so that no other workstation reads the
+    // same highest batch number before this row is in.
+    Transaktion t(f);
+    const qint64 charge =
+        f.einzelwert(QStringLiteral("SELECT Max(ChargenID) FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
+            .alsGanzzahl()
+        + 1;
+    f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
+                               "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, PersonalID) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {static_cast<long long>(charge), datum, artikelID, eingang, währung(preis), länge, breite,
+                 höhe, gespeicherterText(buchungstext), lsDatum, bNr, lieferantID, personalID});
+    t.bestätigen();
+}
+
+double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID)
+{
+    // A connection of its own; the file of the year is not created here.
+    Verbindung f = Verbindung::öffnen(shell::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
+                                                            + QStringLiteral(".mdb")));
+    const std::int32_t einheit = GetMengeneinheitsID(artikelID);
+
+    QString maße;
+    QList<Wert> parameter{artikelID};
+    if (einheit >= 3 && einheit <= 5) {
+        maße += QStringLiteral(" AND Länge = ?");
+        parameter << länge;
+    }
+    if (einheit >= 4 && einheit <= 5) {
+        maße += QStringLiteral(" AND Breite = ?");
+        parameter << breite;
+    }
+    if (einheit == 5) {
+        maße += QStringLiteral(" AND Höhe = ?");
+        parameter << höhe;
+    }
+
+    // Reading the batch stocks and booking them out is one step for all workstations.
+    Transaktion t(f);
+    struct Charge {
+        qint64 nummer;
+        double bestand;
+    };
+    std::vector<Charge> chargen;
+    {
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Sum(Eingang) AS Bestand FROM ArtikelKonten "
+                                                  "WHERE ArtikelID = ?")
+                                       + maße + QStringLiteral(" GROUP BY ChargenID ORDER BY ChargenID"),
+                                   parameter);
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            chargen.push_back({rs.feld(0).alsGanzzahl(), zahlOderNull(rs.feld(1))});
+    }
+    if (chargen.empty()) throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    double rest = menge;
+    for (const Charge& c : chargen) {
+        if (rest <= kRest) break;
+        double genommen;
+        if (c.bestand >= rest) {
+            genommen = rest;
+            rest = 0;
+        } else {
+            // An empty batch gives a row of 0, a negative one a row that evens it out.
+            genommen = c.bestand;
+            rest -= c.bestand;
+        }
+        // Price and supplier of the batch are those of its receipt, its first row.
+        Wert preis = 0.0, lieferant = 0;
+        {
+            auto erste = f.öffneRecordset(QStringLiteral("SELECT Preis, LieferantID FROM ArtikelKonten "
+                                                         "WHERE ChargenID = ? AND ArtikelID = ? ORDER BY ID"),
+                                          {static_cast<long long>(c.nummer), artikelID});
+            if (!erste.eof()) {
+                preis = erste.feld(0);
+                lieferant = erste.feld(1);
+            }
+        }
+        f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Datum, Länge, Breite, "
+                                   "Höhe, Buchungstext, Preis, LieferantID, PersonalID) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {static_cast<long long>(c.nummer), artikelID, -genommen, jetzt, länge, breite, höhe,
+                     gespeicherterText(buchungstext), preis, lieferant, personalID});
+    }
+    if (rest > kRest)
+        throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Der Bestand der Chargen reicht nicht aus."));
+    t.bestätigen();
+    menge = 0;
+    return 0;
+}
+
+double GetVerkaufsArtikelbestand(std::int32_t artikelID)
+{
+    FibuSchließen schließen;
+    schema::FibuDatenbankÖffnen(diesesJahr());
+
+    QString menge;
+    switch (const std::int32_t einheit = GetMengeneinheitsID(artikelID)) {
+    case 1:
+    case 2:
+    case 6: menge = QStringLiteral("Eingang"); break;
+    case 3: menge = QStringLiteral("Eingang * Länge"); break;
+    case 4: menge = QStringLiteral("Eingang * Länge * Breite"); break;
+    case 5: menge = QStringLiteral("Eingang * Länge * Breite * Höhe"); break;
+    default: throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1").arg(einheit));
+    }
+    return fibu()
+        .einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"),
+                    {artikelID})
+        .alsDouble();
+}
+
+double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID)
+{
+    FibuSchließen schließen;
+    schema::FibuDatenbankÖffnen(diesesJahr());
+    auto rs = fibu().öffneRecordset(
+        QStringLiteral("SELECT Preis FROM ArtikelKonten WHERE ChargenID = ? AND ArtikelID = ? ORDER BY ID"),
+        {chargenID, artikelID});
+    if (rs.eof()) return 0;
+    return währung(lesen::zahl(rs.feld(0)));
+}
+
+// --- shortage -----------------------------------------------------------------
+
+void FehlbestandAktualisieren(std::int32_t artikelID)
+{
+    double differenz = 0;
+    try {
+        const double mindestbestand = zahlOderNull(artikelfeld("Mindestbestand", artikelID));
+        differenz = GetVerkaufsArtikelbestand(artikelID) + GetOffeneBestellmenge(artikelID) - mindestbestand;
+    } catch (const DbFehler&) {
+        // skipped: the difference starts from 0
+    }
+    try {
+        differenz -= GetKünftigeVerkaufsmenge(artikelID);
+    } catch (const DbFehler&) {
+    }
+    try {
+        db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
+                                   {differenz >= 0 ? 0.0 : -differenz, artikelID});
+    } catch (const DbFehler&) {
+    }
+}
+
+double GetKünftigeVerkaufsmenge(std::int32_t artikelID)
+{
+    return db()
+        .einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 22 "
+                                   "AND gelöscht = False AND Datum > ?"),
+                    {artikelID, QDateTime::currentDateTime()})
+        .alsDouble();
+}
+
+double GetOffeneBestellmenge(std::int32_t artikelID)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Sum(Bestellmenge), Sum(Liefermenge) FROM Bestellungen "
+                       "WHERE ArtikelID = ? AND isnull(storniert)"),
+        {artikelID});
+    return zahlOderNull(rs.feld(0)) - zahlOderNull(rs.feld(1));
+}
+
+// --- master data and prices ---------------------------------------------------
+
+QString GetVerkaufsArtikelname(std::int32_t artikelID)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ? AND gelöscht = False"), {artikelID});
+    return lesen::text(rs.feld(0));
+}
+
+double GetVerkaufsArtikelLänge(std::int32_t artikelID) { return zahlOderNull(artikelfeld("Länge", artikelID)); }
+double GetVerkaufsArtikelBreite(std::int32_t artikelID) { return zahlOderNull(artikelfeld("Breite", artikelID)); }
+double GetVerkaufsArtikelHöhe(std::int32_t artikelID) { return zahlOderNull(artikelfeld("Höhe", artikelID)); }
+
+std::int32_t GetMengeneinheitsID(std::int32_t artikelID)
+{
+    if (artikelID == 0) return 1;
+    return static_cast<std::int32_t>(lesen::zahl(artikelfeld("MengeneinheitsID", artikelID)));
+}
+
+QString GetMasseinheit(std::int32_t masseinheitID)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Masseinheit FROM Masseinheiten WHERE MasseinheitID = ?"), {masseinheitID});
+    if (rs.eof()) return QString();
+    return lesen::text(rs.feld(0));
+}
+
+QString GetVerkaufsArtikelVK(std::int32_t artikelID)
+{
+    const Wert vk = artikelfeld("VK", artikelID);
+    if (vk.istNull()) return QStringLiteral("0");
+    QLocale zahlform;
+    zahlform.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = zahlform.toString(währung(vk.alsDouble()), 'f', 4);
+    const QString komma = zahlform.decimalPoint();
+    if (text.contains(komma)) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(komma)) text.chop(komma.size());
+    }
+    return text;
+}
+
+double GetLetzterEinkaufspreis(std::int32_t artikelID)
+{
+    return währung(zahlOderNull(artikelfeld("letzterEinkauf", artikelID)));
+}
+
+double GetEinkaufsAngebotspreis(std::int32_t angebotID)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Preis FROM AngeboteEinkauf WHERE AngebotID = ?"),
+                                              {angebotID});
+    return währung(lesen::zahl(rs.feld(0)));
+}
+
+double GetEinkaufsStaffelpreis(std::int32_t artikelID, double menge, std::int32_t lieferantID)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT ab, Preis FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? "
+                       "AND (gelöscht = False OR isnull(gelöscht)) ORDER BY ab"),
+        {artikelID, lieferantID});
+    double preis = 0;
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        const Wert ab = rs.feld(0);
+        if (!ab.istNull() && menge >= ab.alsDouble()) preis = währung(lesen::zahl(rs.feld(1)));
+    }
+    return preis;
+}
+
+} // namespace data

@@ -1,0 +1,86 @@
+#pragma once
+// Sale articles (item kind 22): their stock ledger ArtikelKonten in the
+// yearly file "fib" + year + ".mdb", kept per batch (ChargenID), and the
+// look-ups of their master data and purchase prices.
+//
+// Units (Artikel.MengeneinheitsID): 1 "Stck.", 2 "kg", 3 "m", 4 "m²", 5 "m³".
+// For the units 3 to 5 the ledger counts pieces of the dimensions in its
+// rows, and the amount in the unit is the count times the length (m), times
+// length and width (m²) or times all three (m³).
+//
+// Quantities are real numbers, so that kilograms and metres can be booked in
+// fractions. Unless a procedure says otherwise a failure (a missing row, a
+// Null where a value is needed, a yearly file that does not open) goes to the
+// caller as a DbFehler.
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace data {
+
+// --- the stock ledger ---------------------------------------------------------
+
+// Books one new batch of the article into the yearly file of the year of
+// `jahrDatum` (created when it is missing): batch number one above the
+// article's highest in that file, 1 for its first. Taking the number and
+// appending the row are one step for all workstations.
+void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
+                     double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
+                     std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
+                     std::int32_t personalID);
+
+// Takes `menge` out of the article's stock in the current year's file, oldest
+// batch first, one row per batch passed (with that batch's price and
+// supplier). For the units 3 to 5 only batches of the given dimensions count.
+// The whole withdrawal is one transaction: it is booked completely, and
+// `menge` becomes 0, or not at all, and `menge` stays as it was; then the
+// failure goes to the caller: a missing yearly file (not created here),
+// no batch at all (3021 "Kein aktueller Datensatz."), or batches that do not
+// hold the quantity (3021 "Der Bestand der Chargen reicht nicht aus."). The
+// result is 0.
+double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID);
+
+// The article's stock in its unit in the current year's file (created when
+// it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.
+double GetVerkaufsArtikelbestand(std::int32_t artikelID);
+// The price of the batch (its first row) in the current year's file; 0 when
+// the batch has no row.
+double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);
+
+// --- shortage -----------------------------------------------------------------
+
+// Stores in Artikel.Fehlbestand how far minimum stock (empty counts as 0) and
+// future sales exceed stock and open supplier orders; 0 when they do not.
+// Failing steps are passed over.
+void FehlbestandAktualisieren(std::int32_t artikelID);
+// The quantity of the article in live order positions dated after now.
+double GetKünftigeVerkaufsmenge(std::int32_t artikelID);
+// Ordered less delivered over the article's supplier orders that are not
+// cancelled.
+double GetOffeneBestellmenge(std::int32_t artikelID);
+
+// --- master data and prices ---------------------------------------------------
+
+// The name of a live article; a deleted one is a failure.
+QString GetVerkaufsArtikelname(std::int32_t artikelID);
+// Dimensions; 0 when empty.
+double GetVerkaufsArtikelLänge(std::int32_t artikelID);
+double GetVerkaufsArtikelBreite(std::int32_t artikelID);
+double GetVerkaufsArtikelHöhe(std::int32_t artikelID);
+// The article's unit; 1 ("Stck.") for article 0 without reading.
+std::int32_t GetMengeneinheitsID(std::int32_t artikelID);
+// The unit's text ("m²"); "" for a unit without a row.
+QString GetMasseinheit(std::int32_t masseinheitID);
+// The sale price in the number form of this system, without trailing zeros
+// ("12,5" under German settings); "0" when empty.
+QString GetVerkaufsArtikelVK(std::int32_t artikelID);
+// The last purchase price; 0 when empty.
+double GetLetzterEinkaufspreis(std::int32_t artikelID);
+// The price of one supplier price row.
+double GetEinkaufsAngebotspreis(std::int32_t angebotID);
+// The supplier's price for the quantity: the live tier with the highest
+// "ab" not above the quantity; 0 when none applies.
+double GetEinkaufsStaffelpreis(std::int32_t artikelID, double menge, std::int32_t lieferantID);
+
+} // namespace data

@@ -1,0 +1,192 @@
+#include "data/links.h"
+
+#include "data/lesen.h"
+#include "platform/controls/fenster.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/shell/shell.h"
+#include "shell/zustand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <optional>
+
+namespace data {
+
+using platform::db::DbFehler;
+namespace dlg = platform::dialogs;
+namespace sh = platform::shell;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+const QString wächter = QStringLiteral("Der Eingabewächter");
+
+// A failing step of LinkÖffnen: its text and number.
+void fehlerZeigen(const QString& text, int nummer)
+{
+    dlg::meldung(text + QStringLiteral("\nFehlernr. ") + shell::zahltext(nummer));
+}
+
+// The message for a failed opening through the shell, by its result code.
+QString shellmeldung(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("Die verknüpfte Datei wurde nicht gefunden!");
+    case 3: return QStringLiteral("Der angegebene Pfad wurde nicht gefunden!");
+    case 5: return QStringLiteral("Zugriff nicht gestattet!");
+    case 8: return QStringLiteral("Zu wenig Arbeitsspeicher!");
+    case 11: return QStringLiteral("Das gestartete Programm ist fehlerhaft!");
+    case 26: return QStringLiteral("Fehler durch gleichzeitigen Zugriff!");
+    case 27: return QStringLiteral("Fehlende oder falsche Dateiverknüpfung");
+    case 28: return QStringLiteral("Timeout-Fehler!");
+    case 29: return QStringLiteral("DDE-Aktion fehlgeschlagen!");
+    case 30: return QStringLiteral("DDE-Busy!");
+    case 31: return QStringLiteral("Kann mit dem Datenformat nichts anfangen!");
+    case 32: return QStringLiteral("Eine erforderliche DLL wurde nicht gefunden!");
+    default: return QStringLiteral("Unbekannter Fehler!");
+    }
+}
+
+// A stored path as a full path of this platform.
+QString vollerPfad(const QString& pfad) { return QFileInfo(sh::lokalerPfad(pfad)).absoluteFilePath(); }
+
+// Starts the program of a link, after the user has seen its full path.
+void programmStarten(const QString& pfad)
+{
+    const QString programm = vollerPfad(pfad);
+    if (dlg::meldung(QStringLiteral("Soll das Programm:\n\"") + programm + QStringLiteral("\"\ngestartet werden ?"),
+                     dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter, dlg::Knopf::nein)
+        != dlg::Knopf::ja)
+        return;
+    const int code = sh::programmStarten(programm, {});
+    if (sh::erfolgreich(code)) return;  // a started program comes to the front by itself
+    switch (code) {
+    case sh::ergebnis::dateiNichtGefunden:
+    case sh::ergebnis::pfadNichtGefunden: fehlerZeigen(QStringLiteral("Datei nicht gefunden"), 53); break;
+    case sh::ergebnis::zugriffVerweigert: fehlerZeigen(QStringLiteral("Zugriff verweigert"), 70); break;
+    default: fehlerZeigen(QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument"), 5); break;
+    }
+    // ... and there is no started program to bring to the front.
+    fehlerZeigen(QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument"), 5);
+}
+
+void linklisteSchließen()
+{
+    namespace ctl = platform::controls;
+    if (!ctl::istGeladen(QStringLiteral("LinksAnzeigen"))) return;
+    if (auto* liste = ctl::fenster(QStringLiteral("LinksAnzeigen"))) liste->entladen();
+}
+
+// Asks about the linked file and deletes it on Yes: exactly that one file,
+// and only when it is a regular file. A file that cannot be deleted stays.
+void dateiLöschenAnbieten(const QString& pfad)
+{
+    const QString datei = vollerPfad(pfad);
+    if (dlg::meldung(QStringLiteral("Soll die verknüpfte Datei:\n\"") + datei +
+                         QStringLiteral("\"\nebenfalls gelöscht werden ?"),
+                     dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
+        != dlg::Knopf::ja)
+        return;
+    if (QFileInfo(datei).isFile()) QFile::remove(datei);
+}
+
+} // namespace
+
+void LinkÖffnen(std::int32_t linkID)
+{
+    std::optional<QString> pfad;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE LinkID = ?"),
+                                                  {linkID});
+        if (!rs.eof()) pfad = lesen::text(rs.feld(0));
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f.text(), f.nummer());
+        return;
+    }
+
+    if (pfad) {
+        if (pfad->right(4).compare(QStringLiteral(".exe"), Qt::CaseInsensitive) == 0) {
+            programmStarten(*pfad);
+        } else {
+            const int code = sh::öffnen(*pfad);
+            if (!sh::erfolgreich(code))
+                dlg::meldung(shellmeldung(code), dlg::Knöpfe::ok, dlg::Symbol::ausruf,
+                             QStringLiteral("Der Probleme-Melder"));
+        }
+    }
+    linklisteSchließen();
+}
+
+void LinkLöschen(std::int32_t linkID)
+{
+    if (dlg::meldung(QStringLiteral("Link wirklich löschen?"), dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
+        != dlg::Knopf::ja)
+        return;
+
+    auto& v = db();
+    try {
+        auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE LinkID = ?"), {linkID});
+        if (!rs.eof()) {
+            const QString pfad = lesen::text(rs.feld(0));
+            rs.schließen();
+            dateiLöschenAnbieten(pfad);
+        }
+    } catch (const DbFehler&) {
+        // passed over: the link is marked deleted all the same
+    }
+    try {
+        v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"), {linkID});
+    } catch (const DbFehler&) {
+        // passed over
+    }
+}
+
+void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID)
+{
+    auto& v = db();
+    QStringList pfade;
+    bool vorhanden = false;
+    try {
+        auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE HerkunftID = ? AND BezugID = ?"),
+                                    {herkunftID, bezugID});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            vorhanden = true;
+            const auto pfad = rs.feld(0);
+            if (!pfad.istNull()) pfade << pfad.alsText();
+        }
+    } catch (const DbFehler&) {
+        return;
+    }
+    if (!vorhanden) return;
+
+    if (dlg::meldung(QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\n"
+                                    "Sollen die Linkinformationen innerhalb der Datenbank gelöscht werden?"),
+                     dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
+        != dlg::Knopf::ja)
+        return;
+
+    for (const QString& pfad : pfade) {
+        if (pfad.right(3) == QLatin1String("exe")) continue;  // program files stay
+        dateiLöschenAnbieten(pfad);
+    }
+    try {
+        v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE BezugID = ? AND HerkunftID = ?"),
+                     {bezugID, herkunftID});
+    } catch (const DbFehler&) {
+        // passed over
+    }
+}
+
+bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID)
+{
+    return db()
+               .einzelwert(QStringLiteral("SELECT Count(*) FROM Links WHERE BezugID = ? AND HerkunftID = ? "
+                                          "AND gelöscht = False"),
+                           {bezugID, herkunftID})
+               .alsGanzzahl()
+           > 0;
+}
+
+} // namespace data

@@ -1,0 +1,244 @@
+#include "data/rechnung.h"
+
+#include "data/lesen.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/zustand.h"
+#include "upgrade/upgrade.h"
+
+#include <cmath>
+#include <optional>
+
+namespace data {
+
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Verbindung;
+using platform::db::Wert;
+namespace fn = platform::db::fehlernummer;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+// A Currency value as the database gives it: rounded to four decimals.
+double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+
+// The whole number a counter text begins with, leading blanks ignored; 0
+// when it begins with no digit.
+qint64 zählerwert(const QString& text)
+{
+    qint64 n = 0;
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    while (i < text.size() && text[i].isDigit() && n < 100000000000000LL) {
+        n = n * 10 + text[i].digitValue();
+        ++i;
+    }
+    return n;
+}
+
+// Vorname, a blank and Name of the first row; Null when one of them is Null.
+Wert vollerName(const platform::db::Recordset& rs)
+{
+    const Wert vorname = rs.feld(QStringLiteral("Vorname"));
+    const Wert name = rs.feld(QStringLiteral("Name"));
+    if (vorname.istNull() || name.istNull()) return Wert();
+    return Wert(vorname.alsText() + QLatin1Char(' ') + name.alsText());
+}
+
+} // namespace
+
+QString GetAuftragstitel(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Titel FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
+    const Wert titel = rs.feld(0);
+    return titel.istNull() ? QStringLiteral(" ") : titel.alsText();
+}
+
+QString GetAuftragsSaalname(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT SaalNr FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
+    const Wert saal = rs.feld(0);
+    if (saal.istNull()) return QStringLiteral(" ");
+    return lesen::text(GetSaalname(saal.alsInt()));
+}
+
+QString GetAuftragsSaalname2(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Säle.Saalname FROM Säle INNER JOIN Verleihaufträge "
+                       "ON Säle.SaalNr = Verleihaufträge.SaalNr WHERE Verleihaufträge.AuftragNr = ?"),
+        {auftragNr});
+    return lesen::text(rs.feld(0));
+}
+
+Wert GetSaalname(std::int32_t saalNr)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Saalname FROM Säle WHERE SaalNr = ?"),
+                                              {saalNr});
+    return rs.feld(0);
+}
+
+QString GetMitteilung(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
+    return rs.feld(0).alsText();
+}
+
+QString GetKundenSuchname(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Adressen.Suchname FROM Adressen INNER JOIN Verleihaufträge "
+                       "ON Adressen.AdressenID = Verleihaufträge.AdressenID WHERE Verleihaufträge.AuftragNr = ?"),
+        {auftragNr});
+    if (rs.eof()) return QStringLiteral(" ");
+    return lesen::text(rs.feld(0));
+}
+
+Wert GetPackername(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Adressen.Vorname, Adressen.Name FROM Adressen INNER JOIN Kommissionen "
+                       "ON Adressen.AdressenID = Kommissionen.Personal1 WHERE Kommissionen.AuftragID = ?"),
+        {auftragNr});
+    if (rs.eof()) return Wert(QStringLiteral("nicht definiert"));
+    return vollerName(rs);
+}
+
+QString GetSachbearbeitername(std::int32_t auftragNr)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Adressen.Vorname, Adressen.Name FROM Adressen INNER JOIN Verleihaufträge "
+                       "ON Adressen.AdressenID = Verleihaufträge.PersonalID WHERE Verleihaufträge.AuftragNr = ?"),
+        {auftragNr});
+    if (rs.eof()) return QStringLiteral("nicht definiert");
+    return lesen::text(vollerName(rs));
+}
+
+QString GetRechnungsnummer()
+{
+    auto& v = db();
+    auto rs = v.öffneRecordset(
+        QStringLiteral("SELECT RechNr, Rechzusatz FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+    const Wert nummer = rs.feld(QStringLiteral("RechNr"));
+    if (!nummer.istNull())
+        return rs.feld(QStringLiteral("Rechzusatz")).alsText() + shell::zahltext(double(nummer.alsGanzzahl()));
+
+    auto zähler = v.öffneRecordset(QStringLiteral("SELECT [Text], Text2 FROM Einstellungen WHERE EinstellID = 0"));
+    return zähler.feld(QStringLiteral("Text2")).alsText() + zähler.feld(QStringLiteral("Text")).alsText();
+}
+
+QDateTime GetRechnungsdatum()
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT RechDat FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+    const Wert datum = rs.feld(0);
+    return datum.istNull() ? QDateTime::currentDateTime() : datum.alsDatumZeit();
+}
+
+bool istAuftragBerechnet()
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+    return lesen::jaNein(rs.feld(0));
+}
+
+std::int32_t GetVerlustpreisStandardauftrag()
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT Text2 FROM Einstellungen WHERE [Text] = 'StandardPreis'"));
+    if (rs.eof()) {
+        namespace dlg = platform::dialogs;
+        dlg::meldung(QStringLiteral("Kein Standardauftrag für Verlustbeträge definiert"), dlg::Knöpfe::ok,
+                     dlg::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+        return 0;
+    }
+    bool zahl = false;
+    const double nummer = lesen::text(rs.feld(0)).trimmed().toDouble(&zahl);
+    if (!zahl) throw DbFehler(13, QStringLiteral("Typen unverträglich"));
+    return static_cast<std::int32_t>(std::nearbyint(nummer));
+}
+
+double GetVerlustpreis(std::int32_t artikelID)
+{
+    auto verlustpreis = [&](std::int32_t auftrag) -> std::optional<double> {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT ErsatzPreis FROM Artikelverlustpreise WHERE ArtikelBezeichnungID = ? "
+                           "AND AuftragID = ? AND Nz(gelöscht, 0) = 0"),
+            {artikelID, auftrag});
+        if (rs.eof()) return std::nullopt;
+        return währung(lesen::zahl(rs.feld(0)));
+    };
+    if (auto preis = verlustpreis(static_cast<std::int32_t>(lesen::aktuelleAuftragNr()))) return *preis;
+    if (auto preis = verlustpreis(GetVerlustpreisStandardauftrag())) return *preis;
+    return -1;
+}
+
+void RechnungsnummerVergeben()
+{
+    auto& v = db();
+    const std::int32_t auftrag = static_cast<std::int32_t>(lesen::aktuelleAuftragNr());
+
+    // The transaction takes the write lock first (BEGIN IMMEDIATE), so no other
+    // workstation reads the counter between our read and our write. The
+    // conditional update guards the same once more: it writes only while the
+    // counter still holds the text read, and the step is repeated otherwise.
+    for (int versuch = 1;; ++versuch) {
+        Transaktion t(v);
+        Wert vorhanden;
+        {
+            auto rs = v.öffneRecordset(QStringLiteral("SELECT RechNr FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                        {auftrag});
+            vorhanden = rs.feld(0);
+        }
+        if (!vorhanden.istNull()) {
+            // The order was numbered before: it keeps its number and date.
+            v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True WHERE AuftragNr = ?"), {auftrag});
+            t.bestätigen();
+            return;
+        }
+
+        QString alt;
+        Wert präfix;
+        {
+            auto rs = v.öffneRecordset(QStringLiteral("SELECT [Text], Text2 FROM Einstellungen WHERE EinstellID = 0"));
+            alt = lesen::text(rs.feld(QStringLiteral("Text")));
+            präfix = rs.feld(QStringLiteral("Text2"));
+        }
+        const qint64 nummer = zählerwert(alt);
+        const int weiter = v.ausführen(
+            QStringLiteral("UPDATE Einstellungen SET [Text] = ? WHERE EinstellID = 0 AND [Text] = ?"),
+            {shell::zahltext(double(nummer + 1)), alt});
+        if (weiter == 0) {
+            if (versuch < 10) continue;
+            throw DbFehler(fn::Unbekannt, QStringLiteral("Der Rechnungsnummernzähler konnte nicht weitergestellt werden."));
+        }
+        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True, RechNr = ?, RechDat = ?, "
+                                    "Rechzusatz = ? WHERE AuftragNr = ?"),
+                     {static_cast<long long>(nummer), QDateTime::currentDateTime(),
+                      präfix.istNull() ? Wert(QString()) : präfix, auftrag});
+        t.bestätigen();
+        return;
+    }
+}
+
+void RechnungsnummerErhöhen() { DatenbankNeuÖffnen(); }
+
+void DatenbankNeuÖffnen()
+{
+    auto& z = shell::zustand();
+    // The new connection is opened before the old one is given up, so that a
+    // file that cannot be opened leaves the workstation with its connection.
+    Verbindung neu = Verbindung::öffnen(shell::datenpfadDatei(QStringLiteral("Daten.mdb")));
+    z.Datenbank.schließen();
+    z.Datenbank = std::move(neu);
+
+    const Wert ohneDatum = z.Datenbank.einzelwert(
+        QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE isnull(Datum) OR isnull(bisDatum)"));
+    if (ohneDatum.alsGanzzahl() > 0) upgrade::DatenbankReparieren();
+}
+
+} // namespace data

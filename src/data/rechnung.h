@@ -1,0 +1,74 @@
+#pragma once
+// Look-ups about rental orders for the documents, the where-is-what list and
+// the calendar, the loss values of articles, and the numbering of invoices.
+//
+// "The current order" is the one whose number the order window
+// Auftragserfassung shows in its label AuftragNr (0 when the window does not
+// exist). A missing row, or a Null read into a text, goes to the caller as a
+// DbFehler unless a procedure names its own answer for it.
+#include "platform/db/datenbank.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace data {
+
+// --- by order number -------------------------------------------------------
+
+// The order's Titel; " " when it is Null.
+QString GetAuftragstitel(std::int32_t auftragNr);
+// The name of the order's venue (GetSaalname); " " when the order has no venue.
+QString GetAuftragsSaalname(std::int32_t auftragNr);
+// The venue's name read in one query over order and venue.
+QString GetAuftragsSaalname2(std::int32_t auftragNr);
+// The venue's Saalname, Null when it has none.
+platform::db::Wert GetSaalname(std::int32_t saalNr);
+// The order's Mitteilung; "" when it is Null.
+QString GetMitteilung(std::int32_t auftragNr);
+// The Suchname of the order's customer; " " when there is none.
+QString GetKundenSuchname(std::int32_t auftragNr);
+// First name, a blank and name of the staff member who issued goods for the
+// order; "nicht definiert" when no issue row names a known staff member, Null
+// when the first name or the name is Null.
+platform::db::Wert GetPackername(std::int32_t auftragNr);
+// First name, a blank and name of the order's clerk; "nicht definiert" when
+// the order has none.
+QString GetSachbearbeitername(std::int32_t auftragNr);
+
+// --- the current order -----------------------------------------------------
+
+// The invoice number as printed: prefix and number text of the number the
+// order has; for an order without one, the counter's prefix and next number.
+QString GetRechnungsnummer();
+// The invoice date; now when the order has none.
+QDateTime GetRechnungsdatum();
+bool istAuftragBerechnet();
+
+// --- loss values -------------------------------------------------------------
+
+// The number of the standard order for loss values (Einstellungen
+// "StandardPreis"). Without that row: "Kein Standardauftrag für
+// Verlustbeträge definiert" and 0.
+std::int32_t GetVerlustpreisStandardauftrag();
+// The loss value of the rental article in the current order, else in the
+// standard order, else -1.
+double GetVerlustpreis(std::int32_t artikelID);
+
+// --- invoice numbering -----------------------------------------------------
+
+// Gives the current order its invoice number: takes the counter's number and
+// advances the counter, and writes number, date, prefix and "berechnet" into
+// the order, all in one transaction, so that two workstations never take the
+// same number and a failure stores nothing (it goes to the caller). An order
+// that has its number already keeps it, with its date and prefix; it is only
+// marked invoiced again.
+void RechnungsnummerVergeben();
+// Completes the numbering: a fresh connection to the main database.
+void RechnungsnummerErhöhen();
+// Closes the main connection and opens Daten.mdb in the data folder again;
+// runs the repair when an order has no start or end date. When the file
+// cannot be opened the old connection stays and the failure goes to the caller.
+void DatenbankNeuÖffnen();
+
+} // namespace data

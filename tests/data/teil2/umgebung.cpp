@@ -1,0 +1,89 @@
+#include "umgebung.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/settings/einstellungen.h"
+#include "schema/schema.h"
+#include "shell/zustand.h"
+#include "support/skript.h"
+
+#include <QDir>
+#include <sqlite3.h>
+
+namespace teil2 {
+
+long long aktuellerAuftrag = 0;
+
+namespace {
+
+void arbeitsplatz(const QString& ordner)
+{
+    auto& z = shell::zustand();
+    z.Datenpfad = ordner;
+    z.Arbeitsplatzname = QStringLiteral("PLATZ1");
+    z.StandortID = 2;
+    platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"),
+                                  [] { return Wert(aktuellerAuftrag); });
+    platform::db::appwerte::setze(QStringLiteral("AktuelleGesamtNr"), [] { return Wert(0); });
+}
+
+} // namespace
+
+void neueDatenbank(const QString& ordner)
+{
+    arbeitsplatz(ordner);
+    testumgebung::Dialogskript dialoge;
+    dialoge->eingabeBeantworten(ordner, QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+    schema::DatenbankAnlegen();
+}
+
+void datenbankÖffnen(const QString& ordner)
+{
+    arbeitsplatz(ordner);
+    shell::zustand().Datenbank = Verbindung::öffnen(QDir(ordner).filePath(QStringLiteral("Daten.mdb")));
+}
+
+void MitDatenbank::SetUp()
+{
+    ASSERT_TRUE(ordner.isValid());
+    platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
+    aktuellerAuftrag = 0;
+    neueDatenbank(ordner.path());
+    ASSERT_TRUE(db().istOffen());
+}
+
+void MitDatenbank::TearDown()
+{
+    platform::controls::alleFensterVerwerfen();
+    shell::zustandZurücksetzen();
+    platform::settings::setzeOrdner(QString());
+}
+
+Verbindung& MitDatenbank::db() { return shell::zustand().Datenbank; }
+
+long long MitDatenbank::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
+{
+    QStringList felder, stellen;
+    QList<Wert> parameter;
+    for (auto it = werte.begin(); it != werte.end(); ++it) {
+        felder << QLatin1Char('[') + it.key() + QLatin1Char(']');
+        stellen << QStringLiteral("?");
+        parameter << it.value();
+    }
+    db().ausführen(QStringLiteral("INSERT INTO [") + tabelle + QStringLiteral("] (") + felder.join(QStringLiteral(", "))
+                       + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   parameter);
+    return db().letzteId();
+}
+
+Wert MitDatenbank::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
+
+void MitDatenbank::roh(const QString& sql)
+{
+    char* fehler = nullptr;
+    if (sqlite3_exec(db().handle(), sql.toUtf8().constData(), nullptr, nullptr, &fehler) != SQLITE_OK) {
+        ADD_FAILURE() << sql.toStdString() << ": " << (fehler ? fehler : "");
+        sqlite3_free(fehler);
+    }
+}
+
+} // namespace teil2
