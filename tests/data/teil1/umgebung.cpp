@@ -29,6 +29,7 @@ QString vorlage()
         auto& z = shell::zustand();
         z.StandortID = 2;
         z.Arbeitsplatzname = QStringLiteral("PLATZ1");
+        z.Datenbankversion = 1;
         platform::dialogs::Skript skript;
         skript.eingabeBeantworten(ordner.path(), QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
         platform::dialogs::Umsetzung* vorher = platform::dialogs::setzeUmsetzung(&skript);

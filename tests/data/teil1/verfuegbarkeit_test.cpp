@@ -13,7 +13,7 @@ namespace {
 using platform::db::Wert;
 using teil1::Datenbestand;
 
-class Verfügbarkeit : public Datenbestand {
+class DatenVerfügbarkeit : public Datenbestand {
 protected:
     QString prüfen(long auftragNr)
     {
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Verfügbarkeit, AufträgeDieSichNurBerührenZählenNichtZusammen)
+TEST_F(DatenVerfügbarkeit, AufträgeDieSichNurBerührenZählenNichtZusammen)
 {
     const long s = bestand("Scheinwerfer", 5);
     data::BestandstabelleAufbauen();
@@ -67,7 +67,7 @@ TEST_F(Verfügbarkeit, AufträgeDieSichNurBerührenZählenNichtZusammen)
                                                    .arg(s)});
 }
 
-TEST_F(Verfügbarkeit, BedarfGleichBestandIstKeinFehlbestand)
+TEST_F(DatenVerfügbarkeit, BedarfGleichBestandIstKeinFehlbestand)
 {
     const long s = bestand("Stativ", 3);
     data::BestandstabelleAufbauen();
@@ -87,7 +87,7 @@ TEST_F(Verfügbarkeit, BedarfGleichBestandIstKeinFehlbestand)
 
 // Two other orders that both overlap the order under check exceed the stock
 // before its own period: the check warns although its own period is covered.
-TEST_F(Verfügbarkeit, KonfliktÜberlappenderAufträgeAußerhalbDesZeitraums)
+TEST_F(DatenVerfügbarkeit, KonfliktÜberlappenderAufträgeAußerhalbDesZeitraums)
 {
     const long s = bestand("Traverse", 4);
     data::BestandstabelleAufbauen();
@@ -104,7 +104,7 @@ TEST_F(Verfügbarkeit, KonfliktÜberlappenderAufträgeAußerhalbDesZeitraums)
 
 // Every period of an article in the order is weighed, not only the first:
 // the second rental of the same article in the order is over-booked.
-TEST_F(Verfügbarkeit, JederZeitraumDesAuftragsWirdGeprüft)
+TEST_F(DatenVerfügbarkeit, JederZeitraumDesAuftragsWirdGeprüft)
 {
     const long s = bestand("Mischpult", 2);
     data::BestandstabelleAufbauen();
@@ -122,7 +122,7 @@ TEST_F(Verfügbarkeit, JederZeitraumDesAuftragsWirdGeprüft)
 }
 
 // A row of another order that overlaps two periods of the order counts once.
-TEST_F(Verfügbarkeit, ÜberlappendeZeileZähltEinmal)
+TEST_F(DatenVerfügbarkeit, ÜberlappendeZeileZähltEinmal)
 {
     const long s = bestand("Kabel", 3);
     data::BestandstabelleAufbauen();
@@ -139,7 +139,7 @@ TEST_F(Verfügbarkeit, ÜberlappendeZeileZähltEinmal)
 // Kit articles are counted by their usable kits (kind 2) apart from the
 // rental article with the same id; items that belong to a kit are no single
 // pieces.
-TEST_F(Verfügbarkeit, KombinationenUndArtikelGleicherNummer)
+TEST_F(DatenVerfügbarkeit, KombinationenUndArtikelGleicherNummer)
 {
     einfügen("ArtikelBezeichnungen", {{"ArtikelBezeichnungID", 50}, {"ArtikelBezeichnung", "Lautsprecher"}});
     einfügen("KombiArtikel", {{"KombiArtikelID", 50}, {"KombiArtikelBezeichnung", "PA-Set"}});
@@ -163,7 +163,7 @@ TEST_F(Verfügbarkeit, KombinationenUndArtikelGleicherNummer)
 
 // A system is booked as the dispatch rows of its parts; a row of the system
 // itself (kind 3) takes no stock.
-TEST_F(Verfügbarkeit, SystemeZählenÜberIhreTeile)
+TEST_F(DatenVerfügbarkeit, SystemeZählenÜberIhreTeile)
 {
     const long teil = bestand("Lichtpult", 2);
     const long k = kombiArtikel("Dimmerkoffer");
@@ -185,7 +185,7 @@ TEST_F(Verfügbarkeit, SystemeZählenÜberIhreTeile)
 }
 
 // Sub-hired material neither raises the own stock nor takes from it.
-TEST_F(Verfügbarkeit, ZugemieteterBestandBleibtAußerBetracht)
+TEST_F(DatenVerfügbarkeit, ZugemieteterBestandBleibtAußerBetracht)
 {
     const long s = bestand("Beamer", 2);
     data::BestandstabelleAufbauen();
@@ -206,7 +206,7 @@ TEST_F(Verfügbarkeit, ZugemieteterBestandBleibtAußerBetracht)
 // Material out at the customer of another order is that order's demand: it
 // counts once, through the other order's dispatch rows. Unusable items, items
 // of another branch and deleted items are no stock.
-TEST_F(Verfügbarkeit, MaterialBeimKundenZähltEinmal)
+TEST_F(DatenVerfügbarkeit, MaterialBeimKundenZähltEinmal)
 {
     const long s = bestand("Funkmikrofon", 3);
     einfügen("Einzelteile", {{"ArtikelbezeichnungID", Wert(s)}, {"Einsetzbar", false}, {"gelöscht", false},
@@ -230,7 +230,7 @@ TEST_F(Verfügbarkeit, MaterialBeimKundenZähltEinmal)
     EXPECT_EQ(prüfen(x), data::Fehlbestand);
 }
 
-TEST_F(Verfügbarkeit, AbgesagteZeilenNehmenKeinenBestand)
+TEST_F(DatenVerfügbarkeit, AbgesagteZeilenNehmenKeinenBestand)
 {
     const long s = bestand("Podest", 1);
     data::BestandstabelleAufbauen();
@@ -249,7 +249,7 @@ TEST_F(Verfügbarkeit, AbgesagteZeilenNehmenKeinenBestand)
     EXPECT_EQ(prüfen(x), data::Fehlbestand);
 }
 
-TEST_F(Verfügbarkeit, AuftragOhneLadelisteIstInOrdnung)
+TEST_F(DatenVerfügbarkeit, AuftragOhneLadelisteIstInOrdnung)
 {
     const long x = auftrag(zeit(1, 8), zeit(2, 18));
     EXPECT_EQ(prüfen(x), data::BestandOK);
@@ -258,7 +258,7 @@ TEST_F(Verfügbarkeit, AuftragOhneLadelisteIstInOrdnung)
 
 // The order window's period fields: without valid dates the verdict is empty
 // and the rows of the last check stay for the shortage list.
-TEST_F(Verfügbarkeit, OhneGültigenZeitraumBleibtDerBefundLeer)
+TEST_F(DatenVerfügbarkeit, OhneGültigenZeitraumBleibtDerBefundLeer)
 {
     QStringList gezeigt;
     bool gültig = true;
@@ -287,7 +287,7 @@ TEST_F(Verfügbarkeit, OhneGültigenZeitraumBleibtDerBefundLeer)
 
 // After a shortage the list shows every interval of every short article,
 // also of the articles after the one that ended the check.
-TEST_F(Verfügbarkeit, FehlbestandslisteAllerArtikel)
+TEST_F(DatenVerfügbarkeit, FehlbestandslisteAllerArtikel)
 {
     const long a = bestand("Amp", 1);
     const long b = bestand("Box", 2);
@@ -306,7 +306,7 @@ TEST_F(Verfügbarkeit, FehlbestandslisteAllerArtikel)
 // Two workstations check at the same time: each one's scratch rows stay its
 // own, the shared tables of the same name are not touched, and the saved
 // cross-tab reads the rows of the workstation that runs it.
-TEST_F(Verfügbarkeit, ArbeitsplätzeMischenIhreZeilenNicht)
+TEST_F(DatenVerfügbarkeit, ArbeitsplätzeMischenIhreZeilenNicht)
 {
     const long s = bestand("Nebler", 1);
     const long t = bestand("Hazer", 1);
@@ -341,7 +341,7 @@ TEST_F(Verfügbarkeit, ArbeitsplätzeMischenIhreZeilenNicht)
     EXPECT_EQ(dritte.einzelwert(QStringLiteral("SELECT Count(*) FROM Überschneidung")).alsInt(), 0);
 }
 
-TEST_F(Verfügbarkeit, FehlschlagendeSchritteWerdenGemeldet)
+TEST_F(DatenVerfügbarkeit, FehlschlagendeSchritteWerdenGemeldet)
 {
     const long s = bestand("Kamera", 3);
     const long x = auftrag(zeit(1, 8), zeit(2, 18));
