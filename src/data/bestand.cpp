@@ -64,6 +64,15 @@ Wert wert(const QString& sql, const QList<Wert>& parameter)
     return shell::zustand().Datenbank.einzelwert(sql, parameter);
 }
 
+// Issued less returned over the issue rows the condition selects (a row
+// without a returned quantity has returned nothing).
+std::int16_t außerHaus(const QString& bedingung, const QList<Wert>& parameter)
+{
+    auto rs = shell::zustand().Datenbank.öffneRecordset(
+        QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen WHERE ") + bedingung, parameter);
+    return lesen::menge(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
+}
+
 } // namespace
 
 std::int16_t GetBestandsmenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t bestandID)
@@ -86,17 +95,14 @@ std::int16_t GetBestandJeLieferant(std::int32_t artikelID, std::int16_t& herkunf
 
 std::int16_t GetMengeAußerHaus(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
 {
-    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen "
-                                            "WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
-                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+    return außerHaus(QStringLiteral("ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
+                     {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)});
 }
 
 std::int16_t GetMengeInAnderenAufträgen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
 {
-    return lesen::menge(wert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen "
-                                            "WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
-                                            "AND AuftragID <> ?"),
-                             {Wert(artikelID), Wert(herkunftID), Wert(lieferantID), Wert(lesen::aktuelleAuftragNr())}));
+    return außerHaus(QStringLiteral("ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? AND AuftragID <> ?"),
+                     {Wert(artikelID), Wert(herkunftID), Wert(lieferantID), Wert(lesen::aktuelleAuftragNr())});
 }
 
 std::int16_t GetAusgegebeneMenge(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <map>
+#include <tuple>
 
 namespace data {
 
@@ -74,11 +75,42 @@ bool zeitraumGültig(std::int32_t auftragNr)
 
 // The dispatch rows of every order, not cancelled, of an article and kind of
 // the order under check whose period overlaps one of the periods of that
-// article in the order (bounds included); each row counts once.
+// article in the order (bounds included). The rows are looked up through the
+// span of the article's periods, so each row comes once however many periods
+// it overlaps.
 const QString überschneidend = QStringLiteral(
-    "FROM Ladeliste AS L WHERE L.abgesagt = False AND L.ArtikelID IN (SELECT ArtikelID FROM AuftragsArtikel) "
+    "SELECT L.ArtikelID, L.HerkunftID, L.vonDatum, L.bisDatum, L.Anzahl "
+    "FROM (SELECT ArtikelID, HerkunftID, Min(vonDatum) AS von, Max(bisDatum) AS bis FROM AuftragsArtikel "
+    "GROUP BY ArtikelID, HerkunftID) AS H INNER JOIN Ladeliste AS L "
+    "ON (L.ArtikelID = H.ArtikelID AND L.HerkunftID = H.HerkunftID) "
+    "WHERE L.abgesagt = False AND L.vonDatum <= H.bis AND L.bisDatum >= H.von "
     "AND EXISTS (SELECT * FROM AuftragsArtikel AS A WHERE A.ArtikelID = L.ArtikelID "
-    "AND A.HerkunftID = L.HerkunftID AND L.vonDatum <= A.bisDatum AND L.bisDatum >= A.vonDatum) ");
+    "AND A.HerkunftID = L.HerkunftID AND L.vonDatum <= A.bisDatum AND L.bisDatum >= A.vonDatum)");
+
+// Überschneidung from the overlapping rows: per article, kind and moment one
+// row with the quantity that starts then and one with the quantity that ends
+// then (negative). The rows are read once for both.
+void überschneidungenSchreiben()
+{
+    using Moment = std::tuple<std::int32_t, int, double>;
+    std::map<Moment, double> anfänge, enden;
+    {
+        auto rs = db().öffneRecordset(überschneidend);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const auto artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            const int art = rs.feld(1).alsInt();
+            const double anzahl = rs.feld(4).alsDouble();
+            anfänge[{artikel, art, rs.feld(2).alsDouble()}] += anzahl;
+            enden[{artikel, art, rs.feld(3).alsDouble()}] -= anzahl;
+        }
+    }
+    const QString einfügen =
+        QStringLiteral("INSERT INTO Überschneidung (ArtikelID, HerkunftID, Datum, Bedarf) VALUES (?, ?, ?, ?)");
+    for (const auto* änderungen : {&anfänge, &enden})
+        for (const auto& [moment, bedarf] : *änderungen)
+            db().ausführen(einfügen, {Wert(std::get<0>(moment)), Wert(std::get<1>(moment)),
+                                      Wert(std::get<2>(moment)), Wert(bedarf)});
+}
 
 using Schlüssel = std::pair<std::int32_t, int>;
 
@@ -118,7 +150,14 @@ QString VerfügbarkeitPrüfen()
     });
     if (!gültig) return befund();
 
-    schritt([&] { hilfstabellenAnlegen(); });
+    // Without this workstation's own scratch tables the check would write into
+    // the shared ones: it ends there.
+    bool eigeneTabellen = false;
+    schritt([&] {
+        hilfstabellenAnlegen();
+        eigeneTabellen = true;
+    });
+    if (!eigeneTabellen) return befund();
     schritt([&] { db().ausführen(QStringLiteral("DELETE FROM AuftragsArtikel")); });
     schritt([&] {
         db().ausführen(QStringLiteral("INSERT INTO AuftragsArtikel (Bedarf, AuftragID, HerkunftID, ArtikelID, "
@@ -129,16 +168,7 @@ QString VerfügbarkeitPrüfen()
                        {Wert(auftragNr)});
     });
     schritt([&] { db().ausführen(QStringLiteral("DELETE FROM Überschneidung")); });
-    schritt([&] {
-        db().ausführen(QStringLiteral("INSERT INTO Überschneidung (ArtikelID, HerkunftID, Datum, Bedarf) "
-                                      "SELECT L.ArtikelID, L.HerkunftID, L.vonDatum, Sum(L.Anzahl) ") +
-                       überschneidend + QStringLiteral("GROUP BY L.ArtikelID, L.HerkunftID, L.vonDatum"));
-    });
-    schritt([&] {
-        db().ausführen(QStringLiteral("INSERT INTO Überschneidung (ArtikelID, HerkunftID, Datum, Bedarf) "
-                                      "SELECT L.ArtikelID, L.HerkunftID, L.bisDatum, -Sum(L.Anzahl) ") +
-                       überschneidend + QStringLiteral("GROUP BY L.ArtikelID, L.HerkunftID, L.bisDatum"));
-    });
+    schritt([&] { überschneidungenSchreiben(); });
 
     std::map<Schlüssel, std::int16_t> stand;
     schritt([&] { stand = bestände(); });
@@ -166,6 +196,7 @@ QString VerfügbarkeitPrüfen()
 
 void FehlbestandslisteFüllen(platform::controls::Gitter& gitter)
 {
+    hilfstabellenAnlegen();  // a connection opened anew reads no rows
     auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Momentbedarfsabfrage"));
     while (gitter.zeilen() > 2) gitter.zeileEntfernen(gitter.zeilen() - 1);
     if (befund() == BestandOK) return;

@@ -336,9 +336,19 @@ TEST_F(DatenVerfügbarkeit, ArbeitsplätzeMischenIhreZeilenNicht)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Momentbedarfsabfrage WHERE ArtikelID = ?"), {Wert(s)}).alsInt(), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Momentbedarfsabfrage")).alsInt(), 1);
 
-    // A third connection sees the shared table, which no check has written.
+    // A third connection sees the shared table, which no check has written;
+    // rows written there stay out of the checks.
     platform::db::Verbindung dritte = zweiteVerbindung();
     EXPECT_EQ(dritte.einzelwert(QStringLiteral("SELECT Count(*) FROM Überschneidung")).alsInt(), 0);
+    dritte.ausführen(QStringLiteral("INSERT INTO Überschneidung (Bedarf, Datum, ArtikelID, HerkunftID) VALUES (5, 1, ?, 1)"),
+                     {Wert(t)});
+    EXPECT_EQ(prüfen(x), data::Fehlbestand);
+    EXPECT_EQ(fehlbestandsliste(),
+              QStringList{QStringLiteral(" 1|Nebler| %1| 1|01.05.2026 08:00|02.05.26 18:00").arg(s)});
+    // A connection opened anew (after the invoice numbering, say) has no rows of a last check.
+    z.Datenbank = std::move(dritte);
+    EXPECT_EQ(data::letzterBefund(), data::Fehlbestand);
+    EXPECT_TRUE(fehlbestandsliste().isEmpty());
 }
 
 TEST_F(DatenVerfügbarkeit, FehlschlagendeSchritteWerdenGemeldet)
