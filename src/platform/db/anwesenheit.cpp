@@ -18,10 +18,12 @@ struct Sperre {
     bool exklusiv = false;
 };
 
+// Never destroyed: connections of static lifetime release their locks after
+// main() has returned.
 std::map<QString, Sperre>& sperren()
 {
-    static std::map<QString, Sperre> s;
-    return s;
+    static auto* s = new std::map<QString, Sperre>;
+    return *s;
 }
 
 bool sperren(int fd, short art)

@@ -98,16 +98,19 @@ struct AppWert {
     std::function<Wert()> lieferant;
 };
 
+// The registries below are never destroyed: connections held by objects of
+// static lifetime (the program's state) close after main() has returned, and
+// must still find them.
 std::map<QString, std::unique_ptr<AppWert>>& appWerte()
 {
-    static std::map<QString, std::unique_ptr<AppWert>> m;
-    return m;
+    static auto* m = new std::map<QString, std::unique_ptr<AppWert>>;
+    return *m;
 }
 
 std::vector<Verbindung::Impl*>& offeneVerbindungen()
 {
-    static std::vector<Verbindung::Impl*> v;
-    return v;
+    static auto* v = new std::vector<Verbindung::Impl*>;
+    return *v;
 }
 
 void rufeAppWert(sqlite3_context* c, int, sqlite3_value**)
