@@ -19,8 +19,7 @@ constexpr int mitte = 3;  // centre-top
 // A cell's number as the grid holds it (an empty cell counts 0).
 double zahlIn(const platform::controls::Gitter& g, int zeile, int spalte)
 {
-    QString t = g.text(zeile, spalte);
-    return t.trimmed().toDouble();
+    return g.text(zeile, spalte).trimmed().toDouble();
 }
 
 } // namespace
@@ -107,8 +106,7 @@ void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t co
                 gitter.setzeText(zeile, 2, QString::number(art));
             }
             const QString bisher = gitter.text(zeile, spalte);
-            gitter.setzeText(zeile, spalte,
-                             QString::number(bisher.isEmpty() ? anzahl : bisher.trimmed().toDouble() + anzahl));
+            gitter.setzeText(zeile, spalte, QString::number(bisher.isEmpty() ? anzahl : zahlIn(gitter, zeile, spalte) + anzahl));
         }
     }
 
