@@ -5,6 +5,10 @@
 
 namespace schema {
 
+// The index over the dispatch rows that the availability check reads: an
+// article's rows by kind and period, with the quantity, from the index alone.
+inline constexpr const char* ladelisteZeitraumIndex = "ArtikelID, HerkunftID, bisDatum, vonDatum, abgesagt, Anzahl";
+
 void LadelisteTabelleAnlegen();
 void KommissionenTabelleAnlegen();
 void MaterialflussTabelleAnlegen();

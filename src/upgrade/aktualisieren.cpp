@@ -4,6 +4,7 @@
 #include "upgrade/schritte.h"
 #include "upgrade/upgrade.h"
 
+#include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
 #include "shell/zustand.h"
 
@@ -343,6 +344,16 @@ std::vector<Schritt> jederStart()
 
 } // namespace
 
+namespace {
+
+// Indexes that older databases lack; an existing one is left as it is.
+void IndizesAnlegen(Lauf& lauf)
+{
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteZeitraumIndex); });
+}
+
+} // namespace
+
 void DatenbankAktualisieren()
 {
     auto& z = shell::zustand();
@@ -363,6 +374,7 @@ void DatenbankAktualisieren()
         ausführen(lauf, zweite);
     }
     ausführen(lauf, jedesMal);
+    ausführen(lauf, Ablaufschritt{IndizesAnlegen});
 
     if (t) überspringend([&] { t->bestätigen(); });
 }

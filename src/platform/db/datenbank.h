@@ -82,7 +82,9 @@ struct FeldDef {
 struct TabellenDef {
     QString name;
     QList<FeldDef> felder;        // in this column order
-    QStringList indexFelder;      // id columns that readers look rows up by
+    // Id columns that readers look rows up by; an entry "A, B, C" is one index
+    // over those fields in that order.
+    QStringList indexFelder;
 };
 
 enum class RecordsetArt {
@@ -224,7 +226,8 @@ public:
     void feldLöschen(const QString& tabelle, const QString& feld);  // missing: 3265
     bool feldExistiert(const QString& tabelle, const QString& feld) const;
     QList<FeldDef> felder(const QString& tabelle) const;            // in column order
-    void indexAnlegen(const QString& tabelle, const QString& feld); // skips an existing one
+    // Skips an existing one; "A, B" makes one index over both fields.
+    void indexAnlegen(const QString& tabelle, const QString& feld);
 
     // Saved queries, stored in the program's dialect. Cross-tab queries are run
     // by the layer whenever a statement reads them.

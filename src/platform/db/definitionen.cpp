@@ -9,6 +9,8 @@
 #include "platform/db/datenbank.h"
 
 #include "platform/db/datenbank_intern.h"
+
+#include <algorithm>
 #include "platform/db/dialekt.h"
 
 #include <QRegularExpression>
@@ -23,11 +25,23 @@ const QString katalog = QStringLiteral("\"_abfragen\"");
 const QString programmTabelle = QStringLiteral(
     "type = 'table' AND substr(name, 1, 7) <> 'sqlite_' AND name <> '_abfragen'");
 
-QString indexSql(const QString& tabelle, const QString& feld)
+// The fields of an index entry: one field, or several separated by commas
+// for an index over them in that order.
+QStringList indexTeile(const QString& eintrag)
 {
+    QStringList teile;
+    for (const QString& t : eintrag.split(QLatin1Char(','), Qt::SkipEmptyParts)) teile << t.trimmed();
+    return teile;
+}
+
+QString indexSql(const QString& tabelle, const QString& eintrag)
+{
+    const QStringList teile = indexTeile(eintrag);
+    QStringList spalten;
+    for (const QString& t : teile) spalten << bezeichner(t);
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-        .arg(bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + feld), bezeichner(tabelle),
-             bezeichner(feld));
+        .arg(bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + teile.join(QLatin1Char('_'))),
+             bezeichner(tabelle), spalten.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -183,8 +197,9 @@ void Verbindung::tabelleAnlegen(const TabellenDef& def)
         spalten << deklaration(f);
         if (f.autoWert) autoFeld = f.name;
     }
-    for (const QString& f : def.indexFelder)
-        if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
+    for (const QString& eintrag : def.indexFelder)
+        for (const QString& f : indexTeile(eintrag))
+            if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
     const QString sql = QStringLiteral("CREATE TABLE ") + bezeichner(def.name) + QStringLiteral(" (")
                         + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
     d->atomar([&] {
@@ -282,14 +297,17 @@ void Verbindung::indexAnlegen(const QString& tabelle, const QString& feld)
     d->prüfeOffen();
     const QString t = d->tabellenName(tabelle);
     if (t.isEmpty()) throw meldung::elementFehlt(tabelle);
-    for (const FeldDef& f : d->felderVon(t)) {
-        if (f.name.compare(feld, Qt::CaseInsensitive) != 0) continue;
-        if (f.autoWert) return;  // the row number is its own index
-        d->leseAlleAus();
-        d->roh(indexSql(t, f.name));
-        return;
+    const QList<FeldDef> felder = d->felderVon(t);
+    QStringList teile;
+    for (const QString& teil : indexTeile(feld)) {
+        auto it = std::find_if(felder.begin(), felder.end(),
+                               [&](const FeldDef& f) { return f.name.compare(teil, Qt::CaseInsensitive) == 0; });
+        if (it == felder.end()) throw meldung::elementFehlt(teil);
+        if (it->autoWert && indexTeile(feld).size() == 1) return;  // the row number is its own index
+        teile << it->name;
     }
-    throw meldung::elementFehlt(feld);
+    d->leseAlleAus();
+    d->roh(indexSql(t, teile.join(QLatin1Char(','))));
 }
 
 // ---------------------------------------------------------------- saved queries
