@@ -24,7 +24,7 @@ namespace dlg = platform::dialogs;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 constexpr double kBreite = 5685;  // design size of the note window in twips
 constexpr double kHöhe = 2730;

@@ -19,7 +19,7 @@ namespace dialogs = platform::dialogs;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 // A scan read as a number: digits with an optional sign and an optional
 // decimal part after a comma or a point, blanks around it allowed.

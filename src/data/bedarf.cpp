@@ -15,7 +15,7 @@ namespace dialogs = platform::dialogs;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 QDate datum(const QString& text)
 {

@@ -19,10 +19,9 @@ namespace fn = platform::db::fehlernummer;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
-// A Currency value as the database gives it: rounded to four decimals.
-double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+using lesen::währung;
 
 // What is left of a quantity that counts as nothing (sums of fractions).
 constexpr double kRest = 1e-9;

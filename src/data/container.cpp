@@ -11,7 +11,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 constexpr long hellgrau = 0xC0C0C0;
 constexpr int mitte = 3;  // centre-top

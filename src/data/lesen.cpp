@@ -8,6 +8,10 @@
 
 namespace data::lesen {
 
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+
 using platform::db::DbFehler;
 using platform::db::Wert;
 

@@ -11,6 +11,12 @@
 
 namespace data::lesen {
 
+// The main connection.
+platform::db::Verbindung& db();
+
+// A Currency value as the database gives it: rounded to four decimals.
+double währung(double betrag);
+
 // Error numbers of look-ups that end without a value.
 inline constexpr int Überlauf = 6;            // a quantity beyond 16 bits
 inline constexpr int TypenUnverträglich = 13; // a text that is not a date

@@ -19,7 +19,7 @@ namespace sh = platform::shell;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 const QString wächter = QStringLiteral("Der Eingabewächter");
 

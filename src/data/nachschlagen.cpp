@@ -13,7 +13,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 Recordset lesenMit(const QString& sql, const QList<Wert>& parameter)
 {

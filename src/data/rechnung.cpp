@@ -18,10 +18,9 @@ namespace fn = platform::db::fehlernummer;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
-// A Currency value as the database gives it: rounded to four decimals.
-double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+using lesen::währung;
 
 // The whole number a counter text begins with, leading blanks ignored; 0
 // when it begins with no digit.

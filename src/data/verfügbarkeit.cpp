@@ -31,7 +31,7 @@ QString& befund()
     return b;
 }
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 void befundSetzen(const QString& text)
 {

@@ -10,7 +10,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 // The article's field, 0 when it is Null or the article has no row.
 qint64 artikelwert(const char* feld, std::int32_t artikelID)

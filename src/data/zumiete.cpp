@@ -13,7 +13,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using lesen::db;
 
 // One field of the offer; Null, with *gefunden false, when there is no row.
 Wert angebotsfeld(const char* feld, std::int32_t angebotID, bool* gefunden)
