@@ -1,5 +1,6 @@
 #include "start.h"
 
+#include "addresses/weitere_fenster.h"
 #include "calendar/stundenerfassung.h"
 #include "data/abschreibung.h"
 #include "data/bestand.h"
@@ -234,6 +235,7 @@ void fensterRegistrieren()
     shell::anmeldefensterRegistrieren();
     calendar::registrieren();
     platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
+    addresses::weitereFensterRegistrieren();
 }
 
 Start Main()

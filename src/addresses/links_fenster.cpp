@@ -1,0 +1,647 @@
+#include "addresses/links_fenster.h"
+
+#include "addresses/listenanzeige.h"
+#include "data/links.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/zustand.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <algorithm>
+
+namespace addresses {
+
+namespace ctl = platform::controls;
+namespace dlg = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::RecordsetArt;
+using platform::db::Wert;
+
+namespace {
+
+platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+
+const QString wächter = QStringLiteral("Der Eingabewächter");
+const QString anzeigenName = QStringLiteral("LinksAnzeigen");
+const QString erstellenName = QStringLiteral("LinksErstellen");
+
+// Blanks between a link's name and its id in the list.
+constexpr int kTrenner = 160;
+
+// Design sizes in twips.
+constexpr double kAnzeigenBreite = 5460;
+constexpr double kAnzeigenHöhe = 4320;
+constexpr double kErstellenBreite = 7860;
+constexpr double kErstellenHöhe = 4020;
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double t, double b,
+                   double h)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setAutoDefault(false);
+    ctl::platzieren(k, l, t, b, h);
+    return k;
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double t, double b,
+                     double h)
+{
+    auto* l_ = new QLabel(text, eltern);
+    l_->setObjectName(name);
+    ctl::platzieren(l_, l, t, b, h);
+    return l_;
+}
+
+QLineEdit* textfeld(QWidget* eltern, const QString& name, int länge, double l, double t, double b, double h)
+{
+    auto* f = new QLineEdit(eltern);
+    f->setObjectName(name);
+    f->setMaxLength(länge);
+    ctl::platzieren(f, l, t, b, h);
+    return f;
+}
+
+// A hidden label that carries a parameter.
+QLabel* parameter(QWidget* eltern, const QString& name)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+// The number a parameter label holds (0 for none).
+long zahlAus(const QLabel* label) { return label->text().trimmed().toLong(); }
+
+// Sizes a small window at its design size on the screen, centred, then
+// moves it to its stored position.
+void dialogPlatzieren(ctl::Fenster* f, double breite, double höhe, const QString& positionsname)
+{
+    const auto faktoren = ctl::dialogFaktoren();
+    ctl::skalieren(f, faktoren);
+    const auto b = ctl::bildschirm();
+    const double w = breite * faktoren.horizontal;
+    const double h = höhe * faktoren.vertikal;
+    ctl::setzeFenstergeometrie(f, (b.breiteTwips() - w) / 2, (b.höheTwips() - h) / 2, w, h);
+    f->setFixedSize(f->size());
+    ctl::positionLaden(f, positionsname);
+}
+
+void menüZeigen()
+{
+    if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) {
+        menü->show();
+        menü->raise();
+        menü->activateWindow();
+    }
+}
+
+QString erstellenTitel()
+{
+    return shell::zustand().Änderungsmodus ? QStringLiteral("Ändern eines Links") : QStringLiteral("Erzeugen eines Links");
+}
+
+void nachVorn(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+// The keys of the key panel: caption, the code appended to the keys text,
+// and the key's name in the tooltip.
+struct Sondertaste {
+    const char* text;
+    const char* code;
+    const char* name;
+};
+const std::array<Sondertaste, 39> sondertasten{{
+    {"Alt", "%", "Alt"},
+    {"Strg", "^", "Strg"},
+    {"Umschalt", "+", "Umschalt"},
+    {"zurück", "{BS}", "Rück"},
+    {"Pause", "{Break}", "Pause"},
+    {"Feststelltaste", "{Capslock}", "Feststell"},
+    {"Entf", "{DEL}", "Entf"},
+    {"Ende", "{END}", "Ende"},
+    {"Esc", "{ESC}", "Esc"},
+    {"Hilfe", "{HELP}", "Hilfe"},
+    {"Pos1", "{HOME}", "Pos1"},
+    {"Einfg", "{INS}", "Einfg"},
+    {"Eingabe", "{ENTER}", "Eingabe"},
+    {"Oben", "{UP}", "Nach-Oben"},
+    {"Unten", "{DOWN}", "Nach-Unten"},
+    {"Links", "{LEFT}", "Nach-Links"},
+    {"Rechts", "{RIGHT}", "Nach-Rechts"},
+    {"Bild-Auf", "{PGUP}", "Bild-Auf"},
+    {"Bild-Ab", "{PGDN}", "Bild-Ab"},
+    {"Num-Feststell", "{NUMLOCK}", "Num-Feststell"},
+    {"Scrollock", "{SCROLLLOCK}", "Scroll-Feststell"},
+    {"Druck", "{PRTSC}", "Druck"},
+    {"F14", "{F14}", "F14"},
+    {"F15", "{F15}", "F15"},
+    {"F16", "{F16}", "F16"},
+    {"Tab", "{TAB}", "TAB"},
+    {"F1", "{F1}", "F1"},
+    {"F2", "{F2}", "F2"},
+    {"F3", "{F3}", "F3"},
+    {"F4", "{F4}", "F4"},
+    {"F5", "{F5}", "F5"},
+    {"F6", "{F6}", "F6"},
+    {"F7", "{F7}", "F7"},
+    {"F8", "{F8}", "F8"},
+    {"F9", "{F9}", "F9"},
+    {"F10", "{F10}", "F10"},
+    {"F11", "{F11}", "F11"},
+    {"F12", "{F12}", "F12"},
+    {"F13", "{F13}", "F13"},
+}};
+
+// The width of the Pfad column; a longer path cannot be stored whole.
+int pfadlänge()
+{
+    try {
+        for (const auto& f : db().felder(QStringLiteral("Links")))
+            if (f.name.compare(QStringLiteral("Pfad"), Qt::CaseInsensitive) == 0 && f.größe > 0) return f.größe;
+    } catch (const DbFehler&) {
+        // the save reports the failure
+    }
+    return 60;
+}
+
+void fehlerZeigen(const DbFehler& f)
+{
+    dlg::meldung(f.text() + QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()), dlg::Knöpfe::ok,
+                 dlg::Symbol::kritisch);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ LinksAnzeigen
+
+LinksAnzeigen::LinksAnzeigen() : Fenster(anzeigenName)
+{
+    setWindowTitle(QStringLiteral("Links anzeigen"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Frame1 = new QGroupBox(QStringLiteral("Links Anzeigen"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    ctl::platzieren(Frame1, 120, 120, 5220, 4080);
+
+    List1 = new QListWidget(Frame1);
+    List1->setObjectName(QStringLiteral("List1"));
+    versteckteWerteEinrichten(List1, kTrenner);
+    ctl::platzieren(List1, 120, 300, 3375, 3615);
+
+    Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("&Anzeigen"), 3615, 300, 1455, 495);
+    Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("&Ändern"), 3615, 900, 1455, 495);
+    Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("&Löschen"), 3615, 1500, 1455, 495);
+    Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Abbrechen"), 3615, 3420, 1455, 495);
+    Command2->setDefault(true);
+
+    Herkunft = parameter(this, QStringLiteral("Herkunft"));
+    Bezug = new ctl::Beschriftung(this);
+    Bezug->setObjectName(QStringLiteral("Bezug"));
+    Bezug->hide();
+
+    connect(Bezug, &ctl::Beschriftung::textGeaendert, this, [this] { Bezug_Change(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    knöpfeFreigeben(false);
+}
+
+void LinksAnzeigen::Form_Load() { dialogPlatzieren(this, kAnzeigenBreite, kAnzeigenHöhe, QStringLiteral("Linksanzeigen")); }
+
+void LinksAnzeigen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
+{
+    (void)abbrechen;
+    if (art == ctl::Entladeart::Benutzer) menüZeigen();
+}
+
+void LinksAnzeigen::Form_Unload() { ctl::positionSpeichern(this, QStringLiteral("Linksanzeigen")); }
+
+void LinksAnzeigen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Command1->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Command2->click();
+        return;
+    }
+    Fenster::keyPressEvent(e);
+}
+
+void LinksAnzeigen::knöpfeFreigeben(bool an)
+{
+    Command2->setEnabled(an);
+    Command3->setEnabled(an);
+    Command4->setEnabled(an);
+}
+
+std::int32_t LinksAnzeigen::gewählterLink() const
+{
+    const auto gewählt = List1->selectedItems();
+    if (gewählt.isEmpty()) return 0;
+    return static_cast<std::int32_t>(ctl::idAus(gewählt.first()->text()));
+}
+
+void LinksAnzeigen::Bezug_Change()
+{
+    List1->clear();
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, LinkID FROM Links WHERE HerkunftID = ? AND "
+                                                     "BezugID = ? AND gelöscht = False ORDER BY Name"),
+                                      {Wert(zahlAus(Herkunft)), Wert(zahlAus(Bezug))});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            List1->addItem(rs.feld(0).alsText() + QString(kTrenner, QLatin1Char(' ')) +
+                           shell::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+    knöpfeFreigeben(false);
+}
+
+void LinksAnzeigen::List1_Click()
+{
+    if (!List1->selectedItems().isEmpty()) knöpfeFreigeben(true);
+}
+
+void LinksAnzeigen::List1_DblClick() { Command2_Click(); }
+
+void LinksAnzeigen::Command1_Click() { entladen(); }
+
+void LinksAnzeigen::Command2_Click()
+{
+    const auto id = gewählterLink();
+    if (id == 0) return;
+    data::LinkÖffnen(id);  // closes this window when done
+}
+
+void LinksAnzeigen::Command3_Click()
+{
+    const auto id = gewählterLink();
+    if (id == 0) return;
+    if (LinkÄndernZeigen(id)) entladen();
+}
+
+void LinksAnzeigen::Command4_Click()
+{
+    const auto id = gewählterLink();
+    if (id == 0) return;
+    data::LinkLöschen(id);  // the entry stays listed until the window is opened again
+}
+
+// ----------------------------------------------------------- LinksErstellen
+
+LinksErstellen::LinksErstellen() : Fenster(erstellenName)
+{
+    setWindowTitle(QStringLiteral("Erzeugen eines Links"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Frame3 = new QGroupBox(QStringLiteral("Definition eines Links"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    ctl::platzieren(Frame3, 120, 120, 7620, 2820);
+    Label1 = beschriftung(Frame3, QStringLiteral("Label1"), QStringLiteral("Name"), 240, 420, 1455, 255);
+    Text3 = textfeld(Frame3, QStringLiteral("Text3"), 30, 1800, 360, 3000, 315);
+    Label2 = beschriftung(Frame3, QStringLiteral("Label2"), QStringLiteral("Dateipfad"), 240, 960, 1455, 255);
+    Text1 = textfeld(Frame3, QStringLiteral("Text1"), 100, 1800, 900, 4260, 315);
+    Command1 = knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("Suchen"), 6180, 870, 1275, 375);
+    Label3 = beschriftung(Frame3, QStringLiteral("Label3"),
+                          QStringLiteral("Tastaturcode der dem geöffneten Programm übergeben wird"), 240, 1500,
+                          7200, 255);
+    Text2 = textfeld(Frame3, QStringLiteral("Text2"), 100, 1800, 1860, 4260, 315);
+    Command46 = knopf(Frame3, QStringLiteral("Command46"), QStringLiteral("Sonderzeichen"), 6180, 1830, 1275, 375);
+
+    Command2 = knopf(this, QStringLiteral("Command2"), QStringLiteral("&Speichern"), 1920, 3180, 1575, 495);
+    Command3 = knopf(this, QStringLiteral("Command3"), QStringLiteral("Abbrechen"), 3720, 3180, 1575, 495);
+
+    Herkunft = parameter(this, QStringLiteral("Herkunft"));
+    Bezug = parameter(this, QStringLiteral("Bezug"));
+    Label4 = parameter(this, QStringLiteral("Label4"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Geben Sie den Pfad zu der Anwendung an"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    ctl::platzieren(Frame1, 120, 120, 7620, 3720);
+    Frame1->setAutoFillBackground(true);
+    Drive1 = new QComboBox(Frame1);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    ctl::platzieren(Drive1, 240, 360, 3000, 315);
+    Dir1 = new QListWidget(Frame1);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    ctl::platzieren(Dir1, 240, 780, 3000, 2820);
+    File1 = new QListWidget(Frame1);
+    File1->setObjectName(QStringLiteral("File1"));
+    ctl::platzieren(File1, 3480, 360, 3900, 2700);
+    Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Ok"), 3480, 3180, 1575, 375);
+    Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("Abbrechen"), 5805, 3180, 1575, 375);
+
+    Frame2 = new QGroupBox(QStringLiteral("Sondertasten"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    ctl::platzieren(Frame2, 120, 120, 7620, 3720);
+    Frame2->setAutoFillBackground(true);
+    for (int i = 0; i < int(sondertasten.size()); ++i) {
+        const auto& t = sondertasten[i];
+        auto* k = knopf(Frame2, QStringLiteral("Sonderzeichen_%1").arg(i), QString::fromUtf8(t.text),
+                        120 + (i % 8) * 930, 360 + (i / 8) * 630, 885, 495);
+        k->setToolTip(QStringLiteral("Fügt eine ") + QString::fromUtf8(t.name) + QStringLiteral("-Taste an"));
+        connect(k, &QPushButton::clicked, this, [this, i] { Sonderzeichen_Click(i); });
+        Sonderzeichen[i] = k;
+    }
+    Command45 = knopf(Frame2, QStringLiteral("Command45"), QStringLiteral("Abbrechen"), 120 + 7 * 930, 360 + 4 * 630,
+                      885, 495);
+
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command45, &QPushButton::clicked, this, [this] { Command45_Click(); });
+    connect(Command46, &QPushButton::clicked, this, [this] { Command46_Click(); });
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    connect(Dir1, &QListWidget::itemDoubleClicked, this, [this] { Dir1_DblClick(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
+}
+
+void LinksErstellen::Form_Load()
+{
+    dialogPlatzieren(this, kErstellenBreite, kErstellenHöhe, QStringLiteral("Linkserstellen"));
+    Frame1->hide();
+    Frame2->hide();
+    ordner_ = QDir::homePath();
+}
+
+void LinksErstellen::Form_Activate() { setWindowTitle(erstellenTitel()); }
+
+void LinksErstellen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
+{
+    (void)abbrechen;
+    if (art == ctl::Entladeart::Benutzer) menüZeigen();
+}
+
+void LinksErstellen::Form_Unload() { ctl::positionSpeichern(this, QStringLiteral("Linkserstellen")); }
+
+bool LinksErstellen::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == Text2 && e->type() == QEvent::KeyPress) {
+        const QString zeichen = static_cast<QKeyEvent*>(e)->text();
+        if (!zeichen.isEmpty() && zeichen.at(0).isPrint()) return !Text2_KeyPress();
+        return false;
+    }
+    if (objekt == Text1) {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            if (d->mimeData()->hasUrls()) {
+                d->setDropAction(Qt::CopyAction);
+                d->accept();
+            } else {
+                d->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (!d->mimeData()->hasUrls()) {
+                d->ignore();
+                return true;
+            }
+            for (const QUrl& url : d->mimeData()->urls())
+                Text1->setText(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString());
+            d->setDropAction(Qt::CopyAction);
+            d->accept();
+            return true;
+        }
+        default: break;
+        }
+    }
+    return Fenster::eventFilter(objekt, e);
+}
+
+bool LinksErstellen::Text2_KeyPress()
+{
+    // Keys are meant for a program only.
+    if (Text1->text().endsWith(QStringLiteral(".exe"))) return true;
+    dlg::meldung(QStringLiteral("Die Eingabe von Tastaturzeichen ist nur erlaubt, \nwenn in dem Feld \"Dateipfad \"\n"
+                                "verwiesen wird !"),
+                 dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
+    return false;
+}
+
+void LinksErstellen::Command1_Click()
+{
+    // Drives: the roots of this system ("/" here).
+    {
+        const QSignalBlocker sperre(Drive1);
+        Drive1->clear();
+        for (const QFileInfo& laufwerk : QDir::drives()) Drive1->addItem(QDir::toNativeSeparators(laufwerk.absolutePath()));
+        const QString wurzel = QDir::toNativeSeparators(QDir(ordner_).rootPath());
+        Drive1->setCurrentIndex(std::max(0, Drive1->findText(wurzel)));
+    }
+    ordnerSetzen(ordner_);
+    Frame1->show();
+    Frame1->raise();
+}
+
+void LinksErstellen::Drive1_Change()
+{
+    if (Drive1->currentIndex() >= 0) ordnerSetzen(Drive1->currentText());
+}
+
+void LinksErstellen::ordnerSetzen(const QString& ordner)
+{
+    QDir d(ordner);
+    if (!d.exists()) return;
+    ordner_ = QDir::toNativeSeparators(d.absolutePath());
+    Dir1->clear();
+    if (!d.isRoot()) Dir1->addItem(QStringLiteral(".."));
+    Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    File1->clear();
+    File1->addItems(d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void LinksErstellen::Dir1_DblClick()
+{
+    auto* gewählt = Dir1->currentItem();
+    if (!gewählt) return;
+    ordnerSetzen(QDir(ordner_).absoluteFilePath(gewählt->text()));
+}
+
+void LinksErstellen::File1_DblClick() { Command4_Click(); }
+
+void LinksErstellen::Command4_Click()
+{
+    auto* datei = File1->currentItem();
+    if (!datei) return;
+    Text1->setText(QDir::toNativeSeparators(QDir(ordner_).absoluteFilePath(datei->text())));
+    Frame1->hide();
+}
+
+void LinksErstellen::Command5_Click() { Frame1->hide(); }
+
+void LinksErstellen::Command46_Click()
+{
+    Frame2->show();
+    Frame2->raise();
+}
+
+void LinksErstellen::Command45_Click() { Frame2->hide(); }
+
+void LinksErstellen::Sonderzeichen_Click(int index)
+{
+    Frame2->hide();
+    Text2->setText(Text2->text() + QString::fromUtf8(sondertasten[index].code));
+    Text2->setFocus();
+}
+
+void LinksErstellen::Command2_Click()
+{
+    QString meldung = QStringLiteral("Link kann nicht gespeichert werden!\nEingabe unvollständig!");
+    bool unvollständig = false;
+    if (Text3->text().isEmpty()) {
+        meldung += QStringLiteral("\nJedes Link braucht einen Namen!");
+        unvollständig = true;
+    }
+    if (Text1->text().isEmpty()) {
+        meldung += QStringLiteral("\nJedes Link braucht einen Pfad!");
+        unvollständig = true;
+    }
+    if (unvollständig) {
+        dlg::meldung(meldung);
+        return;
+    }
+    // A path cut to the column's width would name another file.
+    const int länge = pfadlänge();
+    if (Text1->text().size() > länge) {
+        dlg::meldung(QStringLiteral("Link kann nicht gespeichert werden!\nDer Pfad ist länger als ") +
+                         QString::number(länge) + QStringLiteral(" Zeichen!"),
+                     dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
+        Text1->setFocus();
+        return;
+    }
+    if (Text2->text().isEmpty()) Text2->setText(QStringLiteral(" "));
+
+    const bool ändern = shell::zustand().Änderungsmodus;
+    try {
+        // One transaction: two workstations saving new links at once never
+        // take the same deleted row.
+        platform::db::Transaktion t(db());
+        auto rs = ändern ? db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"),
+                                               {Wert(zahlAus(Label4))}, RecordsetArt::Dynaset)
+                         : db().öffneRecordset(
+                               QStringLiteral("SELECT * FROM Links WHERE gelöscht = True ORDER BY LinkID"), {},
+                               RecordsetArt::Dynaset);
+        if (rs.eof()) {
+            if (ändern) {
+                dlg::meldung(QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"),
+                             dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
+                return;
+            }
+            rs.neu();
+        } else {
+            rs.bearbeiten();
+        }
+        rs.setze(QStringLiteral("Name"), Text3->text());
+        rs.setze(QStringLiteral("Pfad"), Text1->text());
+        rs.setze(QStringLiteral("Tasten"), Text2->text());
+        rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
+        rs.setze(QStringLiteral("BezugID"), Wert(zahlAus(Bezug)));
+        rs.setze(QStringLiteral("gelöscht"), false);
+        rs.aktualisieren();
+        rs.schließen();
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        // Nothing stored: the window stays open with what was typed.
+        fehlerZeigen(f);
+        return;
+    }
+    entladen();
+}
+
+void LinksErstellen::Command3_Click() { entladen(); }
+
+// ------------------------------------------------------------------ openers
+
+void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
+{
+    auto* f = static_cast<LinksAnzeigen*>(ctl::fenster(anzeigenName));
+    if (!f) return;
+    nachVorn(f);
+    f->Herkunft->setText(QString::number(herkunftID));
+    // Setting Bezug reloads the list; the same record again reloads it as well.
+    const QString bezug = QString::number(bezugID);
+    if (f->Bezug->text() == bezug)
+        f->Bezug_Change();
+    else
+        f->Bezug->setText(bezug);
+}
+
+void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
+{
+    shell::zustand().Änderungsmodus = false;
+    auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
+    if (!f) return;
+    nachVorn(f);
+    f->setWindowTitle(erstellenTitel());  // also when the window was open and active already
+    f->Herkunft->setText(QString::number(herkunftID));
+    f->Bezug->setText(QString::number(bezugID));
+}
+
+bool LinkÄndernZeigen(std::int32_t linkID)
+{
+    QString name, pfad, tasten;
+    std::int64_t herkunft = 0, bezug = 0;
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT Name, Pfad, Tasten, HerkunftID, BezugID FROM Links WHERE LinkID = ?"), {linkID});
+        if (rs.eof()) return false;
+        name = rs.feld(0).alsText();
+        pfad = rs.feld(1).alsText();
+        tasten = rs.feld(2).alsText();
+        herkunft = rs.feld(3).alsGanzzahl();
+        bezug = rs.feld(4).alsGanzzahl();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return false;
+    }
+    shell::zustand().Änderungsmodus = true;
+    auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
+    if (!f) return false;
+    nachVorn(f);
+    f->setWindowTitle(erstellenTitel());
+    f->Text3->setText(name);
+    f->Text1->setText(pfad);
+    f->Text2->setText(tasten);
+    f->Label4->setText(QString::number(linkID));
+    f->Herkunft->setText(QString::number(herkunft));
+    f->Bezug->setText(QString::number(bezug));
+    return true;
+}
+
+} // namespace addresses
