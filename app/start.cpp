@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include "addresses/weitere_fenster.h"
+#include "addresses/adressenerfassung.h"
 #include "calendar/stundenerfassung.h"
 #include "data/abschreibung.h"
 #include "data/bestand.h"
@@ -236,6 +237,7 @@ void fensterRegistrieren()
     calendar::registrieren();
     platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
     addresses::weitereFensterRegistrieren();
+    addresses::registrieren();
 }
 
 Start Main()

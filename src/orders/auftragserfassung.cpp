@@ -58,6 +58,11 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
     GesamtNr->setText(QString::number(gesamt));
 }
 
+void Auftragserfassung::kundenfelderFüllen()
+{
+    // No customer fields yet.
+}
+
 Auftragserfassung* auftragsfenster()
 {
     return static_cast<Auftragserfassung*>(ctl::fenster(QStringLiteral("Auftragserfassung")));

@@ -19,6 +19,11 @@ public:
     // Makes the order with this number the current one.
     void auftragÖffnen(long auftragNr);
 
+    // Shows the customer of the current order again after its AdressenID was
+    // written into the order's row (the address window's hand-over does so).
+    // The window has no customer fields yet; they are filled here.
+    void kundenfelderFüllen();
+
 protected:
     void Form_Load() override;
 };

@@ -1,0 +1,255 @@
+// Properties of addresses: the property names, attaching them to the address
+// shown and taking them away; and the name dialog that serves property names
+// and contact persons.
+#include "addresses/adressenerfassung.h"
+
+#include "addresses/intern.h"
+#include "data/hilfen.h"
+#include "data/listen.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/aenderung.h"
+#include "platform/dialogs/dialoge.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace addresses {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+const QString kEigenschaften =
+    QStringLiteral("SELECT Text, ID FROM Eigenschaften WHERE gelöscht = False ORDER BY Text");
+
+long gewählteEigenschaft(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? 0 : ctl::idAus(combo->currentText());
+}
+
+void warnen(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter); }
+
+// Takes a row marked deleted for reuse: one conditional update per candidate,
+// so that two workstations never take the same row. False when none was left.
+bool gelöschteZeileNehmen(const QString& tabelle, const QString& setzen, const QList<Wert>& werte)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT ID FROM %1 WHERE gelöscht = True ORDER BY ID").arg(tabelle));
+    QList<long long> kandidaten;
+    for (; !rs.eof(); rs.nächsterDatensatz()) kandidaten << rs.feld(0).alsGanzzahl();
+    rs.schließen();
+    for (long long id : kandidaten) {
+        QList<Wert> mitId = werte;
+        mitId << Wert(id);
+        if (db().ausführen(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ? AND gelöscht = True").arg(tabelle, setzen),
+                           mitId)
+            == 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Adressenerfassung::EigenschaftenAktuell()
+{
+    data::ListeFüllen(Combo3, kEigenschaften, QStringLiteral("Text"), QStringLiteral("ID"));
+    data::ListeFüllen(Combo1, kEigenschaften, QStringLiteral("Text"), QStringLiteral("ID"));
+}
+
+void Adressenerfassung::List1aktuell()
+{
+    listeFüllen(List1,
+                QStringLiteral("SELECT Eigenschaften.Text AS Text, AdressenEigenschaften.ID AS ID FROM AdressenEigenschaften "
+                               "INNER JOIN Eigenschaften ON AdressenEigenschaften.EigenschaftenID = Eigenschaften.ID "
+                               "WHERE AdressenEigenschaften.AdressenID = ? AND AdressenEigenschaften.gelöscht = False "
+                               "ORDER BY Eigenschaften.Text"),
+                {adrNr()}, QStringLiteral("Text"), QStringLiteral("ID"));
+}
+
+void Adressenerfassung::Combo1_Click()
+{
+    if (Combo1->currentIndex() < 0) return;
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+}
+
+void Adressenerfassung::List1_Click()
+{
+    if (List1->currentRow() >= 0) Command4->setEnabled(true);
+}
+
+void Adressenerfassung::Command1_Click()
+{
+    if (!schreibrecht()) return;
+    rahmenÖffnen(Frame4, Command8);
+    Label9->setText(QStringLiteral("Erstellen neue Eigenschaft"));
+    Label2->setText(QStringLiteral("Bezeichnung der Eigenschaft"));
+    Text2->clear();
+    Text2->setMaxLength(50);
+    Text2->setFocus();
+    Command6->setEnabled(false);
+    Command7->setEnabled(false);
+    EigenschaftÄndern = false;
+    AnsprechpartnerDialog = false;
+}
+
+void Adressenerfassung::Command3_Click()
+{
+    if (!schreibrecht()) return;
+    if (Combo1->currentIndex() < 0) return;
+    rahmenÖffnen(Frame4, Command8);
+    Label9->setText(QStringLiteral("Eigenschaft ändern"));
+    Label2->setText(QStringLiteral("Bezeichnung der Eigenschaft"));
+    // The whole name, also one longer than the contact persons' 15 characters.
+    Text2->setMaxLength(50);
+    Text2->setText(ctl::textAus(Combo1->currentText()));
+    Text2->setFocus();
+    Command6->setEnabled(true);
+    Command7->setEnabled(true);
+    EigenschaftÄndern = true;
+    AnsprechpartnerDialog = false;
+}
+
+void Adressenerfassung::Command6_Click()
+{
+    if (Text2->text().isEmpty() || (!AnsprechpartnerDialog && Text2->text().trimmed().isEmpty())) {
+        warnen(QStringLiteral("Keine Eingabe!"));
+        Text2->setFocus();
+        return;
+    }
+    if (AnsprechpartnerDialog)
+        ansprechpartnerOK();
+    else
+        eigenschaftOK();
+}
+
+void Adressenerfassung::eigenschaftOK()
+{
+    const QString name = Text2->text().trimmed();
+    const QString setzen = QStringLiteral("Text = ?, gelöscht = False, gesperrt = '0'");
+    try {
+        if (!EigenschaftÄndern) {
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Eigenschaften WHERE gelöscht = False AND Text = ?"),
+                                {name})
+                    .alsGanzzahl()
+                > 0) {
+                warnen(QStringLiteral("Doppelt !"));
+                Text2->setFocus();
+                return;
+            }
+            if (!gelöschteZeileNehmen(QStringLiteral("Eigenschaften"), setzen, {name}))
+                db().ausführen(
+                    QStringLiteral("INSERT INTO Eigenschaften (Text, gelöscht, gesperrt) VALUES (?, False, '0')"), {name});
+        } else if (const long id = gewählteEigenschaft(Combo1); id > 0) {
+            db().ausführen(QStringLiteral("UPDATE Eigenschaften SET %1 WHERE ID = ?").arg(setzen), {name, id});
+        }
+    } catch (const DbFehler&) {
+        // passed over
+    }
+    EigenschaftenAktuell();
+    Command8_Click();
+}
+
+void Adressenerfassung::Command7_Click()
+{
+    if (AnsprechpartnerDialog)
+        ansprechpartnerLöschen();
+    else
+        eigenschaftLöschen();
+}
+
+void Adressenerfassung::eigenschaftLöschen()
+{
+    const long id = gewählteEigenschaft(Combo1);
+    if (id <= 0) return;
+    try {
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM AdressenEigenschaften WHERE gelöscht = False AND "
+                                           "EigenschaftenID = ?"),
+                            {id})
+                .alsGanzzahl()
+            > 0) {
+            warnen(QStringLiteral("Verwendete Eigenschaft darf nicht gelöscht werden!"));
+            return;
+        }
+        db().ausführen(QStringLiteral("UPDATE Eigenschaften SET gelöscht = True WHERE ID = ?"), {id});
+    } catch (const DbFehler&) {
+        return;  // nothing deleted; the dialog stays
+    }
+    Command8_Click();
+    EigenschaftenAktuell();
+}
+
+void Adressenerfassung::Command8_Click()
+{
+    rahmenSchließen(Frame4);
+    if (!AnsprechpartnerDialog) data::ListeFüllen(Combo1, kEigenschaften, QStringLiteral("Text"), QStringLiteral("ID"));
+    menuwach();
+}
+
+void Adressenerfassung::Text2_Change()
+{
+    if (Text2->text().isEmpty()) {
+        Command6->setEnabled(false);
+        return;
+    }
+    Command6->setEnabled(true);
+    standardknopf_ = Command6;
+}
+
+void Adressenerfassung::Text2_GotFocus() { data::TextMarkieren(Text2); }
+
+void Adressenerfassung::Command2_Click()
+{
+    if (!schreibrecht()) return;
+    const long eigenschaft = gewählteEigenschaft(Combo1);
+    if (eigenschaft <= 0) return;
+    const long a = adrNr();
+    try {
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM AdressenEigenschaften WHERE AdressenID = ? AND "
+                                           "EigenschaftenID = ? AND gelöscht = False"),
+                            {a, eigenschaft})
+                .alsGanzzahl()
+            > 0) {
+            warnen(QStringLiteral("Eigenschaft bereits vergeben!"));
+            return;
+        }
+    } catch (const DbFehler&) {
+        // passed over: the attachment is made
+    }
+    try {
+        if (!gelöschteZeileNehmen(QStringLiteral("AdressenEigenschaften"),
+                                  QStringLiteral("EigenschaftenID = ?, AdressenID = ?, gelöscht = False, gesperrt = '0'"),
+                                  {eigenschaft, a}))
+            db().ausführen(QStringLiteral("INSERT INTO AdressenEigenschaften (EigenschaftenID, AdressenID, gelöscht, "
+                                          "gesperrt) VALUES (?, ?, False, '0')"),
+                           {eigenschaft, a});
+    } catch (const DbFehler&) {
+        // passed over
+    }
+    List1aktuell();
+}
+
+void Adressenerfassung::Command4_Click()
+{
+    if (!schreibrecht()) return;
+    const long id = gewählteId(List1);
+    if (id <= 0) return;
+    try {
+        db().ausführen(QStringLiteral("UPDATE AdressenEigenschaften SET gelöscht = True WHERE ID = ?"), {id});
+    } catch (const DbFehler&) {
+        // passed over
+    }
+    List1aktuell();
+}
+
+} // namespace addresses

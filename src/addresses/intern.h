@@ -1,0 +1,37 @@
+#pragma once
+// What the parts of the address window share: the main connection, list
+// filling with bound values, and the texts that several handlers show.
+#include "platform/db/datenbank.h"
+
+#include <QList>
+#include <QString>
+
+class QListWidget;
+class QWidget;
+
+namespace addresses::intern {
+
+platform::db::Verbindung& db();
+
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+
+// As data::ListeFüllen, for a query with bound values: the list is emptied,
+// hidden while it fills and shown again; one entry per row whose display and
+// id fields are not Null. A query that cannot run leaves the list empty.
+void listeFüllen(QListWidget* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
+                 const QString& anzeigefeld, const QString& idfeld);
+
+// The hidden id of the list's chosen entry; 0 when none is chosen.
+long gewählteId(const QListWidget* liste);
+
+// The write right of the address area, with its message.
+bool schreibrecht();
+
+// An empty text is stored as a single blank.
+QString leerAlsBlank(const QString& text);
+
+// Sets a label of another window by its name; a label that fires on change
+// (Beschriftung) fires as if the user's program had set it.
+void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+
+} // namespace addresses::intern

@@ -1,0 +1,138 @@
+// A new address, and the deletion of an address that nothing refers to.
+#include "addresses/adressenerfassung.h"
+
+#include "addresses/intern.h"
+#include "data/links.h"
+#include "platform/controls/aenderung.h"
+#include "platform/dialogs/dialoge.h"
+#include "shell/sperren.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace addresses {
+
+namespace dialogs = platform::dialogs;
+using dialogs::Knopf;
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+struct Verwendung {
+    const char* sql;     // counts the rows that refer to the address (one bound value, or two)
+    int parameter;
+    const char* grund;   // second line of the refusal
+};
+
+// In this order; the first use found refuses the deletion.
+const Verwendung verwendungen[] = {
+    {"SELECT Count(*) FROM Verleihaufträge WHERE AdressenID = ?", 1,
+     "Diese Adresse wird von der Auftragserfassung verwendet!"},
+    {"SELECT Count(*) FROM ZugAngebote WHERE AdressenID = ?", 1, "Diese Adresse wird als Zulieferer verwendet!"},
+    {"SELECT Count(*) FROM Urlaub WHERE AdressenID = ?", 1, "Diese Adresse wird in der Urlaubstabelle verwendet!"},
+    {"SELECT Count(*) FROM Termine WHERE AdressenID = ?", 1,
+     "Diese Adresse wird vom Terminkalender (einzelne Termine) verwendet!"},
+    {"SELECT Count(*) FROM RegelTermine WHERE AdressenID = ?", 1,
+     "Diese Adresse wird vom Terminkalender (regelmässige Termine) verwendet!"},
+    {"SELECT Count(*) FROM Wartungen WHERE PersonalID = ?", 1, "Diese Adresse wird von der Materialwartung verwendet"},
+    {"SELECT Count(*) FROM Kommissionen WHERE Personal = ?", 1,
+     "Diese Adresse wird von der Materialflusskontrolle verwendet"},
+    {"SELECT Count(*) FROM ZugemBestand WHERE PersonalID = ? OR LieferantID = ?", 2,
+     "Diese Adresse wird von der Materialflusskontrolle verwendet"},
+    // Staff and clerks of orders and the staff of goods issues and movements
+    // are referred to as well; deleting them would leave orders and records
+    // naming nobody.
+    {"SELECT Count(*) FROM Auftragsdetaills WHERE HerkunftID = 5 AND ArtikelID = ?", 1,
+     "Diese Adresse wird von der Auftragserfassung verwendet!"},
+    {"SELECT Count(*) FROM Verleihaufträge WHERE PersonalID = ?", 1,
+     "Diese Adresse wird von der Auftragserfassung verwendet!"},
+    {"SELECT Count(*) FROM Kommissionen WHERE Personal1 = ?", 1,
+     "Diese Adresse wird von der Materialflusskontrolle verwendet"},
+    {"SELECT Count(*) FROM Materialfluss WHERE PersonalID = ?", 1,
+     "Diese Adresse wird von der Materialflusskontrolle verwendet"},
+};
+
+void nichtLöschbar(const QString& grund)
+{
+    QString text = QStringLiteral("Diese Adresse darf nicht gelöscht werden!");
+    if (!grund.isEmpty()) text += QStringLiteral("\n") + grund;
+    dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+}
+
+} // namespace
+
+void Adressenerfassung::Neu_Click()
+{
+    if (!schreibrecht()) return;
+    if (!suchnameUndKundennummerPrüfen()) return;
+    if (!Speichern_Click()) return;
+    long neu = 0;
+    try {
+        db().ausführen(QStringLiteral("INSERT INTO Adressen (Suchname) VALUES ('Kein Suchname')"));
+        neu = static_cast<long>(db().letzteId());
+    } catch (const DbFehler&) {
+        return;  // passed over: no new address to show
+    }
+    AbteilungID->setText(QStringLiteral("0"));
+    Frame16->hide();
+    AdrNr->setText(QString::number(neu));
+    Suchname->setFocus();
+}
+
+void Adressenerfassung::löschen_Click()
+{
+    if (!schreibrecht()) return;
+    const long a = adrNr();
+
+    // An address that another workstation is editing stays.
+    try {
+        if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+            return;
+    } catch (const DbFehler&) {
+        return;
+    }
+
+    for (const Verwendung& v : verwendungen) {
+        bool verwendet = true;
+        try {
+            QList<Wert> werte{Wert(a)};
+            if (v.parameter == 2) werte << Wert(a);
+            verwendet = db().einzelwert(QString::fromUtf8(v.sql), werte).alsGanzzahl() > 0;
+        } catch (const DbFehler&) {
+            verwendet = true;  // a check that cannot be read counts as a use
+        }
+        if (verwendet) {
+            nichtLöschbar(QString::fromUtf8(v.grund));
+            return;
+        }
+    }
+    if (a == 1) {
+        nichtLöschbar(QString());
+        return;
+    }
+
+    if (dialogs::meldung(QStringLiteral("Datensatz wirklich löschen ?"), Knöpfe::jaNein, Symbol::frage,
+                         QStringLiteral("Achtung"))
+        == Knopf::ja) {
+        data::LinksLöschen(static_cast<std::int32_t>(a), 11);
+        try {
+            platform::db::Transaktion t(db());
+            db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {a});
+            db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AdressenID = ?"), {a});
+            t.bestätigen();
+        } catch (const DbFehler&) {
+            // passed over
+        }
+    }
+    if (AdresseGesperrt) frei();
+    AbteilungID->setText(QStringLiteral("0"));
+    Frame16->hide();
+    AdrNr->setText(QStringLiteral("1"));
+    ListeAktuell();
+}
+
+} // namespace addresses

@@ -1,0 +1,234 @@
+// The address shown and the rest of the program: the hand-over to the current
+// order, mail and home page, the export window and the link windows.
+#include "addresses/adressenerfassung.h"
+
+#include "addresses/intern.h"
+#include "data/hilfen.h"
+#include "data/links.h"
+#include "orders/auftragserfassung.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/shell/shell.h"
+#include "shell/rechte.h"
+#include "shell/sperren.h"
+#include "shell/zustand.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUrl>
+
+namespace addresses {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using dialogs::Knopf;
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+const QString kAuftrag = QStringLiteral("Verleihaufträge");
+const QString kAuftragNr = QStringLiteral("AuftragNr");
+
+QString sperrinhaberDesAuftrags(long auftragNr)
+{
+    return db().einzelwert(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr})
+        .alsText();
+}
+
+} // namespace
+
+bool webadresseÖffnen(const QString& adresse)
+{
+    QString text = adresse.trimmed();
+    if (text.isEmpty()) return false;
+    if (!text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("http://"));
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (schema != QStringLiteral("http") && schema != QStringLiteral("https")))
+        return false;
+    platform::shell::öffnen(url.toString(QUrl::FullyEncoded));  // a failure shows nothing
+    return true;
+}
+
+// --- hand-over to the current order --------------------------------------------
+
+bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
+{
+    const QString& platz = shell::zustand().Arbeitsplatzname;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                      {auftragNr});
+        if (rs.eof()) return true;  // no such order: nothing to write
+        const bool schonEigen = rs.feld(0).alsText() == platz;
+        rs.schließen();
+        if (!schonEigen) shell::DatensatzSperren(kAuftrag, kAuftragNr, auftragNr);
+        if (sperrinhaberDesAuftrags(auftragNr) != platz) {
+            shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
+            return false;
+        }
+        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
+                       {adrNr(), auftragNr});
+        if (!schonEigen) shell::DatensatzFreigeben(kAuftrag, kAuftragNr, auftragNr);
+    } catch (const DbFehler&) {
+        return false;
+    }
+    return true;
+}
+
+void Adressenerfassung::anAuftrag_Click()
+{
+    // The customer goes into the order under the order's own right and lock.
+    const long auftrag = orders::aktuelleAuftragNr();
+    if (auftrag > 0) {
+        try {
+            if (shell::istBerechtigt(kAuftrag, 3, true) == 0) return;
+            if (shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
+        } catch (const DbFehler&) {
+            return;
+        }
+    }
+
+    if (!Kunde->isChecked()) {
+        if (dialogs::meldung(QStringLiteral("Der Adressat ist nicht als Kunde gekennzeichnet!\r"
+                                            "Soll die Option gesetzt werden ?"),
+                             Knöpfe::jaNein, Symbol::ausruf, QStringLiteral("Achtung"))
+            != Knopf::ja)
+            return;
+        // Ticking the box changes the address: the write right and its lock first.
+        if (adrNr() != 1 && !rollenklickErlauben()) return;
+        Kunde->setChecked(true);
+        DatenGeändert = true;
+    }
+    if (Suchname->text().trimmed().isEmpty()) {
+        keinSuchname();
+        return;
+    }
+    if (!kundennummerPrüfen()) return;
+    Speichern_Click();  // the hand-over goes on whatever the user answers
+
+    if (auftrag > 0 && !kundeInAuftragSchreiben(auftrag)) return;
+    if (auto* f = orders::auftragsfenster()) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+        f->kundenfelderFüllen();
+    }
+    entladen();
+}
+
+// --- mail and home page ---------------------------------------------------------
+
+void Adressenerfassung::AdresseMailen_Click() { data::MailprogrammÖffnen(Compuserve->text(), this); }
+
+void Adressenerfassung::Compuserve_DblClick()
+{
+    if (!Compuserve->text().trimmed().isEmpty()) AdresseMailen_Click();
+}
+
+void Adressenerfassung::AdresseHomepage_Click() { webadresseÖffnen(BTX->text()); }
+
+void Adressenerfassung::BTX_DblClick()
+{
+    if (!BTX->text().trimmed().isEmpty()) AdresseHomepage_Click();
+}
+
+// --- export -------------------------------------------------------------------
+
+void Adressenerfassung::DateiExportieren_Click()
+{
+    ctl::Fenster* exp = ctl::fenster(QStringLiteral("Exp"));
+    if (!exp) return;  // the export window is not there yet
+    // Changes are offered for saving and the locks released, as on every way out.
+    if (!Speichern_Click()) return;
+    frei();
+    exp->show();
+    beschriftungSetzen(exp, QStringLiteral("Bezug"), QStringLiteral("11"));
+    entladen();
+}
+
+// --- links ----------------------------------------------------------------------
+
+void Adressenerfassung::linkeditorZeigen(const QString& herkunft, const QString& bezug)
+{
+    ctl::Fenster* editor = ctl::fenster(QStringLiteral("LinksErstellen"));
+    if (!editor) return;
+    editor->show();
+    beschriftungSetzen(editor, QStringLiteral("Herkunft"), herkunft);
+    beschriftungSetzen(editor, QStringLiteral("Bezug"), bezug);
+}
+
+void Adressenerfassung::linklisteZeigen(const QString& herkunft, const QString& bezug)
+{
+    ctl::Fenster* liste = ctl::fenster(QStringLiteral("LinksAnzeigen"));
+    if (!liste) return;
+    liste->show();
+    // The kind first: the change of Bezug fills the list.
+    beschriftungSetzen(liste, QStringLiteral("Herkunft"), herkunft);
+    beschriftungSetzen(liste, QStringLiteral("Bezug"), bezug);
+}
+
+void Adressenerfassung::Links_Click() { LinksNeu->setEnabled(adrNr() != 1); }
+
+void Adressenerfassung::LinksNeu_Click()
+{
+    if (!schreibrecht()) return;
+    shell::zustand().Änderungsmodus = false;
+    linkeditorZeigen(QStringLiteral("11"), AdrNr->text());
+}
+
+void Adressenerfassung::DateiLinksNeu_Click()
+{
+    if (!schreibrecht()) return;
+    shell::zustand().Änderungsmodus = false;
+    linkeditorZeigen(QStringLiteral("11"), QStringLiteral("0"));
+}
+
+void Adressenerfassung::LinkAnzeigen_Click() { linklisteZeigen(QStringLiteral("11"), AdrNr->text()); }
+
+void Adressenerfassung::DateiLinksAnzeigen_Click() { linklisteZeigen(QStringLiteral("11"), QStringLiteral("0")); }
+
+void Adressenerfassung::Command12_Click()
+{
+    if (schreibrecht()) LinksNeu_Click();
+}
+
+void Adressenerfassung::Command11_Click()
+{
+    if (!schreibrecht()) return;
+    if (!List6[1]->currentItem()) return;
+    const long linkID = gewählteId(List6[1]);
+    shell::zustand().Änderungsmodus = true;
+    ctl::Fenster* editor = ctl::fenster(QStringLiteral("LinksErstellen"));
+    if (!editor) return;
+    editor->show();
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"), {linkID});
+        if (rs.eof()) return;
+        editor->setWindowTitle(QStringLiteral("Ändern eines Links"));
+        const std::pair<const char*, const char*> felder[] = {{"Text3", "Name"}, {"Text1", "Pfad"}, {"Text2", "Tasten"}};
+        for (const auto& [feld, spalte] : felder)
+            if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
+                f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
+        beschriftungSetzen(editor, QStringLiteral("Label4"), QString::number(linkID));
+        beschriftungSetzen(editor, QStringLiteral("Herkunft"), rs.feld(QStringLiteral("HerkunftID")).alsText());
+        beschriftungSetzen(editor, QStringLiteral("Bezug"), rs.feld(QStringLiteral("BezugID")).alsText());
+    } catch (const DbFehler&) {
+        // passed over: the editor shows what it had
+    }
+}
+
+void Adressenerfassung::Command13_Click()
+{
+    if (!schreibrecht()) return;
+    if (!List6[1]->currentItem()) return;
+    data::LinkLöschen(static_cast<std::int32_t>(gewählteId(List6[1])));
+}
+
+} // namespace addresses

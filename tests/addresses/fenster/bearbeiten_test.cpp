@@ -1,0 +1,427 @@
+// Editing under the record lock, the write right, the save and the ways out
+// of the window.
+#include "umgebung.h"
+
+#include "orders/auftragserfassung.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/statusleiste.h"
+#include "shell/zustand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace adresstest {
+
+namespace ctl = platform::controls;
+
+namespace {
+
+const QString kGeändert = QStringLiteral("Daten geändert!\nÄnderungen speichern?");
+const QString kFremd = QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                      "Sie können zur Zeit keine Änderungen vornehmen !");
+
+} // namespace
+
+class AdressenfensterBearbeiten : public MitAdressfenster {
+protected:
+    long huber = 0;
+    void SetUp() override
+    {
+        MitAdressfenster::SetUp();
+        huber = adresse(QStringLiteral("Huber"), {{QStringLiteral("Ort"), QStringLiteral("Bonn")},
+                                                  {QStringLiteral("KundenNr"), QStringLiteral("K1")}});
+    }
+    QString gesperrt(long id)
+    {
+        return wert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {id}).alsText();
+    }
+    QString spalte(const QString& name, long id)
+    {
+        return wert(QStringLiteral("SELECT [%1] FROM Adressen WHERE AdressenID = ?").arg(name), {id}).alsText();
+    }
+    // The database as another workstation changes it.
+    void andererArbeitsplatz(const QString& sql, const QList<Wert>& werte)
+    {
+        Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+        zweite.ausführen(sql, werte);
+    }
+};
+
+TEST_F(AdressenfensterBearbeiten, ErstesZeichenLädtNeuUndSperrt)
+{
+    öffnen();
+    zeigen(huber);
+    andererArbeitsplatz(QStringLiteral("UPDATE Adressen SET Ort = 'Berlin' WHERE AdressenID = ?"), {huber});
+    tippen(f->Ort, QStringLiteral("x"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Berlinx"));
+    EXPECT_EQ(f->StatusBar1->text(2), QStringLiteral("Änderung nicht gespeichert!"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_TRUE(f->AdresseGesperrt);
+    // Holding the lock, the window types on without reloading.
+    andererArbeitsplatz(QStringLiteral("UPDATE Adressen SET Ort = 'Hamburg' WHERE AdressenID = ?"), {huber});
+    tippen(f->Ort, QStringLiteral("y"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Berlinxy"));
+}
+
+TEST_F(AdressenfensterBearbeiten, BackspaceIstEinZeichen)
+{
+    öffnen();
+    zeigen(huber);
+    taste(f->Ort, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bon"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+}
+
+TEST_F(AdressenfensterBearbeiten, ZweiterArbeitsplatzBekommtDieSperreNicht)
+{
+    öffnen();
+    zeigen(huber);
+    andererArbeitsplatz(QStringLiteral("UPDATE Adressen SET gesperrt = 'PLATZ2' WHERE AdressenID = ?"), {huber});
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    tippen(f->Ort, QStringLiteral("xy"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
+    EXPECT_FALSE(f->DatenGeändert);
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ2"));
+    // A role box is refused the same way and keeps its state.
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    f->Lieferant->click();
+    EXPECT_FALSE(f->Lieferant->isChecked());
+    EXPECT_FALSE(f->DatenGeändert);
+
+    // Released there, the next character takes the lock here.
+    andererArbeitsplatz(QStringLiteral("UPDATE Adressen SET gesperrt = '0' WHERE AdressenID = ?"), {huber});
+    tippen(f->Ort, QStringLiteral("z"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonnz"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+}
+
+TEST_F(AdressenfensterBearbeiten, PlatzhalterBietetEineNeueAdresseAn)
+{
+    const QString frage =
+        QStringLiteral("Dieser Datensatz darf nicht geändert werden !\nWollen Sie eine neue Adresse erfassen ?");
+    öffnen();
+    dialoge->meldungBeantworten(Knopf::nein, frage);
+    tippen(f->Ort, QStringLiteral("a"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral(" "));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung!"));
+    EXPECT_EQ(gesperrt(1), QStringLiteral("0"));
+
+    dialoge->meldungBeantworten(Knopf::ja, frage);
+    tippen(f->Ort, QStringLiteral("a"));
+    const long neu = f->AdrNr->text().toLong();
+    EXPECT_GT(neu, huber);
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Kein Suchname"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral(" "));
+    EXPECT_EQ(QApplication::focusWidget(), f->Suchname);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {neu}).istNull());
+    EXPECT_FALSE(f->DatenGeändert);
+}
+
+TEST_F(AdressenfensterBearbeiten, RabattfelderNehmenZiffernUndKomma)
+{
+    öffnen();
+    zeigen(huber);
+    // A letter is dropped, but its key took the lock first.
+    tippen(f->Kundenrabatt, QStringLiteral("a"));
+    EXPECT_EQ(f->Kundenrabatt->text(), QStringLiteral(" "));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    f->Kundenrabatt->clear();
+    tippen(f->Kundenrabatt, QStringLiteral("12,5-x"));
+    EXPECT_EQ(f->Kundenrabatt->text(), QStringLiteral("12,5"));
+    // A point is the decimal comma, so that 12.5 % stays 12.5 %; Backspace removes.
+    f->Lieferantenrabatt->clear();
+    tippen(f->Lieferantenrabatt, QStringLiteral("7.25"));
+    EXPECT_EQ(f->Lieferantenrabatt->text(), QStringLiteral("7,25"));
+    taste(f->Lieferantenrabatt, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f->Lieferantenrabatt->text(), QStringLiteral("7,2"));
+
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Kundenrabatt FROM Adressen WHERE AdressenID = ?"), {huber}).alsDouble(),
+                     12.5);
+    EXPECT_DOUBLE_EQ(
+        wert(QStringLiteral("SELECT Lieferantenrabatt FROM Adressen WHERE AdressenID = ?"), {huber}).alsDouble(), 7.2);
+}
+
+struct Rechtefall {
+    const char* name;
+    bool angemeldet;
+    const char* meldung;
+};
+
+class AdressenfensterSchreibrecht : public AdressenfensterBearbeiten,
+                                    public ::testing::WithParamInterface<Rechtefall> {};
+
+TEST_P(AdressenfensterSchreibrecht, OhneSchreibrechtÄndertSichNichts)
+{
+    const Rechtefall fall = GetParam();
+    rechte(1);
+    if (!fall.angemeldet) shell::zustand().AktuellerBenutzer = 0;
+    öffnen();
+    zeigen(huber);
+    const QString text = QString::fromUtf8(fall.meldung);
+    for (int i = 0; i < 3; ++i) dialoge->meldungBeantworten(Knopf::ok, text);
+    tippen(f->Ort, QStringLiteral("x"));
+    taste(f->Ort, Qt::Key_Left, QString());  // also keys that type nothing
+    f->Kunde->click();
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
+    EXPECT_FALSE(f->Kunde->isChecked());
+    EXPECT_FALSE(f->DatenGeändert);
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Vorbix"));
+    for (int i = 0; i < 2; ++i) dialoge->meldungBeantworten(Knopf::ok, text);
+    f->Neu->trigger();
+    f->löschen->trigger();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen")).alsGanzzahl(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, AdressenfensterSchreibrecht,
+                         ::testing::Values(Rechtefall{"NurLesen", true, "Ihnen fehlt die Berechtigung für diesen Vorgang"},
+                                           Rechtefall{"Abgemeldet", false, "Loggen Sie sich ein!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdressenfensterBearbeiten, MitSchreibrechtWirdGetippt)
+{
+    rechte(3);
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonnx"));
+}
+
+TEST_F(AdressenfensterBearbeiten, RollenfeldMarkiertUndSperrt)
+{
+    öffnen();
+    zeigen(huber);
+    f->Lieferant->click();
+    EXPECT_TRUE(f->Lieferant->isChecked());
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    // The typing that follows keeps the click.
+    tippen(f->Ort, QStringLiteral("x"));
+    EXPECT_TRUE(f->Lieferant->isChecked());
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Lieferant FROM Adressen WHERE AdressenID = ?"), {huber}).alsGanzzahl(), -1);
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), huber), QStringLiteral("Bonnx"));
+}
+
+TEST_F(AdressenfensterBearbeiten, SuchtextUndMitarbeitereditorSperrenNicht)
+{
+    öffnen();
+    zeigen(huber);
+    tippen(f->Text1, QStringLiteral("Hu"));
+    f->Command15->click();
+    tippen(f->Text4, QStringLiteral("Frau"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("Frau"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+    EXPECT_FALSE(f->DatenGeändert);
+}
+
+TEST_F(AdressenfensterBearbeiten, SpeichernSchreibtDieFelderUndGibtFrei)
+{
+    const long andere = adresse(QStringLiteral("Andere"), {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ1")}});
+    öffnen();
+    zeigen(huber);
+    tippen(f->Suchname, QStringLiteral("t"));
+    f->Vorname->setText(QStringLiteral("  Hans  "));
+    f->Straße->clear();
+    f->KundenNr->clear();
+    f->Personal->click();
+    ASSERT_TRUE(f->Personaldaten[0]->isVisible());
+    tippen(f->Personaldaten[0], QStringLiteral("12.05.1980"));
+    // The box still holds the blank that address 1 left in it.
+    EXPECT_EQ(f->Personaldaten[0]->text(), QStringLiteral(" 12,05,1980"));
+    f->Personaldaten[3]->setText(QStringLiteral("deutsch"));
+
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(spalte(QStringLiteral("Suchname"), huber), QStringLiteral("Hubert"));
+    EXPECT_EQ(spalte(QStringLiteral("Vorname"), huber), QStringLiteral("Hans"));
+    EXPECT_EQ(spalte(QStringLiteral("Straße"), huber), QStringLiteral(" "));
+    EXPECT_EQ(spalte(QStringLiteral("KundenNr"), huber), QString::number(huber));
+    EXPECT_EQ(spalte(QStringLiteral("Personal"), huber), QStringLiteral("-1"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Geburtsdatum FROM Personaldaten WHERE AdrNr = ?"), {huber}).alsDatum(),
+              QDate(1980, 5, 12));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Staatsangehörigkeit FROM Personaldaten WHERE AdrNr = ?"), {huber}).alsText(),
+              QStringLiteral("deutsch"));
+    // Every lock of this workstation is released, the list refreshed.
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+    EXPECT_EQ(gesperrt(andere), QStringLiteral("0"));
+    EXPECT_EQ(f->StatusBar1->text(2), QString());
+    EXPECT_FALSE(f->DatenGeändert);
+    EXPECT_TRUE(texte(f->Liste).contains(QStringLiteral("Hubert")));
+}
+
+TEST_F(AdressenfensterBearbeiten, SpeichernAbgelehntOderVerweigert)
+{
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));
+    dialoge->meldungBeantworten(Knopf::nein, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), huber), QStringLiteral("Bonn"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+    EXPECT_FALSE(f->DatenGeändert);
+
+    // Nothing changed: no question.
+    f->Speichern->trigger();
+
+    // A blank search name refuses; the changes and the lock stay.
+    tippen(f->Suchname, QStringLiteral(" "));
+    f->Suchname->setText(QStringLiteral("  "));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Suchname"));
+    f->Speichern->trigger();
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Kein Suchname!!"));
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    EXPECT_EQ(spalte(QStringLiteral("Suchname"), huber), QStringLiteral("Huber"));
+
+    // Saved again unchanged, the text passes as the search name.
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_EQ(spalte(QStringLiteral("Suchname"), huber), QStringLiteral("Kein Suchname!!"));
+}
+
+TEST_F(AdressenfensterBearbeiten, PlatzhalterWirdNieGespeichert)
+{
+    öffnen();
+    f->DatenGeändert = true;
+    f->Ort->setText(QStringLiteral("Irgendwo"));
+    f->Speichern->trigger();
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), 1), QStringLiteral(" "));
+}
+
+TEST_F(AdressenfensterBearbeiten, SchließenOhneÄnderungFragtNichtsUndGibtAllesFrei)
+{
+    const long andere = adresse(QStringLiteral("Andere"), {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ1")}});
+    const long fremde = adresse(QStringLiteral("Fremde"), {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    öffnen();
+    zeigen(huber);
+    f->anAuftrag->show();
+    f->DateiSchaltzentrale->trigger();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
+    EXPECT_EQ(gesperrt(andere), QStringLiteral("0"));
+    EXPECT_EQ(gesperrt(fremde), QStringLiteral("PLATZ2"));
+}
+
+TEST_F(AdressenfensterBearbeiten, SchließenMitDoppelterKundennummerBleibtOffen)
+{
+    adresse(QStringLiteral("Zweite"), {{QStringLiteral("KundenNr"), QStringLiteral("K2")}});
+    öffnen();
+    zeigen(huber);
+    tippen(f->KundenNr, QStringLiteral("2"));  // "K12"
+    f->KundenNr->setText(QStringLiteral("K2"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kundennummer doppelt!\nDie Eingabe wird nicht gespeichert"));
+    f->DateiSchaltzentrale->trigger();
+    warten();
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_EQ(f->KundenNr->text(), QString::number(huber));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+}
+
+TEST_F(AdressenfensterBearbeiten, SchließfeldFragtUndSchließtNachJederAntwort)
+{
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));
+    dialoge->meldungBeantworten(Knopf::nein, kGeändert);
+    f->close();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), huber), QStringLiteral("Bonn"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("y"));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->close();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), huber), QStringLiteral("Bonny"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+}
+
+TEST_F(AdressenfensterBearbeiten, SchließfeldBehältÄnderungenEinerVerweigertenSpeicherung)
+{
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));
+    f->Suchname->setText(QStringLiteral(" "));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Suchname"));
+    f->close();
+    warten();
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonnx"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+}
+
+TEST_F(AdressenfensterBearbeiten, ZurAuftragserfassung)
+{
+    öffnen();
+    zeigen(huber);
+    f->anAuftrag->show();
+    f->Suchname->setText(QStringLiteral(""));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Suchname"));
+    f->Schließen->trigger();
+    warten();
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+
+    f->Suchname->setText(QStringLiteral("Huber"));
+    f->Schließen->trigger();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Adressenerfassung")));
+    EXPECT_TRUE(orders::auftragsfenster()->isVisible());
+}
+
+TEST_F(AdressenfensterBearbeiten, MenüsSetzenIhreEinträgeBeimÖffnen)
+{
+    öffnen();
+    zeigen(huber);
+    f->Datensatz_Click();
+    EXPECT_FALSE(f->AdresseTermine->menuAction()->isEnabled());
+    EXPECT_FALSE(f->AdresseMailen->isEnabled());
+    EXPECT_FALSE(f->AdresseHomepage->isEnabled());  // BTX holds its stored blank
+    f->Compuserve->setText(QStringLiteral("huber@example.org"));
+    f->Personal->setChecked(true);
+    f->Datensatz_Click();
+    EXPECT_TRUE(f->AdresseTermine->menuAction()->isEnabled());
+    EXPECT_TRUE(f->AdresseMailen->isEnabled());
+
+    f->Ort->setFocus();
+    warten();
+    f->Bearbeiten_Click();
+    EXPECT_TRUE(f->Kopieren->isEnabled());
+    f->Liste->setFocus();
+    warten();
+    f->Bearbeiten_Click();
+    EXPECT_FALSE(f->Kopieren->isEnabled());
+}
+
+TEST_F(AdressenfensterBearbeiten, EinFeldGibtSeinenGanzenTextZumZiehen)
+{
+    öffnen();
+    f->Telefon1[1]->setText(QStringLiteral("0228 12345"));
+    f->Telefon1[1]->setSelection(0, 4);
+    std::unique_ptr<QMimeData> daten(addresses::Adressenerfassung::ziehdaten(f->Telefon1[1]));
+    EXPECT_EQ(daten->text(), QStringLiteral("0228 12345"));
+    EXPECT_EQ(daten->formats(), QStringList{QStringLiteral("text/plain")});
+}
+
+} // namespace adresstest

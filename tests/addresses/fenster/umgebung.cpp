@@ -1,0 +1,155 @@
+#include "umgebung.h"
+
+#include "orders/auftragserfassung.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/settings/einstellungen.h"
+#include "schema/schema.h"
+#include "shell/schaltzentrale.h"
+#include "shell/zustand.h"
+#include "upgrade/upgrade.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace adresstest {
+
+namespace ctl = platform::controls;
+
+void MitAdressfenster::SetUp()
+{
+    ASSERT_TRUE(ordner.isValid());
+    platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
+    ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
+    auto& z = shell::zustand();
+    z.Datenpfad = ordner.path();
+    z.Arbeitsplatzname = QStringLiteral("PLATZ1");
+    z.StandortID = 2;
+    z.Datenbankversion = 1;  // as the start-up writes it for a new workstation
+    dialoge->eingabeBeantworten(ordner.path(), QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+    schema::DatenbankAnlegen();
+    ASSERT_TRUE(db().istOffen());
+    upgrade::DatenbankAktualisieren();
+    ASSERT_TRUE(dialoge.prüfen());
+    dialoge->leeren();
+
+    shell::registrieren();
+    orders::registrieren();
+    addresses::registrieren();
+}
+
+void MitAdressfenster::TearDown()
+{
+    ctl::alleFensterVerwerfen();
+    shell::zustandZurücksetzen();
+    ctl::setzeBildschirm(std::nullopt);
+    platform::settings::setzeOrdner(QString());
+}
+
+Verbindung& MitAdressfenster::db() { return shell::zustand().Datenbank; }
+
+long long MitAdressfenster::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
+{
+    QStringList felder, stellen;
+    QList<Wert> parameter;
+    for (auto it = werte.begin(); it != werte.end(); ++it) {
+        felder << QLatin1Char('[') + it.key() + QLatin1Char(']');
+        stellen << QStringLiteral("?");
+        parameter << it.value();
+    }
+    db().ausführen(QStringLiteral("INSERT INTO [") + tabelle + QStringLiteral("] (") + felder.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   parameter);
+    return db().letzteId();
+}
+
+Wert MitAdressfenster::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
+
+long MitAdressfenster::adresse(const QString& suchname, const QMap<QString, Wert>& weitere)
+{
+    QMap<QString, Wert> werte = weitere;
+    werte.insert(QStringLiteral("Suchname"), suchname);
+    if (!werte.contains(QStringLiteral("gesperrt"))) werte.insert(QStringLiteral("gesperrt"), QStringLiteral("0"));
+    return static_cast<long>(einfügen(QStringLiteral("Adressen"), werte));
+}
+
+void MitAdressfenster::warten()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void MitAdressfenster::öffnen()
+{
+    f = addresses::adressenfenster();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::setActiveWindow(f);
+    warten();
+}
+
+void MitAdressfenster::zeigen(long adressenID)
+{
+    f->AdrNr->setText(QString::number(adressenID));
+    warten();
+}
+
+void MitAdressfenster::taste(QWidget* ziel, int code, const QString& text)
+{
+    if (QApplication::focusWidget() != ziel) {
+        ziel->setFocus();
+        warten();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), ziel) << ziel->objectName().toStdString();
+    QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &los);
+}
+
+void MitAdressfenster::tippen(QWidget* ziel, const QString& text)
+{
+    for (QChar z : text) taste(ziel, z.toUpper().unicode(), QString(z));
+}
+
+void MitAdressfenster::wählen(QListWidget* liste, int zeile) { liste->setCurrentRow(zeile); }
+
+void MitAdressfenster::doppelklick(QListWidget* liste, int zeile)
+{
+    liste->setCurrentRow(zeile);
+    const QPoint p = liste->visualItemRect(liste->item(zeile)).center();
+    const QPoint global = liste->viewport()->mapToGlobal(p);
+    QMouseEvent druck(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &los);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &doppel);
+    QMouseEvent los2(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &los2);
+    warten();
+}
+
+QStringList MitAdressfenster::texte(const QListWidget* liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i) t << ctl::textAus(liste->item(i)->text());
+    return t;
+}
+
+void MitAdressfenster::rechte(int adressen, int aufträge)
+{
+    auto& z = shell::zustand();
+    const long person = adresse(QStringLiteral("Angemeldet"), {{QStringLiteral("Personal"), true}});
+    einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(person)},
+                                                 {QStringLiteral("Adressen"), Wert(adressen)},
+                                                 {QStringLiteral("Verleihaufträge"), Wert(aufträge)}});
+    z.AktuellerBenutzer = static_cast<std::int32_t>(person);
+    z.BerechtigungenPrüfen = true;
+}
+
+} // namespace adresstest
