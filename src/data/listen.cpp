@@ -41,6 +41,9 @@ void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const
 
 void ListeFüllen(QListWidget* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
 {
+    // Every entry is one line in the list's font: the list need not measure
+    // each of the long entries (display text and hidden id) to lay them out.
+    liste->setUniformItemSizes(true);
     füllen(liste, sql, anzeigefeld, idfeld, [](QListWidget* l, const QString& e) { l->addItem(e); });
 }
 

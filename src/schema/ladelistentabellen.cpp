@@ -55,7 +55,7 @@ void KommissionenTabelleAnlegen()
         FeldDef::von("Station", T::Long),
         FeldDef::von("Vorstation", T::Long),
     };
-    def.indexFelder = {"AuftragID", "ArtikelID", "InventarNr", "ContainerID"};
+    def.indexFelder = {"AuftragID", "ArtikelID", "InventarNr", "ContainerID", kommissionenMengenIndex};
     tabelleNeu(def);
 }
 

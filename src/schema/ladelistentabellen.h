@@ -8,6 +8,8 @@ namespace schema {
 // The index over the dispatch rows that the availability check reads: an
 // article's rows by kind and period, with the quantity, from the index alone.
 inline constexpr const char* ladelisteZeitraumIndex = "ArtikelID, HerkunftID, bisDatum, vonDatum, abgesagt, Anzahl";
+// The index over the issued material that the quantities out at customers read.
+inline constexpr const char* kommissionenMengenIndex = "ArtikelID, HerkunftID, LieferantID, Anzahl, Anzahlzurück";
 
 void LadelisteTabelleAnlegen();
 void KommissionenTabelleAnlegen();

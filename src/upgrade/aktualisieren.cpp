@@ -350,6 +350,7 @@ namespace {
 void IndizesAnlegen(Lauf& lauf)
 {
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteZeitraumIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), schema::kommissionenMengenIndex); });
 }
 
 } // namespace
