@@ -158,6 +158,8 @@ struct Rechtefall {
     const char* meldung;
 };
 
+void PrintTo(const Rechtefall& r, std::ostream* os) { *os << r.name; }
+
 class AdressenfensterSchreibrecht : public AdressenfensterBearbeiten,
                                     public ::testing::WithParamInterface<Rechtefall> {};
 

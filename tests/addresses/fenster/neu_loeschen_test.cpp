@@ -59,6 +59,8 @@ struct Verwendung {
     const char* grund;
 };
 
+void PrintTo(const Verwendung& v, std::ostream* os) { *os << v.name; }
+
 class AdressenfensterLöschenVerweigert : public AdressenfensterNeuLöschen,
                                          public ::testing::WithParamInterface<Verwendung> {};
 
