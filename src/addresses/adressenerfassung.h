@@ -7,7 +7,9 @@
 // The address shown is the one whose AdressenID stands in the hidden label
 // AdrNr; while one of its contact persons is shown in the same fields, the
 // hidden label AbteilungID holds that person's AbteilungID ("0" otherwise).
-// Setting either label loads the window (AdrNr_Change). Typing into a field
+// Setting either label loads the window (AdrNr_Change); other windows set
+// them through Beschriftung::setText (QLabel's own setText, reached through a
+// QLabel pointer, fires nothing). Typing into a field
 // of the address takes the record lock of the address (its Adressen row);
 // the save and leaving the window release this workstation's address locks.
 #include "platform/controls/fenster.h"

@@ -89,7 +89,6 @@ QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
 {
     QMenu* m = menü->addMenu(text);
     m->setObjectName(name);
-    m->menuAction()->setObjectName(name + QStringLiteral("_Menü"));
     return m;
 }
 

@@ -33,6 +33,11 @@ const char* const suchspalten[16] = {nullptr,     "Suchname", "Firma",   "Vornam
                                      "Telefon 1", "Telefax",  "KundenNr", "LieferantenNr", "Telefon 2",
                                      "Telefon 3"};
 
+// The pattern of a search: the text may stand anywhere in the value, and the
+// wildcards the user types (* ? # [...]) keep their meaning. The pattern is
+// bound as a value, so quotes and the like are plain characters.
+QString suchmuster(const QString& begriff) { return QStringLiteral("*") + begriff + QStringLiteral("*"); }
+
 } // namespace
 
 void Adressenerfassung::ListeAktuell()
@@ -93,11 +98,9 @@ void Adressenerfassung::Befehl1_Click()
     const QString begriff = Text1->text().trimmed();
     if (begriff.isEmpty() || Suchfeld.isEmpty()) return;  // nothing to look for
 
-    // The text stands anywhere in the value; the user's wildcards keep their
-    // meaning. It reaches the query only as a bound value.
     const QString sql = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE [%1] Like ? ORDER BY Suchname")
                             .arg(Suchfeld);
-    const QList<Wert> werte{Wert(QStringLiteral("*") + begriff + QStringLiteral("*"))};
+    const QList<Wert> werte{Wert(suchmuster(begriff))};
     int treffer = 0;
     long erster = 0;
     try {

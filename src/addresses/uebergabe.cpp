@@ -111,7 +111,9 @@ void Adressenerfassung::anAuftrag_Click()
         return;
     }
     if (!kundennummerPrüfen()) return;
-    Speichern_Click();  // the hand-over goes on whatever the user answers
+    // The hand-over goes on whether the user stores or declines; a save that
+    // refused keeps the window with its changes.
+    if (!Speichern_Click()) return;
 
     if (auftrag > 0 && !kundeInAuftragSchreiben(auftrag)) return;
     if (auto* f = orders::auftragsfenster()) {

@@ -2,6 +2,7 @@
 #include "umgebung.h"
 
 #include "addresses/weitere_fenster.h"
+#include "data/listen.h"
 #include "platform/controls/fenster.h"
 #include "shell/zustand.h"
 
@@ -90,6 +91,20 @@ TEST_F(AdressenfensterMitarbeiter, NeuerMitarbeiter)
     f->Command20->click();
     EXPECT_FALSE(f->Frame11->isVisible());
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mitarbeiter")).alsGanzzahl(), 1);
+}
+
+TEST_F(AdressenfensterMitarbeiter, EditorVonEinemAnderenFensterGeöffnet)
+{
+    // The goods-out window shows the window, sets the order's customer and
+    // opens the editor itself, without a button of this window.
+    öffnen();
+    zeigen(firma);
+    data::RahmenZentrieren(f->Frame11, f);
+    f->Text17->setText(QStringLiteral("Abholer"));
+    dialoge->meldungBeantworten(Knopf::ja, kSpeichern);
+    f->Command20->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT zuAdrID FROM Mitarbeiter WHERE Suchname = 'Abholer'")).alsGanzzahl(), firma);
+    EXPECT_FALSE(f->Frame11->isVisible());
 }
 
 TEST_F(AdressenfensterMitarbeiter, ÄndernUndLöschen)
