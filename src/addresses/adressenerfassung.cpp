@@ -1,5 +1,5 @@
 // The address window: opening, the load of the record shown, navigation off
-// and on, and the pieces the other parts of the window share.
+// and on, and what the other files of the window share.
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
@@ -39,7 +39,7 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 namespace fn = platform::db::fehlernummer;
 
-// --- shared pieces ------------------------------------------------------------
+// --- shared helpers ------------------------------------------------------------
 
 namespace intern {
 
