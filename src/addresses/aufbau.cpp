@@ -26,21 +26,8 @@ namespace ctl = platform::controls;
 
 namespace {
 
-template <class W>
-W* neu(QWidget* eltern, const QString& name, double l, double o, double b, double h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    ctl::platzieren(w, l, o, b, h);
-    return w;
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& text, double l, double o, double b)
-{
-    auto* label = new QLabel(text, eltern);
-    ctl::platzieren(label, l, o, b, 255);
-    return label;
-}
+using ctl::beschriftung;
+using ctl::neu;
 
 QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, double l, double o, double b, double h)
 {

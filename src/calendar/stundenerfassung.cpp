@@ -31,21 +31,8 @@ const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
 const QString kProjekte = QStringLiteral("SELECT Projektname, ID FROM Projekte WHERE gelöscht = false ORDER BY Projektname");
 
-template <class W>
-W* neu(QWidget* eltern, const QString& name, double l, double o, double b, double h)
-{
-    auto* w = new W(eltern);
-    w->setObjectName(name);
-    ctl::platzieren(w, l, o, b, h);
-    return w;
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& text, double l, double o, double b)
-{
-    auto* label = new QLabel(text, eltern);
-    ctl::platzieren(label, l, o, b, 255);
-    return label;
-}
+using ctl::beschriftung;
+using ctl::neu;
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h)
 {

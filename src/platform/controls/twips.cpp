@@ -4,6 +4,7 @@
 #include "platform/settings/einstellungen.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -157,6 +158,13 @@ void positionLaden(QWidget* fenster, const QString& name)
     if (p.top)
         y = twipsZuPixelY(*p.top);
     fenster->move(x, y);
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& text, double left, double top, double breite)
+{
+    auto* label = new QLabel(text, eltern);
+    platzieren(label, left, top, breite, 255);
+    return label;
 }
 
 } // namespace platform::controls

@@ -3,8 +3,10 @@
 // twips to the screen.
 #include <QList>
 #include <QRectF>
+#include <QString>
 #include <optional>
 
+class QLabel;
 class QWidget;
 
 namespace platform::controls {
@@ -33,6 +35,20 @@ double pixelZuTwipsY(int pixel);
 // Places a control inside its parent at its position and size in twips and
 // keeps these twips with it, so that scaling works from them.
 void platzieren(QWidget* steuerelement, double left, double top, double breite, double höhe);
+// A new control of type W in its parent, with its name and its position and
+// size in twips.
+template <class W>
+W* neu(QWidget* eltern, const QString& name, double left, double top, double breite, double höhe)
+{
+    auto* w = new W(eltern);
+    w->setObjectName(name);
+    platzieren(w, left, top, breite, höhe);
+    return w;
+}
+
+// A caption of one line in its parent, placed in twips.
+QLabel* beschriftung(QWidget* eltern, const QString& text, double left, double top, double breite);
+
 // The twips position and size kept by platzieren (or changed by skalieren);
 // nullopt for a control that was never placed.
 std::optional<QRectF> twipsGeometrie(const QWidget* steuerelement);
