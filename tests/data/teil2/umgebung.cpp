@@ -1,5 +1,7 @@
 #include "umgebung.h"
 
+#include "support/datenbank.h"
+
 #include "platform/controls/fenster.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
@@ -62,17 +64,7 @@ Verbindung& MitDatenbank::db() { return shell::zustand().Datenbank; }
 
 long long MitDatenbank::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
 {
-    QStringList felder, stellen;
-    QList<Wert> parameter;
-    for (auto it = werte.begin(); it != werte.end(); ++it) {
-        felder << QLatin1Char('[') + it.key() + QLatin1Char(']');
-        stellen << QStringLiteral("?");
-        parameter << it.value();
-    }
-    db().ausführen(QStringLiteral("INSERT INTO [") + tabelle + QStringLiteral("] (") + felder.join(QStringLiteral(", "))
-                       + QStringLiteral(") VALUES (") + stellen.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                   parameter);
-    return db().letzteId();
+    return testumgebung::einfügen(db(), tabelle, werte);
 }
 
 Wert MitDatenbank::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
