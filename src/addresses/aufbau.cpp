@@ -252,7 +252,7 @@ void Adressenerfassung::aufbauen()
         Personallabel[i]->setText(QString::fromUtf8(personal[i]));
         Personallabel[i]->hide();
         Personaldaten[i] = neu<QLineEdit>(Frame12, QStringLiteral("Personaldaten_%1").arg(i), l + 1680, o, 2040, 315);
-        Personaldaten[i]->setMaxLength(i == 6 ? 10 : 50);
+        Personaldaten[i]->setMaxLength(i == 6 || i == 7 ? 10 : 50);  // Kinder and Steuerklasse hold 10
         Personaldaten[i]->setProperty("Tag", QStringLiteral("1"));
         Personaldaten[i]->hide();
     }

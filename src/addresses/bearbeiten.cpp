@@ -25,7 +25,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSet>
+#include <QHash>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -304,6 +305,28 @@ bool Adressenerfassung::suchnameUndKundennummerPrüfen()
 
 // --- the save -----------------------------------------------------------------
 
+namespace {
+
+// The caption by which the user knows an address field.
+QString feldnameVon(const Adressenerfassung& f, const QLineEdit* feld)
+{
+    const QList<QPair<const QLineEdit*, const char*>> namen{
+        {f.Suchname, "Suchname"},       {f.Anrede, "Anrede / Firma"},   {f.Vorname, "Vorname"},
+        {f.Nam, "Name"},                {f.Straße, "Straße"},           {f.Hausnr, "Nr"},
+        {f.PLZ, "PLZ"},                 {f.Ort, "Ort"},                 {f.Land, "Land"},
+        {f.Telefon1[0], "Telefon 1"},   {f.Telefon2, "Telefon 2"},      {f.Telefon3, "Handy"},
+        {f.Telefax, "Telefax"},         {f.BTX, "Internet"},            {f.Compuserve, "E-Mail"},
+        {f.Zahlungsziel, "Zahlung"},    {f.Briefanrede, "Briefanrede"}, {f.Bank, "Bank"},
+        {f.Kto, "Kto"},                 {f.BLZ, "BLZ"},                 {f.IBAN, "IBAN"},
+        {f.BIC, "BIC"},                 {f.KundenNr, "Kundennr"},       {f.Kundenrabatt, "Rabatt (Kunde)"},
+        {f.LieferantenNr, "Lieferantennr"}, {f.Lieferantenrabatt, "Rabatt (Lieferant)"}, {f.Text, "Text"}};
+    for (const auto& n : namen)
+        if (n.first == feld) return QString::fromUtf8(n.second);
+    return feld->objectName();
+}
+
+} // namespace
+
 bool Adressenerfassung::Speichern_Click()
 {
     const long a = adrNr();
@@ -349,49 +372,86 @@ bool Adressenerfassung::Speichern_Click()
 
     const long abteilung = abteilungNr();
     const QString tabelle = abteilung > 0 ? QStringLiteral("Abteilungen") : QStringLiteral("Adressen");
+    // A value its column cannot take is not written: the column keeps what it
+    // held, the rest is stored, and the user is told which fields those are.
+    QStringList nichtGespeichert;
+    bool zeileFehlt = false;
     try {
-        QSet<QString> vorhanden;
-        for (const auto& f : db().felder(tabelle)) vorhanden.insert(f.name.toLower());
+        QHash<QString, int> größe;  // the columns the table has, with their text width
+        for (const auto& f : db().felder(tabelle))
+            größe.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
         QStringList zuweisungen;
         QList<Wert> werte;
+        auto passt = [](const QString& text, int breite) { return breite <= 0 || text.size() <= breite; };
         auto setze = [&](const QString& spalte, const Wert& wert) {
-            if (!vorhanden.contains(spalte.toLower())) return;  // a column an older table lacks
             zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
             werte << wert;
         };
         for (const Feldspalte& f : adressfelder()) {
             const QString spalte = QString::fromUtf8(f.spalte);
-            if (f.feld == Suchname)
-                setze(spalte, Suchname->text());
-            else if (f.feld == Kundenrabatt || f.feld == Lieferantenrabatt)
-                setze(spalte, f.feld->text().trimmed().isEmpty() ? 0.0 : data::GetZahlwert(f.feld->text()));
+            if (!größe.contains(spalte.toLower())) continue;  // a column the table lacks
+            const int breite = größe.value(spalte.toLower());
+            QString text = f.feld == Suchname ? Suchname->text() : f.feld->text().trimmed();
+            if (f.feld == Kundenrabatt || f.feld == Lieferantenrabatt) {
+                if (text.isEmpty()) {
+                    setze(spalte, 0.0);
+                    continue;
+                }
+                bool zahl = false;
+                const double rabatt = text.count(QLatin1Char(',')) <= 1
+                                          ? QLocale::c().toDouble(text.replace(QLatin1Char(','), QLatin1Char('.')), &zahl)
+                                          : 0.0;
+                if (zahl)
+                    setze(spalte, rabatt);
+                else
+                    nichtGespeichert << feldnameVon(*this, f.feld);
+                continue;
+            }
+            if (f.feld != Suchname && f.feld != KundenNr) text = leerAlsBlank(text);
+            if (passt(text, breite))
+                setze(spalte, text);
             else
-                setze(spalte, leerAlsBlank(f.feld->text().trimmed()));
+                nichtGespeichert << feldnameVon(*this, f.feld);
         }
-        for (const Rollenspalte& r : rollenfelder()) setze(QString::fromUtf8(r.spalte), r.feld->isChecked());
+        for (const Rollenspalte& r : rollenfelder())
+            if (größe.contains(QString::fromUtf8(r.spalte).toLower())) setze(QString::fromUtf8(r.spalte), r.feld->isChecked());
 
         platform::db::Transaktion t(db());
         werte << Wert(abteilung > 0 ? abteilung : a);
-        db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
-                           .arg(tabelle, zuweisungen.join(QStringLiteral(", ")),
-                                abteilung > 0 ? QStringLiteral("AbteilungID") : QStringLiteral("AdressenID")),
-                       werte);
+        const int geschrieben =
+            db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
+                               .arg(tabelle, zuweisungen.join(QStringLiteral(", ")),
+                                    abteilung > 0 ? QStringLiteral("AbteilungID") : QStringLiteral("AdressenID")),
+                           werte);
+        zeileFehlt = geschrieben == 0;
 
-        if (Personal->isChecked()) {
-            QStringList spalten{QStringLiteral("Geburtsort"),   QStringLiteral("Geburtsland"),
-                                QStringLiteral("Staatsangehörigkeit"), QStringLiteral("Religion"),
-                                QStringLiteral("Familienstand"), QStringLiteral("Kinder"),
-                                QStringLiteral("Steuerklasse"),  QStringLiteral("Identnummer"),
-                                QStringLiteral("Krankenversicherung")};
+        if (!zeileFehlt && Personal->isChecked()) {
+            QHash<QString, int> pgröße;
+            for (const auto& f : db().felder(QStringLiteral("Personaldaten")))
+                pgröße.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
+            static const char* const kPersonalspalten[11] = {
+                "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
+                "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
+            QStringList spalten;
             QList<Wert> personal;
-            for (int i = 1; i <= 9; ++i) personal << Wert(leerAlsBlank(Personaldaten[i]->text()));
-            spalten << QStringLiteral("SozVersNr");
-            personal << Wert(leerAlsBlank(Personaldaten[10]->text()));
-            QString datum = Personaldaten[0]->text();
+            QString datum = Personaldaten[0]->text().trimmed();
             datum.replace(QLatin1Char(','), QLatin1Char('.'));
             if (const auto geburt = data::lesen::datumAusText(datum)) {
                 spalten << QStringLiteral("Geburtsdatum");
                 personal << Wert(*geburt);
+            } else if (!datum.isEmpty()) {
+                nichtGespeichert << Personallabel[0]->text();
+            }
+            for (int i = 1; i <= 10; ++i) {
+                const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+                // The social insurance number as typed; the others an empty text as a blank.
+                const QString text = i == 10 ? Personaldaten[i]->text() : leerAlsBlank(Personaldaten[i]->text());
+                if (!passt(text, pgröße.value(spalte.toLower()))) {
+                    nichtGespeichert << Personallabel[i]->text();
+                    continue;
+                }
+                spalten << spalte;
+                personal << Wert(text);
             }
             QStringList sätze;
             for (const QString& s : spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
@@ -412,13 +472,33 @@ bool Adressenerfassung::Speichern_Click()
                                    .arg(namen.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
                                mitAdresse);
             }
+            for (int i = 1; i <= 9; ++i)
+                if (Personaldaten[i]->text().isEmpty()) Personaldaten[i]->setText(QStringLiteral(" "));
         }
-        t.bestätigen();
-    } catch (const DbFehler&) {
-        // passed over: the row keeps what it held
+        if (!zeileFehlt) t.bestätigen();
+    } catch (const DbFehler& fehler) {
+        // Nothing is stored; the changes stay on screen under the lock.
+        dialogs::meldung(QStringLiteral("Die Änderungen wurden nicht gespeichert:\n") + fehler.text(), Knöpfe::ok,
+                         Symbol::kritisch, kWächter);
+        return false;
     }
 
     ListeAktuell();
+    if (zeileFehlt) {
+        // Deleted at another workstation meanwhile: there is nothing to store into.
+        ablegen();
+        dialogs::meldung(QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        return true;
+    }
+    if (!nichtGespeichert.isEmpty()) {
+        // Stored except these fields: the record stays changed and locked so
+        // that the user can correct them and save again.
+        dialogs::meldung(QStringLiteral("Nicht gespeichert: ") + nichtGespeichert.join(QStringLiteral(", ")) +
+                             QStringLiteral("\nDiese Felder behalten ihren bisherigen Inhalt."),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        return false;
+    }
     ablegen();
     return true;
 }
