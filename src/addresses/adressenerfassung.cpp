@@ -43,8 +43,6 @@ namespace fn = platform::db::fehlernummer;
 
 namespace intern {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
-
 void listeFüllen(QListWidget* liste, const QString& sql, const QList<Wert>& parameter, const QString& anzeigefeld,
                  const QString& idfeld)
 {

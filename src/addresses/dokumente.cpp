@@ -1,5 +1,6 @@
 #include "addresses/dokumente.h"
 
+#include "data/lesen.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
@@ -27,7 +28,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using data::lesen::db;
 
 constexpr double kBreite = 6600;
 constexpr double kHöhe = 4260;

@@ -1,6 +1,7 @@
 #include "addresses/export.h"
 
 #include "addresses/listenanzeige.h"
+#include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
@@ -29,7 +30,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using data::lesen::db;
 
 // Blanks between a field's display name and its column in the two lists.
 constexpr int kTrenner = 80;

@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the address window share: the main connection, list
 // filling with bound values, and the texts that several handlers show.
+#include "data/lesen.h"
 #include "platform/db/datenbank.h"
 
 #include <QList>
@@ -11,7 +12,7 @@ class QWidget;
 
 namespace addresses::intern {
 
-platform::db::Verbindung& db();
+using data::lesen::db;
 
 inline const QString kWächter = QStringLiteral("Der Eingabewächter");
 

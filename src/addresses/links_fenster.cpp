@@ -2,6 +2,7 @@
 
 #include "addresses/listenanzeige.h"
 #include "data/links.h"
+#include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
@@ -34,7 +35,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+using data::lesen::db;
 
 const QString wächter = QStringLiteral("Der Eingabewächter");
 const QString anzeigenName = QStringLiteral("LinksAnzeigen");
