@@ -3,13 +3,12 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "support/pdfdatei.h"
+#include "support/druck.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 
 using namespace platform::print;
 using platform::dialogs::Druckerwahl;
@@ -131,11 +130,6 @@ TEST(Drucker, ErsatzGiltSolangeErLebt)
     EXPECT_EQ(innen.texte(), QStringList{"innen"});
     EXPECT_EQ(außen.kopien(), 3);
 }
-
-// The tests of a machine without printers: none set up in the print system.
-#define OHNE_DRUCKER_NÖTIG()                                                                       \
-    if (!QPrinterInfo::availablePrinters().isEmpty())                                            \
-    GTEST_SKIP() << "auf diesem Rechner ist ein Drucker eingerichtet"
 
 TEST_F(PdfDruck, DieWahlImDruckerdialogGiltFürDieFolgendenAusdrucke)
 {

@@ -1,6 +1,7 @@
-#include "pdfdatei.h"
+#include "druck.h"
 
 #include <QFile>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace testumgebung {
@@ -19,6 +20,11 @@ int pdfSeiten(const QString& datei)
     const QString inhalt = QString::fromLatin1(f.readAll());
     static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?!s)"));
     return int(inhalt.count(seite));
+}
+
+bool druckerEingerichtet()
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 } // namespace testumgebung
