@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -84,8 +85,9 @@ void Adressenerfassung::Command26_Click()
         Check1->setChecked(rs.feld(QStringLiteral("Künstler")).alsBool());
         Check2->setChecked(rs.feld(QStringLiteral("Sachbearbeiter")).alsBool());
         Check8->setChecked(false);
-    } catch (const DbFehler&) {
-        // passed over: the fields keep what they show
+    } catch (const DbFehler& f) {
+        // The address cannot be read: the fields keep what they show.
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -133,7 +135,6 @@ void Adressenerfassung::Command24_Click()
 
 void Adressenerfassung::ansprechpartnerOK()
 {
-    rahmenSchließen(Frame4);
     const long a = adrNr();
     long id = 0;
     try {
@@ -146,14 +147,18 @@ void Adressenerfassung::ansprechpartnerOK()
             db().ausführen(QStringLiteral("UPDATE Abteilungen SET Suchname = ?, AdressenID = ? WHERE AbteilungID = ?"),
                            {Text2->text(), a, id});
         } else {
-            DatenGeändert = true;
             db().ausführen(QStringLiteral("INSERT INTO Abteilungen (Suchname, AdressenID) VALUES (?, ?)"),
                            {Text2->text(), a});
             id = static_cast<long>(db().letzteId());
         }
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // Nothing written: the dialog stays open with the name as typed.
+        dialogs::fehlerMelden(f);
+        Text2->setFocus();
+        return;
     }
+    rahmenSchließen(Frame4);
+    if (!Bearbeitungsmodus) DatenGeändert = true;
 
     const bool zeigen = id > 0 && Speichern_Click();
     if (zeigen) {
@@ -182,8 +187,10 @@ void Adressenerfassung::ansprechpartnerLöschen()
             verwendet =
                 db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE Ansprech = ?"), {id}).alsGanzzahl()
                 > 0;
-        } catch (const DbFehler&) {
-            verwendet = true;
+        } catch (const DbFehler& f) {
+            // Without the check nothing is deleted.
+            dialogs::fehlerMelden(f);
+            return;
         }
         if (verwendet) {
             dialogs::meldung(QStringLiteral("Der Ansprechpartner darf nicht gelöscht werden!\n"
@@ -199,8 +206,10 @@ void Adressenerfassung::ansprechpartnerLöschen()
     if (id > 0) {
         try {
             db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AbteilungID = ?"), {id});
-        } catch (const DbFehler&) {
-            // passed over
+        } catch (const DbFehler& f) {
+            // Nothing deleted: the dialog stays open.
+            dialogs::fehlerMelden(f);
+            return;
         }
     }
     if (AbteilungID->text() == QStringLiteral("0"))
