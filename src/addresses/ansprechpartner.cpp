@@ -100,6 +100,7 @@ void Adressenerfassung::AbteilungNeu_Click()
     Label2->setText(QStringLiteral("Name des Ansprechpartners"));
     menutod();
     Bearbeitungsmodus = false;
+    ansprechpartnerID_ = 0;
     Command7->setEnabled(false);
     Command6->setEnabled(false);
     Text2->setMaxLength(15);
@@ -112,6 +113,7 @@ void Adressenerfassung::AbteilungÄndern_Click()
     if (!schreibrecht()) return;
     Text2->setMaxLength(15);
     Text2->setText(List2->currentItem() ? ctl::kurztextAus(List2->currentItem()->text()) : QString());
+    ansprechpartnerID_ = List2->currentItem() ? gewählteId(List2) : 0;
     rahmenÖffnen(Frame4, Command8);
     Label9->setText(QStringLiteral("Ändern eines Ansprechpartners\""));
     Label2->setText(QStringLiteral("Name der Abteilung"));
@@ -139,11 +141,11 @@ void Adressenerfassung::ansprechpartnerOK()
     long id = 0;
     try {
         if (Bearbeitungsmodus) {
-            if (!List2->currentItem()) {
+            if (ansprechpartnerID_ <= 0) {
                 Command8_Click();
                 return;
             }
-            id = gewählteId(List2);
+            id = ansprechpartnerID_;
             db().ausführen(QStringLiteral("UPDATE Abteilungen SET Suchname = ?, AdressenID = ? WHERE AbteilungID = ?"),
                            {Text2->text(), a, id});
         } else {
@@ -179,7 +181,7 @@ void Adressenerfassung::ansprechpartnerOK()
 
 void Adressenerfassung::ansprechpartnerLöschen()
 {
-    const long id = gewählteId(List2);
+    const long id = ansprechpartnerID_;
     // A contact person that an order names stays, so that the order's documents keep their recipient.
     if (id > 0) {
         bool verwendet = true;

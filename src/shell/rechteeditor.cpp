@@ -151,13 +151,15 @@ void Berechtigungen::resizeEvent(QResizeEvent* e)
 void Berechtigungen::Check1_Click()
 {
     const bool an = Check1->isChecked();
-    zustand().BerechtigungenPrüfen = an;
     try {
         zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
                                       {an ? 1 : 0});
     } catch (const DbFehler& f) {
+        // The running program keeps the switch that is stored.
         dialogs::fehlerMelden(f);
+        return;
     }
+    zustand().BerechtigungenPrüfen = an;
 }
 
 void Berechtigungen::Combo1_Click()
