@@ -3,6 +3,8 @@
 // follows, and what the user typed stays in the window.
 #include "umgebung.h"
 
+#include "support/datenbank.h"
+
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
@@ -77,24 +79,15 @@ protected:
     // Every row the window's writers below touch, as text.
     QStringList stand()
     {
-        const char* abfragen[] = {
-            "SELECT AdressenID, Suchname, Passwort FROM Adressen ORDER BY AdressenID",
-            "SELECT ID, Suchname, Name, Vorname FROM Mitarbeiter ORDER BY ID",
-            "SELECT AbteilungID, Suchname FROM Abteilungen ORDER BY AbteilungID",
-            "SELECT ID, Text, gelöscht FROM Eigenschaften ORDER BY ID",
-            "SELECT ID, gelöscht FROM AdressenEigenschaften ORDER BY ID",
-            "SELECT InventarNr, Artikelbezeichnung FROM Barcodes ORDER BY InventarNr",
-            "SELECT LinkID, gelöscht FROM Links ORDER BY LinkID",
-        };
-        QStringList zeilen;
-        for (const char* sql : abfragen) {
-            for (auto rs = db().öffneRecordset(QString::fromUtf8(sql)); !rs.eof(); rs.nächsterDatensatz()) {
-                QStringList werte{QString::fromUtf8(sql)};
-                for (int i = 0; i < rs.feldAnzahl(); ++i) werte << rs.feld(i).alsText();
-                zeilen << werte.join(QLatin1Char('|'));
-            }
-        }
-        return zeilen;
+        return testumgebung::zeilen(db(), {
+            QStringLiteral("SELECT AdressenID, Suchname, Passwort FROM Adressen ORDER BY AdressenID"),
+            QStringLiteral("SELECT ID, Suchname, Name, Vorname FROM Mitarbeiter ORDER BY ID"),
+            QStringLiteral("SELECT AbteilungID, Suchname FROM Abteilungen ORDER BY AbteilungID"),
+            QStringLiteral("SELECT ID, Text, gelöscht FROM Eigenschaften ORDER BY ID"),
+            QStringLiteral("SELECT ID, gelöscht FROM AdressenEigenschaften ORDER BY ID"),
+            QStringLiteral("SELECT InventarNr, Artikelbezeichnung FROM Barcodes ORDER BY InventarNr"),
+            QStringLiteral("SELECT LinkID, gelöscht FROM Links ORDER BY LinkID"),
+        });
     }
     void klicken(QPushButton* knopf)
     {

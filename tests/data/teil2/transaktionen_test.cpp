@@ -3,6 +3,8 @@
 // changes nothing.
 #include "umgebung.h"
 
+#include "support/datenbank.h"
+
 #include "data/abschreibung.h"
 #include "data/barcode.h"
 #include "data/bestand.h"
@@ -47,24 +49,15 @@ protected:
     // Every row the four writers touch, as text.
     QStringList stand()
     {
-        const char* abfragen[] = {
-            "SELECT InventarNr, gelöscht, Löschinfo FROM Einzelteile ORDER BY InventarNr",
-            "SELECT InventarNr, gelöscht FROM Inventur ORDER BY InventarNr",
-            "SELECT ArtikelID, HerkunftID, Anzahl FROM Bestand ORDER BY ArtikelID",
-            "SELECT LinkID, gelöscht FROM Links ORDER BY LinkID",
-            "SELECT InventarNr, ContainerID, Anzahlzurück, Personal, geladen FROM Kommissionen ORDER BY InventarNr",
-            "SELECT AuftragID, InventarNr FROM Materialfluss ORDER BY InventarNr",
-            "SELECT ContainerInhaltID, gelöscht FROM Containerinhalt ORDER BY ContainerInhaltID",
-        };
-        QStringList zeilen;
-        for (const char* sql : abfragen) {
-            for (auto rs = db().öffneRecordset(QString::fromUtf8(sql)); !rs.eof(); rs.nächsterDatensatz()) {
-                QStringList werte{QString::fromUtf8(sql)};
-                for (int i = 0; i < rs.feldAnzahl(); ++i) werte << rs.feld(i).alsText();
-                zeilen << werte.join(QLatin1Char('|'));
-            }
-        }
-        return zeilen;
+        return testumgebung::zeilen(db(), {
+            QStringLiteral("SELECT InventarNr, gelöscht, Löschinfo FROM Einzelteile ORDER BY InventarNr"),
+            QStringLiteral("SELECT InventarNr, gelöscht FROM Inventur ORDER BY InventarNr"),
+            QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Bestand ORDER BY ArtikelID"),
+            QStringLiteral("SELECT LinkID, gelöscht FROM Links ORDER BY LinkID"),
+            QStringLiteral("SELECT InventarNr, ContainerID, Anzahlzurück, Personal, geladen FROM Kommissionen ORDER BY InventarNr"),
+            QStringLiteral("SELECT AuftragID, InventarNr FROM Materialfluss ORDER BY InventarNr"),
+            QStringLiteral("SELECT ContainerInhaltID, gelöscht FROM Containerinhalt ORDER BY ContainerInhaltID"),
+        });
     }
 
     long long artikel = 0;
