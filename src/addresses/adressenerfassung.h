@@ -412,8 +412,6 @@ private:
     bool kundeInAuftragSchreiben(long auftragNr);
     void druckerEinrichten();
 
-    QPushButton* standardknopf_ = nullptr;  // Enter presses it
-    QPushButton* abbruchknopf_ = nullptr;   // Escape presses it
     long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
     long mitarbeiterAdresse_ = 0;  // the address the editor was opened for, 0 the one shown
 
