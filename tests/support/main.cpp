@@ -1,5 +1,7 @@
 // Test entry: a real QApplication on the offscreen platform, with the per-user
 // settings of this process in a temporary folder of its own.
+#include "platform/controls/anwendungsschrift.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,5 +16,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    platform::controls::anwendungsschriftSetzen();
     return RUN_ALL_TESTS();
 }
