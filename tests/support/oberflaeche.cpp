@@ -40,7 +40,7 @@ int breitesteZeile(const QFontMetrics& maß, const QString& text)
 std::pair<int, QString> raumUndText(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->wordWrap() || l->text().isEmpty()) return {-1, QString()};
+        if (l->text().isEmpty()) return {-1, QString()};
         const int rand = l->margin() * 2 + std::max(0, l->indent());
         return {l->contentsRect().width() - rand, l->text()};
     }
@@ -81,20 +81,27 @@ int textÜberstand(const QWidget* steuerelement)
 {
     const auto [raum, text] = raumUndText(steuerelement);
     if (raum < 0) return 0;
-    return breitesteZeile(QFontMetrics(steuerelement->font()), text) - raum;
+    const QFontMetrics maß(steuerelement->font());
+    auto* l = qobject_cast<const QLabel*>(steuerelement);
+    if (l && l->wordWrap()) {
+        // A text broken into lines: its lines must fit the height.
+        const QRect nötig = maß.boundingRect(QRect(0, 0, raum, 100000), Qt::TextWordWrap, text);
+        return nötig.height() - (l->contentsRect().height() - l->margin() * 2);
+    }
+    return breitesteZeile(maß, text) - raum;
 }
 
-QStringList abgeschnitteneBeschriftungen(const QWidget* wurzel)
+std::string abgeschnitteneBeschriftungen(const QWidget* wurzel)
 {
-    QStringList zu;
+    QString zu;
     for (const QWidget* w : wurzel->findChildren<QWidget*>()) {
         const int über = textÜberstand(w);
         if (über <= 0) continue;
         const QString text = raumUndText(w).second;
-        zu << (w->objectName().isEmpty() ? text : w->objectName() + QStringLiteral(": ") + text) +
-                  QStringLiteral(" (%1 px)").arg(über);
+        zu += (w->objectName().isEmpty() ? text : w->objectName() + QStringLiteral(": ") + text) +
+              QStringLiteral(" (%1 px)\n").arg(über);
     }
-    return zu;
+    return zu.toStdString();
 }
 
 Durchsicht durchsicht(QWidget* fenster, QWidget* rahmen)

@@ -1,8 +1,8 @@
 #pragma once
 // What a user sees of a window: whether a caption fits its control, and
 // whether a frame shown over other controls hides them.
-#include <QList>
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -10,12 +10,14 @@ namespace testumgebung {
 
 // How many pixels the caption of a label, button, check box or option button
 // is wider than the room its control gives it (0 or less: it fits), measured
-// with the control's own font.
+// with the control's own font; for a label that breaks its text into lines,
+// how much higher the lines are than the label.
 int textÜberstand(const QWidget* steuerelement);
 
-// The controls of `wurzel` (named or not) whose caption does not fit, each as
-// "name: caption" (the name is the objectName, or the caption alone).
-QStringList abgeschnitteneBeschriftungen(const QWidget* wurzel);
+// The controls inside `wurzel` whose caption does not fit, one a line as
+// "name: caption (pixels)" (without a name the caption alone); empty when
+// every caption fits.
+std::string abgeschnitteneBeschriftungen(const QWidget* wurzel);
 
 struct Durchsicht {
     int verdeckt = 0;   // labels of the window that lie partly under the frame

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using platform::dialogs::Knopf;
 namespace ctl = platform::controls;
@@ -85,6 +86,26 @@ TEST_F(Passwortfenster, FünfZeichenWerdenGespeichertUndVerlangt)
         wert(QStringLiteral("SELECT Passwort FROM Einstellungen WHERE Text = 'Passwort'")).alsText();
     EXPECT_TRUE(shell::istKennwortHash(gespeichert));
     EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Ab3de")), shell::Adminprüfung::akzeptiert);
+}
+
+TEST_F(Passwortfenster, ReturnDrücktOk)
+{
+    auto* ok = fenster->findChild<QPushButton*>(QStringLiteral("Command1"));
+    EXPECT_TRUE(ok->isDefault());
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Passwort zu kurz"));
+        zugang_test::tippen(erste, QStringLiteral("abc"));
+        zugang_test::tippen(zweite, QStringLiteral("abc"));
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(d->angezeigt().size(), 1u);
+    }
+    zugang_test::tippen(erste, QStringLiteral("Ab3de"));
+    zugang_test::tippen(zweite, QStringLiteral("Ab3de"));
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Passwort")));
+    EXPECT_EQ(passwortzeilen(), 1);
 }
 
 } // namespace
