@@ -44,82 +44,6 @@ bool austragen(Fenster* f)
 
 } // namespace
 
-Fenster::Fenster(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(name);
-}
-
-Fenster::~Fenster()
-{
-    austragen(this);
-}
-
-void Fenster::laden()
-{
-    if (geladen_)
-        return;
-    geladen_ = true;
-    Form_Load();
-}
-
-void Fenster::setVisible(bool sichtbar)
-{
-    if (sichtbar && !geladen_)
-        laden();
-    if (sichtbar && isHidden())
-        gezeigtSeitAktivierung_ = true;
-    QWidget::setVisible(sichtbar);
-}
-
-bool Fenster::entladen()
-{
-    durchProgramm_ = true;
-    const bool geschlossen = close();
-    durchProgramm_ = false;
-    return geschlossen;
-}
-
-bool Fenster::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        aktiviert();
-    return QWidget::event(e);
-}
-
-void Fenster::aktiviert()
-{
-    Fenster* vorher = zuletztAktiv();
-    const bool neu = vorher != this || gezeigtSeitAktivierung_;
-    gezeigtSeitAktivierung_ = false;
-    if (!neu)
-        return;
-    zuletztAktiv() = this;
-    if (vorher && vorher != this)
-        vorher->Form_Deactivate();
-    Form_Activate();
-}
-
-void Fenster::closeEvent(QCloseEvent* e)
-{
-    if (!geladen_) {
-        e->accept();
-        return;
-    }
-    bool abbrechen = false;
-    Form_QueryUnload(abbrechen, durchProgramm_ ? Entladeart::Programm : Entladeart::Benutzer);
-    if (abbrechen) {
-        e->ignore();
-        return;
-    }
-    Form_Unload();
-    geladen_ = false;
-    e->accept();
-    if (zuletztAktiv() == this)
-        zuletztAktiv() = nullptr;
-    if (austragen(this))
-        deleteLater();
-}
-
 // Hands every key press to the window of the control that has the focus:
 // first the default and cancel buttons, then the key preview; then it delivers
 // the key to that control itself and ends the original delivery. So each key
@@ -193,11 +117,81 @@ private:
     QList<const QEvent*> zugestellt_;
 };
 
-void Fenster::setzeTastenvorschau(bool an)
+Fenster::Fenster(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    tastenvorschau_ = an;
-    if (an)
-        Tastenverteiler::sicherstellen();
+    setObjectName(name);
+    Tastenverteiler::sicherstellen();
+}
+
+Fenster::~Fenster()
+{
+    austragen(this);
+}
+
+void Fenster::laden()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    Form_Load();
+}
+
+void Fenster::setVisible(bool sichtbar)
+{
+    if (sichtbar && !geladen_)
+        laden();
+    if (sichtbar && isHidden())
+        gezeigtSeitAktivierung_ = true;
+    QWidget::setVisible(sichtbar);
+}
+
+bool Fenster::entladen()
+{
+    durchProgramm_ = true;
+    const bool geschlossen = close();
+    durchProgramm_ = false;
+    return geschlossen;
+}
+
+bool Fenster::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        aktiviert();
+    return QWidget::event(e);
+}
+
+void Fenster::aktiviert()
+{
+    Fenster* vorher = zuletztAktiv();
+    const bool neu = vorher != this || gezeigtSeitAktivierung_;
+    gezeigtSeitAktivierung_ = false;
+    if (!neu)
+        return;
+    zuletztAktiv() = this;
+    if (vorher && vorher != this)
+        vorher->Form_Deactivate();
+    Form_Activate();
+}
+
+void Fenster::closeEvent(QCloseEvent* e)
+{
+    if (!geladen_) {
+        e->accept();
+        return;
+    }
+    bool abbrechen = false;
+    Form_QueryUnload(abbrechen, durchProgramm_ ? Entladeart::Programm : Entladeart::Benutzer);
+    if (abbrechen) {
+        e->ignore();
+        return;
+    }
+    Form_Unload();
+    geladen_ = false;
+    e->accept();
+    if (zuletztAktiv() == this)
+        zuletztAktiv() = nullptr;
+    if (austragen(this))
+        deleteLater();
 }
 
 namespace {
@@ -214,10 +208,8 @@ void Fenster::setzeStandardknopf(QPushButton* knopf)
     if (standardknopf_ && standardknopf_ != knopf)
         standardknopf_->setDefault(false);
     standardknopf_ = knopf;
-    if (knopf) {
+    if (knopf)
         knopf->setDefault(true);
-        Tastenverteiler::sicherstellen();
-    }
 }
 
 QPushButton* Fenster::standardknopf() const
@@ -233,8 +225,6 @@ QPushButton* Fenster::abbruchknopf() const
 void Fenster::setzeAbbruchknopf(QPushButton* knopf)
 {
     abbruchknopf_ = knopf;
-    if (knopf)
-        Tastenverteiler::sicherstellen();
 }
 
 void Fenster::eingabetasteBehalten(QWidget* steuerelement)

@@ -54,7 +54,7 @@ public:
 
     // Key preview: while on, every character typed into a control of this
     // window goes to Form_KeyPress first.
-    void setzeTastenvorschau(bool an);
+    void setzeTastenvorschau(bool an) { tastenvorschau_ = an; }
     bool tastenvorschau() const { return tastenvorschau_; }
 
     // The default button (nullptr: none). While it is visible and enabled,
