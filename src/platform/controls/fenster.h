@@ -10,7 +10,8 @@
 //  - Form_KeyPress with key preview on: the window sees each typed character
 //    before the control that has the focus;
 //  - a default button that Return presses and a cancel button that Escape
-//    presses, wherever the focus is in the window.
+//    presses, wherever the focus is in the window; Return on a button
+//    presses that button.
 // A key press reaches a window once: one shared dispatcher, installed once for
 // the application, hands it to the window of the control that has the focus
 // and then delivers it to that control, whatever the handlers open or close.
@@ -59,8 +60,8 @@ public:
 
     // The default button (nullptr: none). While it is visible and enabled,
     // Return and Enter press it wherever the focus is in this window, before
-    // the key preview and the control see the key. On a button of the window
-    // Return presses that button. The button shows as the default one.
+    // the key preview and the control see the key; on a button they press
+    // that button instead. The button shows as the default one.
     void setzeStandardknopf(QPushButton* knopf);
     QPushButton* standardknopf() const;
     // The cancel button (nullptr: none): Escape presses it in the same way.
