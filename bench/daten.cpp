@@ -10,7 +10,7 @@
 #include "data/barcode.h"
 #include "data/bestand.h"
 #include "data/listen.h"
-#include "data/verfügbarkeit.h"
+#include "data/verfuegbarkeit.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"

@@ -5,7 +5,7 @@
 #include "schema/kalendertabellen.h"
 #include "schema/kombitabellen.h"
 #include "schema/ladelistentabellen.h"
-#include "schema/säletabelle.h"
+#include "schema/saeletabelle.h"
 #include "schema/verleihartikeltabellen.h"
 #include "schema/zumietetabellen.h"
 

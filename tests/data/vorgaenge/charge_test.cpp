@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLocale>
 
-using namespace teil2;
+using namespace vorgangstest;
 namespace fn = platform::db::fehlernummer;
 
 namespace {

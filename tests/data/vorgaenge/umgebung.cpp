@@ -11,7 +11,7 @@
 #include <QDir>
 #include <sqlite3.h>
 
-namespace teil2 {
+namespace vorgangstest {
 
 long long aktuellerAuftrag = 0;
 
@@ -78,4 +78,4 @@ void MitDatenbank::roh(const QString& sql)
     }
 }
 
-} // namespace teil2
+} // namespace vorgangstest

@@ -8,7 +8,7 @@ namespace {
 using platform::db::DbFehler;
 using platform::db::Wert;
 
-class DatenBestandsmengen : public teil1::Datenbestand {
+class DatenBestandsmengen : public materialtest::Datenbestand {
 protected:
     void kommission(std::int32_t auftragID, std::int32_t artikelID, int herkunft, std::int32_t lieferant, int anzahl,
                     const Wert& zurück, std::int32_t containerID = 0)

@@ -12,7 +12,7 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
 
-class DatenBarcodes : public teil1::Datenbestand {
+class DatenBarcodes : public materialtest::Datenbestand {
 protected:
     std::int32_t teil(std::int32_t artikelID, const Wert& zusatzcode, const Wert& kombiID = 0, bool gelöscht = false)
     {

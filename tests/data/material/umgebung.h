@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace teil1 {
+namespace materialtest {
 
 using Feld = std::pair<const char*, platform::db::Wert>;
 
@@ -51,4 +51,4 @@ protected:
     testumgebung::Dialogskript dialoge;
 };
 
-} // namespace teil1
+} // namespace materialtest

@@ -2,7 +2,7 @@
 #include "umgebung.h"
 
 #include "data/bestand.h"
-#include "data/verfügbarkeit.h"
+#include "data/verfuegbarkeit.h"
 #include "platform/controls/gitter.h"
 #include "support/skript.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 using platform::db::Wert;
-using teil1::Datenbestand;
+using materialtest::Datenbestand;
 
 class DatenVerfügbarkeit : public Datenbestand {
 protected:

@@ -12,7 +12,7 @@
 // Readable texts in the messages of failed comparisons.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-namespace teil2 {
+namespace vorgangstest {
 
 using platform::db::Verbindung;
 using platform::db::Wert;
@@ -51,4 +51,4 @@ int fehlernummerVon(F&& f)
     return 0;
 }
 
-} // namespace teil2
+} // namespace vorgangstest

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 
-using namespace teil2;
+using namespace vorgangstest;
 namespace fn = platform::db::fehlernummer;
 
 namespace {

@@ -9,7 +9,7 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
 
-class DatenArtikelwerte : public teil1::Datenbestand {
+class DatenArtikelwerte : public materialtest::Datenbestand {
 protected:
     void SetUp() override
     {

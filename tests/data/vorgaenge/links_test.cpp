@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-using namespace teil2;
+using namespace vorgangstest;
 using platform::dialogs::Knopf;
 using platform::dialogs::Knöpfe;
 using platform::dialogs::Symbol;

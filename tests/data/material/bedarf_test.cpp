@@ -10,7 +10,7 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
 
-class DatenBedarf : public teil1::Datenbestand {};
+class DatenBedarf : public materialtest::Datenbestand {};
 
 TEST_F(DatenBedarf, BedarfAmTagZähltDenGanzenTag)
 {

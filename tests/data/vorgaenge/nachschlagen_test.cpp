@@ -8,7 +8,7 @@
 #include "schema/schema.h"
 #include "support/skript.h"
 
-using namespace teil2;
+using namespace vorgangstest;
 using platform::dialogs::Knopf;
 using platform::dialogs::Knöpfe;
 using platform::dialogs::Symbol;

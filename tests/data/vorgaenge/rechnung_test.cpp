@@ -16,7 +16,7 @@
 #include <QSet>
 #include <QThread>
 
-using namespace teil2;
+using namespace vorgangstest;
 using platform::dialogs::Knopf;
 using platform::dialogs::Symbol;
 namespace fn = platform::db::fehlernummer;

@@ -1,4 +1,4 @@
-#include "schema/säletabelle.h"
+#include "schema/saeletabelle.h"
 
 #include "schema/erzeugen.h"
 

@@ -17,7 +17,7 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
 
-class DatenHilfen : public teil1::Datenbestand {};
+class DatenHilfen : public materialtest::Datenbestand {};
 
 TEST_F(DatenHilfen, GetUhrzeit)
 {

@@ -1,4 +1,4 @@
-#include "data/verfügbarkeit.h"
+#include "data/verfuegbarkeit.h"
 
 #include "data/artikel.h"
 #include "data/lesen.h"

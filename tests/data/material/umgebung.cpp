@@ -7,13 +7,13 @@
 #include "schema/schema.h"
 #include "upgrade/upgrade.h"
 #include "data/bestand.h"
-#include "data/verfügbarkeit.h"
+#include "data/verfuegbarkeit.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace teil1 {
+namespace materialtest {
 
 using platform::db::Verbindung;
 using platform::db::Wert;
@@ -140,4 +140,4 @@ QDateTime Datenbestand::zeit(int tag, int stunde, int minute)
     return QDateTime(QDate(2026, 5, tag), QTime(stunde, minute));
 }
 
-} // namespace teil1
+} // namespace materialtest

@@ -11,7 +11,7 @@ namespace {
 
 using platform::db::Wert;
 
-class DatenContainerinhalt : public teil1::Datenbestand {
+class DatenContainerinhalt : public materialtest::Datenbestand {
 protected:
     void SetUp() override
     {

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-using namespace teil2;
+using namespace vorgangstest;
 using platform::dialogs::Knopf;
 using platform::dialogs::Symbol;
 namespace ctl = platform::controls;
