@@ -11,9 +11,9 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/rechte.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,7 @@ long gewählteId(const QListWidget* liste)
 bool schreibrecht()
 {
     try {
-        return shell::istBerechtigt(QStringLiteral("Adressen"), 3, true) != 0;
+        return core::istBerechtigt(QStringLiteral("Adressen"), 3, true) != 0;
     } catch (const DbFehler&) {
         return false;  // an unreadable rights row allows nothing
     }
@@ -107,7 +107,7 @@ void ladeschritt(Schritt&& s)
         s();
     } catch (const DbFehler& f) {
         if (f.nummer() != fn::KeinAktuellerDatensatz)
-            dialogs::meldung(f.text() + QStringLiteral("\n") + shell::zahltext(f.nummer()));
+            dialogs::meldung(f.text() + QStringLiteral("\n") + core::zahltext(f.nummer()));
     }
 }
 
@@ -259,7 +259,7 @@ void Adressenerfassung::Form_Load()
     try {
         ListeAktuell();
     } catch (const DbFehler& f) {
-        dialogs::meldung(shell::zahltext(f.nummer()) + QStringLiteral("\n") + f.text());
+        dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\n") + f.text());
     }
     AdrNr->setText(QStringLiteral("1"));
     // Scaled from the design screen of 19200 x 15360 twips to this one.
@@ -355,7 +355,7 @@ void Adressenerfassung::AdrNr_Change()
 
     // 7. Lock display.
     ladeschritt([&] {
-        const QString inhaber = shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+        const QString inhaber = core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
         if (inhaber != QStringLiteral("0"))
             StatusBar1->setzeText(2, QStringLiteral("Gesperrt durch ") + inhaber);
         else

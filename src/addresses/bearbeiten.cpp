@@ -12,8 +12,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,7 +188,7 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
             return false;
         }
         if (AdresseGesperrt) return true;
-        if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+        if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return false;
         if (!DatenGeändert) {
             // The edit starts from the stored state.
@@ -200,7 +200,7 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
             // Another workstation took the row between test and take.
             DatenGeändert = false;
             AdresseGesperrt = false;
-            shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+            core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
             return false;
         }
         return true;
@@ -218,11 +218,11 @@ bool Adressenerfassung::rollenklickErlauben()
 bool Adressenerfassung::safe()
 {
     const long a = adrNr();
-    shell::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+    core::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
     bool genommen = false;
     try {
         genommen = db().einzelwert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {a}).alsText()
-                   == shell::zustand().Arbeitsplatzname;
+                   == core::zustand().Arbeitsplatzname;
     } catch (const DbFehler&) {
         genommen = false;
     }
@@ -234,7 +234,7 @@ bool Adressenerfassung::safe()
 
 void Adressenerfassung::frei()
 {
-    shell::EigeneSperrenFreigeben(QStringLiteral("Adressen"));
+    core::EigeneSperrenFreigeben(QStringLiteral("Adressen"));
     StatusBar1->setzeText(2, QString());
 }
 
@@ -357,7 +357,7 @@ bool Adressenerfassung::Speichern_Click()
     // Only the holder of the address's lock writes it.
     if (!AdresseGesperrt) {
         try {
-            if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+            if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
                 return false;
         } catch (const DbFehler&) {
             return false;

@@ -5,7 +5,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -43,7 +43,7 @@ long zahlAus(const QLabel* label) { return label->text().trimmed().toLong(); }
 void fehlerZeigen(const DbFehler& f)
 {
     dlg::meldung(QStringLiteral("Dokument kann nicht gespeichert werden!\n") + f.text() +
-                     QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()),
+                     QStringLiteral("\nFehlernr. ") + core::zahltext(f.nummer()),
                  dlg::Knöpfe::ok, dlg::Symbol::kritisch);
 }
 

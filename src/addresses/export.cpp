@@ -6,7 +6,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -106,7 +106,7 @@ QString wertText(const Wert& w, Feldtyp typ)
         if (zeit.time() == QTime(0, 0)) return zeit.date().toString(QStringLiteral("yyyy-MM-dd"));
         return zeit.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
-    default: return shell::zahltext(w.alsDouble());
+    default: return core::zahltext(w.alsDouble());
     }
 }
 
@@ -343,7 +343,7 @@ bool Exp::exportSchreiben(const QString& datei)
         }
     } catch (const DbFehler& f) {
         dlg::meldung(QStringLiteral("Der Export ist fehlgeschlagen, es wurde keine Datei geschrieben.\n") + f.text() +
-                         QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()),
+                         QStringLiteral("\nFehlernr. ") + core::zahltext(f.nummer()),
                      dlg::Knöpfe::ok, dlg::Symbol::kritisch);
         return false;
     }

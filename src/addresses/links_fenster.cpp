@@ -8,7 +8,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -115,7 +115,7 @@ void menüZeigen()
 
 QString erstellenTitel()
 {
-    return shell::zustand().Änderungsmodus ? QStringLiteral("Ändern eines Links") : QStringLiteral("Erzeugen eines Links");
+    return core::zustand().Änderungsmodus ? QStringLiteral("Ändern eines Links") : QStringLiteral("Erzeugen eines Links");
 }
 
 void nachVorn(QWidget* w)
@@ -188,7 +188,7 @@ int pfadlänge()
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dlg::meldung(f.text() + QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()), dlg::Knöpfe::ok,
+    dlg::meldung(f.text() + QStringLiteral("\nFehlernr. ") + core::zahltext(f.nummer()), dlg::Knöpfe::ok,
                  dlg::Symbol::kritisch);
 }
 
@@ -278,7 +278,7 @@ void LinksAnzeigen::Bezug_Change()
                                       {Wert(zahlAus(Herkunft)), Wert(zahlAus(Bezug))});
         for (; !rs.eof(); rs.nächsterDatensatz())
             List1->addItem(rs.feld(0).alsText() + QString(kTrenner, QLatin1Char(' ')) +
-                           shell::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
+                           core::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
@@ -548,7 +548,7 @@ void LinksErstellen::Command2_Click()
     }
     if (Text2->text().isEmpty()) Text2->setText(QStringLiteral(" "));
 
-    const bool ändern = shell::zustand().Änderungsmodus;
+    const bool ändern = core::zustand().Änderungsmodus;
     try {
         // One transaction: two workstations saving new links at once never
         // take the same deleted row.
@@ -605,7 +605,7 @@ void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 
 void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 {
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return;
     nachVorn(f);
@@ -631,7 +631,7 @@ bool LinkÄndernZeigen(std::int32_t linkID)
         fehlerZeigen(f);
         return false;
     }
-    shell::zustand().Änderungsmodus = true;
+    core::zustand().Änderungsmodus = true;
     auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return false;
     nachVorn(f);

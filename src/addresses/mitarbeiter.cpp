@@ -6,7 +6,7 @@
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -201,7 +201,7 @@ void Adressenerfassung::Command18_Click()
 {
     if (!schreibrecht()) return;
     if (!List6[0]->currentItem()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("25"), QString::number(gewählteId(List6[0])));
 }
 

@@ -5,7 +5,7 @@
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/sperren.h"
+#include "core/sperren.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -90,7 +90,7 @@ void Adressenerfassung::löschen_Click()
 
     // An address that another workstation is editing stays.
     try {
-        if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+        if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return;
     } catch (const DbFehler&) {
         return;

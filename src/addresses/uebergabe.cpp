@@ -10,9 +10,9 @@
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/shell/shell.h"
-#include "shell/rechte.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -61,21 +61,21 @@ bool webadresseÖffnen(const QString& adresse)
 
 bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 {
-    const QString& platz = shell::zustand().Arbeitsplatzname;
+    const QString& platz = core::zustand().Arbeitsplatzname;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
                                       {auftragNr});
         if (rs.eof()) return true;  // no such order: nothing to write
         const bool schonEigen = rs.feld(0).alsText() == platz;
         rs.schließen();
-        if (!schonEigen) shell::DatensatzSperren(kAuftrag, kAuftragNr, auftragNr);
+        if (!schonEigen) core::DatensatzSperren(kAuftrag, kAuftragNr, auftragNr);
         if (sperrinhaberDesAuftrags(auftragNr) != platz) {
-            shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
+            core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
             return false;
         }
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
                        {adrNr(), auftragNr});
-        if (!schonEigen) shell::DatensatzFreigeben(kAuftrag, kAuftragNr, auftragNr);
+        if (!schonEigen) core::DatensatzFreigeben(kAuftrag, kAuftragNr, auftragNr);
     } catch (const DbFehler&) {
         return false;
     }
@@ -88,8 +88,8 @@ void Adressenerfassung::anAuftrag_Click()
     const long auftrag = orders::aktuelleAuftragNr();
     if (auftrag > 0) {
         try {
-            if (shell::istBerechtigt(kAuftrag, 3, true) == 0) return;
-            if (shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
+            if (core::istBerechtigt(kAuftrag, 3, true) == 0) return;
+            if (core::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
         } catch (const DbFehler&) {
             return;
         }
@@ -181,14 +181,14 @@ void Adressenerfassung::Links_Click() { LinksNeu->setEnabled(adrNr() != 1); }
 void Adressenerfassung::LinksNeu_Click()
 {
     if (!schreibrecht()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("11"), AdrNr->text());
 }
 
 void Adressenerfassung::DateiLinksNeu_Click()
 {
     if (!schreibrecht()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("11"), QStringLiteral("0"));
 }
 
@@ -206,7 +206,7 @@ void Adressenerfassung::Command11_Click()
     if (!schreibrecht()) return;
     if (!List6[1]->currentItem()) return;
     const long linkID = gewählteId(List6[1]);
-    shell::zustand().Änderungsmodus = true;
+    core::zustand().Änderungsmodus = true;
     ctl::Fenster* editor = ctl::fenster(QStringLiteral("LinksErstellen"));
     if (!editor) return;
     editor->show();

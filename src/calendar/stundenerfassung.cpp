@@ -7,7 +7,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,7 +83,7 @@ void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QLatin1Char('\n') + shell::zahltext(f.nummer()));
+    dialogs::meldung(f.text() + QLatin1Char('\n') + core::zahltext(f.nummer()));
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void Stundenerfassung::Form_Load()
 {
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
 
-    const auto& z = shell::zustand();
+    const auto& z = core::zustand();
     if (z.AktuellerBenutzer > 0) {
         AktuellePerson = z.AktuellerBenutzer;
     } else {
@@ -215,7 +215,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
 
     try {
         // The oldest open period of the person is the one to close.
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT * FROM Stunden WHERE PersonalID = ? AND gelöscht = false AND isnull(bis) "
                            "ORDER BY von, ID"),
             {Wert(personalID)});
@@ -270,7 +270,7 @@ void Stundenerfassung::Command4_Click()
 
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"),
             {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
         if (änderung) {

@@ -5,7 +5,7 @@
 #include "data/lesen.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -40,7 +40,7 @@ bool imBestandGezählt(std::int32_t inventarNr)
                .einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? "
                                           "AND Einsetzbar = True AND gelöscht = False "
                                           "AND (KombiID = 0 OR isnull(KombiID)) AND Niederlassung = ?"),
-                           {inventarNr, shell::zustand().StandortID})
+                           {inventarNr, core::zustand().StandortID})
                .alsGanzzahl()
            > 0;
 }
@@ -304,7 +304,7 @@ void Löschinfo::Command24_Click()
             {notiz, *datum, inventarNr_});
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with its content.
-        dlg::meldung(f.text() + QStringLiteral("\nFehlerNr: ") + shell::zahltext(f.nummer()), dlg::Knöpfe::ok,
+        dlg::meldung(f.text() + QStringLiteral("\nFehlerNr: ") + core::zahltext(f.nummer()), dlg::Knöpfe::ok,
                      dlg::Symbol::kritisch);
         return;
     }

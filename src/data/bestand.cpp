@@ -2,7 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <optional>
 
@@ -25,7 +25,7 @@ void schritt(Schritt&& s)
         s();
     } catch (const DbFehler& f) {
         if (f.nummer() == fn::ElementFehlt || f.nummer() == fn::ZuWenigeParameter) return;
-        platform::dialogs::meldung(shell::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
+        platform::dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
     }
 }
 
@@ -33,7 +33,7 @@ void schritt(Schritt&& s)
 
 void BestandstabelleAufbauen()
 {
-    auto& db = shell::zustand().Datenbank;
+    auto& db = core::zustand().Datenbank;
     std::optional<platform::db::Transaktion> t;
     schritt([&] { t.emplace(db); });
 
@@ -61,14 +61,14 @@ namespace {
 
 Wert wert(const QString& sql, const QList<Wert>& parameter)
 {
-    return shell::zustand().Datenbank.einzelwert(sql, parameter);
+    return core::zustand().Datenbank.einzelwert(sql, parameter);
 }
 
 // Issued less returned over the issue rows the condition selects (a row
 // without a returned quantity has returned nothing).
 std::int16_t außerHaus(const QString& bedingung, const QList<Wert>& parameter)
 {
-    auto rs = shell::zustand().Datenbank.öffneRecordset(
+    auto rs = core::zustand().Datenbank.öffneRecordset(
         QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen WHERE ") + bedingung, parameter);
     return lesen::menge(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
 }

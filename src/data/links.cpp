@@ -4,7 +4,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/shell/shell.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ const QString wächter = QStringLiteral("Der Eingabewächter");
 // A failing step of LinkÖffnen: its text and number.
 void fehlerZeigen(const QString& text, int nummer)
 {
-    dlg::meldung(text + QStringLiteral("\nFehlernr. ") + shell::zahltext(nummer));
+    dlg::meldung(text + QStringLiteral("\nFehlernr. ") + core::zahltext(nummer));
 }
 
 // The message for a failed opening through the shell, by its result code.

@@ -2,7 +2,7 @@
 
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -20,7 +20,7 @@ void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const
     liste->hide();
     liste->clear();
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(sql);
+        auto rs = core::zustand().Datenbank.öffneRecordset(sql);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             try {
                 const auto text = rs.feld(anzeigefeld);

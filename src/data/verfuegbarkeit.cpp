@@ -4,7 +4,7 @@
 #include "data/lesen.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ void schritt(Schritt&& s)
         s();
     } catch (const DbFehler& f) {
         if (f.nummer() == fn::TabelleNichtVorhanden) return;
-        platform::dialogs::meldung(shell::zahltext(f.nummer()) + QLatin1Char('\r') + f.text());
+        platform::dialogs::meldung(core::zahltext(f.nummer()) + QLatin1Char('\r') + f.text());
     }
 }
 
@@ -230,8 +230,8 @@ void FehlbestandslisteFüllen(platform::controls::Gitter& gitter)
                 std::int16_t herkunft = art;
                 const QString bezeichnung = GetArtikelbezeichnung(id, herkunft);
                 gitter.zeileHinzufügen(
-                    shell::zahltext(fehlmenge) + QLatin1Char('\t') + bezeichnung + QLatin1Char('\t') +
-                    shell::zahltext(artikel) + QLatin1Char('\t') + shell::zahltext(art) + QLatin1Char('\t') +
+                    core::zahltext(fehlmenge) + QLatin1Char('\t') + bezeichnung + QLatin1Char('\t') +
+                    core::zahltext(artikel) + QLatin1Char('\t') + core::zahltext(art) + QLatin1Char('\t') +
                     platform::db::datumZeitAus(anfang).toString(QStringLiteral("dd.MM.yyyy hh:mm")) +
                     QLatin1Char('\t') +
                     platform::db::datumZeitAus(zeitpunkt).toString(QStringLiteral("dd.MM.yy hh:mm")));

@@ -1,7 +1,7 @@
 #include "orders/auftragserfassung.h"
 
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QLabel>
@@ -32,7 +32,7 @@ void Auftragserfassung::Form_Load()
     // The current order is the first one by start date.
     long erster = 0;
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT AuftragNr FROM Verleihaufträge ORDER BY Datum"));
         if (!rs.eof()) erster = static_cast<long>(rs.feld(0).alsGanzzahl());
     } catch (const DbFehler&) {
@@ -46,7 +46,7 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
     long gesamt = 0;
     if (auftragNr > 0) {
         try {
-            gesamt = static_cast<long>(shell::zustand()
+            gesamt = static_cast<long>(core::zustand()
                                            .Datenbank
                                            .einzelwert(QStringLiteral("SELECT Gesamtauftrag FROM Verleihaufträge WHERE AuftragNr = ?"),
                                                        {static_cast<long long>(auftragNr)})

@@ -4,11 +4,11 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 #include "shell/passwort_fenster.h"
 #include "shell/rechteeditor.h"
 #include "shell/werbinich.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,7 +31,7 @@ const QString kPersonal =
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
+    dialogs::meldung(f.text() + QStringLiteral("\n") + core::zahltext(f.nummer()));
 }
 
 QFont schrift(const QString& name, double größe, bool fett = false)
@@ -84,7 +84,7 @@ Ausweisen::Ausweisen() : Fenster(QStringLiteral("Ausweisen"))
 
     Text1 = neu<QLineEdit>(Frame1, QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(maxKennwortlänge);
+    Text1->setMaxLength(core::maxKennwortlänge);
     Text1->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
     ctl::platzieren(Text1, 1320, 2280, 4815, 330);
 
@@ -125,7 +125,7 @@ void Ausweisen::Text1_Change()
 
 void Ausweisen::Command1_Click()
 {
-    auto& z = zustand();
+    auto& z = core::zustand();
     const long id = ctl::idAus(Combo1->currentText());
     QString gespeichert;
     try {
@@ -143,7 +143,7 @@ void Ausweisen::Command1_Click()
     }
 
     QString neuerHash;
-    if (!kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
+    if (!core::kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
         dialogs::meldung(QStringLiteral("Passwort falsch!"));
         return;
     }
@@ -162,7 +162,7 @@ void Ausweisen::Command1_Click()
 
 void Ausweisen::Command2_Click()
 {
-    zustand().AktuellerBenutzer = 0;
+    core::zustand().AktuellerBenutzer = 0;
     entladen();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,13 +48,13 @@ const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu spe
 
 platform::db::Verbindung& db()
 {
-    return zustand().Datenbank;
+    return core::zustand().Datenbank;
 }
 
 // An unexpected failure: its description, a line break and its number.
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
+    dialogs::meldung(f.text() + QStringLiteral("\n") + core::zahltext(f.nummer()));
 }
 
 // Runs a handler for one kind of event of the controls it watches.
@@ -141,7 +141,7 @@ std::optional<QString> steuersatz(const QString& text)
     bool ok = false;
     const double wert = t.toDouble(&ok);
     if (t.isEmpty() || !ok || !std::isfinite(wert) || wert < 0 || wert > 100) return std::nullopt;
-    return zahltext(std::round(wert * 10000) / 10000).trimmed();
+    return core::zahltext(std::round(wert * 10000) / 10000).trimmed();
 }
 
 // Selects a field's whole text when it gets the focus.
@@ -558,7 +558,7 @@ void Einstellungen::Command3_Click()
     const long standort = ctl::idAus(Combo1->currentText());
     settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QString::number(standort));
     Rahmenweg();
-    zustand().StandortID = static_cast<std::int32_t>(standort);
+    core::zustand().StandortID = static_cast<std::int32_t>(standort);
 
     // Station links and items that belong to no branch become this branch's.
     // Each step that fails is passed over.
@@ -637,7 +637,7 @@ void Einstellungen::Sicherheitskopie_Click()
     Check1->setChecked(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Safety")) == QStringLiteral("true"));
     // An empty folder means the data folder, as the start-up takes it.
     QString ordner = settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Sicherheitskopie"));
-    if (ordner.isEmpty()) ordner = zustand().Datenpfad;
+    if (ordner.isEmpty()) ordner = core::zustand().Datenpfad;
     if (ordner.isEmpty()) ordner = QDir::homePath();
     Dir1->setzePfad(ordner);
     {
@@ -780,7 +780,7 @@ void Einstellungen::Command13_Click()
     const bool nummerGeändert = !zählerzeileDa_ || Text8->text() != geladeneRechnungsnummer_;
     const bool präfixGeändert = !zählerzeileDa_ || präfix != geladenesPräfix_;
     const double ganz = std::floor(zahl);
-    const QString nummer = zahltext(ganz);
+    const QString nummer = core::zahltext(ganz);
     // A number or prefix that leads to numbers given before is set only on request.
     if ((nummerGeändert || präfixGeändert) && !niedrigereNummerBestätigt(ganz, präfix)) return;
 

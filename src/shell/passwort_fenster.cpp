@@ -3,7 +3,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ QLineEdit* eingabe(QWidget* fenster, const QString& name)
     auto* t = new QLineEdit(fenster);
     t->setObjectName(name);
     t->setEchoMode(QLineEdit::Password);
-    t->setMaxLength(maxKennwortlänge);
+    t->setMaxLength(core::maxKennwortlänge);
     t->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
     return t;
 }
@@ -101,7 +101,7 @@ void Passwort::Command1_Click()
         return;
     }
     try {
-        administratorPasswortSetzen(Text1->text());
+        core::administratorPasswortSetzen(Text1->text());
     } catch (const DbFehler&) {
         return;  // not stored: the window stays open
     }

@@ -5,7 +5,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,7 +35,7 @@ constexpr int kErsteBereichszeile = 2;  // row 0 captions, row 1 the spacer
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
+    dialogs::meldung(f.text() + QStringLiteral("\n") + core::zahltext(f.nummer()));
 }
 
 QFont comic()
@@ -94,7 +94,7 @@ Berechtigungen::Berechtigungen() : Fenster(QStringLiteral("Berechtigungen"))
 
 void Berechtigungen::Form_Load()
 {
-    auto& db = zustand().Datenbank;
+    auto& db = core::zustand().Datenbank;
 
     // Captions, widths and one row per area, in the column order of the table.
     auto* g = MSFlexGrid1;
@@ -155,9 +155,9 @@ void Berechtigungen::resizeEvent(QResizeEvent* e)
 void Berechtigungen::Check1_Click()
 {
     const bool an = Check1->isChecked();
-    zustand().BerechtigungenPrüfen = an;
+    core::zustand().BerechtigungenPrüfen = an;
     try {
-        zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
                                       {an ? 1 : 0});
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
@@ -170,7 +170,7 @@ void Berechtigungen::Combo1_Click()
     if (Combo1->currentIndex() > 0) g->setEnabled(true);
     g->hide();
     try {
-        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
                                                      {static_cast<long long>(ctl::idAus(Combo1->currentText()))});
         for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
             QString lesen, schreiben;
@@ -215,7 +215,7 @@ void Berechtigungen::rechteSpeichern()
     auto* g = MSFlexGrid1;
     const long long id = ctl::idAus(Combo1->currentText());
     try {
-        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
                                                      {id}, RecordsetArt::Dynaset);
         if (rs.eof()) {
             rs.neu();

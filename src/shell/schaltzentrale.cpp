@@ -4,8 +4,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "shell/datumseingabe.h"
-#include "shell/kennwort.h"
-#include "shell/rechte.h"
+#include "core/kennwort.h"
+#include "core/rechte.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -330,16 +330,16 @@ bool Schaltzentrale::optionenFreigeben()
         }
     };
     try {
-        if (!administratorPasswortGesetzt()) {
+        if (!core::administratorPasswortGesetzt()) {
             passwortfensterZeigen();
             return false;
         }
         const auto antwort = dialogs::eingabe(QStringLiteral("Bitte das Administratorpasswort eingeben"), QString(),
                                               QString(), true);
-        const Adminprüfung ergebnis =
-            antwort && !antwort->isEmpty() ? administratorPasswortPrüfen(*antwort) : Adminprüfung::abgelehnt;
-        if (ergebnis == Adminprüfung::akzeptiert) return true;
-        if (ergebnis == Adminprüfung::keinPasswort) {
+        const core::Adminprüfung ergebnis =
+            antwort && !antwort->isEmpty() ? core::administratorPasswortPrüfen(*antwort) : core::Adminprüfung::abgelehnt;
+        if (ergebnis == core::Adminprüfung::akzeptiert) return true;
+        if (ergebnis == core::Adminprüfung::keinPasswort) {
             passwortfensterZeigen();
             return false;
         }
@@ -363,7 +363,7 @@ void Schaltzentrale::Label1_Click(int index)
         LetztesFenster = QString::fromUtf8(e.fenster);
         bool erlaubt = false;
         try {
-            erlaubt = istBerechtigt(recht, 1, index != 1) != 0;
+            erlaubt = core::istBerechtigt(recht, 1, index != 1) != 0;
         } catch (const DbFehler&) {
             erlaubt = false;  // an unreadable rights row opens nothing
         }

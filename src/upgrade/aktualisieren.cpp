@@ -6,7 +6,7 @@
 
 #include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace upgrade {
 
@@ -182,7 +182,7 @@ std::vector<Schritt> zweiteGruppe()
 // existing Bestand2 stays as the start-up has just set it.
 void bestandsabfrage(Lauf&)
 {
-    überspringend([] { shell::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
+    überspringend([] { core::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
     schema::BestandsabfragenAnlegen();
 }
 
@@ -357,7 +357,7 @@ void IndizesAnlegen(Lauf& lauf)
 
 void DatenbankAktualisieren()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     static const std::vector<Schritt> erste = ersteGruppe();
     static const std::vector<Schritt> zweite = zweiteGruppe();
     static const std::vector<Schritt> jedesMal = jederStart();

@@ -6,7 +6,7 @@
 #include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -241,7 +241,7 @@ TEST_F(AdressenfensterÜbergabe, LinkFensterBekommenArtUndBezug)
     EXPECT_TRUE(f->Command13->isEnabled());
     f->Command11->click();
     warten();
-    EXPECT_TRUE(shell::zustand().Änderungsmodus);
+    EXPECT_TRUE(core::zustand().Änderungsmodus);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ändern eines Links"));
     EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("Vertrag"));
     EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("/v.pdf"));

@@ -26,7 +26,7 @@ QString vorlage()
     static QTemporaryDir ordner;
     static const QString datei = [] {
         platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.StandortID = 2;
         z.Arbeitsplatzname = QStringLiteral("PLATZ1");
         z.Datenbankversion = 1;
@@ -38,7 +38,7 @@ QString vorlage()
         upgrade::DatenbankAktualisieren();
         data::BestandstabelleAufbauen();
         platform::dialogs::setzeUmsetzung(vorher);
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         return ordner.filePath(QStringLiteral("Daten.mdb"));
     }();
     return datei;
@@ -51,7 +51,7 @@ void Datenbestand::SetUp()
     const QString vorlagedatei = vorlage();
     platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
     ASSERT_TRUE(QFile::copy(vorlagedatei, pfad(QStringLiteral("Daten.mdb"))));
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenbank = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
     z.Datenpfad = ordner.path();
     z.StandortID = 2;
@@ -65,7 +65,7 @@ void Datenbestand::TearDown()
     platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [] { return Wert(0); });
     data::setzeAuftragsfenster({});
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
 }
 
 Verbindung Datenbestand::zweiteVerbindung() { return Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb"))); }

@@ -4,7 +4,7 @@
 // each test's folder, with the workstation in branch 2 and a settable current
 // order.
 #include "platform/db/datenbank.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     // A second workstation's connection to the same file.
     platform::db::Verbindung zweiteVerbindung();

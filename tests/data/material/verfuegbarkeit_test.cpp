@@ -316,7 +316,7 @@ TEST_F(DatenVerfügbarkeit, ArbeitsplätzeMischenIhreZeilenNicht)
     const long y = auftrag(zeit(10, 8), zeit(12, 18));
     ladeliste(y, t, 1, 1, zeit(10, 8), zeit(12, 18));
 
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     platform::db::Verbindung platz1 = std::move(z.Datenbank);
     platform::db::Verbindung platz2 = zweiteVerbindung();
 

@@ -3,7 +3,7 @@
 #include "umgebung.h"
 
 #include "data/charge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QFile>
@@ -42,7 +42,7 @@ protected:
     }
     QString jahresdatei(int jahr = QDate::currentDate().year())
     {
-        return shell::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(jahr));
+        return core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(jahr));
     }
     QList<Buchung> buchungen(std::int32_t id, int jahr = QDate::currentDate().year())
     {
@@ -71,7 +71,7 @@ TEST_F(DatenCharge, ChargenNummernJeArtikelUndJahr)
     const auto band = artikel(1);
     const auto kabel = artikel(1);
     einbuchen(band, 10, 1.234567, 40);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     einbuchen(band, 5);
     einbuchen(kabel, 3);
     const QDateTime voriges(QDate(QDate::currentDate().year() - 1, 6, 1), QTime(8, 0));
@@ -99,7 +99,7 @@ TEST_F(DatenCharge, ChargenNummernJeArtikelUndJahr)
               }),
               fn::FeldZuKlein);
     EXPECT_EQ(buchungen(band).size(), 2);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(DatenCharge, AusbuchenChargeFürCharge)
@@ -189,7 +189,7 @@ TEST_F(DatenCharge, MeterwareNachLänge)
     double eins = 1;
     data::ChargenAusbuchen(eins, 2.5, 0, 0, rohr, QStringLiteral("x"), 0);
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(rohr), 7.5);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(DatenCharge, Chargenpreis)
@@ -202,7 +202,7 @@ TEST_F(DatenCharge, Chargenpreis)
     EXPECT_DOUBLE_EQ(data::GetChargenpreis(1, id), 3.75);
     EXPECT_DOUBLE_EQ(data::GetChargenpreis(2, id), 4.25);
     EXPECT_DOUBLE_EQ(data::GetChargenpreis(3, id), 0);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(DatenCharge, Fehlbestand)

@@ -4,7 +4,7 @@
 
 #include "data/rechnung.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QCoreApplication>
@@ -193,7 +193,7 @@ TEST_F(DatenRechnung, NeuÖffnenPrüftAufReparatur)
 TEST_F(DatenRechnung, NeuÖffnenOhneDateiBehältDieVerbindung)
 {
     const long long nr = auftrag({{QStringLiteral("bisDatum"), Wert()}});
-    shell::zustand().Datenpfad = pfad(QStringLiteral("fehlt"));
+    core::zustand().Datenpfad = pfad(QStringLiteral("fehlt"));
     EXPECT_EQ(fehlernummerVon([] { data::DatenbankNeuÖffnen(); }), fn::PfadNichtGefunden);
     ASSERT_TRUE(db().istOffen());
     // No repair ran.
@@ -278,7 +278,7 @@ TEST(DatenRechnungZweitprozess, Helfer)
     ASSERT_TRUE(warteAufDatei(QDir(ordner).filePath(QStringLiteral("los"))));
     rechnungenVergeben(qEnvironmentVariable("VORBIX_RECHNUNG_VON").toLongLong(),
                        qEnvironmentVariable("VORBIX_RECHNUNG_BIS").toLongLong());
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
 }
 
 TEST_F(DatenRechnung, ZweiArbeitsplätzeVergebenVerschiedeneNummern)
@@ -316,7 +316,7 @@ TEST_F(DatenRechnung, ZweiArbeitsplätzeVergebenVerschiedeneNummern)
     }
     EXPECT_EQ(nummern.size(), 2 * kJeProzess);
     for (int n = 100; n < 100 + 2 * kJeProzess; ++n) EXPECT_TRUE(nummern.contains(n)) << n;
-    EXPECT_EQ(zählerText(), shell::zahltext(100 + 2 * kJeProzess));
+    EXPECT_EQ(zählerText(), core::zahltext(100 + 2 * kJeProzess));
 }
 
 } // namespace

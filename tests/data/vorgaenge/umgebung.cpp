@@ -5,7 +5,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ namespace {
 
 void arbeitsplatz(const QString& ordner)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner;
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");
     z.StandortID = 2;
@@ -41,7 +41,7 @@ void neueDatenbank(const QString& ordner)
 void datenbankÖffnen(const QString& ordner)
 {
     arbeitsplatz(ordner);
-    shell::zustand().Datenbank = Verbindung::öffnen(QDir(ordner).filePath(QStringLiteral("Daten.mdb")));
+    core::zustand().Datenbank = Verbindung::öffnen(QDir(ordner).filePath(QStringLiteral("Daten.mdb")));
 }
 
 void MitDatenbank::SetUp()
@@ -56,11 +56,11 @@ void MitDatenbank::SetUp()
 void MitDatenbank::TearDown()
 {
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::settings::setzeOrdner(QString());
 }
 
-Verbindung& MitDatenbank::db() { return shell::zustand().Datenbank; }
+Verbindung& MitDatenbank::db() { return core::zustand().Datenbank; }
 
 long long MitDatenbank::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
 {

@@ -1,7 +1,7 @@
 #include "umgebung.h"
 
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <sqlite3.h>
 
@@ -20,7 +20,7 @@ void NeueDatenbank::SetUp()
 {
     ASSERT_TRUE(ordner.isValid());
     platform::settings::setzeOrdner(pfad(QStringLiteral("konfig")));
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");
     z.StandortID = 2;
@@ -33,11 +33,11 @@ void NeueDatenbank::SetUp()
 
 void NeueDatenbank::TearDown()
 {
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::settings::setzeOrdner(QString());
 }
 
-platform::db::Verbindung& NeueDatenbank::db() { return shell::zustand().Datenbank; }
+platform::db::Verbindung& NeueDatenbank::db() { return core::zustand().Datenbank; }
 
 void NeueDatenbank::fremdeTabellenAnlegen()
 {

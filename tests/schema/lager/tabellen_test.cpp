@@ -375,7 +375,7 @@ TEST_F(Tabellen, NurVierEinkaufserzeugerÜbergehenEinenFehler)
     const QStringList übergehen = {"ArtikelTabelleAnlegen", "ArtikelgruppenEinkaufTabelleAnlegen",
                                    "AngeboteEinkaufTabelleAnlegen",
                                    "ArtikelzuordnungTabelleAnlegen"};
-    shell::zustand().Datenbank.schließen();  // every statement fails now
+    core::zustand().Datenbank.schließen();  // every statement fails now
     for (const auto& e : erzeuger()) {
         SCOPED_TRACE(e.name);
         if (übergehen.contains(e.name))

@@ -65,7 +65,7 @@ TEST_F(Stationen, JedeLebendeGruppeErhältDieStationen132FürDenStandort)
 
 TEST_F(Stationen, OhneStandortGehörenDieVerknüpfungenZuStandortNull)
 {
-    shell::zustand().StandortID = 0;
+    core::zustand().StandortID = 0;
     gruppe("Licht", 0);
     beideAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtikelgruppenStationen"),
@@ -147,7 +147,7 @@ protected:
     void jahresbuchungen(const QList<QList<Wert>>& buchungen)
     {
         schema::FibuDatenbankÖffnen(QString::number(QDate::currentDate().year()));
-        auto& fib = shell::zustand().FibuDatenbank;
+        auto& fib = core::zustand().FibuDatenbank;
         for (const auto& b : buchungen)
             fib.ausführen("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Länge, Breite, "
                           "Höhe) VALUES (1, ?, ?, ?, ?, ?)",
@@ -178,7 +178,7 @@ TEST_F(Lagerinhalt, EinÄltererBestandLegtAllesAnPlatzUnbekannt)
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, 11, 1, 0), unbekannt(3, 3, 2, 2),
                            unbekannt(4, lebend, 22, 6)}));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(Lagerinhalt, BruchteileWerdenZurGeradenGanzenZahlGerundet)
@@ -203,7 +203,7 @@ TEST_F(Lagerinhalt, OhneBuchungenOderOhneJahresdateiIstDerInhaltNull)
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
     // The look-up made the year's file, with its ledger, and closed it again.
     EXPECT_TRUE(QFileInfo::exists(jahresdatei()));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     EXPECT_TRUE(Verbindung::öffnen(jahresdatei()).tabelleExistiert("ArtikelKonten"));
 
     db().tabelleLöschen("ArtkelLager");
@@ -233,7 +233,7 @@ TEST_F(Lagerinhalt, EinFehlerBeendetDieFüllungDieZeilenBisDahinBleiben)
     EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, gut, 22, 0)}));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(Lagerinhalt, EinBestandÜberDemGanzzahlbereichBeendetDieFüllung)
@@ -276,7 +276,7 @@ TEST_F(Lagerinhalt, VerkaufsbestandJeMengeneinheit)
     for (int i = 0; i < fälle.size(); ++i) {
         SCOPED_TRACE(fälle[i].einheit);
         EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ids[i]), fälle[i].erwartet);
-        EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+        EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     }
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ohneBuchung), 0.0);
 }
@@ -289,7 +289,7 @@ TEST_F(Lagerinhalt, VerkaufsbestandOhneArtikelOderEinheitIstEinFehler)
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(ohneEinheit), DbFehler);
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch), DbFehler);
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch + 1), DbFehler);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 } // namespace

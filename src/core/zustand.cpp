@@ -1,10 +1,10 @@
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include "platform/pfad.h"
 
 #include <cmath>
 
-namespace shell {
+namespace core {
 
 Anwendungszustand& zustand()
 {
@@ -36,4 +36,4 @@ QString datenpfadDatei(const QString& dateiname)
     return platform::pfad::verbinde(zustand().Datenpfad, dateiname);
 }
 
-} // namespace shell
+} // namespace core

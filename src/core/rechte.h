@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace shell {
+namespace core {
 
 // May the logged-in staff member use the area (a column of Berechtigungen) at
 // the level (1 read, 3 read and write)? 1 allowed, 0 refused. Passes when the
@@ -10,4 +10,4 @@ namespace shell {
 // otherwise (messages only when `meldung` is set).
 short istBerechtigt(const QString& bereich, short stufe, bool meldung);
 
-} // namespace shell
+} // namespace core

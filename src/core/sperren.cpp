@@ -1,13 +1,13 @@
-#include "shell/sperren.h"
+#include "core/sperren.h"
 
 #include "platform/db/datenbank.h"
 #include "platform/db/dialekt.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QStringList>
 
-namespace shell {
+namespace core {
 
 using platform::db::DbFehler;
 using platform::db::Wert;
@@ -128,4 +128,4 @@ void EigeneSperrenFreigeben(const QString& tabelle)
     }
 }
 
-} // namespace shell
+} // namespace core

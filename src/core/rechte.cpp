@@ -1,10 +1,10 @@
-#include "shell/rechte.h"
+#include "core/rechte.h"
 
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
-namespace shell {
+namespace core {
 
 using platform::db::DbFehler;
 namespace dialogs = platform::dialogs;
@@ -51,4 +51,4 @@ short istBerechtigt(const QString& bereich, short stufe, bool meldung)
     return 0;
 }
 
-} // namespace shell
+} // namespace core

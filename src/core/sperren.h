@@ -13,7 +13,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace core {
 
 // "0" when no row with that key is held by another workstation; otherwise the
 // holder's name, after the message "Dieser Datenbereich wird gerade von " +
@@ -30,4 +30,4 @@ void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte,
 // Frees every row of the table that this workstation holds.
 void EigeneSperrenFreigeben(const QString& tabelle);
 
-} // namespace shell
+} // namespace core

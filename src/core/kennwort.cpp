@@ -1,6 +1,6 @@
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace core {
 
 using platform::db::Wert;
 
@@ -145,4 +145,4 @@ bool administratorPasswortSetzen(const QString& kennwort)
     return true;
 }
 
-} // namespace shell
+} // namespace core

@@ -2,7 +2,7 @@
 // Passwords of staff members and of the administrator: one salted-hash scheme.
 #include <QString>
 
-namespace shell {
+namespace core {
 
 // Longest password a user may type.
 inline constexpr int maxKennwortlänge = 15;
@@ -33,4 +33,4 @@ bool administratorPasswortGesetzt();
 // password is set already, for example by another workstation meanwhile.
 bool administratorPasswortSetzen(const QString& kennwort);
 
-} // namespace shell
+} // namespace core

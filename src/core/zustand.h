@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace shell {
+namespace core {
 
 struct Anwendungszustand {
     // The one connection to Daten.mdb in the data folder (start-up, new
@@ -46,4 +46,4 @@ QString zahltext(double zahl);
 // A file in the data folder.
 QString datenpfadDatei(const QString& dateiname);
 
-} // namespace shell
+} // namespace core
