@@ -3,7 +3,6 @@
 #include "addresses/weitere_fenster.h"
 #include "addresses/adressenerfassung.h"
 #include "calendar/stundenerfassung.h"
-#include "data/abschreibung.h"
 #include "data/bestand.h"
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
@@ -18,6 +17,7 @@
 #include "shell/einstellungen_fenster.h"
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
+#include "stock/loeschinfo.h"
 #include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
@@ -235,7 +235,7 @@ void fensterRegistrieren()
     shell::einstellungenRegistrieren();
     shell::anmeldefensterRegistrieren();
     calendar::registrieren();
-    platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
+    stock::registrieren();
     addresses::weitereFensterRegistrieren();
     addresses::registrieren();
 }

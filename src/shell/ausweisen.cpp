@@ -1,6 +1,7 @@
 #include "shell/ausweisen.h"
 
 #include "data/listen.h"
+#include "data/personal.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
@@ -183,6 +184,7 @@ void anmeldefensterRegistrieren()
     ctl::registrieren(QStringLiteral("WerBinIch"), [] { return new WerBinIch; });
     ctl::registrieren(QStringLiteral("Berechtigungen"), [] { return new Berechtigungen; });
     ctl::registrieren(QStringLiteral("Passwort"), [] { return new Passwort; });
+    data::setzePersonalfrage(personalErfragen);
 }
 
 } // namespace shell

@@ -6,9 +6,11 @@
 #include "platform/controls/twips.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 namespace shell {
@@ -125,6 +127,32 @@ void WerBinIch::keyPressEvent(QKeyEvent* e)
         return;
     }
     Fenster::keyPressEvent(e);
+}
+
+long personalErfragen()
+{
+    QPointer<WerBinIch> fenster = dynamic_cast<WerBinIch*>(ctl::fenster(QStringLiteral("WerBinIch")));
+    if (!fenster) return 0;
+    fenster->show();
+    fenster->PersonalID->setText(QStringLiteral("-1"));
+    fenster->Combo1->setFocus();
+
+    long antwort = 0;
+    QEventLoop warten;
+    const auto gelesen = QObject::connect(fenster->PersonalID, &ctl::Beschriftung::textGeaendert, &warten,
+                                          [&](const QString& text) {
+                                              const long zahl = text.trimmed().toLong();
+                                              if (zahl < 0) return;
+                                              antwort = zahl;
+                                              warten.quit();
+                                          });
+    // Gone without an answer (the program ends): cancelled.
+    QObject::connect(fenster, &QObject::destroyed, &warten, &QEventLoop::quit);
+    warten.exec();
+    QObject::disconnect(gelesen);
+
+    if (fenster) fenster->entladen();
+    return antwort;
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 
 #include "data/abschreibung.h"
 #include "data/bestand.h"
+#include "stock/loeschinfo.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 #include "support/skript.h"
@@ -35,7 +36,7 @@ protected:
     {
         MitDatenbank::SetUp();
         ctl::setzeBildschirm(ctl::Bildschirm{1920, 1080, 96, 96});
-        ctl::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
+        stock::registrieren();
         artikel = einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Scheinwerfer")}});
     }
     void TearDown() override
@@ -60,10 +61,10 @@ protected:
     {
         return wert(QStringLiteral("SELECT ") + feld + QStringLiteral(" FROM Einzelteile WHERE InventarNr = ?"), {nr});
     }
-    data::Löschinfo* notizfenster()
+    stock::Löschinfo* notizfenster()
     {
         if (!ctl::istGeladen(QStringLiteral("Löschinfo"))) return nullptr;
-        return dynamic_cast<data::Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")));
+        return dynamic_cast<stock::Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")));
     }
     // The stock window is built later; a stand-in with its article panel.
     ctl::Fenster* stockfenster()
