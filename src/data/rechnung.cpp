@@ -3,7 +3,6 @@
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
-#include "upgrade/upgrade.h"
 
 #include <cmath>
 #include <optional>
@@ -222,22 +221,6 @@ void RechnungsnummerVergeben()
         t.bestätigen();
         return;
     }
-}
-
-void RechnungsnummerErhöhen() { DatenbankNeuÖffnen(); }
-
-void DatenbankNeuÖffnen()
-{
-    auto& z = core::zustand();
-    // The new connection is opened before the old one is given up, so that a
-    // file that cannot be opened leaves the workstation with its connection.
-    Verbindung neu = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("Daten.mdb")));
-    z.Datenbank.schließen();
-    z.Datenbank = std::move(neu);
-
-    const Wert ohneDatum = z.Datenbank.einzelwert(
-        QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE isnull(Datum) OR isnull(bisDatum)"));
-    if (ohneDatum.alsGanzzahl() > 0) upgrade::DatenbankReparieren();
 }
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "shell/datumseingabe.h"
 #include "core/kennwort.h"
 #include "core/rechte.h"
+#include "core/stempeluhr.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -407,7 +408,7 @@ void Schaltzentrale::ausweisLesen()
     // A badge is one letter and the staff member's AdressenID.
     const long id = zahlAmAnfang(Text1->text().mid(1));
     try {
-        if (auto* uhr = dynamic_cast<Stempeluhr*>(ctl::fenster(QStringLiteral("Stundenerfassung"))))
+        if (auto* uhr = dynamic_cast<core::Stempeluhr*>(ctl::fenster(QStringLiteral("Stundenerfassung"))))
             uhr->AusweisStempeln(id);
     } catch (const DbFehler&) {
         // the working-hours window reports its own failures; nothing more here

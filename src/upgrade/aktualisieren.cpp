@@ -4,6 +4,7 @@
 #include "upgrade/schritte.h"
 #include "upgrade/upgrade.h"
 
+#include "data/lagerinhalt.h"
 #include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
 #include "core/zustand.h"
@@ -327,7 +328,7 @@ std::vector<Schritt> jederStart()
         feld("Barcodes", "Barcodevergeben", T::Boolean),
         feld("Projekte", "AuftragID", T::Long),
         erzeuger(schema::LagerorteTabelleAnlegen, "Lagerorte"),
-        erzeuger(schema::ArtkelLagerTabelleAnlegen, "ArtkelLager"),
+        erzeuger(data::ArtkelLagerAnlegen, "ArtkelLager"),
         // Items and kits without a place are at the place -1, "unbekannt".
         korrigieren("Einzelteile", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),
         korrigieren("Kombinationen", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),

@@ -6,6 +6,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
 #include "support/skript.h"
+#include "upgrade/upgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,7 +104,7 @@ TEST_F(DatenRechnung, ErsteRechnungEinerNeuenDatenbank)
     EXPECT_GE(data::GetRechnungsdatum(), vorher);                  // no invoice date: now
 
     data::RechnungsnummerVergeben();
-    data::RechnungsnummerErhöhen();
+    upgrade::RechnungsnummerErhöhen();
 
     EXPECT_EQ(feld(QStringLiteral("RechNr"), aktuellerAuftrag).alsInt(), 1);
     EXPECT_EQ(feld(QStringLiteral("Rechzusatz"), aktuellerAuftrag).alsText(), QStringLiteral(" "));
@@ -122,7 +123,7 @@ TEST_F(DatenRechnung, NummerMitPräfixUndNachdruck)
     EXPECT_EQ(data::GetRechnungsnummer(), QStringLiteral("RE41"));
 
     data::RechnungsnummerVergeben();
-    data::RechnungsnummerErhöhen();
+    upgrade::RechnungsnummerErhöhen();
     EXPECT_EQ(data::GetRechnungsnummer(), QStringLiteral("RE 41"));
     EXPECT_EQ(zählerText(), QStringLiteral(" 42"));
     const double datum = feld(QStringLiteral("RechDat"), aktuellerAuftrag).alsDouble();
@@ -132,7 +133,7 @@ TEST_F(DatenRechnung, NummerMitPräfixUndNachdruck)
     zähler(QStringLiteral(" 42"), QStringLiteral("XY"));
     db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = False WHERE AuftragNr = ?"), {aktuellerAuftrag});
     data::RechnungsnummerVergeben();
-    data::RechnungsnummerErhöhen();
+    upgrade::RechnungsnummerErhöhen();
     EXPECT_EQ(data::GetRechnungsnummer(), QStringLiteral("RE 41"));
     EXPECT_TRUE(data::istAuftragBerechnet());
     EXPECT_EQ(zählerText(), QStringLiteral(" 42"));
@@ -176,7 +177,7 @@ TEST_F(DatenRechnung, NeuÖffnenPrüftAufReparatur)
     // repair runs only when some order lacks a date.
     const long long position = einfügen(QStringLiteral("Auftragsdetaills"), {{QStringLiteral("AuftragID"), 4711}});
     auftrag();
-    data::DatenbankNeuÖffnen();
+    upgrade::DatenbankNeuÖffnen();
     ASSERT_TRUE(db().istOffen());
     EXPECT_EQ(QFileInfo(db().datei()).canonicalFilePath(), QFileInfo(pfad(QStringLiteral("Daten.mdb"))).canonicalFilePath());
     auto gelöscht = [&] {
@@ -185,7 +186,7 @@ TEST_F(DatenRechnung, NeuÖffnenPrüftAufReparatur)
     EXPECT_FALSE(gelöscht());
 
     const long long ohneEnde = auftrag({{QStringLiteral("bisDatum"), Wert()}});
-    data::DatenbankNeuÖffnen();
+    upgrade::DatenbankNeuÖffnen();
     EXPECT_TRUE(gelöscht());
     EXPECT_TRUE(wert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {ohneEnde}).istNull());
 }
@@ -194,7 +195,7 @@ TEST_F(DatenRechnung, NeuÖffnenOhneDateiBehältDieVerbindung)
 {
     const long long nr = auftrag({{QStringLiteral("bisDatum"), Wert()}});
     core::zustand().Datenpfad = pfad(QStringLiteral("fehlt"));
-    EXPECT_EQ(fehlernummerVon([] { data::DatenbankNeuÖffnen(); }), fn::PfadNichtGefunden);
+    EXPECT_EQ(fehlernummerVon([] { upgrade::DatenbankNeuÖffnen(); }), fn::PfadNichtGefunden);
     ASSERT_TRUE(db().istOffen());
     // No repair ran.
     EXPECT_EQ(wert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {nr}).alsGanzzahl(), nr);
@@ -264,7 +265,7 @@ void rechnungenVergeben(long long von, long long bis)
     for (long long nr = von; nr <= bis; ++nr) {
         aktuellerAuftrag = nr;
         data::RechnungsnummerVergeben();
-        data::RechnungsnummerErhöhen();
+        upgrade::RechnungsnummerErhöhen();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "schema/lager_tabellen.h"
 #include "schema/stationen_tabellen.h"
 #include "data/charge.h"
+#include "data/lagerinhalt.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST_F(Lagerinhalt, EinÄltererBestandLegtAllesAnPlatzUnbekannt)
     const int lebend = verkaufsartikel("Gaffa", 1);
     jahresbuchungen({{lebend, 4.0, N, N, N}, {lebend, 2.5, N, N, N}, {gelöscht, 9.0, N, N, N}});
 
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, 11, 1, 0), unbekannt(3, 3, 2, 2),
                            unbekannt(4, lebend, 22, 6)}));
@@ -189,7 +190,7 @@ TEST_F(Lagerinhalt, BruchteileWerdenZurGeradenGanzenZahlGerundet)
     const int c = verkaufsartikel("Bolzen", 1);
     // a: 2 × 1.25 m = 2.5 → 2; b: 1 × 1.5 × 2.5 m² = 3.75 → 4; c: 3.5 → 4
     jahresbuchungen({{a, 2.0, 1.25, N, N}, {b, 1.0, 1.5, 2.5, N}, {c, 3.5, N, N, N}});
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, a, 22, 2), unbekannt(2, b, 22, 4), unbekannt(3, c, 22, 4)}));
 }
@@ -199,7 +200,7 @@ TEST_F(Lagerinhalt, OhneBuchungenOderOhneJahresdateiIstDerInhaltNull)
     bestandstabelle();
     const int a = verkaufsartikel("Gaffa", 1);
     ASSERT_FALSE(QFileInfo::exists(jahresdatei()));
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
     // The look-up made the year's file, with its ledger, and closed it again.
     EXPECT_TRUE(QFileInfo::exists(jahresdatei()));
@@ -208,18 +209,18 @@ TEST_F(Lagerinhalt, OhneBuchungenOderOhneJahresdateiIstDerInhaltNull)
 
     db().tabelleLöschen("ArtkelLager");
     jahresbuchungen({{a + 1, 5.0, N, N, N}});
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
 }
 
 TEST_F(Lagerinhalt, EineVorhandeneTabelleWirdNichtGefüllt)
 {
     // A new database has no Bestand yet: the table is made, the fill fails.
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     bestandstabelle();
     bestand(10, 1, 5);
     verkaufsartikel("Gaffa", 1);
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_TRUE(zeilen(db(), "ArtkelLager").isEmpty());
 }
 
@@ -230,7 +231,7 @@ TEST_F(Lagerinhalt, EinFehlerBeendetDieFüllungDieZeilenBisDahinBleiben)
     const int gut = verkaufsartikel("Gaffa", 1);
     verkaufsartikel("Unbekannt", 9);
     verkaufsartikel("Spät", 1);
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, gut, 22, 0)}));
     EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
@@ -241,7 +242,7 @@ TEST_F(Lagerinhalt, EinBestandÜberDemGanzzahlbereichBeendetDieFüllung)
     bestandstabelle();
     const int a = verkaufsartikel("Schrauben", 1);
     jahresbuchungen({{a, 40000.0, N, N, N}});
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     EXPECT_TRUE(zeilen(db(), "ArtkelLager").isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/controls/twips.h"
 #include "platform/settings/einstellungen.h"
 #include "core/kennwort.h"
+#include "core/stempeluhr.h"
 #include "shell/schaltzentrale.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -36,7 +37,7 @@ const QList<int> kMitRecht{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14};
 const QList<int> kOhneRecht{9, 10, 16};
 
 // The working-hours window as far as the menu sees it: it takes the badge.
-class Stempelprobe : public Probefenster, public shell::Stempeluhr {
+class Stempelprobe : public Probefenster, public core::Stempeluhr {
 public:
     Stempelprobe() : Probefenster(QStringLiteral("Stundenerfassung")) {}
     void AusweisStempeln(long personalID) override
