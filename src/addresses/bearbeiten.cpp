@@ -8,7 +8,6 @@
 #include "data/hilfen.h"
 #include "data/lesen.h"
 #include "data/zahlwert.h"
-#include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
@@ -521,7 +520,7 @@ void Adressenerfassung::Schließen_Click()
     if (!suchnameUndKundennummerPrüfen()) return;
     if (!Speichern_Click()) return;
     anAuftrag->hide();
-    if (auto* auftrag = orders::auftragsfenster()) zeigen(auftrag);
+    if (auto* auftrag = ctl::fenster(QStringLiteral("Auftragserfassung"))) zeigen(auftrag);
     entladen();
 }
 
@@ -545,7 +544,7 @@ void Adressenerfassung::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
         return;
     }
     if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) zeigen(menü);
-    if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) orders::auftragsfenster()->hide();
+    if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) ctl::fenster(QStringLiteral("Auftragserfassung"))->hide();
 }
 
 void Adressenerfassung::Form_Unload()

@@ -3,9 +3,9 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "core/aktueller_auftrag.h"
 #include "data/hilfen.h"
 #include "data/links.h"
-#include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
@@ -85,7 +85,9 @@ bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 void Adressenerfassung::anAuftrag_Click()
 {
     // The customer goes into the order under the order's own right and lock.
-    const long auftrag = orders::aktuelleAuftragNr();
+    // The order window (loaded from start-up on) holds the current order.
+    ctl::fenster(QStringLiteral("Auftragserfassung"));
+    const long auftrag = core::aktuellerAuftrag().AuftragNr;
     if (auftrag > 0) {
         try {
             if (core::istBerechtigt(kAuftrag, 3, true) == 0) return;
@@ -116,11 +118,11 @@ void Adressenerfassung::anAuftrag_Click()
     if (!Speichern_Click()) return;
 
     if (auftrag > 0 && !kundeInAuftragSchreiben(auftrag)) return;
-    if (auto* f = orders::auftragsfenster()) {
+    if (auto* f = ctl::fenster(QStringLiteral("Auftragserfassung"))) {
         f->show();
         f->raise();
         f->activateWindow();
-        f->kundenfelderFüllen();
+        core::aktuellerAuftragGeändert();
     }
     entladen();
 }

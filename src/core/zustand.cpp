@@ -1,5 +1,7 @@
 #include "core/zustand.h"
 
+#include "core/aktueller_auftrag.h"
+
 #include "platform/pfad.h"
 
 #include <cmath>
@@ -18,6 +20,7 @@ void zustandZurücksetzen()
     z.Datenbank.schließen();
     z.FibuDatenbank.schließen();
     z = Anwendungszustand{};
+    aktuellerAuftrag() = AktuellerAuftrag{};
 }
 
 QString zahltext(double zahl)

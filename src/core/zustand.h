@@ -33,8 +33,8 @@ struct Anwendungszustand {
 // The values of this process.
 Anwendungszustand& zustand();
 
-// Back to the initial values, connections closed (for tests that start the
-// program more than once in one process).
+// Back to the initial values, connections closed, no current order (for
+// tests that start the program more than once in one process).
 void zustandZurücksetzen();
 
 // A number as it is written into SQL text, settings values and some text

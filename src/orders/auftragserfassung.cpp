@@ -1,5 +1,6 @@
 #include "orders/auftragserfassung.h"
 
+#include "core/aktueller_auftrag.h"
 #include "platform/controls/twips.h"
 #include "core/zustand.h"
 
@@ -24,6 +25,8 @@ Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassu
     Label28->setObjectName(QStringLiteral("Label28"));
     ctl::platzieren(Label28, 3360, 120, 1500, 315);
 }
+
+Auftragserfassung::~Auftragserfassung() { core::aktuellerAuftrag() = core::AktuellerAuftrag{}; }
 
 void Auftragserfassung::Form_Load()
 {
@@ -56,6 +59,10 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
     }
     AuftragNr->setText(QString::number(auftragNr));
     GesamtNr->setText(QString::number(gesamt));
+    auto& aktuell = core::aktuellerAuftrag();
+    aktuell = core::AktuellerAuftrag{};
+    aktuell.AuftragNr = static_cast<std::int32_t>(auftragNr);
+    aktuell.Gesamtauftrag = static_cast<std::int32_t>(gesamt);
 }
 
 void Auftragserfassung::kundenfelderFüllen()
@@ -83,6 +90,9 @@ long aktuelleGesamtNr()
 void registrieren()
 {
     ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
+    core::setzeAuftragsanzeige([] {
+        if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) auftragsfenster()->kundenfelderFüllen();
+    });
     platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"),
                                   [] { return platform::db::Wert(static_cast<long long>(aktuelleAuftragNr())); });
     platform::db::appwerte::setze(QStringLiteral("AktuelleGesamtNr"),
