@@ -951,9 +951,11 @@ QString schemaKennung()
     QTemporaryDir ordner;
     neueDatenbank(ordner.path());
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    sqlite3* roh = nullptr;
+    sqlite3_open_v2(core::zustand().Datenbank.datei().toUtf8().constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(core::zustand().Datenbank.handle(),
-                       "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name", -1, &st, nullptr);
+    sqlite3_prepare_v2(roh, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name", -1, &st,
+                       nullptr);
     while (st && sqlite3_step(st) == SQLITE_ROW)
         for (int i = 0; i < 4; ++i) {
             const unsigned char* text = sqlite3_column_text(st, i);
@@ -961,6 +963,7 @@ QString schemaKennung()
             hash.addData(QByteArray(1, '\n'));
         }
     sqlite3_finalize(st);
+    sqlite3_close(roh);
     core::zustandZurücksetzen();
     return QString::fromLatin1(hash.result().toHex().left(10));
 }

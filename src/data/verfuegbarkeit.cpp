@@ -56,13 +56,19 @@ void schritt(Schritt&& s)
 // opened anew has none yet).
 void hilfstabellenAnlegen()
 {
-    db().ausführen(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS [AuftragsArtikel] ([Bedarf] DOUBLE, "
-                                  "[AuftragID] INTEGER, [HerkunftID] SMALLINT, [ArtikelID] INTEGER, "
-                                  "[vonDatum] DATETIME, [bisDatum] DATETIME)"));
-    db().ausführen(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.[ix_AuftragsArtikel_ArtikelID] "
-                                  "ON [AuftragsArtikel] ([ArtikelID])"));
-    db().ausführen(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS [Überschneidung] ([Bedarf] DOUBLE, "
-                                  "[Datum] DATETIME, [ArtikelID] INTEGER, [HerkunftID] SMALLINT)"));
+    using platform::db::FeldDef;
+    using T = platform::db::Feldtyp;
+    db().temporäreTabelleAnlegen(
+        {QStringLiteral("AuftragsArtikel"),
+         {FeldDef::von(QStringLiteral("Bedarf"), T::Double), FeldDef::von(QStringLiteral("AuftragID"), T::Long),
+          FeldDef::von(QStringLiteral("HerkunftID"), T::Integer), FeldDef::von(QStringLiteral("ArtikelID"), T::Long),
+          FeldDef::von(QStringLiteral("vonDatum"), T::DatumZeit), FeldDef::von(QStringLiteral("bisDatum"), T::DatumZeit)},
+         {QStringLiteral("ArtikelID")}});
+    db().temporäreTabelleAnlegen(
+        {QStringLiteral("Überschneidung"),
+         {FeldDef::von(QStringLiteral("Bedarf"), T::Double), FeldDef::von(QStringLiteral("Datum"), T::DatumZeit),
+          FeldDef::von(QStringLiteral("ArtikelID"), T::Long), FeldDef::von(QStringLiteral("HerkunftID"), T::Integer)},
+         {}});
 }
 
 bool zeitraumGültig(std::int32_t auftragNr)

@@ -494,7 +494,11 @@ void Verbindung::schließen()
 
 QString Verbindung::datei() const { return d ? d->datei : QString(); }
 
-sqlite3* Verbindung::handle() const { return d ? d->db : nullptr; }
+void Verbindung::setzeWartezeit(int millisekunden)
+{
+    if (!istOffen()) throw meldung::objektUngültig();
+    sqlite3_busy_timeout(d->db, millisekunden);
+}
 
 int Verbindung::ausführen(const QString& sql, const QList<Wert>& parameter)
 {

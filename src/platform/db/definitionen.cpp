@@ -34,14 +34,34 @@ QStringList indexTeile(const QString& eintrag)
     return teile;
 }
 
-QString indexSql(const QString& tabelle, const QString& eintrag)
+// temporär: the index of a temporary table, which lives in the schema "temp".
+QString indexSql(const QString& tabelle, const QString& eintrag, bool temporär = false)
 {
     const QStringList teile = indexTeile(eintrag);
     QStringList spalten;
     for (const QString& t : teile) spalten << bezeichner(t);
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-        .arg(bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + teile.join(QLatin1Char('_'))),
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
+        .arg(temporär ? QStringLiteral("temp.") : QString(),
+             bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + teile.join(QLatin1Char('_'))),
              bezeichner(tabelle), spalten.join(QStringLiteral(", ")));
+}
+
+// The column declarations of a table definition, checked: no field twice, every
+// index field among the fields. autoFeld receives the AutoNumber's name.
+QStringList spaltenVon(const TabellenDef& def, QString& autoFeld)
+{
+    QStringList spalten;
+    QStringList namen;
+    for (const FeldDef& f : def.felder) {
+        if (namen.contains(f.name, Qt::CaseInsensitive)) throw meldung::feldDoppelt(f.name);
+        namen << f.name;
+        spalten << deklaration(f);
+        if (f.autoWert) autoFeld = f.name;
+    }
+    for (const QString& eintrag : def.indexFelder)
+        for (const QString& f : indexTeile(eintrag))
+            if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
+    return spalten;
 }
 
 } // namespace
@@ -188,24 +208,29 @@ void Verbindung::tabelleAnlegen(const TabellenDef& def)
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
     if (d->objektDa(def.name) || abfrageExistiert(def.name)) throw meldung::tabelleExistiert(def.name);
-    QStringList spalten;
-    QStringList namen;
     QString autoFeld;
-    for (const FeldDef& f : def.felder) {
-        if (namen.contains(f.name, Qt::CaseInsensitive)) throw meldung::feldDoppelt(f.name);
-        namen << f.name;
-        spalten << deklaration(f);
-        if (f.autoWert) autoFeld = f.name;
-    }
-    for (const QString& eintrag : def.indexFelder)
-        for (const QString& f : indexTeile(eintrag))
-            if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
+    const QStringList spalten = spaltenVon(def, autoFeld);
     const QString sql = QStringLiteral("CREATE TABLE ") + bezeichner(def.name) + QStringLiteral(" (")
                         + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
     d->atomar([&] {
         d->roh(sql);
         for (const QString& f : def.indexFelder)
             if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d->roh(indexSql(def.name, f));
+    });
+}
+
+void Verbindung::temporäreTabelleAnlegen(const TabellenDef& def)
+{
+    if (!d) throw meldung::objektUngültig();
+    d->prüfeOffen();
+    QString autoFeld;
+    const QStringList spalten = spaltenVon(def, autoFeld);
+    const QString sql = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + bezeichner(def.name) + QStringLiteral(" (")
+                        + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
+    d->atomar([&] {
+        d->roh(sql);
+        for (const QString& f : def.indexFelder)
+            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d->roh(indexSql(def.name, f, true));
     });
 }
 

@@ -6,10 +6,10 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
 #include "core/zustand.h"
+#include "support/roh.h"
 #include "support/skript.h"
 
 #include <QDir>
-#include <sqlite3.h>
 
 namespace vorgangstest {
 
@@ -69,13 +69,6 @@ long long MitDatenbank::einfügen(const QString& tabelle, const QMap<QString, We
 
 Wert MitDatenbank::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
 
-void MitDatenbank::roh(const QString& sql)
-{
-    char* fehler = nullptr;
-    if (sqlite3_exec(db().handle(), sql.toUtf8().constData(), nullptr, nullptr, &fehler) != SQLITE_OK) {
-        ADD_FAILURE() << sql.toStdString() << ": " << (fehler ? fehler : "");
-        sqlite3_free(fehler);
-    }
-}
+void MitDatenbank::roh(const QString& sql) { testumgebung::Rohzugriff(db().datei()).ausführen(sql); }
 
 } // namespace vorgangstest

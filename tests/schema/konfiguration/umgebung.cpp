@@ -2,8 +2,7 @@
 
 #include "platform/settings/einstellungen.h"
 #include "core/zustand.h"
-
-#include <sqlite3.h>
+#include "support/roh.h"
 
 #include <cmath>
 
@@ -73,34 +72,9 @@ QList<Zeile> NeueDatenbank::zeilen(const QString& tabelle) { return tabellenZeil
 
 QList<Zeile> tabellenZeilen(platform::db::Verbindung& v, const QString& tabelle)
 {
-    QList<Zeile> ergebnis;
-    QString sql = QStringLiteral("SELECT * FROM \"") + QString(tabelle).replace('"', "\"\"")
+    const QString sql = QStringLiteral("SELECT * FROM \"") + QString(tabelle).replace('"', "\"\"")
         + QStringLiteral("\" ORDER BY rowid");
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(v.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot read " << tabelle.toStdString() << ": " << sqlite3_errmsg(v.handle());
-        return ergebnis;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        Zeile z;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: z << Wert(static_cast<long long>(sqlite3_column_int64(st, i))); break;
-            case SQLITE_FLOAT: z << Wert(sqlite3_column_double(st, i)); break;
-            case SQLITE_TEXT:
-                z << Wert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
-                break;
-            case SQLITE_BLOB:
-                z << Wert(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                     sqlite3_column_bytes(st, i)));
-                break;
-            default: z << Wert(); break;
-            }
-        }
-        ergebnis << z;
-    }
-    sqlite3_finalize(st);
-    return ergebnis;
+    return testumgebung::Rohzugriff(v.datei()).zeilen(sql);
 }
 
 QList<Zeile> NeueDatenbank::abfrage(const QString& sql, const QList<Wert>& parameter)
