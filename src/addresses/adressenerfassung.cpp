@@ -43,25 +43,6 @@ namespace fn = platform::db::fehlernummer;
 
 namespace intern {
 
-void listeFüllen(QListWidget* liste, const QString& sql, const QList<Wert>& parameter, const QString& anzeigefeld,
-                 const QString& idfeld)
-{
-    liste->hide();
-    liste->clear();
-    try {
-        auto rs = db().öffneRecordset(sql, parameter);
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const Wert text = rs.feld(anzeigefeld);
-            const Wert id = rs.feld(idfeld);
-            if (text.istNull() || id.istNull()) continue;
-            liste->addItem(ctl::eintrag(text.alsText(), static_cast<long>(id.alsGanzzahl())));
-        }
-    } catch (const DbFehler&) {
-        // the query cannot run: the list keeps what it got so far
-    }
-    liste->show();
-}
-
 long gewählteId(const QListWidget* liste)
 {
     const QListWidgetItem* e = liste->currentItem();
@@ -346,8 +327,9 @@ void Adressenerfassung::AdrNr_Change()
     }
 
     // 5. Contact persons.
-    listeFüllen(List2, QStringLiteral("SELECT Suchname, AbteilungID FROM Abteilungen WHERE AdressenID = ? ORDER BY Suchname"),
-                {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
+    data::ListeFüllen(List2,
+                      QStringLiteral("SELECT Suchname, AbteilungID FROM Abteilungen WHERE AdressenID = ? ORDER BY Suchname"),
+                      {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
 
     // 6.
     DatenGeändert = false;
@@ -374,12 +356,13 @@ void Adressenerfassung::AdrNr_Change()
 
     // 9. to 11. Properties, links, employees.
     List1aktuell();
-    listeFüllen(List6[1],
-                QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 11 "
-                               "AND BezugID = ? ORDER BY Name"),
-                {a}, QStringLiteral("Name"), QStringLiteral("LinkID"));
-    listeFüllen(List6[0], QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"),
-                {a}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[1],
+                      QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 11 "
+                                     "AND BezugID = ? ORDER BY Name"),
+                      {a}, QStringLiteral("Name"), QStringLiteral("LinkID"));
+    data::ListeFüllen(List6[0],
+                      QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"), {a},
+                      QStringLiteral("Suchname"), QStringLiteral("ID"));
 
     // 12. and 13.
     Command11->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "addresses/intern.h"
 #include "data/links.h"
+#include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
@@ -55,10 +56,10 @@ void Adressenerfassung::List6_Click(int index)
 
 void Adressenerfassung::mitarbeiterLinksFüllen()
 {
-    listeFüllen(List6[2],
-                QStringLiteral("SELECT Name, LinkID FROM Links WHERE HerkunftID = 25 AND BezugID = ? AND gelöscht = False "
-                               "ORDER BY Name"),
-                {gewählteId(List6[0])}, QStringLiteral("Name"), QStringLiteral("LinkID"));
+    data::ListeFüllen(List6[2],
+                      QStringLiteral("SELECT Name, LinkID FROM Links WHERE HerkunftID = 25 AND BezugID = ? AND gelöscht = False "
+                                     "ORDER BY Name"),
+                      {gewählteId(List6[0])}, QStringLiteral("Name"), QStringLiteral("LinkID"));
 }
 
 void Adressenerfassung::List6_DblClick(int index)
@@ -166,7 +167,7 @@ void Adressenerfassung::Command20_Click()
     }
     Command21_Click();
     // The list shows the stored employee at once.
-    listeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
 }
 
 void Adressenerfassung::Command21_Click()
@@ -191,7 +192,7 @@ void Adressenerfassung::Command14_Click()
     } catch (const DbFehler&) {
         // passed over
     }
-    listeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
     Command14->setEnabled(false);
     Command16->setEnabled(false);
     Command18->setEnabled(false);

@@ -15,15 +15,12 @@ using platform::db::DbFehler;
 Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassung"))
 {
     setWindowTitle(QStringLiteral("Auftragserfassung"));
-    AuftragNr = new QLabel(QStringLiteral("0"), this);
-    AuftragNr->setObjectName(QStringLiteral("AuftragNr"));
-    ctl::platzieren(AuftragNr, 120, 120, 1500, 315);
-    GesamtNr = new QLabel(QStringLiteral("0"), this);
-    GesamtNr->setObjectName(QStringLiteral("GesamtNr"));
-    ctl::platzieren(GesamtNr, 1740, 120, 1500, 315);
-    Label28 = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
-    Label28->setObjectName(QStringLiteral("Label28"));
-    ctl::platzieren(Label28, 3360, 120, 1500, 315);
+    AuftragNr = ctl::neu<QLabel>(this, QStringLiteral("AuftragNr"), 120, 120, 1500, 315);
+    AuftragNr->setText(QStringLiteral("0"));
+    GesamtNr = ctl::neu<QLabel>(this, QStringLiteral("GesamtNr"), 1740, 120, 1500, 315);
+    GesamtNr->setText(QStringLiteral("0"));
+    Label28 = ctl::neu<QLabel>(this, QStringLiteral("Label28"), 3360, 120, 1500, 315);
+    Label28->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 Auftragserfassung::~Auftragserfassung() { core::aktuellerAuftrag() = core::AktuellerAuftrag{}; }

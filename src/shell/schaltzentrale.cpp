@@ -252,18 +252,16 @@ Schaltzentrale::Schaltzentrale() : Fenster(QStringLiteral("Schaltzentrale")), Le
     setWindowTitle(QStringLiteral("Vorbix"));
     setzeTastenvorschau(true);
 
-    Picture1 = new Menübild(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = ctl::benannt<Menübild>(QStringLiteral("Picture1"), this);
 
     for (int i = 0; i < 18; ++i) {
-        auto* fläche = new Klickfläche(this, [this, i] { Label1_Click(i); });
-        fläche->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        auto* fläche =
+            ctl::benannt<Klickfläche>(QStringLiteral("Label1_%1").arg(i), this, [this, i] { Label1_Click(i); });
         fläche->setToolTip(QString::fromUtf8(einträge.at(i).tooltip));
         fläche->setCursor(Qt::PointingHandCursor);
     }
 
-    Text1 = new Ausweisfeld(this, [this](int& taste) { Text1_KeyPress(taste); });
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ctl::benannt<Ausweisfeld>(QStringLiteral("Text1"), this, [this](int& taste) { Text1_KeyPress(taste); });
 }
 
 void Schaltzentrale::Form_Load()

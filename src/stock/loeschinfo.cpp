@@ -72,34 +72,24 @@ Löschinfo::Löschinfo() : Fenster(QStringLiteral("Löschinfo"))
     setWindowTitle(QStringLiteral("Löschinfo"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Frame1 = new QGroupBox(QStringLiteral("Zusätzliche Information zum Löschvorgang"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ctl::platzieren(Frame1, 120, 60, 5325, 2220);
+    Frame1 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame1"), 120, 60, 5325, 2220);
+    Frame1->setTitle(QStringLiteral("Zusätzliche Information zum Löschvorgang"));
 
-    Label1 = new QLabel(QStringLiteral("Kommentar"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ctl::platzieren(Label1, 120, 360, 1095, 255);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Label1 = ctl::neu<QLabel>(Frame1, QStringLiteral("Label1"), 120, 360, 1095, 255);
+    Label1->setText(QStringLiteral("Kommentar"));
+    Text1 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text1"), 1215, 300, 3975, 315);
     Text1->setMaxLength(80);
-    ctl::platzieren(Text1, 1215, 300, 3975, 315);
 
-    Label2 = new QLabel(QStringLiteral("Datum"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ctl::platzieren(Label2, 120, 840, 1095, 255);
-    Text2 = new QLineEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    ctl::platzieren(Text2, 1215, 780, 1335, 315);
+    Label2 = ctl::neu<QLabel>(Frame1, QStringLiteral("Label2"), 120, 840, 1095, 255);
+    Label2->setText(QStringLiteral("Datum"));
+    Text2 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text2"), 1215, 780, 1335, 315);
 
-    Command24 = new QPushButton(QStringLiteral("OK"), Frame1);
-    Command24->setObjectName(QStringLiteral("Command24"));
-    ctl::platzieren(Command24, 120, 1500, 1575, 495);
-    Command1 = new QPushButton(QStringLiteral("&Ändern"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    ctl::platzieren(Command1, 1875, 1500, 1575, 495);
-    Command27 = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
-    Command27->setObjectName(QStringLiteral("Command27"));
-    ctl::platzieren(Command27, 3630, 1500, 1575, 495);
+    Command24 = ctl::neu<QPushButton>(Frame1, QStringLiteral("Command24"), 120, 1500, 1575, 495);
+    Command24->setText(QStringLiteral("OK"));
+    Command1 = ctl::neu<QPushButton>(Frame1, QStringLiteral("Command1"), 1875, 1500, 1575, 495);
+    Command1->setText(QStringLiteral("&Ändern"));
+    Command27 = ctl::neu<QPushButton>(Frame1, QStringLiteral("Command27"), 3630, 1500, 1575, 495);
+    Command27->setText(QStringLiteral("Abbrechen"));
     for (auto* knopf : {Command24, Command1, Command27}) knopf->setAutoDefault(false);
 
     connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
