@@ -216,16 +216,7 @@ bool Adressenerfassung::rollenklickErlauben()
 
 bool Adressenerfassung::safe()
 {
-    const long a = adrNr();
-    core::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
-    bool genommen = false;
-    try {
-        genommen = db().einzelwert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {a}).alsText()
-                   == core::zustand().Arbeitsplatzname;
-    } catch (const DbFehler&) {
-        genommen = false;
-    }
-    if (!genommen) return false;
+    if (!core::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adrNr())) return false;
     StatusBar1->setzeText(2, QStringLiteral("Änderung nicht gespeichert!"));
     AdresseGesperrt = true;
     return true;

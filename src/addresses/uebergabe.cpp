@@ -36,12 +36,6 @@ namespace {
 const QString kAuftrag = QStringLiteral("Verleihaufträge");
 const QString kAuftragNr = QStringLiteral("AuftragNr");
 
-QString sperrinhaberDesAuftrags(long auftragNr)
-{
-    return db().einzelwert(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr})
-        .alsText();
-}
-
 } // namespace
 
 bool webadresseÖffnen(const QString& adresse)
@@ -61,21 +55,20 @@ bool webadresseÖffnen(const QString& adresse)
 
 bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 {
-    const QString& platz = core::zustand().Arbeitsplatzname;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
                                       {auftragNr});
         if (rs.eof()) return true;  // no such order: nothing to write
-        const bool schonEigen = rs.feld(0).alsText() == platz;
         rs.schließen();
-        if (!schonEigen) core::DatensatzSperren(kAuftrag, kAuftragNr, auftragNr);
-        if (sperrinhaberDesAuftrags(auftragNr) != platz) {
+        // The order's lock for the write, freed on every way out; a lock this
+        // workstation held already stays.
+        const core::Sperrwächter sperre(kAuftrag, kAuftragNr, auftragNr);
+        if (!sperre.gehalten()) {
             core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
             return false;
         }
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
                        {adrNr(), auftragNr});
-        if (!schonEigen) core::DatensatzFreigeben(kAuftrag, kAuftragNr, auftragNr);
     } catch (const DbFehler&) {
         return false;
     }

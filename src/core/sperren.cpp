@@ -91,17 +91,18 @@ QString GetSperrinhaber(const QString& tabelle, const QString& schlüsselspalte,
     return inhaber;
 }
 
-void DatensatzSperren(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
+bool DatensatzSperren(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
 {
     try {
         const QString t = tabellenname(tabelle);
         const QString k = spaltenname(tabelle, schlüsselspalte);
         const QString& name = zustand().Arbeitsplatzname;
-        zustand().Datenbank.ausführen(
-            QStringLiteral("UPDATE %1 SET gesperrt = ? WHERE %2 = ? AND %3").arg(t, k, kFreiOderEigen),
-            {name, schlüssel, name});
+        return zustand().Datenbank.ausführen(
+                   QStringLiteral("UPDATE %1 SET gesperrt = ? WHERE %2 = ? AND %3").arg(t, k, kFreiOderEigen),
+                   {name, schlüssel, name})
+               > 0;
     } catch (const DbFehler&) {
-        // passed over: nothing is taken
+        return false;  // passed over: nothing is taken
     }
 }
 
@@ -126,6 +127,25 @@ void EigeneSperrenFreigeben(const QString& tabelle)
     } catch (const DbFehler&) {
         // passed over: nothing is freed
     }
+}
+
+Sperrwächter::Sperrwächter(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
+    : tabelle_(tabelle), schlüsselspalte_(schlüsselspalte), schlüssel_(schlüssel)
+{
+    const QString t = tabellenname(tabelle);
+    const QString k = spaltenname(tabelle, schlüsselspalte);
+    vorher_ = zustand()
+                  .Datenbank
+                  .einzelwert(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = ? AND gesperrt = ?").arg(t, k),
+                              {schlüssel, zustand().Arbeitsplatzname})
+                  .alsGanzzahl()
+              > 0;
+    if (!vorher_) genommen_ = DatensatzSperren(tabelle, schlüsselspalte, schlüssel);
+}
+
+Sperrwächter::~Sperrwächter()
+{
+    if (genommen_) DatensatzFreigeben(tabelle_, schlüsselspalte_, schlüssel_);
 }
 
 } // namespace core

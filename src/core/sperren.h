@@ -21,13 +21,40 @@ namespace core {
 QString GetSperrinhaber(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
 
 // Takes the lock of the rows with that key that are free or held by this
-// workstation: one conditional update. Nothing is reported.
-void DatensatzSperren(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
+// workstation: one conditional update. Nothing is reported. True when this
+// workstation holds a row with that key now (taken here or held before);
+// false when every such row is another workstation's, when there is none, and
+// when the update failed.
+[[nodiscard]] bool DatensatzSperren(const QString& tabelle, const QString& schlüsselspalte,
+                                    const platform::db::Wert& schlüssel);
 
 // Frees the rows with that key. Nothing is reported.
 void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
 
 // Frees every row of the table that this workstation holds.
 void EigeneSperrenFreigeben(const QString& tabelle);
+
+// The lock of one record for as long as a handler works on it: takes it
+// (DatensatzSperren) unless this workstation holds it already, and frees what
+// it took when it goes out of scope, on every way out of the handler (a
+// return, a failure, an exception). A lock this workstation held before stays
+// held. Reading whether the lock is held before fails as GetSperrinhaber does.
+class Sperrwächter {
+public:
+    Sperrwächter(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
+    ~Sperrwächter();
+    Sperrwächter(const Sperrwächter&) = delete;
+    Sperrwächter& operator=(const Sperrwächter&) = delete;
+
+    // Whether this workstation holds the lock now.
+    bool gehalten() const { return vorher_ || genommen_; }
+
+private:
+    QString tabelle_;
+    QString schlüsselspalte_;
+    platform::db::Wert schlüssel_;
+    bool vorher_ = false;
+    bool genommen_ = false;
+};
 
 } // namespace core

@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "core/zustand.h"
+#include "support/roh.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -92,6 +93,19 @@ TEST_F(AdressenfensterÜbergabe, EinAmAnderenArbeitsplatzBearbeiteterAuftragBlei
     f->anAuftrag->click();
     warten();
     EXPECT_EQ(kundeDesAuftrags(), 1);
+    EXPECT_TRUE(offen());
+}
+
+TEST_F(AdressenfensterÜbergabe, EinFehlschlagenderSchreibvorgangGibtDieSperreDesAuftragsFrei)
+{
+    testumgebung::Rohzugriff(db().datei())
+        .ausführen(QStringLiteral("CREATE TRIGGER kundeGesperrt BEFORE UPDATE OF AdressenID ON \"Verleihaufträge\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    ausDemAuftragÖffnen(huber);
+    f->anAuftrag->click();
+    warten();
+    EXPECT_EQ(kundeDesAuftrags(), 1);
+    EXPECT_EQ(sperreDesAuftrags(), QStringLiteral("0"));
     EXPECT_TRUE(offen());
 }
 

@@ -81,14 +81,14 @@ TEST_F(Sperren, VonEinemArbeitsplatzGenommenFürDenAnderenGesperrtUndFreigegeben
     // Both test the free row, then both take it: the first take wins.
     EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
     EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-    core::DatensatzSperren(kAdressen, kId, meier);
-    alsZweiter([&] { core::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    EXPECT_FALSE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("0"));
 
     // The holder itself tests "0" and takes again without a message.
     EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
-    core::DatensatzSperren(kAdressen, kId, meier);
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
     ASSERT_TRUE(d->angezeigt().empty());
 
     // The other workstation is told who holds it.
@@ -103,15 +103,54 @@ TEST_F(Sperren, VonEinemArbeitsplatzGenommenFürDenAnderenGesperrtUndFreigegeben
     core::DatensatzFreigeben(kAdressen, kId, meier);
     EXPECT_EQ(sperre(meier), QStringLiteral("0"));
     EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-    alsZweiter([&] { core::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("Lager"));
+}
+
+TEST_F(Sperren, WächterGibtAufJedemWegFreiWasErGenommenHat)
+{
+    testumgebung::Dialogskript d;
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, meier);
+        EXPECT_TRUE(wächter.gehalten());
+        EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
+        d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("Kasse")));
+        EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("Kasse"));
+    }
+    EXPECT_EQ(sperre(meier), QStringLiteral("0"));
+
+    // A failure that leaves the handler frees the lock as well.
+    EXPECT_THROW(
+        {
+            const core::Sperrwächter wächter(kAdressen, kId, meier);
+            throw DbFehler(3000, QStringLiteral("Fehlschlag im Handler"));
+        },
+        DbFehler);
+    EXPECT_EQ(sperre(meier), QStringLiteral("0"));
+
+    // A lock this workstation held before stays held.
+    ASSERT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, meier);
+        EXPECT_TRUE(wächter.gehalten());
+    }
+    EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
+
+    // Another workstation's lock is neither held nor freed.
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, schulz); }));
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, schulz);
+        EXPECT_FALSE(wächter.gehalten());
+    }
+    EXPECT_EQ(sperre(schulz), QStringLiteral("Lager"));
+    EXPECT_EQ(d->angezeigt().size(), 1u);
 }
 
 TEST_F(Sperren, FreigabeNachIdGiltFürJedenEigeneNurFürDieEigenen)
 {
     testumgebung::Dialogskript d;
-    core::DatensatzSperren(kAdressen, kId, meier);
-    alsZweiter([&] { core::DatensatzSperren(kAdressen, kId, schulz); });
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, schulz); }));
 
     // Releasing every own row leaves the other workstation's row held.
     core::EigeneSperrenFreigeben(kAdressen);
@@ -129,7 +168,7 @@ TEST_F(Sperren, LeereSperrspalteIstFrei)
     for (const Wert& leer : {Wert(), Wert(QStringLiteral(" ")), Wert(QStringLiteral(""))}) {
         setzeSperre(meier, leer);
         EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-        core::DatensatzSperren(kAdressen, kId, meier);
+        EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
         EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     }
 }
@@ -138,7 +177,7 @@ TEST_F(Sperren, KeinPassenderDatensatz)
 {
     testumgebung::Dialogskript d;
     EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, 999), QStringLiteral("0"));
-    core::DatensatzSperren(kAdressen, kId, 999);
+    EXPECT_FALSE(core::DatensatzSperren(kAdressen, kId, 999));
     core::DatensatzFreigeben(kAdressen, kId, 999);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen WHERE gesperrt <> '0'")).alsGanzzahl(), 0);
 }
@@ -154,7 +193,7 @@ TEST_F(Sperren, MehrereInhaberEineMeldungMitDemErsten)
     EXPECT_EQ(core::GetSperrinhaber(kAdressen, QStringLiteral("Personal"), true), QStringLiteral("Lager"));
 
     // The take leaves both held rows as they are and takes the free one.
-    core::DatensatzSperren(kAdressen, QStringLiteral("Personal"), true);
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, QStringLiteral("Personal"), true));
     EXPECT_EQ(sperre(1), QStringLiteral("Lager"));
     EXPECT_EQ(sperre(meier), QStringLiteral("Büro"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("Kasse"));
@@ -164,7 +203,7 @@ TEST_F(Sperren, ArbeitsplatzMitApostroph)
 {
     testumgebung::Dialogskript d;
     zweiterName = QStringLiteral("O'Neil");
-    alsZweiter([&] { core::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("O'Neil"));
     d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("O'Neil")));
     EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("O'Neil"));
@@ -177,7 +216,7 @@ TEST_F(Sperren, NurTabellenMitSperrspalteUndIhreSpalten)
 {
     testumgebung::Dialogskript d;
     // Names are compared without regard to case, as the readers spell them.
-    core::DatensatzSperren(QStringLiteral("ADRESSEN"), QStringLiteral("adressenid"), meier);
+    EXPECT_TRUE(core::DatensatzSperren(QStringLiteral("ADRESSEN"), QStringLiteral("adressenid"), meier));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
 
     auto fehlernummer = [](const std::function<void()>& f) {
@@ -199,7 +238,7 @@ TEST_F(Sperren, NurTabellenMitSperrspalteUndIhreSpalten)
     core::DatensatzFreigeben(kAdressen, QStringLiteral("AdressenID = AdressenID OR 1"), 0);
     core::DatensatzFreigeben(QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 5);
     core::EigeneSperrenFreigeben(QStringLiteral("Adressen]; DELETE FROM [Adressen"));
-    core::DatensatzSperren(kAdressen, QStringLiteral("Suchname = Suchname OR 1"), 0);
+    EXPECT_FALSE(core::DatensatzSperren(kAdressen, QStringLiteral("Suchname = Suchname OR 1"), 0));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen")).alsGanzzahl(), 4);
