@@ -1,6 +1,7 @@
-// Test entry: a real QApplication on the offscreen platform, with the per-user
-// settings of this process in a temporary folder of its own.
-#include <QApplication>
+// Test entry: the program's application object on the offscreen platform,
+// with the per-user settings of this process in a temporary folder of its own.
+#include "platform/controls/anwendung.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir einstellungen;
     setenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8().constData(), 1);
-    QApplication app(argc, argv);
+    platform::controls::Anwendung app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
     return RUN_ALL_TESTS();

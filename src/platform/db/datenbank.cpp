@@ -633,6 +633,23 @@ void Transaktion::bestätigen()
     offen_ = false;
 }
 
+int alleTransaktionenZurücknehmen()
+{
+    int anzahl = 0;
+    for (Verbindung::Impl* i : offeneVerbindungen()) {
+        if (i->tiefe == 0) continue;
+        ++anzahl;
+        try {
+            i->leseAlleAus();
+            if (!sqlite3_get_autocommit(i->db)) i->roh(QStringLiteral("ROLLBACK"));
+        } catch (const DbFehler&) {
+            // SQLite keeps nothing of a transaction it cannot finish.
+        }
+        i->tiefe = 0;
+    }
+    return anzahl;
+}
+
 // ---------------------------------------------------------------- appwerte
 
 namespace appwerte {

@@ -262,6 +262,12 @@ private:
     bool offen_ = true;
 };
 
+// Takes back every transaction open on any connection of this process, with
+// all its levels: the program's guard for an exception that left an event
+// handler in the middle of a transaction. Gives the number of connections
+// that had one.
+int alleTransaktionenZurücknehmen();
+
 // Values that saved queries read from the running program (the order window's
 // current order number and master-order number), as SQL functions without
 // arguments, available on every connection of the process.
