@@ -46,24 +46,6 @@ QString indexSql(const QString& tabelle, const QString& eintrag, bool temporär 
              bezeichner(tabelle), spalten.join(QStringLiteral(", ")));
 }
 
-// The column declarations of a table definition, checked: no field twice, every
-// index field among the fields. autoFeld receives the AutoNumber's name.
-QStringList spaltenVon(const TabellenDef& def, QString& autoFeld)
-{
-    QStringList spalten;
-    QStringList namen;
-    for (const FeldDef& f : def.felder) {
-        if (namen.contains(f.name, Qt::CaseInsensitive)) throw meldung::feldDoppelt(f.name);
-        namen << f.name;
-        spalten << deklaration(f);
-        if (f.autoWert) autoFeld = f.name;
-    }
-    for (const QString& eintrag : def.indexFelder)
-        for (const QString& f : indexTeile(eintrag))
-            if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
-    return spalten;
-}
-
 } // namespace
 
 QString deklaration(const FeldDef& f)
@@ -203,35 +185,50 @@ void Verbindung::Impl::kreuzBereitstellen(const QString& name)
 
 // ---------------------------------------------------------------- tables and fields
 
+namespace {
+
+// Creates the table of a checked definition (no field twice, every index
+// field among the fields) with its indexes, all of it or nothing; temporär:
+// as a temporary table of the connection, unless it has one of that name.
+void tabelleErzeugen(Verbindung::Impl& d, const TabellenDef& def, bool temporär)
+{
+    QStringList spalten;
+    QStringList namen;
+    QString autoFeld;
+    for (const FeldDef& f : def.felder) {
+        if (namen.contains(f.name, Qt::CaseInsensitive)) throw meldung::feldDoppelt(f.name);
+        namen << f.name;
+        spalten << deklaration(f);
+        if (f.autoWert) autoFeld = f.name;
+    }
+    for (const QString& eintrag : def.indexFelder)
+        for (const QString& f : indexTeile(eintrag))
+            if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
+    const QString sql = (temporär ? QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") : QStringLiteral("CREATE TABLE "))
+                        + bezeichner(def.name) + QStringLiteral(" (") + spalten.join(QStringLiteral(", "))
+                        + QLatin1Char(')');
+    d.atomar([&] {
+        d.roh(sql);
+        for (const QString& f : def.indexFelder)
+            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d.roh(indexSql(def.name, f, temporär));
+    });
+}
+
+} // namespace
+
 void Verbindung::tabelleAnlegen(const TabellenDef& def)
 {
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
     if (d->objektDa(def.name) || abfrageExistiert(def.name)) throw meldung::tabelleExistiert(def.name);
-    QString autoFeld;
-    const QStringList spalten = spaltenVon(def, autoFeld);
-    const QString sql = QStringLiteral("CREATE TABLE ") + bezeichner(def.name) + QStringLiteral(" (")
-                        + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
-    d->atomar([&] {
-        d->roh(sql);
-        for (const QString& f : def.indexFelder)
-            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d->roh(indexSql(def.name, f));
-    });
+    tabelleErzeugen(*d, def, false);
 }
 
 void Verbindung::temporäreTabelleAnlegen(const TabellenDef& def)
 {
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
-    QString autoFeld;
-    const QStringList spalten = spaltenVon(def, autoFeld);
-    const QString sql = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + bezeichner(def.name) + QStringLiteral(" (")
-                        + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
-    d->atomar([&] {
-        d->roh(sql);
-        for (const QString& f : def.indexFelder)
-            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d->roh(indexSql(def.name, f, true));
-    });
+    tabelleErzeugen(*d, def, true);
 }
 
 void Verbindung::tabelleLöschen(const QString& name)
