@@ -246,10 +246,10 @@ void Adressenerfassung::aufbauen()
         const bool links = i < 6;
         const double o = 300.0 + (links ? i : i - 6) * 360;
         const double l = links ? 120 : 3960;
-        Personallabel[i] = neu<QLabel>(Frame12, QStringLiteral("Personallabel_%1").arg(i), l, o + 30, 1620, 255);
+        Personallabel[i] = neu<QLabel>(Frame12, QStringLiteral("Personallabel_%1").arg(i), l, o + 30, 1860, 255);
         Personallabel[i]->setText(QString::fromUtf8(personal[i]));
         Personallabel[i]->hide();
-        Personaldaten[i] = neu<QLineEdit>(Frame12, QStringLiteral("Personaldaten_%1").arg(i), l + 1680, o, 2040, 315);
+        Personaldaten[i] = neu<QLineEdit>(Frame12, QStringLiteral("Personaldaten_%1").arg(i), l + 1920, o, 1800, 315);
         Personaldaten[i]->setMaxLength(i == 6 || i == 7 ? 10 : 50);  // Kinder and Steuerklasse hold 10
         Personaldaten[i]->setProperty("Tag", QStringLiteral("1"));
         Personaldaten[i]->hide();

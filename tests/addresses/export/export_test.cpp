@@ -358,6 +358,16 @@ TEST_F(AdressenExport, AbbrechenDesDateidialogsSchreibtNichts)
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
 }
 
+TEST_F(AdressenExport, BeschriftungenPassenAufJedemBildschirm)
+{
+    for (const ctl::Bildschirm& b : {ctl::Bildschirm{1280, 1024, 96, 96}, ctl::Bildschirm{1920, 1080, 96, 96}}) {
+        SCOPED_TRACE(b.breitePixel);
+        ctl::setzeBildschirm(b);
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(öffnen(QStringLiteral("11"))), "");
+        ctl::alleFensterVerwerfen();
+    }
+}
+
 TEST_F(AdressenExport, BeschriftungenPassenUndReturnDrücktOk)
 {
     auto* f = öffnen(QStringLiteral("11"));
