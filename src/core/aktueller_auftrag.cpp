@@ -10,6 +10,18 @@ std::function<void()>& auftragsanzeige()
     return anzeigen;
 }
 
+Auftragsaktionen& aktionen()
+{
+    static Auftragsaktionen a;
+    return a;
+}
+
+template <class F, class... A>
+void rufen(const F& f, A... a)
+{
+    if (f) f(a...);
+}
+
 } // namespace
 
 AktuellerAuftrag& aktuellerAuftrag()
@@ -24,5 +36,21 @@ void aktuellerAuftragGeändert()
 }
 
 void setzeAuftragsanzeige(std::function<void()> anzeigen) { auftragsanzeige() = std::move(anzeigen); }
+
+void setzeAuftragsaktionen(Auftragsaktionen a) { aktionen() = std::move(a); }
+
+bool auftragÖffnen(std::int32_t auftragNr) { return aktionen().öffnen && aktionen().öffnen(auftragNr); }
+void auftragKundeSetzen(std::int32_t adressenID) { rufen(aktionen().kundeSetzen, adressenID); }
+void auftragSaalSetzen(std::int32_t saalNr) { rufen(aktionen().saalSetzen, saalNr); }
+void auftragAnsprechSetzen(std::int32_t abteilungID) { rufen(aktionen().ansprechSetzen, abteilungID); }
+bool auftragSpeichern() { return aktionen().speichern && aktionen().speichern(); }
+void auftragSperren() { rufen(aktionen().sperren); }
+void auftragFreigeben() { rufen(aktionen().freigeben); }
+void auftragVerlassen() { rufen(aktionen().verlassen); }
+void auftragsmenüsSperren() { rufen(aktionen().menüsSperren); }
+void auftragsmenüsFreigeben() { rufen(aktionen().menüsFreigeben); }
+bool auftragGeändert() { return aktionen().änderungenOffen && aktionen().änderungenOffen(); }
+void auftragAngebotAnkreuzen() { rufen(aktionen().angebotAnkreuzen); }
+void auftragBerechnetAnkreuzen() { rufen(aktionen().berechnetAnkreuzen); }
 
 } // namespace core

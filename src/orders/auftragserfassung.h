@@ -1,38 +1,326 @@
 #pragma once
 // The order window. It is loaded once, hidden, at start-up and holds the
 // current order for every order-related window: its label AuftragNr shows the
-// number of the current order ("0" for none), GesamtNr its master order.
+// number of the current order ("0" for none), GesamtNr its master order; what
+// it shows of the order, saved or not, it keeps in core::aktuellerAuftrag.
+//
+// Editing: every released key locks the order for this workstation and marks
+// it changed (Auftrsafe); the key preview checks the right of the field's
+// area (the Tag of the text box: "1" customer, "2" venue, "3" order) and
+// refuses typing into an order or a customer that another workstation holds.
+// Speichern writes the marked areas in one transaction and releases the
+// locks. Setting AuftragNr loads that order (AuftragNr_Change); other windows
+// open an order through core::auftragÖffnen, which saves first.
+#include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 
+#include <QCheckBox>
+#include <QDate>
+#include <QRadioButton>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace platform::controls {
+class Datumsfeld;
+class Gitter;
+class Statusleiste;
+}
 
 namespace orders {
+
+namespace intern {
+struct Feldspalte;
+}
 
 class Auftragserfassung : public platform::controls::Fenster {
 public:
     Auftragserfassung();
     ~Auftragserfassung() override;
 
-    QLabel* AuftragNr = nullptr;  // number of the current order
-    QLabel* GesamtNr = nullptr;   // its master order, "0" for none
-    QLabel* Label28 = nullptr;    // day of the day view, "dd.mm.yyyy"
+    // --- window-level values --------------------------------------------------
+    platform::controls::Beschriftung* AuftragNr = nullptr;    // number of the current order
+    QLabel* GesamtNr = nullptr;                               // its master order, "0" for none
+    platform::controls::Beschriftung* AbteilungID = nullptr;  // its contact person, "0" for none
+    bool Geändert[3] = {false, false, false};  // 0 order header, 1 customer, 2 venue
+    bool NeuerAuftrag = false;                 // the clerk frame was opened by a new order
 
-    // Makes the order with this number the current one (also in
-    // core::aktuellerAuftrag, which holds its number and master order).
+    // --- menus ----------------------------------------------------------------
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;
+    QAction* DateiSchließen = nullptr;
+    QMenu* DateiLinks = nullptr;
+    QAction* DateiLinksAnzeigen = nullptr;
+    QAction* DateiLinksNeu = nullptr;
+    QAction* DEinricht = nullptr;
+    QMenu* Bearbeiten = nullptr;
+    QAction* Adressesuchen = nullptr;
+    QAction* Saalsuche = nullptr;
+    QMenu* Auftrag = nullptr;
+    QAction* AuftragNeu = nullptr;
+    QAction* Auftraglöschen = nullptr;
+    QMenu* AuftragSuchen = nullptr;
+    QAction* AuftragGehezu = nullptr;
+    QAction* AuftragSuchenRechNr = nullptr;
+    QAction* AuftragBereitstellen = nullptr;
+    QAction* AuftragKomm = nullptr;
+    QAction* AuftragLaden = nullptr;
+    QMenu* Dr = nullptr;
+    QMenu* NeueDrucke = nullptr;
+    QMenu* DruckeStandard = nullptr;
+    QMenu* Links = nullptr;
+    QAction* LinkNeu = nullptr;
+    QAction* LinkAnzeigen = nullptr;
+    QAction* AuftragTerminverlegung = nullptr;
+    QAction* Auftraglösen = nullptr;
+    QAction* AuftragSachbearbeiter = nullptr;
+    QMenu* Gesamtauftrag = nullptr;
+    QAction* GesamtauftragNeu = nullptr;
+    QAction* GesamtauftragÄndern = nullptr;
+    QMenu* GesamtAuftragDrucke = nullptr;
+    QAction* GesamtAuftragDruckeLadeliste = nullptr;
+    QMenu* Ansicht = nullptr;
+    QAction* Kal = nullptr;
+    QAction* AnsichtLadeliste = nullptr;
+    QAction* Kalend = nullptr;
+    QAction* AnsichtÜbersicht = nullptr;
+    QAction* AnsichtOffene = nullptr;
+    QAction* AnsichtVerlustbeträge = nullptr;
+    QAction* Systemschließen = nullptr;  // Alt+F4, the system close command
+
+    // --- top band -------------------------------------------------------------
+    QLineEdit* VTitel = nullptr;
+    QComboBox* Combo3 = nullptr;        // document language
+    QPushButton* Command20 = nullptr;   // "&Gesamtauftrag"
+
+    // --- period ---------------------------------------------------------------
+    QGroupBox* Frame1 = nullptr;
+    platform::controls::Datumsfeld* vonDatum = nullptr;
+    platform::controls::Datumsfeld* bisDatum = nullptr;
+    QLineEdit* vonUhrzeit = nullptr;
+    QLineEdit* bisUhrzeit = nullptr;
+    QLineEdit* Wochentag1 = nullptr;
+    QLineEdit* Wochentag2 = nullptr;
+    QLineEdit* Tage = nullptr;
+
+    // --- customer -------------------------------------------------------------
+    QGroupBox* Frame6 = nullptr;
+    QLineEdit* AdressenID = nullptr;    // hidden: the customer's id
+    QLineEdit* Anrede = nullptr;
+    QLineEdit* AdressenSuchname = nullptr;
+    QLineEdit* AdressenVorname = nullptr;
+    QLineEdit* AdressenName = nullptr;
+    QLineEdit* AdressenStraße = nullptr;
+    QLineEdit* AdressenHausNr = nullptr;
+    QLineEdit* AdressenPLZ = nullptr;
+    QLineEdit* AdressenOrt = nullptr;
+    QLineEdit* AdressenTelefon = nullptr;
+    QLineEdit* AdressenHandy = nullptr;
+    QLineEdit* AdressenFax = nullptr;
+    QLineEdit* Text8 = nullptr;         // e-mail
+    QLineEdit* AdressenZahlung = nullptr;
+    QPlainTextEdit* AdressenText = nullptr;  // info text, hidden until "Info"
+    QPushButton* Kundenauswahl = nullptr;    // "Kunden"
+    QPushButton* Command4 = nullptr;         // "Ansprechpartner"
+    QPushButton* AdressenTextAnzeigen = nullptr;   // "Info"
+    QPushButton* AdressenTextSchließen = nullptr;  // "S&chließen"
+
+    // --- venue ----------------------------------------------------------------
+    QGroupBox* Frame13 = nullptr;
+    QLineEdit* SaalNr = nullptr;        // hidden: the venue's id
+    QLineEdit* Saalname = nullptr;
+    QLineEdit* Straße = nullptr;
+    QLineEdit* HausNr = nullptr;
+    QLineEdit* PLZ = nullptr;
+    QLineEdit* Ort = nullptr;
+    QLineEdit* Stadtteil = nullptr;
+    QLineEdit* Telefon = nullptr;
+    QLineEdit* Anfahrt = nullptr;       // hidden: distance in km
+    QPushButton* SaalAuswahl = nullptr; // "Au&swahlliste"
+
+    // --- schedule, text -------------------------------------------------------
+    QGroupBox* Frame14 = nullptr;
+    platform::controls::Gitter* Gitter2 = nullptr;
+    QPushButton* Command9 = nullptr;    // "&neuer Eintrag"
+    QGroupBox* Frame3 = nullptr;        // entry of one schedule line
+    QGroupBox* Frame15 = nullptr;
+    QPlainTextEdit* Auftragstext = nullptr;
+
+    // --- search and lists -----------------------------------------------------
+    QGroupBox* Frame16 = nullptr;
+    QPushButton* Command1 = nullptr;    // "Kalender"
+    QPushButton* Command2 = nullptr;    // "Kunde"
+    QPushButton* Command3 = nullptr;    // "Ort"
+    QPushButton* Command28 = nullptr;   // "Tagesübersicht"
+    platform::controls::Gitter* Gitter1 = nullptr;
+    platform::controls::Gitter* Gitter3 = nullptr;
+    QGroupBox* Frame11 = nullptr;       // day view
+    platform::controls::Gitter* Grid1 = nullptr;
+    QPushButton* Command29[3] = {};     // "einen Tag zurück", "einen Tag vor", "&Gehe zu Datum"
+    QLabel* Label28 = nullptr;          // day of the day view, "dd.mm.yyyy"
+
+    // --- links, prints, state, type -------------------------------------------
+    QGroupBox* Frame17 = nullptr;
+    QListWidget* List6[3] = {};         // 0 venue, 1 customer, 2 order
+    QPushButton* Command10[8] = {};     // 0-2 "Neu" of the links, 3-7 the designed prints
+    QGroupBox* Frame20 = nullptr;
+    QGroupBox* Frame18 = nullptr;
+    QCheckBox* Kontroll1 = nullptr;     // "Auftrag"
+    QCheckBox* Angeb = nullptr;         // "Angebot"
+    QCheckBox* res = nullptr;           // "Reservierung"
+    QCheckBox* berech = nullptr;        // "berechnet"
+    QCheckBox* Check5 = nullptr;        // "geschützt"
+    QCheckBox* Check6 = nullptr;        // "storniert"
+    QCheckBox* Check7 = nullptr;        // "bezahlt"
+    QLabel* Label35 = nullptr;          // invoice number and date
+    QGroupBox* Frame19 = nullptr;
+    QRadioButton* Option1[2] = {};      // 0 "mit Service", 1 "nur Vermietung"
+    QGroupBox* Frame21 = nullptr;
+
+    // --- inline panels --------------------------------------------------------
+    QGroupBox* Frame2 = nullptr;        // choice list
+    QGroupBox* Frame4 = nullptr;        // open amounts
+    platform::controls::Gitter* offeneRechnungen = nullptr;
+    QGroupBox* Frame12 = nullptr;       // clerk
+    QComboBox* Combo2 = nullptr;
+    QPushButton* Command30 = nullptr;   // "OK"
+    QPushButton* Command31 = nullptr;   // "Abbrechen"
+    QGroupBox* Frame10 = nullptr;       // supplier choice
+    QGroupBox* Frame9 = nullptr;        // message text
+    QGroupBox* Frame7 = nullptr;        // master order name
+    QGroupBox* Frame8 = nullptr;        // master order choice
+    QGroupBox* Frame5 = nullptr;        // date shift
+
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // --- the current order ----------------------------------------------------
+    // Makes the order with this number the current one, as writing it into
+    // AuftragNr does (loads it even when it is shown already).
     void auftragÖffnen(long auftragNr);
-
+    // Saves the shown order first, then opens order n; false (the shown order
+    // stays) when the save refused.
+    bool anderenAuftragÖffnen(long auftragNr);
+    void AuftragNr_Change();
     // Shows the customer of the current order again after its AdressenID was
     // written into the order's row (the address window's hand-over does so).
-    // The window has no customer fields yet; they are filled here.
     void kundenfelderFüllen();
+
+    // --- lifecycle ------------------------------------------------------------
+    void menutod();
+    void menuwach();
+    void vorverlassen();
+    void Timer1_Timer();
+    void DateiSchließen_Click();
+
+    // --- editing, saving, locking ---------------------------------------------
+    void Auftrsafe();
+    void Auftrfrei();
+    // Writes the marked areas; true when nothing refused or failed (the marks
+    // are cleared), false when the window keeps the changes and marks.
+    [[nodiscard]] bool Speichern();
+
+    // --- new and deleted ------------------------------------------------------
+    void AuftragNeu_Click();
+    void Auftraglöschen_Click();
+
+    // --- period ---------------------------------------------------------------
+    void vonDatum_Change();
+    void bisDatum_Change();
+    void vonDatum_LostFocus();
+    void bisDatum_LostFocus();
+    void vonUhrzeit_LostFocus();
+    void bisUhrzeit_LostFocus();
+
+    // --- state flags and type -------------------------------------------------
+    void Speicherflag_Click();  // Angeb, res, Kontroll1, berech, Check5
+    void Check6_Click();
+    void Check7_Click();
+    void Option1_Click(int index);
+
+    // --- clerk and language ---------------------------------------------------
+    void AuftragSachbearbeiter_Click();
+    void Command30_Click();
+    void Command31_Click();
+    void Combo3_Click();
+
+    // --- navigation -----------------------------------------------------------
+    void Ansicht_Click();
+    void Kal_Click();
+    void AuftragKomm_Click();
+    void AuftragLaden_Click();
+    void AuftragBereitstellen_Click();
+    void AnsichtLadeliste_Click();
+    void Kalend_Click();
+    void AnsichtVerlustbeträge_Click();
+
+    // The write right on orders, with its message (a failing read refuses).
+    bool schreibrecht();
+    // The write right and the order's lock (another workstation's lock is
+    // shown): may the user change the order now?
+    bool änderungErlaubt();
+    // Writes a new customer ("AdressenID"), venue ("SaalNr") or contact
+    // person ("Ansprech") into the current order and shows it.
+    void zuordnungSetzen(const QString& spalte, long id);
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
+    void Form_KeyPress(int& taste) override;
+
+private:
+    class Wächter;
+    friend class Wächter;
+
+    void aufbauen();
+    void menüsAufbauen();
+    void verbinden();
+    void gitterEinrichten();
+
+    QList<QWidget*> geschützteSteuerelemente() const;
+    QList<QWidget*> gesperrteSteuerelemente() const;
+    QList<intern::Feldspalte> kundenfelder() const;
+    QList<intern::Feldspalte> saalfelder() const;
+    void neueAdresseAnbieten();
+    void neuenSaalAnbieten();
+    void tasteAbgelehnt();
+    long auftragNr() const;
+    long adressenNr() const;
+    long saalNr() const;
+    int bereich(const QWidget* w) const;
+    bool zeitraumGültig() const;
+    // Another workstation holds the row: the lock message was shown.
+    bool fremdGesperrt(const QString& tabelle, const QString& spalte, long id);
+    void tageSetzen();
+    void aktuellenAuftragFüllen();
+    void saalfelderFüllen();
+    void sprachlisteFüllen(long sprachID);
+    void sprachvorgabeSetzen(long sprachID);
+    void zeigenNach(const QString& name, bool zuerstVerbergen, const std::function<void(QWidget*)>& danach = {});
+
+    Wächter* wächter_ = nullptr;
+    bool laden_ = false;         // AuftragNr_Change is running
+    long sprachID_ = 0;          // SprachID of the loaded order (kept when Combo3 has no entry)
+    bool sprachIdGelesen_ = false;
 };
 
 // Registers the order window, the values the saved queries read from it
-// (AktuelleAuftragNr(), AktuelleGesamtNr()) and its display of a changed
-// current order (core::aktuellerAuftragGeändert).
+// (AktuelleAuftragNr(), AktuelleGesamtNr()), its display of a changed
+// current order (core::aktuellerAuftragGeändert) and the actions of the
+// current-order accessor.
 void registrieren();
 
 // The order window, loaded (hidden) on first use.
