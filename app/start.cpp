@@ -19,6 +19,7 @@
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
 #include "shell/zustand.h"
+#include "stock/bestandserfassung.h"
 #include "upgrade/upgrade.h"
 
 #include <QDateTime>
@@ -238,6 +239,7 @@ void fensterRegistrieren()
     platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
     addresses::weitereFensterRegistrieren();
     addresses::registrieren();
+    stock::registrieren();
 }
 
 Start Main()

@@ -79,17 +79,29 @@ void linklisteSchließen()
     if (auto* liste = ctl::fenster(QStringLiteral("LinksAnzeigen"))) liste->entladen();
 }
 
-// Asks about the linked file and deletes it on Yes: exactly that one file,
-// and only when it is a regular file. A file that cannot be deleted stays.
-void dateiLöschenAnbieten(const QString& pfad)
+// Asks whether the linked file is to be deleted too; its full path on Yes.
+std::optional<QString> dateiLöschenFragen(const QString& pfad)
 {
     const QString datei = vollerPfad(pfad);
     if (dlg::meldung(QStringLiteral("Soll die verknüpfte Datei:\n\"") + datei +
                          QStringLiteral("\"\nebenfalls gelöscht werden ?"),
                      dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
         != dlg::Knopf::ja)
-        return;
+        return std::nullopt;
+    return datei;
+}
+
+// Deletes exactly that one file, and only when it is a regular file. A file
+// that cannot be deleted stays.
+void dateiLöschen(const QString& datei)
+{
     if (QFileInfo(datei).isFile()) QFile::remove(datei);
+}
+
+// Asks about the linked file and deletes it on Yes.
+void dateiLöschenAnbieten(const QString& pfad)
+{
+    if (const auto datei = dateiLöschenFragen(pfad)) dateiLöschen(*datei);
 }
 
 } // namespace
@@ -143,37 +155,56 @@ void LinkLöschen(std::int32_t linkID)
     }
 }
 
-void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID)
+Linklöschung LinksLöschenFragen(std::int32_t bezugID, std::int16_t herkunftID)
 {
-    auto& v = db();
+    Linklöschung antwort;
     QStringList pfade;
     bool vorhanden = false;
     try {
-        auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE HerkunftID = ? AND BezugID = ?"),
-                                    {herkunftID, bezugID});
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE HerkunftID = ? AND BezugID = ?"),
+                                      {herkunftID, bezugID});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             vorhanden = true;
             const auto pfad = rs.feld(0);
             if (!pfad.istNull()) pfade << pfad.alsText();
         }
     } catch (const DbFehler&) {
-        return;
+        return antwort;
     }
-    if (!vorhanden) return;
+    if (!vorhanden) return antwort;
 
     if (dlg::meldung(QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\n"
                                     "Sollen die Linkinformationen innerhalb der Datenbank gelöscht werden?"),
                      dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
         != dlg::Knopf::ja)
-        return;
+        return antwort;
 
+    antwort.markieren = true;
     for (const QString& pfad : pfade) {
         if (pfad.right(3) == QLatin1String("exe")) continue;  // program files stay
-        dateiLöschenAnbieten(pfad);
+        if (const auto datei = dateiLöschenFragen(pfad)) antwort.dateien << *datei;
     }
+    return antwort;
+}
+
+void LinksAlsGelöschtMarkieren(std::int32_t bezugID, std::int16_t herkunftID)
+{
+    db().ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE BezugID = ? AND HerkunftID = ?"),
+                   {bezugID, herkunftID});
+}
+
+void VerknüpfteDateienLöschen(const QStringList& dateien)
+{
+    for (const QString& datei : dateien) dateiLöschen(datei);
+}
+
+void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID)
+{
+    const Linklöschung antwort = LinksLöschenFragen(bezugID, herkunftID);
+    if (!antwort.markieren) return;
+    VerknüpfteDateienLöschen(antwort.dateien);
     try {
-        v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE BezugID = ? AND HerkunftID = ?"),
-                     {bezugID, herkunftID});
+        LinksAlsGelöschtMarkieren(bezugID, herkunftID);
     } catch (const DbFehler&) {
         // passed over
     }

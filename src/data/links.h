@@ -5,6 +5,7 @@
 // Kinds of record (HerkunftID): 11 address, 12 venue, 13 rental article,
 // 14 item, 15 order, 16 numbered kit, 17 supplier offer, 25 employee of an
 // address, 27 purchase article.
+#include <QStringList>
 #include <cstdint>
 
 namespace data {
@@ -26,6 +27,18 @@ void LinkLöschen(std::int32_t linkID);
 // passed over) and marks every link of the record deleted. Failures are
 // passed over.
 void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID);
+
+// LinksLöschen in steps, for a deletion that stores in one transaction and
+// deletes files only after it has committed: the questions first (nothing
+// changes), then the marking inside the caller's transaction (a failure goes
+// to the caller), then the files the user chose.
+struct Linklöschung {
+    bool markieren = false;   // the user agreed to delete the links
+    QStringList dateien;      // full paths of the files to delete as well
+};
+Linklöschung LinksLöschenFragen(std::int32_t bezugID, std::int16_t herkunftID);
+void LinksAlsGelöschtMarkieren(std::int32_t bezugID, std::int16_t herkunftID);
+void VerknüpfteDateienLöschen(const QStringList& dateien);
 
 // True when the record has at least one link that is not deleted.
 bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID);
