@@ -265,8 +265,6 @@ void Bestandserfassung::ArtikelÄndern_Click()
         }
         StatusBar1->setzeText(4, QString());
         if (!sperreNehmen(kArtikelTabelle, kArtikelID, id)) {
-            // Taken by another workstation since the test: its name is shown.
-            shell::GetSperrinhaber(kArtikelTabelle, kArtikelID, id);
             StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));
             return;
         }

@@ -52,10 +52,7 @@ void Bestandserfassung::ArtikelLöschen_Click()
         if (shell::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) return;
         // The article stays locked until the deletion is done, so that no
         // other workstation starts a change while the questions are open.
-        if (!sperreNehmen(kArtikelTabelle, kArtikelID, id)) {
-            shell::GetSperrinhaber(kArtikelTabelle, kArtikelID, id);
-            return;
-        }
+        if (!sperreNehmen(kArtikelTabelle, kArtikelID, id)) return;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;

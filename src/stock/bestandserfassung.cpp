@@ -57,12 +57,19 @@ bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long 
 {
     shell::DatensatzSperren(tabelle, schlüsselspalte, schlüssel);
     try {
-        return db().einzelwert(QStringLiteral("SELECT gesperrt FROM [%1] WHERE [%2] = ?").arg(tabelle, schlüsselspalte),
-                               {schlüssel})
-                   .alsText() == shell::zustand().Arbeitsplatzname;
-    } catch (const DbFehler&) {
+        if (db().einzelwert(QStringLiteral("SELECT gesperrt FROM [%1] WHERE [%2] = ?").arg(tabelle, schlüsselspalte),
+                            {schlüssel})
+                .alsText() == shell::zustand().Arbeitsplatzname)
+            return true;
+        // Taken by another workstation since the test: its name is shown.
+        if (shell::GetSperrinhaber(tabelle, schlüsselspalte, schlüssel) != QStringLiteral("0")) return false;
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
         return false;
     }
+    dialogs::meldung(QStringLiteral("Der Datensatz kann zur Zeit nicht gesperrt werden!"), dialogs::Knöpfe::ok,
+                     dialogs::Symbol::ausruf, kWächter);
+    return false;
 }
 
 void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text)

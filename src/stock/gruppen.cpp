@@ -101,15 +101,7 @@ void Bestandserfassung::ArtikelgruppeUmbenennen_Click()
         return;
     }
     if (!schreibrecht()) return;
-    if (!sperreNehmen(kGruppen, kGruppenID, gruppe)) {
-        // Taken by another workstation in the meantime: its name is shown.
-        try {
-            shell::GetSperrinhaber(kGruppen, kGruppenID, gruppe);
-        } catch (const DbFehler& f) {
-            fehlerZeigen(f);
-        }
-        return;
-    }
+    if (!sperreNehmen(kGruppen, kGruppenID, gruppe)) return;
     Bearbeitungsmodus = true;
     Frame1->setTitle(QStringLiteral("Umbenennen einer Artikelgruppe"));
     Frame1->setProperty("Tag", kTagGruppe);
@@ -230,14 +222,7 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
     }
     // The group stays locked until the deletion is done, so that nobody
     // renames it while the question is open.
-    if (!sperreNehmen(kGruppen, kGruppenID, gruppe)) {
-        try {
-            shell::GetSperrinhaber(kGruppen, kGruppenID, gruppe);
-        } catch (const DbFehler& f) {
-            fehlerZeigen(f);
-        }
-        return;
-    }
+    if (!sperreNehmen(kGruppen, kGruppenID, gruppe)) return;
     struct Freigabe {
         long gruppe;
         ~Freigabe() { shell::DatensatzFreigeben(kGruppen, kGruppenID, gruppe); }

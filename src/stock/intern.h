@@ -22,7 +22,9 @@ inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255,
 void fehlerZeigen(const platform::db::DbFehler& f);
 
 // Takes the record lock of the row for this workstation; true only when
-// this workstation holds it afterwards.
+// this workstation holds it afterwards. Otherwise the lock test names the
+// other holder, or, when nobody else holds it, "Der Datensatz kann zur Zeit
+// nicht gesperrt werden!" says that the take failed.
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
 
 // Sets a label of another window by its name; a label that fires on change

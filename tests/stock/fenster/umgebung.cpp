@@ -155,7 +155,9 @@ bool MitBestandsfenster::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
             menü->hide();
             return false;
         }
-        QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(unter->menuAction()).center());
+        // The submenu opens from its entry as with the keyboard.
+        menü->setActiveAction(unter->menuAction());
+        QTest::keyClick(menü, Qt::Key_Right);
         warten();
         ziel = unter;
     }
