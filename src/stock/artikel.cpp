@@ -39,9 +39,6 @@ using namespace intern;
 
 namespace {
 
-const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
-const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
-
 QString text(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
@@ -225,27 +222,19 @@ void Bestandserfassung::Artikel_Click()
     ArtikelNeu->setEnabled(Combo1->currentIndex() >= 0);
 }
 
-void Bestandserfassung::ArtikelNeu_Click()
-{
-    if (!schreibrecht()) return;
-    menutod();
-    if (!bearbeiterBestimmen()) return;
-    Bearbeitungsmodus = false;
-    knöpfeSetzen(Command3, Command4);
-    ArtikelAnzeigeDarstellung();
-    ArtikelEingabeDarstellung();
-    Frame2[0]->show();
-    Frame2[0]->raise();
-    Text2->setFocus();
-}
+void Bestandserfassung::ArtikelNeu_Click() { artikeleingabeÖffnen(true); }
 
-void Bestandserfassung::Artikelkopieren_Click()
+void Bestandserfassung::Artikelkopieren_Click() { artikeleingabeÖffnen(false); }
+
+void Bestandserfassung::artikeleingabeÖffnen(bool leer)
 {
     if (!schreibrecht()) return;
     menutod();
     if (!bearbeiterBestimmen()) return;
     Bearbeitungsmodus = false;
     knöpfeSetzen(Command3, Command4);
+    // A copy keeps the values of the article shown.
+    if (leer) ArtikelAnzeigeDarstellung();
     ArtikelEingabeDarstellung();
     Frame2[0]->show();
     Frame2[0]->raise();

@@ -25,20 +25,8 @@ using namespace intern;
 
 namespace {
 
-const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
-const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
 constexpr std::int16_t kLinkArtikel = 13;
 
-void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
-{
-    ctl::Fenster* f = ctl::fenster(name);
-    if (!f) return;
-    f->show();
-    f->raise();
-    f->activateWindow();
-    beschriftungSetzen(f, QStringLiteral("Herkunft"), herkunft);
-    beschriftungSetzen(f, QStringLiteral("Bezug"), QString::number(bezug));
-}
 
 } // namespace
 

@@ -80,7 +80,36 @@ void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& te
         l->setText(text);
 }
 
+void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
+{
+    ctl::Fenster* f = ctl::fenster(name);
+    if (!f) return;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    beschriftungSetzen(f, QStringLiteral("Herkunft"), herkunft);
+    beschriftungSetzen(f, QStringLiteral("Bezug"), QString::number(bezug));
+}
+
+bool eintragWählen(QComboBox* combo, long id)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (ctl::idAus(combo->itemText(i)) == id) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+QString zahlSchlicht(double wert)
+{
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ort.toString(wert, 'g', 15);
+}
 
 QString formatZahl(double wert, int stellen)
 {
@@ -369,27 +398,35 @@ void Bestandserfassung::Timer1_Timer()
 
 // --- the menu lock -----------------------------------------------------------------
 
+QList<QMenu*> Bestandserfassung::gesperrteMenüs() const
+{
+    return {Datei, Artikelgruppe, Artikel, Bestand, System, Kombiartikel, Kombi};
+}
+
+QList<QWidget*> Bestandserfassung::gesperrteSteuerelemente() const
+{
+    return {Combo1,     Combo2,     Combo5,   Combo14,  comb,         List1,        List3,        Zubehör[0],
+            Zubehör[1], Zubehör[2], Grid1[0], Grid1[1], Gitter1,      Command23[0], Command21[0], Command21[1],
+            Command21[2]};
+}
+
 void Bestandserfassung::menutod()
 {
-    for (QMenu* m : {Datei, Artikelgruppe, Artikel, Bestand, System, Kombiartikel, Kombi}) {
+    for (QMenu* m : gesperrteMenüs()) {
         m->menuAction()->setEnabled(false);
         m->setEnabled(false);
     }
-    for (QWidget* w : QList<QWidget*>{Combo1, Combo2, Combo5, Combo14, comb, List1, List3, Zubehör[0], Zubehör[1],
-                                      Zubehör[2], Grid1[0], Grid1[1], Gitter1, Command23[0], Command21[0],
-                                      Command21[1], Command21[2]})
-        w->setEnabled(false);
+    for (QWidget* w : gesperrteSteuerelemente()) w->setEnabled(false);
 }
 
 void Bestandserfassung::menuwach()
 {
-    for (QMenu* m : {Datei, Artikelgruppe, Artikel, Bestand, System, Kombiartikel, Kombi}) {
+    for (QMenu* m : gesperrteMenüs()) {
         m->menuAction()->setEnabled(true);
         m->setEnabled(true);
     }
-    for (QWidget* w : QList<QWidget*>{Combo1, Combo2, Combo5, Combo14, comb, List1, List3, Command23[0], Zubehör[0],
-                                      Zubehör[1], Zubehör[2], Grid1[0], Grid1[1]})
-        w->setEnabled(true);
+    for (QWidget* w : gesperrteSteuerelemente()) w->setEnabled(true);
+    // The calculators and the kit contents need their kit article, system or kit.
     Command21[0]->setEnabled(comb->currentIndex() >= 0);
     Command21[2]->setEnabled(comb->currentIndex() >= 0);
     Command21[1]->setEnabled(Combo5->currentIndex() >= 0);

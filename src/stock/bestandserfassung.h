@@ -368,6 +368,11 @@ private:
 
     // The fourteen boxes of the article record.
     QList<QWidget*> artikelfelder() const;
+    // What the menu lock disables: the menus, and the lists, grids and buttons.
+    QList<QMenu*> gesperrteMenüs() const;
+    QList<QWidget*> gesperrteSteuerelemente() const;
+    // The entry mode of the article panel for a new article (empty) or a copy.
+    void artikeleingabeÖffnen(bool leer);
 
     // Takes the staff member working in the window: the logged-in one, else
     // the one chosen in this window before, else asks. False when nobody is

@@ -37,27 +37,7 @@ namespace {
 
 const QString kLöschinfo = QStringLiteral("Löschinfo");
 
-void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
-{
-    ctl::Fenster* f = ctl::fenster(name);
-    if (!f) return;
-    f->show();
-    f->raise();
-    f->activateWindow();
-    beschriftungSetzen(f, QStringLiteral("Herkunft"), herkunft);
-    beschriftungSetzen(f, QStringLiteral("Bezug"), QString::number(bezug));
-}
 
-bool eintragWählen(QComboBox* combo, long id)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ctl::idAus(combo->itemText(i)) == id) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
 
 QString datumText(const Wert& w) { return w.istNull() ? QString() : w.alsDatum().toString(QStringLiteral("dd.MM.yyyy")); }
 
@@ -151,9 +131,7 @@ void Bestandserfassung::BestandÄnderungen_Click()
     Label39->clear();
     Text10->setText(serie.alsText().trimmed().isEmpty() ? QString() : serie.alsText());
     if (!datum.istNull()) Text11->setzeDatum(datum.alsDatum());
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    Text12->setText(preis.istNull() ? QString() : ort.toString(preis.alsDouble(), 'g', 15));
+    Text12->setText(preis.istNull() ? QString() : zahlSchlicht(preis.alsDouble()));
     Check2->setChecked(einsetzbar);
     Text21->setText(code.alsText().trimmed());
     rahmenÖffnen(Frame4, Command10, Command8);

@@ -35,18 +35,6 @@ const QString kGruppenID = QStringLiteral("ArtikelgruppenID");
 const QString kTagGruppe = QStringLiteral("Artikelgruppe");
 const QString kTagGerät = QStringLiteral("Gerät suchen");
 
-// Chooses the first entry whose hidden id is `id`; false when there is none
-// (the combo then keeps its choice).
-bool eintragWählen(QComboBox* combo, long id)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ctl::idAus(combo->itemText(i)) == id) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace stock::intern {
@@ -16,6 +17,8 @@ inline const QString kWächter = QStringLiteral("Der Eingabewächter");
 inline const QString kAchtung = QStringLiteral("Achtung");
 inline const QString kWeiß = QStringLiteral("background-color: rgb(255, 255, 255);");
 inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
+inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
+inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
 
 // A failing write: the engine's text and number in a message box. Nothing
 // of the write is stored; the caller keeps what the user typed.
@@ -31,12 +34,22 @@ bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long 
 // (Beschriftung) fires as if the user's program had set it.
 void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
 
+// Shows a link window of the record: its kind code, then its id (which loads it).
+void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug);
+
+// Chooses the first entry whose hidden id is `id` (its change handler runs);
+// false when there is none, and the combo keeps its choice.
+bool eintragWählen(QComboBox* combo, long id);
+
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);
 
 // A number as the record boxes show it, with the system's decimal separator
 // ("0.000" is formatZahl(w, 3)).
 QString formatZahl(double wert, int stellen);
+
+// A number as plain text, without a fixed number of decimals.
+QString zahlSchlicht(double wert);
 
 // The stored form of a typed barcode: one blank before the trimmed text;
 // empty when nothing was typed.

@@ -34,14 +34,6 @@ using namespace intern;
 
 namespace {
 
-// A number as plain text, without a fixed number of decimals.
-QString schlicht(double wert)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', 15);
-}
-
 // True when the text begins with a number (what the amount conversion reads).
 bool istBetrag(const QString& text)
 {
@@ -153,10 +145,10 @@ void Bestandserfassung::Eingabedarstellung()
     Text10->setText(NeuSerienNr[p]);
     if (!NeuAnschaffungsdatum[p].isValid()) NeuAnschaffungsdatum[p] = QDate::currentDate();
     Text11->setzeDatum(NeuAnschaffungsdatum[p]);
-    Text12->setText(schlicht(NeuAnschaffungspreis[p] == 0 ? NeuAnschaffungspreis[p - 1] : NeuAnschaffungspreis[p]));
+    Text12->setText(zahlSchlicht(NeuAnschaffungspreis[p] == 0 ? NeuAnschaffungspreis[p - 1] : NeuAnschaffungspreis[p]));
     // The barcode is proposed from the piece before: a number counts on by one.
     if (p > 1 && data::GetZahlwert(Text21->text()) > 0)
-        Text21->setText(schlicht(data::GetZahlwert(NeuZusatzcode[p - 1]) + 1));
+        Text21->setText(zahlSchlicht(data::GetZahlwert(NeuZusatzcode[p - 1]) + 1));
     else
         Text21->setText(NeuZusatzcode[p - 1]);
     Check2->setChecked(true);
