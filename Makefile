@@ -1,6 +1,7 @@
-# Vorbix: `make run` builds and starts the program, `make test` builds and runs
-# every test headless, `make bench` builds and runs the benchmarks.
-# All three first install the Debian packages that are missing.
+# Vorbix: `make run` builds the program alone and starts it, `make test` builds
+# everything and runs every test headless, `make bench` builds and runs the
+# benchmarks. All three first install the Debian packages that are missing.
+# `make test JOBS=4` sets the number of parallel jobs (default: every core).
 
 PAKETE := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev \
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
@@ -20,7 +21,7 @@ pakete:
 	  if [ "$$(id -u)" = 0 ]; then \
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$fehlt; \
 	  else \
-	    echo "Missing Debian packages. Install them with:"; \
+	    echo "Es fehlen Debian-Pakete. Installieren Sie sie mit:"; \
 	    echo "  sudo apt-get install -y$$fehlt"; \
 	    exit 1; \
 	  fi; \
@@ -32,13 +33,15 @@ konfiguriert: pakete
 build: konfiguriert
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: konfiguriert
+	cmake --build $(BUILD) -j $(JOBS) --target vorbix
 	./$(BUILD)/app/vorbix
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: konfiguriert
+	cmake --build $(BUILD) -j $(JOBS) --target vorbix_benchmarks
 	@for b in $(BUILD)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; \

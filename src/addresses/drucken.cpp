@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -109,11 +110,9 @@ void AdresseDrucken(long adressenID)
 
 void Adressenerfassung::druckerEinrichten()
 {
-    // Printing follows whichever button closes the dialog.
-    if (const auto wahl = dialogs::druckerWählen(pr::drucker().kopien())) {
-        if (!wahl->drucker.isEmpty()) pr::drucker().setzeDruckername(wahl->drucker);
-        pr::drucker().setzeKopien(wahl->kopien);
-    }
+    // Printing follows whichever button closes the dialog: Cancel prints on
+    // the printer chosen before.
+    pr::druckerEinrichten();
 }
 
 // --- telephone list -----------------------------------------------------------
@@ -150,6 +149,9 @@ void Adressenerfassung::Adressenliste_Click()
     const double unten = std::floor(druckH_ / 20 + druckM_ / 2);
     p.rechteck(druckM_, druckM_ / 2, druckW_ - druckM_, unten);
     bannertitel(p, QStringLiteral("Telefonliste"), druckW_, druckM_, unten);
+    // The heading row goes one row step below the banner: below its box and
+    // below the title as the banner font measures it, whichever ends lower.
+    p.setzeY(std::max(p.y(), unten) + druckS_);
     TelefonlisteKopfDrucken();
 
     for (const Zeile& z : zeilen) {
@@ -321,7 +323,7 @@ void Adressenerfassung::Drucken_Click()
         }
         p.bild(bild, 0, 0, breite, höhe);
     }
-    p.dokumentBeenden();
+    if (!p.dokumentBeenden()) dialogs::meldung(QStringLiteral("Fehler beim Drucken!"));
 }
 
 void Adressenerfassung::DateiDruckeAdressieren_Click()

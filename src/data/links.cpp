@@ -30,9 +30,10 @@ void fehlerZeigen(const QString& text, int nummer)
 }
 
 // The message for a failed opening through the shell, by its result code.
-QString shellmeldung(int code)
+QString shellmeldung(int code, const QString& pfad)
 {
     switch (code) {
+    case sh::ergebnis::abgelehnt: return QStringLiteral("Dieser Link kann nicht geöffnet werden: ") + pfad;
     case 2: return QStringLiteral("Die verknüpfte Datei wurde nicht gefunden!");
     case 3: return QStringLiteral("Der angegebene Pfad wurde nicht gefunden!");
     case 5: return QStringLiteral("Zugriff nicht gestattet!");
@@ -119,12 +120,14 @@ void LinkÖffnen(std::int32_t linkID)
     }
 
     if (pfad) {
-        if (pfad->right(4).compare(QStringLiteral(".exe"), Qt::CaseInsensitive) == 0) {
+        // A program starts only after the question; anything else goes to
+        // the desktop, which opens web and mail addresses and local files only.
+        if (sh::istProgramm(*pfad)) {
             programmStarten(*pfad);
         } else {
             const int code = sh::öffnen(*pfad);
             if (!sh::erfolgreich(code))
-                dlg::meldung(shellmeldung(code), dlg::Knöpfe::ok, dlg::Symbol::ausruf,
+                dlg::meldung(shellmeldung(code, *pfad), dlg::Knöpfe::ok, dlg::Symbol::ausruf,
                              QStringLiteral("Der Probleme-Melder"));
         }
     }
@@ -181,7 +184,9 @@ Linklöschung LinksLöschenFragen(std::int32_t bezugID, std::int16_t herkunftID)
 
     antwort.markieren = true;
     for (const QString& pfad : pfade) {
-        if (pfad.right(3) == QLatin1String("exe")) continue;  // program files stay
+        // Program files stay: those ending in "exe" in any case, and whatever
+        // else names a program on this platform.
+        if (pfad.endsWith(QLatin1String("exe"), Qt::CaseInsensitive) || sh::istProgramm(pfad)) continue;
         if (const auto datei = dateiLöschenFragen(pfad)) antwort.dateien << *datei;
     }
     return antwort;

@@ -6,7 +6,7 @@
 #include "platform/settings/einstellungen.h"
 #include "shell/zustand.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace schema {
@@ -60,7 +60,9 @@ void DatenbankAnlegen()
     using platform::db::Verbindung;
     auto& z = shell::zustand();
 
-    if (z.Datenpfad.isEmpty()) z.Datenpfad = QCoreApplication::applicationDirPath();
+    // The program's folder on this platform is the user's data folder of the
+    // program, not the folder of the executable (which a rebuild removes).
+    if (z.Datenpfad.isEmpty()) z.Datenpfad = platform::settings::benutzerDatenordner();
 
     // Asked until a database is open here or the user gives up (Cancel or an
     // empty answer); only a folder that holds the database is stored.
@@ -81,6 +83,9 @@ void DatenbankAnlegen()
                 platform::settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), ordner);
                 return;
             }
+            // A folder that is not there yet is made for the new database; when
+            // that fails, the creation below reports it.
+            QDir().mkpath(platform::pfad::normal(ordner));
             z.Datenbank = Verbindung::anlegen(datei);
         } catch (const DbFehler& f) {
             dialogs::meldung(QStringLiteral("Die Datenbank konnte nicht angelegt werden!\n") + f.text() +

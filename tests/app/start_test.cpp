@@ -11,10 +11,10 @@
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -32,9 +32,18 @@ class Start : public testumgebung::MitOrdner {
 protected:
     QTemporaryDir einstellungsordner;
     QString datenordner;
+    // The user's home and data folders of this test.
+    QString heim, xdgDaten;
+    QByteArray heimVorher, xdgDatenVorher;
 
     void SetUp() override
     {
+        heim = pfad(QStringLiteral("heim"));
+        xdgDaten = pfad(QStringLiteral("xdg-daten"));
+        heimVorher = qgetenv("HOME");
+        xdgDatenVorher = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", heim.toUtf8());
+        qputenv("XDG_DATA_HOME", xdgDaten.toUtf8());
         settings::setzeOrdner(einstellungsordner.path());
         platform::controls::setzeBildschirm(platform::controls::Bildschirm{1920, 1080, 96, 96});
         app::fensterRegistrieren();
@@ -47,6 +56,8 @@ protected:
         shell::zustandZurücksetzen();
         platform::controls::setzeBildschirm(std::nullopt);
         settings::setzeOrdner(QString());
+        qputenv("HOME", heimVorher);
+        qputenv("XDG_DATA_HOME", xdgDatenVorher);
     }
 
     // A workstation that has been set up already: nothing is asked at start.
@@ -117,7 +128,8 @@ TEST_F(Start, ErsterStartAufLeeremRechner)
     EXPECT_EQ(a[4].symbol, Symbol::kritisch);
     EXPECT_EQ(a[4].knöpfe, Knöpfe::jaNein);
     EXPECT_EQ(a[5].titel, QStringLiteral("Roz Avozizazorevuzivuzi vev Uvideruru"));
-    EXPECT_EQ(a[5].vorschlag, QCoreApplication::applicationDirPath());
+    // Proposed: the user's data folder of the program, not the build folder.
+    EXPECT_EQ(a[5].vorschlag, xdgDaten + QStringLiteral("/Vorbix"));
 
     EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Version")), QStringLiteral("1"));
     EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Währung")), QStringLiteral("€"));
@@ -275,17 +287,65 @@ TEST_F(Start, NichtBeschreibbarerOrdnerWirdNochmalErfragt)
 {
     eingerichtet();
     settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), pfad(QStringLiteral("fehlt")));
+    // A folder that cannot be made: its parent is a file.
+    QFile datei(pfad(QStringLiteral("eine Datei")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QString unmöglich = pfad(QStringLiteral("eine Datei/daten"));
     testumgebung::Dialogskript d;
     d->meldungBeantworten(Knopf::ja);
-    d->eingabeBeantworten(pfad(QStringLiteral("gibt/es/nicht")));
+    d->eingabeBeantworten(unmöglich);
     d->meldungBeantworten(Knopf::ok);  // the creation failed
     d->eingabeBeantworten(datenordner);
     ASSERT_EQ(app::Main(), app::Start::Weiter);
     const auto& a = d->angezeigt();
+    EXPECT_EQ(a[1].vorschlag, pfad(QStringLiteral("fehlt"))) << "the stored data folder is proposed";
     EXPECT_TRUE(a[2].text.startsWith(QStringLiteral("Die Datenbank konnte nicht angelegt werden!\n")));
-    EXPECT_EQ(a[3].vorschlag, pfad(QStringLiteral("gibt/es/nicht")));
+    EXPECT_EQ(a[3].vorschlag, unmöglich);
     EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), datenordner);
     EXPECT_TRUE(menüSichtbar());
+}
+
+TEST_F(Start, ErsterStartLegtEinenNochFehlendenOrdnerAn)
+{
+    const struct {
+        const char* fall;
+        bool xdg;             // XDG_DATA_HOME is set
+        QString vorschlag;    // the folder proposed
+        QString ordner;       // the folder answered
+    } fälle[] = {
+        {"Vorschlag angenommen", true, xdgDaten + QStringLiteral("/Vorbix"), xdgDaten + QStringLiteral("/Vorbix")},
+        {"ohne XDG_DATA_HOME", false, heim + QStringLiteral("/.local/share/Vorbix"),
+         heim + QStringLiteral("/.local/share/Vorbix")},
+        {"neuer Ordner getippt", true, xdgDaten + QStringLiteral("/Vorbix"), pfad(QStringLiteral("neu/Firma/Daten"))},
+    };
+    for (const auto& f : fälle) {
+        if (!f.xdg) qunsetenv("XDG_DATA_HOME");
+        eingerichtet();
+        settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), QString());
+        ASSERT_FALSE(QFileInfo::exists(f.ordner)) << f.fall;
+        {
+            testumgebung::Dialogskript d;
+            d->meldungBeantworten(Knopf::ja);
+            d->eingabeBeantworten(f.ordner, QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+            ASSERT_EQ(app::Main(), app::Start::Weiter) << f.fall;
+            ASSERT_EQ(d->angezeigt().size(), 2u) << f.fall;
+            EXPECT_EQ(d->angezeigt()[1].vorschlag, f.vorschlag) << f.fall;
+        }
+        EXPECT_TRUE(QFileInfo(f.ordner).isDir()) << f.fall;
+        EXPECT_TRUE(QFileInfo::exists(QDir(f.ordner).filePath(QStringLiteral("Daten.mdb")))) << f.fall;
+        EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), f.ordner) << f.fall;
+        EXPECT_TRUE(shell::zustand().Datenbank.tabelleExistiert(QStringLiteral("Adressen"))) << f.fall;
+        EXPECT_TRUE(menüSichtbar()) << f.fall;
+        neustart();
+
+        // The next start opens it without a question.
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter) << f.fall;
+        EXPECT_TRUE(d->angezeigt().empty()) << f.fall;
+        neustart();
+        qputenv("XDG_DATA_HOME", xdgDaten.toUtf8());
+    }
 }
 
 TEST_F(Start, VorhandeneDatenbankImGewähltenOrdnerWirdNichtÜberschrieben)

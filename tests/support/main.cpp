@@ -1,5 +1,5 @@
 // Test entry: a real QApplication on the offscreen platform, with the per-user
-// settings of this process in a temporary folder of its own.
+// settings and data folders of this process in temporary folders of its own.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir einstellungen;
     setenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8().constData(), 1);
+    QTemporaryDir daten;
+    setenv("XDG_DATA_HOME", daten.path().toUtf8().constData(), 1);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));

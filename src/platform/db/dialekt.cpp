@@ -60,44 +60,56 @@ QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k)
     for (int i = 0; i < k.zeilenKöpfe.size(); ++i)
         spalten << k.zeilenKöpfe[i] + QStringLiteral(" AS ") + intern::sqlName(k.zeilenNamen.value(i));
 
-    const QByteArray köpfe =
-        (QStringLiteral("SELECT DISTINCT ") + k.pivotAusdruck + u' ' + k.quelle + QStringLiteral(" ORDER BY 1")).toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(verbindung, köpfe.constData(), static_cast<int>(köpfe.size()), &st, nullptr) != SQLITE_OK)
-        fehler();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QString bedingung, name;
-        const QString pivot = u'(' + k.pivotAusdruck + u')';
-        switch (sqlite3_column_type(st, 0)) {
-        case SQLITE_NULL:
-            bedingung = pivot + QStringLiteral(" IS NULL");
-            name = QStringLiteral("<>");
-            break;
-        case SQLITE_INTEGER:
-            name = QString::number(sqlite3_column_int64(st, 0));
-            bedingung = pivot + QStringLiteral(" = ") + name;
-            break;
-        case SQLITE_FLOAT: {
-            const double d = sqlite3_column_double(st, 0);
-            name = intern::zahlText(d);
-            bedingung = pivot + QStringLiteral(" = ") + intern::sqlZahl(d);
-            break;
-        }
-        default:
-            name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
-            bedingung = pivot + QStringLiteral(" = ") + intern::sqlText(name) + QStringLiteral(" COLLATE ") +
-                        QLatin1String(kollation);
-            break;
-        }
+    const QString pivot = u'(' + k.pivotAusdruck + u')';
+    // One column per heading: its name and the condition on the rows it takes.
+    auto spalte = [&](const QString& name, const QString& bedingung) {
         // A cell without rows is Null, also for Count.
         QString wert = k.zellenAusdruck;
         wert.replace(intern::filterMarke, bedingung);
         spalten << QStringLiteral("CASE WHEN count(*) FILTER (WHERE ") + bedingung + QStringLiteral(") > 0 THEN ") + wert +
                        QStringLiteral(" END AS ") + intern::sqlName(name);
+    };
+
+    if (!k.festeKöpfe.isEmpty()) {
+        // Fixed headings take the rows by the text of their heading, as numbers
+        // are named in the columns taken from the data.
+        for (const QString& name : k.festeKöpfe)
+            spalte(name, QStringLiteral("d_cstr(") + pivot + QStringLiteral(") = ") + intern::sqlText(name) +
+                             QStringLiteral(" COLLATE ") + QLatin1String(kollation));
+    } else {
+        const QByteArray köpfe =
+            (QStringLiteral("SELECT DISTINCT ") + k.pivotAusdruck + u' ' + k.quelle + QStringLiteral(" ORDER BY 1")).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(verbindung, köpfe.constData(), static_cast<int>(köpfe.size()), &st, nullptr) != SQLITE_OK)
+            fehler();
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            switch (sqlite3_column_type(st, 0)) {
+            case SQLITE_NULL:
+                spalte(QStringLiteral("<>"), pivot + QStringLiteral(" IS NULL"));
+                break;
+            case SQLITE_INTEGER: {
+                const QString name = QString::number(sqlite3_column_int64(st, 0));
+                spalte(name, pivot + QStringLiteral(" = ") + name);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(st, 0);
+                spalte(intern::zahlText(d), pivot + QStringLiteral(" = ") + intern::sqlZahl(d));
+                break;
+            }
+            default: {
+                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                                       sqlite3_column_bytes(st, 0));
+                spalte(name, pivot + QStringLiteral(" = ") + intern::sqlText(name) + QStringLiteral(" COLLATE ") +
+                                 QLatin1String(kollation));
+                break;
+            }
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) fehler();
     }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) fehler();
 
     return QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + u' ' + k.quelle +
            QStringLiteral(" GROUP BY ") + k.gruppierung + QStringLiteral(" ORDER BY ") +

@@ -30,6 +30,9 @@ struct Kreuztabelle {
     // for the condition that selects the rows of one column heading.
     QString zellenAusdruck;
     QString pivotAusdruck;   // SQLite expression of the column heading
+    // The headings fixed by PIVOT ... IN (...), in their order; empty: the
+    // headings found in the data.
+    QStringList festeKöpfe;
     QString quelle;          // SQLite "FROM ... [WHERE ...]" part
     QStringList zeilenKöpfe; // SQLite expressions of the row headings, in order
     QStringList zeilenNamen; // their result column names
@@ -61,7 +64,10 @@ QString bezeichner(const QString& name);
 // The final SQLite SELECT of a cross-tab: runs the distinct column headings on
 // the connection (ascending) and builds one column per heading, named by its
 // text (a Null heading gives the column "<>"), after the row headings; a cell
-// without rows is Null. Throws DbFehler on failure.
+// without rows is Null. Headings fixed by PIVOT ... IN give exactly those
+// columns in their order; a row goes into the column whose text its heading
+// has (compared as the collation does), a heading not in the list into none.
+// Throws DbFehler on failure.
 QString kreuztabelleAuflösen(sqlite3* verbindung, const Kreuztabelle& k);
 
 // Registers on a connection the collation, the Like override (* ? # [..],

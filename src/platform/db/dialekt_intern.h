@@ -34,6 +34,11 @@ struct Token {
 
 std::vector<Token> zerlege(const QString& sql);
 
+// Throws the syntax error when "--" or "/*" starts at i (outside literals and
+// names): the dialect has no comments, and SQLite would drop the rest of the
+// text after them.
+void keinKommentar(const QString& sql, int i);
+
 // Day number of a #...# literal's text (m/d/yyyy [h:nn[:ss]], yyyy-mm-dd, d.m.yyyy).
 bool datumsliteral(const QString& inhalt, double& tag);
 

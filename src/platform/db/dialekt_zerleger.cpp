@@ -31,6 +31,16 @@ int zweistellig(int jahr)
 
 } // namespace
 
+void keinKommentar(const QString& sql, int i)
+{
+    if (i + 1 >= sql.size()) return;
+    if ((sql[i] == u'-' && sql[i + 1] == u'-') || (sql[i] == u'/' && sql[i + 1] == u'*'))
+        syntaxfehler(QStringLiteral("'%1' an Zeichen %2: Kommentare gibt es in SQL-Texten nicht.")
+                         .arg(sql.mid(i, 2))
+                         .arg(i + 1),
+                     sql);
+}
+
 bool datumsliteral(const QString& inhalt, double& tag)
 {
     static const QRegularExpression muster(QStringLiteral(
@@ -152,6 +162,7 @@ std::vector<Token> zerlege(const QString& sql)
             ++i;
             continue;
         }
+        keinKommentar(sql, i);
         static const char* const doppelt[] = {"<>", "<=", ">=", "!=", "==", "||"};
         bool gefunden = false;
         for (const char* z : doppelt) {

@@ -49,9 +49,13 @@ struct Ausdruck {
     int stufe = ATOM;
     bool bedingung = false; // a SQLite truth value (1/0)
     bool text = false;      // certainly text
+    bool offen = false;     // text or a number by the values it meets (Nz, IIf, a subquery, Min, ...)
     bool spalte = false;    // a plain column reference
     QString name;           // the column's name
 };
+
+// Whether a value may be text, so that its comparisons need the collation.
+bool vielleichtText(const Ausdruck& a) { return a.text || a.offen || a.spalte; }
 
 QString teil(const Ausdruck& a, int mindestens)
 {
@@ -68,12 +72,15 @@ Ausdruck wert(const Ausdruck& a)
     return w;
 }
 
-// A value whose text comparisons follow the collation: explicit for text that is
-// not a column (columns are declared with it).
+// A value whose text comparisons follow the collation: explicit for every value
+// that may be text and is no column (columns are declared with it). SQLite
+// gives the result of a function or a subquery no collation of its own. A
+// number compares as a number under any collation, so the collation changes
+// nothing where the value turns out numeric.
 Ausdruck kollationiert(const Ausdruck& a0)
 {
     Ausdruck a = wert(a0);
-    if (!a.text || a.spalte) return a;
+    if (!vielleichtText(a) || a.spalte) return a;
     Ausdruck k = a;
     k.sql = teil(a, ATOM) + QStringLiteral(" COLLATE ") + QLatin1String(kollation);
     k.stufe = EINSTELLIG;
@@ -118,6 +125,7 @@ struct Funktion {
     int maxArgs;
     bool text;
     bool aggregat;
+    bool gibtArgument = false; // gives one of its argument's values (Min, Max, First, Last)
 };
 
 const Funktion funktionen[] = {
@@ -167,10 +175,10 @@ const Funktion funktionen[] = {
     {"sum", "sum", 1, 1, false, true},
     {"count", "count", 1, 1, false, true},
     {"avg", "avg", 1, 1, false, true},
-    {"min", "min", 1, 1, false, true},
-    {"max", "max", 1, 1, false, true},
-    {"first", "d_first", 1, 1, false, true},
-    {"last", "d_last", 1, 1, false, true},
+    {"min", "min", 1, 1, false, true, true},
+    {"max", "max", 1, 1, false, true, true},
+    {"first", "d_first", 1, 1, false, true, true},
+    {"last", "d_last", 1, 1, false, true, true},
 };
 
 const Funktion* sucheFunktion(const QString& name)
@@ -279,6 +287,8 @@ private:
     QString update();
     QString löschen();
     Übersetzung transform();
+    size_t pivotListe() const;
+    QString spaltenkopf();
 
     // --- FROM ---
     QString von();
@@ -604,11 +614,55 @@ QString Übersetzer::löschen()
         k.sortierung = liste(true);
     }
     erwarteWort("PIVOT");
+    // IN (...) at the end lists the column headings; the heading expression
+    // is read without it, so that the list is not taken for a comparison.
+    const size_t liste = pivotListe();
+    std::vector<Token> rest(t_.begin() + static_cast<std::ptrdiff_t>(liste), t_.end());
+    t_.resize(liste);
     k.pivotAusdruck = kollationiert(ausdruck()).sql;
-    if (istWort("IN")) fehler(QStringLiteral("PIVOT … IN wird nicht unterstützt"));
+    if (!amEnde()) fehler(QStringLiteral("unerwarteter Text"));
+    t_.insert(t_.end(), rest.begin(), rest.end());
+    if (nimmWort("IN")) {
+        erwarteZeichen("(");
+        do {
+            k.festeKöpfe << spaltenkopf();
+        } while (nimmZeichen(","));
+        erwarteZeichen(")");
+    }
     Übersetzung ü;
     ü.kreuz = std::move(k);
     return ü;
+}
+
+// Where the list of column headings after PIVOT begins: the first IN with a
+// "(" after it at the top level of the heading expression (an IN inside
+// parentheses is a comparison); the end when there is none.
+size_t Übersetzer::pivotListe() const
+{
+    int tiefe = 0;
+    for (size_t k = i_; k < t_.size(); ++k) {
+        const Token& t = t_[k];
+        if (t.art == TokenArt::Zeichen && t.text == u'(') ++tiefe;
+        if (t.art == TokenArt::Zeichen && t.text == u')') --tiefe;
+        if (tiefe == 0 && t.art == TokenArt::Wort && t.text.compare(u"IN", Qt::CaseInsensitive) == 0 &&
+            k + 1 < t_.size() && t_[k + 1].art == TokenArt::Zeichen && t_[k + 1].text == u'(')
+            return k;
+    }
+    return t_.size();
+}
+
+// One fixed column heading: a text, a number or a date, as the heading's text.
+QString Übersetzer::spaltenkopf()
+{
+    const Token* t = an();
+    const bool minus = t && t->art == TokenArt::Zeichen && t->text == u'-' && an(1) && an(1)->art == TokenArt::Zahl;
+    if (minus) t = an(1);
+    if (!t || (t->art != TokenArt::Text && t->art != TokenArt::Zahl && t->art != TokenArt::Datum))
+        fehler(QStringLiteral("Spaltenüberschrift (Text, Zahl oder Datum) erwartet"));
+    i_ += minus ? 2 : 1;
+    if (t->art == TokenArt::Text) return t->text;
+    const double wert = t->art == TokenArt::Datum ? t->zahl : t->text.toDouble();
+    return zahlText(minus ? -wert : wert);
 }
 
 // ---------------------------------------------------------------------------
@@ -973,13 +1027,18 @@ Ausdruck Übersetzer::primär()
         break;
     case TokenArt::Zeichen:
         if (t->text == u'(') {
-            if (istWort("SELECT", 1)) return atom(klammerUnterabfrage());
+            if (istWort("SELECT", 1)) {
+                a = atom(klammerUnterabfrage());
+                a.offen = true;
+                return a;
+            }
             ++i_;
             const Ausdruck innen = ausdruck();
             erwarteZeichen(")");
             a = innen;
             a.sql = u'(' + innen.sql + u')';
             a.stufe = ATOM;
+            a.offen = innen.offen || innen.spalte;
             a.spalte = false;
             break;
         }
@@ -1011,21 +1070,25 @@ Ausdruck Übersetzer::primär()
             ++i_;
             QString sql = QStringLiteral("CASE");
             if (!istWort("WHEN")) sql += u' ' + wert(ausdruck()).sql;
-            bool alleText = true;
+            bool alleText = true, einText = false;
             while (nimmWort("WHEN")) {
                 sql += QStringLiteral(" WHEN ") + ausdruck().sql;
                 erwarteWort("THEN");
                 const Ausdruck dann = ausdruck();
                 alleText = alleText && dann.text;
+                einText = einText || vielleichtText(dann);
                 sql += QStringLiteral(" THEN ") + wert(dann).sql;
             }
             if (nimmWort("ELSE")) {
                 const Ausdruck sonst = ausdruck();
                 alleText = alleText && sonst.text;
+                einText = einText || vielleichtText(sonst);
                 sql += QStringLiteral(" ELSE ") + wert(sonst).sql;
             }
             erwarteWort("END");
-            return atom(sql + QStringLiteral(" END"), alleText);
+            a = atom(sql + QStringLiteral(" END"), alleText);
+            a.offen = einText;
+            return a;
         }
         if (w.compare(u"CAST", Qt::CaseInsensitive) == 0 && istZeichen("(", 1)) {
             i_ += 2;
@@ -1102,16 +1165,20 @@ Ausdruck Übersetzer::funktion()
 
     if (klein == u"iif") {
         anzahlPrüfen(3, 3);
-        return atom(QStringLiteral("CASE WHEN ") + args[0].sql + QStringLiteral(" THEN ") + wert(args[1]).sql +
-                        QStringLiteral(" ELSE ") + wert(args[2]).sql + QStringLiteral(" END"),
-                    args[1].text && args[2].text);
+        Ausdruck e = atom(QStringLiteral("CASE WHEN ") + args[0].sql + QStringLiteral(" THEN ") + wert(args[1]).sql +
+                              QStringLiteral(" ELSE ") + wert(args[2]).sql + QStringLiteral(" END"),
+                          args[1].text && args[2].text);
+        e.offen = vielleichtText(args[1]) || vielleichtText(args[2]);
+        return e;
     }
     if (klein == u"nz") {
         anzahlPrüfen(1, 2);
         // Without a second argument the engine gives an empty text (0 in arithmetic).
-        return atom(QStringLiteral("coalesce(") + wert(args[0]).sql + QStringLiteral(", ") +
-                        (n == 2 ? wert(args[1]).sql : QStringLiteral("''")) + u')',
-                    args[0].text && (n == 1 || args[1].text));
+        Ausdruck e = atom(QStringLiteral("coalesce(") + wert(args[0]).sql + QStringLiteral(", ") +
+                              (n == 2 ? wert(args[1]).sql : QStringLiteral("''")) + u')',
+                          args[0].text && (n == 1 || args[1].text));
+        e.offen = vielleichtText(args[0]) || n == 1 || vielleichtText(args[1]);
+        return e;
     }
     if (klein == u"isnull") {
         anzahlPrüfen(1, 1);
@@ -1122,20 +1189,26 @@ Ausdruck Übersetzer::funktion()
         return e;
     }
 
+    const Funktion* f = sucheFunktion(name);
+    // Min, Max and DISTINCT compare the values of an aggregate's argument.
+    const bool aggregat = f && f->aggregat;
     QStringList teile;
-    for (const Ausdruck& x : args) teile << wert(x).sql;
+    for (const Ausdruck& x : args) teile << (aggregat ? kollationiert(x) : wert(x)).sql;
     QString argumente = teile.join(QStringLiteral(", "));
     if (distinct) argumente = QStringLiteral("DISTINCT ") + argumente;
 
-    const Funktion* f = sucheFunktion(name);
     if (!f) {
         // Functions of SQLite and those the layer registers (values of the program).
-        return atom(sqlName(name) + u'(' + argumente + u')');
+        Ausdruck e = atom(sqlName(name) + u'(' + argumente + u')');
+        e.offen = true;
+        return e;
     }
     anzahlPrüfen(f->minArgs, f->maxArgs);
     QString sql = QLatin1String(f->sqlite) + u'(' + argumente + u')';
     if (f->aggregat && zellenFilter_) sql += QStringLiteral(" FILTER (WHERE ") + filterMarke + u')';
-    return atom(sql, f->text);
+    Ausdruck e = atom(sql, f->text);
+    e.offen = f->gibtArgument && vielleichtText(args[0]);
+    return e;
 }
 
 // Statements that are SQLite's own pass as they stand; only [names] change.
@@ -1169,6 +1242,7 @@ QString durchreichen(const QString& sql)
             aus += u'"' + q + u'"';
             continue;
         }
+        keinKommentar(sql, i);
         aus += c;
     }
     return aus;

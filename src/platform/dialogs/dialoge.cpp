@@ -275,7 +275,10 @@ std::optional<Druckerwahl> QtDialoge::druckerWählen(int kopien)
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return Druckerwahl{drucker.printerName(), drucker.copyCount()};
+    // "Print to file" leaves the printer in PDF format with the file named.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        return Druckerwahl{QString(), drucker.copyCount(), drucker.outputFileName()};
+    return Druckerwahl{drucker.printerName(), drucker.copyCount(), QString()};
 }
 
 } // namespace platform::dialogs

@@ -35,9 +35,13 @@ struct Schrift {
     bool operator==(const Schrift&) const = default;
 };
 
+// What the user chose in the printer dialog: a printer of the system by its
+// name (empty: the one the dialog started on), or PDF output into a file, and
+// the number of copies.
 struct Druckerwahl {
     QString drucker;   // the printer's name, as the print module takes it
     int kopien = 1;
+    QString pdfDatei;  // not empty: print into this PDF file instead of a printer
     bool operator==(const Druckerwahl&) const = default;
 };
 
@@ -65,6 +69,8 @@ std::optional<Schrift> schriftWählen(const Schrift& start);
 // Colour as colour number: red + 256 * green + 65536 * blue.
 std::optional<long> farbeWählen(long start = 0);
 
+// The printer dialog, starting on the system's default printer with the
+// copies given; no value for Cancel.
 std::optional<Druckerwahl> druckerWählen(int kopien = 1);
 
 // What answers the dialogs.

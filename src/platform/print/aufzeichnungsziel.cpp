@@ -61,6 +61,8 @@ QString Vorgang::beschreibung() const
         break;
     case Vorgangsart::Dokumentende:
         s += QStringLiteral(" Kopien %1").arg(kopien);
+        if (!pdfDatei.isEmpty()) s += QStringLiteral(" PDF \"%1\"").arg(pdfDatei);
+        else if (!drucker.isEmpty()) s += QStringLiteral(" Drucker \"%1\"").arg(drucker);
         break;
     case Vorgangsart::NeueSeite:
     case Vorgangsart::Dokumentabbruch:
@@ -185,12 +187,15 @@ void AufzeichnungsZiel::seiteBeginnen()
     vorgänge_.append(neuerVorgang(Vorgangsart::NeueSeite));
 }
 
-void AufzeichnungsZiel::dokumentEnde()
+bool AufzeichnungsZiel::dokumentEnde()
 {
     Vorgang v = neuerVorgang(Vorgangsart::Dokumentende);
     v.kopien = kopien();
+    v.drucker = druckername();
+    v.pdfDatei = pdfDatei();
     vorgänge_.append(v);
     ++dokument_;
+    return true;
 }
 
 void AufzeichnungsZiel::dokumentAbbruch()

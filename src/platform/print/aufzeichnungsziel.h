@@ -42,6 +42,8 @@ struct Vorgang {
     Füllstil füllstil = Füllstil::Transparent;         // outline boxes
     bool zeilenende = false;  // Text: the position went to the next line after it
     int kopien = 0;           // Dokumentende: the copies set
+    QString drucker;          // Dokumentende: the printer name set
+    QString pdfDatei;         // Dokumentende: the PDF file set (empty: the printer)
 
     bool operator==(const Vorgang&) const = default;
     // One readable line, for failure messages.
@@ -73,7 +75,7 @@ protected:
     void rechteckZeichnen(QPointF ecke1, QPointF ecke2, long farbnummer, bool gefüllt) override;
     void bildZeichnen(const QImage& bild, const QRectF& rechteck, const QString& datei) override;
     void seiteBeginnen() override;
-    void dokumentEnde() override;
+    bool dokumentEnde() override;
     void dokumentAbbruch() override;
     void seiteLeeren() override;
 

@@ -1,5 +1,6 @@
 #include "platform/print/drucker.h"
 
+#include "platform/dialogs/dialoge.h"
 #include "platform/print/druckerziel.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,24 @@ Zeichenziel& drucker()
         qAddPostRoutine(standardAufräumen);
     }
     return *standard;
+}
+
+bool druckerEinrichten()
+{
+    Zeichenziel& p = drucker();
+    const auto wahl = dialogs::druckerWählen(p.kopien());
+    if (!wahl)
+        return false;
+    if (!wahl->pdfDatei.isEmpty()) {
+        p.setzePdfDatei(wahl->pdfDatei);
+    } else {
+        if (!p.pdfDatei().isEmpty())
+            p.setzePdfDatei(QString());
+        if (!wahl->drucker.isEmpty())
+            p.setzeDruckername(wahl->drucker);
+    }
+    p.setzeKopien(wahl->kopien);
+    return true;
 }
 
 DruckerErsatz::DruckerErsatz(Zeichenziel& ziel) : vorher_(ersatz)

@@ -1,7 +1,7 @@
 #pragma once
 // The printer of the process: the drawing target on which every printout that
-// goes to paper is drawn. Its settings (scale, font, printer name, copies,
-// orientation) stay from one printout to the next, as a printer's do.
+// goes to paper is drawn. Its settings (scale, font, printer name or PDF file,
+// copies, orientation) stay from one printout to the next, as a printer's do.
 //
 // It is a DruckerZiel on the system's default printer, made at first use. When
 // the environment variable VORBIX_DRUCK_PDF names a file, the printouts are
@@ -18,6 +18,12 @@
 namespace platform::print {
 
 Zeichenziel& drucker();
+
+// The printer dialog for drucker(): it opens with the copies set, and what the
+// user chooses holds for the printouts that follow, as on a printer object:
+// the printer named, or PDF output into the file named, and the copies.
+// False when the user cancelled; drucker() then stays as it was.
+bool druckerEinrichten();
 
 // While it lives, drucker() is the given target; afterwards the one before.
 class DruckerErsatz {

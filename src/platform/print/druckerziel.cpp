@@ -1,11 +1,14 @@
 #include "platform/print/druckerziel.h"
 
+#include "platform/dialogs/dialoge.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace platform::print {
 
@@ -16,32 +19,45 @@ QPageLayout::Orientation qtAusrichtung(Ausrichtung a)
     return a == Ausrichtung::Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+void druckfehler(const QString& text)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+}
+
 } // namespace
 
 DruckerZiel::DruckerZiel(const QString& druckername)
-    : drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    if (!druckername.isEmpty())
-        setzeDruckername(druckername);
-    drucker_->setPageSize(QPageSize(QPageSize::A4));
-    drucker_->setPageOrientation(QPageLayout::Portrait);
+    Zeichenziel::setzeDruckername(druckername);
+    gerätEinrichten();
 }
 
 DruckerZiel::DruckerZiel(Pdf pdf)
-    : drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)), pdfDatei_(pdf.datei)
 {
-    drucker_->setOutputFormat(QPrinter::PdfFormat);
-    drucker_->setOutputFileName(pdfDatei_);
-    drucker_->setResolution(600);
-    drucker_->setPageSize(QPageSize(QPageSize::A4));
-    drucker_->setPageOrientation(QPageLayout::Portrait);
-    drucker_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    Zeichenziel::setzePdfDatei(pdf.datei);
+    gerätEinrichten();
 }
 
 DruckerZiel::~DruckerZiel()
 {
     if (maler_.isActive())
         maler_.end();
+}
+
+void DruckerZiel::gerätEinrichten()
+{
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (istPdf()) {
+        drucker_->setOutputFormat(QPrinter::PdfFormat);
+        drucker_->setOutputFileName(pdfDatei());
+        drucker_->setResolution(600);
+    } else if (!Zeichenziel::druckername().isEmpty()) {
+        drucker_->setPrinterName(Zeichenziel::druckername());
+    }
+    drucker_->setPageSize(QPageSize(QPageSize::A4));
+    drucker_->setPageOrientation(qtAusrichtung(ausrichtung()));
+    if (istPdf())
+        drucker_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 QString DruckerZiel::druckername() const
@@ -57,6 +73,17 @@ void DruckerZiel::setzeDruckername(const QString& name)
         drucker_->setPrinterName(name);
 }
 
+void DruckerZiel::setzePdfDatei(const QString& datei)
+{
+    if (maler_.isActive())
+        dokumentBeenden();
+    Zeichenziel::setzePdfDatei(datei);
+    dateiDokumente_ = 0;
+    ausstehendeSeiten_ = 0;
+    fehlgeschlagen_ = false;
+    gerätEinrichten();
+}
+
 QSizeF DruckerZiel::druckbereichMm() const
 {
     return drucker_->pageLayout().paintRect(QPageLayout::Millimeter).size();
@@ -69,14 +96,39 @@ double DruckerZiel::pixelJeMm() const
 
 QString DruckerZiel::nächsteDatei() const
 {
-    if (geschrieben_.isEmpty())
-        return pdfDatei_;
-    const QFileInfo info(pdfDatei_);
-    const QString nummer = QStringLiteral("-%1").arg(geschrieben_.size() + 1);
+    if (dateiDokumente_ == 0)
+        return pdfDatei();
+    const QFileInfo info(pdfDatei());
+    const QString nummer = QStringLiteral("-%1").arg(dateiDokumente_ + 1);
     const QString name = info.suffix().isEmpty()
         ? info.fileName() + nummer
         : info.completeBaseName() + nummer + QLatin1Char('.') + info.suffix();
     return info.dir().filePath(name);
+}
+
+bool DruckerZiel::dokumentBeginnen()
+{
+    QString ziel;
+    if (istPdf()) {
+        ziel = nächsteDatei();
+        drucker_->setOutputFileName(ziel);
+    } else {
+        // Without a printer Qt would begin a PDF file without a name.
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            druckfehler(QStringLiteral("Es ist kein Drucker eingerichtet."));
+            return false;
+        }
+        const QString name = Zeichenziel::druckername();
+        if (!name.isEmpty() && drucker_->printerName() != name)
+            drucker_->setPrinterName(name);
+        drucker_->setCopyCount(kopien());
+        ziel = drucker_->printerName();
+    }
+    if (maler_.begin(drucker_.get()))
+        return true;
+    druckfehler(QStringLiteral("Der Druckauftrag konnte nicht gestartet werden.")
+                + (ziel.isEmpty() ? QString() : QStringLiteral("\n") + ziel));
+    return false;
 }
 
 QPainter* DruckerZiel::maler()
@@ -84,15 +136,7 @@ QPainter* DruckerZiel::maler()
     if (!maler_.isActive()) {
         if (fehlgeschlagen_)
             return nullptr;
-        if (istPdf()) {
-            drucker_->setOutputFileName(nächsteDatei());
-        } else {
-            const QString name = Zeichenziel::druckername();
-            if (!name.isEmpty() && drucker_->printerName() != name)
-                drucker_->setPrinterName(name);
-            drucker_->setCopyCount(kopien());
-        }
-        if (!maler_.begin(drucker_.get())) {
+        if (!dokumentBeginnen()) {
             fehlgeschlagen_ = true;
             return nullptr;
         }
@@ -107,15 +151,22 @@ void DruckerZiel::seiteBeginnen()
     ++ausstehendeSeiten_;
 }
 
-void DruckerZiel::dokumentEnde()
+bool DruckerZiel::dokumentEnde()
 {
+    bool gedruckt = !fehlgeschlagen_;
     if (maler_.isActive()) {
-        maler_.end();
-        if (istPdf())
+        gedruckt = maler_.end();
+        if (gedruckt && istPdf()) {
             geschrieben_.append(drucker_->outputFileName());
+            ++dateiDokumente_;
+        }
     }
+    // A device whose job did not begin is not used again.
+    if (fehlgeschlagen_)
+        gerätEinrichten();
     ausstehendeSeiten_ = 0;
     fehlgeschlagen_ = false;
+    return gedruckt;
 }
 
 void DruckerZiel::dokumentAbbruch()
@@ -126,6 +177,8 @@ void DruckerZiel::dokumentAbbruch()
         if (istPdf())
             QFile::remove(drucker_->outputFileName());
     }
+    if (fehlgeschlagen_)
+        gerätEinrichten();
     ausstehendeSeiten_ = 0;
     fehlgeschlagen_ = false;
 }

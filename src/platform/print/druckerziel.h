@@ -10,7 +10,9 @@
 //
 // A document is begun by its first output; a new page is begun by the output
 // after neueSeite(), so ending a document right after a new page prints no
-// empty page.
+// empty page. A document that cannot begin (no printer set up, or the job
+// does not start) is reported to the user once, draws nothing, and its
+// dokumentBeenden() gives false.
 #include "platform/print/qpainterziel.h"
 
 #include <QPainter>
@@ -34,30 +36,38 @@ public:
     explicit DruckerZiel(Pdf pdf);
     ~DruckerZiel() override;  // prints a document that is still open
 
-    bool istPdf() const { return !pdfDatei_.isEmpty(); }
+    bool istPdf() const { return !pdfDatei().isEmpty(); }
     // The PDF files of the documents ended so far.
     QStringList pdfDateien() const { return geschrieben_; }
 
     QString druckername() const override;
     // On a PDF target the name is only kept.
     void setzeDruckername(const QString& name) override;
+    // Switches the documents that follow to PDF output into this file (its
+    // first document is the file itself, as with Pdf), or with an empty name
+    // back to the printer named. A document still open is ended first.
+    void setzePdfDatei(const QString& datei) override;
 
 protected:
     QSizeF druckbereichMm() const override;
     QPainter* maler() override;
     double pixelJeMm() const override;
     void seiteBeginnen() override;
-    void dokumentEnde() override;
+    bool dokumentEnde() override;
     void dokumentAbbruch() override;
     void ausrichtungGeändert() override;
 
 private:
+    // A fresh device for the next document: the printer named, or PDF output.
+    void gerätEinrichten();
+    // Begins the document on the device; tells the user when it cannot.
+    bool dokumentBeginnen();
     QString nächsteDatei() const;
 
     std::unique_ptr<QPrinter> drucker_;
     QPainter maler_;
-    QString pdfDatei_;
     QStringList geschrieben_;
+    int dateiDokumente_ = 0;       // documents written under the current PDF file name
     int ausstehendeSeiten_ = 0;
     bool fehlgeschlagen_ = false;  // the current document could not begin
 };

@@ -178,11 +178,12 @@ void Zeichenziel::neueSeite()
     seiteBeginnen();
 }
 
-void Zeichenziel::dokumentBeenden()
+bool Zeichenziel::dokumentBeenden()
 {
-    dokumentEnde();
+    const bool gedruckt = dokumentEnde();
     seite_ = 1;
     positionZurücksetzen();
+    return gedruckt;
 }
 
 void Zeichenziel::dokumentAbbrechen()

@@ -121,8 +121,9 @@ public:
     // Starts a new page; the position goes to the top left corner.
     void neueSeite();
     // Ends the document and hands it to the printer; the next output begins a
-    // new document on page 1.
-    void dokumentBeenden();
+    // new document on page 1. False when the document did not reach the
+    // printer (it could not be begun; the user has been told why).
+    bool dokumentBeenden();
     // Throws the document away unprinted.
     void dokumentAbbrechen();
     // Empties the page (the preview); the position goes to the top left corner.
@@ -135,6 +136,10 @@ public:
     void setzeAusrichtung(Ausrichtung ausrichtung);
     virtual QString druckername() const { return druckername_; }
     virtual void setzeDruckername(const QString& name) { druckername_ = name; }
+    // PDF output: the documents that follow are written into this file
+    // instead of going to the printer; empty: to the printer again.
+    QString pdfDatei() const { return pdfDatei_; }
+    virtual void setzePdfDatei(const QString& datei) { pdfDatei_ = datei; }
     // The font names the target offers.
     virtual QStringList schriftarten() const;
 
@@ -151,7 +156,9 @@ protected:
     // datei is the file the picture came from, when it came from one.
     virtual void bildZeichnen(const QImage& bild, const QRectF& rechteck, const QString& datei) = 0;
     virtual void seiteBeginnen() = 0;   // after the page number has grown
-    virtual void dokumentEnde() = 0;    // before the page number returns to 1
+    // Before the page number returns to 1; false when the document did not
+    // reach the printer.
+    virtual bool dokumentEnde() = 0;
     virtual void dokumentAbbruch() = 0;
     virtual void seiteLeeren() {}
     virtual void ausrichtungGeändert() {}
@@ -178,6 +185,7 @@ private:
     int kopien_ = 1;
     Ausrichtung ausrichtung_ = Ausrichtung::Hochformat;
     QString druckername_;
+    QString pdfDatei_;
 };
 
 } // namespace platform::print

@@ -65,6 +65,14 @@ QString dateipfad()
     return speicher().fileName();
 }
 
+QString benutzerDatenordner()
+{
+    // Not AppDataLocation: with organisation and application both "Vorbix"
+    // that would be .../Vorbix/Vorbix.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Vorbix"));
+}
+
 Position positionLesen(const QString& fenstername)
 {
     const QString abschnitt = QStringLiteral("Positionen");

@@ -20,6 +20,10 @@ QString ordner();
 // Full path of the settings file.
 QString dateipfad();
 
+// The user's data folder of the program, where a new database is proposed:
+// $XDG_DATA_HOME/Vorbix, else ~/.local/share/Vorbix. It may not exist yet.
+QString benutzerDatenordner();
+
 // Window positions, section "Positionen": key window name + "Top" and window
 // name + "Left", each the edge in twips as decimal text.
 struct Position {

@@ -43,14 +43,39 @@ int dateiPrüfen(const QString& pfad)
     return ergebnis::erfolg;
 }
 
+bool istDateiadresse(const QUrl& url)
+{
+    return url.scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) == 0;
+}
+
+// A file: address of this machine (no host but this one).
+bool istLokaleDateiadresse(const QUrl& url)
+{
+    return istDateiadresse(url)
+           && (url.host().isEmpty()
+               || url.host().compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0);
+}
+
 // A web address or mail link: a scheme of two or more letters ("C:\..." is a
 // drive, not a scheme) on a text that is not an existing local file.
 bool istAdresse(const QString& ziel)
 {
     const QUrl url(ziel);
-    return url.isValid() && url.scheme().size() > 1
-           && url.scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) != 0
+    return url.isValid() && url.scheme().size() > 1 && !istDateiadresse(url)
            && !QFileInfo::exists(ziel);
+}
+
+// Whether öffnen hands a link on: http, https, mailto and local files only.
+bool darfÖffnen(const QString& ziel)
+{
+    const QUrl url(ziel);
+    if (istAdresse(ziel)) {
+        for (const char* schema : {"http", "https", "mailto"})
+            if (url.scheme().compare(QLatin1String(schema), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    return !url.isValid() || !istDateiadresse(url) || istLokaleDateiadresse(url);
 }
 
 } // namespace
@@ -59,12 +84,32 @@ QString lokalerPfad(const QString& pfad)
 {
     if (pfad.isEmpty() || QFileInfo::exists(pfad))
         return pfad;
+    const QUrl url(pfad);
+    if (url.isValid() && istLokaleDateiadresse(url))
+        return url.toLocalFile();
     QString umgestellt = pfad;
     umgestellt.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return umgestellt;
 }
 
-int öffnen(const QString& ziel) { return aktuelle().öffnen(ziel); }
+bool istProgramm(const QString& ziel)
+{
+    if (ziel.isEmpty() || istAdresse(ziel))
+        return false;
+    const QString pfad = lokalerPfad(ziel);
+    for (const char* endung : {".exe", ".sh", ".bat", ".cmd", ".desktop"})
+        if (pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
+            return true;
+    const QFileInfo info(pfad);
+    return info.isFile() && info.isExecutable();
+}
+
+int öffnen(const QString& ziel)
+{
+    if (!darfÖffnen(ziel))
+        return ergebnis::abgelehnt;
+    return aktuelle().öffnen(ziel);
+}
 int drucken(const QString& datei) { return aktuelle().drucken(datei); }
 int programmStarten(const QString& programm, const QStringList& argumente)
 {
@@ -86,10 +131,7 @@ int Desktop::öffnen(const QString& ziel)
         return QDesktopServices::openUrl(QUrl(ziel)) ? ergebnis::erfolg
                                                      : ergebnis::keineVerknüpfung;
     }
-    QString pfad = ziel;
-    if (QUrl(ziel).scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) == 0)
-        pfad = QUrl(ziel).toLocalFile();
-    pfad = lokalerPfad(pfad);
+    const QString pfad = lokalerPfad(ziel);
     const int prüfung = dateiPrüfen(pfad);
     if (!erfolgreich(prüfung))
         return prüfung;
@@ -106,7 +148,7 @@ int Desktop::drucken(const QString& datei)
         return prüfung;
     if (QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty())
         return ergebnis::keineVerknüpfung;
-    return QProcess::startDetached(QStringLiteral("lp"), {pfad}) ? ergebnis::erfolg
+    return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), pfad}) ? ergebnis::erfolg
                                                                  : ergebnis::unbekannt;
 }
 

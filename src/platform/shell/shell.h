@@ -15,6 +15,7 @@ constexpr int pfadNichtGefunden = 3;
 constexpr int zugriffVerweigert = 5;
 constexpr int programmFehlerhaft = 11;   // the program could not be started
 constexpr int keineVerknüpfung = 31;     // no program handles this kind of file or address
+constexpr int abgelehnt = 1;             // a kind of link this platform does not open
 } // namespace ergebnis
 
 inline bool erfolgreich(int code) { return code > 32; }
@@ -22,10 +23,18 @@ inline bool erfolgreich(int code) { return code > 32; }
 // Opens a local file with the desktop's handler, or a web address or a
 // "mailto:" link with the desktop's browser or mail program. A local file
 // that does not exist is reported before anything is opened. Stored paths may
-// separate folders with "\".
+// separate folders with "\". Only http, https, mailto and local files (a path,
+// or a file: address on this machine) are opened: any other link gives
+// ergebnis::abgelehnt and nothing is handed on.
 int öffnen(const QString& ziel);
 
-// Prints a file through the print service ("lp <file>").
+// Whether a link names a program: a local file with the execute bit, or a
+// path ending in .exe, .sh, .bat, .cmd or .desktop in any case. Such a link
+// is started (programmStarten) after the user has seen its full path, never
+// opened.
+bool istProgramm(const QString& ziel);
+
+// Prints a file through the print service ("lp -- <file>").
 int drucken(const QString& datei);
 
 // Starts a program with its arguments as a list (no shell command line) and
@@ -53,8 +62,9 @@ public:
 // and gives back the one installed before (nullptr for the desktop).
 Umsetzung* setzeUmsetzung(Umsetzung* neu);
 
-// A local path as this platform spells it: "\" taken as a folder separator
-// when the path does not exist as written.
+// A local path as this platform spells it: a file: address on this machine
+// as its path; "\" taken as a folder separator when the path does not exist
+// as written.
 QString lokalerPfad(const QString& pfad);
 
 } // namespace platform::shell

@@ -4,8 +4,10 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
+#include "support/druck.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 namespace adresstest {
 
 using namespace platform::print;
+using platform::dialogs::Druckerwahl;
 
 namespace {
 
@@ -253,10 +256,11 @@ TEST_F(AdressenfensterDrucken, Anschrift)
     EXPECT_DOUBLE_EQ(t[1].y1 - t[0].y1, t[0].y2 - t[0].y1);
 
     db().ausführen(QStringLiteral("UPDATE Adressen SET Land = 'Österreich' WHERE AdressenID = ?"), {huber});
-    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{QString(), 2});
+    dialoge->druckerBeantworten(Druckerwahl{QStringLiteral("Büro"), 2, QString()});
     f->DateiDruckeAdressieren->trigger();
     EXPECT_EQ(papier.texte().last(), QStringLiteral("Österreich"));
     EXPECT_EQ(papier.vorgänge().back().kopien, 2);
+    EXPECT_EQ(papier.vorgänge().back().drucker, QStringLiteral("Büro"));
 }
 
 TEST_F(AdressenfensterDrucken, BildDesFensters)
@@ -289,6 +293,83 @@ TEST_F(AdressenfensterDrucken, TelefonlisteAlsPdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     EXPECT_GT(f.size(), 1000);
+}
+
+TEST_F(AdressenfensterDrucken, DerKopfDerTelefonlisteBeginntUnterDemBanner)
+{
+    // On A5 lying on its side the banner's box is lower than the title in Arial 25.
+    const struct {
+        const char* name;
+        QSizeF seite;
+        bool titelTieferAlsBox;
+    } fälle[] = {{"A4 hoch", QSizeF(210, 297), false}, {"A5 quer", QSizeF(210, 148), true}};
+    öffnen();
+    for (const auto& fall : fälle) {
+        AufzeichnungsZiel blatt(fall.seite);
+        DruckerErsatz aufBlatt(blatt);
+        dialoge->druckerBeantworten(std::nullopt);
+        menüwahl({f->Datei, f->DateiDrucke}, f->Adressenliste);
+        const QList<Vorgang> boxen = blatt.vorgänge(Vorgangsart::Rechteck);
+        const Vorgang* titel = blatt.text(QStringLiteral("Telefonliste"));
+        const Vorgang* kopf = blatt.text(QStringLiteral("Name"));
+        ASSERT_EQ(boxen.size(), 1) << fall.name;
+        ASSERT_TRUE(titel && kopf) << fall.name;
+        EXPECT_EQ(titel->y2 > boxen[0].y2, fall.titelTieferAlsBox) << fall.name;
+        // One row step below whichever ends lower: the box, or the title as measured.
+        const double schritt = mm(std::floor(fall.seite.width() / kMmJeTwip / 60));
+        EXPECT_NEAR(kopf->y1, std::max(boxen[0].y2, titel->y2) + schritt, 1e-6) << fall.name;
+        EXPECT_GT(kopf->y1, boxen[0].y2 + 1) << fall.name;
+        EXPECT_GT(kopf->y1, titel->y2 + 1) << fall.name;
+        // The heading's rule lies on the heading's row, clear of the box.
+        const QList<Vorgang> linien = blatt.vorgänge(Vorgangsart::Linie);
+        ASSERT_FALSE(linien.isEmpty()) << fall.name;
+        EXPECT_NEAR(linien[0].y1, kopf->y1, 1e-6) << fall.name;
+    }
+}
+
+TEST_F(AdressenfensterDrucken, TelefonlisteInDieImDruckerdialogGewählteDatei)
+{
+    for (int i = 0; i < 90; ++i) adresse(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), {{QStringLiteral("Name"), QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'))}});
+    DruckerZiel system;  // the system's printer, as the program starts with it
+    DruckerErsatz aufSystem(system);
+    const QString datei = pfad(QStringLiteral("Telefonliste.pdf"));
+    öffnen();
+    dialoge->druckerBeantworten(Druckerwahl{QString(), 1, datei});
+    menüwahl({f->Datei, f->DateiDrucke}, f->Adressenliste);
+    EXPECT_EQ(system.pdfDateien(), QStringList{datei});
+    EXPECT_TRUE(testumgebung::istPdf(datei));
+    EXPECT_EQ(testumgebung::pdfSeiten(datei), 2);
+
+    // The choice holds for the printouts that follow: Cancel prints the address beside it.
+    dialoge->druckerBeantworten(std::nullopt);
+    menüwahl({f->Datei, f->DateiDrucke}, f->DateiDruckeAdressieren);
+    const QString daneben = pfad(QStringLiteral("Telefonliste-2.pdf"));
+    EXPECT_EQ(system.pdfDateien(), (QStringList{datei, daneben}));
+    EXPECT_EQ(testumgebung::pdfSeiten(daneben), 1);
+}
+
+TEST_F(AdressenfensterDrucken, OhneDruckerMeldetJederAusdruckDasUndNichtsIstGedruckt)
+{
+    OHNE_DRUCKER_NÖTIG();
+    DruckerZiel system;
+    DruckerErsatz aufSystem(system);
+    öffnen();
+    const QString keiner = QStringLiteral("Es ist kein Drucker eingerichtet.");
+    const struct {
+        QAction* eintrag;
+        QStringList meldungen;
+    } fälle[] = {
+        {f->Adressenliste, {keiner}},
+        {f->DateiDruckeAdressieren, {keiner}},
+        {f->Drucken, {keiner, QStringLiteral("Fehler beim Drucken!")}},  // the window image reports its failure too
+    };
+    for (const auto& fall : fälle) {
+        dialoge->druckerBeantworten(std::nullopt);  // whichever button closes it
+        for (const QString& m : fall.meldungen) dialoge->meldungBeantworten(Knopf::ok, m);
+        menüwahl({f->Datei, f->DateiDrucke}, fall.eintrag);
+        EXPECT_TRUE(dialoge.prüfen()) << fall.eintrag->objectName().toStdString();
+    }
+    EXPECT_TRUE(system.pdfDateien().isEmpty());
 }
 
 } // namespace adresstest

@@ -16,7 +16,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace adresstest {
 
@@ -124,6 +127,25 @@ void MitAdressfenster::doppelklick(QListWidget* liste, int zeile)
     QMouseEvent los2(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(liste->viewport(), &los2);
     warten();
+}
+
+void MitAdressfenster::menüwahl(std::initializer_list<QMenu*> weg, QAction* eintrag)
+{
+    QWidget* ebene = f->Menüleiste;
+    auto klicken = [&](QAction* aktion) {
+        auto* leiste = qobject_cast<QMenuBar*>(ebene);
+        const QRect ort = leiste ? leiste->actionGeometry(aktion) : static_cast<QMenu*>(ebene)->actionGeometry(aktion);
+        ASSERT_TRUE(ebene->isVisible() && ort.isValid()) << aktion->text().toStdString();
+        QTest::mouseClick(ebene, Qt::LeftButton, Qt::NoModifier, ort.center());
+        warten();
+    };
+    for (QMenu* menü : weg) {
+        klicken(menü->menuAction());
+        // A submenu opens after a short delay.
+        ASSERT_TRUE(QTest::qWaitFor([menü] { return menü->isVisible(); }, 2000)) << menü->title().toStdString();
+        ebene = menü;
+    }
+    klicken(eintrag);
 }
 
 QStringList MitAdressfenster::texte(const QListWidget* liste)

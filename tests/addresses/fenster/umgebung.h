@@ -11,9 +11,12 @@
 
 #include <QMap>
 #include <QString>
+#include <initializer_list>
 #include <ostream>
 
+class QAction;
 class QListWidget;
+class QMenu;
 class QWidget;
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -52,6 +55,9 @@ protected:
     void tippen(QWidget* ziel, const QString& text);
     void taste(QWidget* ziel, int code, const QString& text);
     void doppelklick(QListWidget* liste, int zeile);
+    // Clicks through the menu bar with the mouse: each menu of the way opens
+    // the next, the last entry is chosen.
+    void menüwahl(std::initializer_list<QMenu*> weg, QAction* eintrag);
     void wählen(QListWidget* liste, int zeile);
     // The list's entries as their display texts.
     static QStringList texte(const QListWidget* liste);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 using namespace teil2;
 using platform::dialogs::Knopf;
@@ -57,6 +58,17 @@ protected:
         return QStringLiteral("Soll die verknüpfte Datei:\n\"") + datei + QStringLiteral("\"\nebenfalls gelöscht werden ?");
     }
     bool listeOffen() { return ctl::istGeladen(QStringLiteral("LinksAnzeigen")); }
+    // A file with the execute bit.
+    QString ausführbar(const QString& name)
+    {
+        const QString p = datei(name);
+        QFile(p).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return p;
+    }
+    static QString programmfrage(const QString& programm)
+    {
+        return QStringLiteral("Soll das Programm:\n\"") + programm + QStringLiteral("\"\ngestartet werden ?");
+    }
 };
 
 TEST_F(DatenLinks, DokumentÖffnen)
@@ -114,40 +126,81 @@ TEST_F(DatenLinks, FehlendesDokumentAufDemDesktop)
 
 TEST_F(DatenLinks, ProgrammNurNachFrage)
 {
-    const QString programm = datei(QStringLiteral("Werkzeug.exe"));
-    const QString frage = QStringLiteral("Soll das Programm:\n\"") + programm + QStringLiteral("\"\ngestartet werden ?");
-    const auto id = static_cast<std::int32_t>(link(programm));
-    {
+    // ".exe", the other endings of programs in any case, and the execute bit
+    // name a program: never opened through the shell without the question.
+    const QStringList programme = {datei(QStringLiteral("Werkzeug.exe")), datei(QStringLiteral("SETUP.EXE")),
+                                   ausführbar(QStringLiteral("werkzeug")),  datei(QStringLiteral("X.EXE")),
+                                   datei(QStringLiteral("start.Sh")),       datei(QStringLiteral("Setup.BAT")),
+                                   datei(QStringLiteral("lauf.cmd")),       datei(QStringLiteral("Planer.desktop"))};
+    for (const QString& programm : programme) {
+        SCOPED_TRACE(programm.toStdString());
+        const auto id = static_cast<std::int32_t>(link(programm));
+        {
+            ctl::fenster(QStringLiteral("LinksAnzeigen"));
+            testumgebung::Dialogskript dialoge;
+            testumgebung::Shellaufzeichnung shell;
+            dialoge->meldungBeantworten(Knopf::nein, programmfrage(programm));
+            data::LinkÖffnen(id);
+            EXPECT_TRUE(shell->aufrufe().empty());
+            ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+            EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, Knöpfe::jaNein);
+            EXPECT_EQ(dialoge->angezeigt()[0].standard, Knopf::nein);
+            EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::frage);
+            EXPECT_EQ(dialoge->angezeigt()[0].titel, wächter);
+            EXPECT_FALSE(listeOffen());
+        }
         testumgebung::Dialogskript dialoge;
         testumgebung::Shellaufzeichnung shell;
-        dialoge->meldungBeantworten(Knopf::nein, frage);
-        data::LinkÖffnen(id);
-        EXPECT_TRUE(shell->aufrufe().empty());
-        EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, Knöpfe::jaNein);
-        EXPECT_EQ(dialoge->angezeigt()[0].standard, Knopf::nein);
-        EXPECT_EQ(dialoge->angezeigt()[0].titel, wächter);
-        EXPECT_FALSE(listeOffen());
-    }
-    {
-        testumgebung::Dialogskript dialoge;
-        testumgebung::Shellaufzeichnung shell;
-        dialoge->meldungBeantworten(Knopf::ja, frage);
+        dialoge->meldungBeantworten(Knopf::ja, programmfrage(programm));
         data::LinkÖffnen(id);
         ASSERT_EQ(shell->aufrufe().size(), 1u);
         EXPECT_EQ(shell->aufrufe()[0].art, Aufruf::Art::programmStarten);
         EXPECT_EQ(shell->aufrufe()[0].ziel, programm);
         EXPECT_TRUE(shell->aufrufe()[0].argumente.isEmpty());
     }
-    {
-        // The same letters in capitals name a program as well: never opened
-        // through the shell without the question.
+
+    // A stored path with "\" and a file: address of this machine: asked with the full path.
+    testumgebung::Dialogskript dialoge;
+    testumgebung::Shellaufzeichnung shell;
+    const QString werkzeug = pfad(QStringLiteral("werkzeug"));
+    QString gespeichert = werkzeug;
+    gespeichert.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    dialoge->meldungBeantworten(Knopf::nein, programmfrage(werkzeug));
+    data::LinkÖffnen(static_cast<std::int32_t>(link(gespeichert)));
+    dialoge->meldungBeantworten(Knopf::nein, programmfrage(werkzeug));
+    data::LinkÖffnen(static_cast<std::int32_t>(link(QUrl::fromLocalFile(werkzeug).toString())));
+    EXPECT_TRUE(shell->aufrufe().empty());
+}
+
+TEST_F(DatenLinks, NurWebMailUndLokaleDateienWerdenGeöffnet)
+{
+    const QString plan = datei(QStringLiteral("Plan.pdf"));
+    for (const QString& ziel : {QStringLiteral("https://example.org/plan"), QStringLiteral("HTTP://example.org"),
+                                QStringLiteral("mailto:info@example.org"), QUrl::fromLocalFile(plan).toString()}) {
+        SCOPED_TRACE(ziel.toStdString());
         testumgebung::Dialogskript dialoge;
         testumgebung::Shellaufzeichnung shell;
-        const QString gross = datei(QStringLiteral("SETUP.EXE"));
-        dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Soll das Programm:\n\"") + gross +
-                                                     QStringLiteral("\"\ngestartet werden ?"));
-        data::LinkÖffnen(static_cast<std::int32_t>(link(gross)));
+        data::LinkÖffnen(static_cast<std::int32_t>(link(ziel)));
+        ASSERT_EQ(shell->aufrufe().size(), 1u);
+        EXPECT_EQ(shell->aufrufe()[0].art, Aufruf::Art::öffnen);
+        EXPECT_EQ(shell->aufrufe()[0].ziel, ziel);
+    }
+    // Any other scheme is refused with a message; nothing reaches the desktop.
+    for (const QString& ziel :
+         {QStringLiteral("javascript:alert(1)"), QStringLiteral("smb://server/freigabe/plan.pdf"),
+          QStringLiteral("ftp://example.org/plan.pdf"), QStringLiteral("file://server/freigabe/plan.pdf"),
+          QStringLiteral("data:text/html,<b>x</b>"), QStringLiteral("Vbscript:x.exe")}) {
+        SCOPED_TRACE(ziel.toStdString());
+        ctl::fenster(QStringLiteral("LinksAnzeigen"));
+        testumgebung::Dialogskript dialoge;
+        testumgebung::Shellaufzeichnung shell;
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Link kann nicht geöffnet werden: ") + ziel);
+        data::LinkÖffnen(static_cast<std::int32_t>(link(ziel)));
         EXPECT_TRUE(shell->aufrufe().empty());
+        ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+        EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Probleme-Melder"));
+        EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::ausruf);
+        EXPECT_FALSE(listeOffen());
     }
 }
 
@@ -267,6 +320,21 @@ TEST_F(DatenLinks, AlleLinksEinesSaalsLöschen)
     EXPECT_TRUE(QFile::exists(grundriss));
     EXPECT_FALSE(QFile::exists(fotos));
     EXPECT_TRUE(QFile::exists(programm));
+
+    // Program files in any case and files with the execute bit are spared as well.
+    const QString gross = datei(QStringLiteral("PROG.EXE"));
+    const QString skript = ausführbar(QStringLiteral("aufbau"));
+    const QString notiz = datei(QStringLiteral("Notiz.txt"));
+    link(gross, 12, 4);
+    link(skript, 12, 4);
+    link(notiz, 12, 4);
+    testumgebung::Dialogskript zweite;
+    zweite->meldungBeantworten(Knopf::ja);
+    zweite->meldungBeantworten(Knopf::ja, dateifrage(notiz));
+    data::LinksLöschen(4, 12);
+    EXPECT_TRUE(QFile::exists(gross));
+    EXPECT_TRUE(QFile::exists(skript));
+    EXPECT_FALSE(QFile::exists(notiz));
 
     // A record without links: no question at all.
     testumgebung::Dialogskript still;

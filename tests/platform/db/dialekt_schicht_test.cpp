@@ -119,6 +119,47 @@ TEST_F(DialektSchichtTest, KreuztabelleDirekt)
     EXPECT_EQ(rs.anzahl(), 1);
 }
 
+TEST_F(DialektSchichtTest, KreuztabelleMitFestenSpaltenköpfenBeimLesenNachNamen)
+{
+    BRAUCHT_ÜBERSETZER();
+    überschneidungAnlegen();
+    bedarf(2, 45300.5, 7, 1);
+    bedarf(3, 45301, 7, 2);
+    bedarf(4, 45302, 8, 3);
+    v.abfrageAnlegen(QStringLiteral("Herkunftsbedarf"),
+                     QStringLiteral("TRANSFORM Sum(Bedarf) SELECT ArtikelID FROM Überschneidung GROUP BY ArtikelID "
+                                    "PIVOT HerkunftID IN (2, 1, 9)"));
+    Recordset rs = v.öffneRecordset(QStringLiteral("SELECT * FROM Herkunftsbedarf"));
+    ASSERT_EQ(rs.feldAnzahl(), 4);
+    EXPECT_EQ(rs.feldName(1), QStringLiteral("2"));
+    EXPECT_EQ(rs.feldName(2), QStringLiteral("1"));
+    EXPECT_EQ(rs.feldName(3), QStringLiteral("9"));
+    ASSERT_EQ(rs.anzahl(), 2);
+    ASSERT_TRUE(rs.findeErsten(QStringLiteral("ArtikelID"), 7));
+    EXPECT_EQ(rs.feld(1).alsDouble(), 3.0);
+    EXPECT_EQ(rs.feld(2).alsDouble(), 2.0);
+    EXPECT_TRUE(rs.feld(3).istNull());
+    // Article 8 has only a kind outside the list: its row stays, without values.
+    ASSERT_TRUE(rs.findeErsten(QStringLiteral("ArtikelID"), 8));
+    EXPECT_TRUE(rs.feld(1).istNull());
+    EXPECT_TRUE(rs.feld(2).istNull());
+}
+
+TEST_F(DialektSchichtTest, TextausdrückeInDerOrdnungDerKollation)
+{
+    BRAUCHT_ÜBERSETZER();
+    for (const char* n : {"Müller", "birne", " ärger", "apfel"})
+        v.ausführen(QStringLiteral("INSERT INTO Artikel (Name) VALUES (?)"), {n});
+    EXPECT_EQ(v.einzelwert(QStringLiteral("SELECT ID FROM Artikel WHERE Nz(Name, '') = 'müller'")), Wert(4));
+    EXPECT_EQ(v.einzelwert(QStringLiteral("SELECT ID FROM Artikel WHERE IIf(ID > 3, Name, '') = ?"), {"MÜLLER"}),
+              Wert(4));
+    QStringList namen;
+    for (Recordset rs = v.öffneRecordset(QStringLiteral("SELECT Trim(Name) FROM Artikel WHERE ID > 3 ORDER BY Trim(Name)"));
+         !rs.eof(); rs.nächsterDatensatz())
+        namen << rs.feld(0).alsText();
+    EXPECT_EQ(namen, (QStringList{"apfel", "ärger", "birne", "Müller"}));
+}
+
 TEST_F(DialektSchichtTest, TexteInDerOrdnungDerKollation)
 {
     BRAUCHT_ÜBERSETZER();

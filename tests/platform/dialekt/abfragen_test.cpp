@@ -182,5 +182,41 @@ TEST_F(GespeicherteAbfragen, KreuztabelleMitTextköpfenBedingungUndSortierung)
     EXPECT_EQ(zeilen(text), QStringList({"c|16|NULL|NULL|1", "b|9|1|1|NULL", "a|6|NULL|1|1"}));
 }
 
+TEST_F(GespeicherteAbfragen, KreuztabelleMitFestenSpaltenköpfen)
+{
+    // PIVOT ... IN names the columns and their order: a heading without rows is
+    // a column of Nulls, a heading not in the list has none; the rows and the
+    // row headings take every row all the same.
+    roh(QStringLiteral("CREATE TABLE Posten (Gruppe VARCHAR(20) COLLATE ALLGEMEIN, Art VARCHAR(20) COLLATE ALLGEMEIN,"
+                       " Menge DOUBLE);"
+                       "INSERT INTO Posten VALUES ('b', 'Licht', 1), ('a', 'licht', 2), ('a', 'Ton', 4), ('b', NULL, 8),"
+                       " ('c', 'Ton', 16), ('c', 'Übrig', 32)"));
+    const struct {
+        const char* text;
+        QStringList spalten;
+        QStringList zeilen;
+    } fälle[] = {
+        {"TRANSFORM Count(*) SELECT Gruppe, Sum(Menge) AS Gesamt FROM Posten GROUP BY Gruppe "
+         "PIVOT Art IN ('Ton', \"LICHT\", 'Video')",
+         {"Gruppe", "Gesamt", "Ton", "LICHT", "Video"},
+         {"a|6|1|1|NULL", "b|9|NULL|1|NULL", "c|48|1|NULL|NULL"}},
+        {"TRANSFORM Sum(Menge) SELECT Gruppe FROM Posten GROUP BY Gruppe PIVOT Len(Art) In (5, 3)",
+         {"Gruppe", "5", "3"},
+         {"a|2|4", "b|1|NULL", "c|32|16"}},
+        // An IN inside the heading expression is a comparison.
+        {"TRANSFORM Sum(Menge) SELECT Gruppe FROM Posten GROUP BY Gruppe "
+         "PIVOT IIf(Art IN ('Ton'), 'T', 'X') IN ('X', 'T');",
+         {"Gruppe", "X", "T"},
+         {"a|2|4", "b|9|NULL", "c|32|16"}},
+    };
+    for (const auto& f : fälle) {
+        const QString text = QString::fromUtf8(f.text);
+        SCOPED_TRACE(f.text);
+        ASSERT_TRUE(übersetze(text).kreuz.has_value());
+        EXPECT_EQ(spalten(text), f.spalten);
+        EXPECT_EQ(zeilen(text), f.zeilen);
+    }
+}
+
 } // namespace
 } // namespace dialekttest

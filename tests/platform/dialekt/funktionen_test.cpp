@@ -86,8 +86,29 @@ const Fall operatoren[] = {
     {"'B' Not In ('a', 'b')", "0"},
     {"Null Is Null", "-1"},
     {"1 Is Not Null", "-1"},
+    // -- and /* are no comments, but may stand in texts and names.
+    {"'a--b' & \"/*c*/\"", "a--b/*c*/"},
+    {"[x--y] FROM (SELECT 1 AS [x--y])", "1"},
 };
 INSTANTIATE_TEST_SUITE_P(Operatoren, Ausdrücke, ::testing::ValuesIn(operatoren));
+
+// Text from Nz, IIf, a subquery or Max compares as the collation does, as a
+// column does; numbers from the same compare as numbers.
+const Fall textausdrücke[] = {
+    {"Nz(Null, 'Müller') = Nz(Null, 'müller')", "-1"},
+    {"Nz(Null, 'Ärger') < Nz(Null, 'b')", "-1"},
+    {"IIf(1 > 0, 'Ärger', 1) < IIf(1 > 0, 'b', 2)", "-1"},
+    {"IIf(1 > 0, 'bär', 1) In (Nz(Null, 'BÄR'))", "-1"},
+    {"(SELECT 'Bär') = (SELECT 'BÄR')", "-1"},
+    {"(SELECT 'ärger') Between Nz(Null, 'a') And Nz(Null, 'b')", "-1"},
+    {"Max('ärger') > Nz(Null, 'B')", "0"},
+    {"Nz(Null, 10) > Nz(Null, 9)", "-1"},
+    {"IIf(1 > 0, 10, 'x') > IIf(1 > 0, 9, 'y')", "-1"},
+    {"(SELECT 10) Between Nz(Null, 9) And (SELECT 11)", "-1"},
+    {"Max(10) > Nz(Null, 9)", "-1"},
+    {"Nz(Null, '10') > Nz(Null, '9')", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(Textausdrücke, Ausdrücke, ::testing::ValuesIn(textausdrücke));
 
 const Fall nullwerte[] = {
     {"Nz(Null, 5)", "5"},
@@ -383,6 +404,8 @@ TEST_F(Anweisungen, SqliteEigeneAnweisungenBleibenWieSieSind)
                              "CHECK(length(\"a b\") <= 5))"));
     EXPECT_EQ(platform::db::dialekt::übersetze(QStringLiteral("PRAGMA journal_mode")).sql,
               QStringLiteral("PRAGMA journal_mode"));
+    EXPECT_EQ(platform::db::dialekt::übersetze(QStringLiteral("CREATE TABLE [a--b] (c VARCHAR(5) DEFAULT '/*--')")).sql,
+              QStringLiteral("CREATE TABLE \"a--b\" (c VARCHAR(5) DEFAULT '/*--')"));
 }
 
 TEST(Übersetzung, GleicherTextGleicheÜbersetzung)
@@ -422,6 +445,19 @@ TEST(Übersetzung, UnlesbarerTextIstFehler3075)
         "TRANSFORM Sum(x) SELECT a FROM t PIVOT b",
         "TRANSFORM Sum(x) SELECT a FROM t WHERE c = ? GROUP BY a PIVOT b",
         "SELECT a FROM t WHERE b = {1}",
+        // The dialect has no comments; SQLite would drop the rest of the text.
+        "SELECT Name FROM Leute WHERE ID = 1 -- AND gelöscht = False",
+        "SELECT Name FROM Leute WHERE Name = ?--",
+        "SELECT 5--3",
+        "SELECT * FROM Leute /* alle */",
+        "SELECT Name FROM Leute WHERE Name = 'a' /* OR 1 = 1 */",
+        "UPDATE Leute SET Name = 'x' -- WHERE ID = 1",
+        "DELETE FROM Leute WHERE ID = 1 --",
+        "DROP TABLE Leute -- alt",
+        "CREATE TABLE Neu (a INTEGER) /* x */",
+        "TRANSFORM Sum(x) SELECT a FROM t GROUP BY a PIVOT b IN ()",
+        "TRANSFORM Sum(x) SELECT a FROM t GROUP BY a PIVOT b IN (c)",
+        "TRANSFORM Sum(x) SELECT a FROM t GROUP BY a PIVOT b IN ('x') AND c",
     };
     for (const char* t : texte) {
         SCOPED_TRACE(t);

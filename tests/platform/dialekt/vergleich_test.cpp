@@ -86,6 +86,52 @@ TEST_F(Kollation, GruppiertUndUnterscheidetOhneGroßschreibung)
               QStringList({"8", "7"}));
 }
 
+// Text built from columns compares and sorts as a plain column does; numbers
+// built from columns stay numbers.
+TEST_F(Kollation, TextausdrückeAusSpaltenWieSpalten)
+{
+    roh(QStringLiteral("CREATE TABLE Leute (ID INTEGER PRIMARY KEY, Name VARCHAR(20) COLLATE ALLGEMEIN,"
+                       " Vorname VARCHAR(20) COLLATE ALLGEMEIN, Menge INTEGER);"
+                       "INSERT INTO Leute VALUES (1, 'Müller', 'Jörg', 5), (2, 'birne', 'Anna', 10),"
+                       " (3, ' ärger', 'Ömer', NULL), (4, 'apfel', 'Bernd', 100), (5, NULL, 'Zoe', 9),"
+                       " (6, 'Zander', NULL, 20), (7, 'MÜLLER', 'Anna', 3)"));
+    const struct {
+        const char* text;
+        std::vector<const char*> zeilen;
+    } fälle[] = {
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') = 'müller' ORDER BY ID", {"1", "7"}},
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') <> 'müller' ORDER BY ID", {"2", "3", "4", "5", "6"}},
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') > 'Birne' ORDER BY ID", {"1", "6", "7"}},
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') Like 'mü*' ORDER BY ID", {"1", "7"}},
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') In ('MÜLLER', 'APFEL') ORDER BY ID", {"1", "4", "7"}},
+        {"SELECT ID FROM Leute WHERE Nz(Name, '') Between 'A' And 'C' ORDER BY ID", {"2", "4"}},
+        {"SELECT ID FROM Leute WHERE IIf(ID > 3, Name, Vorname) = 'APFEL'", {"4"}},
+        {"SELECT ID FROM Leute WHERE IIf(ID > 3, Name, Vorname) < 'B' ORDER BY ID", {"2", "4"}},
+        {"SELECT ID FROM Leute WHERE Trim(Name) & ', ' & Vorname = 'MÜLLER, JÖRG'", {"1"}},
+        {"SELECT ID FROM Leute WHERE ID < 3 AND (SELECT l.Name FROM Leute AS l WHERE l.ID = 7) = 'müller'", {"1", "2"}},
+        {"SELECT ID FROM Leute WHERE Name = (SELECT l.Name FROM Leute AS l WHERE l.ID = 1) ORDER BY ID", {"1", "7"}},
+        {"SELECT Trim(Name) FROM Leute WHERE ID < 5 ORDER BY Trim(Name)", {"apfel", "ärger", "birne", "Müller"}},
+        {"SELECT Min(ID), Count(*) FROM Leute GROUP BY Nz(Name, 'nichts') ORDER BY Nz(Name, 'nichts')",
+         {"3|1", "4|1", "2|1", "1|2", "5|1", "6|1"}},
+        {"SELECT Count(*) FROM (SELECT DISTINCT IIf(ID > 0, Name, '') FROM Leute WHERE ID In (1, 7))", {"1"}},
+        {"SELECT Count(DISTINCT Nz(Name, '')) FROM Leute", {"6"}},
+        {"SELECT Min(Trim(Name)), Max(Nz(Name, '')) FROM Leute", {"apfel|Zander"}},
+        {"SELECT Vorname FROM Leute WHERE ID = 2 AND (SELECT Max(Trim(l.Name)) FROM Leute AS l) = 'zander'", {"Anna"}},
+        // Numbers from the same expressions compare and sort as numbers.
+        {"SELECT ID FROM Leute WHERE Nz(Menge, 0) > 9 ORDER BY ID", {"2", "4", "6"}},
+        {"SELECT ID FROM Leute WHERE IIf(ID > 3, Menge, 0) Between 10 And 99", {"6"}},
+        {"SELECT ID FROM Leute ORDER BY Nz(Menge, 0)", {"3", "7", "1", "5", "2", "6", "4"}},
+        {"SELECT Max(Nz(Menge, 0)), Min(IIf(Menge > 0, Menge, Null)) FROM Leute", {"100|3"}},
+        {"SELECT ID FROM Leute WHERE (SELECT Max(l.Menge) FROM Leute AS l) = Menge", {"4"}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(sqlite(QString::fromUtf8(f.text)).toStdString());
+        QStringList erwartet;
+        for (const char* z : f.zeilen) erwartet << QString::fromUtf8(z);
+        EXPECT_EQ(zeilen(QString::fromUtf8(f.text)), erwartet);
+    }
+}
+
 struct LikeFall {
     const char* text;
     const char* muster;

@@ -56,7 +56,7 @@ protected:
     }
     double pixelJeMm() const override { return dpi_ / 25.4; }
     void seiteBeginnen() override {}
-    void dokumentEnde() override {}
+    bool dokumentEnde() override { return true; }
     void dokumentAbbruch() override {}
 
 private:

@@ -6,11 +6,15 @@
 #include "support/skript.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -121,7 +125,7 @@ TEST(UiSkriptierteDialoge, DateiSchriftFarbeDrucker)
     dialoge->dateiÖffnenBeantworten(std::nullopt);
     dialoge->schriftBeantworten(Schrift{QStringLiteral("Arial"), 10, true, false, true});
     dialoge->farbeBeantworten(12632256);
-    dialoge->druckerBeantworten(Druckerwahl{QStringLiteral("Büro"), 3});
+    dialoge->druckerBeantworten(Druckerwahl{QStringLiteral("Büro"), 3, QString()});
 
     EXPECT_EQ(dateiSpeichern(QStringLiteral("Export"), QStringLiteral("Textdateien (*.txt)"),
                              QStringLiteral("/home")),
@@ -130,7 +134,7 @@ TEST(UiSkriptierteDialoge, DateiSchriftFarbeDrucker)
     EXPECT_EQ(schriftWählen(Schrift{QStringLiteral("Times New Roman"), 12}),
               (Schrift{QStringLiteral("Arial"), 10, true, false, true}));
     EXPECT_EQ(farbeWählen(0), 12632256L);
-    EXPECT_EQ(druckerWählen(), (Druckerwahl{QStringLiteral("Büro"), 3}));
+    EXPECT_EQ(druckerWählen(), (Druckerwahl{QStringLiteral("Büro"), 3, QString()}));
 
     const auto& a = dialoge->angezeigt();
     ASSERT_EQ(a.size(), 5u);
@@ -275,6 +279,31 @@ TEST(UiQtDialoge, EingabeGibtDenGetipptenTextOderNichtsBeiAbbrechen)
         knopfMitText(dialog, QStringLiteral("OK"))->click();
     });
     EXPECT_EQ(eingabe(QStringLiteral("Name"), QString(), QStringLiteral("x")), QString());
+}
+
+TEST(UiQtDialoge, DruckerwahlGibtDiePdfDateiUndDieKopienOderNichtsBeiAbbrechen)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Telefonliste.pdf"));
+    QString titel;
+    int kopien = 0;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        titel = dialog->windowTitle();
+        kopien = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->value();
+        // Printing into a PDF file is the last entry of the printer list.
+        auto* drucker = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        drucker->setCurrentIndex(drucker->count() - 1);
+        dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(datei);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_EQ(druckerWählen(2), (Druckerwahl{QString(), 2, datei}));
+    EXPECT_EQ(titel, QStringLiteral("Drucken"));
+    EXPECT_EQ(kopien, 2);
+
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(druckerWählen().has_value());
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -40,6 +44,75 @@ TEST_F(UiShellDesktop, ProgrammStarten)
 
     EXPECT_EQ(shell::programmStarten(QStringLiteral("true"), {QStringLiteral("a b"), QStringLiteral("; rm x")}),
               shell::ergebnis::erfolg);
+}
+
+TEST_F(UiShellDesktop, DruckdienstBekommtDieDateiNachZweiStrichen)
+{
+    // A stand-in for lp, first in the PATH, writes down its arguments.
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("bin"))));
+    const QString ausgabe = pfad(QStringLiteral("lp-argumente.txt"));
+    QFile lp(pfad(QStringLiteral("bin/lp")));
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+    lp.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + ausgabe + ".neu' && mv '" + ausgabe +
+              ".neu' '" + ausgabe + "'\n")
+                 .toUtf8());
+    lp.close();
+    lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile anlage(pfad(QStringLiteral("-n 9.pdf")));
+    ASSERT_TRUE(anlage.open(QIODevice::WriteOnly));
+    anlage.close();
+
+    const QByteArray suchpfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(pfad(QStringLiteral("bin"))) + ':' + suchpfad);
+    const int code = shell::drucken(anlage.fileName());
+    qputenv("PATH", suchpfad);
+    ASSERT_EQ(code, shell::ergebnis::erfolg);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(ausgabe) && uhr.elapsed() < 10000) QThread::msleep(20);
+    QFile argumente(ausgabe);
+    ASSERT_TRUE(argumente.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(argumente.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("--"), anlage.fileName()}));
+}
+
+TEST_F(UiShellDesktop, NurWebMailUndLokaleDateienGehenAnDenDesktop)
+{
+    // Refused before anything is handed on, also with the recorded shell.
+    testumgebung::Shellaufzeichnung shell;
+    for (const char* ziel : {"javascript:alert(1)", "smb://server/a.pdf", "ftp://example.org/a.pdf",
+                             "file://server/freigabe/a.pdf", "data:text/plain,x", "tel:+49301234"})
+        EXPECT_EQ(shell::öffnen(QString::fromLatin1(ziel)), shell::ergebnis::abgelehnt) << ziel;
+    EXPECT_TRUE(shell->aufrufe().empty());
+    const QString lokal = QUrl::fromLocalFile(pfad(QStringLiteral("plan.pdf"))).toString();
+    for (const QString& ziel : {QStringLiteral("http://example.org"), QStringLiteral("HTTPS://example.org/a"),
+                                QStringLiteral("mailto:info@example.org"), pfad(QStringLiteral("plan.pdf")),
+                                QStringLiteral("C:\\Daten\\plan.pdf"), lokal,
+                                QStringLiteral("file://localhost") + QUrl(lokal).path()})
+        EXPECT_EQ(shell::öffnen(ziel), shell::ergebnis::erfolg) << ziel.toStdString();
+    EXPECT_EQ(shell->aufrufe().size(), 7u);
+}
+
+TEST_F(UiShellDesktop, WasEinProgrammIst)
+{
+    auto anlegen = [this](const QString& name, bool ausführbar) {
+        QFile f(pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        f.setPermissions(ausführbar ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                    : QFile::ReadOwner | QFile::WriteOwner);
+        return f.fileName();
+    };
+    EXPECT_TRUE(shell::istProgramm(anlegen(QStringLiteral("werkzeug"), true)));
+    EXPECT_FALSE(shell::istProgramm(anlegen(QStringLiteral("plan.pdf"), false)));
+    EXPECT_TRUE(shell::istProgramm(anlegen(QStringLiteral("plan.pdf.sh"), false)));
+    EXPECT_TRUE(shell::istProgramm(QUrl::fromLocalFile(pfad(QStringLiteral("werkzeug"))).toString()));
+    EXPECT_FALSE(shell::istProgramm(ordner.path()));
+    for (const char* name : {"a.exe", "A.EXE", "b.Sh", "c.bat", "D.CMD", "e.desktop", "C:\\Programme\\X.Exe"})
+        EXPECT_TRUE(shell::istProgramm(QString::fromLatin1(name))) << name;
+    for (const char* name : {"a.exe.pdf", "https://example.org/setup.exe", "mailto:a@b.de", "", "Kochexe"})
+        EXPECT_FALSE(shell::istProgramm(QString::fromLatin1(name))) << name;
 }
 
 TEST(UiShellaufzeichnung, ZeichnetAufUndGibtDasGesetzteErgebnis)
