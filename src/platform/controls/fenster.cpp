@@ -30,6 +30,13 @@ QPointer<Fenster>& zuletztAktiv()
     return f;
 }
 
+// How many key previews are handling a key right now.
+int& tastenvorschauTiefe()
+{
+    static int tiefe = 0;
+    return tiefe;
+}
+
 // Removes the window from the registry; true when the registry made it.
 bool austragen(Fenster* f)
 {
@@ -123,10 +130,18 @@ void Fenster::setzeTastenvorschau(bool an)
     if (an == tastenvorschau_)
         return;
     tastenvorschau_ = an;
-    if (an)
-        qApp->installEventFilter(this);
-    else
+    if (!an) {
         qApp->removeEventFilter(this);
+    } else if (tastenvorschauTiefe() > 0) {
+        // A window made while another window's key preview handles a key (a
+        // menu entry chosen by its key letter): the application's filters
+        // must not change under that key, or it reaches the other window
+        // again. This window's preview starts once the key is handled.
+        QMetaObject::invokeMethod(
+            this, [this] { if (tastenvorschau_) qApp->installEventFilter(this); }, Qt::QueuedConnection);
+    } else {
+        qApp->installEventFilter(this);
+    }
 }
 
 bool Fenster::eventFilter(QObject* objekt, QEvent* e)
@@ -139,7 +154,13 @@ bool Fenster::eventFilter(QObject* objekt, QEvent* e)
         return false;
     const int alt = taste->text().at(0).unicode();
     int neu = alt;
-    Form_KeyPress(neu);
+    {
+        struct Tiefe {
+            Tiefe() { ++tastenvorschauTiefe(); }
+            ~Tiefe() { --tastenvorschauTiefe(); }
+        } tiefe;
+        Form_KeyPress(neu);
+    }
     if (neu == alt)
         return false;
     if (neu != 0) {

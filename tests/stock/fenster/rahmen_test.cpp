@@ -176,6 +176,28 @@ TEST_F(BestandsfensterRahmen, InventurSchließtMitFreigabe)
     EXPECT_EQ(gesperrt(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a), "0");
 }
 
+TEST_F(BestandsfensterRahmen, MaterialInDerSchaltzentraleÖffnetDasFenster)
+{
+    ctl::Fenster* leiste = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    ASSERT_NE(leiste, nullptr);
+    leiste->show();
+    leiste->activateWindow();
+    warten();
+    // The key letter of the entry, typed into the strip (its badge box has the focus).
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::NoModifier);
+    warten();
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Bestandserfassung")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Bestandserfassung"))->isVisible());
+    // Opened by a key, it takes keys of its own: Escape cancels its frame.
+    f = stock::bestandsfenster();
+    QApplication::setActiveWindow(f);
+    warten();
+    ASSERT_TRUE(menü(f->Bestand, f->BestandGerätSuchen));
+    escape(f->Text1);
+    EXPECT_FALSE(f->Frame1->isVisible());
+}
+
 TEST_F(BestandsfensterRahmen, LagerverwaltungMachtDasFensterNiedriger)
 {
     öffnen();
