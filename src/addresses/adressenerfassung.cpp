@@ -11,6 +11,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/rechte.h"
 #include "shell/sperren.h"
 #include "shell/zustand.h"
@@ -57,7 +58,7 @@ void listeFüllen(QListWidget* liste, const QString& sql, const QList<Wert>& par
             liste->addItem(ctl::eintrag(text.alsText(), static_cast<long>(id.alsGanzzahl())));
         }
     } catch (const DbFehler&) {
-        // the query cannot run: the list keeps what it got so far
+        // Passed over as ListeFüllen does: the list keeps what it got so far.
     }
     liste->show();
 }
@@ -68,12 +69,13 @@ long gewählteId(const QListWidget* liste)
     return e ? ctl::idAus(e->text()) : 0;
 }
 
-bool schreibrecht()
+bool schreibrecht(bool tastendruck)
 {
     try {
         return shell::istBerechtigt(QStringLiteral("Adressen"), 3, true) != 0;
-    } catch (const DbFehler&) {
-        return false;  // an unreadable rights row allows nothing
+    } catch (const DbFehler& f) {
+        if (!tastendruck) dialogs::fehlerMelden(f);
+        return false;
     }
 }
 
@@ -106,8 +108,7 @@ void ladeschritt(Schritt&& s)
     try {
         s();
     } catch (const DbFehler& f) {
-        if (f.nummer() != fn::KeinAktuellerDatensatz)
-            dialogs::meldung(f.text() + QStringLiteral("\n") + shell::zahltext(f.nummer()));
+        if (f.nummer() != fn::KeinAktuellerDatensatz) dialogs::fehlerMelden(f);
     }
 }
 

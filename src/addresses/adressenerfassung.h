@@ -415,6 +415,9 @@ private:
     QPushButton* standardknopf_ = nullptr;  // Enter presses it
     QPushButton* abbruchknopf_ = nullptr;   // Escape presses it
     long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
+    // The contact person chosen when the name dialog opened to change one: the
+    // first character typed reloads the window, and the list loses its choice.
+    long ansprechpartnerID_ = 0;
     long mitarbeiterAdresse_ = 0;  // the address the editor was opened for, 0 the one shown
 
     // Print state of the telephone and assignment lists.

@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -84,8 +85,9 @@ void Adressenerfassung::Command26_Click()
         Check1->setChecked(rs.feld(QStringLiteral("Künstler")).alsBool());
         Check2->setChecked(rs.feld(QStringLiteral("Sachbearbeiter")).alsBool());
         Check8->setChecked(false);
-    } catch (const DbFehler&) {
-        // passed over: the fields keep what they show
+    } catch (const DbFehler& f) {
+        // The address cannot be read: the fields keep what they show.
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -98,6 +100,7 @@ void Adressenerfassung::AbteilungNeu_Click()
     Label2->setText(QStringLiteral("Name des Ansprechpartners"));
     menutod();
     Bearbeitungsmodus = false;
+    ansprechpartnerID_ = 0;
     Command7->setEnabled(false);
     Command6->setEnabled(false);
     Text2->setMaxLength(15);
@@ -110,6 +113,7 @@ void Adressenerfassung::AbteilungÄndern_Click()
     if (!schreibrecht()) return;
     Text2->setMaxLength(15);
     Text2->setText(List2->currentItem() ? ctl::kurztextAus(List2->currentItem()->text()) : QString());
+    ansprechpartnerID_ = List2->currentItem() ? gewählteId(List2) : 0;
     rahmenÖffnen(Frame4, Command8);
     Label9->setText(QStringLiteral("Ändern eines Ansprechpartners\""));
     Label2->setText(QStringLiteral("Name der Abteilung"));
@@ -133,27 +137,30 @@ void Adressenerfassung::Command24_Click()
 
 void Adressenerfassung::ansprechpartnerOK()
 {
-    rahmenSchließen(Frame4);
     const long a = adrNr();
     long id = 0;
     try {
         if (Bearbeitungsmodus) {
-            if (!List2->currentItem()) {
+            if (ansprechpartnerID_ <= 0) {
                 Command8_Click();
                 return;
             }
-            id = gewählteId(List2);
+            id = ansprechpartnerID_;
             db().ausführen(QStringLiteral("UPDATE Abteilungen SET Suchname = ?, AdressenID = ? WHERE AbteilungID = ?"),
                            {Text2->text(), a, id});
         } else {
-            DatenGeändert = true;
             db().ausführen(QStringLiteral("INSERT INTO Abteilungen (Suchname, AdressenID) VALUES (?, ?)"),
                            {Text2->text(), a});
             id = static_cast<long>(db().letzteId());
         }
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // Nothing written: the dialog stays open with the name as typed.
+        dialogs::fehlerMelden(f);
+        Text2->setFocus();
+        return;
     }
+    rahmenSchließen(Frame4);
+    if (!Bearbeitungsmodus) DatenGeändert = true;
 
     const bool zeigen = id > 0 && Speichern_Click();
     if (zeigen) {
@@ -174,7 +181,7 @@ void Adressenerfassung::ansprechpartnerOK()
 
 void Adressenerfassung::ansprechpartnerLöschen()
 {
-    const long id = gewählteId(List2);
+    const long id = ansprechpartnerID_;
     // A contact person that an order names stays, so that the order's documents keep their recipient.
     if (id > 0) {
         bool verwendet = true;
@@ -182,8 +189,10 @@ void Adressenerfassung::ansprechpartnerLöschen()
             verwendet =
                 db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE Ansprech = ?"), {id}).alsGanzzahl()
                 > 0;
-        } catch (const DbFehler&) {
-            verwendet = true;
+        } catch (const DbFehler& f) {
+            // Without the check nothing is deleted.
+            dialogs::fehlerMelden(f);
+            return;
         }
         if (verwendet) {
             dialogs::meldung(QStringLiteral("Der Ansprechpartner darf nicht gelöscht werden!\n"
@@ -199,8 +208,10 @@ void Adressenerfassung::ansprechpartnerLöschen()
     if (id > 0) {
         try {
             db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AbteilungID = ?"), {id});
-        } catch (const DbFehler&) {
-            // passed over
+        } catch (const DbFehler& f) {
+            // Nothing deleted: the dialog stays open.
+            dialogs::fehlerMelden(f);
+            return;
         }
     }
     if (AbteilungID->text() == QStringLiteral("0"))

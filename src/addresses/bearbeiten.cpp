@@ -12,6 +12,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/sperren.h"
 #include "shell/zustand.h"
 
@@ -83,7 +84,7 @@ private:
             // Keys that type nothing: the write right still holds for every
             // key of an address field; Delete changes the text like a character.
             if (text == QStringLiteral("\t") || !f_->istAdressfeld(w)) return false;
-            if (!schreibrecht()) return true;
+            if (!schreibrecht(true)) return true;
             if (e->key() == Qt::Key_Delete && f_->istSperrfeld(w) && !f_->änderungBeginnen(true)) return true;
             return false;
         }
@@ -167,7 +168,7 @@ void Adressenerfassung::Form_KeyPress(int& taste)
         standardknopf_->click();
         return;
     }
-    if (istAdressfeld(fokus) && !schreibrecht()) {
+    if (istAdressfeld(fokus) && !schreibrecht(true)) {
         taste = 0;
         return;
     }
@@ -205,7 +206,9 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
         }
         return true;
     } catch (const DbFehler&) {
-        return false;  // the lock cannot be read: no change without it
+        // Passed over as every database failure of the typing handler: the
+        // key is discarded, since nothing changes without the lock.
+        return false;
     }
 }
 
@@ -219,13 +222,10 @@ bool Adressenerfassung::safe()
 {
     const long a = adrNr();
     shell::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
-    bool genommen = false;
-    try {
-        genommen = db().einzelwert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {a}).alsText()
-                   == shell::zustand().Arbeitsplatzname;
-    } catch (const DbFehler&) {
-        genommen = false;
-    }
+    // A failing read goes to the caller: it is not a row that has gone.
+    const bool genommen =
+        db().einzelwert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {a}).alsText()
+        == shell::zustand().Arbeitsplatzname;
     if (!genommen) return false;
     StatusBar1->setzeText(2, QStringLiteral("Änderung nicht gespeichert!"));
     AdresseGesperrt = true;
@@ -285,7 +285,8 @@ bool Adressenerfassung::kundennummerPrüfen()
                                  {adrNr(), nummer})
                      .alsGanzzahl();
     } catch (const DbFehler&) {
-        andere = 0;  // passed over
+        // Passed over as every failure before the window switches: the number is taken.
+        andere = 0;
     }
     if (andere == 0) return true;
     dialogs::meldung(QStringLiteral("Kundennummer doppelt!\nDie Eingabe wird nicht gespeichert"), Knöpfe::ok,
@@ -356,13 +357,17 @@ bool Adressenerfassung::Speichern_Click()
 
     // Only the holder of the address's lock writes it.
     if (!AdresseGesperrt) {
+        bool genommen = false;
         try {
             if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
                 return false;
-        } catch (const DbFehler&) {
+            genommen = safe();
+        } catch (const DbFehler& f) {
+            // The lock cannot be read or taken: the changes stay on screen.
+            dialogs::fehlerMelden(f);
             return false;
         }
-        if (!safe()) {
+        if (!genommen) {
             // The row is gone: nothing to store.
             ListeAktuell();
             ablegen();
@@ -478,8 +483,9 @@ bool Adressenerfassung::Speichern_Click()
         if (!zeileFehlt) t.bestätigen();
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the changes stay on screen under the lock.
-        dialogs::meldung(QStringLiteral("Die Änderungen wurden nicht gespeichert:\n") + fehler.text(), Knöpfe::ok,
-                         Symbol::kritisch, kWächter);
+        dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
+                                       .symbol = Symbol::kritisch,
+                                       .titel = kWächter});
         return false;
     }
 

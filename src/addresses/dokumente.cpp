@@ -5,6 +5,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QCheckBox>
@@ -40,12 +41,10 @@ constexpr int kAblage = 50;
 
 long zahlAus(const QLabel* label) { return label->text().trimmed().toLong(); }
 
-void fehlerZeigen(const DbFehler& f)
-{
-    dlg::meldung(QStringLiteral("Dokument kann nicht gespeichert werden!\n") + f.text() +
-                     QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()),
-                 dlg::Knöpfe::ok, dlg::Symbol::kritisch);
-}
+// How the document register shows a failed save.
+const dlg::Fehlerform fehlerform{.einleitung = QStringLiteral("Dokument kann nicht gespeichert werden!"),
+                                 .nummernvorsatz = QStringLiteral("Fehlernr. "),
+                                 .symbol = dlg::Symbol::kritisch};
 
 } // namespace
 
@@ -221,7 +220,7 @@ bool Dokumentenerfassung::speichern()
             return true;
         } catch (const DbFehler& f) {
             if (f.nummer() != platform::db::fehlernummer::TabelleFehlt || versuch > 0) {
-                fehlerZeigen(f);
+                dlg::fehlerMelden(f, fehlerform);
                 return false;
             }
         }
@@ -229,7 +228,7 @@ bool Dokumentenerfassung::speichern()
         try {
             DokumenteTabelleAnlegen();
         } catch (const DbFehler& f) {
-            fehlerZeigen(f);
+            dlg::fehlerMelden(f, fehlerform);
             return false;
         }
     }

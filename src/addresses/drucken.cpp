@@ -7,6 +7,7 @@
 #include "data/rechnung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "shell/zustand.h"
 
@@ -103,8 +104,9 @@ void AdresseDrucken(long adressenID)
         zeile(feld("PLZ") + QStringLiteral(" ") + feld("Ort"));
         const Wert land = rs.feld(QStringLiteral("Land"));
         if (!land.istNull()) zeile(land.alsText());
-    } catch (const DbFehler&) {
-        // nothing to print
+    } catch (const DbFehler& f) {
+        // The address cannot be read: the page stays empty.
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -136,7 +138,7 @@ void Adressenerfassung::Adressenliste_Click()
             zeilen.push_back({static_cast<long>(rs.feld(0).alsGanzzahl()), oderBlank(rs.feld(1)), oderBlank(rs.feld(2)),
                               oderBlank(rs.feld(3)), oderBlank(rs.feld(4))});
     } catch (const DbFehler&) {
-        // passed over: the list prints what was read
+        // Passed over, as every failing statement of the telephone list: it prints what was read.
     }
 
     auto& p = pr::drucker();
@@ -206,7 +208,8 @@ void Adressenerfassung::TelefonlisteZeileDrucken(const QString& t1, const QStrin
 void Adressenerfassung::AdresseTermineListeDrucken_Click()
 {
     struct Termin {
-        Wert saal, titel, von, bis, kosten, tage;
+        Wert saalNr, titel, von, bis, kosten, tage;
+        QString saal;
     };
     std::vector<Termin> termine;
     try {
@@ -223,9 +226,20 @@ void Adressenerfassung::AdresseTermineListeDrucken_Click()
                            "ORDER BY Auftragsdetaills.Datum"),
             {adrNr(), ab});
         for (; !rs.eof(); rs.nächsterDatensatz())
-            termine.push_back({rs.feld(0), rs.feld(1), rs.feld(2), rs.feld(3), rs.feld(4), rs.feld(5)});
-    } catch (const DbFehler&) {
-        termine.clear();
+            termine.push_back({rs.feld(0), rs.feld(1), rs.feld(2), rs.feld(3), rs.feld(4), rs.feld(5), QString()});
+        rs.schließen();
+        // The venues are read before anything is printed: a failure stops the list before it starts.
+        for (Termin& t : termine) {
+            try {
+                t.saal = data::GetSaalname(static_cast<std::int32_t>(t.saalNr.alsGanzzahl())).alsText();
+            } catch (const DbFehler& f) {
+                if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) throw;
+                // an order without a known venue
+            }
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
     }
     if (termine.empty()) {
         dialogs::meldung(QStringLiteral("Keine Termine für \n") + Suchname->text(), dialogs::Knöpfe::ok,
@@ -268,15 +282,9 @@ void Adressenerfassung::AdresseTermineListeDrucken_Click()
             p.neueSeite();
             seitenanfang();
         }
-        QString saal;
-        try {
-            saal = data::GetSaalname(static_cast<std::int32_t>(t.saal.alsGanzzahl())).alsText();
-        } catch (const DbFehler&) {
-            saal.clear();  // an order without a known venue
-        }
         const double kosten = t.kosten.alsDouble();
         const double tage = t.tage.alsDouble();
-        Terminzeile(datum(t.von, "dd.MM.yyyy"), datum(t.bis, "dd.MM.yyyy"), saal, QString(), zahl(kosten, 2),
+        Terminzeile(datum(t.von, "dd.MM.yyyy"), datum(t.bis, "dd.MM.yyyy"), t.saal, QString(), zahl(kosten, 2),
                     zahl(tage, 1), zahl(kosten * tage, 2));
         Terminzeile(datum(t.von, "hh:mm"), datum(t.bis, "hh:mm"), t.titel.alsText(), QString(), QString(), QString(),
                     QString());

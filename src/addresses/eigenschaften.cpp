@@ -9,6 +9,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -153,8 +154,11 @@ void Adressenerfassung::eigenschaftOK()
         } else if (const long id = gewählteEigenschaft(Combo1); id > 0) {
             db().ausführen(QStringLiteral("UPDATE Eigenschaften SET %1 WHERE ID = ?").arg(setzen), {name, id});
         }
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // Nothing stored: the dialog stays open with the name as typed.
+        dialogs::fehlerMelden(f);
+        Text2->setFocus();
+        return;
     }
     EigenschaftenAktuell();
     Command8_Click();
@@ -182,8 +186,10 @@ void Adressenerfassung::eigenschaftLöschen()
             return;
         }
         db().ausführen(QStringLiteral("UPDATE Eigenschaften SET gelöscht = True WHERE ID = ?"), {id});
-    } catch (const DbFehler&) {
-        return;  // nothing deleted; the dialog stays
+    } catch (const DbFehler& f) {
+        // Nothing deleted: the dialog stays open.
+        dialogs::fehlerMelden(f);
+        return;
     }
     Command8_Click();
     EigenschaftenAktuell();
@@ -224,7 +230,8 @@ void Adressenerfassung::Command2_Click()
             return;
         }
     } catch (const DbFehler&) {
-        // passed over: the attachment is made
+        // Passed over, as every failing step of "Übernehmen": the attachment is
+        // made, and the list read afterwards shows what is stored.
     }
     try {
         if (!gelöschteZeileNehmen(QStringLiteral("AdressenEigenschaften"),
@@ -234,7 +241,8 @@ void Adressenerfassung::Command2_Click()
                                           "gesperrt) VALUES (?, ?, False, '0')"),
                            {eigenschaft, a});
     } catch (const DbFehler&) {
-        // passed over
+        // Passed over, as every failing step of "Übernehmen": the list read
+        // next shows the address's properties as stored.
     }
     List1aktuell();
 }
@@ -246,8 +254,10 @@ void Adressenerfassung::Command4_Click()
     if (id <= 0) return;
     try {
         db().ausführen(QStringLiteral("UPDATE AdressenEigenschaften SET gelöscht = True WHERE ID = ?"), {id});
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // The address keeps the property.
+        dialogs::fehlerMelden(f);
+        return;
     }
     List1aktuell();
 }

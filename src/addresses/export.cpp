@@ -6,6 +6,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QAction>
@@ -342,9 +343,9 @@ bool Exp::exportSchreiben(const QString& datei)
             }
         }
     } catch (const DbFehler& f) {
-        dlg::meldung(QStringLiteral("Der Export ist fehlgeschlagen, es wurde keine Datei geschrieben.\n") + f.text() +
-                         QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()),
-                     dlg::Knöpfe::ok, dlg::Symbol::kritisch);
+        dlg::fehlerMelden(f, {.einleitung = QStringLiteral("Der Export ist fehlgeschlagen, es wurde keine Datei geschrieben."),
+                              .nummernvorsatz = QStringLiteral("Fehlernr. "),
+                              .symbol = dlg::Symbol::kritisch});
         return false;
     }
 

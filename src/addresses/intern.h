@@ -25,8 +25,10 @@ void listeFüllen(QListWidget* liste, const QString& sql, const QList<platform::
 // The hidden id of the list's chosen entry; 0 when none is chosen.
 long gewählteId(const QListWidget* liste);
 
-// The write right of the address area, with its message.
-bool schreibrecht();
+// The write right of the address area, with its message. A rights row that
+// cannot be read allows nothing; its failure is shown, except for a key
+// press (the typing handler passes database failures over).
+bool schreibrecht(bool tastendruck = false);
 
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);

@@ -8,6 +8,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QComboBox>
@@ -181,16 +182,13 @@ int pfadlänge()
         for (const auto& f : db().felder(QStringLiteral("Links")))
             if (f.name.compare(QStringLiteral("Pfad"), Qt::CaseInsensitive) == 0 && f.größe > 0) return f.größe;
     } catch (const DbFehler&) {
-        // the save reports the failure
+        // The usual width; the save that follows meets the same failure and reports it.
     }
     return 60;
 }
 
-void fehlerZeigen(const DbFehler& f)
-{
-    dlg::meldung(f.text() + QStringLiteral("\nFehlernr. ") + shell::zahltext(f.nummer()), dlg::Knöpfe::ok,
-                 dlg::Symbol::kritisch);
-}
+// How the link windows show a failure.
+const dlg::Fehlerform fehlerform{.nummernvorsatz = QStringLiteral("Fehlernr. "), .symbol = dlg::Symbol::kritisch};
 
 } // namespace
 
@@ -280,7 +278,7 @@ void LinksAnzeigen::Bezug_Change()
             List1->addItem(rs.feld(0).alsText() + QString(kTrenner, QLatin1Char(' ')) +
                            shell::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dlg::fehlerMelden(f, fehlerform);
     }
     knöpfeFreigeben(false);
 }
@@ -579,7 +577,7 @@ void LinksErstellen::Command2_Click()
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with what was typed.
-        fehlerZeigen(f);
+        dlg::fehlerMelden(f, fehlerform);
         return;
     }
     entladen();
@@ -628,7 +626,7 @@ bool LinkÄndernZeigen(std::int32_t linkID)
         herkunft = rs.feld(3).alsGanzzahl();
         bezug = rs.feld(4).alsGanzzahl();
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dlg::fehlerMelden(f, fehlerform);
         return false;
     }
     shell::zustand().Änderungsmodus = true;

@@ -111,7 +111,8 @@ void Adressenerfassung::Befehl1_Click()
         }
         treffer = rs.anzahl();
     } catch (const DbFehler&) {
-        treffer = 0;  // a search that cannot run finds nothing
+        // Passed over, as every failure of the search: it counts as no hit.
+        treffer = 0;
     }
 
     if (treffer == 0) {

@@ -6,6 +6,7 @@
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QCheckBox>
@@ -98,7 +99,9 @@ void Adressenerfassung::Command16_Click()
             {"Telefax", Text14},  {"BTX", Text15},     {"Compuserve", Text16}, {"Text", Text18}};
         for (const auto& [spalte, feld] : felder) feld->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
         Check7->setChecked(rs.feld(QStringLiteral("bekannt")).alsBool());
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
+        // The employee cannot be read: the editor does not open.
+        dialogs::fehlerMelden(f);
         return;
     }
     mitarbeiterID_ = id;
@@ -161,8 +164,10 @@ void Adressenerfassung::Command20_Click()
                                .arg(spalten.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
                            werte);
         }
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // Not stored: the editor stays open with what was typed.
+        dialogs::fehlerMelden(f);
+        return;
     }
     Command21_Click();
     // The list shows the stored employee at once.
@@ -188,8 +193,10 @@ void Adressenerfassung::Command14_Click()
         return;
     try {
         db().ausführen(QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ?"), {id});
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // The employee stays, and stays chosen.
+        dialogs::fehlerMelden(f);
+        return;
     }
     listeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
     Command14->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/sperren.h"
 
 #include <QGroupBox>
@@ -74,8 +75,10 @@ void Adressenerfassung::Neu_Click()
     try {
         db().ausführen(QStringLiteral("INSERT INTO Adressen (Suchname) VALUES ('Kein Suchname')"));
         neu = static_cast<long>(db().letzteId());
-    } catch (const DbFehler&) {
-        return;  // passed over: no new address to show
+    } catch (const DbFehler& f) {
+        // No new address: the window stays on the address shown.
+        dialogs::fehlerMelden(f);
+        return;
     }
     AbteilungID->setText(QStringLiteral("0"));
     Frame16->hide();
@@ -92,7 +95,8 @@ void Adressenerfassung::löschen_Click()
     try {
         if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return;
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
         return;
     }
 
@@ -103,7 +107,8 @@ void Adressenerfassung::löschen_Click()
             if (v.parameter == 2) werte << Wert(a);
             verwendet = db().einzelwert(QString::fromUtf8(v.sql), werte).alsGanzzahl() > 0;
         } catch (const DbFehler&) {
-            verwendet = true;  // a check that cannot be read counts as a use
+            // A check that cannot be read counts as a use: its refusal follows.
+            verwendet = true;
         }
         if (verwendet) {
             nichtLöschbar(QString::fromUtf8(v.grund));
@@ -118,15 +123,21 @@ void Adressenerfassung::löschen_Click()
     if (dialogs::meldung(QStringLiteral("Datensatz wirklich löschen ?"), Knöpfe::jaNein, Symbol::frage,
                          QStringLiteral("Achtung"))
         == Knopf::ja) {
-        data::LinksLöschen(static_cast<std::int32_t>(a), 11);
+        // The questions about the links first; the rows go in one transaction,
+        // the linked files only once it has committed.
+        const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(a), 11);
         try {
             platform::db::Transaktion t(db());
+            data::LinksLöschenMarkieren(links);
             db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {a});
             db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AdressenID = ?"), {a});
             t.bestätigen();
-        } catch (const DbFehler&) {
-            // passed over
+        } catch (const DbFehler& f) {
+            // Nothing is deleted, no file either: the address stays shown.
+            dialogs::fehlerMelden(f);
+            return;
         }
+        data::LinkdateienLöschen(links);
     }
     if (AdresseGesperrt) frei();
     AbteilungID->setText(QStringLiteral("0"));

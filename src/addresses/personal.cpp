@@ -5,6 +5,7 @@
 #include "addresses/intern.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/kennwort.h"
 
 #include <QGroupBox>
@@ -51,8 +52,10 @@ void Adressenerfassung::Passwort_Click()
             menuwach();
             return;
         }
-    } catch (const DbFehler&) {
-        menuwach();  // the administrator password cannot be read: the frame stays closed
+    } catch (const DbFehler& f) {
+        // The administrator password cannot be read: the frame stays closed.
+        dialogs::fehlerMelden(f);
+        menuwach();
         return;
     }
     rahmenÖffnen(Frame14, Command5);
@@ -71,8 +74,10 @@ void Adressenerfassung::Command25_Click()
             Text19->setFocus();
             return;
         }
-    } catch (const DbFehler&) {
-        return;  // the stored password cannot be read: nothing changes
+    } catch (const DbFehler& f) {
+        // The stored password cannot be read: nothing changes, the frame keeps what was typed.
+        dialogs::fehlerMelden(f);
+        return;
     }
     const QString neu = Text20->text();
     if (neu.size() > shell::maxKennwortlänge) {
@@ -88,8 +93,11 @@ void Adressenerfassung::Command25_Click()
     try {
         db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
                        {shell::kennwortHash(neu), a});
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // Not stored: the frame stays open with what was typed.
+        dialogs::fehlerMelden(f);
+        Text20->setFocus();
+        return;
     }
     Command5_Click();
 }
@@ -98,8 +106,10 @@ void Adressenerfassung::Command22_Click()
 {
     try {
         db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ' ' WHERE AdressenID = ?"), {adrNr()});
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // The password stays: the frame stays open.
+        dialogs::fehlerMelden(f);
+        return;
     }
     Command5_Click();
 }
@@ -120,8 +130,10 @@ void Adressenerfassung::AdresseBarcode_Click()
         db().ausführen(QStringLiteral("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (?, ?)"),
                        {QStringLiteral("x") + AdrNr->text(), Suchname->text().trimmed()});
         t.bestätigen();
-    } catch (const DbFehler&) {
-        // passed over
+    } catch (const DbFehler& f) {
+        // The label table keeps what it held.
+        dialogs::fehlerMelden(f);
+        return;
     }
     dialogs::meldung(QStringLiteral("Der Barcode wurde in die Tabelle eingetragen."), Knöpfe::ok, Symbol::keins,
                      QStringLiteral("Meldung"));

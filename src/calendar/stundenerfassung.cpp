@@ -7,6 +7,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QComboBox>
@@ -79,11 +80,6 @@ void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const
 {
     data::ListeFüllen(liste, sql, anzeige, id);
     liste->setCurrentIndex(-1);
-}
-
-void fehlerZeigen(const DbFehler& f)
-{
-    dialogs::meldung(f.text() + QLatin1Char('\n') + shell::zahltext(f.nummer()));
 }
 
 } // namespace
@@ -238,7 +234,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
         Text4->setText(QString::number(rs.feld(QStringLiteral("Preis")).alsDouble(), 'f', 2));
         Text5->setText(rs.feld(QStringLiteral("Text")).alsGetrimmterText());
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -295,7 +291,7 @@ void Stundenerfassung::Command4_Click()
         rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
         rs.aktualisieren();
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
     eingabeZurücksetzen();

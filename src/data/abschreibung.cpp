@@ -5,6 +5,7 @@
 #include "data/lesen.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QDate>
@@ -18,6 +19,7 @@
 namespace data {
 
 using platform::db::DbFehler;
+using platform::db::Transaktion;
 using platform::db::Wert;
 namespace ctl = platform::controls;
 namespace dlg = platform::dialogs;
@@ -87,15 +89,23 @@ const QString hellgelb = QStringLiteral("background-color: rgb(255, 255, 192);")
 
 } // namespace
 
-void EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
+bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
 {
-    LinksLöschen(inventarNr, 14);
-
+    const Linklöschung links = LinksLöschenFragen(inventarNr, 14);
     auto& v = db();
-    const bool gezählt = imBestandGezählt(inventarNr);
-    v.ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?"), {inventarNr});
-    inOffenenInventurenMarkieren(inventarNr, true);
-    if (gezählt) bestandÄndern(artikelID, -1);
+    try {
+        Transaktion t(v);
+        LinksLöschenMarkieren(links);
+        const bool gezählt = imBestandGezählt(inventarNr);
+        v.ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?"), {inventarNr});
+        inOffenenInventurenMarkieren(inventarNr, true);
+        if (gezählt) bestandÄndern(artikelID, -1);
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dlg::fehlerMelden(f);
+        return false;
+    }
+    LinkdateienLöschen(links);
 
     if (auto* info = dynamic_cast<Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")))) {
         info->vorbereiten(inventarNr);
@@ -106,16 +116,25 @@ void EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
     }
     // The stock window narrows to its article panel; the note window stands beside it.
     if (ctl::istGeladen(stockfenster)) stockfensterBreiteSetzen(artikelrahmenBreite() + 50);
+    return true;
 }
 
-void EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID)
+bool EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID)
 {
     auto& v = db();
-    const bool vorher = imBestandGezählt(inventarNr);
-    v.ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?"), {inventarNr});
-    v.ausführen(QStringLiteral("UPDATE Einzelteile SET Löschinfo = '0' WHERE InventarNr = ?"), {inventarNr});
-    inOffenenInventurenMarkieren(inventarNr, false);
-    if (!vorher && imBestandGezählt(inventarNr)) bestandÄndern(artikelID, 1);
+    try {
+        Transaktion t(v);
+        const bool vorher = imBestandGezählt(inventarNr);
+        v.ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?"), {inventarNr});
+        v.ausführen(QStringLiteral("UPDATE Einzelteile SET Löschinfo = '0' WHERE InventarNr = ?"), {inventarNr});
+        inOffenenInventurenMarkieren(inventarNr, false);
+        if (!vorher && imBestandGezählt(inventarNr)) bestandÄndern(artikelID, 1);
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dlg::fehlerMelden(f);
+        return false;
+    }
+    return true;
 }
 
 bool istEinzelteilGelöscht(std::int32_t inventarNr)
@@ -126,36 +145,28 @@ bool istEinzelteilGelöscht(std::int32_t inventarNr)
     return lesen::jaNein(rs.feld(0));
 }
 
-void EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, std::int32_t auftragNr)
+bool EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, std::int32_t auftragNr)
 {
     auto& v = db();
     const QDateTime jetzt = QDateTime::currentDateTime();
     try {
+        // The article is resolved first: it may ask the user, which no open transaction waits for.
+        const long artikel = GetArtikelOderKombiArtikelID(inventarNr);
+        const short art = GetEinzelteilHerkunftID(inventarNr);
+        Transaktion t(v);
         v.ausführen(QStringLiteral("UPDATE Kommissionen SET geladen = ?, Personal = ?, Anzahlzurück = 1 "
                                     "WHERE AuftragID = ? AND InventarNr = ? AND Anzahlzurück = 0"),
                      {jetzt, personalID, auftragNr, inventarNr});
-    } catch (const DbFehler&) {
-        // passed over
-    }
-
-    long artikel = 0;
-    short art = 0;
-    try {
-        artikel = GetArtikelOderKombiArtikelID(inventarNr);
-    } catch (const DbFehler&) {
-    }
-    try {
-        art = GetEinzelteilHerkunftID(inventarNr);
-    } catch (const DbFehler&) {
-    }
-    try {
         v.ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, "
                                     "LieferantID, Anzahl, InventarNr, PersonalID, Warenausgang) "
                                     "VALUES (?, ?, ?, ?, 0, 1, ?, ?, False)"),
                      {auftragNr, jetzt, artikel, art, inventarNr, personalID});
-    } catch (const DbFehler&) {
-        // passed over
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dlg::fehlerMelden(f);
+        return false;
     }
+    return true;
 }
 
 std::int16_t GetStationsreihenfolge(std::int32_t stationID)
@@ -211,7 +222,7 @@ void BarcodevergebenSetzen(const QString& barcode)
         db().ausführen(
             QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE Zusatzcode = ?"), {barcode});
     } catch (const DbFehler&) {
-        // passed over
+        // Passed over: the mark only says that a label exists, and a scan must not stop at it.
     }
 }
 

@@ -17,24 +17,27 @@ namespace data {
 // Writes the item off: offers to delete its links, marks it deleted (also in
 // every open stocktaking), lowers the stock count of the rental article by
 // one when the item was counted there, and opens the note window Löschinfo
-// beside the stock window's article panel. A failure goes to the caller; the
-// steps before it stay done.
-void EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
+// beside the stock window's article panel. The rows are stored in one
+// transaction, all or none, and the linked files chosen are deleted only
+// after it committed. A failure is shown and changes nothing; false then.
+[[nodiscard]] bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
 // Undoes a write-off: the item is live again with the note "0" (the write-off
 // date stays), also in every open stocktaking, and the stock count rises by
-// one when the item counts there now.
-void EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID);
+// one when the item counts there now. All or none, as the write-off.
+[[nodiscard]] bool EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID);
 // The item's deletion mark; false for an item that does not exist.
 bool istEinzelteilGelöscht(std::int32_t inventarNr);
 // Books the item back from the order for which it is still issued: completes
-// its issue row and logs a return movement. Failing steps are passed over.
-void EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, std::int32_t auftragNr);
+// its issue row and logs a return movement, both or neither. A failure is
+// shown; false then.
+[[nodiscard]] bool EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, std::int32_t auftragNr);
 // The station's position in the material flow; 0 for station 0.
 std::int16_t GetStationsreihenfolge(std::int32_t stationID);
 // True when nothing refers to the rental article; otherwise false, after one
 // message per kind of reference.
 bool istArtikellöschenzulässig(std::int32_t artikelID);
-// Marks every item with exactly this barcode as labelled. Failures are passed over.
+// Marks every item with exactly this barcode as labelled. Failures are passed
+// over: the mark only says that a label exists, and a scan must not stop at it.
 void BarcodevergebenSetzen(const QString& barcode);
 
 // The note window of a write-off: a comment and the write-off date for the

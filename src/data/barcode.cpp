@@ -2,6 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ std::int32_t GetInventarNrausBarcode(const QString& scan)
                                          {Wert(vergleich)});
         return w ? static_cast<std::int32_t>(w->alsGanzzahl()) : 0;
     } catch (const DbFehler&) {
+        // Every failure is an unknown scan: the scanning windows refuse 0 with their own message.
         return 0;
     }
 }
@@ -188,12 +190,20 @@ bool istContainer(std::int32_t inventarNr)
         .has_value();
 }
 
-void ContainerLeeren(std::int32_t containerID)
+bool ContainerLeeren(std::int32_t containerID)
 {
-    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"),
-                   {Wert(containerID)});
-    db().ausführen(QStringLiteral("UPDATE Kommissionen SET ContainerID = 0 WHERE ContainerID = ?"),
-                   {Wert(containerID)});
+    try {
+        platform::db::Transaktion t(db());
+        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"),
+                       {Wert(containerID)});
+        db().ausführen(QStringLiteral("UPDATE Kommissionen SET ContainerID = 0 WHERE ContainerID = ?"),
+                       {Wert(containerID)});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    return true;
 }
 
 bool istBarcodeBereitgestellt(const QString& barcode)

@@ -49,8 +49,9 @@ bool istContainerFrei(std::int32_t containerID);
 // True when a live container has this item as its own.
 bool istContainer(std::int32_t inventarNr);
 // Unpacks a returned container without checking its contents: every content
-// row is marked deleted and no issue row carries the container any more.
-void ContainerLeeren(std::int32_t containerID);
+// row is marked deleted and no issue row carries the container any more, both
+// in one transaction. A failure is shown and changes nothing; false then.
+[[nodiscard]] bool ContainerLeeren(std::int32_t containerID);
 // True when a live staging row holds exactly this scanned text.
 bool istBarcodeBereitgestellt(const QString& barcode);
 

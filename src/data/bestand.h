@@ -15,8 +15,12 @@ namespace data {
 // Rebuilds the stock-count table Bestand from the saved queries Bestand1
 // (rental articles, kind 1) and Bestand2 (kit articles, kind 2). The whole
 // rebuild is one transaction, so readers and other rebuilds see the old or the
-// new counts, never a mixture.
-void BestandstabelleAufbauen();
+// new counts, never a mixture. A missing table to delete and a query without
+// its parameters pass silently; any other failure (the write lock still held
+// by another workstation when the busy timeout ends included) is shown with
+// its number and "Bestandstabelle", and Bestand stays as it was. True when the
+// new counts are stored.
+bool BestandstabelleAufbauen();
 
 // Stock id 0: the own stock of the article and kind (Bestand); otherwise the
 // quantity of that ZugemBestand row, whatever its article or deleted flag.

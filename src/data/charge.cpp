@@ -197,16 +197,18 @@ void FehlbestandAktualisieren(std::int32_t artikelID)
         const double mindestbestand = zahlOderNull(artikelfeld("Mindestbestand", artikelID));
         differenz = GetVerkaufsArtikelbestand(artikelID) + GetOffeneBestellmenge(artikelID) - mindestbestand;
     } catch (const DbFehler&) {
-        // skipped: the difference starts from 0
+        // Skipped, as every failing step here: the difference starts from 0.
     }
     try {
         differenz -= GetKünftigeVerkaufsmenge(artikelID);
     } catch (const DbFehler&) {
+        // Skipped: no future sales are counted.
     }
     try {
         db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
                                    {differenz >= 0 ? 0.0 : -differenz, artikelID});
     } catch (const DbFehler&) {
+        // Skipped: the figure is worked out again after the next booking or stock correction.
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/lesen.h"
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/shell/shell.h"
 #include "shell/zustand.h"
 
@@ -23,11 +24,9 @@ using lesen::db;
 
 const QString wächter = QStringLiteral("Der Eingabewächter");
 
-// A failing step of LinkÖffnen: its text and number.
-void fehlerZeigen(const QString& text, int nummer)
-{
-    dlg::meldung(text + QStringLiteral("\nFehlernr. ") + shell::zahltext(nummer));
-}
+// A failing step of LinkÖffnen: its text, and its number after "Fehlernr. ".
+void fehlerMelden(const DbFehler& f) { dlg::fehlerMelden(f, {.nummernvorsatz = QStringLiteral("Fehlernr. ")}); }
+void fehlerMelden(int nummer, const QString& text) { fehlerMelden(DbFehler(nummer, text)); }
 
 // The message for a failed opening through the shell, by its result code.
 QString shellmeldung(int code, const QString& pfad)
@@ -65,12 +64,12 @@ void programmStarten(const QString& pfad)
     if (sh::erfolgreich(code)) return;  // a started program comes to the front by itself
     switch (code) {
     case sh::ergebnis::dateiNichtGefunden:
-    case sh::ergebnis::pfadNichtGefunden: fehlerZeigen(QStringLiteral("Datei nicht gefunden"), 53); break;
-    case sh::ergebnis::zugriffVerweigert: fehlerZeigen(QStringLiteral("Zugriff verweigert"), 70); break;
-    default: fehlerZeigen(QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument"), 5); break;
+    case sh::ergebnis::pfadNichtGefunden: fehlerMelden(53, QStringLiteral("Datei nicht gefunden")); break;
+    case sh::ergebnis::zugriffVerweigert: fehlerMelden(70, QStringLiteral("Zugriff verweigert")); break;
+    default: fehlerMelden(5, QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument")); break;
     }
     // ... and there is no started program to bring to the front.
-    fehlerZeigen(QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument"), 5);
+    fehlerMelden(5, QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument"));
 }
 
 void linklisteSchließen()
@@ -80,7 +79,7 @@ void linklisteSchließen()
     if (auto* liste = ctl::fenster(QStringLiteral("LinksAnzeigen"))) liste->entladen();
 }
 
-// Asks whether the linked file is to be deleted too; its full path on Yes.
+// Asks about the linked file: its full path when it is to be deleted.
 std::optional<QString> dateiLöschenFragen(const QString& pfad)
 {
     const QString datei = vollerPfad(pfad);
@@ -99,12 +98,6 @@ void dateiLöschen(const QString& datei)
     if (QFileInfo(datei).isFile()) QFile::remove(datei);
 }
 
-// Asks about the linked file and deletes it on Yes.
-void dateiLöschenAnbieten(const QString& pfad)
-{
-    if (const auto datei = dateiLöschenFragen(pfad)) dateiLöschen(*datei);
-}
-
 } // namespace
 
 void LinkÖffnen(std::int32_t linkID)
@@ -115,7 +108,7 @@ void LinkÖffnen(std::int32_t linkID)
                                                   {linkID});
         if (!rs.eof()) pfad = lesen::text(rs.feld(0));
     } catch (const DbFehler& f) {
-        fehlerZeigen(f.text(), f.nummer());
+        fehlerMelden(f);
         return;
     }
 
@@ -141,78 +134,84 @@ void LinkLöschen(std::int32_t linkID)
         return;
 
     auto& v = db();
+    std::optional<QString> datei;
     try {
         auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE LinkID = ?"), {linkID});
         if (!rs.eof()) {
             const QString pfad = lesen::text(rs.feld(0));
             rs.schließen();
-            dateiLöschenAnbieten(pfad);
+            datei = dateiLöschenFragen(pfad);
         }
     } catch (const DbFehler&) {
-        // passed over: the link is marked deleted all the same
+        // Passed over, as every failing step here: the link is marked deleted all the same.
     }
     try {
         v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"), {linkID});
     } catch (const DbFehler&) {
-        // passed over
+        // Passed over, as every failing step here: the windows list the links
+        // again afterwards and show the link still there, so its file stays too.
+        return;
     }
+    if (datei) dateiLöschen(*datei);
+}
+
+void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID)
+{
+    const Linklöschung löschung = LinksLöschenFragen(bezugID, herkunftID);
+    try {
+        LinksLöschenMarkieren(löschung);
+    } catch (const DbFehler&) {
+        // Passed over, as every failing step here: the record is deleted all
+        // the same, its links stay unmarked.
+    }
+    LinkdateienLöschen(löschung);
 }
 
 Linklöschung LinksLöschenFragen(std::int32_t bezugID, std::int16_t herkunftID)
 {
-    Linklöschung antwort;
+    Linklöschung löschung{bezugID, herkunftID, false, {}};
     QStringList pfade;
     bool vorhanden = false;
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE HerkunftID = ? AND BezugID = ?"),
-                                      {herkunftID, bezugID});
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT Pfad FROM Links WHERE HerkunftID = ? AND BezugID = ?"), {herkunftID, bezugID});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             vorhanden = true;
             const auto pfad = rs.feld(0);
             if (!pfad.istNull()) pfade << pfad.alsText();
         }
     } catch (const DbFehler&) {
-        return antwort;
+        // Passed over, as every failing step here: without the links there is nothing to ask.
+        return löschung;
     }
-    if (!vorhanden) return antwort;
+    if (!vorhanden) return löschung;
 
     if (dlg::meldung(QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\n"
                                     "Sollen die Linkinformationen innerhalb der Datenbank gelöscht werden?"),
                      dlg::Knöpfe::jaNein, dlg::Symbol::frage, wächter)
         != dlg::Knopf::ja)
-        return antwort;
+        return löschung;
 
-    antwort.markieren = true;
+    löschung.markieren = true;
     for (const QString& pfad : pfade) {
         // Program files stay: those ending in "exe" in any case, and whatever
         // else names a program on this platform.
         if (pfad.endsWith(QLatin1String("exe"), Qt::CaseInsensitive) || sh::istProgramm(pfad)) continue;
-        if (const auto datei = dateiLöschenFragen(pfad)) antwort.dateien << *datei;
+        if (const auto datei = dateiLöschenFragen(pfad)) löschung.dateien << *datei;
     }
-    return antwort;
+    return löschung;
 }
 
-void LinksAlsGelöschtMarkieren(std::int32_t bezugID, std::int16_t herkunftID)
+void LinksLöschenMarkieren(const Linklöschung& löschung)
 {
+    if (!löschung.markieren) return;
     db().ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE BezugID = ? AND HerkunftID = ?"),
-                   {bezugID, herkunftID});
+                   {löschung.bezugID, löschung.herkunftID});
 }
 
-void VerknüpfteDateienLöschen(const QStringList& dateien)
+void LinkdateienLöschen(const Linklöschung& löschung)
 {
-    for (const QString& datei : dateien) dateiLöschen(datei);
-}
-
-void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID)
-{
-    const Linklöschung antwort = LinksLöschenFragen(bezugID, herkunftID);
-    if (!antwort.markieren) return;
-    VerknüpfteDateienLöschen(antwort.dateien);
-    try {
-        LinksAlsGelöschtMarkieren(bezugID, herkunftID);
-    } catch (const DbFehler&) {
-        // passed over
-    }
+    for (const QString& datei : löschung.dateien) dateiLöschen(datei);
 }
 
 bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID)

@@ -6,6 +6,7 @@
 // 14 item, 15 order, 16 numbered kit, 17 supplier offer, 25 employee of an
 // address, 27 purchase article.
 #include <QStringList>
+
 #include <cstdint>
 
 namespace data {
@@ -18,27 +19,34 @@ namespace data {
 void LinkÖffnen(std::int32_t linkID);
 
 // After "Link wirklich löschen?" asks whether the linked file is to be
-// deleted as well (Yes deletes exactly that one regular file) and marks the
-// link deleted. Failures are passed over.
+// deleted as well, marks the link deleted and then, on Yes, deletes exactly
+// that one regular file. Failures are passed over; a link that could not be
+// marked keeps its file.
 void LinkLöschen(std::int32_t linkID);
 
 // For a record that is being deleted: when it has links, asks whether they
 // are to be deleted; Yes asks about each linked file (program files are
-// passed over) and marks every link of the record deleted. Failures are
-// passed over.
+// passed over), marks every link of the record deleted and then deletes the
+// files chosen. Failures are passed over.
 void LinksLöschen(std::int32_t bezugID, std::int16_t herkunftID);
 
-// LinksLöschen in steps, for a deletion that stores in one transaction and
-// deletes files only after it has committed: the questions first (nothing
-// changes), then the marking inside the caller's transaction (a failure goes
-// to the caller), then the files the user chose.
+// LinksLöschen in three steps, for a deletion that stores the record's rows
+// in one transaction and deletes files only after it has committed.
 struct Linklöschung {
-    bool markieren = false;   // the user agreed to delete the links
-    QStringList dateien;      // full paths of the files to delete as well
+    std::int32_t bezugID = 0;
+    std::int16_t herkunftID = 0;
+    bool markieren = false;  // the user agreed to delete the links
+    QStringList dateien;     // full paths of the linked files to delete
 };
+// Asks LinksLöschen's questions and changes nothing. Links that cannot be
+// read are passed over: no question, nothing to mark.
 Linklöschung LinksLöschenFragen(std::int32_t bezugID, std::int16_t herkunftID);
-void LinksAlsGelöschtMarkieren(std::int32_t bezugID, std::int16_t herkunftID);
-void VerknüpfteDateienLöschen(const QStringList& dateien);
+// Marks every link of the record deleted when the user agreed; a failure goes
+// to the caller.
+void LinksLöschenMarkieren(const Linklöschung& löschung);
+// Deletes the files chosen, each only when it is a regular file; a file that
+// cannot be deleted stays.
+void LinkdateienLöschen(const Linklöschung& löschung);
 
 // True when the record has at least one link that is not deleted.
 bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID);

@@ -28,11 +28,11 @@ void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const
                 if (text.istNull() || id.istNull()) continue;
                 hinzufügen(liste, platform::controls::eintrag(text.alsText(), static_cast<long>(id.alsGanzzahl())));
             } catch (const DbFehler&) {
-                // a field that is not there: this row gets no entry
+                // Passed over, as every failing step here: this row gets no entry.
             }
         }
     } catch (const DbFehler&) {
-        // the query cannot run: the list stays as it is now
+        // Passed over: the list stays as it is now and is shown again.
     }
     liste->show();
 }

@@ -74,6 +74,7 @@ QString GetBriefanrede(std::int32_t adressenID)
                         QString())
             .trimmed();
     } catch (const DbFehler&) {
+        // The salutation never fails: a document without one prints none.
         return QString();
     }
 }

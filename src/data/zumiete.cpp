@@ -39,6 +39,7 @@ std::int32_t ohneFehler(const char* feld, std::int32_t angebotID)
         const Wert w = angebotsfeld(feld, angebotID, &gefunden);
         return static_cast<std::int32_t>(w.alsGanzzahl());
     } catch (const DbFehler&) {
+        // These two look-ups skip every failure: no value read gives 0.
         return 0;
     }
 }

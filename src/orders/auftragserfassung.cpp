@@ -36,7 +36,7 @@ void Auftragserfassung::Form_Load()
             QStringLiteral("SELECT AuftragNr FROM Verleihaufträge ORDER BY Datum"));
         if (!rs.eof()) erster = static_cast<long>(rs.feld(0).alsGanzzahl());
     } catch (const DbFehler&) {
-        // no orders readable: no current order
+        // Skipped, as the start-up skips a failing step: no current order.
     }
     auftragÖffnen(erster);
 }
@@ -52,6 +52,7 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
                                                        {static_cast<long long>(auftragNr)})
                                            .alsGanzzahl());
         } catch (const DbFehler&) {
+            // Skipped: the order shows as one without a master order.
         }
     }
     AuftragNr->setText(QString::number(auftragNr));

@@ -117,6 +117,7 @@ void AuftragsBedarfsAbfrageAnlegen()
     try {
         abfrageNeu(QStringLiteral("AuftragsBedarfsAbfrage"), auftragsbedarfSql());
     } catch (const DbFehler&) {
+        // passed over (see above)
     }
 }
 
@@ -130,6 +131,7 @@ void GesamtbedarfsabfrageAnlegen()
     try {
         abfrageNeu(QStringLiteral("Gesamtbedarfsabfrage"), gesamtbedarfSql());
     } catch (const DbFehler&) {
+        // Passed over, as every failure here: the next start creates the query.
     }
 }
 

@@ -105,6 +105,7 @@ void DatenbankAnlegen()
         try {
             erzeuger();
         } catch (const DbFehler&) {
+            // passed over (see above): the upgrade at the next start adds what is missing
         }
     }
 }

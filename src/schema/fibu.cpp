@@ -143,6 +143,7 @@ void FibuDatenbankAnlegen(const QString& jahr)
         try {
             z.FibuDatenbank = Verbindung::öffnen(fibuDatei(jahr));
         } catch (const DbFehler&) {
+            // No yearly file is open then; whoever reads it next fails with that.
         }
         return;
     }
@@ -152,6 +153,7 @@ void FibuDatenbankAnlegen(const QString& jahr)
         try {
             anlegen();
         } catch (const DbFehler&) {
+            // passed over (see above)
         }
     }
 }

@@ -28,6 +28,7 @@ void EntnahmeArbeitsplatzAnlegen()
     try {
         tabelleNeu(TabellenDef{entnahmeTabellenname(), artikelKontenFelder(false), {}});
     } catch (const DbFehler&) {
+        // Ends without a message: the withdrawal window then meets the missing table itself.
     }
 }
 
@@ -37,6 +38,7 @@ void ArtikelKontenArbeitsplatzAnlegen()
     try {
         tabelleNeu(TabellenDef{artikelKontenTabellenname(), artikelKontenFelder(true), {}});
     } catch (const DbFehler&) {
+        // Passed over, as every failing statement here: an existing table stays unchanged.
     }
 }
 

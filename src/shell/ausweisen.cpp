@@ -4,6 +4,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/kennwort.h"
 #include "shell/passwort_fenster.h"
 #include "shell/rechteeditor.h"
@@ -28,11 +29,6 @@ namespace {
 
 const QString kPersonal =
     QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
-
-void fehlerZeigen(const DbFehler& f)
-{
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
-}
 
 QFont schrift(const QString& name, double größe, bool fett = false)
 {
@@ -138,7 +134,7 @@ void Ausweisen::Command1_Click()
         }
         gespeichert = rs.feld(0).alsText();
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
 
@@ -153,7 +149,7 @@ void Ausweisen::Command1_Click()
             z.Datenbank.ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
                                   {neuerHash, static_cast<long long>(id)});
         } catch (const DbFehler& f) {
-            fehlerZeigen(f);
+            dialogs::fehlerMelden(f);
         }
     }
     z.AktuellerBenutzer = static_cast<std::int32_t>(id);

@@ -6,6 +6,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
 #include "shell/zustand.h"
@@ -49,12 +50,6 @@ const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu spe
 platform::db::Verbindung& db()
 {
     return zustand().Datenbank;
-}
-
-// An unexpected failure: its description, a line break and its number.
-void fehlerZeigen(const DbFehler& f)
-{
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
 }
 
 // Runs a handler for one kind of event of the controls it watches.
@@ -536,8 +531,9 @@ void Einstellungen::Combo1_Click(int index)
                                            text("Land"),
                                            text("Telefon 1")};
         for (int i = 0; i < 7; ++i) Adressfeld[i]->setText(werte[i]);
-    } catch (const DbFehler&) {
-        // the address cannot be read: the fields keep what they show
+    } catch (const DbFehler& f) {
+        // The address cannot be read: the fields keep what they show.
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -561,17 +557,21 @@ void Einstellungen::Command3_Click()
     zustand().StandortID = static_cast<std::int32_t>(standort);
 
     // Station links and items that belong to no branch become this branch's.
-    // Each step that fails is passed over.
+    // Each step that fails is passed over without a message, as the branch
+    // change does with every step: rows that keep no branch are handed to the
+    // branch at its next choice.
     try {
         db().ausführen(QStringLiteral("UPDATE ArtikelgruppenStationen SET AdressenID = ? WHERE AdressenID = 0"),
                        {static_cast<long long>(standort)});
     } catch (const DbFehler&) {
+        // passed over (see above)
     }
     if (standort > 0) {
         try {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Niederlassung = ? WHERE Niederlassung Is Null"),
                            {static_cast<long long>(standort)});
         } catch (const DbFehler&) {
+            // passed over (see above)
         }
     }
 }
@@ -621,7 +621,7 @@ void Einstellungen::Command8_Click()
                            {QString::fromUtf8(s.wort) + s.satz, s.satz, s.nummer});
         t.bestätigen();
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
     settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), satz1);
@@ -710,8 +710,12 @@ void Einstellungen::Rechnungsoptionen_Click()
             geladeneRechnungsnummerNull_ = nummer.istNull();
             geladenesPräfix_ = Text10->text();
         }
-    } catch (const DbFehler&) {
-        // the row cannot be read: the frame shows its defaults
+    } catch (const DbFehler& f) {
+        // The counter cannot be read: the frame does not open, so that its
+        // "OK" never writes over a counter it has not seen.
+        dialogs::fehlerMelden(f);
+        Rahmenweg();
+        return;
     }
     Check2->setChecked(settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")) == QStringLiteral("True"));
     Label16->setText(Text10->text() + Text8->text());
@@ -734,7 +738,7 @@ void Einstellungen::rechnungszählerNeuLaden(const QString& meldungstext)
             Text8->setText(geladeneRechnungsnummer_);
         }
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
     dialogs::meldung(meldungstext + geladeneRechnungsnummer_.trimmed() +
@@ -750,8 +754,10 @@ bool Einstellungen::niedrigereNummerBestätigt(double nummer, const QString& pr�
         höchste = db().einzelwert(
             QStringLiteral("SELECT Max(RechNr) FROM Verleihaufträge WHERE Trim(Nz(Rechzusatz, '')) = ?"),
             {präfix.trimmed()});
-    } catch (const DbFehler&) {
-        return true;   // no orders to compare with
+    } catch (const DbFehler& f) {
+        // Without the numbers given so far nothing is set.
+        dialogs::fehlerMelden(f);
+        return false;
     }
     if (höchste.istNull() || nummer > höchste.alsDouble()) return true;
     const QString text = QStringLiteral("Rechnungsnummern bis ") + höchste.alsText() +
@@ -812,7 +818,7 @@ void Einstellungen::Command13_Click()
             // another workstation has made the row meanwhile
             rechnungszählerNeuLaden(geändert);
         } else {
-            fehlerZeigen(f);
+            dialogs::fehlerMelden(f);
         }
         return;
     }
@@ -836,8 +842,10 @@ void Einstellungen::Sachbearbeiter_Click()
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE EinstellID = 1"));
         // Only 1 asks for the clerk; any other value shows the box unticked.
         if (!rs.eof()) Check3->setChecked(rs.feld(0).alsGanzzahl() == 1);
-    } catch (const DbFehler&) {
-        // not readable: the box keeps its state
+    } catch (const DbFehler& f) {
+        // Not readable: the frame does not open, so that "Ok" stores no state it has not read.
+        dialogs::fehlerMelden(f);
+        return;
     }
     rahmenZeigen(RahmenSachbearbeiter, Command17, nullptr);
 }
@@ -849,7 +857,7 @@ void Einstellungen::Command17_Click()
         if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 1"), {wert}) == 0)
             db().ausführen(QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung) VALUES (1, ?)"), {wert});
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -862,8 +870,10 @@ void Einstellungen::Materialprüfung_Click()
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE EinstellID = 2"));
         if (!rs.eof()) wert = rs.feld(0).alsInt();
-    } catch (const DbFehler&) {
-        // not readable: "keine Kontrolle"
+    } catch (const DbFehler& f) {
+        // Not readable: the frame does not open, so that "OK" stores no choice it has not read.
+        dialogs::fehlerMelden(f);
+        return;
     }
     Option3[(wert >= 0 && wert <= 2) ? wert : 0]->setChecked(true);
     rahmenZeigen(RahmenWarenausgangskontrolle, nullptr, nullptr);
@@ -883,7 +893,7 @@ void Einstellungen::Command22_Click()
                                           "VALUES (2, ?, 'Wartung')"),
                            {wert});
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
     }
 }
 
@@ -931,7 +941,8 @@ void Einstellungen::Grid1Aktuell()
                                    (eintägig ? QStringLiteral("1") : zweiStellen(faktor * double(tage))));
         }
     } catch (const DbFehler&) {
-        // the scale cannot be read: the grid shows the rows read so far
+        // Passed over: the scale editor reports only its own refusals; the
+        // grid shows the rows read so far, and every change finds its row by ID.
     }
 }
 
@@ -1076,7 +1087,7 @@ void Einstellungen::Command29_Click()
             }
         }
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
     Grid1Aktuell();
@@ -1092,7 +1103,7 @@ void Einstellungen::Command28_Click()
         db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET Gelöscht = True WHERE ID = ?"),
                        {static_cast<long long>(staffelID_)});
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
         return;
     }
     Grid1Aktuell();

@@ -3,6 +3,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/kennwort.h"
 
 #include <QLabel>
@@ -102,8 +103,10 @@ void Passwort::Command1_Click()
     }
     try {
         administratorPasswortSetzen(Text1->text());
-    } catch (const DbFehler&) {
-        return;  // not stored: the window stays open
+    } catch (const DbFehler& f) {
+        // Not stored: the window stays open with what was typed.
+        dialogs::fehlerMelden(f);
+        return;
     }
     entladen();
 }

@@ -5,6 +5,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/zustand.h"
 
 #include <QAction>
@@ -32,11 +33,6 @@ const QString kNein = QStringLiteral("Nein");
 constexpr int kLesen = 1;
 constexpr int kSchreiben = 2;
 constexpr int kErsteBereichszeile = 2;  // row 0 captions, row 1 the spacer
-
-void fehlerZeigen(const DbFehler& f)
-{
-    dialogs::meldung(f.text() + QStringLiteral("\n") + zahltext(f.nummer()));
-}
 
 QFont comic()
 {
@@ -114,7 +110,7 @@ void Berechtigungen::Form_Load()
         const auto felder = db.felder(QStringLiteral("Berechtigungen"));
         for (qsizetype i = 1; i < felder.size(); ++i) g->zeileHinzufügen(felder[i].name);
     } catch (const DbFehler&) {
-        // no rights table: no area rows
+        // Passed over, as every failure while the window opens: no area rows.
     }
 
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
@@ -140,7 +136,7 @@ void Berechtigungen::Form_Load()
                                         "VALUES (5, 0, 'Berechtigungen')"));
         }
     } catch (const DbFehler&) {
-        // passed over: the box stays unticked
+        // Passed over, as every failure while the window opens: the box stays unticked.
     }
 }
 
@@ -155,13 +151,15 @@ void Berechtigungen::resizeEvent(QResizeEvent* e)
 void Berechtigungen::Check1_Click()
 {
     const bool an = Check1->isChecked();
-    zustand().BerechtigungenPrüfen = an;
     try {
         zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
                                       {an ? 1 : 0});
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        // The running program keeps the switch that is stored.
+        dialogs::fehlerMelden(f);
+        return;
     }
+    zustand().BerechtigungenPrüfen = an;
 }
 
 void Berechtigungen::Combo1_Click()
@@ -184,7 +182,7 @@ void Berechtigungen::Combo1_Click()
             g->setzeText(z, kSchreiben, schreiben);
         }
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
     }
     g->show();
 }
@@ -234,7 +232,7 @@ void Berechtigungen::rechteSpeichern()
         }
         rs.aktualisieren();
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        dialogs::fehlerMelden(f);
     }
 }
 

@@ -344,7 +344,7 @@ bool Schaltzentrale::optionenFreigeben()
             return false;
         }
     } catch (const DbFehler&) {
-        // the password row cannot be read: the settings stay closed
+        // Skipped without a message, as a failing step of a choice is: the settings stay closed.
         return false;
     }
     dialogs::meldung(QStringLiteral("Passwort nicht akzeptiert"));
@@ -365,7 +365,7 @@ void Schaltzentrale::Label1_Click(int index)
         try {
             erlaubt = istBerechtigt(recht, 1, index != 1) != 0;
         } catch (const DbFehler&) {
-            erlaubt = false;  // an unreadable rights row opens nothing
+            erlaubt = false;  // skipped without a message, as a failing step of a choice is: nothing opens
         }
         if (!erlaubt) return;
     } else if (index == 15) {
@@ -391,7 +391,7 @@ void Schaltzentrale::Label1_Click(int index)
     try {
         if (auto* f = ctl::fenster(LetztesFenster)) zeigen(f);
     } catch (const DbFehler&) {
-        // a window that cannot be loaded stays away
+        // Skipped without a message, as a failing step of a choice is: the window stays away.
     }
     rückwegVerbergen(QStringLiteral("Adressenerfassung"), QStringLiteral("Schließen"));
     rückwegVerbergen(QStringLiteral("Fahrzeuge"), QStringLiteral("zurKalkulation"));

@@ -67,14 +67,15 @@ void Bestandserfassung::ArtikelLöschen_Click()
         links = data::LinksLöschenFragen(artikel, kLinkArtikel);
 
         Transaktion t(db());
-        if (links.markieren) data::LinksAlsGelöschtMarkieren(artikel, kLinkArtikel);
+        data::LinksLöschenMarkieren(links);
         db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?"),
                        {id});
         db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE HerkunftID = 1 AND ArtikelID = ?"), {id});
         db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),
                        {id});
         db().ausführen(QStringLiteral("DELETE FROM Einzelteile WHERE ArtikelbezeichnungID = ?"), {id});
-        data::BestandstabelleAufbauen();
+        // A failed rebuild has shown its message: nothing is deleted then.
+        if (!data::BestandstabelleAufbauen()) return;
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing is deleted, no linked file either.
@@ -82,7 +83,7 @@ void Bestandserfassung::ArtikelLöschen_Click()
         return;
     }
     // Files go only once the deletion is stored.
-    data::VerknüpfteDateienLöschen(links.dateien);
+    data::LinkdateienLöschen(links);
 
     // The deleted article leaves the list; its written-off items are gone.
     löschinfoSchließen();

@@ -12,6 +12,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "shell/rechte.h"
 #include "shell/sperren.h"
 #include "shell/zustand.h"
@@ -49,8 +50,7 @@ namespace intern {
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QStringLiteral("\nFehlerNr: ") + shell::zahltext(f.nummer()), dialogs::Knöpfe::ok,
-                     dialogs::Symbol::kritisch);
+    dialogs::fehlerMelden(f, {QString(), QStringLiteral("FehlerNr: "), dialogs::Symbol::kritisch, QString()});
 }
 
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)

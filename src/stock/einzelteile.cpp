@@ -204,12 +204,8 @@ void Bestandserfassung::Reaktivieren_Click()
                              QStringLiteral(" reaktivieren?"),
                          dialogs::Knöpfe::jaNein, dialogs::Symbol::frage) != dialogs::Knopf::ja)
         return;
-    try {
-        data::EinzelteilReaktivieren(static_cast<std::int32_t>(nr), static_cast<std::int32_t>(artikelID()));
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
+    // A failure has been shown; nothing changed then.
+    if (!data::EinzelteilReaktivieren(static_cast<std::int32_t>(nr), static_cast<std::int32_t>(artikelID()))) return;
     Check7->setChecked(false);
     Label19[0]->setText(QString::number(Label19[0]->text().trimmed().toLong() + 1));
     Command23[2]->setEnabled(true);

@@ -271,6 +271,7 @@ void Bestandserfassung::zugangSpeichern()
     auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
     auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
     QString fehler;
+    bool gespeichert = false;
     int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
     try {
         Transaktion t(db());
@@ -313,14 +314,16 @@ void Bestandserfassung::zugangSpeichern()
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
             db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
                            {data::GetZahlwert(Text15->text()), artikel});
-            data::BestandstabelleAufbauen();
-            t.bestätigen();
+            // A failed rebuild has shown its message: nothing is stored then.
+            gespeichert = data::BestandstabelleAufbauen();
+            if (gespeichert) t.bestätigen();
         }
     } catch (const DbFehler& f) {
         // Nothing stored: the rent frame stays open with every piece.
         fehlerZeigen(f);
         return;
     }
+    if (fehler.isEmpty() && !gespeichert) return;  // the rent frame stays open
     if (!fehler.isEmpty()) {
         // Nothing stored: back to the piece, with what was typed for it.
         dialogs::meldung(fehler, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);

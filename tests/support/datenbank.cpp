@@ -20,4 +20,17 @@ long long einfügen(platform::db::Verbindung& db, const QString& tabelle,
     return db.letzteId();
 }
 
+QStringList zeilen(platform::db::Verbindung& db, const QStringList& abfragen)
+{
+    QStringList ergebnis;
+    for (const QString& sql : abfragen) {
+        for (auto rs = db.öffneRecordset(sql); !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList werte{sql};
+            for (int i = 0; i < rs.feldAnzahl(); ++i) werte << rs.feld(i).alsText();
+            ergebnis << werte.join(QLatin1Char('|'));
+        }
+    }
+    return ergebnis;
+}
+
 } // namespace testumgebung

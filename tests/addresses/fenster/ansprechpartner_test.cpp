@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace adresstest {
 
@@ -195,6 +196,27 @@ TEST_F(AdressenfensterAnsprechpartner, PlatzhalterOhneAnsprechpartnerMenü)
     öffnen();
     EXPECT_FALSE(f->Abteilung->menuAction()->isEnabled());
     EXPECT_TRUE(f->Command23->isEnabled());
+}
+
+TEST_F(AdressenfensterAnsprechpartner, GetippterNeuerNameWirdGespeichert)
+{
+    // The first character typed into the name box reloads the window, which
+    // fills the contact list again; the rename still reaches the person chosen.
+    const long einkauf = kontakt(QStringLiteral("Einkauf"));
+    öffnen();
+    zeigen(huber);
+    wählen(f->List2, 0);
+    QTest::mouseClick(f->Command24, Qt::LeftButton);
+    f->Text2->setFocus();
+    f->Text2->selectAll();
+    QTest::keyClicks(f->Text2, QStringLiteral("Beschaffung"));
+    ASSERT_EQ(f->Text2->text(), QStringLiteral("Beschaffung"));
+    EXPECT_EQ(f->List2->currentItem(), nullptr);
+    dialoge->meldungBeantworten(Knopf::nein, kGeändert);
+    QTest::mouseClick(f->Command6, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(spalte(QStringLiteral("Suchname"), einkauf), QStringLiteral("Beschaffung"));
+    EXPECT_EQ(f->AbteilungID->text(), QString::number(einkauf));
 }
 
 } // namespace adresstest

@@ -169,15 +169,16 @@ TEST_F(DatenMitDatenbank, BestandstabelleAufbauen)
 
 TEST_F(DatenMitDatenbank, BestandstabelleMeldetAndereFehler)
 {
-    // Without the stock queries the inserts fail: a missing table is no
-    // missing parameter, so the failure is shown with its number.
+    // Without the stock queries the first insert fails: a missing table is no
+    // missing parameter, so the failure is shown with its number once, and
+    // the rebuild is taken back as a whole.
     testumgebung::Dialogskript dialoge;
     dialoge->meldungBeantworten(platform::dialogs::Knopf::ok);
-    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok);
-    data::BestandstabelleAufbauen();
+    EXPECT_FALSE(data::BestandstabelleAufbauen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
     EXPECT_EQ(dialoge->angezeigt()[0].text, shell::zahltext(platform::db::fehlernummer::TabelleFehlt) +
                                                 QStringLiteral("\nBestandstabelle"));
-    EXPECT_TRUE(db().tabelleExistiert(QStringLiteral("Bestand")));
+    EXPECT_FALSE(db().tabelleExistiert(QStringLiteral("Bestand")));
 }
 
 TEST_F(DatenMitDatenbank, IstAutobuchung)

@@ -169,7 +169,7 @@ TEST_F(DatenBarcodes, Container)
                               {"Anzahl", 1}, {"Anzahlzurück", 1}});
     EXPECT_FALSE(data::istContainerFrei(c));
     EXPECT_TRUE(data::istContainerFrei(außen));
-    data::ContainerLeeren(c);
+    ASSERT_TRUE(data::ContainerLeeren(c));
     EXPECT_TRUE(data::istContainerFrei(c));
     EXPECT_EQ(data::GetContainerIDausInventarNr(mikro), 0);
     EXPECT_EQ(data::GetContainerIDausInventarNr(eigenesTeil), c);

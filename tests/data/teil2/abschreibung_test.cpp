@@ -101,7 +101,7 @@ TEST_F(DatenAbschreibung, AbschreibenUndReaktivieren)
     };
 
     testumgebung::Dialogskript dialoge;  // no links: no question
-    data::EinzelteilLöschen(nr, artikel);
+    ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
     EXPECT_TRUE(data::istEinzelteilGelöscht(nr));
     EXPECT_TRUE(inInventur(offen));
     EXPECT_FALSE(inInventur(zu));
@@ -121,7 +121,7 @@ TEST_F(DatenAbschreibung, AbschreibenUndReaktivieren)
     info->Command27_Click();
 
     db().ausführen(QStringLiteral("UPDATE Einzelteile SET Löschdatum = ? WHERE InventarNr = ?"), {QDate(2024, 5, 2), nr});
-    data::EinzelteilReaktivieren(nr, artikel);
+    ASSERT_TRUE(data::EinzelteilReaktivieren(nr, artikel));
     EXPECT_FALSE(data::istEinzelteilGelöscht(nr));
     EXPECT_EQ(teilfeld(QStringLiteral("Löschinfo"), nr).alsText(), QStringLiteral("0"));
     EXPECT_EQ(teilfeld(QStringLiteral("Löschdatum"), nr).alsDatum(), QDate(2024, 5, 2));
@@ -152,17 +152,17 @@ TEST_F(DatenAbschreibung, BestandNurFürGezählteTeile)
         const long long nr = teil(f.einsetzbar, f.gelöscht, f.kombi, f.niederlassung);
         data::BestandstabelleAufbauen();
         const int vorher = bestand();
-        data::EinzelteilLöschen(nr, artikel);
+        ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
         EXPECT_EQ(bestand(), vorher);
         if (!f.gelöscht) {
-            data::EinzelteilReaktivieren(nr, artikel);
+            ASSERT_TRUE(data::EinzelteilReaktivieren(nr, artikel));
             EXPECT_EQ(bestand(), vorher);
         }
     }
     const long long lebend = teil();
     data::BestandstabelleAufbauen();
     const int vorher = bestand();
-    data::EinzelteilReaktivieren(lebend, artikel);
+    ASSERT_TRUE(data::EinzelteilReaktivieren(lebend, artikel));
     EXPECT_EQ(bestand(), vorher);
 }
 
@@ -175,7 +175,7 @@ TEST_F(DatenAbschreibung, LinksDesTeilsWerdenAngeboten)
     testumgebung::Dialogskript dialoge;
     dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\n"
                                                             "Sollen die Linkinformationen innerhalb der Datenbank gelöscht werden?"));
-    data::EinzelteilLöschen(nr, artikel);
+    ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
     EXPECT_TRUE(data::istEinzelteilGelöscht(nr));
 }
 
@@ -184,7 +184,7 @@ TEST_F(DatenAbschreibung, NotizfensterNebenDemBestandsfenster)
     auto* bestandsfenster = stockfenster();
     const long long nr = teil();
     data::BestandstabelleAufbauen();
-    data::EinzelteilLöschen(nr, artikel);
+    ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
     auto* info = notizfenster();
     ASSERT_NE(info, nullptr);
     EXPECT_NEAR(ctl::fenstergeometrie(bestandsfenster).width(), 6050, 15);
@@ -226,7 +226,7 @@ TEST_F(DatenAbschreibung, NotizfensterAbbrechen)
     auto* bestandsfenster = stockfenster();
     const long long nr = teil();
     data::BestandstabelleAufbauen();
-    data::EinzelteilLöschen(nr, artikel);
+    ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
     auto* info = notizfenster();
     ASSERT_NE(info, nullptr);
     info->Text1->setText(QStringLiteral("verloren"));
@@ -237,7 +237,7 @@ TEST_F(DatenAbschreibung, NotizfensterAbbrechen)
     EXPECT_NEAR(ctl::fenstergeometrie(bestandsfenster).width(), 23040, 15);
 
     // The close box restores the width the same way.
-    data::EinzelteilLöschen(teil(), artikel);
+    ASSERT_TRUE(data::EinzelteilLöschen(teil(), artikel));
     EXPECT_NEAR(ctl::fenstergeometrie(bestandsfenster).width(), 6050, 15);
     notizfenster()->close();
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Löschinfo")));
@@ -322,7 +322,7 @@ TEST_F(DatenAbschreibung, ZurückbuchenAusDemOffenenAuftrag)
     ausgabe(12, imSet, 0);
 
     const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
-    data::EinzelteilZurückbuchen(nr, 33, 12);
+    ASSERT_TRUE(data::EinzelteilZurückbuchen(nr, 33, 12));
     auto rs = db().öffneRecordset(QStringLiteral("SELECT AuftragID, Anzahlzurück, Personal, geladen FROM Kommissionen "
                                                  "WHERE InventarNr = ? ORDER BY AuftragID"), {nr});
     EXPECT_EQ(rs.feld(1).alsInt(), 1);
@@ -333,7 +333,7 @@ TEST_F(DatenAbschreibung, ZurückbuchenAusDemOffenenAuftrag)
     EXPECT_GE(rs.feld(3).alsDatumZeit(), vorher);
     rs.schließen();
 
-    data::EinzelteilZurückbuchen(imSet, 33, 12);
+    ASSERT_TRUE(data::EinzelteilZurückbuchen(imSet, 33, 12));
     auto fluss = db().öffneRecordset(QStringLiteral("SELECT AuftragID, ArtikelID, HerkunftID, LieferantID, Anzahl, InventarNr, "
                                                     "PersonalID, Warenausgang, Datum FROM Materialfluss ORDER BY InventarNr"));
     ASSERT_EQ(fluss.anzahl(), 2);

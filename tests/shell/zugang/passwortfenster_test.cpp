@@ -87,4 +87,18 @@ TEST_F(Passwortfenster, FünfZeichenWerdenGespeichertUndVerlangt)
     EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Ab3de")), shell::Adminprüfung::akzeptiert);
 }
 
+TEST_F(Passwortfenster, AbgelehnteSpeicherungWirdGemeldetUndDasFensterBleibt)
+{
+    db().ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON Einstellungen "
+                                  "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END"));
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Datenbankfehler: abgelehnt\n 3000"));
+    eingeben(QStringLiteral("Ab3de"), QStringLiteral("Ab3de"));
+    ASSERT_TRUE(d.prüfen());
+    EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Passwort")));
+    EXPECT_EQ(erste->text(), QStringLiteral("Ab3de"));
+    EXPECT_EQ(zweite->text(), QStringLiteral("Ab3de"));
+    EXPECT_EQ(passwortzeilen(), 0);
+}
+
 } // namespace
