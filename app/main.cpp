@@ -1,5 +1,7 @@
 #include "start.h"
 
+#include "platform/controls/anwendungsschrift.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -7,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    platform::controls::anwendungsschriftSetzen();
     app::fensterRegistrieren();
     if (app::Main() == app::Start::Beenden) return 0;
     return anwendung.exec();

@@ -201,6 +201,12 @@ void Adressenerfassung::verbinden()
     connect(Liste, &QListWidget::itemDoubleClicked, this, &A::Liste_DblClick);
     connect(List3, &QListWidget::itemDoubleClicked, this, &A::List3_DblClick);
     connect(Command9, &QPushButton::clicked, this, &A::Command9_Click);
+    // While the hits are shown the focus stays in their list, so that typing
+    // never reaches the record behind them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (Frame7->isVisible() && jetzt && jetzt->window() == this && !Frame7->isAncestorOf(jetzt))
+            List3->setFocus();
+    });
 
     // Contact persons.
     connect(List2, &QListWidget::currentRowChanged, this, &A::List2_Click);
@@ -418,13 +424,13 @@ void Adressenerfassung::menuwach()
 void Adressenerfassung::rahmenÖffnen(QGroupBox* rahmen, QPushButton* abbrechen)
 {
     data::RahmenZentrieren(rahmen, this);
-    abbruchknopf_ = abbrechen;
+    setzeAbbruchknopf(abbrechen);
 }
 
 void Adressenerfassung::rahmenSchließen(QGroupBox* rahmen)
 {
     rahmen->hide();
-    if (abbruchknopf_ && abbruchknopf_->parentWidget() == rahmen) abbruchknopf_ = nullptr;
+    if (abbruchknopf() && abbruchknopf()->parentWidget() == rahmen) setzeAbbruchknopf(nullptr);
 }
 
 // --- registration -------------------------------------------------------------

@@ -412,8 +412,6 @@ private:
     bool kundeInAuftragSchreiben(long auftragNr);
     void druckerEinrichten();
 
-    QPushButton* standardknopf_ = nullptr;  // Enter presses it
-    QPushButton* abbruchknopf_ = nullptr;   // Escape presses it
     long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
     // The contact person chosen when the name dialog opened to change one: the
     // first character typed reloads the window, and the list loses its choice.

@@ -119,6 +119,7 @@ void Adressenerfassung::feldwächterEinrichten()
     felder << Telefon1[1] << Text1 << Liste << Text2;
     for (QLineEdit* box : Personaldaten) felder << box;
     for (QWidget* w : felder) w->installEventFilter(wächter);
+    eingabetasteBehalten(Liste);  // Return opens the chosen address
     // Lock fields change only by keys, so that a change always takes the lock first.
     for (QLineEdit* f : findChildren<QLineEdit*>()) {
         if (!istSperrfeld(f)) continue;
@@ -154,20 +155,9 @@ bool Adressenerfassung::istAdressfeld(const QWidget* w) const
 
 void Adressenerfassung::Form_KeyPress(int& taste)
 {
+    // Return and Escape for the default and cancel buttons never come here.
     QWidget* fokus = QApplication::focusWidget();
-    if (taste == 27) {
-        if (abbruchknopf_ && abbruchknopf_->isVisible() && abbruchknopf_->isEnabled()) {
-            taste = 0;
-            abbruchknopf_->click();
-        }
-        return;
-    }
-    if (taste == 9 || taste == 127) return;
-    if (taste == 13 && fokus != Liste && standardknopf_ && standardknopf_->isVisible() && standardknopf_->isEnabled()) {
-        taste = 0;
-        standardknopf_->click();
-        return;
-    }
+    if (taste == 27 || taste == 9 || taste == 127) return;
     if (istAdressfeld(fokus) && !schreibrecht(true)) {
         taste = 0;
         return;

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +111,7 @@ Dokumentenerfassung::Dokumentenerfassung() : Fenster(QStringLiteral("Dokumentene
     Command1 = knopf("Command1", QStringLiteral("OK"), 540);
     Command3 = knopf("Command3", QStringLiteral("&Löschen"), 2340);
     Command2 = knopf("Command2", QStringLiteral("Abbrechen"), 4140);
+    setzeAbbruchknopf(Command2);
 
     Bezug = new QLabel(this);
     Bezug->setObjectName(QStringLiteral("Bezug"));
@@ -146,15 +146,6 @@ bool Dokumentenerfassung::eventFilter(QObject* objekt, QEvent* e)
                 return true;
             }
     return Fenster::eventFilter(objekt, e);
-}
-
-void Dokumentenerfassung::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Command2->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
 }
 
 void Dokumentenerfassung::Text1_DblClick(int index)

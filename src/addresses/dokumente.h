@@ -53,7 +53,6 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Writes the row; false after a message when nothing was stored.

@@ -209,7 +209,7 @@ void Adressenerfassung::Text2_Change()
         return;
     }
     Command6->setEnabled(true);
-    standardknopf_ = Command6;
+    setzeStandardknopf(Command6);
 }
 
 void Adressenerfassung::Text2_GotFocus() { data::TextMarkieren(Text2); }

@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -163,7 +162,7 @@ Exp::Exp() : Fenster(QStringLiteral("Exp"))
     Command3 = knopf("Command3", QStringLiteral("&Entfernen"), 3120, 2700, 1020, 375);
     Command1 = knopf("Command1", QStringLiteral("OK"), 1800, 4860, 1575, 495);
     Command2 = knopf("Command2", QStringLiteral("Abbrechen"), 3885, 4860, 1575, 495);
-    Command1->setDefault(true);
+    setzeStandardknopf(Command1);
     Command4->setEnabled(false);
     Command3->setEnabled(false);
 
@@ -211,15 +210,6 @@ void Exp::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 }
 
 void Exp::Form_Unload() { ctl::positionSpeichern(this, QStringLiteral("Exp")); }
-
-void Exp::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Command1->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
-}
 
 bool Exp::eventFilter(QObject* objekt, QEvent* e)
 {

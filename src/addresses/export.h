@@ -69,7 +69,6 @@ protected:
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void listenFüllen();

@@ -212,7 +212,8 @@ LinksAnzeigen::LinksAnzeigen() : Fenster(anzeigenName)
     Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("&Ändern"), 3615, 900, 1455, 495);
     Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("&Löschen"), 3615, 1500, 1455, 495);
     Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Abbrechen"), 3615, 3420, 1455, 495);
-    Command2->setDefault(true);
+    setzeStandardknopf(Command2);
+    setzeAbbruchknopf(Command1);
 
     Herkunft = parameter(this, QStringLiteral("Herkunft"));
     Bezug = new ctl::Beschriftung(this);
@@ -239,19 +240,6 @@ void LinksAnzeigen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 }
 
 void LinksAnzeigen::Form_Unload() { ctl::positionSpeichern(this, QStringLiteral("Linksanzeigen")); }
-
-void LinksAnzeigen::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Command1->click();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Command2->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
-}
 
 void LinksAnzeigen::knöpfeFreigeben(bool an)
 {

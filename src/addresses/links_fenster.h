@@ -55,7 +55,6 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The LinkID of the selected entry; 0 when none is selected.

@@ -89,7 +89,7 @@ void Adressenerfassung::SuchfeldBestimmen()
         if (Option[i]->isChecked()) Suchfeld = QString::fromUtf8(suchspalten[i]);
 }
 
-void Adressenerfassung::Text1_KeyPress() { standardknopf_ = Befehl1; }
+void Adressenerfassung::Text1_KeyPress() { setzeStandardknopf(Befehl1); }
 
 void Adressenerfassung::Befehl1_Click()
 {
@@ -125,6 +125,8 @@ void Adressenerfassung::Befehl1_Click()
         listeFüllen(List3, sql, werte, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         rahmenÖffnen(Frame7, Command9);
         menutod();
+        List3->setCurrentRow(0);
+        List3->setFocus();
     }
 }
 

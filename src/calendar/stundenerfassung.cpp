@@ -87,7 +87,6 @@ void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const
 Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"))
 {
     setWindowTitle(QStringLiteral("Stundenerfassung"));
-    setzeTastenvorschau(true);
 
     Frame1 = neu<QGroupBox>(this, QStringLiteral("Frame1"), 6900, 4800, 5400, 2100);
     Frame1->setTitle(QStringLiteral("Weisen Sie sich aus"));
@@ -155,6 +154,7 @@ void Stundenerfassung::Form_Load()
     }
     füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    setzeAbbruchknopf(Command2);
     Command1->setEnabled(false);
 
     const QString einheit = QStringLiteral("(") + z.Währungszeichen + QStringLiteral("/Std.)");
@@ -162,24 +162,11 @@ void Stundenerfassung::Form_Load()
     Label7->setText(einheit);
 }
 
-void Stundenerfassung::Form_KeyPress(int& taste)
-{
-    // While the identification is open, Enter is its "OK" and Escape its "Abbrechen".
-    if (Frame1->isHidden()) return;
-    if (taste == 27) {
-        taste = 0;
-        Command2_Click();
-    } else if (taste == 13 && Command1->isEnabled()) {
-        taste = 0;
-        Command1_Click();
-    }
-}
-
 void Stundenerfassung::Combo1_Click()
 {
     if (Combo1->currentIndex() < 0) return;
     Command1->setEnabled(true);
-    Command1->setDefault(true);
+    setzeStandardknopf(Command1);
 }
 
 void Stundenerfassung::Command1_Click()

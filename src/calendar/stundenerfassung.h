@@ -66,7 +66,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int& taste) override;
 
 private:
     void eingabeZurücksetzen();

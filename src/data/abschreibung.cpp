@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,7 +286,8 @@ void Löschinfo::vorbereiten(std::int32_t inventarNr)
     Text2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     Text2->setStyleSheet(hellgelb);
     Command1->setEnabled(false);
-    Command24->setDefault(true);
+    setzeStandardknopf(Command24);
+    setzeAbbruchknopf(Command27);
 }
 
 void Löschinfo::Command1_Click()
@@ -325,18 +325,5 @@ void Löschinfo::Command24_Click()
 void Löschinfo::Command27_Click() { entladen(); }
 
 void Löschinfo::Form_Unload() { stockfensterBreiteSetzen(ctl::bildschirm().breiteTwips() * 4 / 5); }
-
-void Löschinfo::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Command27->click();
-        return;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Command24->isDefault()) {
-        Command24->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
-}
 
 } // namespace data

@@ -69,7 +69,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::int32_t inventarNr_ = 0;

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -115,7 +114,7 @@ void Ausweisen::Text1_Change()
     // entry of the list (the placeholder address).
     if (!Text1->text().isEmpty() && Combo1->currentIndex() > 0) {
         Command1->setEnabled(true);
-        Command1->setDefault(true);
+        setzeStandardknopf(Command1);
     }
 }
 
@@ -160,17 +159,6 @@ void Ausweisen::Command2_Click()
 {
     zustand().AktuellerBenutzer = 0;
     entladen();
-}
-
-void Ausweisen::keyPressEvent(QKeyEvent* e)
-{
-    // Enter presses the default button.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Command1->isDefault() &&
-        Command1->isEnabled()) {
-        Command1->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
 }
 
 void anmeldefensterRegistrieren()

@@ -29,7 +29,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Registers the login window "Ausweisen", the staff identification

@@ -37,7 +37,6 @@ Datumseingabe::Datumseingabe() : Fenster(QStringLiteral("Datumseingabe"))
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Datumseingabe"));
     setFont(arial(8.25));
-    setzeTastenvorschau(true);
 
     Label1 = new QLabel(QStringLiteral("Geben Sie das gewünschte Datum ein!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -57,6 +56,7 @@ Datumseingabe::Datumseingabe() : Fenster(QStringLiteral("Datumseingabe"))
     Command2->setObjectName(QStringLiteral("Command2"));
     ctl::platzieren(Command2, 2160, 975, 1305, 330);
     connect(Command2, &QPushButton::clicked, this, &Datumseingabe::Command2_Click);
+    setzeAbbruchknopf(Command2);
 }
 
 void Datumseingabe::Form_Load()
@@ -67,14 +67,6 @@ void Datumseingabe::Form_Load()
     QDate tag;
     if (QLabel* anzeige = tagesanzeige()) tag = QDate::fromString(anzeige->text().trimmed(), kTagesformat);
     Datum->setzeDatum(tag.isValid() ? tag : QDate::currentDate());
-}
-
-void Datumseingabe::Form_KeyPress(int& taste)
-{
-    if (taste == 27) {
-        taste = 0;
-        Command2_Click();
-    }
 }
 
 void Datumseingabe::Command1_Click()

@@ -29,7 +29,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int& taste) override;
 };
 
 // Shows the date prompt (the order window's "Gehe zu Datum" calls it).

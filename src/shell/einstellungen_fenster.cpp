@@ -11,7 +11,6 @@
 #include "platform/settings/einstellungen.h"
 #include "shell/zustand.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -101,9 +100,8 @@ QLineEdit* feld(QWidget* parent, const char* name, double l, double t, double b,
 
 QGroupBox* rahmen(QWidget* parent, const char* name, const QString& titel, double b, double h)
 {
-    auto* r = new QGroupBox(titel, parent);
-    r->setObjectName(QString::fromUtf8(name));
-    ctl::platzieren(r, 0, 0, b, h);
+    auto* r = ctl::neu<QGroupBox>(parent, QString::fromUtf8(name), 0, 0, b, h);
+    r->setTitle(titel);
     r->hide();
     return r;
 }
@@ -143,11 +141,6 @@ std::optional<QString> steuersatz(const QString& text)
 void textMarkieren(QLineEdit* feld)
 {
     QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
-}
-
-bool bereit(const QPushButton* k)
-{
-    return k && k->isVisible() && k->isEnabled();
 }
 
 } // namespace
@@ -195,7 +188,6 @@ void Verzeichnisliste::setzePfad(const QString& pfad)
 Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
 {
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setzeTastenvorschau(true);
 
     Menü = new QMenuBar(this);
     Menü->setObjectName(QStringLiteral("Menü"));
@@ -446,21 +438,6 @@ void Einstellungen::Form_Unload()
     }
 }
 
-void Einstellungen::Form_KeyPress(int& taste)
-{
-    QPushButton* ziel = nullptr;
-    if (taste == 13) {
-        // Enter presses the button that has the focus, else the frame's OK.
-        ziel = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (!ziel) ziel = enterKnopf_;
-    } else if (taste == 27) {
-        ziel = escapeKnopf_;
-    }
-    if (!bereit(ziel)) return;
-    taste = 0;
-    ziel->click();
-}
-
 void Einstellungen::Rahmenweg()
 {
     for (QGroupBox* r : {RahmenBetriebsanschrift, RahmenMehrwertsteuer, RahmenSicherheitskopie, RahmenMietstaffeln,
@@ -470,8 +447,8 @@ void Einstellungen::Rahmenweg()
 
 void Einstellungen::rahmenZeigen(QGroupBox* r, QPushButton* enter, QPushButton* escape)
 {
-    enterKnopf_ = enter;
-    escapeKnopf_ = escape;
+    setzeStandardknopf(enter);
+    setzeAbbruchknopf(escape);
     data::RahmenZentrieren(r, this);
 }
 
@@ -953,7 +930,7 @@ void Einstellungen::staffelmodusSetzen(Staffelmodus modus)
     Grid1->setEnabled(liste);
     Command27->setEnabled(liste);
     Command12->setEnabled(liste);
-    escapeKnopf_ = liste ? nullptr : Command11;
+    setzeAbbruchknopf(liste ? nullptr : Command11);
     if (liste) {
         Frame8->hide();
         return;
@@ -996,7 +973,7 @@ void Einstellungen::Command11_Click()
 void Einstellungen::staffelOkFreigeben()
 {
     Command29->setEnabled(true);
-    enterKnopf_ = Command29;
+    setzeStandardknopf(Command29);
 }
 
 void Einstellungen::Text12_KeyUp()

@@ -9,7 +9,6 @@
 #include "platform/controls/fenster.h"
 
 #include <QListWidget>
-#include <QPointer>
 #include <array>
 
 class QAction;
@@ -58,7 +57,6 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
-    void Form_KeyPress(int& taste) override;
 
 private:
     enum class Staffelmodus { liste, neu, ändern };
@@ -169,10 +167,6 @@ private:
     QPushButton* Command28 = nullptr;
     QPushButton* Command29 = nullptr;
     QPushButton* Command11 = nullptr;
-
-    // The buttons that Enter and Escape press (set when a frame opens).
-    QPointer<QPushButton> enterKnopf_;
-    QPointer<QPushButton> escapeKnopf_;
 
     // The invoice counter as the frame loaded it: the next invoice number is
     // written only when the user changed it, and only while the row still

@@ -76,6 +76,7 @@ Passwort::Passwort() : Fenster(QStringLiteral("Passwort"))
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     ctl::platzieren(Command1, 1950, 2370, 2820, 495);
+    setzeStandardknopf(Command1);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -356,6 +356,21 @@ void Schaltzentrale::Label1_Click(int index)
     if (index < 0 || index >= 18) return;
     const Menüeintrag& e = einträge.at(index);
 
+    if (index == 17) {
+        // The question comes first: Cancel leaves every window as it is.
+        if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen,
+                             dialogs::Symbol::frage, QStringLiteral("Achtung")) == dialogs::Knopf::ok) {
+            if (programmende())
+                programmende()();
+            else
+                QCoreApplication::exit(0);
+            return;
+        }
+        zeigen(this);
+        ausweisboxVorbereiten();
+        return;
+    }
+
     wegstellen(LetztesFenster);
 
     const QString recht = QString::fromUtf8(e.recht);
@@ -371,18 +386,6 @@ void Schaltzentrale::Label1_Click(int index)
     } else if (index == 15) {
         if (!optionenFreigeben()) return;
         LetztesFenster = QString::fromUtf8(e.fenster);
-    } else if (index == 17) {
-        if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen,
-                             dialogs::Symbol::frage, QStringLiteral("Achtung")) == dialogs::Knopf::ok) {
-            if (programmende())
-                programmende()();
-            else
-                QCoreApplication::exit(0);
-            return;
-        }
-        zeigen(this);
-        ausweisboxVorbereiten();
-        return;
     } else if (index != 8) {
         LetztesFenster = QString::fromUtf8(e.fenster);
     }

@@ -6,7 +6,6 @@
 #include "platform/controls/twips.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -72,6 +71,7 @@ WerBinIch::WerBinIch() : Fenster(QStringLiteral("WerBinIch"))
 
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    setzeAbbruchknopf(Command8);
 }
 
 void WerBinIch::Form_Load()
@@ -97,7 +97,7 @@ void WerBinIch::Form_Load()
 void WerBinIch::Combo1_Click()
 {
     Command6->setEnabled(true);
-    Command6->setDefault(true);
+    setzeStandardknopf(Command6);
 }
 
 void WerBinIch::Command6_Click()
@@ -111,20 +111,6 @@ void WerBinIch::Command8_Click()
     PersonalID->setText(QStringLiteral("0"));
     if (ctl::istGeladen(QStringLiteral("Verlustbeträge")))
         if (auto* verlust = ctl::fenster(QStringLiteral("Verlustbeträge"))) verlust->entladen();
-}
-
-void WerBinIch::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        Command8->click();
-        return;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Command6->isDefault() &&
-        Command6->isEnabled()) {
-        Command6->click();
-        return;
-    }
-    Fenster::keyPressEvent(e);
 }
 
 } // namespace shell

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace shell

@@ -153,7 +153,6 @@ const QStringList& sperrtabellen()
 
 Bestandserfassung::Bestandserfassung() : Fenster(QStringLiteral("Bestandserfassung"))
 {
-    setzeTastenvorschau(true);
     aufbauen();
     verbinden();
 }
@@ -196,6 +195,8 @@ void Bestandserfassung::verbinden()
     };
     begrenzen(Text7, 150);
     begrenzen(Text8, 200);
+    // Return in a text of several lines begins a new line.
+    for (QPlainTextEdit* t : {Text7, Text8, Text35, Text37, Text26, Text40}) eingabetasteBehalten(t);
 
     // Article groups.
     connect(Artikelgruppe, &QMenu::aboutToShow, this, &B::Artikelgruppe_Click);
@@ -306,10 +307,8 @@ bool Bestandserfassung::bearbeiterBestimmen()
 
 void Bestandserfassung::knöpfeSetzen(QPushButton* standard, QPushButton* abbruch)
 {
-    if (standardknopf_) standardknopf_->setDefault(false);
-    standardknopf_ = standard;
-    abbruchknopf_ = abbruch;
-    if (standard) standard->setDefault(true);
+    setzeStandardknopf(standard);
+    setzeAbbruchknopf(abbruch);
 }
 
 void Bestandserfassung::rahmenÖffnen(QGroupBox* rahmen, QPushButton* standard, QPushButton* abbruch)
@@ -321,28 +320,8 @@ void Bestandserfassung::rahmenÖffnen(QGroupBox* rahmen, QPushButton* standard, 
 void Bestandserfassung::rahmenSchließen(QGroupBox* rahmen)
 {
     rahmen->hide();
-    if (standardknopf_ && standardknopf_->parentWidget() == rahmen) {
-        standardknopf_->setDefault(false);
-        standardknopf_ = nullptr;
-    }
-    if (abbruchknopf_ && abbruchknopf_->parentWidget() == rahmen) abbruchknopf_ = nullptr;
-}
-
-void Bestandserfassung::Form_KeyPress(int& taste)
-{
-    QWidget* fokus = QApplication::focusWidget();
-    if (taste == 27) {
-        if (abbruchknopf_ && abbruchknopf_->isVisible() && abbruchknopf_->isEnabled()) {
-            taste = 0;
-            abbruchknopf_->click();
-        }
-        return;
-    }
-    if (taste == 13 && !qobject_cast<QPlainTextEdit*>(fokus) && standardknopf_ && standardknopf_->isVisible() &&
-        standardknopf_->isEnabled()) {
-        taste = 0;
-        standardknopf_->click();
-    }
+    if (standardknopf() && standardknopf()->parentWidget() == rahmen) setzeStandardknopf(nullptr);
+    if (abbruchknopf() && abbruchknopf()->parentWidget() == rahmen) setzeAbbruchknopf(nullptr);
 }
 
 bool Bestandserfassung::eventFilter(QObject* objekt, QEvent* e)
@@ -544,7 +523,7 @@ void Bestandserfassung::Text23_Change()
 {
     if (data::GetZahlwert(Text23->text()) > 0 && AuswahlTabelle->zeile() > 1) {
         Command26->setEnabled(true);
-        knöpfeSetzen(Command26, abbruchknopf_);
+        knöpfeSetzen(Command26, abbruchknopf());
     }
 }
 

@@ -353,7 +353,6 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
-    void Form_KeyPress(int& taste) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
@@ -406,8 +405,6 @@ private:
     bool barcodesPrüfen(int position);
     void zugangSpeichern();
 
-    QPushButton* standardknopf_ = nullptr;
-    QPushButton* abbruchknopf_ = nullptr;
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen
 };

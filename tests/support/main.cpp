@@ -1,5 +1,7 @@
 // Test entry: a real QApplication on the offscreen platform, with the per-user
 // settings and data folders of this process in temporary folders of its own.
+#include "platform/controls/anwendungsschrift.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,5 +18,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    platform::controls::anwendungsschriftSetzen();
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <memory>
 
 namespace platform::controls {
 
@@ -30,13 +32,6 @@ QPointer<Fenster>& zuletztAktiv()
     return f;
 }
 
-// How many key previews are handling a key right now.
-int& tastenvorschauTiefe()
-{
-    static int tiefe = 0;
-    return tiefe;
-}
-
 // Removes the window from the registry; true when the registry made it.
 bool austragen(Fenster* f)
 {
@@ -49,9 +44,83 @@ bool austragen(Fenster* f)
 
 } // namespace
 
+// Hands every key press to the window of the control that has the focus:
+// first the default and cancel buttons, then the key preview; then it delivers
+// the key to that control itself and ends the original delivery. So each key
+// press reaches a window once, in whatever order the application's filters
+// stand and whatever a handler creates, shows or destroys meanwhile (a window
+// created by a handler does not see the key that created it).
+class Tastenverteiler : public QObject {
+public:
+    static void sicherstellen()
+    {
+        static QPointer<Tastenverteiler> verteiler;
+        if (verteiler)
+            return;
+        verteiler = new Tastenverteiler(qApp);
+        qApp->installEventFilter(verteiler);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !objekt->isWidgetType() || zugestellt_.contains(e))
+            return false;
+        auto* w = static_cast<QWidget*>(objekt);
+        // The control with the focus, or the window itself when nothing in it has the focus.
+        QWidget* fokus = QApplication::focusWidget();
+        if (fokus ? w != fokus : !w->isWindow())
+            return false;
+        QPointer<Fenster> fenster = qobject_cast<Fenster*>(w->window());
+        if (!fenster)
+            return false;
+        auto* taste = static_cast<QKeyEvent*>(e);
+        if (fenster->knopftaste(w, taste)) {
+            e->accept();
+            return true;
+        }
+        if (!fenster->tastenvorschau() || taste->text().isEmpty())
+            return false;  // nothing of the program ran: the key goes its usual way
+
+        QPointer<QWidget> ziel = w;
+        const int alt = taste->text().at(0).unicode();
+        int neu = alt;
+        fenster->Form_KeyPress(neu);
+        e->accept();
+        if (neu == 0 || !ziel)
+            return true;
+        std::unique_ptr<QKeyEvent> weiter;
+        if (neu == alt) {
+            weiter.reset(taste->clone());
+        } else {
+            // The control gets the character the window made of it.
+            const QChar zeichen(neu);
+            int code = zeichen.toUpper().unicode();
+            switch (neu) {
+            case 8: code = Qt::Key_Backspace; break;
+            case 9: code = Qt::Key_Tab; break;
+            case 13: code = Qt::Key_Return; break;
+            case 27: code = Qt::Key_Escape; break;
+            }
+            weiter = std::make_unique<QKeyEvent>(QEvent::KeyPress, code, taste->modifiers(), QString(zeichen));
+        }
+        zugestellt_.append(weiter.get());
+        QApplication::sendEvent(ziel, weiter.get());
+        zugestellt_.removeOne(weiter.get());
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+
+    // The key events this dispatcher is delivering now: they pass through.
+    QList<const QEvent*> zugestellt_;
+};
+
 Fenster::Fenster(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(name);
+    Tastenverteiler::sicherstellen();
 }
 
 Fenster::~Fenster()
@@ -125,59 +194,60 @@ void Fenster::closeEvent(QCloseEvent* e)
         deleteLater();
 }
 
-void Fenster::setzeTastenvorschau(bool an)
+namespace {
+
+bool bereit(const QPushButton* knopf)
 {
-    if (an == tastenvorschau_)
-        return;
-    tastenvorschau_ = an;
-    if (!an) {
-        qApp->removeEventFilter(this);
-    } else if (tastenvorschauTiefe() > 0) {
-        // A window made while another window's key preview handles a key (a
-        // menu entry chosen by its key letter): the application's filters
-        // must not change under that key, or it reaches the other window
-        // again. This window's preview starts once the key is handled.
-        QMetaObject::invokeMethod(
-            this, [this] { if (tastenvorschau_) qApp->installEventFilter(this); }, Qt::QueuedConnection);
-    } else {
-        qApp->installEventFilter(this);
-    }
+    return knopf && knopf->isVisible() && knopf->isEnabled();
 }
 
-bool Fenster::eventFilter(QObject* objekt, QEvent* e)
+} // namespace
+
+void Fenster::setzeStandardknopf(QPushButton* knopf)
 {
-    if (e->type() != QEvent::KeyPress || inVorschau_ || objekt != QApplication::focusWidget())
+    if (standardknopf_ && standardknopf_ != knopf)
+        standardknopf_->setDefault(false);
+    standardknopf_ = knopf;
+    if (knopf)
+        knopf->setDefault(true);
+}
+
+QPushButton* Fenster::standardknopf() const
+{
+    return standardknopf_;
+}
+
+QPushButton* Fenster::abbruchknopf() const
+{
+    return abbruchknopf_;
+}
+
+void Fenster::setzeAbbruchknopf(QPushButton* knopf)
+{
+    abbruchknopf_ = knopf;
+}
+
+void Fenster::eingabetasteBehalten(QWidget* steuerelement)
+{
+    eigeneEingabetaste_.append(steuerelement);
+}
+
+bool Fenster::knopftaste(QWidget* fokus, const QKeyEvent* taste)
+{
+    const Qt::KeyboardModifiers zusatz = taste->modifiers() & ~Qt::KeypadModifier;
+    if (zusatz != Qt::NoModifier)
         return false;
-    auto* w = static_cast<QWidget*>(objekt);
-    auto* taste = static_cast<QKeyEvent*>(e);
-    if (w->window() != this || taste->text().isEmpty())
-        return false;
-    const int alt = taste->text().at(0).unicode();
-    int neu = alt;
-    {
-        struct Tiefe {
-            Tiefe() { ++tastenvorschauTiefe(); }
-            ~Tiefe() { --tastenvorschauTiefe(); }
-        } tiefe;
-        Form_KeyPress(neu);
+    QPushButton* knopf = nullptr;
+    if (taste->key() == Qt::Key_Escape) {
+        knopf = abbruchknopf_;
+    } else if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        knopf = qobject_cast<QPushButton*>(fokus);
+        if (!knopf && !eigeneEingabetaste_.contains(fokus))
+            knopf = standardknopf_;
     }
-    if (neu == alt)
+    if (!bereit(knopf))
         return false;
-    if (neu != 0) {
-        // The control gets the character the window made of it.
-        const QChar zeichen(neu);
-        int code = zeichen.toUpper().unicode();
-        switch (neu) {
-        case 8: code = Qt::Key_Backspace; break;
-        case 9: code = Qt::Key_Tab; break;
-        case 13: code = Qt::Key_Return; break;
-        case 27: code = Qt::Key_Escape; break;
-        }
-        QKeyEvent ersatz(QEvent::KeyPress, code, taste->modifiers(), QString(zeichen));
-        inVorschau_ = true;
-        QApplication::sendEvent(w, &ersatz);
-        inVorschau_ = false;
-    }
+    knopf->click();
     return true;
 }
 

@@ -8,13 +8,24 @@
 //  - Form_Deactivate when another of the program's windows takes over;
 //  - Form_QueryUnload (with the chance to cancel) and Form_Unload on closing;
 //  - Form_KeyPress with key preview on: the window sees each typed character
-//    before the control that has the focus.
+//    before the control that has the focus;
+//  - a default button that Return presses and a cancel button that Escape
+//    presses, wherever the focus is in the window; Return on a button
+//    presses that button.
+// A key press reaches a window once: one shared dispatcher, installed once for
+// the application, hands it to the window of the control that has the focus
+// and then delivers it to that control, whatever the handlers open or close.
 // Windows exist once per process by name: fenster("Auftragserfassung")
 // creates the window on first use through the factory that its area
 // registered, and gives the same window afterwards.
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+
+class QKeyEvent;
+class QPushButton;
 
 namespace platform::controls {
 
@@ -44,8 +55,21 @@ public:
 
     // Key preview: while on, every character typed into a control of this
     // window goes to Form_KeyPress first.
-    void setzeTastenvorschau(bool an);
+    void setzeTastenvorschau(bool an) { tastenvorschau_ = an; }
     bool tastenvorschau() const { return tastenvorschau_; }
+
+    // The default button (nullptr: none). While it is visible and enabled,
+    // Return and Enter press it wherever the focus is in this window, before
+    // the key preview and the control see the key; on a button they press
+    // that button instead. The button shows as the default one.
+    void setzeStandardknopf(QPushButton* knopf);
+    QPushButton* standardknopf() const;
+    // The cancel button (nullptr: none): Escape presses it in the same way.
+    void setzeAbbruchknopf(QPushButton* knopf);
+    QPushButton* abbruchknopf() const;
+    // Return in this control stays with the control (a list that opens its
+    // entry on Return) instead of pressing the default button.
+    void eingabetasteBehalten(QWidget* steuerelement);
 
 protected:
     virtual void Form_Load() {}
@@ -59,16 +83,21 @@ protected:
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    friend class Tastenverteiler;
+
     void aktiviert();
+    // Return or Escape for the default or cancel button; true when a button was pressed.
+    bool knopftaste(QWidget* fokus, const QKeyEvent* taste);
 
     bool geladen_ = false;
     bool gezeigtSeitAktivierung_ = false;
     bool durchProgramm_ = false;
     bool tastenvorschau_ = false;
-    bool inVorschau_ = false;
+    QPointer<QPushButton> standardknopf_;
+    QPointer<QPushButton> abbruchknopf_;
+    QList<QPointer<QWidget>> eigeneEingabetaste_;
 };
 
 using Fabrik = std::function<Fenster*()>;

@@ -3,6 +3,8 @@
 #include "platform/controls/linie.h"
 #include "platform/settings/einstellungen.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -65,6 +67,14 @@ double pixelZuTwipsY(int pixel) { return pixel * 1440.0 / bildschirm().dpiY; }
 void platzieren(QWidget* steuerelement, double left, double top, double breite, double höhe)
 {
     geometrieSetzen(steuerelement, QRectF(left, top, breite, höhe));
+}
+
+void einrichten(QWidget* steuerelement, const QString& name, double left, double top, double breite, double höhe)
+{
+    steuerelement->setObjectName(name);
+    if (qobject_cast<QGroupBox*>(steuerelement) || steuerelement->metaObject() == &QFrame::staticMetaObject)
+        steuerelement->setAutoFillBackground(true);
+    platzieren(steuerelement, left, top, breite, höhe);
 }
 
 std::optional<QRectF> twipsGeometrie(const QWidget* steuerelement)

@@ -35,14 +35,17 @@ double pixelZuTwipsY(int pixel);
 // Places a control inside its parent at its position and size in twips and
 // keeps these twips with it, so that scaling works from them.
 void platzieren(QWidget* steuerelement, double left, double top, double breite, double höhe);
+// Gives a new control its name and places it in twips. A frame (a group box
+// or a plain frame) is made opaque: shown over other controls it hides them,
+// filled with its window colour.
+void einrichten(QWidget* steuerelement, const QString& name, double left, double top, double breite, double höhe);
 // A new control of type W in its parent, with its name and its position and
-// size in twips.
+// size in twips (see einrichten).
 template <class W>
 W* neu(QWidget* eltern, const QString& name, double left, double top, double breite, double höhe)
 {
     auto* w = new W(eltern);
-    w->setObjectName(name);
-    platzieren(w, left, top, breite, höhe);
+    einrichten(w, name, left, top, breite, höhe);
     return w;
 }
 

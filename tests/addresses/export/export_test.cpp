@@ -11,6 +11,7 @@
 #include "schema/adressen_tabellen.h"
 #include "schema/kalendertabellen.h"
 #include "shell/zustand.h"
+#include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace ctl = platform::controls;
 using addresses::Exp;
@@ -354,6 +356,24 @@ TEST_F(AdressenExport, AbbrechenDesDateidialogsSchreibtNichts)
     EXPECT_FALSE(offen());
     EXPECT_TRUE(sichtbar("Adressenerfassung"));
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
+}
+
+TEST_F(AdressenExport, BeschriftungenPassenUndReturnDrücktOk)
+{
+    auto* f = öffnen(QStringLiteral("11"));
+    EXPECT_EQ(f->Command4->text(), QStringLiteral("&Hinzufügen"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(f), "");
+
+    // Return anywhere in the window (here in the field list) runs the export.
+    f->activateWindow();
+    f->List1->setFocus();
+    warten();
+    testumgebung::Dialogskript dialoge;
+    dialoge->dateiSpeichernBeantworten(std::nullopt);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    warten();
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_FALSE(offen());
 }
 
 TEST_F(AdressenExport, NichtBeschreibbaresZielWirdAbgewiesen)

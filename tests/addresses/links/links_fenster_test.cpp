@@ -11,6 +11,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/links_tabelle.h"
 #include "shell/zustand.h"
+#include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
 
 namespace ctl = platform::controls;
@@ -459,6 +461,42 @@ TEST_F(AdressenLinks, EinPfadLängerAlsDieSpalteWirdAbgewiesen)
     e->Text1->setText(QString(60, QLatin1Char('x')));
     e->Command2->click();
     EXPECT_EQ(anzahlLinks(), 1);
+}
+
+TEST_F(AdressenLinks, ReturnZeigtDenLinkUndEscapeSchließtDieListe)
+{
+    const QString plan = datei(QStringLiteral("Plan.pdf"));
+    link(QStringLiteral("Plan"), plan, 11, 5, false, QString());
+    {
+        testumgebung::Shellaufzeichnung shell;
+        auto* f = liste();
+        wählen(f->List1, 0);
+        f->activateWindow();
+        f->List1->setFocus();
+        warten();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+        warten();
+        ASSERT_EQ(shell->aufrufe().size(), 1u);
+        EXPECT_EQ(shell->aufrufe()[0].ziel, plan);
+        EXPECT_FALSE(listeOffen());
+    }
+    auto* f = liste();
+    f->activateWindow();
+    f->List1->setFocus();
+    warten();
+    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+    warten();
+    EXPECT_FALSE(listeOffen());
+}
+
+TEST_F(AdressenLinks, BeschriftungenPassen)
+{
+    auto* e = neuerLink();
+    EXPECT_EQ(e->Command46->text(), QStringLiteral("Sonderzeichen"));
+    for (QWidget* teil : {static_cast<QWidget*>(e->Frame3), static_cast<QWidget*>(e->Frame1)})
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(teil), "") << teil->objectName().toStdString();
+    for (QWidget* knopf : {e->Command2, e->Command3}) EXPECT_LE(testumgebung::textÜberstand(knopf), 0);
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(liste()), "");
 }
 
 TEST_F(AdressenLinks, AbbrechenUndSchließfeld)

@@ -2,6 +2,10 @@
 // unfinished categories, closing and the way to the rights editor.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
+#include <QTest>
+
 namespace einstellungentest {
 namespace {
 
@@ -153,6 +157,38 @@ TEST_F(EinstellungenFenster, EnterUndEscapeDrueckenDieKnoepfeDesOffenenRahmens)
     escape(c<QRadioButton>(QStringLiteral("Option3_1")));
     EXPECT_TRUE(rahmen(QStringLiteral("RahmenWarenausgangskontrolle"))->isVisible());
     EXPECT_EQ(wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE EinstellID = 2")).alsInt(), 0);
+}
+
+TEST_F(EinstellungenFenster, RahmenVerdeckenDenHinweis)
+{
+    öffnen();
+    QLabel* hinweis = c<QLabel>(QStringLiteral("Hinweis"));
+    int überHinweis = 0;
+    for (int i = 0; i < 8; ++i) {
+        QTest::mouseClick(knopf(QStringLiteral("Kategorie_%1").arg(i)), Qt::LeftButton);
+        QApplication::processEvents();
+        QGroupBox* offen = nullptr;
+        for (const QString& r : kRahmen)
+            if (rahmen(r)->isVisible()) offen = rahmen(r);
+        ASSERT_NE(offen, nullptr) << i;
+        SCOPED_TRACE(offen->objectName().toStdString());
+        EXPECT_TRUE(hinweis->isVisible());
+        const auto d = testumgebung::durchsicht(fenster, offen);
+        if (d.unterRahmen > 0) ++überHinweis;
+        EXPECT_EQ(d.punkte, 0);
+    }
+    EXPECT_GE(überHinweis, 5);  // most frames lie over the hint
+}
+
+TEST_F(EinstellungenFenster, BeschriftungenPassen)
+{
+    for (const ctl::Bildschirm& b : {ctl::Bildschirm{1920, 1080, 96, 96}, ctl::Bildschirm{1024, 768, 96, 96}}) {
+        SCOPED_TRACE(b.breitePixel);
+        ctl::setzeBildschirm(b);
+        öffnen();
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(fenster), "");
+        ctl::alleFensterVerwerfen();
+    }
 }
 
 } // namespace

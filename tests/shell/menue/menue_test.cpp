@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace ctl = platform::controls;
 using platform::dialogs::Art;
@@ -476,6 +477,84 @@ TEST_F(MenueLeiste, Tastenbuchstaben)
     EXPECT_EQ(beendet, 0);
 }
 
+// A working window that previews keys, as the address and settings windows do.
+// It counts the windows made per key press and refuses to make more than a
+// few, so that a key handled again and again ends instead of hanging.
+class Vorschaufenster : public Probefenster {
+public:
+    explicit Vorschaufenster(const QString& name) : Probefenster(name)
+    {
+        new QLineEdit(this);
+        setzeTastenvorschau(true);
+    }
+    static int& erzeugt()
+    {
+        static int n = 0;
+        return n;
+    }
+    static QStringList& gesehen()
+    {
+        static QStringList g;
+        return g;
+    }
+
+protected:
+    void Form_KeyPress(int& taste) override { gesehen() << name() + QChar(taste); }
+};
+
+void vorschaufensterRegistrieren(const QString& name)
+{
+    ctl::registrieren(name, [name]() -> ctl::Fenster* {
+        if (++Vorschaufenster::erzeugt() > 5) return nullptr;
+        return new Vorschaufenster(name);
+    });
+}
+
+TEST_F(MenueLeiste, JederTastenbuchstabeOeffnetSeinFensterEinmal)
+{
+    for (const QString& name : kFenster + QStringList{QStringLiteral("Kalkulation"), QStringLiteral("Passwort")})
+        if (!name.isEmpty()) vorschaufensterRegistrieren(name);
+    // The order window (loaded, hidden) previews keys too, and another such
+    // window is open beside the strip the whole time.
+    ASSERT_TRUE(ctl::fenster(QStringLiteral("Auftragserfassung"))->entladen());
+    ctl::fenster(QStringLiteral("Auftragserfassung"));
+    ctl::fenster(QStringLiteral("Kalkulation"))->show();
+    Vorschaufenster::gesehen().clear();
+
+    const QList<QPair<char, int>> buchstaben{{'u', 0},  {'m', 1},  {'w', 2},  {'c', 3},  {'o', 4},  {'z', 5},
+                                             {'r', 6},  {'e', 7},  {'b', 8},  {'t', 9},  {'f', 10}, {'a', 11},
+                                             {'v', 12}, {'h', 13}, {'p', 15}, {'l', 16}, {'n', 17}};
+    dialoge->meldungBeantworten(Knopf::abbrechen, QStringLiteral("Programm wirklich beenden"));
+    for (const auto& [zeichen, eintrag] : buchstaben) {
+        SCOPED_TRACE(std::string(1, zeichen));
+        aktivieren();
+        ASSERT_EQ(QApplication::focusWidget(), menü->Text1);
+        const QString vorher = menü->LetztesFenster;
+        Vorschaufenster::erzeugt() = 0;
+        QTest::keyClick(menü->windowHandle(), zeichen);
+        warten();
+
+        // The order window is only shown again; entry 8 opens the last window
+        // anew, 15 the password window (no administrator password yet), 17
+        // asks and opens nothing.
+        const QString fenster = eintrag == 8 ? vorher : eintrag == 15 ? QStringLiteral("Passwort") : kFenster[eintrag];
+        EXPECT_EQ(Vorschaufenster::erzeugt(), eintrag == 0 || eintrag == 17 ? 0 : 1);
+        if (!fenster.isEmpty()) {
+            EXPECT_TRUE(sichtbar(fenster));
+        }
+        // The key reached the badge box once, and no window's preview.
+        EXPECT_EQ(menü->Text1->text(), QString(QChar(zeichen)));
+        EXPECT_TRUE(Vorschaufenster::gesehen().isEmpty()) << Vorschaufenster::gesehen().join(' ').toStdString();
+        if (eintrag == 17) {
+            // Cancelled: the work window stays open and the strip is active.
+            EXPECT_TRUE(sichtbar(vorher));
+            EXPECT_EQ(QApplication::activeWindow(), menü);
+        }
+    }
+    EXPECT_TRUE(sichtbar(QStringLiteral("Kalkulation")));
+    EXPECT_EQ(beendet, 0);
+}
+
 TEST_F(MenueLeiste, RueckwegeDerAdressenUndFahrzeugfensterVerborgen)
 {
     auto* fahrzeuge = ctl::fenster(QStringLiteral("Fahrzeuge"));
@@ -554,18 +633,20 @@ TEST_F(MenueLeiste, BeendenMitAbbrechenUndOk)
     EXPECT_EQ(frage.symbol, Symbol::frage);
     EXPECT_EQ(frage.knöpfe, Knöpfe::okAbbrechen);
     EXPECT_EQ(beendet, 0);
-    // Cancel: the last window stays put away, the strip is active with an empty badge box.
-    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Materialwartung")));
+    // Cancel: the work window stays open, the strip is active with an empty badge box.
+    EXPECT_TRUE(sichtbar(QStringLiteral("Materialwartung")));
+    EXPECT_EQ(zähler()[QStringLiteral("Materialwartung")].entladen, 0);
+    EXPECT_EQ(menü->LetztesFenster, QStringLiteral("Materialwartung"));
     EXPECT_EQ(QApplication::activeWindow(), menü);
     EXPECT_TRUE(menü->Text1->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), menü->Text1);
 
-    // OK ends the program at once; the order window, put away first, is only hidden.
+    // OK ends the program at once, without closing or hiding any window first.
     menü->Label1_Click(0);
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wirklich beenden"));
     menü->Label1_Click(17);
     EXPECT_EQ(beendet, 1);
-    EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Auftragserfassung")));
+    EXPECT_TRUE(sichtbar(QStringLiteral("Auftragserfassung")));
 }
 
 TEST_F(MenueLeiste, AktivierungLeertDieAusweisbox)

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using platform::dialogs::Knopf;
 namespace ctl = platform::controls;
@@ -99,6 +100,26 @@ TEST_F(Passwortfenster, AbgelehnteSpeicherungWirdGemeldetUndDasFensterBleibt)
     EXPECT_EQ(erste->text(), QStringLiteral("Ab3de"));
     EXPECT_EQ(zweite->text(), QStringLiteral("Ab3de"));
     EXPECT_EQ(passwortzeilen(), 0);
+}
+
+TEST_F(Passwortfenster, ReturnDrücktOk)
+{
+    auto* ok = fenster->findChild<QPushButton*>(QStringLiteral("Command1"));
+    EXPECT_TRUE(ok->isDefault());
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Passwort zu kurz"));
+        zugang_test::tippen(erste, QStringLiteral("abc"));
+        zugang_test::tippen(zweite, QStringLiteral("abc"));
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(d->angezeigt().size(), 1u);
+    }
+    zugang_test::tippen(erste, QStringLiteral("Ab3de"));
+    zugang_test::tippen(zweite, QStringLiteral("Ab3de"));
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Passwort")));
+    EXPECT_EQ(passwortzeilen(), 1);
 }
 
 } // namespace

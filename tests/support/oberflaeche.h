@@ -1,0 +1,35 @@
+#pragma once
+// What a user sees of a window: whether a caption fits its control, and
+// whether a frame shown over other controls hides them.
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace testumgebung {
+
+// How many pixels the caption of a label, button, check box or option button
+// is wider than the room its control gives it (0 or less: it fits), measured
+// with the control's own font; for a label that breaks its text into lines,
+// how much higher the lines are than the label.
+int textÜberstand(const QWidget* steuerelement);
+
+// The controls inside `wurzel` whose caption does not fit, one a line as
+// "name: caption (pixels)" (without a name the caption alone); empty when
+// every caption fits.
+std::string abgeschnitteneBeschriftungen(const QWidget* wurzel);
+
+struct Durchsicht {
+    int verdeckt = 0;   // labels of the window that lie partly under the frame
+    int unterRahmen = 0;  // pixels of their text under the frame (each label drawn alone)
+    int punkte = 0;     // pixels of their text that show through the frame
+};
+
+// Colours the text of every visible label of the window that lies partly
+// under the visible frame `rahmen` (and is not inside it) in a signal colour,
+// counts the pixels of that colour each label draws under the frame, grabs
+// the window's image and counts those that show inside the frame. The labels
+// get their colours back afterwards.
+Durchsicht durchsicht(QWidget* fenster, QWidget* rahmen);
+
+} // namespace testumgebung
