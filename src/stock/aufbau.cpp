@@ -41,6 +41,8 @@ void färben(QWidget* w, const QColor& farbe)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
+    // Captions stay readable on the dark grey of the inline frames.
+    if (farbe == kRahmenGrau) p.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -303,7 +305,7 @@ void Bestandserfassung::kombipanelAufbauen(QWidget* fläche)
     Combo14 = auswahl(p, QStringLiteral("Combo14"), QStringLiteral("Auswahl Artikelgruppe"), 120, 240, 4455);
     comb = auswahl(p, QStringLiteral("comb"), QStringLiteral("Auswahl Kombinationsartikel"), 120, 840, 4455);
 
-    const double lb = 1440, x2 = 2340, lb2 = 1200, fb = 900, fb2 = 1035;
+    const double lb = 1440, x2 = 2520, lb2 = 1080, fb = 900, fb2 = 975;
     Text24 = feld(p, QStringLiteral("Text24"), QStringLiteral("Kurzbezeichnung"), 120, 1500, lb, 3015, 50);
     Text24->setToolTip(QStringLiteral("Eingabe erforderlich !"));
     Text36 = feld(p, QStringLiteral("Text36"), QStringLiteral("Miete/Tag"), 120, 1860, lb, fb);
@@ -348,7 +350,7 @@ void Bestandserfassung::systempanelAufbauen(QWidget* fläche)
     Frame8 = rahmen(fläche, QStringLiteral("Frame8"), QStringLiteral("Systeme"), 10440, 120, 4700, 13700, kPanelGrau);
     QWidget* p = Frame8;
     Combo5 = auswahl(p, QStringLiteral("Combo5"), QStringLiteral("Auswahl System"), 120, 240, 4460);
-    const double lb = 1440, x2 = 2340, lb2 = 1200, fb = 900, fb2 = 1040;
+    const double lb = 1440, x2 = 2520, lb2 = 1080, fb = 900, fb2 = 980;
     Text22 = feld(p, QStringLiteral("Text22"), QStringLiteral("Systemname"), 120, 900, lb, 3020, 30);
     Text41 = feld(p, QStringLiteral("Text41"), QStringLiteral("Miete/Tag"), 120, 1260, lb, fb);
     Text44 = feld(p, QStringLiteral("Text44"), QStringLiteral("Kosten/Tag"), x2, 1260, lb2, fb2);
