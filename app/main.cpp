@@ -2,11 +2,11 @@
 
 #include "platform/controls/anwendungsschrift.h"
 
-#include <QApplication>
+#include "platform/controls/anwendung.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication anwendung(argc, argv);
+    platform::controls::Anwendung anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
     platform::controls::anwendungsschriftSetzen();

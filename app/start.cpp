@@ -3,7 +3,6 @@
 #include "addresses/weitere_fenster.h"
 #include "addresses/adressenerfassung.h"
 #include "calendar/stundenerfassung.h"
-#include "data/abschreibung.h"
 #include "data/bestand.h"
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
@@ -18,8 +17,8 @@
 #include "shell/einstellungen_fenster.h"
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
-#include "shell/zustand.h"
-#include "stock/bestandserfassung.h"
+#include "stock/loeschinfo.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QDateTime>
@@ -46,7 +45,7 @@ const QString kWächter = QStringLiteral("Der Eingabewächter");
 // An unexpected failure: its description, a line break and its number.
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::meldung(f.text() + QStringLiteral("\n") + shell::zahltext(f.nummer()));
+    dialogs::meldung(f.text() + QStringLiteral("\n") + core::zahltext(f.nummer()));
 }
 
 // Failures that opening the database passes over without a message: the file
@@ -74,7 +73,7 @@ double steuersatzLaden(const QString& schlüssel, const QString& frage, const QS
     if (auto satz = gespeicherterSatz(settings::lesen(QStringLiteral("Steuer"), schlüssel))) return *satz;
     QString antwort = dialogs::eingabe(frage, kWächter, vorschlag).value_or(QString());
     const double satz = data::GetZahlwert(antwort);
-    settings::speichern(QStringLiteral("Steuer"), schlüssel, shell::zahltext(satz));
+    settings::speichern(QStringLiteral("Steuer"), schlüssel, core::zahltext(satz));
     return satz;
 }
 
@@ -85,10 +84,10 @@ double steuersatzLaden(const QString& schlüssel, const QString& frage, const QS
 // compaction cannot run (3045, passed over).
 void komprimieren()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = settings::lesen(kPfade, QStringLiteral("Daten"));
-    const QString daten = shell::datenpfadDatei(QStringLiteral("Daten.mdb"));
-    const QString backup = shell::datenpfadDatei(QStringLiteral("Backup.mdb"));
+    const QString daten = core::datenpfadDatei(QStringLiteral("Daten.mdb"));
+    const QString backup = core::datenpfadDatei(QStringLiteral("Backup.mdb"));
 
     if (QFileInfo::exists(backup) && !QFile::remove(backup)) return;  // access denied: passed over
     Verbindung exklusiv = Verbindung::öffnen(daten, true);
@@ -98,7 +97,7 @@ void komprimieren()
 
 void arbeitsplatzErfragen()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     const QString gespeichert = settings::lesen(kPfade, QStringLiteral("User"));
     if (!gespeichert.isEmpty()) {
         z.Arbeitsplatzname = gespeichert;
@@ -152,7 +151,7 @@ void SicherheitskopieErstellen()
                             platform::pfad::verbinde(ziel, QStringLiteral("Daten") + stempel + QStringLiteral(".mdb")));
     } catch (const DbFehler& f) {
         if (f.nummer() == fn::DateiNichtÖffenbar) return;  // access denied: nothing is shown
-        dialogs::meldung(f.text() + shell::zahltext(f.nummer()));
+        dialogs::meldung(f.text() + core::zahltext(f.nummer()));
         dialogs::meldung(QStringLiteral("Fehler bei Erstellen der Datensicherung"), dialogs::Knöpfe::ok,
                          dialogs::Symbol::kritisch, kTitel);
     }
@@ -160,7 +159,7 @@ void SicherheitskopieErstellen()
 
 void GrundeinstellungenLaden()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     const QString version = settings::lesen(kPfade, QStringLiteral("Version"));
     if (version.isEmpty()) {
         settings::speichern(kPfade, QStringLiteral("Version"), QStringLiteral("1"));
@@ -188,7 +187,7 @@ void GrundeinstellungenLaden()
 
 bool DatenbankÖffnen()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
 
     if (settings::lesen(kPfade, QStringLiteral("Datenwartung")).toLower() == QStringLiteral("true"))
         öffnungsschritt(komprimieren);
@@ -196,7 +195,7 @@ bool DatenbankÖffnen()
     arbeitsplatzErfragen();
 
     try {
-        z.Datenbank = Verbindung::öffnen(shell::datenpfadDatei(QStringLiteral("Daten.mdb")));
+        z.Datenbank = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("Daten.mdb")));
     } catch (const DbFehler& f) {
         if (f.nummer() == fn::DateiNichtGefunden || f.nummer() == fn::PfadNichtGefunden) {
             const auto antwort = dialogs::meldung(
@@ -236,15 +235,14 @@ void fensterRegistrieren()
     shell::einstellungenRegistrieren();
     shell::anmeldefensterRegistrieren();
     calendar::registrieren();
-    platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
+    stock::registrieren();
     addresses::weitereFensterRegistrieren();
     addresses::registrieren();
-    stock::registrieren();
 }
 
 Start Main()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     SicherheitskopieErstellen();
     GrundeinstellungenLaden();
 

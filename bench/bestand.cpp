@@ -3,13 +3,12 @@
 // to the filled record, count and item list. Prints the median with its goal.
 #include "firmendatenbank.h"
 
-#include "data/abschreibung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "stock/bestandserfassung.h"
 
 #include <QApplication>
@@ -47,7 +46,7 @@ int main(int argc, char* argv[])
     platform::dialogs::setzeUmsetzung(&skript);
     try {
         bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
         z.Datenpfad = ordner.path();
         z.StandortID = 2;
@@ -58,13 +57,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     stock::registrieren();
-    platform::controls::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
 
     stock::Bestandserfassung* f = stock::bestandsfenster();
     f->show();
     QApplication::processEvents();
     const long artikel = bench::messartikel();
-    const long gruppe = shell::zustand()
+    const long gruppe = core::zustand()
                             .Datenbank
                             .einzelwert(QStringLiteral("SELECT ArtikelgruppenID FROM ArtikelBezeichnungen "
                                                        "WHERE ArtikelbezeichnungID = ?"),
@@ -91,7 +89,7 @@ int main(int argc, char* argv[])
     const int teile = f->List3->count();
     const QString bestand = f->Label19[0]->text();
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::dialogs::setzeUmsetzung(nullptr);
     if (teile != 2000 || bestand != QStringLiteral("1960")) {
         std::fprintf(stderr, "Artikel %ld: %d Teile in der Liste, Bestand %s\n", artikel, teile, qPrintable(bestand));

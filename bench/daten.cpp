@@ -10,12 +10,12 @@
 #include "data/barcode.h"
 #include "data/bestand.h"
 #include "data/listen.h"
-#include "data/verfügbarkeit.h"
+#include "data/verfuegbarkeit.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ int anzahl(Verbindung& db, const char* tabelle)
 // The measurements on the open main database. False when a result is wrong.
 bool datenMessen(const QString& ordner)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenbank = Verbindung::öffnen(ordner + QStringLiteral("/Daten.mdb"));
     z.Datenpfad = ordner;
     z.StandortID = 2;
@@ -179,7 +179,7 @@ bool datenMessen(const QString& ordner)
     ausgeben("ListeFüllen mit allen Adressen", füllen, 50, QStringLiteral("%1 Einträge").arg(liste->count()));
     if (liste->count() != anzahl(db, "Adressen")) return false;
 
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     return true;
 }
 
@@ -197,7 +197,7 @@ bool startMessen(const QString& ordner)
     std::vector<double> ms;
     for (int i = 0; i < 7; ++i) {
         platform::controls::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         QElapsedTimer uhr;
         uhr.start();
         if (app::Main() != app::Start::Weiter) return false;
@@ -205,7 +205,7 @@ bool startMessen(const QString& ordner)
         ms.push_back(uhr.nsecsElapsed() / 1e6);
     }
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     ausgeben("Start bis zur gezeigten Schaltzentrale", median(std::move(ms)), 1000);
     return true;
 }

@@ -2,6 +2,7 @@
 // file: a forward read of 100,000 rows, 10,000 look-ups by id, 10,000 inserts in
 // one transaction. Prints the ratio layer / raw of each; the goal is at most 1.3.
 #include "platform/db/datenbank.h"
+#include "platform/db/dialekt.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -23,6 +24,22 @@ constexpr int suchen = 10000;
 constexpr int einfügen = 10000;
 
 Verbindung* v = nullptr;
+// SQLite's own connection to the same file, set up as the layer sets up its own.
+sqlite3* roh = nullptr;
+
+sqlite3* rohÖffnen(const QString& datei)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    platform::db::dialekt::registriere(db);
+    return db;
+}
 std::vector<QString> namen;
 std::vector<QString> notizen;
 
@@ -35,8 +52,8 @@ const QString einfügenSql = QStringLiteral(
 sqlite3_stmt* vorbereiten(const QString& sql)
 {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(v->handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(v->handle()));
+    if (sqlite3_prepare_v2(roh, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(roh));
         std::abort();
     }
     return st;
@@ -153,7 +170,7 @@ void Suchen_Roh(benchmark::State& s)
 void leeren(benchmark::State& s)
 {
     s.PauseTiming();
-    sqlite3_exec(v->handle(), "DELETE FROM Schreiben", nullptr, nullptr, nullptr);
+    sqlite3_exec(roh, "DELETE FROM Schreiben", nullptr, nullptr, nullptr);
     s.ResumeTiming();
 }
 
@@ -180,7 +197,7 @@ void Einfuegen_Roh(benchmark::State& s)
     sqlite3_stmt* st = vorbereiten(einfügenSql);
     for (auto _ : s) {
         leeren(s);
-        sqlite3_exec(v->handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(roh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int i = 0; i < einfügen; ++i) {
             sqlite3_reset(st);
             sqlite3_bind_int64(st, 1, i);
@@ -189,9 +206,9 @@ void Einfuegen_Roh(benchmark::State& s)
             sqlite3_bind_double(st, 4, tageszahl(QDate(2024, 1, 1).addDays(i % 365)));
             sqlite3_bind_int64(st, 5, (i % 3) == 0 ? -1 : 0);
             bindeText(st, 6, notizen[i]);
-            if (sqlite3_step(st) != SQLITE_DONE) s.SkipWithError(sqlite3_errmsg(v->handle()));
+            if (sqlite3_step(st) != SQLITE_DONE) s.SkipWithError(sqlite3_errmsg(roh));
         }
-        sqlite3_exec(v->handle(), "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(roh, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_finalize(st);
 }
@@ -239,11 +256,12 @@ void anlegen(const QString& datei)
     lesen += felder;
     neu.tabelleAnlegen({QStringLiteral("Lesen"), lesen, {QStringLiteral("ArtikelID")}});
     neu.tabelleAnlegen({QStringLiteral("Schreiben"), felder, {}});
+    neu.schließen();
     for (int i = 0; i < zeilen; ++i) {
         namen.push_back(QStringLiteral("Artikel Nummer %1").arg(i));
         notizen.push_back(QStringLiteral("Bühnenpodest %1 × 2 m, geprüft am %2").arg(i % 97).arg(i % 28 + 1));
     }
-    sqlite3* db = neu.handle();
+    sqlite3* db = rohÖffnen(datei);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
@@ -263,6 +281,7 @@ void anlegen(const QString& datei)
     }
     sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 } // namespace
@@ -281,6 +300,7 @@ int main(int argc, char** argv)
     anlegen(datei);
     Verbindung verbindung = Verbindung::öffnen(datei);
     v = &verbindung;
+    roh = rohÖffnen(datei);
 
     Sammler sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
@@ -311,6 +331,7 @@ int main(int argc, char** argv)
         zeile(QString::fromUtf8(vg.aufgabe), QString::number(s->second, 'f', 2), QString::number(r->second, 'f', 2),
               QString::number(s->second / r->second, 'f', 2), QStringLiteral("≤ 1.3"));
     }
+    sqlite3_close(roh);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     std::vector<double> ms;
     for (int i = 0; i < 15; ++i) {
         platform::controls::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         QElapsedTimer t;
         t.start();
         if (app::Main() != app::Start::Weiter) return 1;

@@ -6,7 +6,7 @@
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QCoreApplication>
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir ordner;
     platform::settings::setzeOrdner(ordner.path());
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("Platz 1");
     z.StandortID = 2;
@@ -158,6 +158,6 @@ int main(int argc, char** argv)
                     anzahl("Einzelteile"), anzahl("Verleihaufträge"), anzahl("Auftragsdetaills"), anzahl("Ladeliste"),
                     anzahl("Kommissionen"), m->second);
     benchmark::Shutdown();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     return 0;
 }

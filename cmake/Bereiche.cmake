@@ -1,11 +1,57 @@
 # One library per area folder under src/: every .cpp below src/<name>/ belongs to it.
+# The areas are declared in the order of their layers: each lists the areas it
+# builds on (which must be declared before it) and the outside libraries it
+# uses; a window area (FENSTER) builds on no other window area.
+#
+# The build holds every area to its list, so that an include against the
+# layers fails:
+#  - an area sees the headers of itself and of the areas below it that it
+#    builds on (directly or through them) only: its include folder holds links
+#    to just those folders of src/, so any other include is not found;
+#  - each area library is linked once more, whole, into a check module with
+#    its listed libraries only and -Wl,--no-undefined, so that a use of
+#    anything it does not list fails to link.
 function(vorbix_bereich name)
-  cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(B "FENSTER" "" "LIBS" ${ARGN})
+  set(sichtbar ${name})
+  foreach(lib ${B_LIBS})
+    if(NOT lib MATCHES "^vorbix_(.+)$")
+      continue()
+    endif()
+    set(unten ${CMAKE_MATCH_1})
+    get_property(bekannt GLOBAL PROPERTY VORBIX_SICHTBAR_${unten} SET)
+    if(NOT bekannt)
+      message(FATAL_ERROR "Area ${name} builds on ${unten}, which is not declared before it.")
+    endif()
+    get_property(unten_fenster GLOBAL PROPERTY VORBIX_FENSTER_${unten})
+    if(B_FENSTER AND unten_fenster)
+      message(FATAL_ERROR "Window area ${name} builds on the window area ${unten}.")
+    endif()
+    get_property(dessen GLOBAL PROPERTY VORBIX_SICHTBAR_${unten})
+    list(APPEND sichtbar ${dessen})
+  endforeach()
+  list(REMOVE_DUPLICATES sichtbar)
+  set_property(GLOBAL PROPERTY VORBIX_SICHTBAR_${name} ${sichtbar})
+  set_property(GLOBAL PROPERTY VORBIX_FENSTER_${name} ${B_FENSTER})
+
+  set(kopfordner ${CMAKE_BINARY_DIR}/schichten/${name})
+  file(REMOVE_RECURSE ${kopfordner})
+  file(MAKE_DIRECTORY ${kopfordner})
+  foreach(bereich ${sichtbar})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${bereich} ${kopfordner}/${bereich} SYMBOLIC)
+  endforeach()
+
   file(GLOB_RECURSE quellen CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
   add_library(vorbix_${name} STATIC ${quellen})
-  target_include_directories(vorbix_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(vorbix_${name} PRIVATE ${kopfordner})
   target_link_libraries(vorbix_${name} PUBLIC ${B_LIBS})
+
+  add_library(vorbix_${name}_pruefung MODULE ${PROJECT_SOURCE_DIR}/cmake/schichtpruefung.cpp)
+  target_link_libraries(vorbix_${name}_pruefung PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vorbix_${name}>")
+  target_link_options(vorbix_${name}_pruefung PRIVATE -Wl,--no-undefined)
+  set_target_properties(vorbix_${name}_pruefung PROPERTIES
+    AUTOMOC OFF LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/schichtpruefung)
 endfunction()
 
 # One test program per folder under tests/<area>/<folder>/ (or tests/<area>/ itself

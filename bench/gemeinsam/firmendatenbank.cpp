@@ -6,7 +6,7 @@
 #include "schema/abfragen.h"
 #include "schema/fibu.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QCryptographicHash>
@@ -822,7 +822,7 @@ void Generator::aufträge()
                  z_.eins(sachbearbeiter_), false, z_.ja(0.2) ? 1 : 0, QStringLiteral(" "), abgesagt, bezahlt,
                  berechnet && !bezahlt ? runden(summe * 1.19) : 0.0, 0, 0});
     }
-    db_.ausführen(QStringLiteral("UPDATE Einstellungen SET [Text] = ? WHERE EinstellID = 0"), {shell::zahltext(rechNr + 1)});
+    db_.ausführen(QStringLiteral("UPDATE Einstellungen SET [Text] = ? WHERE EinstellID = 0"), {core::zahltext(rechNr + 1)});
     t.bestätigen();
 }
 
@@ -926,7 +926,7 @@ void Generator::ledger(Verbindung& fibu, int jahr)
         for (int e = 0; e < entnahmen; ++e) {
             double rest = z_.zahl(1, 40);
             const QDate tag = anfang.addDays(20 + e * 45 + z_.zahl(0, 20));
-            const QString text = shell::zahltext(z_.zahl(25000, 30001));
+            const QString text = core::zahltext(z_.zahl(25000, 30001));
             while (rest > 0 && charge < bestand.size()) {
                 const double menge = std::min(rest, bestand[charge]);
                 buchung({static_cast<int>(charge) + 1, id, -menge, preis[charge], v.länge, v.breite, v.höhe, text,
@@ -959,7 +959,7 @@ private:
 // creators, the branch's stock query, upgraded. Left open as the main connection.
 void neueDatenbank(const QString& ordner)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner;
     z.StandortID = eigeneNiederlassung;
     z.Arbeitsplatzname = QStringLiteral("Generator");
@@ -981,9 +981,11 @@ QString schemaKennung()
     QTemporaryDir ordner;
     neueDatenbank(ordner.path());
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    sqlite3* roh = nullptr;
+    sqlite3_open_v2(core::zustand().Datenbank.datei().toUtf8().constData(), &roh, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(shell::zustand().Datenbank.handle(),
-                       "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name", -1, &st, nullptr);
+    sqlite3_prepare_v2(roh, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name", -1, &st,
+                       nullptr);
     while (st && sqlite3_step(st) == SQLITE_ROW)
         for (int i = 0; i < 4; ++i) {
             const unsigned char* text = sqlite3_column_text(st, i);
@@ -991,7 +993,8 @@ QString schemaKennung()
             hash.addData(QByteArray(1, '\n'));
         }
     sqlite3_finalize(st);
-    shell::zustandZurücksetzen();
+    sqlite3_close(roh);
+    core::zustandZurücksetzen();
     return QString::fromLatin1(hash.result().toHex().left(10));
 }
 
@@ -1001,7 +1004,7 @@ QString fibuName() { return QStringLiteral("fib%1.mdb").arg(QDate::currentDate()
 
 void firmendatenbankErzeugen(const QString& ordner)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     neueDatenbank(ordner);
 
     // No dialog is expected from here on; any that is shown ends the generation.
@@ -1022,7 +1025,7 @@ void firmendatenbankErzeugen(const QString& ordner)
 
     const bool fibuOffen = z.FibuDatenbank.istOffen();
     const auto unerwartet = dialoge.skript().unerwartete();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     if (!fibuOffen) throw DbFehler(fn::Unbekannt, QStringLiteral("Die Jahresdatenbank konnte nicht geöffnet werden."));
     if (!unerwartet.empty())
         throw DbFehler(fn::Unbekannt, QStringLiteral("Unerwarteter Dialog: ") + unerwartet.front().text);

@@ -41,7 +41,7 @@ inline QDate stichtag() { return QDate(2026, 6, 1); }
 
 // Makes Daten.mdb and the yearly file "fib" + the current year + ".mdb" in the
 // folder, which must not hold a Daten.mdb yet. Works through the application
-// state (shell::zustand) and writes the branch into the settings store, so
+// state (core::zustand) and writes the branch into the settings store, so
 // point the store at a scratch folder first; the connections are closed and
 // the state reset afterwards. A failing statement ends it with its DbFehler.
 void firmendatenbankErzeugen(const QString& ordner);

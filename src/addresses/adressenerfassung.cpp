@@ -12,9 +12,9 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/rechte.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,25 +44,6 @@ namespace fn = platform::db::fehlernummer;
 
 namespace intern {
 
-void listeFüllen(QListWidget* liste, const QString& sql, const QList<Wert>& parameter, const QString& anzeigefeld,
-                 const QString& idfeld)
-{
-    liste->hide();
-    liste->clear();
-    try {
-        auto rs = db().öffneRecordset(sql, parameter);
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const Wert text = rs.feld(anzeigefeld);
-            const Wert id = rs.feld(idfeld);
-            if (text.istNull() || id.istNull()) continue;
-            liste->addItem(ctl::eintrag(text.alsText(), static_cast<long>(id.alsGanzzahl())));
-        }
-    } catch (const DbFehler&) {
-        // Passed over as ListeFüllen does: the list keeps what it got so far.
-    }
-    liste->show();
-}
-
 long gewählteId(const QListWidget* liste)
 {
     const QListWidgetItem* e = liste->currentItem();
@@ -72,7 +53,7 @@ long gewählteId(const QListWidget* liste)
 bool schreibrecht(bool tastendruck)
 {
     try {
-        return shell::istBerechtigt(QStringLiteral("Adressen"), 3, true) != 0;
+        return core::istBerechtigt(QStringLiteral("Adressen"), 3, true) != 0;
     } catch (const DbFehler& f) {
         if (!tastendruck) dialogs::fehlerMelden(f);
         return false;
@@ -266,7 +247,7 @@ void Adressenerfassung::Form_Load()
     try {
         ListeAktuell();
     } catch (const DbFehler& f) {
-        dialogs::meldung(shell::zahltext(f.nummer()) + QStringLiteral("\n") + f.text());
+        dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\n") + f.text());
     }
     AdrNr->setText(QStringLiteral("1"));
     // Scaled from the design screen of 19200 x 15360 twips to this one.
@@ -353,8 +334,9 @@ void Adressenerfassung::AdrNr_Change()
     }
 
     // 5. Contact persons.
-    listeFüllen(List2, QStringLiteral("SELECT Suchname, AbteilungID FROM Abteilungen WHERE AdressenID = ? ORDER BY Suchname"),
-                {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
+    data::ListeFüllen(List2,
+                      QStringLiteral("SELECT Suchname, AbteilungID FROM Abteilungen WHERE AdressenID = ? ORDER BY Suchname"),
+                      {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
 
     // 6.
     DatenGeändert = false;
@@ -362,7 +344,7 @@ void Adressenerfassung::AdrNr_Change()
 
     // 7. Lock display.
     ladeschritt([&] {
-        const QString inhaber = shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+        const QString inhaber = core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
         if (inhaber != QStringLiteral("0"))
             StatusBar1->setzeText(2, QStringLiteral("Gesperrt durch ") + inhaber);
         else
@@ -381,12 +363,13 @@ void Adressenerfassung::AdrNr_Change()
 
     // 9. to 11. Properties, links, employees.
     List1aktuell();
-    listeFüllen(List6[1],
-                QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 11 "
-                               "AND BezugID = ? ORDER BY Name"),
-                {a}, QStringLiteral("Name"), QStringLiteral("LinkID"));
-    listeFüllen(List6[0], QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"),
-                {a}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[1],
+                      QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 11 "
+                                     "AND BezugID = ? ORDER BY Name"),
+                      {a}, QStringLiteral("Name"), QStringLiteral("LinkID"));
+    data::ListeFüllen(List6[0],
+                      QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"), {a},
+                      QStringLiteral("Suchname"), QStringLiteral("ID"));
 
     // 12. and 13.
     Command11->setEnabled(false);

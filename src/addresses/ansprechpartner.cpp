@@ -4,6 +4,7 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
@@ -170,7 +171,7 @@ void Adressenerfassung::ansprechpartnerOK()
         else
             AbteilungID->setText(text);
     }
-    listeFüllen(List2, kKontakte, {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
+    data::ListeFüllen(List2, kKontakte, {a}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
     EigenschaftenAktuell();
     Command8_Click();
     if (zeigen) {
@@ -215,7 +216,7 @@ void Adressenerfassung::ansprechpartnerLöschen()
         }
     }
     if (AbteilungID->text() == QStringLiteral("0"))
-        listeFüllen(List2, kKontakte, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
+        data::ListeFüllen(List2, kKontakte, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));
     else
         AbteilungID->setText(QStringLiteral("0"));
     Frame16->hide();

@@ -66,16 +66,16 @@ QListWidget* liste(QWidget* eltern, const QString& name, double l, double o, dou
 
 QAction* eintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {})
 {
-    QAction* a = menü->addAction(text);
-    a->setObjectName(name);
+    QAction* a = ctl::benannt<QAction>(name, text, menü);
+    menü->addAction(a);
     if (!taste.isEmpty()) a->setShortcut(taste);
     return a;
 }
 
 QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
 {
-    QMenu* m = menü->addMenu(text);
-    m->setObjectName(name);
+    QMenu* m = ctl::benannt<QMenu>(name, text, menü);
+    menü->addMenu(m);
     return m;
 }
 
@@ -83,11 +83,10 @@ QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
 
 void Adressenerfassung::menüsAufbauen()
 {
-    Menüleiste = new QMenuBar(this);
-    Menüleiste->setObjectName(QStringLiteral("Menüleiste"));
+    Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
 
-    Datei = Menüleiste->addMenu(QStringLiteral("&Datei"));
-    Datei->setObjectName(QStringLiteral("Datei"));
+    Datei = ctl::benannt<QMenu>(QStringLiteral("Datei"), QStringLiteral("&Datei"), Menüleiste);
+    Menüleiste->addMenu(Datei);
     DateiDrucke = untermenü(Datei, QStringLiteral("DateiDrucke"), QStringLiteral("&Drucke"));
     Adressenliste = eintrag(DateiDrucke, QStringLiteral("Adressenliste"), QStringLiteral("&Telefonliste"));
     Drucken = eintrag(DateiDrucke, QStringLiteral("Drucken"), QStringLiteral("&Datensatz"));
@@ -102,12 +101,12 @@ void Adressenerfassung::menüsAufbauen()
     DateiSchaltzentrale = eintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schließen"),
                                   QKeySequence(Qt::Key_F4));
 
-    Bearbeiten = Menüleiste->addMenu(QStringLiteral("&Bearbeiten"));
-    Bearbeiten->setObjectName(QStringLiteral("Bearbeiten"));
+    Bearbeiten = ctl::benannt<QMenu>(QStringLiteral("Bearbeiten"), QStringLiteral("&Bearbeiten"), Menüleiste);
+    Menüleiste->addMenu(Bearbeiten);
     Kopieren = eintrag(Bearbeiten, QStringLiteral("Kopieren"), QStringLiteral("&Kopieren"));
 
-    Datensatz = Menüleiste->addMenu(QStringLiteral("&Adresse"));
-    Datensatz->setObjectName(QStringLiteral("Datensatz"));
+    Datensatz = ctl::benannt<QMenu>(QStringLiteral("Datensatz"), QStringLiteral("&Adresse"), Menüleiste);
+    Menüleiste->addMenu(Datensatz);
     Neu = eintrag(Datensatz, QStringLiteral("Neu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
     Speichern = eintrag(Datensatz, QStringLiteral("Speichern"), QStringLiteral("&Speichern"));
     löschen = eintrag(Datensatz, QStringLiteral("löschen"), QStringLiteral("l&öschen"));
@@ -123,8 +122,8 @@ void Adressenerfassung::menüsAufbauen()
     AdresseHomepage = eintrag(Datensatz, QStringLiteral("AdresseHomepage"), QStringLiteral("&Homepage besuchen"));
     AdresseBarcode = eintrag(Datensatz, QStringLiteral("AdresseBarcode"), QStringLiteral("&In Barcodetabelle"));
 
-    Abteilung = Menüleiste->addMenu(QStringLiteral("A&nsprechpartner"));
-    Abteilung->setObjectName(QStringLiteral("Abteilung"));
+    Abteilung = ctl::benannt<QMenu>(QStringLiteral("Abteilung"), QStringLiteral("A&nsprechpartner"), Menüleiste);
+    Menüleiste->addMenu(Abteilung);
     AbteilungNeu = eintrag(Abteilung, QStringLiteral("AbteilungNeu"), QStringLiteral("&Neu"));
     AbteilungÄndern = eintrag(Abteilung, QStringLiteral("AbteilungÄndern"), QStringLiteral("&Ändern"));
 }
@@ -135,8 +134,7 @@ void Adressenerfassung::aufbauen()
     menüsAufbauen();
 
     // The controls stand on a surface below the menu bar.
-    auto* fläche = new QWidget(this);
-    fläche->setObjectName(QStringLiteral("Fläche"));
+    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
@@ -248,10 +246,10 @@ void Adressenerfassung::aufbauen()
         const bool links = i < 6;
         const double o = 300.0 + (links ? i : i - 6) * 360;
         const double l = links ? 120 : 3960;
-        Personallabel[i] = neu<QLabel>(Frame12, QStringLiteral("Personallabel_%1").arg(i), l, o + 30, 1620, 255);
+        Personallabel[i] = neu<QLabel>(Frame12, QStringLiteral("Personallabel_%1").arg(i), l, o + 30, 1860, 255);
         Personallabel[i]->setText(QString::fromUtf8(personal[i]));
         Personallabel[i]->hide();
-        Personaldaten[i] = neu<QLineEdit>(Frame12, QStringLiteral("Personaldaten_%1").arg(i), l + 1680, o, 2040, 315);
+        Personaldaten[i] = neu<QLineEdit>(Frame12, QStringLiteral("Personaldaten_%1").arg(i), l + 1920, o, 1800, 315);
         Personaldaten[i]->setMaxLength(i == 6 || i == 7 ? 10 : 50);  // Kinder and Steuerklasse hold 10
         Personaldaten[i]->setProperty("Tag", QStringLiteral("1"));
         Personaldaten[i]->hide();
@@ -314,8 +312,7 @@ void Adressenerfassung::aufbauen()
     Command17->setEnabled(false);
     Command19->setEnabled(false);
 
-    StatusBar1 = new ctl::Statusleiste(4, fläche);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, fläche);
     ctl::platzieren(StatusBar1, 0, 13440, 15360, 360);
     StatusBar1->setzeBreite(1, 3600);
     StatusBar1->setzeBreite(2, 4800);
@@ -383,8 +380,7 @@ void Adressenerfassung::aufbauen()
     Command5 = knopf(Frame14, QStringLiteral("Command5"), QStringLiteral("Abbrechen"), 3660, 1800, 1620, 480);
     Frame14->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);
     Timer1->setInterval(2000);
 }
 

@@ -8,13 +8,12 @@
 #include "data/hilfen.h"
 #include "data/lesen.h"
 #include "data/zahlwert.h"
-#include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,7 +178,7 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
             return false;
         }
         if (AdresseGesperrt) return true;
-        if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+        if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return false;
         if (!DatenGeändert) {
             // The edit starts from the stored state.
@@ -191,7 +190,7 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
             // Another workstation took the row between test and take.
             DatenGeändert = false;
             AdresseGesperrt = false;
-            shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+            core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
             return false;
         }
         return true;
@@ -210,13 +209,7 @@ bool Adressenerfassung::rollenklickErlauben()
 
 bool Adressenerfassung::safe()
 {
-    const long a = adrNr();
-    shell::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
-    // A failing read goes to the caller: it is not a row that has gone.
-    const bool genommen =
-        db().einzelwert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {a}).alsText()
-        == shell::zustand().Arbeitsplatzname;
-    if (!genommen) return false;
+    if (!core::DatensatzSperren(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adrNr())) return false;
     StatusBar1->setzeText(2, QStringLiteral("Änderung nicht gespeichert!"));
     AdresseGesperrt = true;
     return true;
@@ -224,7 +217,7 @@ bool Adressenerfassung::safe()
 
 void Adressenerfassung::frei()
 {
-    shell::EigeneSperrenFreigeben(QStringLiteral("Adressen"));
+    core::EigeneSperrenFreigeben(QStringLiteral("Adressen"));
     StatusBar1->setzeText(2, QString());
 }
 
@@ -349,7 +342,7 @@ bool Adressenerfassung::Speichern_Click()
     if (!AdresseGesperrt) {
         bool genommen = false;
         try {
-            if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+            if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
                 return false;
             genommen = safe();
         } catch (const DbFehler& f) {
@@ -517,7 +510,7 @@ void Adressenerfassung::Schließen_Click()
     if (!suchnameUndKundennummerPrüfen()) return;
     if (!Speichern_Click()) return;
     anAuftrag->hide();
-    if (auto* auftrag = orders::auftragsfenster()) zeigen(auftrag);
+    if (auto* auftrag = ctl::fenster(QStringLiteral("Auftragserfassung"))) zeigen(auftrag);
     entladen();
 }
 
@@ -541,7 +534,7 @@ void Adressenerfassung::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
         return;
     }
     if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) zeigen(menü);
-    if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) orders::auftragsfenster()->hide();
+    if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) ctl::fenster(QStringLiteral("Auftragserfassung"))->hide();
 }
 
 void Adressenerfassung::Form_Unload()

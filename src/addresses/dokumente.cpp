@@ -6,7 +6,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -68,44 +68,35 @@ Dokumentenerfassung::Dokumentenerfassung() : Fenster(QStringLiteral("Dokumentene
     p.setColor(QPalette::Window, QColor(128, 0, 0));
     setPalette(p);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1 = ctl::neu<QFrame>(this, QStringLiteral("Shape1"), 180, 180, 6240, 3900);
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: #ffffe0; border-radius: 12px; }"));
-    ctl::platzieren(Shape1, 180, 180, 6240, 3900);
 
-    Label1 = new QLabel(QStringLiteral("Neues Dokument erfassen"), Shape1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ctl::neu<QLabel>(Shape1, QStringLiteral("Label1"), 240, 180, 5760, 375);
+    Label1->setText(QStringLiteral("Neues Dokument erfassen"));
     Label1->setAlignment(Qt::AlignCenter);
     QFont überschrift = Label1->font();
     überschrift.setPointSizeF(12);
     überschrift.setBold(true);
     Label1->setFont(überschrift);
-    ctl::platzieren(Label1, 240, 180, 5760, 375);
 
     const char* beschriftungen[] = {"Bezeichnung", "Pfad", "Ablage-Nr.", "Datum"};
     const int längen[] = {kBezeichnung, kPfad, kAblage};
     for (int i = 0; i < 4; ++i) {
-        Label2[i] = new QLabel(QString::fromUtf8(beschriftungen[i]), Shape1);
-        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        ctl::platzieren(Label2[i], 240, 840 + i * 540, 1380, 255);
+        Label2[i] = ctl::neu<QLabel>(Shape1, QStringLiteral("Label2_%1").arg(i), 240, 840 + i * 540, 1380, 255);
+        Label2[i]->setText(QString::fromUtf8(beschriftungen[i]));
         if (i == 3) break;
-        Text1[i] = new QLineEdit(Shape1);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        Text1[i] = ctl::neu<QLineEdit>(Shape1, QStringLiteral("Text1_%1").arg(i), 1680, 780 + i * 540, 4320, 315);
         Text1[i]->setMaxLength(längen[i]);
         Text1[i]->installEventFilter(this);
-        ctl::platzieren(Text1[i], 1680, 780 + i * 540, 4320, 315);
     }
     Text1[1]->setToolTip(QStringLiteral("Doppelklick öffnet Dateiauswahl"));
-    DTPicker1 = new ctl::Datumsfeld(Shape1);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1 = ctl::neu<ctl::Datumsfeld>(Shape1, QStringLiteral("DTPicker1"), 1680, 780 + 3 * 540, 1575, 315);
     DTPicker1->setzeDatum(QDate::currentDate());
-    ctl::platzieren(DTPicker1, 1680, 780 + 3 * 540, 1575, 315);
 
     auto knopf = [this](const char* name, const QString& text, double l) {
-        auto* k = new QPushButton(text, Shape1);
-        k->setObjectName(QString::fromUtf8(name));
+        auto* k = ctl::neu<QPushButton>(Shape1, QString::fromUtf8(name), l, 3180, 1575, 495);
+        k->setText(text);
         k->setAutoDefault(false);
-        ctl::platzieren(k, l, 3180, 1575, 495);
         return k;
     };
     Command1 = knopf("Command1", QStringLiteral("OK"), 540);
@@ -113,14 +104,10 @@ Dokumentenerfassung::Dokumentenerfassung() : Fenster(QStringLiteral("Dokumentene
     Command2 = knopf("Command2", QStringLiteral("Abbrechen"), 4140);
     setzeAbbruchknopf(Command2);
 
-    Bezug = new QLabel(this);
-    Bezug->setObjectName(QStringLiteral("Bezug"));
-    Herkunft = new QLabel(this);
-    Herkunft->setObjectName(QStringLiteral("Herkunft"));
-    ID = new QLabel(this);
-    ID->setObjectName(QStringLiteral("ID"));
-    Ändernflag = new QCheckBox(QStringLiteral("Ändernflag"), this);
-    Ändernflag->setObjectName(QStringLiteral("Ändernflag"));
+    Bezug = ctl::benannt<QLabel>(QStringLiteral("Bezug"), this);
+    Herkunft = ctl::benannt<QLabel>(QStringLiteral("Herkunft"), this);
+    ID = ctl::benannt<QLabel>(QStringLiteral("ID"), this);
+    Ändernflag = ctl::benannt<QCheckBox>(QStringLiteral("Ändernflag"), QStringLiteral("Ändernflag"), this);
     for (QWidget* w : std::initializer_list<QWidget*>{Bezug, Herkunft, ID, Ändernflag}) w->hide();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -9,7 +9,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -74,8 +74,8 @@ void ListentitelDrucken(const QString& titel, double& rand)
     auto& p = pr::drucker();
     const double w = p.skalenbreite();
     const double h = p.skalenhöhe();
-    shell::zustand().Seitenbreite = static_cast<float>(w);
-    shell::zustand().Seitenhöhe = static_cast<float>(h);
+    core::zustand().Seitenbreite = static_cast<float>(w);
+    core::zustand().Seitenhöhe = static_cast<float>(h);
     p.setzeLinienbreite(15);
     const double unten = std::floor(rand / 2 + h / 20);
     p.rechteck(rand, rand / 2, w - rand, unten);

@@ -69,12 +69,12 @@ void Adressenerfassung::EigenschaftenAktuell()
 
 void Adressenerfassung::List1aktuell()
 {
-    listeFüllen(List1,
-                QStringLiteral("SELECT Eigenschaften.Text AS Text, AdressenEigenschaften.ID AS ID FROM AdressenEigenschaften "
-                               "INNER JOIN Eigenschaften ON AdressenEigenschaften.EigenschaftenID = Eigenschaften.ID "
-                               "WHERE AdressenEigenschaften.AdressenID = ? AND AdressenEigenschaften.gelöscht = False "
-                               "ORDER BY Eigenschaften.Text"),
-                {adrNr()}, QStringLiteral("Text"), QStringLiteral("ID"));
+    data::ListeFüllen(List1,
+                      QStringLiteral("SELECT Eigenschaften.Text AS Text, AdressenEigenschaften.ID AS ID FROM AdressenEigenschaften "
+                                     "INNER JOIN Eigenschaften ON AdressenEigenschaften.EigenschaftenID = Eigenschaften.ID "
+                                     "WHERE AdressenEigenschaften.AdressenID = ? AND AdressenEigenschaften.gelöscht = False "
+                                     "ORDER BY Eigenschaften.Text"),
+                      {adrNr()}, QStringLiteral("Text"), QStringLiteral("ID"));
 }
 
 void Adressenerfassung::Combo1_Click()

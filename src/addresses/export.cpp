@@ -7,7 +7,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -106,7 +106,7 @@ QString wertText(const Wert& w, Feldtyp typ)
         if (zeit.time() == QTime(0, 0)) return zeit.date().toString(QStringLiteral("yyyy-MM-dd"));
         return zeit.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
-    default: return shell::zahltext(w.alsDouble());
+    default: return core::zahltext(w.alsDouble());
     }
 }
 
@@ -117,45 +117,38 @@ Exp::Exp() : Fenster(QStringLiteral("Exp"))
     setWindowTitle(QStringLiteral("Datenexport"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Menü = new QMenuBar(this);
-    Menü->setObjectName(QStringLiteral("Menü"));
-    Datei = Menü->addMenu(QStringLiteral("&Datei"));
-    Datei->setObjectName(QStringLiteral("Datei"));
-    DateiSchaltzentrale = Datei->addAction(QStringLiteral("zur Schaltzentrale"));
-    DateiSchaltzentrale->setObjectName(QStringLiteral("DateiSchaltzentrale"));
+    Menü = ctl::benannt<QMenuBar>(QStringLiteral("Menü"), this);
+    Datei = ctl::benannt<QMenu>(QStringLiteral("Datei"), QStringLiteral("&Datei"), Menü);
+    Menü->addMenu(Datei);
+    DateiSchaltzentrale =
+        ctl::benannt<QAction>(QStringLiteral("DateiSchaltzentrale"), QStringLiteral("zur Schaltzentrale"), Datei);
+    Datei->addAction(DateiSchaltzentrale);
     DateiSchaltzentrale->setShortcut(QKeySequence(Qt::Key_F4));
     addAction(DateiSchaltzentrale);  // F4 works while the menu is closed
-    DateiAdressenerfassung = Datei->addAction(QStringLiteral("&Zur Adressenerfassung"));
-    DateiAdressenerfassung->setObjectName(QStringLiteral("DateiAdressenerfassung"));
+    DateiAdressenerfassung = ctl::benannt<QAction>(QStringLiteral("DateiAdressenerfassung"),
+                                                   QStringLiteral("&Zur Adressenerfassung"), Datei);
+    Datei->addAction(DateiAdressenerfassung);
     DateiAdressenerfassung->setEnabled(false);
 
-    Label1 = new QLabel(QStringLiteral("Welche Datenfelder möchten Sie exportieren ?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ctl::neu<QLabel>(this, QStringLiteral("Label1"), 240, 480, 6780, 315);
+    Label1->setText(QStringLiteral("Welche Datenfelder möchten Sie exportieren ?"));
     Label1->setAlignment(Qt::AlignCenter);
-    ctl::platzieren(Label1, 240, 480, 6780, 315);
-    Label2 = new QLabel(QStringLiteral("nicht exportieren"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ctl::platzieren(Label2, 240, 960, 2760, 255);
-    Label3 = new QLabel(QStringLiteral("exportieren"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    ctl::platzieren(Label3, 4260, 960, 2760, 255);
+    Label2 = ctl::neu<QLabel>(this, QStringLiteral("Label2"), 240, 960, 2760, 255);
+    Label2->setText(QStringLiteral("nicht exportieren"));
+    Label3 = ctl::neu<QLabel>(this, QStringLiteral("Label3"), 4260, 960, 2760, 255);
+    Label3->setText(QStringLiteral("exportieren"));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    ctl::platzieren(List1, 240, 1260, 2760, 3360);
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    ctl::platzieren(List2, 4260, 1260, 2760, 3360);
+    List1 = ctl::neu<QListWidget>(this, QStringLiteral("List1"), 240, 1260, 2760, 3360);
+    List2 = ctl::neu<QListWidget>(this, QStringLiteral("List2"), 4260, 1260, 2760, 3360);
     for (auto* liste : {List1, List2}) {
         versteckteWerteEinrichten(liste, kTrenner);
         liste->installEventFilter(this);
     }
 
     auto knopf = [this](const char* name, const QString& text, double l, double t, double b, double h) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromUtf8(name));
+        auto* k = ctl::neu<QPushButton>(this, QString::fromUtf8(name), l, t, b, h);
+        k->setText(text);
         k->setAutoDefault(false);
-        ctl::platzieren(k, l, t, b, h);
         return k;
     };
     Command4 = knopf("Command4", QStringLiteral("&Hinzufügen"), 3120, 2100, 1020, 375);
@@ -166,8 +159,7 @@ Exp::Exp() : Fenster(QStringLiteral("Exp"))
     Command4->setEnabled(false);
     Command3->setEnabled(false);
 
-    Bezug = new ctl::Beschriftung(this);
-    Bezug->setObjectName(QStringLiteral("Bezug"));
+    Bezug = ctl::benannt<ctl::Beschriftung>(QStringLiteral("Bezug"), this);
     Bezug->hide();
 
     connect(Bezug, &ctl::Beschriftung::textGeaendert, this, [this] { Bezug_Change(); });

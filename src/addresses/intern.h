@@ -1,6 +1,6 @@
 #pragma once
-// What the parts of the address window share: the main connection, list
-// filling with bound values, and the texts that several handlers show.
+// What the parts of the address window share: the main connection and the
+// texts that several handlers show.
 #include "data/lesen.h"
 #include "platform/db/datenbank.h"
 
@@ -15,12 +15,6 @@ namespace addresses::intern {
 using data::lesen::db;
 
 inline const QString kWächter = QStringLiteral("Der Eingabewächter");
-
-// As data::ListeFüllen, for a query with bound values: the list is emptied,
-// hidden while it fills and shown again; one entry per row whose display and
-// id fields are not Null. A query that cannot run leaves the list empty.
-void listeFüllen(QListWidget* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
-                 const QString& anzeigefeld, const QString& idfeld);
 
 // The hidden id of the list's chosen entry; 0 when none is chosen.
 long gewählteId(const QListWidget* liste);

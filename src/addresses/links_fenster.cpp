@@ -9,7 +9,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -54,36 +54,31 @@ constexpr double kErstellenHöhe = 4020;
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double t, double b,
                    double h)
 {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
+    auto* k = ctl::neu<QPushButton>(eltern, name, l, t, b, h);
+    k->setText(text);
     k->setAutoDefault(false);
-    ctl::platzieren(k, l, t, b, h);
     return k;
 }
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double t, double b,
                      double h)
 {
-    auto* l_ = new QLabel(text, eltern);
-    l_->setObjectName(name);
-    ctl::platzieren(l_, l, t, b, h);
+    auto* l_ = ctl::neu<QLabel>(eltern, name, l, t, b, h);
+    l_->setText(text);
     return l_;
 }
 
 QLineEdit* textfeld(QWidget* eltern, const QString& name, int länge, double l, double t, double b, double h)
 {
-    auto* f = new QLineEdit(eltern);
-    f->setObjectName(name);
+    auto* f = ctl::neu<QLineEdit>(eltern, name, l, t, b, h);
     f->setMaxLength(länge);
-    ctl::platzieren(f, l, t, b, h);
     return f;
 }
 
 // A hidden label that carries a parameter.
 QLabel* parameter(QWidget* eltern, const QString& name)
 {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
+    auto* l = ctl::benannt<QLabel>(name, eltern);
     l->hide();
     return l;
 }
@@ -116,7 +111,7 @@ void menüZeigen()
 
 QString erstellenTitel()
 {
-    return shell::zustand().Änderungsmodus ? QStringLiteral("Ändern eines Links") : QStringLiteral("Erzeugen eines Links");
+    return core::zustand().Änderungsmodus ? QStringLiteral("Ändern eines Links") : QStringLiteral("Erzeugen eines Links");
 }
 
 void nachVorn(QWidget* w)
@@ -199,14 +194,11 @@ LinksAnzeigen::LinksAnzeigen() : Fenster(anzeigenName)
     setWindowTitle(QStringLiteral("Links anzeigen"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Frame1 = new QGroupBox(QStringLiteral("Links Anzeigen"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ctl::platzieren(Frame1, 120, 120, 5220, 4080);
+    Frame1 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame1"), 120, 120, 5220, 4080);
+    Frame1->setTitle(QStringLiteral("Links Anzeigen"));
 
-    List1 = new QListWidget(Frame1);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = ctl::neu<QListWidget>(Frame1, QStringLiteral("List1"), 120, 300, 3375, 3615);
     versteckteWerteEinrichten(List1, kTrenner);
-    ctl::platzieren(List1, 120, 300, 3375, 3615);
 
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("&Anzeigen"), 3615, 300, 1455, 495);
     Command3 = knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("&Ändern"), 3615, 900, 1455, 495);
@@ -216,8 +208,7 @@ LinksAnzeigen::LinksAnzeigen() : Fenster(anzeigenName)
     setzeAbbruchknopf(Command1);
 
     Herkunft = parameter(this, QStringLiteral("Herkunft"));
-    Bezug = new ctl::Beschriftung(this);
-    Bezug->setObjectName(QStringLiteral("Bezug"));
+    Bezug = ctl::benannt<ctl::Beschriftung>(QStringLiteral("Bezug"), this);
     Bezug->hide();
 
     connect(Bezug, &ctl::Beschriftung::textGeaendert, this, [this] { Bezug_Change(); });
@@ -264,7 +255,7 @@ void LinksAnzeigen::Bezug_Change()
                                       {Wert(zahlAus(Herkunft)), Wert(zahlAus(Bezug))});
         for (; !rs.eof(); rs.nächsterDatensatz())
             List1->addItem(rs.feld(0).alsText() + QString(kTrenner, QLatin1Char(' ')) +
-                           shell::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
+                           core::zahltext(static_cast<double>(rs.feld(1).alsGanzzahl())));
     } catch (const DbFehler& f) {
         dlg::fehlerMelden(f, fehlerform);
     }
@@ -308,9 +299,8 @@ LinksErstellen::LinksErstellen() : Fenster(erstellenName)
     setWindowTitle(QStringLiteral("Erzeugen eines Links"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Frame3 = new QGroupBox(QStringLiteral("Definition eines Links"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    ctl::platzieren(Frame3, 120, 120, 7620, 2820);
+    Frame3 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame3"), 120, 120, 7620, 2820);
+    Frame3->setTitle(QStringLiteral("Definition eines Links"));
     Label1 = beschriftung(Frame3, QStringLiteral("Label1"), QStringLiteral("Name"), 240, 420, 1455, 255);
     Text3 = textfeld(Frame3, QStringLiteral("Text3"), 30, 1800, 360, 3000, 315);
     Label2 = beschriftung(Frame3, QStringLiteral("Label2"), QStringLiteral("Dateipfad"), 240, 960, 1455, 255);
@@ -329,25 +319,17 @@ LinksErstellen::LinksErstellen() : Fenster(erstellenName)
     Bezug = parameter(this, QStringLiteral("Bezug"));
     Label4 = parameter(this, QStringLiteral("Label4"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Geben Sie den Pfad zu der Anwendung an"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ctl::platzieren(Frame1, 120, 120, 7620, 3720);
+    Frame1 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame1"), 120, 120, 7620, 3720);
+    Frame1->setTitle(QStringLiteral("Geben Sie den Pfad zu der Anwendung an"));
     Frame1->setAutoFillBackground(true);
-    Drive1 = new QComboBox(Frame1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    ctl::platzieren(Drive1, 240, 360, 3000, 315);
-    Dir1 = new QListWidget(Frame1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    ctl::platzieren(Dir1, 240, 780, 3000, 2820);
-    File1 = new QListWidget(Frame1);
-    File1->setObjectName(QStringLiteral("File1"));
-    ctl::platzieren(File1, 3480, 360, 3900, 2700);
+    Drive1 = ctl::neu<QComboBox>(Frame1, QStringLiteral("Drive1"), 240, 360, 3000, 315);
+    Dir1 = ctl::neu<QListWidget>(Frame1, QStringLiteral("Dir1"), 240, 780, 3000, 2820);
+    File1 = ctl::neu<QListWidget>(Frame1, QStringLiteral("File1"), 3480, 360, 3900, 2700);
     Command4 = knopf(Frame1, QStringLiteral("Command4"), QStringLiteral("Ok"), 3480, 3180, 1575, 375);
     Command5 = knopf(Frame1, QStringLiteral("Command5"), QStringLiteral("Abbrechen"), 5805, 3180, 1575, 375);
 
-    Frame2 = new QGroupBox(QStringLiteral("Sondertasten"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    ctl::platzieren(Frame2, 120, 120, 7620, 3720);
+    Frame2 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame2"), 120, 120, 7620, 3720);
+    Frame2->setTitle(QStringLiteral("Sondertasten"));
     Frame2->setAutoFillBackground(true);
     for (int i = 0; i < int(sondertasten.size()); ++i) {
         const auto& t = sondertasten[i];
@@ -534,7 +516,7 @@ void LinksErstellen::Command2_Click()
     }
     if (Text2->text().isEmpty()) Text2->setText(QStringLiteral(" "));
 
-    const bool ändern = shell::zustand().Änderungsmodus;
+    const bool ändern = core::zustand().Änderungsmodus;
     try {
         // One transaction: two workstations saving new links at once never
         // take the same deleted row.
@@ -591,7 +573,7 @@ void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 
 void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 {
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return;
     nachVorn(f);
@@ -617,7 +599,7 @@ bool LinkÄndernZeigen(std::int32_t linkID)
         dlg::fehlerMelden(f, fehlerform);
         return false;
     }
-    shell::zustand().Änderungsmodus = true;
+    core::zustand().Änderungsmodus = true;
     auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return false;
     nachVorn(f);

@@ -3,6 +3,7 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
@@ -62,7 +63,7 @@ void Adressenerfassung::ListeAktuell()
         if (box->isChecked()) bedingungen << QStringLiteral("Adressen.%1 = True").arg(QString::fromUtf8(spalte));
     sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND ")) +
            QStringLiteral(" ORDER BY Adressen.Suchname");
-    listeFüllen(Liste, sql, werte, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    data::ListeFüllen(Liste, sql, werte, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
 }
 
 void Adressenerfassung::Check3_Click() { ListeAktuell(); }
@@ -122,7 +123,7 @@ void Adressenerfassung::Befehl1_Click()
         Frame16->hide();
         AdrNr->setText(QString::number(erster));
     } else {
-        listeFüllen(List3, sql, werte, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        data::ListeFüllen(List3, sql, werte, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         rahmenÖffnen(Frame7, Command9);
         menutod();
         List3->setCurrentRow(0);

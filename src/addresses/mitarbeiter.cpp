@@ -4,10 +4,11 @@
 
 #include "addresses/intern.h"
 #include "data/links.h"
+#include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -56,10 +57,10 @@ void Adressenerfassung::List6_Click(int index)
 
 void Adressenerfassung::mitarbeiterLinksFüllen()
 {
-    listeFüllen(List6[2],
-                QStringLiteral("SELECT Name, LinkID FROM Links WHERE HerkunftID = 25 AND BezugID = ? AND gelöscht = False "
-                               "ORDER BY Name"),
-                {gewählteId(List6[0])}, QStringLiteral("Name"), QStringLiteral("LinkID"));
+    data::ListeFüllen(List6[2],
+                      QStringLiteral("SELECT Name, LinkID FROM Links WHERE HerkunftID = 25 AND BezugID = ? AND gelöscht = False "
+                                     "ORDER BY Name"),
+                      {gewählteId(List6[0])}, QStringLiteral("Name"), QStringLiteral("LinkID"));
 }
 
 void Adressenerfassung::List6_DblClick(int index)
@@ -171,7 +172,7 @@ void Adressenerfassung::Command20_Click()
     }
     Command21_Click();
     // The list shows the stored employee at once.
-    listeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
 }
 
 void Adressenerfassung::Command21_Click()
@@ -198,7 +199,7 @@ void Adressenerfassung::Command14_Click()
         dialogs::fehlerMelden(f);
         return;
     }
-    listeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
     Command14->setEnabled(false);
     Command16->setEnabled(false);
     Command18->setEnabled(false);
@@ -208,7 +209,7 @@ void Adressenerfassung::Command18_Click()
 {
     if (!schreibrecht()) return;
     if (!List6[0]->currentItem()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("25"), QString::number(gewählteId(List6[0])));
 }
 

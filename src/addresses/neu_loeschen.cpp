@@ -6,7 +6,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/sperren.h"
+#include "core/sperren.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -93,7 +93,7 @@ void Adressenerfassung::löschen_Click()
 
     // An address that another workstation is editing stays.
     try {
-        if (shell::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
+        if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

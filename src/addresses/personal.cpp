@@ -6,7 +6,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,7 +37,7 @@ void Adressenerfassung::Passwort_Click()
 {
     menutod();
     try {
-        if (!shell::administratorPasswortGesetzt()) {
+        if (!core::administratorPasswortGesetzt()) {
             dialogs::meldung(QStringLiteral("Sie müssen zuerst ein Administratorpasswort erstellen!"), Knöpfe::ok,
                              Symbol::keins, QStringLiteral("Vorbix"));
             menuwach();
@@ -47,7 +47,7 @@ void Adressenerfassung::Passwort_Click()
         const QString eingabe =
             dialogs::eingabe(QStringLiteral("Bitte das Administratorpasswort eingeben"), QString(), QString(), true)
                 .value_or(QString());
-        if (eingabe.isEmpty() || shell::administratorPasswortPrüfen(eingabe) != shell::Adminprüfung::akzeptiert) {
+        if (eingabe.isEmpty() || core::administratorPasswortPrüfen(eingabe) != core::Adminprüfung::akzeptiert) {
             dialogs::meldung(QStringLiteral("Passwort nicht akzeptiert"));
             menuwach();
             return;
@@ -69,7 +69,7 @@ void Adressenerfassung::Command25_Click()
     try {
         const Wert gespeichert = db().einzelwert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {a});
         const bool hatPasswort = !gespeichert.istNull() && !gespeichert.alsText().trimmed().isEmpty();
-        if (hatPasswort && !shell::kennwortPrüfen(Text19->text(), gespeichert.alsText())) {
+        if (hatPasswort && !core::kennwortPrüfen(Text19->text(), gespeichert.alsText())) {
             dialogs::meldung(QStringLiteral("Altes Passwort nicht akzeptiert"), Knöpfe::ok, Symbol::keins, kWächter);
             Text19->setFocus();
             return;
@@ -80,7 +80,7 @@ void Adressenerfassung::Command25_Click()
         return;
     }
     const QString neu = Text20->text();
-    if (neu.size() > shell::maxKennwortlänge) {
+    if (neu.size() > core::maxKennwortlänge) {
         dialogs::meldung(QStringLiteral("Passwort zu lang"), Knöpfe::ok, Symbol::keins, kWächter);
         Text20->setFocus();
         return;
@@ -92,7 +92,7 @@ void Adressenerfassung::Command25_Click()
     }
     try {
         db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
-                       {shell::kennwortHash(neu), a});
+                       {core::kennwortHash(neu), a});
     } catch (const DbFehler& f) {
         // Not stored: the frame stays open with what was typed.
         dialogs::fehlerMelden(f);

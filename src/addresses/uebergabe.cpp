@@ -3,16 +3,16 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "core/aktueller_auftrag.h"
 #include "data/hilfen.h"
 #include "data/links.h"
-#include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/shell/shell.h"
-#include "shell/rechte.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -36,12 +36,6 @@ namespace {
 const QString kAuftrag = QStringLiteral("Verleihaufträge");
 const QString kAuftragNr = QStringLiteral("AuftragNr");
 
-QString sperrinhaberDesAuftrags(long auftragNr)
-{
-    return db().einzelwert(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr})
-        .alsText();
-}
-
 } // namespace
 
 bool webadresseÖffnen(const QString& adresse)
@@ -61,21 +55,20 @@ bool webadresseÖffnen(const QString& adresse)
 
 bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 {
-    const QString& platz = shell::zustand().Arbeitsplatzname;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
                                       {auftragNr});
         if (rs.eof()) return true;  // no such order: nothing to write
-        const bool schonEigen = rs.feld(0).alsText() == platz;
         rs.schließen();
-        if (!schonEigen) shell::DatensatzSperren(kAuftrag, kAuftragNr, auftragNr);
-        if (sperrinhaberDesAuftrags(auftragNr) != platz) {
-            shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
+        // The order's lock for the write, freed on every way out; a lock this
+        // workstation held already stays.
+        const core::Sperrwächter sperre(kAuftrag, kAuftragNr, auftragNr);
+        if (!sperre.gehalten()) {
+            core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
             return false;
         }
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
                        {adrNr(), auftragNr});
-        if (!schonEigen) shell::DatensatzFreigeben(kAuftrag, kAuftragNr, auftragNr);
     } catch (const DbFehler&) {
         return false;
     }
@@ -85,11 +78,13 @@ bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 void Adressenerfassung::anAuftrag_Click()
 {
     // The customer goes into the order under the order's own right and lock.
-    const long auftrag = orders::aktuelleAuftragNr();
+    // The order window (loaded from start-up on) holds the current order.
+    ctl::fenster(QStringLiteral("Auftragserfassung"));
+    const long auftrag = core::aktuellerAuftrag().AuftragNr;
     if (auftrag > 0) {
         try {
-            if (shell::istBerechtigt(kAuftrag, 3, true) == 0) return;
-            if (shell::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
+            if (core::istBerechtigt(kAuftrag, 3, true) == 0) return;
+            if (core::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
         } catch (const DbFehler&) {
             return;
         }
@@ -116,11 +111,11 @@ void Adressenerfassung::anAuftrag_Click()
     if (!Speichern_Click()) return;
 
     if (auftrag > 0 && !kundeInAuftragSchreiben(auftrag)) return;
-    if (auto* f = orders::auftragsfenster()) {
+    if (auto* f = ctl::fenster(QStringLiteral("Auftragserfassung"))) {
         f->show();
         f->raise();
         f->activateWindow();
-        f->kundenfelderFüllen();
+        core::aktuellerAuftragGeändert();
     }
     entladen();
 }
@@ -181,14 +176,14 @@ void Adressenerfassung::Links_Click() { LinksNeu->setEnabled(adrNr() != 1); }
 void Adressenerfassung::LinksNeu_Click()
 {
     if (!schreibrecht()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("11"), AdrNr->text());
 }
 
 void Adressenerfassung::DateiLinksNeu_Click()
 {
     if (!schreibrecht()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     linkeditorZeigen(QStringLiteral("11"), QStringLiteral("0"));
 }
 
@@ -206,7 +201,7 @@ void Adressenerfassung::Command11_Click()
     if (!schreibrecht()) return;
     if (!List6[1]->currentItem()) return;
     const long linkID = gewählteId(List6[1]);
-    shell::zustand().Änderungsmodus = true;
+    core::zustand().Änderungsmodus = true;
     ctl::Fenster* editor = ctl::fenster(QStringLiteral("LinksErstellen"));
     if (!editor) return;
     editor->show();

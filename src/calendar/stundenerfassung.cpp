@@ -8,7 +8,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,7 +145,7 @@ void Stundenerfassung::Form_Load()
 {
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
 
-    const auto& z = shell::zustand();
+    const auto& z = core::zustand();
     if (z.AktuellerBenutzer > 0) {
         AktuellePerson = z.AktuellerBenutzer;
     } else {
@@ -198,7 +198,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
 
     try {
         // The oldest open period of the person is the one to close.
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT * FROM Stunden WHERE PersonalID = ? AND gelöscht = false AND isnull(bis) "
                            "ORDER BY von, ID"),
             {Wert(personalID)});
@@ -253,7 +253,7 @@ void Stundenerfassung::Command4_Click()
 
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"),
             {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
         if (änderung) {

@@ -6,7 +6,7 @@
 // badge prepares a clock-in (a new open period starting now) or a clock-out
 // (the person's open period ending now), stored only by "OK".
 #include "platform/controls/fenster.h"
-#include "shell/schaltzentrale.h"
+#include "core/stempeluhr.h"
 
 class QComboBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class Datumsfeld;
 
 namespace calendar {
 
-class Stundenerfassung : public platform::controls::Fenster, public shell::Stempeluhr {
+class Stundenerfassung : public platform::controls::Fenster, public core::Stempeluhr {
 public:
     Stundenerfassung();
 

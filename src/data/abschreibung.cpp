@@ -3,35 +3,31 @@
 #include "data/barcode.h"
 #include "data/links.h"
 #include "data/lesen.h"
-#include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace data {
 
 using platform::db::DbFehler;
 using platform::db::Transaktion;
 using platform::db::Wert;
-namespace ctl = platform::controls;
 namespace dlg = platform::dialogs;
 
 namespace {
 
 using lesen::db;
 
-constexpr double kBreite = 5685;  // design size of the note window in twips
-constexpr double kHöhe = 2730;
 constexpr int kArtLeihartikel = 1;
 
-const QString stockfenster = QStringLiteral("Bestandserfassung");
+std::function<void(std::int32_t)>& löschinfoAnzeige()
+{
+    static std::function<void(std::int32_t)> anzeige;
+    return anzeige;
+}
 
 // True when the stock count table counts the item: usable, not written off,
 // in no kit, and of this workstation's branch (the rule of the query Bestand1).
@@ -41,7 +37,7 @@ bool imBestandGezählt(std::int32_t inventarNr)
                .einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? "
                                           "AND Einsetzbar = True AND gelöscht = False "
                                           "AND (KombiID = 0 OR isnull(KombiID)) AND Niederlassung = ?"),
-                           {inventarNr, shell::zustand().StandortID})
+                           {inventarNr, core::zustand().StandortID})
                .alsGanzzahl()
            > 0;
 }
@@ -64,28 +60,6 @@ void bestandÄndern(std::int32_t artikelID, int um)
         {um, artikelID, kArtLeihartikel});
 }
 
-// The width of the stock window's article panel in twips; 0 without the window.
-double artikelrahmenBreite()
-{
-    if (!ctl::istGeladen(stockfenster)) return 0;
-    auto* fenster = ctl::fenster(stockfenster);
-    auto* rahmen = fenster ? fenster->findChild<QWidget*>(QStringLiteral("Frame21")) : nullptr;
-    if (!rahmen) return 0;
-    if (auto g = ctl::twipsGeometrie(rahmen)) return g->width();
-    return ctl::pixelZuTwipsX(rahmen->width());
-}
-
-void stockfensterBreiteSetzen(double breite)
-{
-    if (!ctl::istGeladen(stockfenster)) return;
-    if (auto* fenster = ctl::fenster(stockfenster)) {
-        const QRectF g = ctl::fenstergeometrie(fenster);
-        ctl::setzeFenstergeometrie(fenster, g.left(), g.top(), breite, g.height());
-    }
-}
-
-const QString hellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
-
 } // namespace
 
 bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
@@ -106,15 +80,7 @@ bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
     }
     LinkdateienLöschen(links);
 
-    if (auto* info = dynamic_cast<Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")))) {
-        info->vorbereiten(inventarNr);
-        info->show();
-        info->raise();
-        info->activateWindow();
-        info->Text1->setFocus();
-    }
-    // The stock window narrows to its article panel; the note window stands beside it.
-    if (ctl::istGeladen(stockfenster)) stockfensterBreiteSetzen(artikelrahmenBreite() + 50);
+    if (löschinfoAnzeige()) löschinfoAnzeige()(inventarNr);
     return true;
 }
 
@@ -215,6 +181,11 @@ bool istArtikellöschenzulässig(std::int32_t artikelID)
     return zulässig;
 }
 
+void setzeLöschinfoAnzeige(std::function<void(std::int32_t inventarNr)> anzeige)
+{
+    löschinfoAnzeige() = std::move(anzeige);
+}
+
 void BarcodevergebenSetzen(const QString& barcode)
 {
     try {
@@ -224,106 +195,5 @@ void BarcodevergebenSetzen(const QString& barcode)
         // Passed over: the mark only says that a label exists, and a scan must not stop at it.
     }
 }
-
-// --- the note window -----------------------------------------------------------
-
-Löschinfo::Löschinfo() : Fenster(QStringLiteral("Löschinfo"))
-{
-    setWindowTitle(QStringLiteral("Löschinfo"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    Frame1 = new QGroupBox(QStringLiteral("Zusätzliche Information zum Löschvorgang"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ctl::platzieren(Frame1, 120, 60, 5325, 2220);
-
-    Label1 = new QLabel(QStringLiteral("Kommentar"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ctl::platzieren(Label1, 120, 360, 1095, 255);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(80);
-    ctl::platzieren(Text1, 1215, 300, 3975, 315);
-
-    Label2 = new QLabel(QStringLiteral("Datum"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ctl::platzieren(Label2, 120, 840, 1095, 255);
-    Text2 = new QLineEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    ctl::platzieren(Text2, 1215, 780, 1335, 315);
-
-    Command24 = new QPushButton(QStringLiteral("OK"), Frame1);
-    Command24->setObjectName(QStringLiteral("Command24"));
-    ctl::platzieren(Command24, 120, 1500, 1575, 495);
-    Command1 = new QPushButton(QStringLiteral("&Ändern"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    ctl::platzieren(Command1, 1875, 1500, 1575, 495);
-    Command27 = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
-    Command27->setObjectName(QStringLiteral("Command27"));
-    ctl::platzieren(Command27, 3630, 1500, 1575, 495);
-    for (auto* knopf : {Command24, Command1, Command27}) knopf->setAutoDefault(false);
-
-    connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
-}
-
-void Löschinfo::Form_Load()
-{
-    const auto b = ctl::bildschirm();
-    const auto f = ctl::dialogFaktoren();
-    ctl::skalieren(this, f);
-    const double höhe = kHöhe * f.vertikal;
-    ctl::setzeFenstergeometrie(this, artikelrahmenBreite() + 50, (b.höheTwips() - höhe) / 2,
-                               kBreite * f.horizontal, höhe);
-}
-
-void Löschinfo::vorbereiten(std::int32_t inventarNr)
-{
-    inventarNr_ = inventarNr;
-    Text1->clear();
-    Text1->setEnabled(true);
-    Text1->setStyleSheet(hellgelb);
-    Text2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    Text2->setStyleSheet(hellgelb);
-    Command1->setEnabled(false);
-    setzeStandardknopf(Command24);
-    setzeAbbruchknopf(Command27);
-}
-
-void Löschinfo::Command1_Click()
-{
-    Text1->setEnabled(true);
-    Text2->setEnabled(true);
-    Text1->setStyleSheet(hellgelb);
-    Text2->setStyleSheet(hellgelb);
-    Text1->setFocus();
-}
-
-void Löschinfo::Command24_Click()
-{
-    const QString notiz = Text1->text().isEmpty() ? QStringLiteral(" ") : Text1->text();
-    const auto datum = lesen::datumAusText(Text2->text());
-    if (!datum) {
-        dlg::meldung(QStringLiteral("Datumseingabe ungültig!"), dlg::Knöpfe::ok, dlg::Symbol::ausruf,
-                     QStringLiteral("Der Eingabewächter"));
-        Text2->setFocus();
-        return;
-    }
-    try {
-        db().ausführen(
-            QStringLiteral("UPDATE Einzelteile SET Löschinfo = ?, Löschdatum = ? WHERE InventarNr = ?"),
-            {notiz, *datum, inventarNr_});
-    } catch (const DbFehler& f) {
-        // Nothing stored: the window stays open with its content.
-        dlg::meldung(f.text() + QStringLiteral("\nFehlerNr: ") + shell::zahltext(f.nummer()), dlg::Knöpfe::ok,
-                     dlg::Symbol::kritisch);
-        return;
-    }
-    Command27_Click();
-}
-
-void Löschinfo::Command27_Click() { entladen(); }
-
-void Löschinfo::Form_Unload() { stockfensterBreiteSetzen(ctl::bildschirm().breiteTwips() * 4 / 5); }
 
 } // namespace data

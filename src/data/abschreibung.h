@@ -1,23 +1,17 @@
 #pragma once
-// Writing numbered items off and reactivating them, the note window
-// Löschinfo that a write-off opens beside the stock window, booking an item
-// back from an order, and small checks of items, stations and articles.
-#include "platform/controls/fenster.h"
-
+// Writing numbered items off and reactivating them, booking an item back
+// from an order, and small checks of items, stations and articles.
 #include <QString>
 #include <cstdint>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <functional>
 
 namespace data {
 
 // Writes the item off: offers to delete its links, marks it deleted (also in
 // every open stocktaking), lowers the stock count of the rental article by
 // one when the item was counted there, and opens the note window Löschinfo
-// beside the stock window's article panel. The rows are stored in one
+// beside the stock window's article panel (through the function registered
+// with setzeLöschinfoAnzeige). The rows are stored in one
 // transaction, all or none, and the linked files chosen are deleted only
 // after it committed. A failure is shown and changes nothing; false then.
 [[nodiscard]] bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
@@ -40,38 +34,9 @@ bool istArtikellöschenzulässig(std::int32_t artikelID);
 // over: the mark only says that a label exists, and a scan must not stop at it.
 void BarcodevergebenSetzen(const QString& barcode);
 
-// The note window of a write-off: a comment and the write-off date for the
-// item just written off. "OK" stores both, "Abbrechen" (or the close box)
-// keeps the write-off without a note; either way the stock window gets back
-// its width of four fifths of the screen.
-class Löschinfo : public platform::controls::Fenster {
-public:
-    Löschinfo();
-
-    QGroupBox* Frame1 = nullptr;     // "Zusätzliche Information zum Löschvorgang"
-    QLabel* Label1 = nullptr;        // "Kommentar"
-    QLabel* Label2 = nullptr;        // "Datum"
-    QLineEdit* Text1 = nullptr;      // the note, at most 80 characters
-    QLineEdit* Text2 = nullptr;      // the write-off date, "dd.mm.yyyy"
-    QPushButton* Command24 = nullptr; // "OK"
-    QPushButton* Command1 = nullptr;  // "&Ändern"
-    QPushButton* Command27 = nullptr; // "Abbrechen"
-
-    // Prepares the window for the item just written off: empty note, today's
-    // date, both fields light yellow, "&Ändern" disabled.
-    void vorbereiten(std::int32_t inventarNr);
-    std::int32_t inventarNr() const { return inventarNr_; }
-
-    void Command1_Click();
-    void Command24_Click();
-    void Command27_Click();
-
-protected:
-    void Form_Load() override;
-    void Form_Unload() override;
-
-private:
-    std::int32_t inventarNr_ = 0;
-};
+// The window area registers how the note window of a write-off is shown for
+// the item just written off (the stock area: Löschinfo beside the stock
+// window). Without a registered function a write-off shows nothing.
+void setzeLöschinfoAnzeige(std::function<void(std::int32_t inventarNr)> anzeige);
 
 } // namespace data

@@ -2,7 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace data {
 
@@ -54,7 +54,7 @@ std::optional<Wert> artikelfeld(std::int32_t id, std::int16_t herkunft, std::ini
 bool angebotAuflösen(std::int32_t& id, std::int16_t& herkunft)
 {
     if (herkunft != 7) return true;
-    auto rs = shell::zustand().Datenbank.öffneRecordset(
+    auto rs = core::zustand().Datenbank.öffneRecordset(
         QStringLiteral("SELECT HerkunftID, ArtikelbezeichnungID FROM ZugAngebote WHERE AngebotID = ?"), {Wert(id)});
     if (rs.eof()) return false;
     herkunft = static_cast<std::int16_t>(lesen::ganzzahl(rs.feld(0)));
@@ -224,7 +224,7 @@ QString GetHersteller(std::int32_t artikelID)
 
 double GetHöchsterAnschaffungspreis(std::int32_t artikelID)
 {
-    return lesen::zahl(shell::zustand().Datenbank.einzelwert(
+    return lesen::zahl(core::zustand().Datenbank.einzelwert(
         QStringLiteral("SELECT Max(Anschaffungspreis) FROM Einzelteile WHERE ArtikelbezeichnungID = ?"),
         {Wert(artikelID)}));
 }
@@ -242,14 +242,14 @@ bool istBarcodeErforderlich(std::int32_t id, std::int16_t herkunft)
 
 QString GetKombinationsbezeichnung(std::int32_t kombiID)
 {
-    auto rs = shell::zustand().Datenbank.öffneRecordset(
+    auto rs = core::zustand().Datenbank.öffneRecordset(
         QStringLiteral("SELECT KombiArtikel.KombiArtikelBezeichnung, Kombinationen.KombiNr "
                        "FROM Kombinationen INNER JOIN KombiArtikel "
                        "ON Kombinationen.KombiArtikelID = KombiArtikel.KombiArtikelID "
                        "WHERE Kombinationen.KombiID = ?"),
         {Wert(kombiID)});
     if (rs.eof()) return QString();
-    return lesen::text(rs.feld(0)) + QStringLiteral(" Nr") + shell::zahltext(lesen::ganzzahl(rs.feld(1)));
+    return lesen::text(rs.feld(0)) + QStringLiteral(" Nr") + core::zahltext(lesen::ganzzahl(rs.feld(1)));
 }
 
 } // namespace data

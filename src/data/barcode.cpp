@@ -3,7 +3,7 @@
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,7 +54,7 @@ std::int32_t GetInventarNrausBarcode(const QString& scan)
 {
     if (scan.trimmed().isEmpty()) return 0;
     const auto zahl = alsZahl(scan);
-    const QString vergleich = zahl ? shell::zahltext(*zahl) : scan;
+    const QString vergleich = zahl ? core::zahltext(*zahl) : scan;
     try {
         const auto w = lesen::ersterWert(QStringLiteral("SELECT InventarNr FROM Einzelteile WHERE Zusatzcode = ?"),
                                          {Wert(vergleich)});
@@ -165,7 +165,7 @@ QString GetContainername(std::int32_t containerID)
     auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr FROM Container WHERE ContainerID = ?"),
                                   {Wert(containerID)});
     if (rs.eof()) lesen::keinDatensatz();
-    return lesen::text(rs.feld(0)) + QStringLiteral(" Nr.") + shell::zahltext(lesen::ganzzahl(rs.feld(1)));
+    return lesen::text(rs.feld(0)) + QStringLiteral(" Nr.") + core::zahltext(lesen::ganzzahl(rs.feld(1)));
 }
 
 std::int32_t GetContainerInventarNr(std::int32_t containerID)

@@ -3,7 +3,7 @@
 #include "data/artikel.h"
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <algorithm>
 #include <map>
@@ -116,7 +116,7 @@ bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID
                                        "AND HerkunftID = ? AND LieferantID = ?"),
                         {Wert(auftragNr), Wert(artikelID), Wert(herkunftID), Wert(lieferant)}));
     if (ausgegeben <= neueMenge) return false;
-    dialogs::meldung(QStringLiteral("Von dem Artikel sind bereits ") + shell::zahltext(ausgegeben) +
+    dialogs::meldung(QStringLiteral("Von dem Artikel sind bereits ") + core::zahltext(ausgegeben) +
                          QStringLiteral(" Stück ausgegeben!\rDie Reduzierung der Anzahl unter die ausgegebene "
                                         "Menge ist nicht zulässig!"),
                      dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
@@ -162,7 +162,7 @@ QString GetLadelistenInhalt(std::int32_t detaillID)
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         std::int32_t id = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
         std::int16_t herkunft = static_cast<std::int16_t>(rs.feld(2).alsInt());
-        text += shell::zahltext(lesen::zahl(rs.feld(0))) + QLatin1Char(' ') + GetArtikelbezeichnung(id, herkunft) +
+        text += core::zahltext(lesen::zahl(rs.feld(0))) + QLatin1Char(' ') + GetArtikelbezeichnung(id, herkunft) +
                 QStringLiteral(", ");
     }
     text.chop(2);

@@ -2,7 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace data {
 
@@ -32,7 +32,7 @@ void schritt(Schritt&& s)
 
 bool BestandstabelleAufbauen()
 {
-    auto& db = shell::zustand().Datenbank;
+    auto& db = core::zustand().Datenbank;
     try {
         // Waits for the write lock as long as the busy timeout allows.
         platform::db::Transaktion t(db);
@@ -57,7 +57,7 @@ bool BestandstabelleAufbauen()
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing of the rebuild is stored: Bestand keeps the counts it had.
-        platform::dialogs::meldung(shell::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
+        platform::dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
         return false;
     }
     return true;
@@ -67,14 +67,14 @@ namespace {
 
 Wert wert(const QString& sql, const QList<Wert>& parameter)
 {
-    return shell::zustand().Datenbank.einzelwert(sql, parameter);
+    return core::zustand().Datenbank.einzelwert(sql, parameter);
 }
 
 // Issued less returned over the issue rows the condition selects (a row
 // without a returned quantity has returned nothing).
 std::int16_t außerHaus(const QString& bedingung, const QList<Wert>& parameter)
 {
-    auto rs = shell::zustand().Datenbank.öffneRecordset(
+    auto rs = core::zustand().Datenbank.öffneRecordset(
         QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen WHERE ") + bedingung, parameter);
     return lesen::menge(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
 }

@@ -2,7 +2,7 @@
 
 #include "data/lesen.h"
 #include "schema/fibu.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QLocale>
@@ -31,10 +31,10 @@ QString diesesJahr() { return jahrestext(QDate::currentDate().year()); }
 
 // Closes the yearly connection when a procedure ends, also on a failure.
 struct FibuSchließen {
-    ~FibuSchließen() { shell::zustand().FibuDatenbank.schließen(); }
+    ~FibuSchließen() { core::zustand().FibuDatenbank.schließen(); }
 };
 
-Verbindung& fibu() { return shell::zustand().FibuDatenbank; }
+Verbindung& fibu() { return core::zustand().FibuDatenbank; }
 
 // Stored texts are never empty: an empty one is kept as one blank.
 QString gespeicherterText(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
@@ -83,7 +83,7 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
                         const QString& buchungstext, std::int32_t personalID)
 {
     // A connection of its own; the file of the year is not created here.
-    Verbindung f = Verbindung::öffnen(shell::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
+    Verbindung f = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
                                                             + QStringLiteral(".mdb")));
     const std::int32_t einheit = GetMengeneinheitsID(artikelID);
 

@@ -3,7 +3,7 @@
 #include "data/artikel.h"
 #include "data/lesen.h"
 #include "platform/controls/gitter.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace data {
 
@@ -52,8 +52,8 @@ void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t co
             const std::int16_t art = herkunft;
             const QString bezeichnung = GetArtikelbezeichnung(id, herkunft);
             gitter.zeileHinzufügen(bezeichnung + QString(320, QLatin1Char(' ')) + QStringLiteral("0\t") +
-                                   shell::zahltext(artikel) + QLatin1Char('\t') + shell::zahltext(art) +
-                                   QLatin1Char('\t') + shell::zahltext(lesen::zahl(rs.feld(2))));
+                                   core::zahltext(artikel) + QLatin1Char('\t') + core::zahltext(art) +
+                                   QLatin1Char('\t') + core::zahltext(lesen::zahl(rs.feld(2))));
         }
     }
 

@@ -1,12 +1,12 @@
 #include "data/einstellungen.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace data {
 
 bool istAutobuchung()
 {
-    auto rs = shell::zustand().Datenbank.öffneRecordset(
+    auto rs = core::zustand().Datenbank.öffneRecordset(
         QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Autobuchung'"));
     return !rs.eof() && rs.feld(0).alsGanzzahl() == -1;
 }

@@ -6,7 +6,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/zeichenziel.h"
 #include "platform/shell/shell.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ void zahlenFüllen(Liste* liste, const QString& sql, const QString& anzeigefeld,
 {
     liste->hide();
     liste->clear();
-    auto rs = shell::zustand().Datenbank.öffneRecordset(sql);
+    auto rs = core::zustand().Datenbank.öffneRecordset(sql);
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         const QString text = lesen::text(rs.feld(anzeigefeld)).trimmed();
         hinzufügen(liste, platform::controls::eintrag(text, lesen::ganzzahl(rs.feld(idfeld))));

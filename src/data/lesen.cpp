@@ -1,6 +1,6 @@
 #include "data/lesen.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -8,7 +8,7 @@
 
 namespace data::lesen {
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
 
@@ -23,7 +23,7 @@ void nullFehler()
 void artFehler(int herkunft)
 {
     throw DbFehler(platform::db::fehlernummer::Unbekannt,
-                   QStringLiteral("Diese Herkunft wird hier nicht gelesen:") + shell::zahltext(herkunft));
+                   QStringLiteral("Diese Herkunft wird hier nicht gelesen:") + core::zahltext(herkunft));
 }
 
 void typFehler(const QString& text)
@@ -74,7 +74,7 @@ std::int16_t menge(const Wert& w)
 
 std::optional<Wert> ersterWert(const QString& sql, const QList<Wert>& parameter)
 {
-    auto rs = shell::zustand().Datenbank.öffneRecordset(sql, parameter);
+    auto rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
     if (rs.eof()) return std::nullopt;
     return rs.feld(0);
 }
@@ -126,7 +126,7 @@ bool istUhrzeit(const QString& text)
 std::int32_t aktuelleAuftragNr()
 {
     return static_cast<std::int32_t>(
-        shell::zustand().Datenbank.einzelwert(QStringLiteral("SELECT AktuelleAuftragNr()")).alsGanzzahl());
+        core::zustand().Datenbank.einzelwert(QStringLiteral("SELECT AktuelleAuftragNr()")).alsGanzzahl());
 }
 
 } // namespace data::lesen

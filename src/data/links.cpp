@@ -5,7 +5,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/shell/shell.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -14,13 +14,13 @@ using platform::db::DbFehler;
 namespace {
 
 template <class Liste, class Hinzufügen>
-void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld,
-            Hinzufügen hinzufügen)
+void füllen(Liste* liste, const QString& sql, const QList<platform::db::Wert>& parameter, const QString& anzeigefeld,
+            const QString& idfeld, Hinzufügen hinzufügen)
 {
     liste->hide();
     liste->clear();
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(sql);
+        auto rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             try {
                 const auto text = rs.feld(anzeigefeld);
@@ -41,10 +41,16 @@ void füllen(Liste* liste, const QString& sql, const QString& anzeigefeld, const
 
 void ListeFüllen(QListWidget* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
 {
+    ListeFüllen(liste, sql, {}, anzeigefeld, idfeld);
+}
+
+void ListeFüllen(QListWidget* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
+                 const QString& anzeigefeld, const QString& idfeld)
+{
     // Every entry is one line in the list's font: the list need not measure
     // each of the long entries (display text and hidden id) to lay them out.
     liste->setUniformItemSizes(true);
-    füllen(liste, sql, anzeigefeld, idfeld, [](QListWidget* l, const QString& e) { l->addItem(e); });
+    füllen(liste, sql, parameter, anzeigefeld, idfeld, [](QListWidget* l, const QString& e) { l->addItem(e); });
 }
 
 void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
@@ -52,7 +58,7 @@ void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefe
     // Emptying and filling choose nothing and fire no change: afterwards no
     // entry is chosen, as before the first choice of the user.
     const bool vorher = liste->blockSignals(true);
-    füllen(liste, sql, anzeigefeld, idfeld, [](QComboBox* l, const QString& e) { l->addItem(e); });
+    füllen(liste, sql, {}, anzeigefeld, idfeld, [](QComboBox* l, const QString& e) { l->addItem(e); });
     liste->setCurrentIndex(-1);
     liste->blockSignals(vorher);
 }

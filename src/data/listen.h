@@ -1,5 +1,8 @@
 #pragma once
 // Filling lists with hidden record ids, and placing inline panels.
+#include "platform/db/wert.h"
+
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -16,6 +19,9 @@ namespace data {
 // id is Null gets no entry.
 void ListeFüllen(QListWidget* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld);
 void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld);
+// The same for a query with bound values.
+void ListeFüllen(QListWidget* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
+                 const QString& anzeigefeld, const QString& idfeld);
 
 // Places the panel in its window: top (window height - panel height) / 3,
 // left (window width - panel width) / 2, in twips of the window's outer size;

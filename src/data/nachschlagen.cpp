@@ -1,7 +1,7 @@
 #include "data/nachschlagen.h"
 
 #include "data/lesen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/drucker.h"
 

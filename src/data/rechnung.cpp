@@ -2,8 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
-#include "upgrade/upgrade.h"
+#include "core/zustand.h"
 
 #include <cmath>
 #include <optional>
@@ -124,7 +123,7 @@ QString GetRechnungsnummer()
         QStringLiteral("SELECT RechNr, Rechzusatz FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
     const Wert nummer = rs.feld(QStringLiteral("RechNr"));
     if (!nummer.istNull())
-        return rs.feld(QStringLiteral("Rechzusatz")).alsText() + shell::zahltext(double(nummer.alsGanzzahl()));
+        return rs.feld(QStringLiteral("Rechzusatz")).alsText() + core::zahltext(double(nummer.alsGanzzahl()));
 
     auto zähler = v.öffneRecordset(QStringLiteral("SELECT [Text], Text2 FROM Einstellungen WHERE EinstellID = 0"));
     return zähler.feld(QStringLiteral("Text2")).alsText() + zähler.feld(QStringLiteral("Text")).alsText();
@@ -210,7 +209,7 @@ void RechnungsnummerVergeben()
         const qint64 nummer = zählerwert(alt);
         const int weiter = v.ausführen(
             QStringLiteral("UPDATE Einstellungen SET [Text] = ? WHERE EinstellID = 0 AND [Text] = ?"),
-            {shell::zahltext(double(nummer + 1)), alt});
+            {core::zahltext(double(nummer + 1)), alt});
         if (weiter == 0) {
             if (versuch < 10) continue;
             throw DbFehler(fn::Unbekannt, QStringLiteral("Der Rechnungsnummernzähler konnte nicht weitergestellt werden."));
@@ -222,22 +221,6 @@ void RechnungsnummerVergeben()
         t.bestätigen();
         return;
     }
-}
-
-void RechnungsnummerErhöhen() { DatenbankNeuÖffnen(); }
-
-void DatenbankNeuÖffnen()
-{
-    auto& z = shell::zustand();
-    // The new connection is opened before the old one is given up, so that a
-    // file that cannot be opened leaves the workstation with its connection.
-    Verbindung neu = Verbindung::öffnen(shell::datenpfadDatei(QStringLiteral("Daten.mdb")));
-    z.Datenbank.schließen();
-    z.Datenbank = std::move(neu);
-
-    const Wert ohneDatum = z.Datenbank.einzelwert(
-        QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE isnull(Datum) OR isnull(bisDatum)"));
-    if (ohneDatum.alsGanzzahl() > 0) upgrade::DatenbankReparieren();
 }
 
 } // namespace data

@@ -64,11 +64,6 @@ double GetVerlustpreis(std::int32_t artikelID);
 // that has its number already keeps it, with its date and prefix; it is only
 // marked invoiced again.
 void RechnungsnummerVergeben();
-// Completes the numbering: a fresh connection to the main database.
-void RechnungsnummerErhöhen();
-// Closes the main connection and opens Daten.mdb in the data folder again;
-// runs the repair when an order has no start or end date. When the file
-// cannot be opened the old connection stays and the failure goes to the caller.
-void DatenbankNeuÖffnen();
+// upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 
 } // namespace data

@@ -2,7 +2,7 @@
 
 #include "data/barcode.h"
 #include "data/lesen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace data {
 

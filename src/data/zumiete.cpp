@@ -1,7 +1,7 @@
 #include "data/zumiete.h"
 
 #include "data/lesen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDateTime>
 

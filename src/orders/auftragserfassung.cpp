@@ -1,7 +1,8 @@
 #include "orders/auftragserfassung.h"
 
+#include "core/aktueller_auftrag.h"
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <QLabel>
@@ -14,16 +15,15 @@ using platform::db::DbFehler;
 Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassung"))
 {
     setWindowTitle(QStringLiteral("Auftragserfassung"));
-    AuftragNr = new QLabel(QStringLiteral("0"), this);
-    AuftragNr->setObjectName(QStringLiteral("AuftragNr"));
-    ctl::platzieren(AuftragNr, 120, 120, 1500, 315);
-    GesamtNr = new QLabel(QStringLiteral("0"), this);
-    GesamtNr->setObjectName(QStringLiteral("GesamtNr"));
-    ctl::platzieren(GesamtNr, 1740, 120, 1500, 315);
-    Label28 = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
-    Label28->setObjectName(QStringLiteral("Label28"));
-    ctl::platzieren(Label28, 3360, 120, 1500, 315);
+    AuftragNr = ctl::neu<QLabel>(this, QStringLiteral("AuftragNr"), 120, 120, 1500, 315);
+    AuftragNr->setText(QStringLiteral("0"));
+    GesamtNr = ctl::neu<QLabel>(this, QStringLiteral("GesamtNr"), 1740, 120, 1500, 315);
+    GesamtNr->setText(QStringLiteral("0"));
+    Label28 = ctl::neu<QLabel>(this, QStringLiteral("Label28"), 3360, 120, 1500, 315);
+    Label28->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
+
+Auftragserfassung::~Auftragserfassung() { core::aktuellerAuftrag() = core::AktuellerAuftrag{}; }
 
 void Auftragserfassung::Form_Load()
 {
@@ -32,7 +32,7 @@ void Auftragserfassung::Form_Load()
     // The current order is the first one by start date.
     long erster = 0;
     try {
-        auto rs = shell::zustand().Datenbank.öffneRecordset(
+        auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT AuftragNr FROM Verleihaufträge ORDER BY Datum"));
         if (!rs.eof()) erster = static_cast<long>(rs.feld(0).alsGanzzahl());
     } catch (const DbFehler&) {
@@ -46,7 +46,7 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
     long gesamt = 0;
     if (auftragNr > 0) {
         try {
-            gesamt = static_cast<long>(shell::zustand()
+            gesamt = static_cast<long>(core::zustand()
                                            .Datenbank
                                            .einzelwert(QStringLiteral("SELECT Gesamtauftrag FROM Verleihaufträge WHERE AuftragNr = ?"),
                                                        {static_cast<long long>(auftragNr)})
@@ -57,6 +57,10 @@ void Auftragserfassung::auftragÖffnen(long auftragNr)
     }
     AuftragNr->setText(QString::number(auftragNr));
     GesamtNr->setText(QString::number(gesamt));
+    auto& aktuell = core::aktuellerAuftrag();
+    aktuell = core::AktuellerAuftrag{};
+    aktuell.AuftragNr = static_cast<std::int32_t>(auftragNr);
+    aktuell.Gesamtauftrag = static_cast<std::int32_t>(gesamt);
 }
 
 void Auftragserfassung::kundenfelderFüllen()
@@ -84,6 +88,9 @@ long aktuelleGesamtNr()
 void registrieren()
 {
     ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
+    core::setzeAuftragsanzeige([] {
+        if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) auftragsfenster()->kundenfelderFüllen();
+    });
     platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"),
                                   [] { return platform::db::Wert(static_cast<long long>(aktuelleAuftragNr())); });
     platform::db::appwerte::setze(QStringLiteral("AktuelleGesamtNr"),

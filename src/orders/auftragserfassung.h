@@ -11,12 +11,14 @@ namespace orders {
 class Auftragserfassung : public platform::controls::Fenster {
 public:
     Auftragserfassung();
+    ~Auftragserfassung() override;
 
     QLabel* AuftragNr = nullptr;  // number of the current order
     QLabel* GesamtNr = nullptr;   // its master order, "0" for none
     QLabel* Label28 = nullptr;    // day of the day view, "dd.mm.yyyy"
 
-    // Makes the order with this number the current one.
+    // Makes the order with this number the current one (also in
+    // core::aktuellerAuftrag, which holds its number and master order).
     void auftragÖffnen(long auftragNr);
 
     // Shows the customer of the current order again after its AdressenID was
@@ -28,8 +30,9 @@ protected:
     void Form_Load() override;
 };
 
-// Registers the order window and the values the saved queries read from it
-// (AktuelleAuftragNr(), AktuelleGesamtNr()).
+// Registers the order window, the values the saved queries read from it
+// (AktuelleAuftragNr(), AktuelleGesamtNr()) and its display of a changed
+// current order (core::aktuellerAuftragGeändert).
 void registrieren();
 
 // The order window, loaded (hidden) on first use.

@@ -1,7 +1,7 @@
 #include "schema/abfragen.h"
 
 #include "schema/erzeugen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace schema {
 
@@ -45,7 +45,7 @@ QString bestand1Sql(int standortId)
     return QStringLiteral("SELECT ArtikelbezeichnungID AS ArtikelID, count(ArtikelbezeichnungID) AS Anzahl "
                           "From Einzelteile Where Einsetzbar = True And gelöscht = False "
                           "AND (KombiID = 0 OR isnull(KombiID)) AND Niederlassung = ")
-        + shell::zahltext(standortId) + QStringLiteral(" GROUP BY ArtikelbezeichnungID;");
+        + core::zahltext(standortId) + QStringLiteral(" GROUP BY ArtikelbezeichnungID;");
 }
 
 } // namespace
@@ -54,7 +54,7 @@ QString bestand2Sql(int standortId)
 {
     return QStringLiteral("SELECT KombiArtikelID AS ArtikelID, count(KombiArtikelID) AS Anzahl "
                           "From Kombinationen Where Einsetzbar = True And gelöscht = False AND Niederlassung = ")
-        + shell::zahltext(standortId) + QStringLiteral(" GROUP BY KombiArtikelID;");
+        + core::zahltext(standortId) + QStringLiteral(" GROUP BY KombiArtikelID;");
 }
 
 namespace {
@@ -147,7 +147,7 @@ void MomentbedarfsabfrageAnlegen()
 
 void BestandsabfragenAnlegen()
 {
-    const int standort = shell::zustand().StandortID;
+    const int standort = core::zustand().StandortID;
     if (!abfrageNeu(QStringLiteral("Bestand1"), bestand1Sql(standort))) return;
     abfrageNeu(QStringLiteral("Bestand2"), bestand2Sql(standort));
 }

@@ -4,7 +4,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ void DatenbankAnlegen()
     namespace dialogs = platform::dialogs;
     using platform::db::DbFehler;
     using platform::db::Verbindung;
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
 
     // The program's folder on this platform is the user's data folder of the
     // program, not the folder of the executable (which a rebuild removes).
@@ -89,7 +89,7 @@ void DatenbankAnlegen()
             z.Datenbank = Verbindung::anlegen(datei);
         } catch (const DbFehler& f) {
             dialogs::meldung(QStringLiteral("Die Datenbank konnte nicht angelegt werden!\n") + f.text() +
-                                 QStringLiteral("\n") + shell::zahltext(f.nummer()),
+                                 QStringLiteral("\n") + core::zahltext(f.nummer()),
                              dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
                              QStringLiteral("Der Eingabewächter"));
             vorschlag = ordner;

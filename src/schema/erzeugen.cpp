@@ -1,13 +1,13 @@
 #include "schema/erzeugen.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace schema {
 
 using platform::db::DbFehler;
 namespace fn = platform::db::fehlernummer;
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 bool tabelleNeu(const platform::db::TabellenDef& def)
 {

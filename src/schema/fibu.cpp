@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/dialoge.h"
 #include "schema/vorgabezeilen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace schema {
 
@@ -15,11 +15,11 @@ namespace fn = platform::db::fehlernummer;
 
 namespace {
 
-Verbindung& fibu() { return shell::zustand().FibuDatenbank; }
+Verbindung& fibu() { return core::zustand().FibuDatenbank; }
 
 QString fibuDatei(const QString& jahr)
 {
-    return shell::datenpfadDatei(QStringLiteral("fib") + jahr + QStringLiteral(".mdb"));
+    return core::datenpfadDatei(QStringLiteral("fib") + jahr + QStringLiteral(".mdb"));
 }
 
 // Creates the table in the yearly file; false when it exists already.
@@ -132,7 +132,7 @@ void FibuKontoDatenAnlegen()
 
 void FibuDatenbankAnlegen(const QString& jahr)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     try {
         z.FibuDatenbank = Verbindung::anlegen(fibuDatei(jahr));
     } catch (const DbFehler& f) {
@@ -160,7 +160,7 @@ void FibuDatenbankAnlegen(const QString& jahr)
 
 void FibuDatenbankÖffnen(const QString& jahr)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     try {
         z.FibuDatenbank = Verbindung::öffnen(fibuDatei(jahr));
         return;
@@ -171,7 +171,7 @@ void FibuDatenbankÖffnen(const QString& jahr)
             return;
         }
         // "FehlerNr", the number as number text, a carriage return, the text.
-        platform::dialogs::meldung(QStringLiteral("FehlerNr ") + shell::zahltext(f.nummer())
+        platform::dialogs::meldung(QStringLiteral("FehlerNr ") + core::zahltext(f.nummer())
                                    + QLatin1Char('\r') + f.text());
     }
 }

@@ -2,7 +2,7 @@
 
 #include "schema/erzeugen.h"
 #include "schema/fibu.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace schema {
 
@@ -13,12 +13,12 @@ using platform::db::TabellenDef;
 
 QString entnahmeTabellenname()
 {
-    return QStringLiteral("Entnahme") + shell::zustand().Arbeitsplatzname;
+    return QStringLiteral("Entnahme") + core::zustand().Arbeitsplatzname;
 }
 
 QString artikelKontenTabellenname()
 {
-    return QStringLiteral("ArtikelKonten") + shell::zustand().Arbeitsplatzname;
+    return QStringLiteral("ArtikelKonten") + core::zustand().Arbeitsplatzname;
 }
 
 void EntnahmeArbeitsplatzAnlegen()
@@ -34,7 +34,7 @@ void EntnahmeArbeitsplatzAnlegen()
 
 void ArtikelKontenArbeitsplatzAnlegen()
 {
-    if (!shell::zustand().FibuDatenbank.istOffen()) return;
+    if (!core::zustand().FibuDatenbank.istOffen()) return;
     try {
         tabelleNeu(TabellenDef{artikelKontenTabellenname(), artikelKontenFelder(true), {}});
     } catch (const DbFehler&) {

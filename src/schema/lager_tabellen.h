@@ -9,8 +9,7 @@ void ContainertypenTabelleAnlegen();   // Containertypen
 void ContainerTabelleAnlegen();        // Container
 void ContainerinhaltTabelleAnlegen();  // Containerinhalt
 void LagerorteTabelleAnlegen();        // Lagerorte
-// ArtkelLager; a newly made table is filled once with all stock present at
-// place -1 ("unbekannt"): the rows of Bestand and every live sale article.
+// ArtkelLager, empty (data::ArtkelLagerAnlegen fills a newly made one).
 void ArtkelLagerTabelleAnlegen();
 void BereitgestelltesTabelleAnlegen(); // Bereitgestelltes
 

@@ -1,7 +1,7 @@
 #include "schema/stationen_tabellen.h"
 
 #include "schema/erzeugen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QList>
 
@@ -97,7 +97,7 @@ void StationenVorbelegen()
          !rs.eof(); rs.nächsterDatensatz())
         gruppen.append(rs.feld(0));
 
-    const std::int32_t standort = shell::zustand().StandortID;
+    const std::int32_t standort = core::zustand().StandortID;
     for (const Wert& gruppe : gruppen) {
         for (int station : {1, 3, 2})
             datenbank.ausführen(

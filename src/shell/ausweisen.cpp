@@ -1,15 +1,16 @@
 #include "shell/ausweisen.h"
 
 #include "data/listen.h"
+#include "data/personal.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 #include "shell/passwort_fenster.h"
 #include "shell/rechteeditor.h"
 #include "shell/werbinich.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,10 +39,9 @@ QFont schrift(const QString& name, double größe, bool fett = false)
 }
 
 template <class T>
-T* neu(QWidget* eltern, const QString& name)
+T* neu(QWidget* eltern, const QString& name, double l, double t, double b, double h)
 {
-    auto* w = new T(eltern);
-    w->setObjectName(name);
+    auto* w = ctl::neu<T>(eltern, name, l, t, b, h);
     w->setFont(schrift(QStringLiteral("Arial"), 8.25));
     return w;
 }
@@ -56,43 +56,36 @@ Ausweisen::Ausweisen() : Fenster(QStringLiteral("Ausweisen"))
     setPalette(p);
     setAutoFillBackground(true);
 
-    Frame1 = new QGroupBox(QStringLiteral("Logg In"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame1"), 0, 0, 7575, 4455);
+    Frame1->setTitle(QStringLiteral("Logg In"));
     Frame1->setFont(schrift(QStringLiteral("Comic Sans MS"), 12, true));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { background-color: #808080; }"
                                          "QGroupBox::title { color: #ffff00; }"));
-    ctl::platzieren(Frame1, 0, 0, 7575, 4455);
 
-    Label1 = neu<QLabel>(Frame1, QStringLiteral("Label1"));
+    Label1 = neu<QLabel>(Frame1, QStringLiteral("Label1"), 1320, 800, 4815, 300);
     Label1->setText(QStringLiteral("Auswahl Mitarbeiter"));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
-    ctl::platzieren(Label1, 1320, 800, 4815, 300);
 
-    Combo1 = neu<QComboBox>(Frame1, QStringLiteral("Combo1"));
+    Combo1 = neu<QComboBox>(Frame1, QStringLiteral("Combo1"), 1320, 1080, 4815, 315);
     ctl::fürVersteckteIdsEinrichten(Combo1);
-    ctl::platzieren(Combo1, 1320, 1080, 4815, 315);
 
-    Label2 = neu<QLabel>(Frame1, QStringLiteral("Label2"));
+    Label2 = neu<QLabel>(Frame1, QStringLiteral("Label2"), 1320, 1950, 4815, 300);
     Label2->setText(QStringLiteral("Passwort eingeben"));
     Label2->setStyleSheet(QStringLiteral("color: white;"));
-    ctl::platzieren(Label2, 1320, 1950, 4815, 300);
 
-    Text1 = neu<QLineEdit>(Frame1, QStringLiteral("Text1"));
+    Text1 = neu<QLineEdit>(Frame1, QStringLiteral("Text1"), 1320, 2280, 4815, 330);
     Text1->setEchoMode(QLineEdit::Password);
-    Text1->setMaxLength(maxKennwortlänge);
+    Text1->setMaxLength(core::maxKennwortlänge);
     Text1->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
-    ctl::platzieren(Text1, 1320, 2280, 4815, 330);
 
-    Command1 = neu<QPushButton>(Frame1, QStringLiteral("Command1"));
+    Command1 = neu<QPushButton>(Frame1, QStringLiteral("Command1"), 2040, 3120, 3375, 495);
     Command1->setText(QStringLiteral("OK"));
     Command1->setEnabled(false);
     Command1->setAutoDefault(false);
-    ctl::platzieren(Command1, 2040, 3120, 3375, 495);
 
-    Command2 = neu<QPushButton>(Frame1, QStringLiteral("Command2"));
+    Command2 = neu<QPushButton>(Frame1, QStringLiteral("Command2"), 2040, 3720, 3375, 495);
     Command2->setText(QStringLiteral("Log Out"));
     Command2->setAutoDefault(false);
-    ctl::platzieren(Command2, 2040, 3720, 3375, 495);
 
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -120,7 +113,7 @@ void Ausweisen::Text1_Change()
 
 void Ausweisen::Command1_Click()
 {
-    auto& z = zustand();
+    auto& z = core::zustand();
     const long id = ctl::idAus(Combo1->currentText());
     QString gespeichert;
     try {
@@ -138,7 +131,7 @@ void Ausweisen::Command1_Click()
     }
 
     QString neuerHash;
-    if (!kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
+    if (!core::kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
         dialogs::meldung(QStringLiteral("Passwort falsch!"));
         return;
     }
@@ -157,7 +150,7 @@ void Ausweisen::Command1_Click()
 
 void Ausweisen::Command2_Click()
 {
-    zustand().AktuellerBenutzer = 0;
+    core::zustand().AktuellerBenutzer = 0;
     entladen();
 }
 
@@ -167,6 +160,7 @@ void anmeldefensterRegistrieren()
     ctl::registrieren(QStringLiteral("WerBinIch"), [] { return new WerBinIch; });
     ctl::registrieren(QStringLiteral("Berechtigungen"), [] { return new Berechtigungen; });
     ctl::registrieren(QStringLiteral("Passwort"), [] { return new Passwort; });
+    data::setzePersonalfrage(personalErfragen);
 }
 
 } // namespace shell

@@ -33,7 +33,8 @@ protected:
 
 // Registers the login window "Ausweisen", the staff identification
 // "WerBinIch", the rights editor "Berechtigungen" and the administrator
-// password window "Passwort".
+// password window "Passwort", and the staff identification as the question
+// of data::GetPersonalID.
 void anmeldefensterRegistrieren();
 
 } // namespace shell

@@ -38,23 +38,18 @@ Datumseingabe::Datumseingabe() : Fenster(QStringLiteral("Datumseingabe"))
     setWindowTitle(QStringLiteral("Datumseingabe"));
     setFont(arial(8.25));
 
-    Label1 = new QLabel(QStringLiteral("Geben Sie das gewünschte Datum ein!"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ctl::neu<QLabel>(this, QStringLiteral("Label1"), 45, 240, 3795, 315);
+    Label1->setText(QStringLiteral("Geben Sie das gewünschte Datum ein!"));
     Label1->setFont(arial(9.75));
-    ctl::platzieren(Label1, 45, 240, 3795, 315);
 
-    Datum = new ctl::Datumsfeld(this);
-    Datum->setObjectName(QStringLiteral("Datum"));
-    ctl::platzieren(Datum, 1410, 585, 975, 255);
+    Datum = ctl::neu<ctl::Datumsfeld>(this, QStringLiteral("Datum"), 1410, 585, 975, 255);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    ctl::platzieren(Command1, 360, 975, 1380, 360);
+    Command1 = ctl::neu<QPushButton>(this, QStringLiteral("Command1"), 360, 975, 1380, 360);
+    Command1->setText(QStringLiteral("OK"));
     connect(Command1, &QPushButton::clicked, this, &Datumseingabe::Command1_Click);
 
-    Command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    ctl::platzieren(Command2, 2160, 975, 1305, 330);
+    Command2 = ctl::neu<QPushButton>(this, QStringLiteral("Command2"), 2160, 975, 1305, 330);
+    Command2->setText(QStringLiteral("Abbrechen"));
     connect(Command2, &QPushButton::clicked, this, &Datumseingabe::Command2_Click);
     setzeAbbruchknopf(Command2);
 }

@@ -9,7 +9,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +48,7 @@ const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu spe
 
 platform::db::Verbindung& db()
 {
-    return zustand().Datenbank;
+    return core::zustand().Datenbank;
 }
 
 // Runs a handler for one kind of event of the controls it watches.
@@ -71,30 +71,26 @@ private:
     std::function<void(QObject*)> handler_;
 };
 
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text, double l, double t, double b, double h,
+QPushButton* knopf(QWidget* parent, const QString& name, const QString& text, double l, double t, double b, double h,
                    const QString& tooltip = QString())
 {
-    auto* k = new QPushButton(text, parent);
-    k->setObjectName(QString::fromUtf8(name));
+    auto* k = ctl::neu<QPushButton>(parent, name, l, t, b, h);
+    k->setText(text);
     k->setToolTip(tooltip);
-    ctl::platzieren(k, l, t, b, h);
     return k;
 }
 
 QLabel* beschriftung(QWidget* parent, const QString& text, double l, double t, double b, double h,
                      const char* name = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(QString::fromUtf8(name));
-    ctl::platzieren(label, l, t, b, h);
+    auto* label = ctl::neu<QLabel>(parent, name ? QString::fromUtf8(name) : QString(), l, t, b, h);
+    label->setText(text);
     return label;
 }
 
-QLineEdit* feld(QWidget* parent, const char* name, double l, double t, double b, double h = 315)
+QLineEdit* feld(QWidget* parent, const QString& name, double l, double t, double b, double h = 315)
 {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    ctl::platzieren(f, l, t, b, h);
+    auto* f = ctl::neu<QLineEdit>(parent, name, l, t, b, h);
     return f;
 }
 
@@ -134,7 +130,7 @@ std::optional<QString> steuersatz(const QString& text)
     bool ok = false;
     const double wert = t.toDouble(&ok);
     if (t.isEmpty() || !ok || !std::isfinite(wert) || wert < 0 || wert > 100) return std::nullopt;
-    return zahltext(std::round(wert * 10000) / 10000).trimmed();
+    return core::zahltext(std::round(wert * 10000) / 10000).trimmed();
 }
 
 // Selects a field's whole text when it gets the focus.
@@ -189,12 +185,12 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
 {
     setWindowTitle(QStringLiteral("Einstellungen"));
 
-    Menü = new QMenuBar(this);
-    Menü->setObjectName(QStringLiteral("Menü"));
-    QMenu* berechtigungen = Menü->addMenu(QStringLiteral("&Berechtigungen"));
-    berechtigungen->setObjectName(QStringLiteral("mnuBerechtigungen"));
-    zuteilen = berechtigungen->addAction(QStringLiteral("&zuteilen"));
-    zuteilen->setObjectName(QStringLiteral("mnuZuteilen"));
+    Menü = ctl::benannt<QMenuBar>(QStringLiteral("Menü"), this);
+    QMenu* berechtigungen =
+        ctl::benannt<QMenu>(QStringLiteral("mnuBerechtigungen"), QStringLiteral("&Berechtigungen"), Menü);
+    Menü->addMenu(berechtigungen);
+    zuteilen = ctl::benannt<QAction>(QStringLiteral("mnuZuteilen"), QStringLiteral("&zuteilen"), berechtigungen);
+    berechtigungen->addAction(zuteilen);
     connect(zuteilen, &QAction::triggered, this, &Einstellungen::zuteilen_Click);
 
     // The column of category buttons.
@@ -221,8 +217,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
         {QStringLiteral("Materialfluss"), QString(), &Einstellungen::nichtFreigegeben},
     }};
     for (int i = 0; i < 10; ++i) {
-        Kategorie[i] = knopf(this, "", kategorien[i].text, 120, 720 + i * 600, 2280, 495, kategorien[i].tooltip);
-        Kategorie[i]->setObjectName(QStringLiteral("Kategorie_%1").arg(i));
+        Kategorie[i] = knopf(this, QStringLiteral("Kategorie_%1").arg(i), kategorien[i].text, 120, 720 + i * 600, 2280,
+                             495, kategorien[i].tooltip);
         connect(Kategorie[i], &QPushButton::clicked, this, kategorien[i].handler);
     }
     Schliessen = knopf(this, "Schliessen", QStringLiteral("Sch&liessen"), 120, 720 + 11 * 600, 2280, 495);
@@ -237,9 +233,7 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     // Frame "Betriebsanschrift".
     RahmenBetriebsanschrift = rahmen(this, "RahmenBetriebsanschrift", QStringLiteral("Betriebsanschrift"), 7200, 5280);
     beschriftung(RahmenBetriebsanschrift, QStringLiteral("Betrieb wählen"), 240, 390, 2000, 285);
-    Combo1 = new QComboBox(RahmenBetriebsanschrift);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    ctl::platzieren(Combo1, 2400, 360, 4560, 315);
+    Combo1 = ctl::neu<QComboBox>(RahmenBetriebsanschrift, QStringLiteral("Combo1"), 2400, 360, 4560, 315);
     ctl::fürVersteckteIdsEinrichten(Combo1);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Einstellungen::Combo1_Click);
     const std::array<QString, 7> adresslabels{QStringLiteral("Anrede"), QStringLiteral("Vorname"),
@@ -249,8 +243,7 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     for (int i = 0; i < 7; ++i) {
         const double oben = 870 + i * 480;
         beschriftung(RahmenBetriebsanschrift, adresslabels[i], 240, oben + 30, 2000, 285);
-        Adressfeld[i] = feld(RahmenBetriebsanschrift, "", 2400, oben, 4560);
-        Adressfeld[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        Adressfeld[i] = feld(RahmenBetriebsanschrift, QStringLiteral("Text%1").arg(i + 1), 2400, oben, 4560);
         Adressfeld[i]->setReadOnly(true);
     }
     Command3 = knopf(RahmenBetriebsanschrift, "Command3", QStringLiteral("OK"), 2400, 4440, 1800, 495, kSpeichert);
@@ -271,23 +264,17 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
 
     // Frame "Sicherheitskopie".
     RahmenSicherheitskopie = rahmen(this, "RahmenSicherheitskopie", QStringLiteral("Sicherheitskopie"), 7800, 6360);
-    Check1 = new QCheckBox(QStringLiteral("Bei jedem Programmstart Sicherheitskopie erstellen"), RahmenSicherheitskopie);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    ctl::platzieren(Check1, 240, 360, 7320, 315);
-    Check5 = new QCheckBox(QStringLiteral("Bei jedem Programmstart Datenbank warten"), RahmenSicherheitskopie);
-    Check5->setObjectName(QStringLiteral("Check5"));
-    ctl::platzieren(Check5, 240, 780, 7320, 315);
+    Check1 = ctl::neu<QCheckBox>(RahmenSicherheitskopie, QStringLiteral("Check1"), 240, 360, 7320, 315);
+    Check1->setText(QStringLiteral("Bei jedem Programmstart Sicherheitskopie erstellen"));
+    Check5 = ctl::neu<QCheckBox>(RahmenSicherheitskopie, QStringLiteral("Check5"), 240, 780, 7320, 315);
+    Check5->setText(QStringLiteral("Bei jedem Programmstart Datenbank warten"));
     beschriftung(RahmenSicherheitskopie, QStringLiteral("Laufwerk"), 240, 1350, 1800, 285);
-    Drive1 = new QComboBox(RahmenSicherheitskopie);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    ctl::platzieren(Drive1, 2160, 1320, 5400, 315);
+    Drive1 = ctl::neu<QComboBox>(RahmenSicherheitskopie, QStringLiteral("Drive1"), 2160, 1320, 5400, 315);
     for (const QFileInfo& laufwerk : QDir::drives())
         Drive1->addItem(QDir::toNativeSeparators(laufwerk.absolutePath()));
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Einstellungen::Drive1_Change);
     beschriftung(RahmenSicherheitskopie, QStringLiteral("Verzeichnis"), 240, 1830, 1800, 285);
-    Dir1 = new Verzeichnisliste(RahmenSicherheitskopie);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    ctl::platzieren(Dir1, 2160, 1800, 5400, 3600);
+    Dir1 = ctl::neu<Verzeichnisliste>(RahmenSicherheitskopie, QStringLiteral("Dir1"), 2160, 1800, 5400, 3600);
     Command6 = knopf(RahmenSicherheitskopie, "Command6", QStringLiteral("OK"), 2160, 5640, 1800, 495, kSpeichert);
     Command5 = knopf(RahmenSicherheitskopie, "Command5", QStringLiteral("Abbrechen"), 4200, 5640, 1800, 495, kSchliesst);
     connect(Command6, &QPushButton::clicked, this, &Einstellungen::Command6_Click);
@@ -312,12 +299,11 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
         rahmen(this, "RahmenRechnungsoptionen", QStringLiteral("Rechnungs-Optionen"), 7200, 4320);
     Label13 = beschriftung(RahmenRechnungsoptionen, QStringLiteral("auf der Rechnung ausgeben:"), 240, 360, 4000, 285,
                            "Label13");
-    Option2[0] = new QRadioButton(QStringLiteral("&Auftrag-Nr."), RahmenRechnungsoptionen);
-    Option2[1] = new QRadioButton(QStringLiteral("&Rechnungsnummer"), RahmenRechnungsoptionen);
-    for (int i = 0; i < 2; ++i) {
-        Option2[i]->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        ctl::platzieren(Option2[i], 480, 720 + i * 360, 3600, 285);
-    }
+    for (int i = 0; i < 2; ++i)
+        Option2[i] = ctl::neu<QRadioButton>(RahmenRechnungsoptionen, QStringLiteral("Option2_%1").arg(i), 480,
+                                            720 + i * 360, 3600, 285);
+    Option2[0]->setText(QStringLiteral("&Auftrag-Nr."));
+    Option2[1]->setText(QStringLiteral("&Rechnungsnummer"));
     beschriftung(RahmenRechnungsoptionen, QStringLiteral("nächste Rechnungsnummer:"), 240, 1590, 3600, 285);
     Text8 = feld(RahmenRechnungsoptionen, "Text8", 3960, 1560, 2880);
     Text8->setMaxLength(15);
@@ -326,9 +312,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     Text10->setMaxLength(15);
     beschriftung(RahmenRechnungsoptionen, QStringLiteral("Es ergibt sich Rechnungsnummer:"), 240, 2550, 3600, 285);
     Label16 = beschriftung(RahmenRechnungsoptionen, QString(), 3960, 2550, 2880, 285, "Label16");
-    Check2 = new QCheckBox(QStringLiteral("an diesem Rechner keine Rechnung zulässig"), RahmenRechnungsoptionen);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    ctl::platzieren(Check2, 240, 3000, 6720, 315);
+    Check2 = ctl::neu<QCheckBox>(RahmenRechnungsoptionen, QStringLiteral("Check2"), 240, 3000, 6720, 315);
+    Check2->setText(QStringLiteral("an diesem Rechner keine Rechnung zulässig"));
     Command13 = knopf(RahmenRechnungsoptionen, "Command13", QStringLiteral("OK"), 1560, 3600, 1800, 495, kSpeichert);
     Command14 =
         knopf(RahmenRechnungsoptionen, "Command14", QStringLiteral("Abbrechen"), 3600, 3600, 1800, 495, kSchliesst);
@@ -340,9 +325,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
 
     // Frame "Sachbearbeiter".
     RahmenSachbearbeiter = rahmen(this, "RahmenSachbearbeiter", QStringLiteral("Sachbearbeiter"), 6000, 1800);
-    Check3 = new QCheckBox(QStringLiteral("Sachbearbeiter bei Auftrag-Neu abfragen"), RahmenSachbearbeiter);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    ctl::platzieren(Check3, 240, 480, 5520, 315);
+    Check3 = ctl::neu<QCheckBox>(RahmenSachbearbeiter, QStringLiteral("Check3"), 240, 480, 5520, 315);
+    Check3->setText(QStringLiteral("Sachbearbeiter bei Auftrag-Neu abfragen"));
     Command17 = knopf(RahmenSachbearbeiter, "Command17", QStringLiteral("Ok"), 2040, 1080, 1800, 495);
     connect(Command17, &QPushButton::clicked, this, &Einstellungen::Command17_Click);
 
@@ -357,9 +341,9 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     const std::array<QString, 3> kontrollen{QStringLiteral("keine Kontrolle"), QStringLiteral("nur warnen"),
                                             QStringLiteral("verhindern")};
     for (int i = 0; i < 3; ++i) {
-        Option3[i] = new QRadioButton(kontrollen[i], RahmenWarenausgangskontrolle);
-        Option3[i]->setObjectName(QStringLiteral("Option3_%1").arg(i));
-        ctl::platzieren(Option3[i], 480, 1080 + i * 360, 3600, 285);
+        Option3[i] = ctl::neu<QRadioButton>(RahmenWarenausgangskontrolle, QStringLiteral("Option3_%1").arg(i), 480,
+                                            1080 + i * 360, 3600, 285);
+        Option3[i]->setText(kontrollen[i]);
     }
     Command22 = knopf(RahmenWarenausgangskontrolle, "Command22", QStringLiteral("OK"), 1560, 2400, 1800, 495, kSpeichert);
     Command21 = knopf(RahmenWarenausgangskontrolle, "Command21", QStringLiteral("Abbrechen"), 3600, 2400, 1800, 495,
@@ -370,10 +354,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     // Frame "Nach Mietdauer gestaffelte Preise" with its entry box.
     RahmenMietstaffeln =
         rahmen(this, "RahmenMietstaffeln", QStringLiteral("Nach Mietdauer gestaffelte Preise"), 10080, 6600);
-    Grid1 = new ctl::Gitter(RahmenMietstaffeln);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = ctl::neu<ctl::Gitter>(RahmenMietstaffeln, QStringLiteral("Grid1"), 240, 360, 9600, 3240);
     Grid1->setToolTip(QStringLiteral("Zum Ändern das Tabellenfeld klicken"));
-    ctl::platzieren(Grid1, 240, 360, 9600, 3240);
     connect(Grid1, &QTableWidget::cellClicked, this, &Einstellungen::Grid1_Click);
     Command27 = knopf(RahmenMietstaffeln, "Command27", QStringLiteral("Neu"), 240, 3720, 1500, 435,
                       QStringLiteral("Erstellen einer neuen Rabattstaffel"));
@@ -382,9 +364,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     connect(Command27, &QPushButton::clicked, this, &Einstellungen::Command27_Click);
     connect(Command12, &QPushButton::clicked, this, [this] { RahmenMietstaffeln->hide(); });
 
-    Frame8 = new QGroupBox(QStringLiteral("Neue Staffel"), RahmenMietstaffeln);
-    Frame8->setObjectName(QStringLiteral("Frame8"));
-    ctl::platzieren(Frame8, 240, 4320, 9600, 1980);
+    Frame8 = ctl::neu<QGroupBox>(RahmenMietstaffeln, QStringLiteral("Frame8"), 240, 4320, 9600, 1980);
+    Frame8->setTitle(QStringLiteral("Neue Staffel"));
     Frame8->hide();
     beschriftung(Frame8, QStringLiteral("Mietdauer in Tagen"), 240, 390, 2400, 285);
     Text12 = feld(Frame8, "Text12", 2760, 360, 1200);
@@ -531,7 +512,7 @@ void Einstellungen::Command3_Click()
     const long standort = ctl::idAus(Combo1->currentText());
     settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QString::number(standort));
     Rahmenweg();
-    zustand().StandortID = static_cast<std::int32_t>(standort);
+    core::zustand().StandortID = static_cast<std::int32_t>(standort);
 
     // Station links and items that belong to no branch become this branch's.
     // Each step that fails is passed over without a message, as the branch
@@ -614,7 +595,7 @@ void Einstellungen::Sicherheitskopie_Click()
     Check1->setChecked(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Safety")) == QStringLiteral("true"));
     // An empty folder means the data folder, as the start-up takes it.
     QString ordner = settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Sicherheitskopie"));
-    if (ordner.isEmpty()) ordner = zustand().Datenpfad;
+    if (ordner.isEmpty()) ordner = core::zustand().Datenpfad;
     if (ordner.isEmpty()) ordner = QDir::homePath();
     Dir1->setzePfad(ordner);
     {
@@ -763,7 +744,7 @@ void Einstellungen::Command13_Click()
     const bool nummerGeändert = !zählerzeileDa_ || Text8->text() != geladeneRechnungsnummer_;
     const bool präfixGeändert = !zählerzeileDa_ || präfix != geladenesPräfix_;
     const double ganz = std::floor(zahl);
-    const QString nummer = zahltext(ganz);
+    const QString nummer = core::zahltext(ganz);
     // A number or prefix that leads to numbers given before is set only on request.
     if ((nummerGeändert || präfixGeändert) && !niedrigereNummerBestätigt(ganz, präfix)) return;
 

@@ -4,7 +4,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,19 +28,19 @@ QFont arial(double größe)
     return f;
 }
 
-QLabel* beschriftung(QWidget* fenster, const QString& name, const QString& text)
+QLabel* beschriftung(QWidget* fenster, const QString& name, const QString& text, double l, double t, double b,
+                     double h)
 {
-    auto* l = new QLabel(text, fenster);
-    l->setObjectName(name);
-    return l;
+    auto* label = ctl::neu<QLabel>(fenster, name, l, t, b, h);
+    label->setText(text);
+    return label;
 }
 
-QLineEdit* eingabe(QWidget* fenster, const QString& name)
+QLineEdit* eingabe(QWidget* fenster, const QString& name, double l, double o, double b, double h)
 {
-    auto* t = new QLineEdit(fenster);
-    t->setObjectName(name);
+    auto* t = ctl::neu<QLineEdit>(fenster, name, l, o, b, h);
     t->setEchoMode(QLineEdit::Password);
-    t->setMaxLength(maxKennwortlänge);
+    t->setMaxLength(core::maxKennwortlänge);
     t->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
     return t;
 }
@@ -55,27 +55,21 @@ Passwort::Passwort() : Fenster(QStringLiteral("Passwort"))
     resize(ctl::twipsZuPixelX(6705), ctl::twipsZuPixelY(3045));
 
     Label1 = beschriftung(this, QStringLiteral("Label1"),
-                          QStringLiteral("Es wurde noch kein Administratorpasswort hinterlegt!"));
+                          QStringLiteral("Es wurde noch kein Administratorpasswort hinterlegt!"), 195, 210, 6150, 285);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(arial(9.75));
-    ctl::platzieren(Label1, 195, 210, 6150, 285);
 
-    Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Passwort eingeben"));
-    ctl::platzieren(Label2, 255, 1335, 1770, 255);
-    Text1 = eingabe(this, QStringLiteral("Text1"));
-    ctl::platzieren(Text1, 2625, 1290, 1665, 345);
-    Label3 = beschriftung(this, QStringLiteral("Label3"), QStringLiteral("mindestens 5 Zeichen maximal 15 Zeichen"));
+    Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Passwort eingeben"), 255, 1335, 1770, 255);
+    Text1 = eingabe(this, QStringLiteral("Text1"), 2625, 1290, 1665, 345);
+    Label3 = beschriftung(this, QStringLiteral("Label3"), QStringLiteral("mindestens 5 Zeichen maximal 15 Zeichen"), 4470,
+                          1305, 2040, 420);
     Label3->setWordWrap(true);
-    ctl::platzieren(Label3, 4470, 1305, 2040, 420);
 
-    Label4 = beschriftung(this, QStringLiteral("Label4"), QStringLiteral("Passwort wiederholen"));
-    ctl::platzieren(Label4, 255, 1875, 2085, 255);
-    Text2 = eingabe(this, QStringLiteral("Text2"));
-    ctl::platzieren(Text2, 2625, 1830, 1680, 345);
+    Label4 = beschriftung(this, QStringLiteral("Label4"), QStringLiteral("Passwort wiederholen"), 255, 1875, 2085, 255);
+    Text2 = eingabe(this, QStringLiteral("Text2"), 2625, 1830, 1680, 345);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    ctl::platzieren(Command1, 1950, 2370, 2820, 495);
+    Command1 = ctl::neu<QPushButton>(this, QStringLiteral("Command1"), 1950, 2370, 2820, 495);
+    Command1->setText(QStringLiteral("OK"));
     setzeStandardknopf(Command1);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -103,7 +97,7 @@ void Passwort::Command1_Click()
         return;
     }
     try {
-        administratorPasswortSetzen(Text1->text());
+        core::administratorPasswortSetzen(Text1->text());
     } catch (const DbFehler& f) {
         // Not stored: the window stays open with what was typed.
         dialogs::fehlerMelden(f);

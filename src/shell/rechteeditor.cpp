@@ -6,7 +6,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,36 +52,29 @@ Berechtigungen::Berechtigungen() : Fenster(QStringLiteral("Berechtigungen"))
     setPalette(p);
     setAutoFillBackground(true);
 
-    Menü = new QMenuBar(this);
-    Menü->setObjectName(QStringLiteral("Menü"));
-    QMenu* datei = Menü->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("mnuDatei"));
-    mnuSchließen = datei->addAction(QStringLiteral("&Schließen"));
-    mnuSchließen->setObjectName(QStringLiteral("mnuSchließen"));
+    Menü = ctl::benannt<QMenuBar>(QStringLiteral("Menü"), this);
+    QMenu* datei = ctl::benannt<QMenu>(QStringLiteral("mnuDatei"), QStringLiteral("&Datei"), Menü);
+    Menü->addMenu(datei);
+    mnuSchließen = ctl::benannt<QAction>(QStringLiteral("mnuSchließen"), QStringLiteral("&Schließen"), datei);
+    datei->addAction(mnuSchließen);
     mnuSchließen->setShortcut(QKeySequence(Qt::Key_F4));
     fläche_ = new QWidget(this);
 
-    Check1 = new QCheckBox(QStringLiteral("Berechtigungen prüfen"), fläche_);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1 = ctl::neu<QCheckBox>(fläche_, QStringLiteral("Check1"), 360, 240, 2850, 375);
+    Check1->setText(QStringLiteral("Berechtigungen prüfen"));
     Check1->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
     Check1->setFont(comic());
     Check1->setStyleSheet(QStringLiteral("color: white;"));
-    ctl::platzieren(Check1, 360, 240, 2850, 375);
 
-    Label1 = new QLabel(QStringLiteral("Auswahl Mitarbeiter"), fläche_);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ctl::neu<QLabel>(fläche_, QStringLiteral("Label1"), 360, 765, 1815, 255);
+    Label1->setText(QStringLiteral("Auswahl Mitarbeiter"));
     Label1->setStyleSheet(QStringLiteral("color: white;"));
-    ctl::platzieren(Label1, 360, 765, 1815, 255);
 
-    Combo1 = new QComboBox(fläche_);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = ctl::neu<QComboBox>(fläche_, QStringLiteral("Combo1"), 1260, 720, 2415, 315);
     ctl::fürVersteckteIdsEinrichten(Combo1);
-    ctl::platzieren(Combo1, 1260, 720, 2415, 315);
 
-    MSFlexGrid1 = new ctl::Gitter(fläche_);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = ctl::neu<ctl::Gitter>(fläche_, QStringLiteral("MSFlexGrid1"), 360, 1320, 7395, 9015);
     MSFlexGrid1->setEnabled(false);
-    ctl::platzieren(MSFlexGrid1, 360, 1320, 7395, 9015);
 
     connect(mnuSchließen, &QAction::triggered, this, [this] { mnuSchließen_Click(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
@@ -90,7 +83,7 @@ Berechtigungen::Berechtigungen() : Fenster(QStringLiteral("Berechtigungen"))
 
 void Berechtigungen::Form_Load()
 {
-    auto& db = zustand().Datenbank;
+    auto& db = core::zustand().Datenbank;
 
     // Captions, widths and one row per area, in the column order of the table.
     auto* g = MSFlexGrid1;
@@ -152,14 +145,14 @@ void Berechtigungen::Check1_Click()
 {
     const bool an = Check1->isChecked();
     try {
-        zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ? WHERE EinstellID = 5"),
                                       {an ? 1 : 0});
     } catch (const DbFehler& f) {
         // The running program keeps the switch that is stored.
         dialogs::fehlerMelden(f);
         return;
     }
-    zustand().BerechtigungenPrüfen = an;
+    core::zustand().BerechtigungenPrüfen = an;
 }
 
 void Berechtigungen::Combo1_Click()
@@ -168,7 +161,7 @@ void Berechtigungen::Combo1_Click()
     if (Combo1->currentIndex() > 0) g->setEnabled(true);
     g->hide();
     try {
-        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
                                                      {static_cast<long long>(ctl::idAus(Combo1->currentText()))});
         for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
             QString lesen, schreiben;
@@ -213,7 +206,7 @@ void Berechtigungen::rechteSpeichern()
     auto* g = MSFlexGrid1;
     const long long id = ctl::idAus(Combo1->currentText());
     try {
-        auto rs = zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
+        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
                                                      {id}, RecordsetArt::Dynaset);
         if (rs.eof()) {
             rs.neu();

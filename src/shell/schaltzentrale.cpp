@@ -4,8 +4,9 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "shell/datumseingabe.h"
-#include "shell/kennwort.h"
-#include "shell/rechte.h"
+#include "core/kennwort.h"
+#include "core/rechte.h"
+#include "core/stempeluhr.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -251,18 +252,16 @@ Schaltzentrale::Schaltzentrale() : Fenster(QStringLiteral("Schaltzentrale")), Le
     setWindowTitle(QStringLiteral("Vorbix"));
     setzeTastenvorschau(true);
 
-    Picture1 = new Menübild(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = ctl::benannt<Menübild>(QStringLiteral("Picture1"), this);
 
     for (int i = 0; i < 18; ++i) {
-        auto* fläche = new Klickfläche(this, [this, i] { Label1_Click(i); });
-        fläche->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        auto* fläche =
+            ctl::benannt<Klickfläche>(QStringLiteral("Label1_%1").arg(i), this, [this, i] { Label1_Click(i); });
         fläche->setToolTip(QString::fromUtf8(einträge.at(i).tooltip));
         fläche->setCursor(Qt::PointingHandCursor);
     }
 
-    Text1 = new Ausweisfeld(this, [this](int& taste) { Text1_KeyPress(taste); });
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = ctl::benannt<Ausweisfeld>(QStringLiteral("Text1"), this, [this](int& taste) { Text1_KeyPress(taste); });
 }
 
 void Schaltzentrale::Form_Load()
@@ -330,16 +329,16 @@ bool Schaltzentrale::optionenFreigeben()
         }
     };
     try {
-        if (!administratorPasswortGesetzt()) {
+        if (!core::administratorPasswortGesetzt()) {
             passwortfensterZeigen();
             return false;
         }
         const auto antwort = dialogs::eingabe(QStringLiteral("Bitte das Administratorpasswort eingeben"), QString(),
                                               QString(), true);
-        const Adminprüfung ergebnis =
-            antwort && !antwort->isEmpty() ? administratorPasswortPrüfen(*antwort) : Adminprüfung::abgelehnt;
-        if (ergebnis == Adminprüfung::akzeptiert) return true;
-        if (ergebnis == Adminprüfung::keinPasswort) {
+        const core::Adminprüfung ergebnis =
+            antwort && !antwort->isEmpty() ? core::administratorPasswortPrüfen(*antwort) : core::Adminprüfung::abgelehnt;
+        if (ergebnis == core::Adminprüfung::akzeptiert) return true;
+        if (ergebnis == core::Adminprüfung::keinPasswort) {
             passwortfensterZeigen();
             return false;
         }
@@ -378,7 +377,7 @@ void Schaltzentrale::Label1_Click(int index)
         LetztesFenster = QString::fromUtf8(e.fenster);
         bool erlaubt = false;
         try {
-            erlaubt = istBerechtigt(recht, 1, index != 1) != 0;
+            erlaubt = core::istBerechtigt(recht, 1, index != 1) != 0;
         } catch (const DbFehler&) {
             erlaubt = false;  // skipped without a message, as a failing step of a choice is: nothing opens
         }
@@ -410,7 +409,7 @@ void Schaltzentrale::ausweisLesen()
     // A badge is one letter and the staff member's AdressenID.
     const long id = zahlAmAnfang(Text1->text().mid(1));
     try {
-        if (auto* uhr = dynamic_cast<Stempeluhr*>(ctl::fenster(QStringLiteral("Stundenerfassung"))))
+        if (auto* uhr = dynamic_cast<core::Stempeluhr*>(ctl::fenster(QStringLiteral("Stundenerfassung"))))
             uhr->AusweisStempeln(id);
     } catch (const DbFehler&) {
         // the working-hours window reports its own failures; nothing more here

@@ -14,14 +14,6 @@ class QWidget;
 
 namespace shell {
 
-// The window that takes a staff badge scanned at the menu (the working-hours
-// window): it shows itself and prepares clocking in or out of that person.
-class Stempeluhr {
-public:
-    virtual ~Stempeluhr() = default;
-    virtual void AusweisStempeln(long personalID) = 0;
-};
-
 // One element of the menu picture, in twips of the picture.
 struct Bildelement {
     enum class Art { Überschrift, Gruppe, Eintrag };

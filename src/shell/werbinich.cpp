@@ -6,8 +6,10 @@
 #include "platform/controls/twips.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 namespace shell {
@@ -37,36 +39,29 @@ WerBinIch::WerBinIch() : Fenster(QStringLiteral("WerBinIch"))
     setPalette(p);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("Identifizieren Sie sich!"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ctl::neu<QLabel>(this, QStringLiteral("Label1"), 480, 225, 3405, 315);
+    Label1->setText(QStringLiteral("Identifizieren Sie sich!"));
     Label1->setFont(schrift(QStringLiteral("Comic Sans MS")));
     Label1->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
-    ctl::platzieren(Label1, 480, 225, 3405, 315);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = ctl::neu<QComboBox>(this, QStringLiteral("Combo1"), 480, 600, 3570, 315);
     Combo1->setFont(schrift(QStringLiteral("Arial")));
     ctl::fürVersteckteIdsEinrichten(Combo1);
-    ctl::platzieren(Combo1, 480, 600, 3570, 315);
 
-    Command6 = new QPushButton(QStringLiteral("OK"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6 = ctl::neu<QPushButton>(this, QStringLiteral("Command6"), 480, 1100, 1725, 360);
+    Command6->setText(QStringLiteral("OK"));
     Command6->setFont(schrift(QStringLiteral("Comic Sans MS")));
     Command6->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
     Command6->setEnabled(false);
     Command6->setAutoDefault(false);
-    ctl::platzieren(Command6, 480, 1100, 1725, 360);
 
-    Command8 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8 = ctl::neu<QPushButton>(this, QStringLiteral("Command8"), 2325, 1100, 1725, 360);
+    Command8->setText(QStringLiteral("Abbrechen"));
     Command8->setFont(schrift(QStringLiteral("Comic Sans MS")));
     Command8->setStyleSheet(QStringLiteral("background-color: #c0c0c0;"));
     Command8->setAutoDefault(false);
-    ctl::platzieren(Command8, 2325, 1100, 1725, 360);
 
-    PersonalID = new ctl::Beschriftung(this);
-    PersonalID->setObjectName(QStringLiteral("PersonalID"));
-    ctl::platzieren(PersonalID, 75, 75, 1215, 255);
+    PersonalID = ctl::neu<ctl::Beschriftung>(this, QStringLiteral("PersonalID"), 75, 75, 1215, 255);
     PersonalID->hide();
 
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
@@ -111,6 +106,32 @@ void WerBinIch::Command8_Click()
     PersonalID->setText(QStringLiteral("0"));
     if (ctl::istGeladen(QStringLiteral("Verlustbeträge")))
         if (auto* verlust = ctl::fenster(QStringLiteral("Verlustbeträge"))) verlust->entladen();
+}
+
+long personalErfragen()
+{
+    QPointer<WerBinIch> fenster = dynamic_cast<WerBinIch*>(ctl::fenster(QStringLiteral("WerBinIch")));
+    if (!fenster) return 0;
+    fenster->show();
+    fenster->PersonalID->setText(QStringLiteral("-1"));
+    fenster->Combo1->setFocus();
+
+    long antwort = 0;
+    QEventLoop warten;
+    const auto gelesen = QObject::connect(fenster->PersonalID, &ctl::Beschriftung::textGeaendert, &warten,
+                                          [&](const QString& text) {
+                                              const long zahl = text.trimmed().toLong();
+                                              if (zahl < 0) return;
+                                              antwort = zahl;
+                                              warten.quit();
+                                          });
+    // Gone without an answer (the program ends): cancelled.
+    QObject::connect(fenster, &QObject::destroyed, &warten, &QEventLoop::quit);
+    warten.exec();
+    QObject::disconnect(gelesen);
+
+    if (fenster) fenster->entladen();
+    return antwort;
 }
 
 } // namespace shell

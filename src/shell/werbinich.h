@@ -2,7 +2,7 @@
 // The staff identification window: "Identifizieren Sie sich!" and a list of
 // the staff, without a password. Its hidden label PersonalID holds the
 // answer: "-1" while none is given, the chosen AdressenID after OK, "0" after
-// Abbrechen. The window never closes itself; data::GetPersonalID shows it,
+// Abbrechen. The window never closes itself; personalErfragen shows it,
 // waits for the answer and closes it.
 #include "platform/controls/fenster.h"
 
@@ -33,5 +33,12 @@ public:
 protected:
     void Form_Load() override;
 };
+
+// Shows the staff identification window WerBinIch and waits for its answer
+// while every other window stays usable (a local event loop); then closes it.
+// The chosen staff member's AdressenID, or 0 when the user cancelled (also
+// when the window could not be shown or was closed without an answer). The
+// shell registers it as data::GetPersonalID's question.
+long personalErfragen();
 
 } // namespace shell

@@ -12,8 +12,8 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 
 #include <QAction>
@@ -248,7 +248,7 @@ void Bestandserfassung::ArtikelÄndern_Click()
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
     try {
-        if (shell::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) {
+        if (core::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) {
             StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));
             return;
         }
@@ -377,7 +377,7 @@ void Bestandserfassung::Command4_Click()
         try {
             db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET gesperrt = '0' "
                                           "WHERE ArtikelbezeichnungID = ? AND gesperrt = ?"),
-                           {id, shell::zustand().Arbeitsplatzname});
+                           {id, core::zustand().Arbeitsplatzname});
         } catch (const DbFehler&) {
             // passed over: leaving the window releases every lock of this workstation
         }

@@ -7,13 +7,15 @@
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
 
 namespace stock {
 
@@ -36,19 +38,20 @@ void Bestandserfassung::ArtikelLöschen_Click()
     if (id <= 0) return;
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
+    // The article stays locked until the deletion is done, so that no other
+    // workstation starts a change while the questions are open.
+    std::optional<core::Sperrwächter> sperre;
     try {
-        if (shell::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) return;
-        // The article stays locked until the deletion is done, so that no
-        // other workstation starts a change while the questions are open.
-        if (!sperreNehmen(kArtikelTabelle, kArtikelID, id)) return;
+        if (core::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) return;
+        sperre.emplace(kArtikelTabelle, kArtikelID, id);
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
-    struct Freigabe {
-        long id;
-        ~Freigabe() { shell::DatensatzFreigeben(kArtikelTabelle, kArtikelID, id); }
-    } freigabe{id};
+    if (!sperre->gehalten()) {
+        sperreNichtErhalten(kArtikelTabelle, kArtikelID, id);
+        return;
+    }
 
     const auto artikel = static_cast<std::int32_t>(id);
     data::Linklöschung links;
@@ -100,7 +103,7 @@ void Bestandserfassung::ArtikelLinksNeu_Click()
 {
     if (!schreibrecht()) return;
     const long id = artikelID();
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     Bearbeitungsmodus = false;
     linkfensterZeigen(QStringLiteral("LinksErstellen"), QStringLiteral("13"), id);
 }

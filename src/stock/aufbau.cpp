@@ -115,23 +115,23 @@ ctl::Gitter* gitter(QWidget* eltern, const QString& name, double l, double o, do
 
 QAction* eintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {})
 {
-    QAction* a = menü->addAction(text);
-    a->setObjectName(name);
+    QAction* a = ctl::benannt<QAction>(name, text, menü);
+    menü->addAction(a);
     if (!taste.isEmpty()) a->setShortcut(taste);
     return a;
 }
 
 QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
 {
-    QMenu* m = menü->addMenu(text);
-    m->setObjectName(name);
+    QMenu* m = ctl::benannt<QMenu>(name, text, menü);
+    menü->addMenu(m);
     return m;
 }
 
 QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
 {
-    QMenu* m = leiste->addMenu(text);
-    m->setObjectName(name);
+    QMenu* m = ctl::benannt<QMenu>(name, text, leiste);
+    leiste->addMenu(m);
     return m;
 }
 
@@ -139,8 +139,7 @@ QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
 
 void Bestandserfassung::menüsAufbauen()
 {
-    Menüleiste = new QMenuBar(this);
-    Menüleiste->setObjectName(QStringLiteral("Menüleiste"));
+    Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
 
     Datei = hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
     DateiSchließen = eintrag(Datei, QStringLiteral("DateiSchließen"), QStringLiteral("zur &Schaltzentrale"),
@@ -447,8 +446,7 @@ void Bestandserfassung::aufbauen()
     setWindowTitle(QStringLiteral("Bestandserfassung"));
     menüsAufbauen();
 
-    auto* fläche = new QWidget(this);
-    fläche->setObjectName(QStringLiteral("Fläche"));
+    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
@@ -460,16 +458,14 @@ void Bestandserfassung::aufbauen()
     systempanelAufbauen(fläche);
     rahmenAufbauen(fläche);
 
-    StatusBar1 = new ctl::Statusleiste(5, fläche);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);
     StatusBar1->setzeBreite(1, 4800);
     StatusBar1->setzeBreite(2, 3600);
     StatusBar1->setzeBreite(3, 2400);
     StatusBar1->setzeBreite(4, 1800);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);
     Timer1->setInterval(2000);
 }
 

@@ -13,9 +13,9 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "shell/rechte.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 #include "stock/stationen.h"
 
@@ -55,21 +55,22 @@ void fehlerZeigen(const DbFehler& f)
 
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)
 {
-    shell::DatensatzSperren(tabelle, schlüsselspalte, schlüssel);
+    if (core::DatensatzSperren(tabelle, schlüsselspalte, schlüssel)) return true;
+    sperreNichtErhalten(tabelle, schlüsselspalte, schlüssel);
+    return false;
+}
+
+void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)
+{
     try {
-        if (db().einzelwert(QStringLiteral("SELECT gesperrt FROM [%1] WHERE [%2] = ?").arg(tabelle, schlüsselspalte),
-                            {schlüssel})
-                .alsText() == shell::zustand().Arbeitsplatzname)
-            return true;
         // Taken by another workstation since the test: its name is shown.
-        if (shell::GetSperrinhaber(tabelle, schlüsselspalte, schlüssel) != QStringLiteral("0")) return false;
+        if (core::GetSperrinhaber(tabelle, schlüsselspalte, schlüssel) != QStringLiteral("0")) return;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
-        return false;
+        return;
     }
     dialogs::meldung(QStringLiteral("Der Datensatz kann zur Zeit nicht gesperrt werden!"), dialogs::Knöpfe::ok,
                      dialogs::Symbol::ausruf, kWächter);
-    return false;
 }
 
 void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text)
@@ -285,7 +286,7 @@ bool Bestandserfassung::eingabeOffen() const
 bool Bestandserfassung::schreibrecht() const
 {
     try {
-        return shell::istBerechtigt(QStringLiteral("BestandserfassungVerleih"), 3, true) != 0;
+        return core::istBerechtigt(QStringLiteral("BestandserfassungVerleih"), 3, true) != 0;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return false;  // an unreadable rights row allows nothing
@@ -294,7 +295,7 @@ bool Bestandserfassung::schreibrecht() const
 
 bool Bestandserfassung::bearbeiterBestimmen()
 {
-    const auto benutzer = shell::zustand().AktuellerBenutzer;
+    const auto benutzer = core::zustand().AktuellerBenutzer;
     if (benutzer > 0)
         Bearbeiter = benutzer;
     else if (Bearbeiter < 1)
@@ -542,9 +543,9 @@ bool Bestandserfassung::verlassenErlaubt()
 
 void Bestandserfassung::eigeneSperrenFreigeben()
 {
-    for (const QString& t : sperrtabellen()) shell::EigeneSperrenFreigeben(t);
+    for (const QString& t : sperrtabellen()) core::EigeneSperrenFreigeben(t);
     // A rename left open holds its group.
-    shell::EigeneSperrenFreigeben(QStringLiteral("Artikelgruppen"));
+    core::EigeneSperrenFreigeben(QStringLiteral("Artikelgruppen"));
 }
 
 void Bestandserfassung::löschinfoSchließen()
@@ -565,7 +566,7 @@ void Bestandserfassung::DateiSchließen_Click()
 void Bestandserfassung::DateiKalkulation_Click()
 {
     try {
-        if (shell::istBerechtigt(QStringLiteral("KalkulationVerleih"), 3, true) == 0) return;
+        if (core::istBerechtigt(QStringLiteral("KalkulationVerleih"), 3, true) == 0) return;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
@@ -622,6 +623,7 @@ Bestandserfassung* bestandsfenster()
 
 void registrieren()
 {
+    löschinfoRegistrieren();
     ctl::registrieren(QStringLiteral("Bestandserfassung"), [] { return new Bestandserfassung; });
     ctl::registrieren(QStringLiteral("Stationen"), [] { return new Stationen; });
 }

@@ -412,7 +412,8 @@ private:
 // The stock window, created and loaded on first use.
 Bestandserfassung* bestandsfenster();
 
-// Registers the stock window and the stations window.
+// Registers the windows of the stock area: the stock window, the stations
+// window and the write-off note (also declared in loeschinfo.h).
 void registrieren();
 
 } // namespace stock

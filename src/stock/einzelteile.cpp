@@ -6,11 +6,12 @@
 #include "data/abschreibung.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "stock/loeschinfo.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ void Bestandserfassung::List3_Click()
                 Reaktivieren->setEnabled(true);
                 Command23[2]->setEnabled(false);
                 nurArtikelpanel(true);
-                if (auto* info = dynamic_cast<data::Löschinfo*>(ctl::fenster(kLöschinfo))) {
+                if (auto* info = dynamic_cast<Löschinfo*>(ctl::fenster(kLöschinfo))) {
                     info->vorbereiten(static_cast<std::int32_t>(nr));
                     info->Text1->setEnabled(false);
                     info->Text1->setStyleSheet(kWeiß);
@@ -146,7 +147,7 @@ void Bestandserfassung::BestandLinksNeu_Click()
 {
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     Bearbeitungsmodus = false;
     linkfensterZeigen(QStringLiteral("LinksErstellen"), QStringLiteral("14"), inventarNr());
 }

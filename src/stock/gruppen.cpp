@@ -6,8 +6,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 #include "stock/stationen.h"
 
@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+
+#include <optional>
 
 namespace stock {
 
@@ -83,7 +85,7 @@ void Bestandserfassung::ArtikelgruppeUmbenennen_Click()
     const long gruppe = gruppenID();
     if (gruppe <= 0) return;
     try {
-        if (shell::GetSperrinhaber(kGruppen, kGruppenID, gruppe) != QStringLiteral("0")) return;
+        if (core::GetSperrinhaber(kGruppen, kGruppenID, gruppe) != QStringLiteral("0")) return;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
@@ -117,7 +119,7 @@ void Bestandserfassung::Command1_Click()
 void Bestandserfassung::Command2_Click()
 {
     rahmenSchließen(Frame1);
-    shell::EigeneSperrenFreigeben(kGruppen);
+    core::EigeneSperrenFreigeben(kGruppen);
     menuwach();
     // A cancelled rename ends the change of the group.
     Bearbeitungsmodus = false;
@@ -136,7 +138,7 @@ void Bestandserfassung::gruppeSpeichern()
                                           "WHERE ArtikelgruppenID = ?"),
                            {name, gruppe});
             db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gesperrt = '0' WHERE gesperrt = ?"),
-                           {shell::zustand().Arbeitsplatzname});
+                           {core::zustand().Arbeitsplatzname});
         } else {
             // Names are compared as the database compares text, without
             // regard to letter case. The transaction holds the file's write
@@ -166,7 +168,7 @@ void Bestandserfassung::gruppeSpeichern()
                                           "(ArtikelgruppenID, AdressenID, StationID, gelöscht, gesperrt) "
                                           "SELECT ?, ?, ID, False, '0' FROM Stationen WHERE gelöscht = False "
                                           "ORDER BY ID"),
-                           {gruppe, shell::zustand().StandortID});
+                           {gruppe, core::zustand().StandortID});
         }
         if (!doppelt) t.bestätigen();
     } catch (const DbFehler& f) {
@@ -203,18 +205,24 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
     if (gruppe <= 0) return;
     if (!schreibrecht()) return;
     try {
-        if (shell::GetSperrinhaber(kGruppen, kGruppenID, gruppe) != QStringLiteral("0")) return;
+        if (core::GetSperrinhaber(kGruppen, kGruppenID, gruppe) != QStringLiteral("0")) return;
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
     // The group stays locked until the deletion is done, so that nobody
     // renames it while the question is open.
-    if (!sperreNehmen(kGruppen, kGruppenID, gruppe)) return;
-    struct Freigabe {
-        long gruppe;
-        ~Freigabe() { shell::DatensatzFreigeben(kGruppen, kGruppenID, gruppe); }
-    } freigabe{gruppe};
+    std::optional<core::Sperrwächter> sperre;
+    try {
+        sperre.emplace(kGruppen, kGruppenID, gruppe);
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    if (!sperre->gehalten()) {
+        sperreNichtErhalten(kGruppen, kGruppenID, gruppe);
+        return;
+    }
 
     try {
         // Kit articles belong to the groups too: a group that still holds

@@ -20,6 +20,9 @@ inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255,
 inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
 inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
 
+// Registers the note window and its display after a write-off.
+void löschinfoRegistrieren();
+
 // A failing write: the engine's text and number in a message box. Nothing
 // of the write is stored; the caller keeps what the user typed.
 void fehlerZeigen(const platform::db::DbFehler& f);
@@ -29,6 +32,8 @@ void fehlerZeigen(const platform::db::DbFehler& f);
 // other holder, or, when nobody else holds it, "Der Datensatz kann zur Zeit
 // nicht gesperrt werden!" says that the take failed.
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
+// The message of a lock this workstation did not get, as sperreNehmen shows it.
+void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
 
 // Sets a label of another window by its name; a label that fires on change
 // (Beschriftung) fires as if the user's program had set it.

@@ -9,7 +9,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "stock/intern.h"
 
 #include <QCheckBox>
@@ -140,8 +140,8 @@ void Bestandserfassung::Eingabedarstellung()
         knöpfeSetzen(Command10, Command8);
     }
     Command9->show();
-    Label39->setText(QStringLiteral("Eingabe der Stammdaten\nfür den ") + shell::zahltext(p) + QStringLiteral(".") +
-                     QStringLiteral(" von ") + shell::zahltext(n) + QStringLiteral(" Artikeln"));
+    Label39->setText(QStringLiteral("Eingabe der Stammdaten\nfür den ") + core::zahltext(p) + QStringLiteral(".") +
+                     QStringLiteral(" von ") + core::zahltext(n) + QStringLiteral(" Artikeln"));
     Text10->setText(NeuSerienNr[p]);
     if (!NeuAnschaffungsdatum[p].isValid()) NeuAnschaffungsdatum[p] = QDate::currentDate();
     Text11->setzeDatum(NeuAnschaffungsdatum[p]);
@@ -267,7 +267,7 @@ void Bestandserfassung::zugangSpeichern()
 {
     const long artikel = artikelID();
     const long einzelteil = Bearbeitungsmodus ? inventarNr() : 0;
-    const auto standort = shell::zustand().StandortID;
+    const auto standort = core::zustand().StandortID;
     auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
     auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
     QString fehler;

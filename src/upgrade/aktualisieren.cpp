@@ -4,9 +4,10 @@
 #include "upgrade/schritte.h"
 #include "upgrade/upgrade.h"
 
+#include "data/lagerinhalt.h"
 #include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace upgrade {
 
@@ -182,7 +183,7 @@ std::vector<Schritt> zweiteGruppe()
 // existing Bestand2 stays as the start-up has just set it.
 void bestandsabfrage(Lauf&)
 {
-    überspringend([] { shell::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
+    überspringend([] { core::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
     schema::BestandsabfragenAnlegen();
 }
 
@@ -327,7 +328,7 @@ std::vector<Schritt> jederStart()
         feld("Barcodes", "Barcodevergeben", T::Boolean),
         feld("Projekte", "AuftragID", T::Long),
         erzeuger(schema::LagerorteTabelleAnlegen, "Lagerorte"),
-        erzeuger(schema::ArtkelLagerTabelleAnlegen, "ArtkelLager"),
+        erzeuger(data::ArtkelLagerAnlegen, "ArtkelLager"),
         // Items and kits without a place are at the place -1, "unbekannt".
         korrigieren("Einzelteile", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),
         korrigieren("Kombinationen", "Lagerort", "-1", "isnull([Lagerort]) OR Trim([Lagerort]) = ''"),
@@ -357,7 +358,7 @@ void IndizesAnlegen(Lauf& lauf)
 
 void DatenbankAktualisieren()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     static const std::vector<Schritt> erste = ersteGruppe();
     static const std::vector<Schritt> zweite = zweiteGruppe();
     static const std::vector<Schritt> jedesMal = jederStart();

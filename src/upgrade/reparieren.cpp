@@ -1,14 +1,14 @@
 #include "upgrade/schritte.h"
 #include "upgrade/upgrade.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 namespace upgrade {
 
 void DatenbankReparieren()
 {
-    auto& db = shell::zustand().Datenbank;
-    const QString ich = shell::zustand().Arbeitsplatzname;
+    auto& db = core::zustand().Datenbank;
+    const QString ich = core::zustand().Arbeitsplatzname;
 
     // Undated orders. A new order has no dates until it is first saved; one that
     // another workstation holds is still being entered and stays.

@@ -18,4 +18,12 @@ void DatenbankAktualisieren();
 // positions. Shows nothing, reports nothing.
 void DatenbankReparieren();
 
+// Closes the main connection and opens Daten.mdb in the data folder again;
+// runs the repair when an order has no start or end date. When the file
+// cannot be opened the old connection stays and the failure goes to the caller.
+void DatenbankNeuÖffnen();
+// Completes the invoice numbering (data::RechnungsnummerVergeben): a fresh
+// connection to the main database.
+void RechnungsnummerErhöhen();
+
 } // namespace upgrade

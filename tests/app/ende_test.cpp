@@ -1,7 +1,7 @@
 // The program's connections live in its state of static lifetime and are
 // closed only after main() has returned; ending that way must be clean.
 #include "platform/db/datenbank.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/testumgebung.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@ TEST(ProgrammEnde, OffeneVerbindungImZustandSchließtSauber)
 {
     const QByteArray datei = qgetenv("VORBIX_ENDE_DATEI");
     if (datei.isEmpty()) GTEST_SKIP() << "runs as the second process of ProgrammEnde.Prozess";
-    auto& zustand = shell::zustand();  // made before the first connection, as at start-up
+    auto& zustand = core::zustand();  // made before the first connection, as at start-up
     zustand.Datenbank = platform::db::Verbindung::anlegen(QString::fromUtf8(datei));
     // the process ends with the connection still open
 }

@@ -6,7 +6,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 #include "upgrade/upgrade.h"
@@ -84,10 +84,10 @@ protected:
     void TearDown() override
     {
         platform::controls::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         platform::settings::setzeOrdner(QString());
     }
-    Verbindung& db() { return shell::zustand().Datenbank; }
+    Verbindung& db() { return core::zustand().Datenbank; }
 };
 
 TEST_F(NeueDatenbank, GenauDieTabellenUndAbfragenDerNeuenDatenbank)
@@ -96,7 +96,7 @@ TEST_F(NeueDatenbank, GenauDieTabellenUndAbfragenDerNeuenDatenbank)
     EXPECT_EQ(klein(db().tabellen()), klein(neueTabellen));
     EXPECT_EQ(klein(db().abfragen()), klein(neueAbfragen));
 
-    shell::zustand().Datenbankversion = 1;
+    core::zustand().Datenbankversion = 1;
     upgrade::DatenbankAktualisieren();
     EXPECT_EQ(klein(db().tabellen()), klein(neueTabellen + upgradeTabellen));
     EXPECT_EQ(klein(db().abfragen()), klein(neueAbfragen + QStringList{"WoistwasAbfrage"}));
@@ -104,7 +104,7 @@ TEST_F(NeueDatenbank, GenauDieTabellenUndAbfragenDerNeuenDatenbank)
 
 TEST_F(NeueDatenbank, ErzeugerUndUpgradeNochmalÄndernNichts)
 {
-    shell::zustand().Datenbankversion = 1;
+    core::zustand().Datenbankversion = 1;
     upgrade::DatenbankAktualisieren();
     const QString vorher = abzug(db());
 

@@ -7,7 +7,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         platform::controls::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         platform::controls::setzeBildschirm(std::nullopt);
         settings::setzeOrdner(QString());
         qputenv("HOME", heimVorher);
@@ -86,7 +86,7 @@ protected:
     void neustart()
     {
         platform::controls::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
     }
 
     QString datei(const QString& name) const { return QDir(datenordner).filePath(name); }
@@ -140,7 +140,7 @@ TEST_F(Start, ErsterStartAufLeeremRechner)
     // The new database makes the own company this workstation's branch from the next start on.
     EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Standort")), QStringLiteral("2"));
 
-    const auto& z = shell::zustand();
+    const auto& z = core::zustand();
     EXPECT_EQ(z.StandortID, 0);
     EXPECT_EQ(z.Mehrwertsteuersatz, 19.0);
     EXPECT_EQ(z.ErmäßigterSteuersatz, 7.0);
@@ -171,8 +171,8 @@ TEST_F(Start, ZweiterStartFragtNichts)
     testumgebung::Dialogskript d;
     ASSERT_EQ(app::Main(), app::Start::Weiter);
     EXPECT_TRUE(d->angezeigt().empty());
-    EXPECT_EQ(shell::zustand().StandortID, 2);
-    EXPECT_EQ(shell::zustand().Arbeitsplatzname, QStringLiteral("Kasse"));
+    EXPECT_EQ(core::zustand().StandortID, 2);
+    EXPECT_EQ(core::zustand().Arbeitsplatzname, QStringLiteral("Kasse"));
     EXPECT_TRUE(menüSichtbar());
     EXPECT_EQ(orders::aktuelleAuftragNr(), 1);
 }
@@ -187,7 +187,7 @@ TEST_F(Start, AbbrechenBeiDerMehrwertsteuerSpeichertNull)
         ASSERT_EQ(app::Main(), app::Start::Weiter);
     }
     EXPECT_EQ(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt")), QStringLiteral(" 0"));
-    EXPECT_EQ(shell::zustand().Mehrwertsteuersatz, 0.0);
+    EXPECT_EQ(core::zustand().Mehrwertsteuersatz, 0.0);
     neustart();
     testumgebung::Dialogskript d;
     ASSERT_EQ(app::Main(), app::Start::Weiter);
@@ -205,7 +205,7 @@ TEST_F(Start, GespeicherteSteuersätze)
         settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QString::fromUtf8(f.gespeichert));
         testumgebung::Dialogskript d;
         ASSERT_EQ(app::Main(), app::Start::Weiter);
-        EXPECT_EQ(shell::zustand().Mehrwertsteuersatz, f.satz) << f.gespeichert;
+        EXPECT_EQ(core::zustand().Mehrwertsteuersatz, f.satz) << f.gespeichert;
         neustart();
     }
     // Letters are no rate: the prompt comes, a typed comma counts as a point.
@@ -229,7 +229,7 @@ TEST_F(Start, Niederlassung)
         if (f.standort == 0)
             d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
         ASSERT_EQ(app::Main(), app::Start::Weiter);
-        EXPECT_EQ(shell::zustand().StandortID, f.standort) << f.gespeichert;
+        EXPECT_EQ(core::zustand().StandortID, f.standort) << f.gespeichert;
         neustart();
     }
 }
@@ -256,7 +256,7 @@ TEST_F(Start, ArbeitsplatznameWirdErfragt)
     settings::speichern(QStringLiteral("Pfade"), QStringLiteral("User"), QStringLiteral("zwanzig Zeichen lang"));
     testumgebung::Dialogskript d;
     ASSERT_EQ(app::Main(), app::Start::Weiter);
-    EXPECT_EQ(shell::zustand().Arbeitsplatzname, QStringLiteral("zwanzig Zeichen lang"));
+    EXPECT_EQ(core::zustand().Arbeitsplatzname, QStringLiteral("zwanzig Zeichen lang"));
 }
 
 TEST_F(Start, NeinZurNeuenDatenbankBeendetOhneFenster)
@@ -335,7 +335,7 @@ TEST_F(Start, ErsterStartLegtEinenNochFehlendenOrdnerAn)
         EXPECT_TRUE(QFileInfo(f.ordner).isDir()) << f.fall;
         EXPECT_TRUE(QFileInfo::exists(QDir(f.ordner).filePath(QStringLiteral("Daten.mdb")))) << f.fall;
         EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), f.ordner) << f.fall;
-        EXPECT_TRUE(shell::zustand().Datenbank.tabelleExistiert(QStringLiteral("Adressen"))) << f.fall;
+        EXPECT_TRUE(core::zustand().Datenbank.tabelleExistiert(QStringLiteral("Adressen"))) << f.fall;
         EXPECT_TRUE(menüSichtbar()) << f.fall;
         neustart();
 
@@ -360,7 +360,7 @@ TEST_F(Start, VorhandeneDatenbankImGewähltenOrdnerWirdNichtÜberschrieben)
     d->meldungBeantworten(Knopf::ja);
     d->eingabeBeantworten(datenordner);
     ASSERT_EQ(app::Main(), app::Start::Weiter);
-    EXPECT_EQ(shell::zustand()
+    EXPECT_EQ(core::zustand()
                   .Datenbank.einzelwert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 2"))
                   .alsText(),
               QStringLiteral("Vorhanden"));
@@ -378,8 +378,8 @@ TEST_F(Start, BeschädigteDatenbankBeendetMitMeldung)
     d->meldungBeantworten(Knopf::ok);  // the failure
     d->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wird beendet !"));
     EXPECT_EQ(app::Main(), app::Start::Beenden);
-    EXPECT_TRUE(d->angezeigt()[0].text.endsWith(shell::zahltext(platform::db::fehlernummer::KeineDatenbank)));
-    EXPECT_FALSE(shell::zustand().Datenbank.istOffen());
+    EXPECT_TRUE(d->angezeigt()[0].text.endsWith(core::zahltext(platform::db::fehlernummer::KeineDatenbank)));
+    EXPECT_FALSE(core::zustand().Datenbank.istOffen());
     EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Schaltzentrale")));
     EXPECT_EQ(f.size(), 4096);
 }
@@ -469,7 +469,7 @@ TEST_F(Start, Rechteschalter)
         }
         testumgebung::Dialogskript d;
         ASSERT_EQ(app::Main(), app::Start::Weiter);
-        EXPECT_EQ(shell::zustand().BerechtigungenPrüfen, f.an) << f.wert;
+        EXPECT_EQ(core::zustand().BerechtigungenPrüfen, f.an) << f.wert;
         neustart();
     }
 }

@@ -1,8 +1,8 @@
-// Test entry: a real QApplication on the offscreen platform, with the per-user
-// settings and data folders of this process in temporary folders of its own.
+// Test entry: the program's application object on the offscreen platform,
+// with the per-user settings and data folders of this process in temporary folders of its own.
+#include "platform/controls/anwendung.h"
 #include "platform/controls/anwendungsschrift.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     setenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8().constData(), 1);
     QTemporaryDir daten;
     setenv("XDG_DATA_HOME", daten.path().toUtf8().constData(), 1);
-    QApplication app(argc, argv);
+    platform::controls::Anwendung app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
     platform::controls::anwendungsschriftSetzen();

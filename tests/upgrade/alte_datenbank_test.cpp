@@ -6,8 +6,8 @@
 #include "umgebung.h"
 
 #include "platform/db/tageszahl.h"
-#include "shell/kennwort.h"
-#include "shell/zustand.h"
+#include "core/kennwort.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QDateTime>
@@ -106,7 +106,7 @@ protected:
         upgrade::DatenbankAktualisieren();
         for (const QString& t : db().tabellen()) referenz[t.toLower()] = db().felder(t);
         db() = Verbindung();
-        shell::zustand().Datenpfad = ordner.path();
+        core::zustand().Datenpfad = ordner.path();
 
         leereDatenbank();
         for (const AlteTabelle& a : alteTabellen) {
@@ -422,14 +422,14 @@ TEST_F(UpgradeAlteDatenbank, ZweiterLaufAendertNichtsUndBehaeltNeueBarcodes)
     upgrade::DatenbankAktualisieren();
     // A label export in between, and a password stored in its hashed form.
     db().ausführen("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (' 123', 'Scheinwerfer')");
-    const QString hash = shell::kennwortHash("Bühne1");
+    const QString hash = core::kennwortHash("Bühne1");
     db().ausführen("UPDATE Adressen SET Passwort = ? WHERE AdressenID = 4", {hash});
     const QStringList erster = abbild(db());
 
     upgrade::DatenbankAktualisieren();
     const QStringList zweiter = abbild(db());
     EXPECT_TRUE(erster == zweiter) << unterschied(erster, zweiter);
-    EXPECT_TRUE(shell::kennwortPrüfen("Bühne1", wert("SELECT Passwort FROM Adressen WHERE AdressenID = 4").alsText()));
+    EXPECT_TRUE(core::kennwortPrüfen("Bühne1", wert("SELECT Passwort FROM Adressen WHERE AdressenID = 4").alsText()));
     EXPECT_EQ(wert("SELECT Count(*) FROM Barcodes WHERE InventarNr = ' 123'").alsInt(), 1);
 }
 

@@ -2,7 +2,7 @@
 // the upgrade makes, and a second run changes nothing.
 #include "umgebung.h"
 
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QMap>
@@ -120,7 +120,7 @@ TEST_F(UpgradeNeueDatenbank, ZweiterLaufAendertNichts)
 
     // Bestand1 is made anew for the starting workstation's branch.
     EXPECT_TRUE(db().abfrageSql("Bestand1").contains(" 2 GROUP BY"));
-    shell::zustand().StandortID = 7;
+    core::zustand().StandortID = 7;
     upgrade::DatenbankAktualisieren();
     EXPECT_TRUE(db().abfrageSql("Bestand1").contains(" 7 GROUP BY"));
     EXPECT_TRUE(db().abfrageSql("Bestand2").contains(" 2 GROUP BY"));
@@ -128,7 +128,7 @@ TEST_F(UpgradeNeueDatenbank, ZweiterLaufAendertNichts)
 
 TEST_F(UpgradeNeueDatenbank, AndereVersionUeberspringtDenErstenBlock)
 {
-    shell::zustand().Datenbankversion = 2;
+    core::zustand().Datenbankversion = 2;
     neueDatenbank();
     upgrade::DatenbankAktualisieren();
 

@@ -3,21 +3,21 @@
 #include "platform/controls/fenster.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <algorithm>
 
 namespace upgrade_test {
 
-Verbindung& db() { return shell::zustand().Datenbank; }
+Verbindung& db() { return core::zustand().Datenbank; }
 
 void UpgradeUmgebung::SetUp()
 {
     ASSERT_TRUE(ordner.isValid());
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::settings::setzeOrdner(ordner.path());
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("Platz 1");
     z.StandortID = 2;
@@ -27,7 +27,7 @@ void UpgradeUmgebung::SetUp()
 void UpgradeUmgebung::TearDown()
 {
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
 }
 
 void UpgradeUmgebung::leereDatenbank() { db() = Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb"))); }

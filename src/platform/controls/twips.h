@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QWidget;
@@ -46,6 +47,18 @@ W* neu(QWidget* eltern, const QString& name, double left, double top, double bre
 {
     auto* w = new W(eltern);
     einrichten(w, name, left, top, breite, höhe);
+    return w;
+}
+
+// A new control of type W made from these constructor arguments (its parent
+// among them), with its name: for a control without twips geometry of its own
+// (a menu bar, a menu or menu entry, a hidden label, a timer) or whose
+// constructor takes more than its parent.
+template <class W, class... Argumente>
+W* benannt(const QString& name, Argumente&&... argumente)
+{
+    auto* w = new W(std::forward<Argumente>(argumente)...);
+    w->setObjectName(name);
     return w;
 }
 

@@ -494,7 +494,11 @@ void Verbindung::schließen()
 
 QString Verbindung::datei() const { return d ? d->datei : QString(); }
 
-sqlite3* Verbindung::handle() const { return d ? d->db : nullptr; }
+void Verbindung::setzeWartezeit(int millisekunden)
+{
+    if (!istOffen()) throw meldung::objektUngültig();
+    sqlite3_busy_timeout(d->db, millisekunden);
+}
 
 int Verbindung::ausführen(const QString& sql, const QList<Wert>& parameter)
 {
@@ -627,6 +631,23 @@ void Transaktion::bestätigen()
 {
     v_.bestätigen();
     offen_ = false;
+}
+
+int alleTransaktionenZurücknehmen()
+{
+    int anzahl = 0;
+    for (Verbindung::Impl* i : offeneVerbindungen()) {
+        if (i->tiefe == 0) continue;
+        ++anzahl;
+        try {
+            i->leseAlleAus();
+            if (!sqlite3_get_autocommit(i->db)) i->roh(QStringLiteral("ROLLBACK"));
+        } catch (const DbFehler&) {
+            // SQLite keeps nothing of a transaction it cannot finish.
+        }
+        i->tiefe = 0;
+    }
+    return anzahl;
 }
 
 // ---------------------------------------------------------------- appwerte

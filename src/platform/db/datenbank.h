@@ -16,8 +16,6 @@
 #include <memory>
 #include <stdexcept>
 
-struct sqlite3;
-
 namespace platform::db {
 
 // Error numbers of the engine that callers test for.
@@ -228,6 +226,10 @@ public:
     QList<FeldDef> felder(const QString& tabelle) const;            // in column order
     // Skips an existing one; "A, B" makes one index over both fields.
     void indexAnlegen(const QString& tabelle, const QString& feld);
+    // A temporary table of this connection, with the indexes of the
+    // definition; it goes when the connection closes, and other connections
+    // never see it. One that this connection has already stays as it is.
+    void temporäreTabelleAnlegen(const TabellenDef& def);
 
     // Saved queries, stored in the program's dialect. Cross-tab queries are run
     // by the layer whenever a statement reads them.
@@ -238,8 +240,9 @@ public:
     QString abfrageSql(const QString& name) const;
     QStringList abfragen() const;
 
-    // The SQLite handle, for the benchmarks that compare the layer with raw SQLite.
-    sqlite3* handle() const;
+    // How long a statement waits for a lock held by another connection before
+    // it fails (3260); 10 seconds unless set.
+    void setzeWartezeit(int millisekunden);
 
     struct Impl;
 
@@ -258,6 +261,12 @@ private:
     Verbindung& v_;
     bool offen_ = true;
 };
+
+// Takes back every transaction open on any connection of this process, with
+// all its levels: the program's guard for an exception that left an event
+// handler in the middle of a transaction. Gives the number of connections
+// that had one.
+int alleTransaktionenZurücknehmen();
 
 // Values that saved queries read from the running program (the order window's
 // current order number and master-order number), as SQL functions without

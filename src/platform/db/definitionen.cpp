@@ -34,13 +34,15 @@ QStringList indexTeile(const QString& eintrag)
     return teile;
 }
 
-QString indexSql(const QString& tabelle, const QString& eintrag)
+// temporär: the index of a temporary table, which lives in the schema "temp".
+QString indexSql(const QString& tabelle, const QString& eintrag, bool temporär = false)
 {
     const QStringList teile = indexTeile(eintrag);
     QStringList spalten;
     for (const QString& t : teile) spalten << bezeichner(t);
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-        .arg(bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + teile.join(QLatin1Char('_'))),
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
+        .arg(temporär ? QStringLiteral("temp.") : QString(),
+             bezeichner(QStringLiteral("ix_") + tabelle + QLatin1Char('_') + teile.join(QLatin1Char('_'))),
              bezeichner(tabelle), spalten.join(QStringLiteral(", ")));
 }
 
@@ -183,11 +185,13 @@ void Verbindung::Impl::kreuzBereitstellen(const QString& name)
 
 // ---------------------------------------------------------------- tables and fields
 
-void Verbindung::tabelleAnlegen(const TabellenDef& def)
+namespace {
+
+// Creates the table of a checked definition (no field twice, every index
+// field among the fields) with its indexes, all of it or nothing; temporär:
+// as a temporary table of the connection, unless it has one of that name.
+void tabelleErzeugen(Verbindung::Impl& d, const TabellenDef& def, bool temporär)
 {
-    if (!d) throw meldung::objektUngültig();
-    d->prüfeOffen();
-    if (d->objektDa(def.name) || abfrageExistiert(def.name)) throw meldung::tabelleExistiert(def.name);
     QStringList spalten;
     QStringList namen;
     QString autoFeld;
@@ -200,13 +204,31 @@ void Verbindung::tabelleAnlegen(const TabellenDef& def)
     for (const QString& eintrag : def.indexFelder)
         for (const QString& f : indexTeile(eintrag))
             if (!namen.contains(f, Qt::CaseInsensitive)) throw meldung::elementFehlt(f);
-    const QString sql = QStringLiteral("CREATE TABLE ") + bezeichner(def.name) + QStringLiteral(" (")
-                        + spalten.join(QStringLiteral(", ")) + QLatin1Char(')');
-    d->atomar([&] {
-        d->roh(sql);
+    const QString sql = (temporär ? QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") : QStringLiteral("CREATE TABLE "))
+                        + bezeichner(def.name) + QStringLiteral(" (") + spalten.join(QStringLiteral(", "))
+                        + QLatin1Char(')');
+    d.atomar([&] {
+        d.roh(sql);
         for (const QString& f : def.indexFelder)
-            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d->roh(indexSql(def.name, f));
+            if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d.roh(indexSql(def.name, f, temporär));
     });
+}
+
+} // namespace
+
+void Verbindung::tabelleAnlegen(const TabellenDef& def)
+{
+    if (!d) throw meldung::objektUngültig();
+    d->prüfeOffen();
+    if (d->objektDa(def.name) || abfrageExistiert(def.name)) throw meldung::tabelleExistiert(def.name);
+    tabelleErzeugen(*d, def, false);
+}
+
+void Verbindung::temporäreTabelleAnlegen(const TabellenDef& def)
+{
+    if (!d) throw meldung::objektUngültig();
+    d->prüfeOffen();
+    tabelleErzeugen(*d, def, true);
 }
 
 void Verbindung::tabelleLöschen(const QString& name)

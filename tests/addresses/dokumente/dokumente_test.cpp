@@ -8,7 +8,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -43,18 +43,18 @@ protected:
     {
         platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
         ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-        shell::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
+        core::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         addresses::weitereFensterRegistrieren();
     }
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
     }
 
-    static platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     // The window as an opener prepares it for an order's new document.
     Dokumentenerfassung* öffnen(long auftragNr = 4711, int herkunft = 15)

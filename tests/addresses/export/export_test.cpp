@@ -10,7 +10,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/adressen_tabellen.h"
 #include "schema/kalendertabellen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -54,7 +54,7 @@ protected:
     {
         platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
         ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-        shell::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
+        core::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         schema::AdressenTabelleAnlegen();
         schema::TermineTabelleAnlegen();
         addresses::weitereFensterRegistrieren();
@@ -67,12 +67,12 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
     }
 
-    static platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     // Shows the window and then sets its kind, as the openers do.
     Exp* öffnen(const QString& art)
@@ -356,6 +356,16 @@ TEST_F(AdressenExport, AbbrechenDesDateidialogsSchreibtNichts)
     EXPECT_FALSE(offen());
     EXPECT_TRUE(sichtbar("Adressenerfassung"));
     EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*.txt")}, QDir::Files), QStringList());
+}
+
+TEST_F(AdressenExport, BeschriftungenPassenAufJedemBildschirm)
+{
+    for (const ctl::Bildschirm& b : {ctl::Bildschirm{1280, 1024, 96, 96}, ctl::Bildschirm{1920, 1080, 96, 96}}) {
+        SCOPED_TRACE(b.breitePixel);
+        ctl::setzeBildschirm(b);
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(öffnen(QStringLiteral("11"))), "");
+        ctl::alleFensterVerwerfen();
+    }
 }
 
 TEST_F(AdressenExport, BeschriftungenPassenUndReturnDrücktOk)

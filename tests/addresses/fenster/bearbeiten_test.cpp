@@ -6,7 +6,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/statusleiste.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,7 +167,7 @@ TEST_P(AdressenfensterSchreibrecht, OhneSchreibrechtÄndertSichNichts)
 {
     const Rechtefall fall = GetParam();
     rechte(1);
-    if (!fall.angemeldet) shell::zustand().AktuellerBenutzer = 0;
+    if (!fall.angemeldet) core::zustand().AktuellerBenutzer = 0;
     öffnen();
     zeigen(huber);
     const QString text = QString::fromUtf8(fall.meldung);

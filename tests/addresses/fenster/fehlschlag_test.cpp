@@ -8,8 +8,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
-#include "shell/kennwort.h"
-#include "shell/zustand.h"
+#include "core/kennwort.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,9 +41,9 @@ protected:
     void SetUp() override
     {
         MitAdressfenster::SetUp();
-        ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("admin-123")));
+        ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("admin-123")));
         lena = adresse(QStringLiteral("Lena"), {{QStringLiteral("Personal"), true},
-                                               {QStringLiteral("Passwort"), shell::kennwortHash(QStringLiteral("alt-1"))}});
+                                               {QStringLiteral("Passwort"), core::kennwortHash(QStringLiteral("alt-1"))}});
         firma = adresse(QStringLiteral("Firma"), {{QStringLiteral("Kunde"), true}});
         alt = adresse(QStringLiteral("Alt"));
         kurz = static_cast<long>(einfügen(QStringLiteral("Mitarbeiter"),
@@ -72,7 +72,7 @@ protected:
     // The main connection to the same file, read only or writable again.
     void nurLesen(bool ja)
     {
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         const QString d = z.Datenbank.datei();
         z.Datenbank = Verbindung::öffnen(d, false, ja);
     }

@@ -4,7 +4,7 @@
 #include "addresses/weitere_fenster.h"
 #include "data/listen.h"
 #include "platform/controls/fenster.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -175,7 +175,7 @@ TEST_F(AdressenfensterMitarbeiter, LinksDesGewähltenMitarbeiters)
     ctl::Fenster* editor = ctl::fenster(QStringLiteral("LinksErstellen"));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_FALSE(shell::zustand().Änderungsmodus);
+    EXPECT_FALSE(core::zustand().Änderungsmodus);
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("25"));
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Bezug"))->text(), QString::number(kurz));
 

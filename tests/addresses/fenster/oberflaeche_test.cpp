@@ -3,6 +3,8 @@
 // focus while they are shown.
 #include "umgebung.h"
 
+#include "platform/controls/fenster.h"
+#include "platform/controls/twips.h"
 #include "support/oberflaeche.h"
 
 #include <QApplication>
@@ -43,6 +45,21 @@ TEST_F(AdressenfensterOberflaeche, BeschriftungenPassenInIhreFelder)
     EXPECT_LE(testumgebung::textÜberstand(beschriftungVor(f->Anrede)), 0);
     EXPECT_LE(testumgebung::textÜberstand(beschriftungVor(f->LieferantenNr)), 0);
     EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(f), "");
+}
+
+// The screens offices use: the window is laid out anew on each, and the
+// captions fit on all of them (5:4 is the narrowest for the text).
+TEST_F(AdressenfensterOberflaeche, BeschriftungenPassenAufJedemBildschirm)
+{
+    for (const auto& [breite, höhe] : {std::pair{1024, 768}, {1280, 1024}, {1600, 1200}, {1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << breite << "x" << höhe);
+        platform::controls::setzeBildschirm(platform::controls::Bildschirm{breite, höhe, 96, 96});
+        öffnen();
+        f->Personal->setChecked(true);
+        warten();
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(f), "");
+        platform::controls::alleFensterVerwerfen();
+    }
 }
 
 TEST_F(AdressenfensterOberflaeche, TrefferVerdeckenDieFelderUndHaltenDenFokus)

@@ -2,7 +2,7 @@
 // staff badge in the label table.
 #include "umgebung.h"
 
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,7 @@ TEST_F(AdressenfensterPersonal, OhneAdministratorpasswortÖffnetSichNichts)
 
 TEST_F(AdressenfensterPersonal, FalschesOderAbgebrochenesAdministratorpasswort)
 {
-    ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("admin-123")));
+    ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("admin-123")));
     öffnen();
     zeigen(lena);
     for (const std::optional<QString>& antwort : {std::optional<QString>(QStringLiteral("falsch")), std::optional<QString>()}) {
@@ -88,7 +88,7 @@ TEST_F(AdressenfensterPersonal, FalschesOderAbgebrochenesAdministratorpasswort)
 
 TEST_F(AdressenfensterPersonal, PasswortSetzenÄndernLöschen)
 {
-    ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("admin-123")));
+    ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("admin-123")));
     öffnen();
     zeigen(lena);
     rahmenÖffnen();
@@ -101,9 +101,9 @@ TEST_F(AdressenfensterPersonal, PasswortSetzenÄndernLöschen)
     EXPECT_FALSE(f->Frame14->isVisible());
     EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
     const QString hash = passwort().alsText();
-    EXPECT_TRUE(shell::istKennwortHash(hash));
+    EXPECT_TRUE(core::istKennwortHash(hash));
     EXPECT_FALSE(hash.contains(QStringLiteral("Sommer2024")));
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("Sommer2024"), hash));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("Sommer2024"), hash));
     // The hash is shown in no field of the window.
     for (QLineEdit* feld : f->findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), hash) << feld->objectName().toStdString();
 
@@ -122,8 +122,8 @@ TEST_F(AdressenfensterPersonal, PasswortSetzenÄndernLöschen)
     // Fifteen characters, blanks around them kept.
     neuesPasswort(QStringLiteral("Sommer2024"), QStringLiteral(" fünfzehn Zei. "));
     EXPECT_FALSE(f->Frame14->isVisible());
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral(" fünfzehn Zei. "), passwort().alsText()));
-    EXPECT_FALSE(shell::kennwortPrüfen(QStringLiteral("fünfzehn Zei."), passwort().alsText()));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral(" fünfzehn Zei. "), passwort().alsText()));
+    EXPECT_FALSE(core::kennwortPrüfen(QStringLiteral("fünfzehn Zei."), passwort().alsText()));
 
     // "Löschen" asks for nothing; afterwards no old password is needed.
     rahmenÖffnen();
@@ -132,19 +132,19 @@ TEST_F(AdressenfensterPersonal, PasswortSetzenÄndernLöschen)
     EXPECT_FALSE(f->Frame14->isVisible());
     rahmenÖffnen();
     neuesPasswort(QString(), QStringLiteral("neu"));
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("neu"), passwort().alsText()));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("neu"), passwort().alsText()));
 }
 
 TEST_F(AdressenfensterPersonal, AltesPasswortInKlartextWirdAngenommen)
 {
-    ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("admin-123")));
+    ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("admin-123")));
     db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = 'alt' WHERE AdressenID = ?"), {lena});
     öffnen();
     zeigen(lena);
     rahmenÖffnen();
     neuesPasswort(QStringLiteral("alt"), QStringLiteral("neu"));
-    EXPECT_TRUE(shell::istKennwortHash(passwort().alsText()));
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("neu"), passwort().alsText()));
+    EXPECT_TRUE(core::istKennwortHash(passwort().alsText()));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("neu"), passwort().alsText()));
 }
 
 TEST_F(AdressenfensterPersonal, AusweisInDieBarcodetabelle)

@@ -6,7 +6,8 @@
 #include "orders/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
+#include "support/roh.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -92,6 +93,19 @@ TEST_F(AdressenfensterÜbergabe, EinAmAnderenArbeitsplatzBearbeiteterAuftragBlei
     f->anAuftrag->click();
     warten();
     EXPECT_EQ(kundeDesAuftrags(), 1);
+    EXPECT_TRUE(offen());
+}
+
+TEST_F(AdressenfensterÜbergabe, EinFehlschlagenderSchreibvorgangGibtDieSperreDesAuftragsFrei)
+{
+    testumgebung::Rohzugriff(db().datei())
+        .ausführen(QStringLiteral("CREATE TRIGGER kundeGesperrt BEFORE UPDATE OF AdressenID ON \"Verleihaufträge\" "
+                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    ausDemAuftragÖffnen(huber);
+    f->anAuftrag->click();
+    warten();
+    EXPECT_EQ(kundeDesAuftrags(), 1);
+    EXPECT_EQ(sperreDesAuftrags(), QStringLiteral("0"));
     EXPECT_TRUE(offen());
 }
 
@@ -241,7 +255,7 @@ TEST_F(AdressenfensterÜbergabe, LinkFensterBekommenArtUndBezug)
     EXPECT_TRUE(f->Command13->isEnabled());
     f->Command11->click();
     warten();
-    EXPECT_TRUE(shell::zustand().Änderungsmodus);
+    EXPECT_TRUE(core::zustand().Änderungsmodus);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Ändern eines Links"));
     EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("Vertrag"));
     EXPECT_EQ(editor->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("/v.pdf"));

@@ -10,7 +10,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
 #include "shell/schaltzentrale.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ void MitAdressfenster::SetUp()
     ASSERT_TRUE(ordner.isValid());
     platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
     ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");
     z.StandortID = 2;
@@ -50,12 +50,12 @@ void MitAdressfenster::SetUp()
 void MitAdressfenster::TearDown()
 {
     ctl::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     ctl::setzeBildschirm(std::nullopt);
     platform::settings::setzeOrdner(QString());
 }
 
-Verbindung& MitAdressfenster::db() { return shell::zustand().Datenbank; }
+Verbindung& MitAdressfenster::db() { return core::zustand().Datenbank; }
 
 long long MitAdressfenster::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
 {
@@ -157,7 +157,7 @@ QStringList MitAdressfenster::texte(const QListWidget* liste)
 
 void MitAdressfenster::rechte(int adressen, int aufträge)
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     const long person = adresse(QStringLiteral("Angemeldet"), {{QStringLiteral("Personal"), true}});
     einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(person)},
                                                  {QStringLiteral("Adressen"), Wert(adressen)},

@@ -10,7 +10,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/links_tabelle.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -78,8 +78,8 @@ protected:
     {
         platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
         ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-        shell::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
-        shell::zustand().Arbeitsplatzname = QStringLiteral("Kasse");
+        core::zustand().Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
+        core::zustand().Arbeitsplatzname = QStringLiteral("Kasse");
         schema::LinksTabelleAnlegen();
         addresses::weitereFensterRegistrieren();
         // The main menu is another area's window; a stand-in shows whether it is shown.
@@ -89,12 +89,12 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
     }
 
-    static platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     std::int32_t link(const QString& name, const QString& pfad, int herkunft = 11, int bezug = 5,
                       bool gelöscht = false, const QString& tasten = QStringLiteral(" "))
@@ -312,7 +312,7 @@ TEST_F(AdressenLinks, LöschenVerneintLässtAllesStehen)
 TEST_F(AdressenLinks, ÄndernÖffnetDasEingabefensterGefüllt)
 {
     const auto id = link(QStringLiteral("Plan"), QStringLiteral("/daten/plan.pdf"), 14, 77);
-    shell::zustand().Änderungsmodus = false;
+    core::zustand().Änderungsmodus = false;
     auto* f = liste(14, 77);
     wählen(f->List1, 0);
     f->Command3->click();
@@ -320,7 +320,7 @@ TEST_F(AdressenLinks, ÄndernÖffnetDasEingabefensterGefüllt)
     EXPECT_FALSE(listeOffen());
     ASSERT_TRUE(erstellenOffen());
     auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
-    EXPECT_TRUE(shell::zustand().Änderungsmodus);
+    EXPECT_TRUE(core::zustand().Änderungsmodus);
     EXPECT_EQ(e->Text3->text(), QStringLiteral("Plan"));
     EXPECT_EQ(e->Text1->text(), QStringLiteral("/daten/plan.pdf"));
     EXPECT_EQ(e->Text2->text(), QStringLiteral(" "));  // an empty keys text is shown as its blank
@@ -386,9 +386,9 @@ TEST_F(AdressenLinks, NeuerLinkNimmtDieErsteGelöschteZeileSonstEineNeue)
     };
     for (const Fall& fall : {Fall{"Erster", gelöscht1}, Fall{"Zweiter", gelöscht2}, Fall{"Dritter", gelöscht2 + 1}}) {
         SCOPED_TRACE(fall.name);
-        shell::zustand().Änderungsmodus = true;  // the opener sets it for a new link
+        core::zustand().Änderungsmodus = true;  // the opener sets it for a new link
         auto* e = neuerLink(15, 4711);
-        EXPECT_FALSE(shell::zustand().Änderungsmodus);
+        EXPECT_FALSE(core::zustand().Änderungsmodus);
         ASSERT_TRUE(aktivieren(e));
         EXPECT_EQ(e->windowTitle(), QStringLiteral("Erzeugen eines Links"));
         e->Text3->setText(QString::fromUtf8(fall.name));

@@ -5,7 +5,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ protected:
 TEST_F(AdressenFeldbearbeitung, JedeTasteJedesFeldesPrüftDasSchreibrecht)
 {
     rechte(3);
-    shell::zustand().AktuellerBenutzer = 0;
+    core::zustand().AktuellerBenutzer = 0;
     öffnen();
     zeigen(huber);
     QLineEdit* A::*felder[] = {&A::Suchname, &A::Vorname, &A::Straße, &A::Telefon2, &A::Telefon3,
@@ -63,7 +63,7 @@ TEST_F(AdressenFeldbearbeitung, JedeTasteJedesFeldesPrüftDasSchreibrecht)
               QStringLiteral("0"));
 
     // With the rights switch off typing is never interrupted.
-    shell::zustand().BerechtigungenPrüfen = false;
+    core::zustand().BerechtigungenPrüfen = false;
     zeigen(huber);
     tippen(f->Ort, QStringLiteral("x"));
     EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonnx"));

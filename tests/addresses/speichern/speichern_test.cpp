@@ -7,7 +7,7 @@
 #include "platform/print/drucker.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "schema/kalendertabellen.h"
 #include "schema/projekt_tabellen.h"
 #include "shell/schaltzentrale.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -46,7 +46,7 @@ protected:
     {
         platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
         ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         z.Arbeitsplatzname = QStringLiteral("Kasse");
         z.Währungszeichen = QStringLiteral("€");
@@ -70,12 +70,12 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
     }
 
-    static platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     static void person(int id, const char* suchname, bool personal)
     {
@@ -369,7 +369,7 @@ TEST_F(KalenderStunden, IdentifikationAbbrechenZeigtDasMenue)
 
 TEST_F(KalenderStunden, AngemeldeterBenutzerBrauchtKeineIdentifikation)
 {
-    shell::zustand().AktuellerBenutzer = 18;
+    core::zustand().AktuellerBenutzer = 18;
     menü->Label1_Click(10);
     warten();
     auto* s = fenster();

@@ -8,7 +8,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "schema/schema.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -45,8 +45,8 @@ TEST(DatenGrundlagen, Zahltext)
         double zahl;
         const char* text;
     } fälle[] = {{2, " 2"}, {0, " 0"}, {-3, "-3"}, {19, " 19"}, {16.5, " 16.5"}, {-0.25, "-0.25"}, {123456789, " 123456789"}};
-    for (const auto& f : fälle) EXPECT_EQ(shell::zahltext(f.zahl), QString::fromUtf8(f.text)) << f.zahl;
-    EXPECT_EQ(QStringLiteral("Select * From Berechtigungen where AdressenID = ") + shell::zahltext(2),
+    for (const auto& f : fälle) EXPECT_EQ(core::zahltext(f.zahl), QString::fromUtf8(f.text)) << f.zahl;
+    EXPECT_EQ(QStringLiteral("Select * From Berechtigungen where AdressenID = ") + core::zahltext(2),
               QStringLiteral("Select * From Berechtigungen where AdressenID =  2"));
 }
 
@@ -54,10 +54,10 @@ class DatenMitDatenbank : public testumgebung::MitOrdner {
 protected:
     void SetUp() override
     {
-        shell::zustand().Datenbank = Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
+        core::zustand().Datenbank = Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
     }
-    void TearDown() override { shell::zustandZurücksetzen(); }
-    Verbindung& db() { return shell::zustand().Datenbank; }
+    void TearDown() override { core::zustandZurücksetzen(); }
+    Verbindung& db() { return core::zustand().Datenbank; }
 };
 
 TEST_F(DatenMitDatenbank, ListeFüllen)
@@ -124,7 +124,7 @@ TEST_F(DatenMitDatenbank, BestandstabelleAufbauen)
 {
     schema::EinzelteileTabelleAnlegen();
     schema::KombinationenTabelleAnlegen();
-    shell::zustand().StandortID = 2;
+    core::zustand().StandortID = 2;
     schema::BestandsabfragenAnlegen();
 
     auto teil = [&](int artikel, bool einsetzbar, bool gelöscht, platform::db::Wert kombi, int niederlassung) {
@@ -176,7 +176,7 @@ TEST_F(DatenMitDatenbank, BestandstabelleMeldetAndereFehler)
     dialoge->meldungBeantworten(platform::dialogs::Knopf::ok);
     EXPECT_FALSE(data::BestandstabelleAufbauen());
     ASSERT_EQ(dialoge->angezeigt().size(), 1u);
-    EXPECT_EQ(dialoge->angezeigt()[0].text, shell::zahltext(platform::db::fehlernummer::TabelleFehlt) +
+    EXPECT_EQ(dialoge->angezeigt()[0].text, core::zahltext(platform::db::fehlernummer::TabelleFehlt) +
                                                 QStringLiteral("\nBestandstabelle"));
     EXPECT_FALSE(db().tabelleExistiert(QStringLiteral("Bestand")));
 }

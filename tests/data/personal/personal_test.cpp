@@ -9,7 +9,7 @@
 #include "platform/settings/einstellungen.h"
 #include "shell/ausweisen.h"
 #include "shell/werbinich.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/testumgebung.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ protected:
     {
         platform::settings::setzeOrdner(einstellungsordner.path());
         ctl::setzeBildschirm(ctl::Bildschirm{1920, 1080, 96, 96});
-        auto& db = shell::zustand().Datenbank;
+        auto& db = core::zustand().Datenbank;
         db = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         db.tabelleAnlegen(TabellenDef{QStringLiteral("Adressen"),
                                       {FeldDef::autoNummer(QStringLiteral("AdressenID")),
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
     }

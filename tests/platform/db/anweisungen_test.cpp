@@ -85,7 +85,7 @@ TEST_F(AnweisungenTest, FehlernummernDerAnweisungen)
 TEST_F(AnweisungenTest, GesperrtVonEinerAnderenVerbindung)
 {
     Verbindung andere = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
-    sqlite3_busy_timeout(andere.handle(), 50);
+    andere.setzeWartezeit(50);
     v.beginnen();
     v.ausführen(QStringLiteral("INSERT INTO T (I) VALUES (1)"));
     const DbFehler f = fehlerVon([&] { andere.ausführen(QStringLiteral("INSERT INTO T (I) VALUES (2)")); });

@@ -2,10 +2,10 @@
 // Shared helpers of the database layer's tests.
 #include "platform/db/datenbank.h"
 #include "platform/db/dialekt.h"
+#include "support/roh.h"
 #include "support/testumgebung.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace dbtest {
 
@@ -37,13 +37,8 @@ inline bool übersetzerDa() { return dialekt::übersetze(QStringLiteral("SELECT 
 inline QStringList roh(Verbindung& v, const char* sql)
 {
     QStringList l;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(v.handle(), sql, -1, &st, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << sqlite3_errmsg(v.handle());
-        return l;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) l << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    for (const auto& zeile : testumgebung::Rohzugriff(v.datei()).zeilen(QString::fromUtf8(sql)))
+        l << (zeile.value(0).istNull() ? QString() : zeile.value(0).alsText());
     return l;
 }
 

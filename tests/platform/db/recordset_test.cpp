@@ -316,7 +316,7 @@ TEST_F(RecordsetTest, OffenerRecordsetSperrtAndereNichtWennDasProgrammWartet)
     // Another workstation writes while this one shows the first row and waits.
     QCoreApplication::processEvents();
     Verbindung andere = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
-    sqlite3_busy_timeout(andere.handle(), 200);
+    andere.setzeWartezeit(200);
     QElapsedTimer uhr;
     uhr.start();
     andere.ausführen(QStringLiteral("INSERT INTO Zahlen (n) VALUES (-1)"));

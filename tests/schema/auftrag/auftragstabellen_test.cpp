@@ -5,12 +5,12 @@
 #include "schema/kalendertabellen.h"
 #include "schema/kombitabellen.h"
 #include "schema/ladelistentabellen.h"
-#include "schema/säletabelle.h"
+#include "schema/saeletabelle.h"
 #include "schema/verleihartikeltabellen.h"
 #include "schema/zumietetabellen.h"
 
 #include "platform/db/datenbank.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/testumgebung.h"
 
 #include <QDateTime>
@@ -28,7 +28,7 @@ using platform::db::Verbindung;
 using platform::db::Wert;
 using T = platform::db::Feldtyp;
 
-platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 // The creators, in the order in which a new database and the upgrade call them.
 const std::vector<std::function<void()>> alleErzeuger = {
@@ -540,7 +540,7 @@ QString zeigen(const Wert& w)
 class AuftragTabellen : public testumgebung::MitOrdner {
 protected:
     void SetUp() override { db() = Verbindung::anlegen(pfad("Daten.mdb")); }
-    void TearDown() override { shell::zustandZurücksetzen(); }
+    void TearDown() override { core::zustandZurücksetzen(); }
 };
 
 TEST_F(AuftragTabellen, JedeTabelleHatIhreSpaltenUndSaatzeilen)

@@ -9,7 +9,7 @@
 #include "schema/ladelistentabellen.h"
 #include "schema/preislistendruck_tabellen.h"
 #include "schema/verleihartikeltabellen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -181,7 +181,7 @@ TEST_F(Abfragen, MomentbedarfHatJeZeitpunktEineSpalteAufsteigend)
 
 TEST_F(Abfragen, BestandZaehltNurEinsetzbareTeileOhneKombiDerNiederlassung)
 {
-    shell::zustand().StandortID = 2;
+    core::zustand().StandortID = 2;
     auto teil = [&](int artikel, bool einsetzbar, bool gelöscht, const Wert& kombi, int niederlassung) {
         einfügen(QStringLiteral("Einzelteile"), {{"ArtikelbezeichnungID", artikel}, {"Einsetzbar", einsetzbar},
                                                  {"gelöscht", gelöscht}, {"KombiID", kombi},
@@ -224,7 +224,7 @@ TEST_F(Abfragen, BestandZaehltNurEinsetzbareTeileOhneKombiDerNiederlassung)
     // With Bestand1 deleted (as the upgrade does at every start) it is made
     // anew for the branch of now; an existing Bestand2 stays.
     db().abfrageLöschen(QStringLiteral("Bestand1"));
-    shell::zustand().StandortID = 3;
+    core::zustand().StandortID = 3;
     schema::BestandsabfragenAnlegen();
     erwarteZeilen(abfrage(QStringLiteral("SELECT * FROM Bestand1")), {{10, 1}});
     erwarteZeilen(abfrage(QStringLiteral("SELECT * FROM Bestand2")), {{30, 2}});

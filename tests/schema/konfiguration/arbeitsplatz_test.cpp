@@ -7,7 +7,7 @@
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
 #include "schema/preislistendruck_tabellen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_F(Arbeitsplatz, LedgerKopienOhneJahresdatenbankUndMitIhr)
     EXPECT_FALSE(db().tabelleExistiert(QStringLiteral("ArtikelKontenPLATZ1")));
 
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    auto& fibu = shell::zustand().FibuDatenbank;
+    auto& fibu = core::zustand().FibuDatenbank;
     ASSERT_TRUE(fibu.istOffen());
     schema::ArtikelKontenArbeitsplatzAnlegen();
     schema::EntnahmeArbeitsplatzAnlegen();
@@ -52,7 +52,7 @@ TEST_F(Arbeitsplatz, LedgerKopienOhneJahresdatenbankUndMitIhr)
 TEST_F(Arbeitsplatz, KopierteLedgerzeilenBehaltenIhreWerte)
 {
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    auto& fibu = shell::zustand().FibuDatenbank;
+    auto& fibu = core::zustand().FibuDatenbank;
     const QList<Wert> werte{Wert(), 3, 44, 2.5, 12.3456, 1.0, 2.0, 3.0, "Einkauf",
                             Wert(QDate(2024, 2, 1)), 17, 5, 70005, 9, Wert(QDate(2024, 2, 2)), 6};
     for (int i = 0; i < 2; ++i)
@@ -64,7 +64,7 @@ TEST_F(Arbeitsplatz, KopierteLedgerzeilenBehaltenIhreWerte)
     ASSERT_EQ(ledgerZeilen.size(), 2);
 
     // A workstation name that needs quoting in SQL text.
-    shell::zustand().Arbeitsplatzname = QStringLiteral("Kasse ]2");
+    core::zustand().Arbeitsplatzname = QStringLiteral("Kasse ]2");
     schema::ArtikelKontenArbeitsplatzAnlegen();
     schema::EntnahmeArbeitsplatzAnlegen();
     const QString kopie = schema::artikelKontenTabellenname();
@@ -101,7 +101,7 @@ TEST_F(Arbeitsplatz, KopierteLedgerzeilenBehaltenIhreWerte)
 TEST_F(Arbeitsplatz, JederArbeitsplatzNurSeineTabellen)
 {
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    shell::zustand().Arbeitsplatzname = QStringLiteral("PLATZ2");
+    core::zustand().Arbeitsplatzname = QStringLiteral("PLATZ2");
     schema::EntnahmeArbeitsplatzAnlegen();
     schema::ArtikelKontenArbeitsplatzAnlegen();
     einfügen(QStringLiteral("EntnahmePLATZ2"), {{"ID", 5}, {"ArtikelID", 8}});
@@ -109,7 +109,7 @@ TEST_F(Arbeitsplatz, JederArbeitsplatzNurSeineTabellen)
     const auto andereEntnahme = zeilen(QStringLiteral("EntnahmePLATZ2"));
     const auto andereKopie = zeilen(QStringLiteral("ArtikelKontenPLATZ2"));
 
-    shell::zustand().Arbeitsplatzname = QStringLiteral("PLATZ1");
+    core::zustand().Arbeitsplatzname = QStringLiteral("PLATZ1");
     schema::EntnahmeArbeitsplatzAnlegen();
     schema::ArtikelKontenArbeitsplatzAnlegen();
     einfügen(QStringLiteral("EntnahmePLATZ1"), {{"ID", 6}, {"ArtikelID", 9}});
@@ -125,7 +125,7 @@ TEST_F(Arbeitsplatz, JederArbeitsplatzNurSeineTabellen)
 
 TEST_F(Arbeitsplatz, JahresdatenbankWirdAngelegtUndWiederGeoeffnet)
 {
-    auto& fibu = shell::zustand().FibuDatenbank;
+    auto& fibu = core::zustand().FibuDatenbank;
     const QString datei = pfad(QStringLiteral("fib2031.mdb"));
     ASSERT_FALSE(QFile::exists(datei));
     schema::FibuDatenbankÖffnen(QStringLiteral("2031"));
@@ -152,7 +152,7 @@ TEST_F(Arbeitsplatz, JahresdatenbankDieSichNichtOeffnenLaesstWirdGemeldet)
         f.write(QByteArray(4096, 'x'));
     }
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    ASSERT_TRUE(shell::zustand().FibuDatenbank.istOffen());
+    ASSERT_TRUE(core::zustand().FibuDatenbank.istOffen());
 
     platform::dialogs::Skript skript;
     skript.meldungBeantworten(platform::dialogs::Knopf::ok);
@@ -169,7 +169,7 @@ TEST_F(Arbeitsplatz, JahresdatenbankDieSichNichtOeffnenLaesstWirdGemeldet)
     EXPECT_EQ(m.symbol, platform::dialogs::Symbol::keins);
     EXPECT_EQ(m.knöpfe, platform::dialogs::Knöpfe::ok);
     // No yearly database is left open, not even the one of another year.
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     EXPECT_EQ(QFile(pfad(QStringLiteral("fib2022.mdb"))).size(), 4096);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Arbeitsplatz, JahresdatenbankDieEinAndererGeradeAngelegtHat)
         datei.ausführen(QStringLiteral("INSERT INTO Einstellungen (Text, Wert) VALUES ('nächste B.Nr.', 12)"));
     }
     schema::FibuDatenbankAnlegen(QStringLiteral("2026"));
-    auto& fibu = shell::zustand().FibuDatenbank;
+    auto& fibu = core::zustand().FibuDatenbank;
     ASSERT_TRUE(fibu.istOffen());
     EXPECT_EQ(fibu.einzelwert(QStringLiteral("SELECT Wert FROM Einstellungen WHERE ID = 1")).alsInt(), 12);
     EXPECT_FALSE(fibu.tabelleExistiert(QStringLiteral("FibuKonten")));

@@ -14,7 +14,7 @@
 #include "schema/konfiguration_tabellen.h"
 #include "schema/links_tabelle.h"
 #include "schema/preislistendruck_tabellen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -363,17 +363,17 @@ protected:
 TEST_F(Tabellen, JedeTabelleHatIhreFelderUndVorgabezeilen)
 {
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    ASSERT_TRUE(shell::zustand().FibuDatenbank.istOffen());
+    ASSERT_TRUE(core::zustand().FibuDatenbank.istOffen());
     alleAnlegen();
 
     for (const auto& t : hauptTabellen()) prüfe(db(), t);
     prüfe(db(), {"EntnahmePLATZ1", ledger(false), {}});
     prüfe(db(), {"ArtikelKontenPLATZ1", ledger(true), {}});
-    for (const auto& t : fibuTabellen()) prüfe(shell::zustand().FibuDatenbank, t);
+    for (const auto& t : fibuTabellen()) prüfe(core::zustand().FibuDatenbank, t);
 
     // The own company is this workstation's branch from the next start on.
     EXPECT_EQ(platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Standort")), QStringLiteral("2"));
-    EXPECT_EQ(shell::zustand().StandortID, 2);
+    EXPECT_EQ(core::zustand().StandortID, 2);
 
     for (const char* abfrage : {"AuftragsBedarfsAbfrage", "Gesamtbedarfsabfrage", "Momentbedarfsabfrage",
                                 "Bestand1", "Bestand2", "WoistwasAbfrage"})
@@ -421,20 +421,20 @@ TEST_F(Tabellen, ZweiterLaufAendertNichts)
     EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT EinstellID FROM Einstellungen WHERE Text = 'Passwort'")).alsInt(), 8);
 
     const auto vorher = abbild(db());
-    const auto fibuVorher = abbild(shell::zustand().FibuDatenbank);
+    const auto fibuVorher = abbild(core::zustand().FibuDatenbank);
     aktuelleAuftragNr = 4;
     aktuelleGesamtNr = 5;
-    shell::zustand().StandortID = 7;
+    core::zustand().StandortID = 7;
     platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QStringLiteral("7"));
     alleAnlegen();
     EXPECT_EQ(abbild(db()), vorher);
-    EXPECT_EQ(abbild(shell::zustand().FibuDatenbank), fibuVorher);
+    EXPECT_EQ(abbild(core::zustand().FibuDatenbank), fibuVorher);
     // The branch setting is written only together with the seed addresses.
     EXPECT_EQ(platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Standort")), QStringLiteral("7"));
 
     // Opening the year's file again finds it complete.
     schema::FibuDatenbankÖffnen(QStringLiteral("2024"));
-    EXPECT_EQ(abbild(shell::zustand().FibuDatenbank), fibuVorher);
+    EXPECT_EQ(abbild(core::zustand().FibuDatenbank), fibuVorher);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "umgebung.h"
 
 #include "platform/settings/einstellungen.h"
-#include "shell/zustand.h"
-
-#include <sqlite3.h>
+#include "core/zustand.h"
+#include "support/roh.h"
 
 #include <cmath>
 
@@ -20,7 +19,7 @@ void NeueDatenbank::SetUp()
 {
     ASSERT_TRUE(ordner.isValid());
     platform::settings::setzeOrdner(pfad(QStringLiteral("konfig")));
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");
     z.StandortID = 2;
@@ -33,11 +32,11 @@ void NeueDatenbank::SetUp()
 
 void NeueDatenbank::TearDown()
 {
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::settings::setzeOrdner(QString());
 }
 
-platform::db::Verbindung& NeueDatenbank::db() { return shell::zustand().Datenbank; }
+platform::db::Verbindung& NeueDatenbank::db() { return core::zustand().Datenbank; }
 
 void NeueDatenbank::fremdeTabellenAnlegen()
 {
@@ -73,34 +72,9 @@ QList<Zeile> NeueDatenbank::zeilen(const QString& tabelle) { return tabellenZeil
 
 QList<Zeile> tabellenZeilen(platform::db::Verbindung& v, const QString& tabelle)
 {
-    QList<Zeile> ergebnis;
-    QString sql = QStringLiteral("SELECT * FROM \"") + QString(tabelle).replace('"', "\"\"")
+    const QString sql = QStringLiteral("SELECT * FROM \"") + QString(tabelle).replace('"', "\"\"")
         + QStringLiteral("\" ORDER BY rowid");
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(v.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot read " << tabelle.toStdString() << ": " << sqlite3_errmsg(v.handle());
-        return ergebnis;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        Zeile z;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: z << Wert(static_cast<long long>(sqlite3_column_int64(st, i))); break;
-            case SQLITE_FLOAT: z << Wert(sqlite3_column_double(st, i)); break;
-            case SQLITE_TEXT:
-                z << Wert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
-                break;
-            case SQLITE_BLOB:
-                z << Wert(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                     sqlite3_column_bytes(st, i)));
-                break;
-            default: z << Wert(); break;
-            }
-        }
-        ergebnis << z;
-    }
-    sqlite3_finalize(st);
-    return ergebnis;
+    return testumgebung::Rohzugriff(v.datei()).zeilen(sql);
 }
 
 QList<Zeile> NeueDatenbank::abfrage(const QString& sql, const QList<Wert>& parameter)

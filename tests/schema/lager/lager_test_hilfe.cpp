@@ -9,14 +9,14 @@ using platform::db::Wert;
 
 void NeueDatenbank::SetUp()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("Platz1");
     z.StandortID = 2;
     z.Datenbank = Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
 }
 
-void NeueDatenbank::TearDown() { shell::zustandZurücksetzen(); }
+void NeueDatenbank::TearDown() { core::zustandZurücksetzen(); }
 
 void NeueDatenbank::tabelle(const QString& name, const QList<FeldDef>& felder)
 {

@@ -3,7 +3,7 @@
 // purchasing, project and maintenance tables: a fresh main database per test
 // and readable forms of fields and rows.
 #include "platform/db/datenbank.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/testumgebung.h"
 
 #include <QList>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
     // A table made directly, standing in for one that other creators own.
     void tabelle(const QString& name, const QList<platform::db::FeldDef>& felder);

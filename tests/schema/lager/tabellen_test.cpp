@@ -317,10 +317,10 @@ protected:
 
 TEST_F(Tabellen, EinNeuerBestandHatJedeTabelleMitIhrenFeldernUndSaatzeilen)
 {
-    // A new database has no stock table yet: the one-time fill of the storage
-    // contents fails on it and stays empty; nothing else fails.
+    // Nothing fails; the storage contents stay empty (their one-time fill is
+    // the upgrade's, data::ArtkelLagerAnlegen).
     const auto fehler = alleAnlegen();
-    EXPECT_EQ(fehler, (std::map<QString, int>{{"ArtkelLagerTabelleAnlegen", 3078}}));
+    EXPECT_EQ(fehler, (std::map<QString, int>{}));
 
     for (const Tabelle& t : erwartet()) {
         SCOPED_TRACE(t.name.toStdString());
@@ -375,7 +375,7 @@ TEST_F(Tabellen, NurVierEinkaufserzeugerÜbergehenEinenFehler)
     const QStringList übergehen = {"ArtikelTabelleAnlegen", "ArtikelgruppenEinkaufTabelleAnlegen",
                                    "AngeboteEinkaufTabelleAnlegen",
                                    "ArtikelzuordnungTabelleAnlegen"};
-    shell::zustand().Datenbank.schließen();  // every statement fails now
+    core::zustand().Datenbank.schließen();  // every statement fails now
     for (const auto& e : erzeuger()) {
         SCOPED_TRACE(e.name);
         if (übergehen.contains(e.name))

@@ -8,6 +8,7 @@
 #include "schema/lager_tabellen.h"
 #include "schema/stationen_tabellen.h"
 #include "data/charge.h"
+#include "data/lagerinhalt.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(Stationen, JedeLebendeGruppeErhältDieStationen132FürDenStandort)
 
 TEST_F(Stationen, OhneStandortGehörenDieVerknüpfungenZuStandortNull)
 {
-    shell::zustand().StandortID = 0;
+    core::zustand().StandortID = 0;
     gruppe("Licht", 0);
     beideAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtikelgruppenStationen"),
@@ -147,7 +148,7 @@ protected:
     void jahresbuchungen(const QList<QList<Wert>>& buchungen)
     {
         schema::FibuDatenbankÖffnen(QString::number(QDate::currentDate().year()));
-        auto& fib = shell::zustand().FibuDatenbank;
+        auto& fib = core::zustand().FibuDatenbank;
         for (const auto& b : buchungen)
             fib.ausführen("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Länge, Breite, "
                           "Höhe) VALUES (1, ?, ?, ?, ?, ?)",
@@ -174,11 +175,11 @@ TEST_F(Lagerinhalt, EinÄltererBestandLegtAllesAnPlatzUnbekannt)
     const int lebend = verkaufsartikel("Gaffa", 1);
     jahresbuchungen({{lebend, 4.0, N, N, N}, {lebend, 2.5, N, N, N}, {gelöscht, 9.0, N, N, N}});
 
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, 11, 1, 0), unbekannt(3, 3, 2, 2),
                            unbekannt(4, lebend, 22, 6)}));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(Lagerinhalt, BruchteileWerdenZurGeradenGanzenZahlGerundet)
@@ -189,7 +190,7 @@ TEST_F(Lagerinhalt, BruchteileWerdenZurGeradenGanzenZahlGerundet)
     const int c = verkaufsartikel("Bolzen", 1);
     // a: 2 × 1.25 m = 2.5 → 2; b: 1 × 1.5 × 2.5 m² = 3.75 → 4; c: 3.5 → 4
     jahresbuchungen({{a, 2.0, 1.25, N, N}, {b, 1.0, 1.5, 2.5, N}, {c, 3.5, N, N, N}});
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, a, 22, 2), unbekannt(2, b, 22, 4), unbekannt(3, c, 22, 4)}));
 }
@@ -199,27 +200,27 @@ TEST_F(Lagerinhalt, OhneBuchungenOderOhneJahresdateiIstDerInhaltNull)
     bestandstabelle();
     const int a = verkaufsartikel("Gaffa", 1);
     ASSERT_FALSE(QFileInfo::exists(jahresdatei()));
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
     // The look-up made the year's file, with its ledger, and closed it again.
     EXPECT_TRUE(QFileInfo::exists(jahresdatei()));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     EXPECT_TRUE(Verbindung::öffnen(jahresdatei()).tabelleExistiert("ArtikelKonten"));
 
     db().tabelleLöschen("ArtkelLager");
     jahresbuchungen({{a + 1, 5.0, N, N, N}});
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_EQ(zeilen(db(), "ArtkelLager"), QStringList{unbekannt(1, a, 22, 0)});
 }
 
 TEST_F(Lagerinhalt, EineVorhandeneTabelleWirdNichtGefüllt)
 {
     // A new database has no Bestand yet: the table is made, the fill fails.
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     bestandstabelle();
     bestand(10, 1, 5);
     verkaufsartikel("Gaffa", 1);
-    schema::ArtkelLagerTabelleAnlegen();
+    data::ArtkelLagerAnlegen();
     EXPECT_TRUE(zeilen(db(), "ArtkelLager").isEmpty());
 }
 
@@ -230,10 +231,10 @@ TEST_F(Lagerinhalt, EinFehlerBeendetDieFüllungDieZeilenBisDahinBleiben)
     const int gut = verkaufsartikel("Gaffa", 1);
     verkaufsartikel("Unbekannt", 9);
     verkaufsartikel("Spät", 1);
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     EXPECT_EQ(zeilen(db(), "ArtkelLager"),
               (QStringList{unbekannt(1, 10, 1, 5), unbekannt(2, gut, 22, 0)}));
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 TEST_F(Lagerinhalt, EinBestandÜberDemGanzzahlbereichBeendetDieFüllung)
@@ -241,7 +242,7 @@ TEST_F(Lagerinhalt, EinBestandÜberDemGanzzahlbereichBeendetDieFüllung)
     bestandstabelle();
     const int a = verkaufsartikel("Schrauben", 1);
     jahresbuchungen({{a, 40000.0, N, N, N}});
-    EXPECT_THROW(schema::ArtkelLagerTabelleAnlegen(), DbFehler);
+    EXPECT_THROW(data::ArtkelLagerAnlegen(), DbFehler);
     EXPECT_TRUE(zeilen(db(), "ArtkelLager").isEmpty());
 }
 
@@ -276,7 +277,7 @@ TEST_F(Lagerinhalt, VerkaufsbestandJeMengeneinheit)
     for (int i = 0; i < fälle.size(); ++i) {
         SCOPED_TRACE(fälle[i].einheit);
         EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ids[i]), fälle[i].erwartet);
-        EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+        EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
     }
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(ohneBuchung), 0.0);
 }
@@ -289,7 +290,7 @@ TEST_F(Lagerinhalt, VerkaufsbestandOhneArtikelOderEinheitIstEinFehler)
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(ohneEinheit), DbFehler);
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch), DbFehler);
     EXPECT_THROW(data::GetVerkaufsArtikelbestand(falsch + 1), DbFehler);
-    EXPECT_FALSE(shell::zustand().FibuDatenbank.istOffen());
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(EinstellungenBetrieb, ListeZeigtDieNiederlassungenNachSuchname)
 
 TEST_F(EinstellungenBetrieb, GewaehlterBetriebWirdGespeichertUndUebernommen)
 {
-    shell::zustand().StandortID = 2;
+    core::zustand().StandortID = 2;
     öffnen();
     kategorie(0);
     combo()->setCurrentIndex(index(3));
@@ -91,7 +91,7 @@ TEST_F(EinstellungenBetrieb, GewaehlterBetriebWirdGespeichertUndUebernommen)
     EXPECT_EQ(gespeichert(), (QStringList{"Bühnen Nord GmbH", "Jörg", "Stüber", "Hafenstraße, 12", "20457 Hamburg",
                                           "Deutschland", "040 123456"}));
     EXPECT_EQ(lesen("User", "Standort"), QStringLiteral("3"));
-    EXPECT_EQ(shell::zustand().StandortID, 3);
+    EXPECT_EQ(core::zustand().StandortID, 3);
     // Only rows without a branch become the branch's.
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE AdressenID = 3")).alsInt(), 2);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE AdressenID = 2")).alsInt(), 1);
@@ -111,7 +111,7 @@ TEST_F(EinstellungenBetrieb, LeereSpaltenGebenLeereTexteUndDieStrasseBehaeltIhrK
 TEST_F(EinstellungenBetrieb, GespeicherterBetriebIstBeimOeffnenGewaehltUndOkBehaeltIhn)
 {
     settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QStringLiteral("3"));
-    shell::zustand().StandortID = 3;
+    core::zustand().StandortID = 3;
     öffnen();
     kategorie(0);
     EXPECT_EQ(combo()->currentIndex(), index(3));
@@ -119,7 +119,7 @@ TEST_F(EinstellungenBetrieb, GespeicherterBetriebIstBeimOeffnenGewaehltUndOkBeha
     knopf(QStringLiteral("Command3"))->click();
     EXPECT_EQ(lesen("User", "Standort"), QStringLiteral("3"));
     EXPECT_EQ(lesen("User", "Name"), QStringLiteral("Stüber"));
-    EXPECT_EQ(shell::zustand().StandortID, 3);
+    EXPECT_EQ(core::zustand().StandortID, 3);
 
     // Opened again after closing: the stored branch is chosen again.
     knopf(QStringLiteral("Schliessen"))->click();
@@ -133,7 +133,7 @@ TEST_F(EinstellungenBetrieb, OkOhneGewaehltenBetriebSpeichertNichts)
 {
     settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QStringLiteral("9"));
     settings::speichern(QStringLiteral("User"), QStringLiteral("Name"), QStringLiteral("Alt"));
-    shell::zustand().StandortID = 9;
+    core::zustand().StandortID = 9;
     öffnen();
     kategorie(0);
     EXPECT_EQ(combo()->currentIndex(), -1);
@@ -147,7 +147,7 @@ TEST_F(EinstellungenBetrieb, OkOhneGewaehltenBetriebSpeichertNichts)
     EXPECT_TRUE(rahmen(QStringLiteral("RahmenBetriebsanschrift"))->isVisible());
     EXPECT_EQ(lesen("User", "Standort"), QStringLiteral("9"));
     EXPECT_EQ(lesen("User", "Name"), QStringLiteral("Alt"));
-    EXPECT_EQ(shell::zustand().StandortID, 9);
+    EXPECT_EQ(core::zustand().StandortID, 9);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE AdressenID = 0")).alsInt(), 2);
 }
 
@@ -330,7 +330,7 @@ using EinstellungenWaehrung = MitFenster;
 TEST_F(EinstellungenWaehrung, OkSpeichertDenTextWieGetipptUndDerRahmenBleibtOffen)
 {
     settings::speichern(QStringLiteral("User"), QStringLiteral("Währung"), QStringLiteral("€"));
-    shell::zustand().Währungszeichen = QStringLiteral("€");
+    core::zustand().Währungszeichen = QStringLiteral("€");
     öffnen();
     kategorie(6);
     EXPECT_EQ(feld(QStringLiteral("Text11"))->text(), QStringLiteral("€"));
@@ -343,7 +343,7 @@ TEST_F(EinstellungenWaehrung, OkSpeichertDenTextWieGetipptUndDerRahmenBleibtOffe
     knopf(QStringLiteral("Command19"))->click();
     EXPECT_EQ(settings::lesen(QStringLiteral("User"), QStringLiteral("Währung")), QString());
     // The running program keeps its currency until the next start.
-    EXPECT_EQ(shell::zustand().Währungszeichen, QStringLiteral("€"));
+    EXPECT_EQ(core::zustand().Währungszeichen, QStringLiteral("€"));
 }
 
 } // namespace

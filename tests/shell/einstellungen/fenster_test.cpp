@@ -182,7 +182,8 @@ TEST_F(EinstellungenFenster, RahmenVerdeckenDenHinweis)
 
 TEST_F(EinstellungenFenster, BeschriftungenPassen)
 {
-    for (const ctl::Bildschirm& b : {ctl::Bildschirm{1920, 1080, 96, 96}, ctl::Bildschirm{1024, 768, 96, 96}}) {
+    for (const ctl::Bildschirm& b : {ctl::Bildschirm{1920, 1080, 96, 96}, ctl::Bildschirm{1280, 1024, 96, 96},
+                                     ctl::Bildschirm{1024, 768, 96, 96}}) {
         SCOPED_TRACE(b.breitePixel);
         ctl::setzeBildschirm(b);
         öffnen();

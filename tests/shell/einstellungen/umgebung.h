@@ -10,7 +10,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
 #include "shell/einstellungen_fenster.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -45,7 +45,7 @@ protected:
     {
         settings::setzeOrdner(einstellungsordner.path());
         ctl::setzeBildschirm(ctl::Bildschirm{1920, 1080, 96, 96});
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         z.Datenpfad = ordner.path();
         z.Arbeitsplatzname = QStringLiteral("Kasse");
@@ -66,12 +66,12 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         ctl::setzeBildschirm(std::nullopt);
         settings::setzeOrdner(QString());
     }
 
-    platform::db::Verbindung& db() { return shell::zustand().Datenbank; }
+    platform::db::Verbindung& db() { return core::zustand().Datenbank; }
     Wert wert(const QString& sql, const QList<Wert>& parameter = {}) { return db().einzelwert(sql, parameter); }
 
     // Opens the window as the main menu does, active like a window the user works in.

@@ -4,7 +4,7 @@
 // loaded and closed, and a database with the rights and settings tables.
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QHash>
@@ -54,7 +54,7 @@ inline void tabellenAnlegen()
 {
     using platform::db::FeldDef;
     using platform::db::Feldtyp;
-    auto& db = shell::zustand().Datenbank;
+    auto& db = core::zustand().Datenbank;
     platform::db::TabellenDef rechte{QStringLiteral("Berechtigungen"),
                                      {FeldDef::von(QStringLiteral("AdressenID"), Feldtyp::Long)}, {}};
     for (const char* bereich :

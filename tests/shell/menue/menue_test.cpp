@@ -4,7 +4,8 @@
 
 #include "platform/controls/twips.h"
 #include "platform/settings/einstellungen.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
+#include "core/stempeluhr.h"
 #include "shell/schaltzentrale.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -37,7 +38,7 @@ const QList<int> kMitRecht{0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14};
 const QList<int> kOhneRecht{9, 10, 16};
 
 // The working-hours window as far as the menu sees it: it takes the badge.
-class Stempelprobe : public Probefenster, public shell::Stempeluhr {
+class Stempelprobe : public Probefenster, public core::Stempeluhr {
 public:
     Stempelprobe() : Probefenster(QStringLiteral("Stundenerfassung")) {}
     void AusweisStempeln(long personalID) override
@@ -83,7 +84,7 @@ protected:
     {
         platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
         ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.Datenbank = platform::db::Verbindung::anlegen(pfad(QStringLiteral("Daten.mdb")));
         z.Arbeitsplatzname = QStringLiteral("Kasse");
         tabellenAnlegen();
@@ -112,7 +113,7 @@ protected:
     void TearDown() override
     {
         ctl::alleFensterVerwerfen();
-        shell::zustandZurücksetzen();
+        core::zustandZurücksetzen();
         shell::setzeProgrammende({});
         ctl::setzeBildschirm(std::nullopt);
         platform::settings::setzeOrdner(QString());
@@ -158,7 +159,7 @@ protected:
 
     void anmelden(int benutzer, int wert)
     {
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         z.BerechtigungenPrüfen = true;
         z.AktuellerBenutzer = benutzer;
         z.Datenbank.ausführen(QStringLiteral(
@@ -170,7 +171,7 @@ protected:
 
     void adminpasswort(const QString& gespeichert)
     {
-        shell::zustand().Datenbank.ausführen(
+        core::zustand().Datenbank.ausführen(
             QStringLiteral("INSERT INTO Einstellungen (Einstellung, [Text], Text2, Passwort) VALUES (0, 'Passwort', ' ', ?)"),
             {gespeichert});
     }
@@ -303,7 +304,7 @@ TEST_F(MenueLeiste, OhneRechtepruefungOeffnetJederEintragSeinFenster)
 
 TEST_F(MenueLeiste, NiemandAngemeldetMitRechtepruefung)
 {
-    shell::zustand().BerechtigungenPrüfen = true;
+    core::zustand().BerechtigungenPrüfen = true;
     for (int i : kMitRecht) {
         if (i != 1) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Loggen Sie sich ein!"));
         menü->Label1_Click(i);
@@ -328,7 +329,7 @@ TEST_F(MenueLeiste, AngemeldetMitUndOhneRecht)
     };
     for (const Fall& fall : {Fall{1, true}, Fall{3, true}, Fall{0, false}}) {
         SCOPED_TRACE(fall.wert);
-        shell::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Berechtigungen"));
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Berechtigungen"));
         anmelden(17, fall.wert);
         for (int i : kMitRecht) {
             if (!fall.erlaubt && i != 1)
@@ -344,7 +345,7 @@ TEST_F(MenueLeiste, AngemeldetMitUndOhneRecht)
         }
     }
     // A staff member without a rights row is refused as well.
-    shell::zustand().AktuellerBenutzer = 18;
+    core::zustand().AktuellerBenutzer = 18;
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
     menü->Label1_Click(2);
     EXPECT_FALSE(sichtbar(kFenster[2]));
@@ -387,7 +388,7 @@ TEST_F(MenueLeiste, WegstellenDesLetztenFensters)
 TEST_F(MenueLeiste, VerweigertesRechtLaesstDasWeggestellteFensterWeg)
 {
     menü->Label1_Click(3);
-    shell::zustand().BerechtigungenPrüfen = true;
+    core::zustand().BerechtigungenPrüfen = true;
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Loggen Sie sich ein!"));
     menü->Label1_Click(2);
     warten();
@@ -590,7 +591,7 @@ TEST_F(MenueLeiste, OptionenOhneAdministratorpasswortOeffnetDasPasswortfenster)
 
 TEST_F(MenueLeiste, OptionenMitAdministratorpasswort)
 {
-    adminpasswort(shell::kennwortHash(QStringLiteral("Geheim7")));
+    adminpasswort(core::kennwortHash(QStringLiteral("Geheim7")));
     const QString frage = QStringLiteral("Bitte das Administratorpasswort eingeben");
     const QString abgelehnt = QStringLiteral("Passwort nicht akzeptiert");
 

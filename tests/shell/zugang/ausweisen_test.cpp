@@ -3,8 +3,8 @@
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
-#include "shell/kennwort.h"
-#include "shell/zustand.h"
+#include "core/kennwort.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QComboBox>
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         Zugang::SetUp();
-        meier = mitarbeiter(QStringLiteral("Meier"), shell::kennwortHash(QStringLiteral("Geheim1")));
+        meier = mitarbeiter(QStringLiteral("Meier"), core::kennwortHash(QStringLiteral("Geheim1")));
         schulz = mitarbeiter(QStringLiteral("Schulz"), QStringLiteral("alt123"));  // clear text, older database
         ohne = mitarbeiter(QStringLiteral("Ohne"), QStringLiteral(" "));
         mitarbeiter(QStringLiteral("Kunde"), QStringLiteral("x"), false);
@@ -120,13 +120,13 @@ TEST_F(Ausweisen, AnmeldenMitHashUndEnter)
     wählen(QStringLiteral("Meier"));
     zugang_test::tippen(passwort, QStringLiteral("Geheim1"));
     zugang_test::taste(passwort, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(shell::zustand().AktuellerBenutzer, meier);
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, meier);
     EXPECT_FALSE(offen());
 }
 
 TEST_F(Ausweisen, FalschesOderFehlendesPasswort)
 {
-    shell::zustand().AktuellerBenutzer = schulz;
+    core::zustand().AktuellerBenutzer = schulz;
     öffnen();
     struct Fall {
         QString wer;
@@ -147,7 +147,7 @@ TEST_F(Ausweisen, FalschesOderFehlendesPasswort)
         EXPECT_TRUE(offen());
         EXPECT_EQ(passwort->text(), f.text);
         EXPECT_TRUE(liste->currentText().startsWith(f.wer));
-        EXPECT_EQ(shell::zustand().AktuellerBenutzer, schulz);
+        EXPECT_EQ(core::zustand().AktuellerBenutzer, schulz);
     }
     EXPECT_EQ(wert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {schulz}).alsText(),
               QStringLiteral("alt123"));
@@ -158,38 +158,38 @@ TEST_F(Ausweisen, KlartextEinmalAngenommenUndAlsHashGespeichert)
     testumgebung::Dialogskript d;
     öffnen();
     anmelden(QStringLiteral("Schulz"), QStringLiteral("alt123"));
-    EXPECT_EQ(shell::zustand().AktuellerBenutzer, schulz);
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, schulz);
     EXPECT_FALSE(offen());
     const QString gespeichert =
         wert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {schulz}).alsText();
-    EXPECT_TRUE(shell::istKennwortHash(gespeichert));
+    EXPECT_TRUE(core::istKennwortHash(gespeichert));
 
     // The same password logs in again against the hash.
-    shell::zustand().AktuellerBenutzer = 0;
+    core::zustand().AktuellerBenutzer = 0;
     öffnen();
     anmelden(QStringLiteral("Schulz"), QStringLiteral("alt123"));
-    EXPECT_EQ(shell::zustand().AktuellerBenutzer, schulz);
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, schulz);
     EXPECT_EQ(wert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {schulz}).alsText(), gespeichert);
 }
 
 TEST_F(Ausweisen, AbmeldenOhneWahlUndGelöschteAdresse)
 {
     testumgebung::Dialogskript d;
-    shell::zustand().AktuellerBenutzer = meier;
+    core::zustand().AktuellerBenutzer = meier;
     öffnen();
     zugang_test::klicken(fenster->findChild<QPushButton*>(QStringLiteral("Command2")));
-    EXPECT_EQ(shell::zustand().AktuellerBenutzer, 0);
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, 0);
     EXPECT_FALSE(offen());
 
     // Deleted at another workstation after it was chosen: no login, no message.
-    shell::zustand().AktuellerBenutzer = schulz;
+    core::zustand().AktuellerBenutzer = schulz;
     öffnen();
     wählen(QStringLiteral("Meier"));
     zugang_test::tippen(passwort, QStringLiteral("Geheim1"));
     db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {meier});
     zugang_test::klicken(ok);
     EXPECT_FALSE(offen());
-    EXPECT_EQ(shell::zustand().AktuellerBenutzer, schulz);
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, schulz);
 }
 
 } // namespace

@@ -2,20 +2,20 @@
 // administrator password.
 #include "umgebung.h"
 
-#include "shell/kennwort.h"
-#include "shell/zustand.h"
+#include "core/kennwort.h"
+#include "core/zustand.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 using platform::db::Wert;
-using shell::Adminprüfung;
+using core::Adminprüfung;
 
 namespace {
 
 TEST(Kennwort, HashMitSalzPrüftGenauDasKennwort)
 {
-    const QString hash = shell::kennwortHash(QStringLiteral("Geheim1"));
+    const QString hash = core::kennwortHash(QStringLiteral("Geheim1"));
     const QStringList teile = hash.split(QLatin1Char('$'));
     ASSERT_EQ(teile.size(), 4);
     EXPECT_EQ(teile[0], QStringLiteral("pbkdf2"));
@@ -24,16 +24,16 @@ TEST(Kennwort, HashMitSalzPrüftGenauDasKennwort)
     EXPECT_EQ(QByteArray::fromBase64(teile[3].toLatin1()).size(), 32);
     EXPECT_LE(hash.size(), 128);  // the width of the password columns
     EXPECT_FALSE(hash.contains(QStringLiteral("Geheim1")));
-    EXPECT_TRUE(shell::istKennwortHash(hash));
+    EXPECT_TRUE(core::istKennwortHash(hash));
 
     QString neu = QStringLiteral("unverändert");
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("Geheim1"), hash, &neu));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("Geheim1"), hash, &neu));
     EXPECT_EQ(neu, QStringLiteral("unverändert"));  // a hash is not replaced
-    EXPECT_FALSE(shell::kennwortPrüfen(QStringLiteral("geheim1"), hash));
-    EXPECT_FALSE(shell::kennwortPrüfen(QStringLiteral("Geheim"), hash));
+    EXPECT_FALSE(core::kennwortPrüfen(QStringLiteral("geheim1"), hash));
+    EXPECT_FALSE(core::kennwortPrüfen(QStringLiteral("Geheim"), hash));
 
     // Every hash has a salt of its own.
-    const QString zweiter = shell::kennwortHash(QStringLiteral("Geheim1"));
+    const QString zweiter = core::kennwortHash(QStringLiteral("Geheim1"));
     EXPECT_NE(zweiter.split(QLatin1Char('$'))[2], teile[2]);
 }
 
@@ -41,25 +41,25 @@ TEST(Kennwort, LeeresKlartextUndFremdesGespeichert)
 {
     // Nothing set: no typed text matches, the empty one neither.
     for (const QString& leer : {QString(), QStringLiteral(" "), QStringLiteral("   ")}) {
-        EXPECT_FALSE(shell::kennwortPrüfen(QString(), leer));
-        EXPECT_FALSE(shell::kennwortPrüfen(QStringLiteral(" "), leer));
+        EXPECT_FALSE(core::kennwortPrüfen(QString(), leer));
+        EXPECT_FALSE(core::kennwortPrüfen(QStringLiteral(" "), leer));
     }
 
     // Clear text from an older database: exactly, then its hash.
     QString neu;
-    EXPECT_FALSE(shell::kennwortPrüfen(QStringLiteral("ALT123"), QStringLiteral("alt123"), &neu));
+    EXPECT_FALSE(core::kennwortPrüfen(QStringLiteral("ALT123"), QStringLiteral("alt123"), &neu));
     EXPECT_TRUE(neu.isEmpty());
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("alt123"), QStringLiteral("alt123"), &neu));
-    EXPECT_TRUE(shell::istKennwortHash(neu));
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("alt123"), neu));
-    EXPECT_FALSE(shell::istKennwortHash(QStringLiteral("alt123")));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("alt123"), QStringLiteral("alt123"), &neu));
+    EXPECT_TRUE(core::istKennwortHash(neu));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("alt123"), neu));
+    EXPECT_FALSE(core::istKennwortHash(QStringLiteral("alt123")));
 
     // A clear-text value that looks like the hash form is still clear text;
     // a long value that is no hash of ours matches nothing.
-    EXPECT_TRUE(shell::kennwortPrüfen(QStringLiteral("pbkdf2$1$a$b"), QStringLiteral("pbkdf2$1$a$b")));
+    EXPECT_TRUE(core::kennwortPrüfen(QStringLiteral("pbkdf2$1$a$b"), QStringLiteral("pbkdf2$1$a$b")));
     const QString kaputt = QStringLiteral("pbkdf2$120000$AAAA$kurz-und-kein-base64-schluessel");
-    EXPECT_FALSE(shell::istKennwortHash(kaputt));
-    EXPECT_FALSE(shell::kennwortPrüfen(kaputt, kaputt));
+    EXPECT_FALSE(core::istKennwortHash(kaputt));
+    EXPECT_FALSE(core::kennwortPrüfen(kaputt, kaputt));
 }
 
 class Administratorpasswort : public zugang_test::Zugang {
@@ -80,24 +80,24 @@ protected:
 
 TEST_F(Administratorpasswort, EinmalGesetztDannVerlangt)
 {
-    EXPECT_FALSE(shell::administratorPasswortGesetzt());
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("irgendwas")), Adminprüfung::keinPasswort);
+    EXPECT_FALSE(core::administratorPasswortGesetzt());
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("irgendwas")), Adminprüfung::keinPasswort);
 
-    ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("Chef!1")));
+    ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("Chef!1")));
     EXPECT_EQ(passwortzeilen(), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT EinstellID FROM Einstellungen WHERE Text = 'Passwort'")).alsInt(), 8);  // after the seed rows 0 to 7
     EXPECT_EQ(wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Passwort'")).alsInt(), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT Text2 FROM Einstellungen WHERE Text = 'Passwort'")).alsText(), QStringLiteral(" "));
-    EXPECT_TRUE(shell::istKennwortHash(gespeichert()));
+    EXPECT_TRUE(core::istKennwortHash(gespeichert()));
 
-    EXPECT_TRUE(shell::administratorPasswortGesetzt());
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("chef!1")), Adminprüfung::abgelehnt);
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QString()), Adminprüfung::abgelehnt);
+    EXPECT_TRUE(core::administratorPasswortGesetzt());
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("chef!1")), Adminprüfung::abgelehnt);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QString()), Adminprüfung::abgelehnt);
 
     // Once set, it is never set again.
     const QString vorher = gespeichert();
-    EXPECT_FALSE(shell::administratorPasswortSetzen(QStringLiteral("Anderes1")));
+    EXPECT_FALSE(core::administratorPasswortSetzen(QStringLiteral("Anderes1")));
     EXPECT_EQ(passwortzeilen(), 1);
     EXPECT_EQ(gespeichert(), vorher);
 }
@@ -107,21 +107,21 @@ TEST_F(Administratorpasswort, LeereZeileSperrtNiemandenAus)
     // An older database holds the row with an empty password: it counts as
     // none set, and setting one fills that row.
     passwortzeile(QStringLiteral(" "));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QString()), Adminprüfung::keinPasswort);
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral(" ")), Adminprüfung::keinPasswort);
-    ASSERT_TRUE(shell::administratorPasswortSetzen(QStringLiteral("Chef!1")));
+    EXPECT_EQ(core::administratorPasswortPrüfen(QString()), Adminprüfung::keinPasswort);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral(" ")), Adminprüfung::keinPasswort);
+    ASSERT_TRUE(core::administratorPasswortSetzen(QStringLiteral("Chef!1")));
     EXPECT_EQ(passwortzeilen(), 1);
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
 }
 
 TEST_F(Administratorpasswort, KlartextWirdBeimErstenPrüfenErsetzt)
 {
     passwortzeile(QStringLiteral("Chef!1"));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("CHEF!1")), Adminprüfung::abgelehnt);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("CHEF!1")), Adminprüfung::abgelehnt);
     EXPECT_EQ(gespeichert(), QStringLiteral("Chef!1"));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
-    EXPECT_TRUE(shell::istKennwortHash(gespeichert()));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
+    EXPECT_TRUE(core::istKennwortHash(gespeichert()));
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Chef!1")), Adminprüfung::akzeptiert);
 }
 
 TEST_F(Administratorpasswort, ZweiZeilenDieErsteMitPasswortGilt)
@@ -129,8 +129,8 @@ TEST_F(Administratorpasswort, ZweiZeilenDieErsteMitPasswortGilt)
     // Two workstations appended a row each: all read the lower EinstellID.
     passwortzeile(QStringLiteral("Erstes1"));
     passwortzeile(QStringLiteral("Zweites2"));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Zweites2")), Adminprüfung::abgelehnt);
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Erstes1")), Adminprüfung::akzeptiert);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Zweites2")), Adminprüfung::abgelehnt);
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Erstes1")), Adminprüfung::akzeptiert);
 }
 
 } // namespace

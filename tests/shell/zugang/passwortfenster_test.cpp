@@ -2,9 +2,9 @@
 #include "umgebung.h"
 
 #include "platform/controls/fenster.h"
-#include "shell/kennwort.h"
+#include "core/kennwort.h"
 #include "shell/passwort_fenster.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QLineEdit>
@@ -84,8 +84,8 @@ TEST_F(Passwortfenster, FünfZeichenWerdenGespeichertUndVerlangt)
     EXPECT_EQ(passwortzeilen(), 1);
     const QString gespeichert =
         wert(QStringLiteral("SELECT Passwort FROM Einstellungen WHERE Text = 'Passwort'")).alsText();
-    EXPECT_TRUE(shell::istKennwortHash(gespeichert));
-    EXPECT_EQ(shell::administratorPasswortPrüfen(QStringLiteral("Ab3de")), shell::Adminprüfung::akzeptiert);
+    EXPECT_TRUE(core::istKennwortHash(gespeichert));
+    EXPECT_EQ(core::administratorPasswortPrüfen(QStringLiteral("Ab3de")), core::Adminprüfung::akzeptiert);
 }
 
 TEST_F(Passwortfenster, AbgelehnteSpeicherungWirdGemeldetUndDasFensterBleibt)

@@ -1,8 +1,8 @@
 // The rights check against the rows of Berechtigungen.
 #include "umgebung.h"
 
-#include "shell/rechte.h"
-#include "shell/zustand.h"
+#include "core/rechte.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 using platform::dialogs::Knopf;
@@ -21,7 +21,7 @@ protected:
     {
         Zugang::SetUp();
         meier = mitarbeiter(QStringLiteral("Meier"));
-        shell::zustand().BerechtigungenPrüfen = true;
+        core::zustand().BerechtigungenPrüfen = true;
     }
     void rechteZeile(long id, const Wert& kalender)
     {
@@ -41,14 +41,14 @@ TEST_F(Rechte, GespeicherterWertGegenStufe)
         {Wert(), 1, 0}, {Wert(), 3, 0}, {0, 1, 0}, {0, 3, 0}, {1, 1, 1}, {1, 3, 0},
         {2, 1, 1},      {2, 3, 0},      {3, 1, 1}, {3, 3, 1},
     };
-    shell::zustand().AktuellerBenutzer = meier;
+    core::zustand().AktuellerBenutzer = meier;
     rechteZeile(meier, Wert());
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.gespeichert.alsText().toStdString() + " Stufe " + std::to_string(f.stufe));
         db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Kalender = ?"), {f.gespeichert});
         testumgebung::Dialogskript d;
         if (!f.erwartet) d->meldungBeantworten(Knopf::ok, kFehlt);
-        EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), f.stufe, true), f.erwartet);
+        EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), f.stufe, true), f.erwartet);
         if (!f.erwartet) {
             ASSERT_EQ(d->angezeigt().size(), 1u);
             EXPECT_EQ(d->angezeigt()[0].titel, QStringLiteral("Vorbix"));
@@ -59,11 +59,11 @@ TEST_F(Rechte, GespeicherterWertGegenStufe)
 TEST_F(Rechte, SchalterAusLässtAllesDurch)
 {
     testumgebung::Dialogskript d;
-    shell::zustand().BerechtigungenPrüfen = false;
+    core::zustand().BerechtigungenPrüfen = false;
     for (long benutzer : {0L, meier}) {
-        shell::zustand().AktuellerBenutzer = benutzer;
-        EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 3, true), 1);
-        EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Auftragserfassung"), 3, true), 1);
+        core::zustand().AktuellerBenutzer = benutzer;
+        EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 3, true), 1);
+        EXPECT_EQ(core::istBerechtigt(QStringLiteral("Auftragserfassung"), 3, true), 1);
     }
     EXPECT_TRUE(d->angezeigt().empty());
 }
@@ -71,11 +71,11 @@ TEST_F(Rechte, SchalterAusLässtAllesDurch)
 TEST_F(Rechte, EinAndererArbeitsplatzHatDenSchalterEingeschaltet)
 {
     // This process read "off" at its start; the stored switch counts at once.
-    shell::zustand().BerechtigungenPrüfen = false;
+    core::zustand().BerechtigungenPrüfen = false;
     db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 1 WHERE EinstellID = 5"));
     testumgebung::Dialogskript d;
     d->meldungBeantworten(Knopf::ok, kEinloggen);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 1, true), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 1, true), 0);
 }
 
 TEST_F(Rechte, NiemandEingeloggt)
@@ -83,42 +83,42 @@ TEST_F(Rechte, NiemandEingeloggt)
     testumgebung::Dialogskript d;
     rechteZeile(meier, 3);
     d->meldungBeantworten(Knopf::ok, kEinloggen);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 1, true), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 1, true), 0);
     EXPECT_EQ(d->angezeigt()[0].titel, QStringLiteral("Vorbix"));
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 1, false), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 1, false), 0);
     EXPECT_EQ(d->angezeigt().size(), 1u);
 }
 
 TEST_F(Rechte, OhneZeileOhneSpalteOderKeinBereich)
 {
     testumgebung::Dialogskript d;
-    shell::zustand().AktuellerBenutzer = meier;
+    core::zustand().AktuellerBenutzer = meier;
     // No row for this staff member.
     d->meldungBeantworten(Knopf::ok, kFehlt);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Adressen"), 1, true), 0);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Adressen"), 1, false), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Adressen"), 1, true), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Adressen"), 1, false), 0);
 
     rechteZeile(meier, 3);
     // Column names compared without regard to case.
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("kalender"), 3, true), 1);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("kalender"), 3, true), 1);
     // Names that are no area column: refused for everybody, and no text of
     // them reaches the SQL.
     for (const QString& bereich : {QStringLiteral("Auftragserfassung"), QStringLiteral("AdressenID"),
                                    QStringLiteral("Adressen FROM Berechtigungen --"), QString()}) {
         SCOPED_TRACE(bereich.toStdString());
         d->meldungBeantworten(Knopf::ok, kFehlt);
-        EXPECT_EQ(shell::istBerechtigt(bereich, 1, true), 0);
+        EXPECT_EQ(core::istBerechtigt(bereich, 1, true), 0);
     }
 }
 
 TEST_F(Rechte, ErsteZeileZählt)
 {
     testumgebung::Dialogskript d;
-    shell::zustand().AktuellerBenutzer = meier;
+    core::zustand().AktuellerBenutzer = meier;
     rechteZeile(meier, 1);
     rechteZeile(meier, 3);
     d->meldungBeantworten(Knopf::ok, kFehlt);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 3, true), 0);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 3, true), 0);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "shell/rechte.h"
+#include "core/rechte.h"
 #include "shell/rechteeditor.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -141,11 +141,11 @@ TEST_F(Rechteeditor, ÖffnenLegtDieFehlendeSchalterzeileAn)
     // The box writes the row and switches this process at once.
     schalter->click();
     EXPECT_EQ(schalterzeile().alsInt(), 1);
-    EXPECT_TRUE(shell::zustand().BerechtigungenPrüfen);
+    EXPECT_TRUE(core::zustand().BerechtigungenPrüfen);
     schalter->click();
     EXPECT_EQ(schalterzeile().alsInt(), 0);
-    EXPECT_FALSE(shell::zustand().BerechtigungenPrüfen);
-    EXPECT_EQ(shell::istBerechtigt(QStringLiteral("Kalender"), 3, true), 1);
+    EXPECT_FALSE(core::zustand().BerechtigungenPrüfen);
+    EXPECT_EQ(core::istBerechtigt(QStringLiteral("Kalender"), 3, true), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einstellungen WHERE EinstellID = 5")).alsInt(), 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(Rechteeditor, GespeicherterSchalterWirdAngezeigtUndGilt)
     db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 1 WHERE EinstellID = 5"));
     öffnen();
     EXPECT_TRUE(schalter->isChecked());
-    EXPECT_TRUE(shell::zustand().BerechtigungenPrüfen);
+    EXPECT_TRUE(core::zustand().BerechtigungenPrüfen);
     EXPECT_EQ(schalterzeile().alsInt(), 1);
 }
 

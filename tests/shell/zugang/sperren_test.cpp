@@ -3,8 +3,8 @@
 #include "umgebung.h"
 
 #include "platform/db/datenbank.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "support/skript.h"
 
 #include <functional>
@@ -51,7 +51,7 @@ protected:
     template <class F>
     auto alsZweiter(F&& f)
     {
-        auto& z = shell::zustand();
+        auto& z = core::zustand();
         std::swap(z.Datenbank, zweite);
         std::swap(z.Arbeitsplatzname, zweiterName);
         struct Zurück {
@@ -79,47 +79,86 @@ TEST_F(Sperren, VonEinemArbeitsplatzGenommenFürDenAnderenGesperrtUndFreigegeben
 {
     testumgebung::Dialogskript d;
     // Both test the free row, then both take it: the first take wins.
-    EXPECT_EQ(shell::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
-    EXPECT_EQ(alsZweiter([&] { return shell::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-    shell::DatensatzSperren(kAdressen, kId, meier);
-    alsZweiter([&] { shell::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
+    EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    EXPECT_FALSE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("0"));
 
     // The holder itself tests "0" and takes again without a message.
-    EXPECT_EQ(shell::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
-    shell::DatensatzSperren(kAdressen, kId, meier);
+    EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("0"));
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
     ASSERT_TRUE(d->angezeigt().empty());
 
     // The other workstation is told who holds it.
     d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("Kasse")));
-    EXPECT_EQ(alsZweiter([&] { return shell::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("Kasse"));
+    EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("Kasse"));
     ASSERT_EQ(d->angezeigt().size(), 1u);
     EXPECT_EQ(d->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(d->angezeigt()[0].symbol, Symbol::ausruf);
     EXPECT_EQ(d->angezeigt()[0].knöpfe, Knöpfe::ok);
 
     // Released by its holder, the row is free for the other workstation.
-    shell::DatensatzFreigeben(kAdressen, kId, meier);
+    core::DatensatzFreigeben(kAdressen, kId, meier);
     EXPECT_EQ(sperre(meier), QStringLiteral("0"));
-    EXPECT_EQ(alsZweiter([&] { return shell::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-    alsZweiter([&] { shell::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("Lager"));
+}
+
+TEST_F(Sperren, WächterGibtAufJedemWegFreiWasErGenommenHat)
+{
+    testumgebung::Dialogskript d;
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, meier);
+        EXPECT_TRUE(wächter.gehalten());
+        EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
+        d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("Kasse")));
+        EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("Kasse"));
+    }
+    EXPECT_EQ(sperre(meier), QStringLiteral("0"));
+
+    // A failure that leaves the handler frees the lock as well.
+    EXPECT_THROW(
+        {
+            const core::Sperrwächter wächter(kAdressen, kId, meier);
+            throw DbFehler(3000, QStringLiteral("Fehlschlag im Handler"));
+        },
+        DbFehler);
+    EXPECT_EQ(sperre(meier), QStringLiteral("0"));
+
+    // A lock this workstation held before stays held.
+    ASSERT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, meier);
+        EXPECT_TRUE(wächter.gehalten());
+    }
+    EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
+
+    // Another workstation's lock is neither held nor freed.
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, schulz); }));
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, schulz);
+        EXPECT_FALSE(wächter.gehalten());
+    }
+    EXPECT_EQ(sperre(schulz), QStringLiteral("Lager"));
+    EXPECT_EQ(d->angezeigt().size(), 1u);
 }
 
 TEST_F(Sperren, FreigabeNachIdGiltFürJedenEigeneNurFürDieEigenen)
 {
     testumgebung::Dialogskript d;
-    shell::DatensatzSperren(kAdressen, kId, meier);
-    alsZweiter([&] { shell::DatensatzSperren(kAdressen, kId, schulz); });
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, schulz); }));
 
     // Releasing every own row leaves the other workstation's row held.
-    shell::EigeneSperrenFreigeben(kAdressen);
+    core::EigeneSperrenFreigeben(kAdressen);
     EXPECT_EQ(sperre(meier), QStringLiteral("0"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("Lager"));
 
     // A release by id frees a row whoever holds it.
-    shell::DatensatzFreigeben(kAdressen, kId, schulz);
+    core::DatensatzFreigeben(kAdressen, kId, schulz);
     EXPECT_EQ(sperre(schulz), QStringLiteral("0"));
 }
 
@@ -128,8 +167,8 @@ TEST_F(Sperren, LeereSperrspalteIstFrei)
     testumgebung::Dialogskript d;
     for (const Wert& leer : {Wert(), Wert(QStringLiteral(" ")), Wert(QStringLiteral(""))}) {
         setzeSperre(meier, leer);
-        EXPECT_EQ(alsZweiter([&] { return shell::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-        shell::DatensatzSperren(kAdressen, kId, meier);
+        EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
+        EXPECT_TRUE(core::DatensatzSperren(kAdressen, kId, meier));
         EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     }
 }
@@ -137,9 +176,9 @@ TEST_F(Sperren, LeereSperrspalteIstFrei)
 TEST_F(Sperren, KeinPassenderDatensatz)
 {
     testumgebung::Dialogskript d;
-    EXPECT_EQ(shell::GetSperrinhaber(kAdressen, kId, 999), QStringLiteral("0"));
-    shell::DatensatzSperren(kAdressen, kId, 999);
-    shell::DatensatzFreigeben(kAdressen, kId, 999);
+    EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, 999), QStringLiteral("0"));
+    EXPECT_FALSE(core::DatensatzSperren(kAdressen, kId, 999));
+    core::DatensatzFreigeben(kAdressen, kId, 999);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen WHERE gesperrt <> '0'")).alsGanzzahl(), 0);
 }
 
@@ -151,10 +190,10 @@ TEST_F(Sperren, MehrereInhaberEineMeldungMitDemErsten)
     setzeSperre(meier, QStringLiteral("Büro"));
     testumgebung::Dialogskript d;
     d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("Lager")));
-    EXPECT_EQ(shell::GetSperrinhaber(kAdressen, QStringLiteral("Personal"), true), QStringLiteral("Lager"));
+    EXPECT_EQ(core::GetSperrinhaber(kAdressen, QStringLiteral("Personal"), true), QStringLiteral("Lager"));
 
     // The take leaves both held rows as they are and takes the free one.
-    shell::DatensatzSperren(kAdressen, QStringLiteral("Personal"), true);
+    EXPECT_TRUE(core::DatensatzSperren(kAdressen, QStringLiteral("Personal"), true));
     EXPECT_EQ(sperre(1), QStringLiteral("Lager"));
     EXPECT_EQ(sperre(meier), QStringLiteral("Büro"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("Kasse"));
@@ -164,12 +203,12 @@ TEST_F(Sperren, ArbeitsplatzMitApostroph)
 {
     testumgebung::Dialogskript d;
     zweiterName = QStringLiteral("O'Neil");
-    alsZweiter([&] { shell::DatensatzSperren(kAdressen, kId, meier); });
+    EXPECT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, meier); }));
     EXPECT_EQ(sperre(meier), QStringLiteral("O'Neil"));
     d->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("O'Neil")));
-    EXPECT_EQ(shell::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("O'Neil"));
-    EXPECT_EQ(alsZweiter([&] { return shell::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
-    alsZweiter([&] { shell::EigeneSperrenFreigeben(kAdressen); });
+    EXPECT_EQ(core::GetSperrinhaber(kAdressen, kId, meier), QStringLiteral("O'Neil"));
+    EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(kAdressen, kId, meier); }), QStringLiteral("0"));
+    alsZweiter([&] { core::EigeneSperrenFreigeben(kAdressen); });
     EXPECT_EQ(sperre(meier), QStringLiteral("0"));
 }
 
@@ -177,7 +216,7 @@ TEST_F(Sperren, NurTabellenMitSperrspalteUndIhreSpalten)
 {
     testumgebung::Dialogskript d;
     // Names are compared without regard to case, as the readers spell them.
-    shell::DatensatzSperren(QStringLiteral("ADRESSEN"), QStringLiteral("adressenid"), meier);
+    EXPECT_TRUE(core::DatensatzSperren(QStringLiteral("ADRESSEN"), QStringLiteral("adressenid"), meier));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
 
     auto fehlernummer = [](const std::function<void()>& f) {
@@ -190,16 +229,16 @@ TEST_F(Sperren, NurTabellenMitSperrspalteUndIhreSpalten)
     };
     // A table outside the list (it has no lock column), a column the table
     // lacks, or condition text in place of a column: the test refuses.
-    EXPECT_EQ(fehlernummer([&] { shell::GetSperrinhaber(QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 5); }),
+    EXPECT_EQ(fehlernummer([&] { core::GetSperrinhaber(QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 5); }),
               3265);
-    EXPECT_EQ(fehlernummer([&] { shell::GetSperrinhaber(kAdressen, QStringLiteral("Kundennummer"), 5); }), 3265);
-    EXPECT_EQ(fehlernummer([&] { shell::GetSperrinhaber(kAdressen, QStringLiteral("AdressenID = 1 OR 1"), 5); }), 3265);
+    EXPECT_EQ(fehlernummer([&] { core::GetSperrinhaber(kAdressen, QStringLiteral("Kundennummer"), 5); }), 3265);
+    EXPECT_EQ(fehlernummer([&] { core::GetSperrinhaber(kAdressen, QStringLiteral("AdressenID = 1 OR 1"), 5); }), 3265);
 
     // Take and release pass over the same mistakes and change nothing.
-    shell::DatensatzFreigeben(kAdressen, QStringLiteral("AdressenID = AdressenID OR 1"), 0);
-    shell::DatensatzFreigeben(QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 5);
-    shell::EigeneSperrenFreigeben(QStringLiteral("Adressen]; DELETE FROM [Adressen"));
-    shell::DatensatzSperren(kAdressen, QStringLiteral("Suchname = Suchname OR 1"), 0);
+    core::DatensatzFreigeben(kAdressen, QStringLiteral("AdressenID = AdressenID OR 1"), 0);
+    core::DatensatzFreigeben(QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 5);
+    core::EigeneSperrenFreigeben(QStringLiteral("Adressen]; DELETE FROM [Adressen"));
+    EXPECT_FALSE(core::DatensatzSperren(kAdressen, QStringLiteral("Suchname = Suchname OR 1"), 0));
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
     EXPECT_EQ(sperre(schulz), QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen")).alsGanzzahl(), 4);

@@ -5,7 +5,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
 #include "shell/ausweisen.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +59,7 @@ void Zugang::SetUp()
 {
     platform::settings::setzeOrdner(einstellungsordner.path());
     platform::controls::setzeBildschirm(platform::controls::Bildschirm{1920, 1080, 96, 96});
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenbank = platform::db::Verbindung::anlegen(datei());
     z.Arbeitsplatzname = QStringLiteral("Kasse");
 
@@ -78,14 +78,14 @@ void Zugang::SetUp()
 void Zugang::TearDown()
 {
     platform::controls::alleFensterVerwerfen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     platform::controls::setzeBildschirm(std::nullopt);
     platform::settings::setzeOrdner(QString());
 }
 
 platform::db::Verbindung& Zugang::db()
 {
-    return shell::zustand().Datenbank;
+    return core::zustand().Datenbank;
 }
 
 long Zugang::mitarbeiter(const QString& suchname, const Wert& passwort, bool personal)

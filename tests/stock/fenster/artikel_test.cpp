@@ -6,8 +6,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -170,13 +170,13 @@ TEST_F(Mietartikel, ÄnderungUnterDerSperreUndAnderswoAbgelehnt)
     artikelZeigen(g, a);
 
     // While the other workstation changes it: refused, panel 4 says so.
-    alsZweiter([&] { shell::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a); });
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a); }));
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
     ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
     EXPECT_FALSE(f->Frame2[0]->isVisible());
     EXPECT_FALSE(f->Text2->isEnabled());
     EXPECT_EQ(f->StatusBar1->text(4), QStringLiteral("Artikel gesperrt"));
-    alsZweiter([&] { shell::EigeneSperrenFreigeben(QStringLiteral("ArtikelBezeichnungen")); });
+    alsZweiter([&] { core::EigeneSperrenFreigeben(QStringLiteral("ArtikelBezeichnungen")); });
 
     ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
     EXPECT_EQ(f->StatusBar1->text(4), QString());
@@ -186,7 +186,7 @@ TEST_F(Mietartikel, ÄnderungUnterDerSperreUndAnderswoAbgelehnt)
     // The other workstation is refused now, with this one's name.
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ1")));
     EXPECT_EQ(alsZweiter([&] {
-                  return shell::GetSperrinhaber(QStringLiteral("ArtikelBezeichnungen"),
+                  return core::GetSperrinhaber(QStringLiteral("ArtikelBezeichnungen"),
                                                 QStringLiteral("ArtikelbezeichnungID"), a);
               }),
               QStringLiteral("PLATZ1"));

@@ -2,12 +2,12 @@
 // data, the device search and the reactivation.
 #include "umgebung.h"
 
-#include "data/abschreibung.h"
+#include "stock/loeschinfo.h"
 #include "data/bestand.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,10 +38,10 @@ protected:
     {
         return wert(QStringLiteral("SELECT [%1] FROM Einzelteile WHERE InventarNr = ?").arg(name), {nr});
     }
-    data::Löschinfo* löschinfo()
+    stock::Löschinfo* löschinfo()
     {
         return ctl::istGeladen(QStringLiteral("Löschinfo"))
-                   ? static_cast<data::Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")))
+                   ? static_cast<stock::Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")))
                    : nullptr;
     }
 };

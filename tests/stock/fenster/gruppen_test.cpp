@@ -5,8 +5,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "stock/stationen.h"
 
 #include <QAction>
@@ -114,12 +114,12 @@ TEST_F(Artikelgruppen, UmbenennenUnterDerSperreZwischenZweiArbeitsplätzen)
     ASSERT_TRUE(wählen(f->Combo1, g));
 
     // Held by the other workstation: refused with its name.
-    alsZweiter([&] { shell::DatensatzSperren(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); });
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); }));
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
     ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
     EXPECT_FALSE(f->Frame1->isVisible());
     EXPECT_EQ(gesperrt(g), QStringLiteral("PLATZ2"));
-    alsZweiter([&] { shell::DatensatzFreigeben(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); });
+    alsZweiter([&] { core::DatensatzFreigeben(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); });
 
     ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
     EXPECT_EQ(f->Frame1->title(), QStringLiteral("Umbenennen einer Artikelgruppe"));
@@ -128,7 +128,7 @@ TEST_F(Artikelgruppen, UmbenennenUnterDerSperreZwischenZweiArbeitsplätzen)
     // Now the other workstation is refused.
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ1")));
     EXPECT_EQ(alsZweiter([&] {
-                  return shell::GetSperrinhaber(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g);
+                  return core::GetSperrinhaber(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g);
               }),
               QStringLiteral("PLATZ1"));
 
@@ -208,7 +208,7 @@ TEST_F(Artikelgruppen, LöschenEinerGruppeDieDerAndereUmbenennt)
     const long g = gruppe(QStringLiteral("Leer"));
     öffnen();
     ASSERT_TRUE(wählen(f->Combo1, g));
-    alsZweiter([&] { shell::DatensatzSperren(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); });
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), g); }));
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
     ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
     EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"), {g}), 0);

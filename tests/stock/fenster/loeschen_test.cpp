@@ -5,8 +5,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
-#include "shell/sperren.h"
-#include "shell/zustand.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +32,15 @@ protected:
         MitBestandsfenster::SetUp();
         g = gruppe(QStringLiteral("Licht"));
         a = artikel(g, QStringLiteral("Spot"));
+    }
+    // SQLite's own SQL on the file, through a connection of the test's own.
+    int roh(const char* sql)
+    {
+        sqlite3* h = nullptr;
+        int rc = sqlite3_open(pfad(QStringLiteral("Daten.mdb")).toUtf8().constData(), &h);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        return rc;
     }
     long gelöscht(long id)
     {
@@ -131,10 +140,7 @@ TEST_F(Artikellöschung, ZubehörUndLinksGehenMitDateienErstNachDemSpeichern)
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Zubehör WHERE gelöscht = True")), 0);
 
     // A write that fails half-way deletes nothing, the file neither.
-    ASSERT_EQ(sqlite3_exec(db().handle(),
-                           "CREATE TEMP TRIGGER nein BEFORE UPDATE ON Zubehör BEGIN SELECT RAISE(ABORT, 'nein'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(roh("CREATE TRIGGER nein BEFORE UPDATE ON Zubehör BEGIN SELECT RAISE(ABORT, 'nein'); END"), SQLITE_OK);
     dialoge->meldungBeantworten(Knopf::ja, kFrage);
     dialoge->meldungBeantworten(Knopf::ja, zubehör);
     dialoge->meldungBeantworten(Knopf::ja, links);
@@ -146,7 +152,7 @@ TEST_F(Artikellöschung, ZubehörUndLinksGehenMitDateienErstNachDemSpeichern)
     EXPECT_EQ(gelöscht(a), 0);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Links WHERE gelöscht = True")), 0);
     EXPECT_EQ(f->artikelID(), a);
-    ASSERT_EQ(sqlite3_exec(db().handle(), "DROP TRIGGER nein", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(roh("DROP TRIGGER nein"), SQLITE_OK);
 
     dialoge->meldungBeantworten(Knopf::ja, kFrage);
     dialoge->meldungBeantworten(Knopf::ja, zubehör);
@@ -164,7 +170,7 @@ TEST_F(Artikellöschung, AnderswoGesperrterArtikelBleibt)
 {
     öffnen();
     artikelZeigen(g, a);
-    alsZweiter([&] { shell::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a); });
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a); }));
     dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
     ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
     EXPECT_EQ(gelöscht(a), 0);
@@ -212,7 +218,7 @@ TEST_F(Artikellöschung, LinksDesArtikels)
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("13"));
     EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("Bezug"))->text(), QString::number(a));
-    EXPECT_FALSE(shell::zustand().Änderungsmodus);
+    EXPECT_FALSE(core::zustand().Änderungsmodus);
 
     // "Anzeigen" needs a live link found by the last load.
     EXPECT_FALSE(f->ArtikelLinksAnzeigen->isEnabled());

@@ -7,7 +7,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>

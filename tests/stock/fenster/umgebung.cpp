@@ -3,7 +3,6 @@
 #include "support/datenbank.h"
 
 #include "addresses/weitere_fenster.h"
-#include "data/abschreibung.h"
 #include "data/bestand.h"
 #include "orders/auftragserfassung.h"
 #include "platform/controls/fenster.h"
@@ -12,7 +11,7 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
 #include "shell/schaltzentrale.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
 #include <QAbstractButton>
@@ -40,7 +39,7 @@ void MitBestandsfenster::SetUp()
     ASSERT_TRUE(ordner.isValid());
     platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
     ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");
     z.StandortID = 2;
@@ -62,7 +61,6 @@ void MitBestandsfenster::SetUp()
     shell::registrieren();
     orders::registrieren();
     addresses::weitereFensterRegistrieren();
-    ctl::registrieren(QStringLiteral("Löschinfo"), [] { return new data::Löschinfo; });
     stock::registrieren();
 }
 
@@ -70,12 +68,12 @@ void MitBestandsfenster::TearDown()
 {
     ctl::alleFensterVerwerfen();
     zweite_.schließen();
-    shell::zustandZurücksetzen();
+    core::zustandZurücksetzen();
     ctl::setzeBildschirm(std::nullopt);
     platform::settings::setzeOrdner(QString());
 }
 
-Verbindung& MitBestandsfenster::db() { return shell::zustand().Datenbank; }
+Verbindung& MitBestandsfenster::db() { return core::zustand().Datenbank; }
 
 long long MitBestandsfenster::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
 {
@@ -248,12 +246,12 @@ void MitBestandsfenster::rechte(int bestand, int kalkulation)
     einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(benutzer)},
                                                  {QStringLiteral("BestandserfassungVerleih"), Wert(bestand)},
                                                  {QStringLiteral("KalkulationVerleih"), Wert(kalkulation)}});
-    shell::zustand().BerechtigungenPrüfen = true;
+    core::zustand().BerechtigungenPrüfen = true;
 }
 
 void MitBestandsfenster::tauschen()
 {
-    auto& z = shell::zustand();
+    auto& z = core::zustand();
     std::swap(z.Datenbank, zweite_);
     std::swap(z.Arbeitsplatzname, zweiterName_);
 }

@@ -3,7 +3,7 @@
 #include "umgebung.h"
 
 #include "platform/controls/datumsfeld.h"
-#include "shell/zustand.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
