@@ -9,6 +9,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/shell/shell.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -69,7 +70,8 @@ bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
         }
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
                        {adrNr(), auftragNr});
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);  // the order keeps its customer
         return false;
     }
     return true;
@@ -85,7 +87,8 @@ void Adressenerfassung::anAuftrag_Click()
         try {
             if (core::istBerechtigt(kAuftrag, 3, true) == 0) return;
             if (core::GetSperrinhaber(kAuftrag, kAuftragNr, auftrag) != QStringLiteral("0")) return;
-        } catch (const DbFehler&) {
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
             return;
         }
     }

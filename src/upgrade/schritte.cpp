@@ -37,6 +37,7 @@ const QList<FeldDef>* Lauf::felder(const QString& tabelle)
             try {
                 gelesen = db_.felder(name);
             } catch (const DbFehler&) {
+                // An unreadable table counts as missing: the upgrade skips what fails.
             }
         }
         it = felder_.insert(schlüssel, gelesen);

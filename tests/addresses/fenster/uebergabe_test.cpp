@@ -102,8 +102,10 @@ TEST_F(AdressenfensterÜbergabe, EinFehlschlagenderSchreibvorgangGibtDieSperreDe
         .ausführen(QStringLiteral("CREATE TRIGGER kundeGesperrt BEFORE UPDATE OF AdressenID ON \"Verleihaufträge\" "
                                   "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
     ausDemAuftragÖffnen(huber);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Datenbankfehler: gesperrt\n 3000"));
     f->anAuftrag->click();
     warten();
+    EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(kundeDesAuftrags(), 1);
     EXPECT_EQ(sperreDesAuftrags(), QStringLiteral("0"));
     EXPECT_TRUE(offen());
