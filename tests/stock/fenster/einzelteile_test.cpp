@@ -148,6 +148,32 @@ TEST_F(Einzelteile, ReaktivierenBrauchtDasSchreibrecht)
     EXPECT_EQ(spalte(QStringLiteral("gelöscht"), weg).alsGanzzahl(), -1);
 }
 
+TEST_F(Einzelteile, NotizDerAbschreibungNurMitSchreibrecht)
+{
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                    {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                    {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+    rechte(1);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    ASSERT_NE(löschinfo(), nullptr);
+    klick(löschinfo()->Command1);
+    EXPECT_TRUE(löschinfo()->Text1->isEnabled());
+    löschinfo()->Text1->clear();
+    tippen(löschinfo()->Text1, QStringLiteral("Bruch"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    klick(löschinfo()->Command24);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), weg).alsText(), QStringLiteral("Sturz"));
+    ASSERT_NE(löschinfo(), nullptr);
+
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET BestandserfassungVerleih = 3"));
+    klick(löschinfo()->Command24);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), weg).alsText(), QStringLiteral("Bruch"));
+    EXPECT_EQ(löschinfo(), nullptr);
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 12288, 15);
+}
+
 TEST_F(Einzelteile, ÄnderungLiestDenDatensatzUndBehältDieVierStellen)
 {
     const long e = einzelteil(a, {{QStringLiteral("Anschaffungsdatum"), QDate(2023, 4, 1)},
