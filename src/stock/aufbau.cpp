@@ -3,6 +3,7 @@
 #include "stock/bestandserfassung.h"
 
 #include "platform/controls/aenderung.h"
+#include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -32,7 +33,9 @@ namespace ctl = platform::controls;
 namespace {
 
 using ctl::beschriftung;
+using ctl::knopf;
 using ctl::neu;
+using ctl::untermenü;
 
 const QColor kPanelGrau(0x80, 0x80, 0x80);
 const QColor kRahmenGrau(0x40, 0x40, 0x40);
@@ -50,8 +53,7 @@ void färben(QWidget* w, const QColor& farbe)
 QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, double l, double o, double b,
                   double h, const QColor& farbe)
 {
-    auto* r = neu<QGroupBox>(eltern, name, l, o, b, h);
-    r->setTitle(titel);
+    auto* r = ctl::rahmen(eltern, name, titel, l, o, b, h);
     färben(r, farbe);
     return r;
 }
@@ -62,15 +64,6 @@ QGroupBox* inlinerahmen(QWidget* eltern, const QString& name, const QString& tit
     auto* r = rahmen(eltern, name, titel, 0, 0, b, h, kRahmenGrau);
     r->hide();
     return r;
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b,
-                   double h = 420)
-{
-    auto* k = neu<QPushButton>(eltern, name, l, o, b, h);
-    k->setText(text);
-    k->setAutoDefault(false);
-    return k;
 }
 
 // A text box with its caption before it; at most `länge` characters (0: no limit).
@@ -113,21 +106,6 @@ ctl::Gitter* gitter(QWidget* eltern, const QString& name, double l, double o, do
     return neu<ctl::Gitter>(eltern, name, l, o, b, h);
 }
 
-QAction* eintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {})
-{
-    QAction* a = ctl::benannt<QAction>(name, text, menü);
-    menü->addAction(a);
-    if (!taste.isEmpty()) a->setShortcut(taste);
-    return a;
-}
-
-QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
-{
-    QMenu* m = ctl::benannt<QMenu>(name, text, menü);
-    menü->addMenu(m);
-    return m;
-}
-
 QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
 {
     QMenu* m = ctl::benannt<QMenu>(name, text, leiste);
@@ -142,93 +120,93 @@ void Bestandserfassung::menüsAufbauen()
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
 
     Datei = hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
-    DateiSchließen = eintrag(Datei, QStringLiteral("DateiSchließen"), QStringLiteral("zur &Schaltzentrale"),
+    DateiSchließen = ctl::menüeintrag(Datei, QStringLiteral("DateiSchließen"), QStringLiteral("zur &Schaltzentrale"),
                              QKeySequence(Qt::Key_F4));
-    DateiKalkulation = eintrag(Datei, QStringLiteral("DateiKalkulation"), QStringLiteral("&zur Auftragskalkulation"));
+    DateiKalkulation = ctl::menüeintrag(Datei, QStringLiteral("DateiKalkulation"), QStringLiteral("&zur Auftragskalkulation"));
     DateiDrucke = untermenü(Datei, QStringLiteral("DateiDrucke"), QStringLiteral("&Drucke"));
     DateiDruckeBestandsliste =
-        eintrag(DateiDrucke, QStringLiteral("DateiDruckeBestandsliste"), QStringLiteral("&Bestandsliste"));
+        ctl::menüeintrag(DateiDrucke, QStringLiteral("DateiDruckeBestandsliste"), QStringLiteral("&Bestandsliste"));
     DateiDruckePreiliste = untermenü(DateiDrucke, QStringLiteral("DateiDruckePreiliste"), QStringLiteral("&Preisliste"));
-    PreislisteDrucken = eintrag(DateiDruckePreiliste, QStringLiteral("PreislisteDrucken"), QStringLiteral("&Drucken"));
+    PreislisteDrucken = ctl::menüeintrag(DateiDruckePreiliste, QStringLiteral("PreislisteDrucken"), QStringLiteral("&Drucken"));
     PreislisteErstellen =
-        eintrag(DateiDruckePreiliste, QStringLiteral("PreislisteErstellen"), QStringLiteral("&Erstellen"));
+        ctl::menüeintrag(DateiDruckePreiliste, QStringLiteral("PreislisteErstellen"), QStringLiteral("&Erstellen"));
     DateiDruckeVersicherungsliste =
-        eintrag(DateiDrucke, QStringLiteral("DateiDruckeVersicherungsliste"), QStringLiteral("&Versicherungsliste"));
+        ctl::menüeintrag(DateiDrucke, QStringLiteral("DateiDruckeVersicherungsliste"), QStringLiteral("&Versicherungsliste"));
 
     Artikelgruppe = hauptmenü(Menüleiste, QStringLiteral("Artikelgruppe"), QStringLiteral("Artikel&gruppe"));
-    ArtikelgruppeNeu = eintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeNeu"), QStringLiteral("&Neu"));
-    ArtikelgruppeLöschen = eintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeLöschen"), QStringLiteral("&Löschen"));
+    ArtikelgruppeNeu = ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeNeu"), QStringLiteral("&Neu"));
+    ArtikelgruppeLöschen = ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeLöschen"), QStringLiteral("&Löschen"));
     ArtikelgruppeUmbenennen =
-        eintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeUmbenennen"), QStringLiteral("&Umbenennen"));
+        ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeUmbenennen"), QStringLiteral("&Umbenennen"));
 
     Artikel = hauptmenü(Menüleiste, QStringLiteral("Artikel"), QStringLiteral("A&rtikel"));
-    ArtikelNeu = eintrag(Artikel, QStringLiteral("ArtikelNeu"), QStringLiteral("&Neu"));
-    Artikelkopieren = eintrag(Artikel, QStringLiteral("Artikelkopieren"), QStringLiteral("&Kopieren"));
-    ArtikelLöschen = eintrag(Artikel, QStringLiteral("ArtikelLöschen"), QStringLiteral("&Löschen"));
-    ArtikelÄndern = eintrag(Artikel, QStringLiteral("ArtikelÄndern"), QStringLiteral("&Ändern"));
-    MNUWeitereArtikeldaten = eintrag(Artikel, QStringLiteral("MNUWeitereArtikeldaten"), QStringLiteral("&Weitere Daten"));
-    ArtikelSuchen = eintrag(Artikel, QStringLiteral("ArtikelSuchen"), QStringLiteral("&Suchen"),
+    ArtikelNeu = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelNeu"), QStringLiteral("&Neu"));
+    Artikelkopieren = ctl::menüeintrag(Artikel, QStringLiteral("Artikelkopieren"), QStringLiteral("&Kopieren"));
+    ArtikelLöschen = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelLöschen"), QStringLiteral("&Löschen"));
+    ArtikelÄndern = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelÄndern"), QStringLiteral("&Ändern"));
+    MNUWeitereArtikeldaten = ctl::menüeintrag(Artikel, QStringLiteral("MNUWeitereArtikeldaten"), QStringLiteral("&Weitere Daten"));
+    ArtikelSuchen = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelSuchen"), QStringLiteral("&Suchen"),
                             QKeySequence(Qt::CTRL | Qt::Key_F));
     ArtikelLinks = untermenü(Artikel, QStringLiteral("ArtikelLinks"), QStringLiteral("L&inks"));
-    ArtikelLinksAnzeigen = eintrag(ArtikelLinks, QStringLiteral("ArtikelLinksAnzeigen"), QStringLiteral("&Anzeigen"),
+    ArtikelLinksAnzeigen = ctl::menüeintrag(ArtikelLinks, QStringLiteral("ArtikelLinksAnzeigen"), QStringLiteral("&Anzeigen"),
                                    QKeySequence(Qt::CTRL | Qt::Key_L));
     ArtikelLinksNeu =
-        eintrag(ArtikelLinks, QStringLiteral("ArtikelLinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F2));
+        ctl::menüeintrag(ArtikelLinks, QStringLiteral("ArtikelLinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F2));
     ArtikelBarcodeTabelle =
-        eintrag(Artikel, QStringLiteral("ArtikelBarcodeTabelle"), QStringLiteral("in Barcode-Tabelle"));
+        ctl::menüeintrag(Artikel, QStringLiteral("ArtikelBarcodeTabelle"), QStringLiteral("in Barcode-Tabelle"));
     Artikelkopieren->setEnabled(false);
     ArtikelBarcodeTabelle->setEnabled(false);
 
     Bestand = hauptmenü(Menüleiste, QStringLiteral("Bestand"), QStringLiteral("&Bestand"));
-    BestandZugang = eintrag(Bestand, QStringLiteral("BestandZugang"), QStringLiteral("&Zugang"));
-    Reaktivieren = eintrag(Bestand, QStringLiteral("Reaktivieren"), QStringLiteral("&Reaktivieren"));
-    BestandÄnderungen = eintrag(Bestand, QStringLiteral("BestandÄnderungen"), QStringLiteral("&Änderungen"));
+    BestandZugang = ctl::menüeintrag(Bestand, QStringLiteral("BestandZugang"), QStringLiteral("&Zugang"));
+    Reaktivieren = ctl::menüeintrag(Bestand, QStringLiteral("Reaktivieren"), QStringLiteral("&Reaktivieren"));
+    BestandÄnderungen = ctl::menüeintrag(Bestand, QStringLiteral("BestandÄnderungen"), QStringLiteral("&Änderungen"));
     BestandLinks = untermenü(Bestand, QStringLiteral("BestandLinks"), QStringLiteral("&Links"));
-    BestandLinksAnzeigen = eintrag(BestandLinks, QStringLiteral("BestandLinksAnzeigen"), QStringLiteral("&Anzeigen"));
-    BestandLinksNeu = eintrag(BestandLinks, QStringLiteral("BestandLinksNeu"), QStringLiteral("&Neu"));
-    BestandGerätSuchen = eintrag(Bestand, QStringLiteral("BestandGerätSuchen"), QStringLiteral("Gerät &suchen"),
+    BestandLinksAnzeigen = ctl::menüeintrag(BestandLinks, QStringLiteral("BestandLinksAnzeigen"), QStringLiteral("&Anzeigen"));
+    BestandLinksNeu = ctl::menüeintrag(BestandLinks, QStringLiteral("BestandLinksNeu"), QStringLiteral("&Neu"));
+    BestandGerätSuchen = ctl::menüeintrag(Bestand, QStringLiteral("BestandGerätSuchen"), QStringLiteral("Gerät &suchen"),
                                  QKeySequence(Qt::CTRL | Qt::Key_S));
     Bestand->addSeparator();
-    BestandInventur = eintrag(Bestand, QStringLiteral("BestandInventur"), QStringLiteral("&Inventur"),
+    BestandInventur = ctl::menüeintrag(Bestand, QStringLiteral("BestandInventur"), QStringLiteral("&Inventur"),
                               QKeySequence(Qt::CTRL | Qt::Key_I));
     Reaktivieren->setEnabled(false);
     BestandÄnderungen->setEnabled(false);
     BestandLinks->menuAction()->setEnabled(false);
 
     Kombiartikel = hauptmenü(Menüleiste, QStringLiteral("Kombiartikel"), QStringLiteral("&Kombinationsartikel"));
-    KombiArtikelNeu = eintrag(Kombiartikel, QStringLiteral("KombiArtikelNeu"), QStringLiteral("&Neu"));
-    KombiArtikelÄndern = eintrag(Kombiartikel, QStringLiteral("KombiArtikelÄndern"), QStringLiteral("&Ändern"));
-    KombiartikelLöschen = eintrag(Kombiartikel, QStringLiteral("KombiartikelLöschen"), QStringLiteral("&Löschen"));
+    KombiArtikelNeu = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiArtikelNeu"), QStringLiteral("&Neu"));
+    KombiArtikelÄndern = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiArtikelÄndern"), QStringLiteral("&Ändern"));
+    KombiartikelLöschen = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiartikelLöschen"), QStringLiteral("&Löschen"));
     KombiartikelLinks = untermenü(Kombiartikel, QStringLiteral("KombiartikelLinks"), QStringLiteral("&Links"));
-    KombiartikelLinksNeu = eintrag(KombiartikelLinks, QStringLiteral("KombiartikelLinksNeu"), QStringLiteral("&Neu"));
+    KombiartikelLinksNeu = ctl::menüeintrag(KombiartikelLinks, QStringLiteral("KombiartikelLinksNeu"), QStringLiteral("&Neu"));
     KombiartikelLinksAnzeigen =
-        eintrag(KombiartikelLinks, QStringLiteral("KombiartikelLinksAnzeigen"), QStringLiteral("&Anzeigen"));
-    Kombiartikelsuchen = eintrag(Kombiartikel, QStringLiteral("Kombiartikelsuchen"), QStringLiteral("&Suchen"));
+        ctl::menüeintrag(KombiartikelLinks, QStringLiteral("KombiartikelLinksAnzeigen"), QStringLiteral("&Anzeigen"));
+    Kombiartikelsuchen = ctl::menüeintrag(Kombiartikel, QStringLiteral("Kombiartikelsuchen"), QStringLiteral("&Suchen"));
     KombiArtikelÄndern->setEnabled(false);
     KombiartikelLöschen->setEnabled(false);
     KombiartikelLinks->menuAction()->setEnabled(false);
 
     Kombi = hauptmenü(Menüleiste, QStringLiteral("Kombi"), QStringLiteral("&Kombination"));
-    KombiNeu = eintrag(Kombi, QStringLiteral("KombiNeu"), QStringLiteral("&Neu"));
-    KombiLöschen = eintrag(Kombi, QStringLiteral("KombiLöschen"), QStringLiteral("&Löschen"));
+    KombiNeu = ctl::menüeintrag(Kombi, QStringLiteral("KombiNeu"), QStringLiteral("&Neu"));
+    KombiLöschen = ctl::menüeintrag(Kombi, QStringLiteral("KombiLöschen"), QStringLiteral("&Löschen"));
     KombiLinks = untermenü(Kombi, QStringLiteral("KombiLinks"), QStringLiteral("&Links"));
-    KombiLinksNeu = eintrag(KombiLinks, QStringLiteral("KombiLinksNeu"), QStringLiteral("&Neu"));
-    KombiLinksAnzeigen = eintrag(KombiLinks, QStringLiteral("KombiLinksAnzeigen"), QStringLiteral("&Anzeigen"));
+    KombiLinksNeu = ctl::menüeintrag(KombiLinks, QStringLiteral("KombiLinksNeu"), QStringLiteral("&Neu"));
+    KombiLinksAnzeigen = ctl::menüeintrag(KombiLinks, QStringLiteral("KombiLinksAnzeigen"), QStringLiteral("&Anzeigen"));
 
     System = hauptmenü(Menüleiste, QStringLiteral("System"), QStringLiteral("&System"));
-    SystemNeu = eintrag(System, QStringLiteral("SystemNeu"), QStringLiteral("&Neu"));
-    SystemÄndern = eintrag(System, QStringLiteral("SystemÄndern"), QStringLiteral("&Ändern"));
-    SystemLöschen = eintrag(System, QStringLiteral("SystemLöschen"), QStringLiteral("&Löschen"));
+    SystemNeu = ctl::menüeintrag(System, QStringLiteral("SystemNeu"), QStringLiteral("&Neu"));
+    SystemÄndern = ctl::menüeintrag(System, QStringLiteral("SystemÄndern"), QStringLiteral("&Ändern"));
+    SystemLöschen = ctl::menüeintrag(System, QStringLiteral("SystemLöschen"), QStringLiteral("&Löschen"));
     SystemÄndern->setEnabled(false);
     SystemLöschen->setEnabled(false);
 
     Ansicht = hauptmenü(Menüleiste, QStringLiteral("Ansicht"), QStringLiteral("&Ansicht"));
-    AnsichtTabellenansicht = eintrag(Ansicht, QStringLiteral("AnsichtTabellenansicht"), QStringLiteral("&Tabellenansicht"),
+    AnsichtTabellenansicht = ctl::menüeintrag(Ansicht, QStringLiteral("AnsichtTabellenansicht"), QStringLiteral("&Tabellenansicht"),
                                      QKeySequence(Qt::Key_F9));
-    MnuBestandsanalyse = eintrag(Ansicht, QStringLiteral("MnuBestandsanalyse"), QStringLiteral("&Bestandsanalyse"),
+    MnuBestandsanalyse = ctl::menüeintrag(Ansicht, QStringLiteral("MnuBestandsanalyse"), QStringLiteral("&Bestandsanalyse"),
                                  QKeySequence(Qt::Key_F12));
     AnsichtLagerverwaltung =
-        eintrag(Ansicht, QStringLiteral("AnsichtLagerverwaltung"), QStringLiteral("&Lagerverwaltung"));
+        ctl::menüeintrag(Ansicht, QStringLiteral("AnsichtLagerverwaltung"), QStringLiteral("&Lagerverwaltung"));
 }
 
 void Bestandserfassung::artikelpanelAufbauen(QWidget* fläche)
