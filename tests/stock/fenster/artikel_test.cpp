@@ -7,6 +7,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "core/sperren.h"
+#include "data/personal.h"
 #include "core/zustand.h"
 
 #include <QAction>
@@ -234,6 +235,39 @@ TEST_F(Mietartikel, OhneSchreibrechtKeineEingabe)
         EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
     }
     EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+}
+
+TEST_F(Mietartikel, OhneAnmeldungWirdDerBearbeiterEinmalGefragt)
+{
+    core::zustand().AktuellerBenutzer = 0;
+    const long lager = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager")},
+                                                                             {QStringLiteral("Personal"), true}}));
+    int gefragt = 0;
+    long antwort = 0;
+    data::setzePersonalfrage([&] {
+        ++gefragt;
+        return antwort;
+    });
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    // Nobody chosen: the entry does not open, the menus stay usable.
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
+
+    antwort = lager;
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    tippen(f->Text2, QStringLiteral("Fluter"));
+    klick(f->Command3);
+    const long a = f->artikelID();
+    EXPECT_EQ(spalte(QStringLiteral("letzteÄnderungPerson"), a).alsGanzzahl(), lager);
+    // The window keeps the answer.
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    klick(f->Command4);
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(f->Bearbeiter, lager);
+    data::setzePersonalfrage({});
 }
 
 TEST_F(Mietartikel, VerweigerteSpeicherungZeigtDenFehlerUndBehältDieEingabe)
