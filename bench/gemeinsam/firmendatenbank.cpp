@@ -62,6 +62,7 @@ constexpr int positionenGesamt = 500000;
 constexpr int messpositionen = 100;
 constexpr int höchstePositionen = 60;    // every order but the measured one
 constexpr int eigeneNiederlassung = 2;
+constexpr int messartikelTeile = 2000;   // the article measured in the stock window
 
 // --- deterministic random numbers (splitmix64) ----------------------------------
 
@@ -246,6 +247,7 @@ public:
     void stammdaten();
     void aufträge();
     void teileSchreiben();
+    void messartikelSchreiben();
     void ledger(Verbindung& fibu, int jahr);
 
 private:
@@ -863,6 +865,34 @@ void Generator::teileSchreiben()
     t.bestätigen();
 }
 
+// The article with 2,000 items after all others: in the first group, every
+// item of the own branch with its inventory number as barcode, every 50th
+// written off.
+void Generator::messartikelSchreiben()
+{
+    Transaktion t(db_);
+    const int id = messartikel();
+    Einfügen artikel(db_, "ArtikelBezeichnungen",
+                     {"ArtikelBezeichnungID", "ArtikelBezeichnung", "ArtikelgruppenID", "Hersteller", "Typ", "Gewicht",
+                      "Prozent", "Preis", "gelöscht", "gesperrt", "Länge", "Breite", "Höhe", "Kosten", "Barcodeerf",
+                      "Volumen", "aktualisiert", "letzteÄnderungPerson", "ArtikelNr"});
+    artikel({id, QStringLiteral("Bühnenpodest 2x1 Messung"), 1, aus(hersteller, id), QStringLiteral("Typ %1").arg(id), 48.0,
+             2.5, 14.0, 0, "0", 2.0, 1.0, 0.2, 1.2, true, 0.4, zeitpunkt(stichtag(), 10), erstesPersonal,
+             QStringLiteral("A%1").arg(10000 + id)});
+    Einfügen teil(db_, "Einzelteile",
+                  {"InventarNr", "Einsetzbar", "Anschaffungspreis", "Anschaffungsdatum", "ArtikelbezeichnungID",
+                   "SerienNr", "KombiID", "gesperrt", "Zusatzcode", "Lagerort", "gelöscht", "Niederlassung", "Löschinfo",
+                   "Barcodevergeben"});
+    for (int i = 1; i <= messartikelTeile; ++i) {
+        const int nr = teileAnzahl + i;
+        const bool weg = i % 50 == 0;
+        teil({nr, true, 250.0, platform::db::tageszahl(stichtag().addDays(-(i % 700))), id,
+              QStringLiteral("PD%1").arg(nr), 0, "0", QStringLiteral(" %1").arg(nr), QStringLiteral("-1"), weg,
+              eigeneNiederlassung, weg ? QStringLiteral("Bruch") : QStringLiteral(" "), true});
+    }
+    t.bestätigen();
+}
+
 // The year's stock ledger of the sale articles: batches received in the
 // course of the year, and goods out taking from them oldest batch first.
 void Generator::ledger(Verbindung& fibu, int jahr)
@@ -983,6 +1013,7 @@ void firmendatenbankErzeugen(const QString& ordner)
     g.stammdaten();
     g.aufträge();
     g.teileSchreiben();
+    g.messartikelSchreiben();
 
     // As after the next start: upgraded, stock counted.
     upgrade::DatenbankAktualisieren();
@@ -1034,6 +1065,8 @@ void firmendatenbankBereitstellen(const QString& ordner)
         QFile(ziel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
+
+std::int32_t messartikel() { return artikelAnzahl + 1; }
 
 std::int32_t messauftrag(Verbindung& db)
 {

@@ -14,6 +14,10 @@
 //   issued for them (Kommissionen), and the stock ledger of the sale articles
 //   (ArtikelKonten) for the current year in the yearly file.
 //
+// One more rental article (after the 5,000) has 2,000 items, every 50th
+// written off (the largest of the others has about 460): the article whose
+// opening in the stock window is measured.
+//
 // Orders that ended before the reference day were issued and came back,
 // orders running on it are out, later ones are booked only. Exactly one order
 // has 100 positions (every other at most 60): the order the availability check
@@ -30,7 +34,7 @@ namespace bench {
 
 // Raised whenever the generated data change: a cached database of another
 // version is not used.
-inline constexpr int firmendatenbankVersion = 1;
+inline constexpr int firmendatenbankVersion = 2;
 
 // The day the data are seen from.
 inline QDate stichtag() { return QDate(2026, 6, 1); }
@@ -49,5 +53,8 @@ void firmendatenbankBereitstellen(const QString& ordner);
 
 // The order with 100 positions.
 std::int32_t messauftrag(platform::db::Verbindung& db);
+
+// The rental article with 2,000 items.
+std::int32_t messartikel();
 
 } // namespace bench

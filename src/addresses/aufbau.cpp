@@ -3,6 +3,7 @@
 #include "addresses/adressenerfassung.h"
 
 #include "platform/controls/aenderung.h"
+#include "platform/controls/bausteine.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
@@ -27,23 +28,10 @@ namespace ctl = platform::controls;
 namespace {
 
 using ctl::beschriftung;
+using ctl::knopf;
 using ctl::neu;
-
-QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, double l, double o, double b, double h)
-{
-    auto* r = neu<QGroupBox>(eltern, name, l, o, b, h);
-    r->setTitle(titel);
-    return r;
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b,
-                   double h = 420)
-{
-    auto* k = neu<QPushButton>(eltern, name, l, o, b, h);
-    k->setText(text);
-    k->setAutoDefault(false);
-    return k;
-}
+using ctl::rahmen;
+using ctl::untermenü;
 
 // A text box with its label before it; the box takes at most `länge` characters
 // (0: no limit) and carries the Tag of its lock part.
@@ -64,21 +52,6 @@ QListWidget* liste(QWidget* eltern, const QString& name, double l, double o, dou
     return li;
 }
 
-QAction* eintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {})
-{
-    QAction* a = ctl::benannt<QAction>(name, text, menü);
-    menü->addAction(a);
-    if (!taste.isEmpty()) a->setShortcut(taste);
-    return a;
-}
-
-QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
-{
-    QMenu* m = ctl::benannt<QMenu>(name, text, menü);
-    menü->addMenu(m);
-    return m;
-}
-
 } // namespace
 
 void Adressenerfassung::menüsAufbauen()
@@ -88,44 +61,44 @@ void Adressenerfassung::menüsAufbauen()
     Datei = ctl::benannt<QMenu>(QStringLiteral("Datei"), QStringLiteral("&Datei"), Menüleiste);
     Menüleiste->addMenu(Datei);
     DateiDrucke = untermenü(Datei, QStringLiteral("DateiDrucke"), QStringLiteral("&Drucke"));
-    Adressenliste = eintrag(DateiDrucke, QStringLiteral("Adressenliste"), QStringLiteral("&Telefonliste"));
-    Drucken = eintrag(DateiDrucke, QStringLiteral("Drucken"), QStringLiteral("&Datensatz"));
+    Adressenliste = ctl::menüeintrag(DateiDrucke, QStringLiteral("Adressenliste"), QStringLiteral("&Telefonliste"));
+    Drucken = ctl::menüeintrag(DateiDrucke, QStringLiteral("Drucken"), QStringLiteral("&Datensatz"));
     DateiDruckeAdressieren =
-        eintrag(DateiDrucke, QStringLiteral("DateiDruckeAdressieren"), QStringLiteral("&Adressieren"));
+        ctl::menüeintrag(DateiDrucke, QStringLiteral("DateiDruckeAdressieren"), QStringLiteral("&Adressieren"));
     DateiLinks = untermenü(Datei, QStringLiteral("DateiLinks"), QStringLiteral("&Links"));
-    DateiLinksAnzeigen = eintrag(DateiLinks, QStringLiteral("DateiLinksAnzeigen"), QStringLiteral("&Anzeigen"),
+    DateiLinksAnzeigen = ctl::menüeintrag(DateiLinks, QStringLiteral("DateiLinksAnzeigen"), QStringLiteral("&Anzeigen"),
                                  QKeySequence(Qt::CTRL | Qt::Key_A));
-    DateiLinksNeu = eintrag(DateiLinks, QStringLiteral("DateiLinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F3));
-    DateiExportieren = eintrag(Datei, QStringLiteral("DateiExportieren"), QStringLiteral("&Exportieren"));
-    Schließen = eintrag(Datei, QStringLiteral("Schließen"), QStringLiteral("zur &Auftragserfassung"));
-    DateiSchaltzentrale = eintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schließen"),
+    DateiLinksNeu = ctl::menüeintrag(DateiLinks, QStringLiteral("DateiLinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F3));
+    DateiExportieren = ctl::menüeintrag(Datei, QStringLiteral("DateiExportieren"), QStringLiteral("&Exportieren"));
+    Schließen = ctl::menüeintrag(Datei, QStringLiteral("Schließen"), QStringLiteral("zur &Auftragserfassung"));
+    DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schließen"),
                                   QKeySequence(Qt::Key_F4));
 
     Bearbeiten = ctl::benannt<QMenu>(QStringLiteral("Bearbeiten"), QStringLiteral("&Bearbeiten"), Menüleiste);
     Menüleiste->addMenu(Bearbeiten);
-    Kopieren = eintrag(Bearbeiten, QStringLiteral("Kopieren"), QStringLiteral("&Kopieren"));
+    Kopieren = ctl::menüeintrag(Bearbeiten, QStringLiteral("Kopieren"), QStringLiteral("&Kopieren"));
 
     Datensatz = ctl::benannt<QMenu>(QStringLiteral("Datensatz"), QStringLiteral("&Adresse"), Menüleiste);
     Menüleiste->addMenu(Datensatz);
-    Neu = eintrag(Datensatz, QStringLiteral("Neu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    Speichern = eintrag(Datensatz, QStringLiteral("Speichern"), QStringLiteral("&Speichern"));
-    löschen = eintrag(Datensatz, QStringLiteral("löschen"), QStringLiteral("l&öschen"));
+    Neu = ctl::menüeintrag(Datensatz, QStringLiteral("Neu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Speichern = ctl::menüeintrag(Datensatz, QStringLiteral("Speichern"), QStringLiteral("&Speichern"));
+    löschen = ctl::menüeintrag(Datensatz, QStringLiteral("löschen"), QStringLiteral("l&öschen"));
     Links = untermenü(Datensatz, QStringLiteral("Links"), QStringLiteral("&Links"));
-    LinkAnzeigen = eintrag(Links, QStringLiteral("LinkAnzeigen"), QStringLiteral("&Anzeigen"),
+    LinkAnzeigen = ctl::menüeintrag(Links, QStringLiteral("LinkAnzeigen"), QStringLiteral("&Anzeigen"),
                            QKeySequence(Qt::CTRL | Qt::Key_L));
-    LinksNeu = eintrag(Links, QStringLiteral("LinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F2));
-    Passwort = eintrag(Datensatz, QStringLiteral("Passwort"), QStringLiteral("&Passwort"));
+    LinksNeu = ctl::menüeintrag(Links, QStringLiteral("LinksNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::Key_F2));
+    Passwort = ctl::menüeintrag(Datensatz, QStringLiteral("Passwort"), QStringLiteral("&Passwort"));
     AdresseTermine = untermenü(Datensatz, QStringLiteral("AdresseTermine"), QStringLiteral("&Termine"));
     AdresseTermineListeDrucken =
-        eintrag(AdresseTermine, QStringLiteral("AdresseTermineListeDrucken"), QStringLiteral("Liste &Drucken"));
-    AdresseMailen = eintrag(Datensatz, QStringLiteral("AdresseMailen"), QStringLiteral("E-&Mail schreiben"));
-    AdresseHomepage = eintrag(Datensatz, QStringLiteral("AdresseHomepage"), QStringLiteral("&Homepage besuchen"));
-    AdresseBarcode = eintrag(Datensatz, QStringLiteral("AdresseBarcode"), QStringLiteral("&In Barcodetabelle"));
+        ctl::menüeintrag(AdresseTermine, QStringLiteral("AdresseTermineListeDrucken"), QStringLiteral("Liste &Drucken"));
+    AdresseMailen = ctl::menüeintrag(Datensatz, QStringLiteral("AdresseMailen"), QStringLiteral("E-&Mail schreiben"));
+    AdresseHomepage = ctl::menüeintrag(Datensatz, QStringLiteral("AdresseHomepage"), QStringLiteral("&Homepage besuchen"));
+    AdresseBarcode = ctl::menüeintrag(Datensatz, QStringLiteral("AdresseBarcode"), QStringLiteral("&In Barcodetabelle"));
 
     Abteilung = ctl::benannt<QMenu>(QStringLiteral("Abteilung"), QStringLiteral("A&nsprechpartner"), Menüleiste);
     Menüleiste->addMenu(Abteilung);
-    AbteilungNeu = eintrag(Abteilung, QStringLiteral("AbteilungNeu"), QStringLiteral("&Neu"));
-    AbteilungÄndern = eintrag(Abteilung, QStringLiteral("AbteilungÄndern"), QStringLiteral("&Ändern"));
+    AbteilungNeu = ctl::menüeintrag(Abteilung, QStringLiteral("AbteilungNeu"), QStringLiteral("&Neu"));
+    AbteilungÄndern = ctl::menüeintrag(Abteilung, QStringLiteral("AbteilungÄndern"), QStringLiteral("&Ändern"));
 }
 
 void Adressenerfassung::aufbauen()

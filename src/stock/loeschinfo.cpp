@@ -1,10 +1,12 @@
 #include "stock/loeschinfo.h"
 
+#include "core/rechte.h"
 #include "core/zustand.h"
 #include "data/abschreibung.h"
 #include "data/lesen.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "stock/intern.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -130,6 +132,13 @@ void Löschinfo::Command1_Click()
 
 void Löschinfo::Command24_Click()
 {
+    // Storing the note changes the stock: the write right first.
+    try {
+        if (core::istBerechtigt(QStringLiteral("BestandserfassungVerleih"), 3, true) == 0) return;
+    } catch (const DbFehler& f) {
+        intern::fehlerZeigen(f);
+        return;
+    }
     const QString notiz = Text1->text().isEmpty() ? QStringLiteral(" ") : Text1->text();
     const auto datum = lesen::datumAusText(Text2->text());
     if (!datum) {
@@ -144,8 +153,7 @@ void Löschinfo::Command24_Click()
             {notiz, *datum, inventarNr_});
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with its content.
-        dlg::meldung(f.text() + QStringLiteral("\nFehlerNr: ") + core::zahltext(f.nummer()), dlg::Knöpfe::ok,
-                     dlg::Symbol::kritisch);
+        intern::fehlerZeigen(f);
         return;
     }
     Command27_Click();
@@ -155,7 +163,7 @@ void Löschinfo::Command27_Click() { entladen(); }
 
 void Löschinfo::Form_Unload() { stockfensterBreiteSetzen(ctl::bildschirm().breiteTwips() * 4 / 5); }
 
-void registrieren()
+void intern::löschinfoRegistrieren()
 {
     ctl::registrieren(QStringLiteral("Löschinfo"), [] { return new Löschinfo; });
     data::setzeLöschinfoAnzeige(löschinfoZeigen);

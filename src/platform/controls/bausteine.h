@@ -1,0 +1,27 @@
+#pragma once
+// Controls that the windows build alike, each through the control factory:
+// a command button, a frame with its caption, a menu entry and a submenu.
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace platform::controls {
+
+// A command button with its caption, placed in twips. Return presses it only
+// as the window's default button or while it has the focus.
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double left, double top, double breite,
+                   double höhe = 420);
+// A frame with its caption, placed in twips.
+QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, double left, double top, double breite,
+                  double höhe);
+// An entry at the end of the menu, with its shortcut key when one is given.
+QAction* menüeintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {});
+// A submenu at the end of the menu.
+QMenu* untermenü(QMenu* menü, const QString& name, const QString& text);
+
+} // namespace platform::controls

@@ -1,0 +1,63 @@
+#pragma once
+// What the files of the stock window share: the main connection, the
+// failure report, texts and colours, and small control helpers.
+#include "data/lesen.h"
+#include "platform/db/datenbank.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace stock::intern {
+
+using data::lesen::db;
+
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+inline const QString kAchtung = QStringLiteral("Achtung");
+inline const QString kWeiß = QStringLiteral("background-color: rgb(255, 255, 255);");
+inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
+inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
+inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
+
+// Registers the note window and its display after a write-off.
+void löschinfoRegistrieren();
+
+// A failing write: the engine's text and number in a message box. Nothing
+// of the write is stored; the caller keeps what the user typed.
+void fehlerZeigen(const platform::db::DbFehler& f);
+
+// Takes the record lock of the row for this workstation; true only when
+// this workstation holds it afterwards. Otherwise the lock test names the
+// other holder, or, when nobody else holds it, "Der Datensatz kann zur Zeit
+// nicht gesperrt werden!" says that the take failed.
+bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
+// The message of a lock this workstation did not get, as sperreNehmen shows it.
+void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
+
+// Sets a label of another window by its name; a label that fires on change
+// (Beschriftung) fires as if the user's program had set it.
+void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+
+// Shows a link window of the record: its kind code, then its id (which loads it).
+void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug);
+
+// Chooses the first entry whose hidden id is `id` (its change handler runs);
+// false when there is none, and the combo keeps its choice.
+bool eintragWählen(QComboBox* combo, long id);
+
+// An empty text is stored as a single blank.
+QString leerAlsBlank(const QString& text);
+
+// A number as the record boxes show it, with the system's decimal separator
+// ("0.000" is formatZahl(w, 3)).
+QString formatZahl(double wert, int stellen);
+
+// A number as plain text, without a fixed number of decimals.
+QString zahlSchlicht(double wert);
+
+// The stored form of a typed barcode: one blank before the trimmed text;
+// empty when nothing was typed.
+QString gespeicherterBarcode(const QString& getippt);
+
+} // namespace stock::intern

@@ -1,0 +1,292 @@
+// The rental article: loading, a new article (reusing a deleted row), a
+// copy, a change under the article's lock between two workstations, and a
+// save that the database refuses.
+#include "umgebung.h"
+
+#include "platform/controls/aenderung.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "core/sperren.h"
+#include "data/personal.h"
+#include "core/zustand.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace bestandtest {
+
+namespace ctl = platform::controls;
+
+class Mietartikel : public MitBestandsfenster {
+protected:
+    long g = 0;
+    void SetUp() override
+    {
+        MitBestandsfenster::SetUp();
+        g = gruppe(QStringLiteral("Licht"));
+    }
+    Wert spalte(const QString& name, long id)
+    {
+        return wert(QStringLiteral("SELECT [%1] FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?").arg(name), {id});
+    }
+    QString gesperrt(long id) { return spalte(QStringLiteral("gesperrt"), id).alsText(); }
+    QString heute() const { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+};
+
+TEST_F(Mietartikel, LadenZeigtDatensatzBestandUndEinzelteile)
+{
+    const long a = artikel(g, QStringLiteral("Spot"),
+                           {{QStringLiteral("Hersteller"), QStringLiteral("Lux")},
+                            {QStringLiteral("Gewicht"), 2.5},
+                            {QStringLiteral("Prozent"), 12.25},
+                            {QStringLiteral("Preis"), 19.5},
+                            {QStringLiteral("Länge"), 0.5},
+                            {QStringLiteral("Breite"), 0.4},
+                            {QStringLiteral("Höhe"), 0.25},
+                            {QStringLiteral("Volumen"), 9.0},
+                            {QStringLiteral("Barcodeerf"), true},
+                            {QStringLiteral("aktualisiert"), QDate(2024, 3, 5)},
+                            {QStringLiteral("letzteÄnderungPerson"), benutzer}});
+    const long e1 = einzelteil(a);
+    const long e2 = einzelteil(a, {{QStringLiteral("gelöscht"), true}});
+    const long e3 = einzelteil(a, {{QStringLiteral("Einsetzbar"), false}});
+    öffnen();
+    artikelZeigen(g, a);
+    EXPECT_EQ(f->Label11[3]->text(), QString::number(a));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Spot"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Lux"));
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("2.500"));
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("12.3"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("19.50"));
+    EXPECT_EQ(f->Text20->text(), QStringLiteral("0.250"));
+    // A new height text recomputes the volume from the boxes.
+    EXPECT_EQ(f->Text17->text(), QStringLiteral("0.0500"));
+    EXPECT_EQ(f->Text48->text(), QStringLiteral(" "));
+    EXPECT_TRUE(f->Check4->isChecked());
+    EXPECT_EQ(f->StatusBar1->text(1), QStringLiteral("Aktualisiert: 05.03.2024 von: Meier - Keine Links zu Artikel"));
+    // Written-off items are listed but not counted.
+    EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("2"));
+    ASSERT_EQ(f->List3->count(), 3);
+    EXPECT_EQ(f->List3->item(0)->text(), QString::number(e1));
+    EXPECT_EQ(f->List3->item(1)->text(), QString::number(e2));
+    EXPECT_EQ(f->List3->item(2)->text(), QString::number(e3));
+    EXPECT_EQ(f->List3->currentRow(), -1);
+    EXPECT_TRUE(f->ArtikelBarcodeTabelle->isEnabled());
+    EXPECT_TRUE(offen(f->Artikel, f->Artikelkopieren));
+    EXPECT_TRUE(offen(f->Bestand, f->BestandZugang));
+    EXPECT_FALSE(offen(f->Bestand, f->BestandÄnderungen));
+    EXPECT_FALSE(f->Text2->isEnabled());
+}
+
+TEST_F(Mietartikel, NeuerArtikelÜbernimmtDenGelöschtenDatensatz)
+{
+    const long alt = artikel(g, QStringLiteral("Alt"), {{QStringLiteral("gelöscht"), -1},
+                                                        {QStringLiteral("Stapelhöhe"), 4},
+                                                        {QStringLiteral("Lagerort"), QStringLiteral("Regal 3")}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    EXPECT_TRUE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(f->Text2->isEnabled());
+    EXPECT_EQ(f->Text2->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 192);"));
+    EXPECT_FALSE(f->Combo1->isEnabled());
+
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Keine Kurzbezeichnung eingegeben!"));
+    klick(f->Command3);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_TRUE(f->Frame2[0]->isVisible());
+
+    tippen(f->Text2, QStringLiteral("Fluter"));
+    tippen(f->Text5, QStringLiteral("1,5"));
+    tippen(f->Text16, QStringLiteral("12x"));
+    tippen(f->Text6, QStringLiteral("abc"));
+    tippen(f->Text7, QStringLiteral("Fluter 1000 W"));
+    eingabe(f->Text2);  // Return is "OK"
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_EQ(f->artikelID(), alt);
+    EXPECT_EQ(spalte(QStringLiteral("ArtikelBezeichnung"), alt).alsText(), QStringLiteral("Fluter"));
+    EXPECT_EQ(spalte(QStringLiteral("ArtikelgruppenID"), alt).alsGanzzahl(), g);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), alt).alsDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), alt).alsDouble(), 12);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Prozent"), alt).alsDouble(), 0);
+    EXPECT_EQ(spalte(QStringLiteral("Hersteller"), alt).alsText(), QStringLiteral(" "));
+    EXPECT_EQ(spalte(QStringLiteral("Rechnungstext"), alt).alsText(), QStringLiteral("Fluter 1000 W"));
+    EXPECT_EQ(spalte(QStringLiteral("ArtikelNr"), alt).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), alt).alsGanzzahl(), 0);
+    EXPECT_EQ(spalte(QStringLiteral("letzteÄnderungPerson"), alt).alsGanzzahl(), benutzer);
+    EXPECT_EQ(spalte(QStringLiteral("aktualisiert"), alt).alsDatum(), QDate::currentDate());
+    // The columns this entry does not write keep the deleted article's values.
+    EXPECT_EQ(spalte(QStringLiteral("Stapelhöhe"), alt).alsGanzzahl(), 4);
+    EXPECT_EQ(spalte(QStringLiteral("Lagerort"), alt).alsText(), QStringLiteral("Regal 3"));
+    // Shown again in display mode.
+    EXPECT_FALSE(f->Text2->isEnabled());
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Fluter"));
+    EXPECT_EQ(f->Text48->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->StatusBar1->text(1),
+              QStringLiteral("Aktualisiert: ") + heute() + QStringLiteral(" von: Meier - Keine Links zu Artikel"));
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+
+    // Without a deleted row the next one is appended.
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    EXPECT_EQ(f->Text2->text(), QString());
+    tippen(f->Text2, QStringLiteral("Par"));
+    klick(f->Command3);
+    EXPECT_GT(f->artikelID(), alt);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE gelöscht = 0")), 2);
+}
+
+TEST_F(Mietartikel, KopieIstEinNeuerArtikelMitDenWertenDesGezeigten)
+{
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Typ"), QStringLiteral("S1")},
+                                                       {QStringLiteral("Preis"), 7.5}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->Artikelkopieren));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("S1"));
+    f->Text2->clear();
+    tippen(f->Text2, QStringLiteral("Spot 2"));
+    klick(f->Command3);
+    const long kopie = f->artikelID();
+    EXPECT_NE(kopie, a);
+    EXPECT_EQ(spalte(QStringLiteral("Typ"), kopie).alsText(), QStringLiteral("S1"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), kopie).alsDouble(), 7.5);
+    EXPECT_EQ(spalte(QStringLiteral("ArtikelBezeichnung"), a).alsText(), QStringLiteral("Spot"));
+    EXPECT_EQ(f->Combo2->count(), 2);
+}
+
+TEST_F(Mietartikel, ÄnderungUnterDerSperreUndAnderswoAbgelehnt)
+{
+    const long a = artikel(g, QStringLiteral("Spot"));
+    const long ton = gruppe(QStringLiteral("Ton"));
+    öffnen();
+    artikelZeigen(g, a);
+
+    // While the other workstation changes it: refused, panel 4 says so.
+    ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a); }));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_FALSE(f->Text2->isEnabled());
+    EXPECT_EQ(f->StatusBar1->text(4), QStringLiteral("Artikel gesperrt"));
+    alsZweiter([&] { core::EigeneSperrenFreigeben(QStringLiteral("ArtikelBezeichnungen")); });
+
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    EXPECT_EQ(f->StatusBar1->text(4), QString());
+    EXPECT_TRUE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(f->Bearbeitungsmodus);
+    EXPECT_EQ(gesperrt(a), QStringLiteral("PLATZ1"));
+    // The other workstation is refused now, with this one's name.
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ1")));
+    EXPECT_EQ(alsZweiter([&] {
+                  return core::GetSperrinhaber(QStringLiteral("ArtikelBezeichnungen"),
+                                                QStringLiteral("ArtikelbezeichnungID"), a);
+              }),
+              QStringLiteral("PLATZ1"));
+
+    // The group combo stays open: the article moves to another group.
+    EXPECT_TRUE(f->Combo1->isEnabled());
+    ASSERT_TRUE(wählen(f->Combo1, ton));
+    EXPECT_EQ(f->artikelID(), a);
+    tippen(f->Text3, QStringLiteral("Lux"));
+    klick(f->Command3);
+    EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText(), QStringLiteral("Lux"));
+    EXPECT_EQ(spalte(QStringLiteral("ArtikelgruppenID"), a).alsGanzzahl(), ton);
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Lux"));
+}
+
+TEST_F(Mietartikel, AbbruchDerÄnderungSpeichertNichtsUndGibtFrei)
+{
+    const long a = artikel(g, QStringLiteral("Spot"));
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    tippen(f->Text3, QStringLiteral("Lux"));
+    escape(f->Text3);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Lux"));  // typed, not stored
+    EXPECT_FALSE(f->Text3->isEnabled());
+    EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText(), QString());
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+}
+
+TEST_F(Mietartikel, OhneSchreibrechtKeineEingabe)
+{
+    const long a = artikel(g, QStringLiteral("Spot"));
+    rechte(1);
+    öffnen();
+    artikelZeigen(g, a);
+    const QString nein = QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang");
+    for (QAction* eintrag : {f->ArtikelNeu, f->Artikelkopieren, f->ArtikelÄndern}) {
+        dialoge->meldungBeantworten(Knopf::ok, nein);
+        ASSERT_TRUE(menü(f->Artikel, eintrag));
+        EXPECT_FALSE(f->Frame2[0]->isVisible());
+        EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
+    }
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+}
+
+TEST_F(Mietartikel, OhneAnmeldungWirdDerBearbeiterEinmalGefragt)
+{
+    core::zustand().AktuellerBenutzer = 0;
+    const long lager = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager")},
+                                                                             {QStringLiteral("Personal"), true}}));
+    int gefragt = 0;
+    long antwort = 0;
+    data::setzePersonalfrage([&] {
+        ++gefragt;
+        return antwort;
+    });
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    // Nobody chosen: the entry does not open, the menus stay usable.
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
+
+    antwort = lager;
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    tippen(f->Text2, QStringLiteral("Fluter"));
+    klick(f->Command3);
+    const long a = f->artikelID();
+    EXPECT_EQ(spalte(QStringLiteral("letzteÄnderungPerson"), a).alsGanzzahl(), lager);
+    // The window keeps the answer.
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    klick(f->Command4);
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(f->Bearbeiter, lager);
+    data::setzePersonalfrage({});
+}
+
+TEST_F(Mietartikel, VerweigerteSpeicherungZeigtDenFehlerUndBehältDieEingabe)
+{
+    const long a = artikel(g, QStringLiteral("Spot"));
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    tippen(f->Text2, QStringLiteral("Fluter"));
+    // From here the file can only be read.
+    db() = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")), false, true);
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command3);
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.endsWith(QStringLiteral("\nFehlerNr:  3027")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_TRUE(f->Frame2[0]->isVisible());
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Fluter"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen")), 1);
+}
+
+} // namespace bestandtest

@@ -1,0 +1,289 @@
+// One item: its display with the write-off note, the change of its master
+// data, the device search and the reactivation.
+#include "umgebung.h"
+
+#include "stock/loeschinfo.h"
+#include "data/bestand.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/twips.h"
+#include "core/zustand.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace bestandtest {
+
+namespace ctl = platform::controls;
+
+class Einzelteile : public MitBestandsfenster {
+protected:
+    long g = 0, a = 0;
+    void SetUp() override
+    {
+        MitBestandsfenster::SetUp();
+        g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Prozent"), 10.0}, {QStringLiteral("Preis"), 5.0}});
+    }
+    Wert spalte(const QString& name, long nr)
+    {
+        return wert(QStringLiteral("SELECT [%1] FROM Einzelteile WHERE InventarNr = ?").arg(name), {nr});
+    }
+    stock::Löschinfo* löschinfo()
+    {
+        return ctl::istGeladen(QStringLiteral("Löschinfo"))
+                   ? static_cast<stock::Löschinfo*>(ctl::fenster(QStringLiteral("Löschinfo")))
+                   : nullptr;
+    }
+};
+
+TEST_F(Einzelteile, AnzeigeMitKombinationUndLöschinfo)
+{
+    const long kombiartikel = static_cast<long>(einfügen(
+        QStringLiteral("KombiArtikel"),
+        {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Truss 2m")}, {QStringLiteral("gelöscht"), false}}));
+    const long kombi = static_cast<long>(einfügen(
+        QStringLiteral("Kombinationen"), {{QStringLiteral("KombiArtikelID"), kombiartikel}, {QStringLiteral("KombiNr"), 4}}));
+    const long e = einzelteil(a, {{QStringLiteral("Anschaffungsdatum"), QDate(2023, 4, 1)},
+                                  {QStringLiteral("Anschaffungspreis"), 99.995},
+                                  {QStringLiteral("SerienNr"), QStringLiteral("SN-1")},
+                                  {QStringLiteral("KombiID"), kombi}});
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                    {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                    {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+    const long leer = einzelteil(a, {{QStringLiteral("Einsetzbar"), false}});
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = Null WHERE InventarNr = ?"), {leer});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e)));
+    EXPECT_EQ(f->Label19[1]->text(), QStringLiteral("01.04.2023"));
+    EXPECT_EQ(f->Label19[2]->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(f->Label19[3]->text(), QStringLiteral("SN-1"));
+    EXPECT_EQ(f->Label19[4]->text(), QString());
+    EXPECT_EQ(f->Label19[5]->text(), QStringLiteral(" ") + QString::number(e));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("Truss 2m Nr 4"));
+    EXPECT_TRUE(f->Check1->isChecked());
+    EXPECT_FALSE(f->Check7->isChecked());
+    EXPECT_TRUE(f->Command23[2]->isEnabled());
+    EXPECT_TRUE(offen(f->Bestand, f->BestandÄnderungen));
+    EXPECT_FALSE(offen(f->Bestand, f->Reaktivieren));
+
+    // A written-off item: the window narrows to the article panel, the note stands beside it.
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    EXPECT_TRUE(f->Check7->isChecked());
+    EXPECT_FALSE(f->Command23[2]->isEnabled());
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), ctl::twipsGeometrie(f->Frame21)->width() + 50, 15);
+    ASSERT_NE(löschinfo(), nullptr);
+    EXPECT_TRUE(löschinfo()->isVisible());
+    EXPECT_EQ(löschinfo()->Text1->text(), QStringLiteral("Sturz"));
+    EXPECT_FALSE(löschinfo()->Text1->isEnabled());
+    EXPECT_EQ(löschinfo()->Text2->text(), QStringLiteral("02.01.2024"));
+    EXPECT_TRUE(löschinfo()->Command1->isEnabled());
+    EXPECT_TRUE(offen(f->Bestand, f->Reaktivieren));
+
+    // Back to an item in stock: the note closes, the window is wide again.
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(leer)));
+    EXPECT_EQ(löschinfo(), nullptr);
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 12288, 15);
+    EXPECT_FALSE(f->Check1->isChecked());
+    EXPECT_EQ(f->Label19[1]->text(), QString());
+    EXPECT_EQ(f->Label19[5]->text(), QString());
+}
+
+TEST_F(Einzelteile, ReaktivierenZähltNurWasDerBestandZählt)
+{
+    const long brauchbar = einzelteil(a, {{QStringLiteral("gelöscht"), true}, {QStringLiteral("Löschinfo"), QStringLiteral("x")}});
+    const long kaputt = einzelteil(a, {{QStringLiteral("gelöscht"), true}, {QStringLiteral("Einsetzbar"), false}});
+    data::BestandstabelleAufbauen();
+    db().ausführen(QStringLiteral("INSERT INTO Bestand (ArtikelID, HerkunftID, Anzahl) VALUES (?, 1, 0)"), {a});
+    öffnen();
+    artikelZeigen(g, a);
+    EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("0"));
+    const QString frage = QStringLiteral("Wollen Sie den gelöschten Artikel mit der InventarNr %1 reaktivieren?");
+
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(brauchbar)));
+    dialoge->meldungBeantworten(Knopf::nein, frage.arg(brauchbar));
+    ASSERT_TRUE(menü(f->Bestand, f->Reaktivieren));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), brauchbar).alsGanzzahl(), -1);
+
+    dialoge->meldungBeantworten(Knopf::ja, frage.arg(brauchbar));
+    ASSERT_TRUE(menü(f->Bestand, f->Reaktivieren));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), brauchbar).alsGanzzahl(), 0);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), brauchbar).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(bestand(a), 1);
+    EXPECT_FALSE(f->Check7->isChecked());
+    EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->Command23[2]->isEnabled());
+    EXPECT_FALSE(f->Reaktivieren->isEnabled());
+    EXPECT_EQ(löschinfo(), nullptr);
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 12288, 15);
+
+    // An unusable item is live again but not available.
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(kaputt)));
+    dialoge->meldungBeantworten(Knopf::ja, frage.arg(kaputt));
+    ASSERT_TRUE(menü(f->Bestand, f->Reaktivieren));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), kaputt).alsGanzzahl(), 0);
+    EXPECT_EQ(bestand(a), 1);
+}
+
+TEST_F(Einzelteile, ReaktivierenBrauchtDasSchreibrecht)
+{
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true}});
+    rechte(1);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    ASSERT_TRUE(menü(f->Bestand, f->Reaktivieren));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), weg).alsGanzzahl(), -1);
+}
+
+TEST_F(Einzelteile, NotizDerAbschreibungNurMitSchreibrecht)
+{
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                    {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                    {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+    rechte(1);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    ASSERT_NE(löschinfo(), nullptr);
+    klick(löschinfo()->Command1);
+    EXPECT_TRUE(löschinfo()->Text1->isEnabled());
+    löschinfo()->Text1->clear();
+    tippen(löschinfo()->Text1, QStringLiteral("Bruch"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    klick(löschinfo()->Command24);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), weg).alsText(), QStringLiteral("Sturz"));
+    ASSERT_NE(löschinfo(), nullptr);
+
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET BestandserfassungVerleih = 3"));
+    klick(löschinfo()->Command24);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), weg).alsText(), QStringLiteral("Bruch"));
+    EXPECT_EQ(löschinfo(), nullptr);
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 12288, 15);
+}
+
+TEST_F(Einzelteile, ÄnderungLiestDenDatensatzUndBehältDieVierStellen)
+{
+    const long e = einzelteil(a, {{QStringLiteral("Anschaffungsdatum"), QDate(2023, 4, 1)},
+                                  {QStringLiteral("Anschaffungspreis"), 999.9985},
+                                  {QStringLiteral("SerienNr"), QStringLiteral("SN-1")},
+                                  {QStringLiteral("Lagerort"), QStringLiteral("Regal 9")},
+                                  {QStringLiteral("Niederlassung"), 7}});
+    const long anderes = einzelteil(a, {{QStringLiteral("Zusatzcode"), QStringLiteral(" ABC")}});
+    data::BestandstabelleAufbauen();
+    EXPECT_EQ(bestand(a), 1);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e)));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandÄnderungen));
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(f->Frame4->title(), QStringLiteral("Ändern der Stammdaten"));
+    EXPECT_FALSE(f->Command7->isVisible());
+    EXPECT_FALSE(f->Command9->isVisible());
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("999.9985"));
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("SN-1"));
+    EXPECT_EQ(f->Text11->datum(), QDate(2023, 4, 1));
+    EXPECT_EQ(f->Text21->text(), QString::number(e));
+
+    // The barcode of another item is refused.
+    f->Text21->clear();
+    tippen(f->Text21, QStringLiteral("abc"));
+    dialoge->meldungBeantworten(Knopf::ok,
+                                QStringLiteral("Der Barcode abc ist bereits an die InventarNr %1 vergeben!").arg(anderes));
+    klick(f->Command10);
+    EXPECT_TRUE(f->Frame4->isVisible());
+
+    f->Text21->clear();
+    f->Text10->clear();
+    tippen(f->Text10, QStringLiteral("SN-2"));
+    klick(f->Command10);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Text14->text(), QStringLiteral("100.00"));
+    klick(f->Command12);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Anschaffungspreis"), e).alsDouble(), 999.9985);
+    EXPECT_EQ(spalte(QStringLiteral("SerienNr"), e).alsText(), QStringLiteral("SN-2"));
+    EXPECT_EQ(spalte(QStringLiteral("Zusatzcode"), e).alsText(), QStringLiteral(" ") + QString::number(e));
+    EXPECT_EQ(spalte(QStringLiteral("Lagerort"), e).alsText(), QStringLiteral("Regal 9"));
+    // The changed item moves to this workstation's branch and counts there now.
+    EXPECT_EQ(spalte(QStringLiteral("Niederlassung"), e).alsGanzzahl(), 2);
+    EXPECT_EQ(bestand(a), 2);
+    ASSERT_NE(f->List3->currentItem(), nullptr);
+    EXPECT_EQ(f->List3->currentItem()->text(), QString::number(e));
+    EXPECT_EQ(f->Label19[3]->text(), QStringLiteral("SN-2"));
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+}
+
+TEST_F(Einzelteile, GerätesucheMitDreizehnStellenUndStandardbarcode)
+{
+    const long andereGruppe = gruppe(QStringLiteral("Ton"));
+    const long mikro = artikel(andereGruppe, QStringLiteral("Mikro"));
+    const long ean = einzelteil(mikro, {{QStringLiteral("Zusatzcode"), QStringLiteral(" 4006381333931")}});
+    einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("InventarNr"), 1234},
+                                              {QStringLiteral("ArtikelbezeichnungID"), a},
+                                              {QStringLiteral("Zusatzcode"), QStringLiteral(" 1234")},
+                                              {QStringLiteral("Einsetzbar"), true}});
+    öffnen();
+    auto suchen = [&](const QString& scan) {
+        QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
+        warten();
+        EXPECT_TRUE(f->Frame1->isVisible());
+        tippen(f->Text1, scan);
+        eingabe(f->Text1);
+    };
+
+    // The whole 13 digits when an item carries them.
+    suchen(QStringLiteral("4006381333931"));
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_EQ(f->gruppenID(), andereGruppe);
+    EXPECT_EQ(f->artikelID(), mikro);
+    ASSERT_NE(f->List3->currentItem(), nullptr);
+    EXPECT_EQ(f->List3->currentItem()->text(), QString::number(ean));
+    EXPECT_EQ(f->Label19[5]->text(), QStringLiteral(" 4006381333931"));
+    EXPECT_EQ(spalte(QStringLiteral("Barcodevergeben"), ean).alsGanzzahl(), -1);
+
+    // Else without the check digit: the first 12 read as a number.
+    suchen(QStringLiteral("0000000012345"));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("000000001234"));
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_EQ(f->gruppenID(), g);
+    EXPECT_EQ(f->artikelID(), a);
+    EXPECT_EQ(f->List3->currentItem()->text(), QStringLiteral("1234"));
+    EXPECT_EQ(spalte(QStringLiteral("Barcodevergeben"), 1234).alsGanzzahl(), -1);
+
+    // Unknown: the look-up's message, the frame stays open with the text.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Unerwarteter Fehler bei Datenzugriff"));
+    suchen(QStringLiteral("XYZ"));
+    EXPECT_TRUE(f->Frame1->isVisible());
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("XYZ"));
+    EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
+    klick(f->Command2);
+    EXPECT_FALSE(f->Frame1->isVisible());
+}
+
+TEST_F(Einzelteile, LinksDesTeils)
+{
+    const long e = einzelteil(a);
+    öffnen();
+    artikelZeigen(g, a);
+    EXPECT_FALSE(offen(f->Bestand, f->BestandÄnderungen));
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e)));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandLinksAnzeigen, f->BestandLinks));
+    ctl::Fenster* liste = ctl::fenster(QStringLiteral("LinksAnzeigen"));
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("14"));
+    EXPECT_EQ(liste->findChild<QLabel*>(QStringLiteral("Bezug"))->text(), QString::number(e));
+}
+
+} // namespace bestandtest

@@ -1,0 +1,245 @@
+// The item wizard: count, pieces, rent, the save in one transaction, and the
+// barcodes that must name one item each.
+#include "umgebung.h"
+
+#include "platform/controls/datumsfeld.h"
+#include "core/zustand.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace bestandtest {
+
+class Zugang : public MitBestandsfenster {
+protected:
+    long g = 0, a = 0;
+    const QString kProzent = QStringLiteral("Der Vermietpreis in Prozent der Anschaffungskosten ist noch nicht "
+                                            "festgelegt !\rGeben Sie den gewünschten Prozentsatz ein!");
+    void SetUp() override
+    {
+        MitBestandsfenster::SetUp();
+        g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Prozent"), 15.0}, {QStringLiteral("Preis"), 12.0}});
+    }
+    // Opens the wizard and confirms the count.
+    void beginnen(const QString& stück)
+    {
+        öffnen();
+        artikelZeigen(g, a);
+        ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+        ASSERT_TRUE(f->Frame3->isVisible());
+        tippen(f->Text9, stück);
+        eingabe(f->Text9);
+    }
+    void neuerText(QLineEdit* feld, const QString& text)
+    {
+        feld->clear();
+        tippen(feld, text);
+    }
+    QStringList teile()
+    {
+        QStringList z;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einzelteile WHERE ArtikelbezeichnungID = ? "
+                                                     "ORDER BY InventarNr"),
+                                      {a});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            z << QStringList{rs.feld(QStringLiteral("Zusatzcode")).alsText(), rs.feld(QStringLiteral("SerienNr")).alsText(),
+                             rs.feld(QStringLiteral("Lagerort")).alsText(),
+                             rs.feld(QStringLiteral("Anschaffungspreis")).alsText(),
+                             rs.feld(QStringLiteral("Einsetzbar")).alsText(), rs.feld(QStringLiteral("KombiID")).alsText(),
+                             rs.feld(QStringLiteral("Niederlassung")).alsText()}
+                     .join(QLatin1Char('|'));
+        return z;
+    }
+};
+
+TEST_F(Zugang, DreiStückMitIhrenDatenUndDemStandardbarcode)
+{
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));
+    öffnen();
+    artikelZeigen(g, a);
+    // The rent percentage is asked first until it is neither empty nor 0.
+    dialoge->eingabeBeantworten(QStringLiteral("0"), kProzent);
+    dialoge->eingabeBeantworten(std::nullopt, kProzent);
+    dialoge->eingabeBeantworten(QStringLiteral("15"), kProzent);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Nachfrage"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Prozent FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}), 15);
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(f->Label38->text(), QStringLiteral("Wieviele Spot\nsollen dem Bestand hinzugefügt\nwerden ?"));
+    EXPECT_FALSE(f->Bestand->menuAction()->isEnabled());
+    tippen(f->Text9, QStringLiteral("3"));
+    eingabe(f->Text9);
+
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  1. von  3 Artikeln"));
+    EXPECT_EQ(f->Text11->datum(), QDate::currentDate());
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Text21->text(), QString());
+    EXPECT_TRUE(f->Command7->isVisible());
+    EXPECT_FALSE(f->Command10->isVisible());
+    tippen(f->Text25, QStringLiteral("Regal A"));
+    tippen(f->Text10, QStringLiteral("S1"));
+    neuerText(f->Text12, QStringLiteral("1200"));
+    tippen(f->Text21, QStringLiteral("5001"));
+    eingabe(f->Text21);  // Return is "nächster"
+
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  2. von  3 Artikeln"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("1200"));
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("5002"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal A"));
+    EXPECT_TRUE(f->Check2->isChecked());
+    neuerText(f->Text25, QStringLiteral("Regal B"));
+    neuerText(f->Text10, QStringLiteral("S2"));
+    klick(f->Check2);
+    klick(f->Command7);
+
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  3. von  3 Artikeln"));
+    EXPECT_FALSE(f->Command7->isVisible());
+    EXPECT_TRUE(f->Command10->isVisible());
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("5003"));
+    f->Text21->clear();
+    f->Text10->clear();
+    neuerText(f->Text12, QStringLiteral("999,99"));
+    eingabe(f->Text12);  // Return is "Weiter" now
+
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Text13->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(f->Text14->text(), QStringLiteral("150.00"));
+    EXPECT_EQ(f->Text15->text(), QStringLiteral("12.00"));
+    klick(f->Command14);
+    EXPECT_EQ(f->Text15->text(), QStringLiteral("150.00"));
+    eingabe(f->Text15);  // Return is "Speichern"
+
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Bestand->menuAction()->isEnabled());
+    const QStringList gespeichert = teile();
+    ASSERT_EQ(gespeichert.size(), 3);
+    const long dritte = anzahl(QStringLiteral("SELECT Max(InventarNr) FROM Einzelteile"));
+    EXPECT_EQ(gespeichert[0], QStringLiteral(" 5001|S1|Regal A|1200|-1|0|2"));
+    EXPECT_EQ(gespeichert[1], QStringLiteral(" 5002|S2|Regal B|1200|0|0|2"));
+    EXPECT_EQ(gespeichert[2], QStringLiteral(" %1| |Regal B|999.99|-1|0|2").arg(dritte));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Anschaffungsdatum = ?"), {QDate::currentDate()}),
+              3);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Preis FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a})
+                         .alsDouble(),
+                     150);
+    // The stock count counts the usable pieces at once.
+    EXPECT_EQ(bestand(a), 2);
+    EXPECT_EQ(f->List3->count(), 3);
+    EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("150.00"));
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+}
+
+TEST_F(Zugang, UngültigeAnzahlenWerdenAbgelehnt)
+{
+    const QString ungültig = QStringLiteral("Wert für Anzahl ungültig!");
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    for (const char* text : {"0", "-1", "32768", "abc"}) {
+        f->Text9->clear();
+        dialoge->meldungBeantworten(Knopf::ok, ungültig);
+        tippen(f->Text9, QString::fromUtf8(text));
+        klick(f->Command6);
+        EXPECT_TRUE(f->Frame3->isVisible()) << text;
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Eingabekontrolle"));
+    }
+    f->Text9->clear();
+    tippen(f->Text9, QStringLiteral("2,9"));
+    klick(f->Command6);
+    EXPECT_EQ(f->NeuAnzahl, 2);
+    // "vorheriger" on piece 1 stays there.
+    klick(f->Command9);
+    EXPECT_EQ(f->NeuPosition, 1);
+    // Cancelling writes nothing.
+    escape(f->Text25);
+    EXPECT_FALSE(f->Frame4->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile")), 0);
+    EXPECT_TRUE(f->Bestand->menuAction()->isEnabled());
+}
+
+TEST_F(Zugang, BarcodesEinesAnderenTeilsOderDoppeltWerdenAbgelehnt)
+{
+    const long b = artikel(g, QStringLiteral("Fluter"));
+    const long alt = einzelteil(b, {{QStringLiteral("Zusatzcode"), QStringLiteral(" 7000")}, {QStringLiteral("gelöscht"), true}});
+    beginnen(QStringLiteral("2"));
+    tippen(f->Text21, QStringLiteral("7000"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode 7000 ist bereits an die InventarNr %1 vergeben!").arg(alt));
+    klick(f->Command7);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(f->NeuPosition, 1);
+
+    neuerText(f->Text21, QStringLiteral("A17"));
+    klick(f->Command7);
+    EXPECT_EQ(f->NeuPosition, 2);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("A17"));  // no number: proposed unchanged
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode A17 ist in dieser Eingabe mehrfach vergeben!"));
+    klick(f->Command10);
+    EXPECT_TRUE(f->Frame4->isVisible());
+
+    neuerText(f->Text21, QStringLiteral("A18"));
+    klick(f->Command10);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    // Meanwhile another workstation gives an item the code A18: the save
+    // refuses it before it writes anything and goes back to that piece.
+    alsZweiter([&] {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ' a18' WHERE InventarNr = ?"), {alt});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode A18 ist bereits an die InventarNr %1 vergeben!").arg(alt));
+    klick(f->Command12);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ?"), {a}), 0);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(f->NeuPosition, 2);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("A18"));
+
+    neuerText(f->Text21, QStringLiteral("A19"));
+    klick(f->Command10);
+    klick(f->Command12);
+    EXPECT_EQ(teile().size(), 2);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Zusatzcode = ' A19'")), 1);
+}
+
+TEST_F(Zugang, AbbruchUndVerweigerteSpeicherungSchreibenNichts)
+{
+    beginnen(QStringLiteral("1"));
+    klick(f->Command10);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    escape(f->Text15);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile")), 0);
+
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    tippen(f->Text9, QStringLiteral("1"));
+    eingabe(f->Text9);
+    klick(f->Command10);
+    db() = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")), false, true);
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command12);
+    EXPECT_TRUE(dialoge->angezeigt().back().text.endsWith(QStringLiteral("FehlerNr:  3027")));
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile")), 0);
+}
+
+TEST_F(Zugang, OhneSchreibrechtKeinZugang)
+{
+    rechte(1);
+    öffnen();
+    artikelZeigen(g, a);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->Bestand->menuAction()->isEnabled());
+}
+
+} // namespace bestandtest
