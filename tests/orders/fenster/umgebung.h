@@ -1,0 +1,55 @@
+#pragma once
+// The order window on a new main database (the program's own creators and
+// upgrade, the stock table built as the start-up does) in a temporary
+// folder, at workstation PLATZ1 on a screen of 1024 x 768 pixels, with the
+// scripted dialogs; and what a user does with it.
+#include "orders/auftragserfassung.h"
+#include "platform/db/datenbank.h"
+#include "support/skript.h"
+#include "support/testumgebung.h"
+
+#include <QMap>
+#include <QString>
+#include <ostream>
+
+class QWidget;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace auftragstest {
+
+using platform::db::Verbindung;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+inline const QString kFremd = QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                             "Sie können zur Zeit keine Änderungen vornehmen !");
+
+class MitAuftragsfenster : public testumgebung::MitOrdner {
+protected:
+    testumgebung::Dialogskript dialoge;
+    orders::Auftragserfassung* f = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    static Verbindung& db();
+    long long einfügen(const QString& tabelle, const QMap<QString, Wert>& werte);
+    Wert wert(const QString& sql, const QList<Wert>& parameter = {});
+    // An order with these values (gesperrt "0", customer and venue 1 unless given).
+    long auftrag(const QMap<QString, Wert>& werte);
+    // The database as another workstation changes it.
+    void andererArbeitsplatz(const QString& sql, const QList<Wert>& werte = {});
+
+    // Loads the window (it opens the first order by date), shows it and makes it active.
+    void öffnen();
+    void warten();
+    void tippen(QWidget* ziel, const QString& text);
+    void taste(QWidget* ziel, int code, const QString& text = QString(), Qt::KeyboardModifiers mod = Qt::NoModifier);
+    // Rights switched on; the staff member logged in with this level of orders.
+    void rechte(int aufträge);
+    QString spalte(const QString& name, long auftragNr);
+};
+
+} // namespace auftragstest
