@@ -1,0 +1,72 @@
+// The order window on the company database (gemeinsam/firmendatenbank.h):
+// loading one order, from the change of AuftragNr to the filled window (the
+// availability check of its 100 positions included). Prints the median with
+// its goal.
+#include "firmendatenbank.h"
+
+#include "core/zustand.h"
+#include "orders/auftragserfassung.h"
+#include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "platform/settings/einstellungen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QTemporaryDir ordner;
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::Skript dialoge;
+    platform::dialogs::setzeUmsetzung(&dialoge);
+    bool gut = false;
+    bool erreicht = false;
+    try {
+        bench::firmendatenbankBereitstellen(ordner.path());
+        auto& z = core::zustand();
+        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+        z.Datenpfad = ordner.path();
+        z.StandortID = 2;
+        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        const std::int32_t messauftrag = bench::messauftrag(z.Datenbank);
+        orders::registrieren();
+        orders::Auftragserfassung* f = orders::auftragsfenster();
+        // Alternating with another order, so that every change loads.
+        std::vector<double> ms;
+        for (int i = 0; i < 21; ++i) {
+            f->AuftragNr->setText(QStringLiteral("1"));
+            QElapsedTimer uhr;
+            uhr.start();
+            f->AuftragNr->setText(QString::number(messauftrag));
+            ms.push_back(uhr.nsecsElapsed() / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2];
+        erreicht = median < 50;
+        std::printf("%-52s Median %9.3f ms   Ziel < 50 ms  %s  (Auftrag %d, \"%s\")\n",
+                    "Auftrag laden (AuftragNr bis gefülltes Fenster)", median, erreicht ? "erreicht" : "VERFEHLT",
+                    messauftrag, qPrintable(f->VTitel->text()));
+        gut = f->AuftragNr->text() == QString::number(messauftrag);
+        platform::controls::alleFensterVerwerfen();
+        core::zustandZurücksetzen();
+    } catch (const platform::db::DbFehler& fehler) {
+        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
+    }
+    platform::dialogs::setzeUmsetzung(nullptr);
+    for (const auto& d : dialoge.unerwartete()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
+        gut = false;
+    }
+    if (!erreicht) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
+    return gut ? 0 : 1;
+}
