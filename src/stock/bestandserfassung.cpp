@@ -16,6 +16,8 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "stock/artikeluebersicht.h"
+#include "stock/asuchen.h"
 #include "stock/intern.h"
 #include "stock/stationen.h"
 
@@ -626,6 +628,8 @@ void registrieren()
     löschinfoRegistrieren();
     ctl::registrieren(QStringLiteral("Bestandserfassung"), [] { return new Bestandserfassung; });
     ctl::registrieren(QStringLiteral("Stationen"), [] { return new Stationen; });
+    ctl::registrieren(QStringLiteral("Asuchen"), [] { return new Asuchen; });
+    ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
 }
 
 } // namespace stock
