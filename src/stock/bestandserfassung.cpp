@@ -20,6 +20,7 @@
 #include "stock/asuchen.h"
 #include "stock/intern.h"
 #include "stock/stationen.h"
+#include "stock/zolldaten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -630,6 +631,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Stationen"), [] { return new Stationen; });
     ctl::registrieren(QStringLiteral("Asuchen"), [] { return new Asuchen; });
     ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
+    ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
 }
 
 } // namespace stock
