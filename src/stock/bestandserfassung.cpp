@@ -245,6 +245,9 @@ void Bestandserfassung::verbinden()
     connect(BestandInventur, &QAction::triggered, this, &B::BestandInventur_Click);
     connect(Reaktivieren, &QAction::triggered, this, &B::Reaktivieren_Click);
     connect(Command29, &QPushButton::clicked, this, &B::Command29_Click);
+
+    kombiVerbinden();
+    systemVerbinden();
 }
 
 // --- what the handlers share ------------------------------------------------------
@@ -361,6 +364,7 @@ void Bestandserfassung::Form_Load()
         w->setStyleSheet(kWeiß);
     }
     Check6->setEnabled(false);
+    kombiLaden();
     Timer1->start();
     Timer1_Timer();
 }
@@ -386,8 +390,8 @@ QList<QMenu*> Bestandserfassung::gesperrteMenüs() const
 QList<QWidget*> Bestandserfassung::gesperrteSteuerelemente() const
 {
     return {Combo1,     Combo2,     Combo5,   Combo14,  comb,         List1,        List3,        Zubehör[0],
-            Zubehör[1], Zubehör[2], Grid1[0], Grid1[1], Gitter1,      Command23[0], Command21[0], Command21[1],
-            Command21[2]};
+            Zubehör[1], Zubehör[2], Grid1[0], Grid1[1], Gitter1,      Command23[0], Command23[1], Command21[0],
+            Command21[1], Command21[2]};
 }
 
 void Bestandserfassung::menutod()
