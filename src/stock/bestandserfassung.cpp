@@ -16,8 +16,11 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "stock/artikeluebersicht.h"
+#include "stock/asuchen.h"
 #include "stock/intern.h"
 #include "stock/stationen.h"
+#include "stock/zolldaten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -630,6 +633,9 @@ void registrieren()
     löschinfoRegistrieren();
     ctl::registrieren(QStringLiteral("Bestandserfassung"), [] { return new Bestandserfassung; });
     ctl::registrieren(QStringLiteral("Stationen"), [] { return new Stationen; });
+    ctl::registrieren(QStringLiteral("Asuchen"), [] { return new Asuchen; });
+    ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
+    ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
 }
 
 } // namespace stock

@@ -317,7 +317,8 @@ TEST_F(AdressenExport, KommendeTermine)
 {
     const QDateTime jetzt = QDateTime::currentDateTime();
     QDateTime gleich = QDateTime(jetzt.date(), QTime(jetzt.time().hour(), jetzt.time().minute())).addSecs(120);
-    if (gleich.time() == QTime(0, 0)) gleich = gleich.addSecs(60);  // keep a time of day
+    // Keep a time of day at both ends: a midnight is written as the date alone.
+    if (gleich.time() == QTime(0, 0) || gleich.addSecs(3600).time() == QTime(0, 0)) gleich = gleich.addSecs(60);
     const QDateTime morgen(jetzt.date().addDays(1), QTime(0, 0));
     auto termin = [](const QString& text, int gelöscht, const QDateTime& von, const QDateTime& bis) {
         db().ausführen(QStringLiteral("INSERT INTO Termine (Text, gelöscht, vonDatum, bisDatum, AdressenID, gesperrt) "

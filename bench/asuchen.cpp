@@ -1,0 +1,88 @@
+// The article search on the company database (gemeinsam/firmendatenbank.h):
+// a two-letter fragment over all rental articles, from the key release to
+// the filled hit list. Prints the median with its goal.
+#include "firmendatenbank.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "platform/settings/einstellungen.h"
+#include "core/zustand.h"
+#include "stock/asuchen.h"
+#include "stock/bestandserfassung.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    QTemporaryDir ordner;
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::Skript skript;
+    platform::dialogs::setzeUmsetzung(&skript);
+    long artikel = 0;
+    try {
+        bench::firmendatenbankBereitstellen(ordner.path());
+        auto& z = core::zustand();
+        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+        z.Datenpfad = ordner.path();
+        z.StandortID = 2;
+        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        z.AktuellerBenutzer = 5;
+        artikel = static_cast<long>(
+            z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE gelöscht = False"))
+                .alsGanzzahl());
+    } catch (const platform::db::DbFehler& f) {
+        std::fprintf(stderr, "%s\n", qPrintable(f.text()));
+        return 1;
+    }
+    stock::registrieren();
+
+    stock::Bestandserfassung* f = stock::bestandsfenster();
+    f->show();
+    QApplication::processEvents();
+    f->ArtikelSuchen_Click();
+    QApplication::processEvents();
+    auto* suche = static_cast<stock::Asuchen*>(platform::controls::fenster(QStringLiteral("Asuchen")));
+    suche->Text27->setText(QStringLiteral("er"));
+
+    std::vector<double> ms;
+    int treffer = 0;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        suche->Text27_KeyUp();
+        QApplication::processEvents();
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+        treffer = suche->Suchliste->zeilen() - 1;
+    }
+    platform::controls::alleFensterVerwerfen();
+    core::zustandZurücksetzen();
+    platform::dialogs::setzeUmsetzung(nullptr);
+    if (treffer < 1 || artikel < 5000) {
+        std::fprintf(stderr, "%d Treffer unter %ld Artikeln\n", treffer, artikel);
+        return 1;
+    }
+    if (!skript.unerwartete().empty()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
+        return 1;
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    const bool gut = median < 50;
+    std::printf("%-52s Median %9.3f ms   Ziel < 50 ms  %s  (%d Treffer)\n", "Artikelsuche \"er\" über alle Artikel", median,
+                gut ? "erreicht" : "VERFEHLT", treffer);
+    return gut ? 0 : 1;
+}
