@@ -106,6 +106,26 @@ bool eintragWählen(QComboBox* combo, long id)
     return false;
 }
 
+QString feldtext(const QWidget* feld)
+{
+    if (auto* l = qobject_cast<const QLineEdit*>(feld)) return l->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(feld)) return p->toPlainText();
+    return QString();
+}
+
+void feldSetzen(QWidget* feld, const QString& text)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(feld))
+        l->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(feld))
+        ctl::setzeText(p, text);
+}
+
+void leerenBisZweiZeilen(ctl::Gitter* gitter)
+{
+    while (gitter->zeilen() > 2) gitter->zeileEntfernen(gitter->zeilen() - 1);
+}
+
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
 QString zahlSchlicht(double wert)

@@ -54,26 +54,6 @@ constexpr std::int16_t kLinksKombiartikel = 18;
 constexpr std::int16_t kLinksEinzelteil = 14;
 constexpr std::int16_t kLinksKombi = 16;
 
-QString text(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-    return QString();
-}
-
-void setzen(QWidget* w, const QString& t)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(w))
-        l->setText(t);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        ctl::setzeText(p, t);
-}
-
-void leerenBisZweiZeilen(ctl::Gitter* g)
-{
-    while (g->zeilen() > 2) g->zeileEntfernen(g->zeilen() - 1);
-}
-
 QString zahlOderLeer(const Wert& w, int stellen)
 {
     return w.istNull() ? QString() : formatZahl(w.alsDouble(), stellen);
@@ -187,7 +167,7 @@ void Bestandserfassung::KombiAnzeigeDarstellung()
     for (QWidget* w : kombifelder(*this)) {
         w->setStyleSheet(kWeiß);
         w->setEnabled(false);
-        setzen(w, QString());
+        feldSetzen(w, QString());
     }
     Check6->setEnabled(false);
 }
@@ -197,7 +177,7 @@ void Bestandserfassung::KombiEingabeDarstellung()
     for (QWidget* w : QList<QWidget*>{Text24, Text30, Text31, Text34, Text35, Text36, Text37, Text43}) {
         w->setStyleSheet(kHellgelb);
         w->setEnabled(true);
-        if (!KombiÄnderung) setzen(w, QString());
+        if (!KombiÄnderung) feldSetzen(w, QString());
     }
     if (!KombiÄnderung) {
         Text28->clear();
@@ -209,7 +189,7 @@ void Bestandserfassung::KombiEingabeDarstellung()
 
 void Bestandserfassung::Kombiclear()
 {
-    for (QWidget* w : kombifelder(*this)) setzen(w, QString());
+    for (QWidget* w : kombifelder(*this)) feldSetzen(w, QString());
     Label6->clear();
     leerenBisZweiZeilen(Grid1[1]);
     leerenBisZweiZeilen(Zubehör[1]);
@@ -351,11 +331,11 @@ void Bestandserfassung::Command17_Click()
         return;
     }
     const long gruppe = Combo14->currentIndex() < 0 ? 0 : ctl::idAus(Combo14->currentText());
-    if (text(Text35).isEmpty()) ctl::setzeText(Text35, QStringLiteral(" "));
-    const QString rechnungstext = text(Text37).trimmed().isEmpty() ? QStringLiteral(" ") : text(Text37);
+    if (feldtext(Text35).isEmpty()) ctl::setzeText(Text35, QStringLiteral(" "));
+    const QString rechnungstext = feldtext(Text37).trimmed().isEmpty() ? QStringLiteral(" ") : feldtext(Text37);
     auto zahl = [](const QLineEdit* f) { return Wert(data::GetZahlwert(f->text())); };
     const QList<Wert> werte{Wert(Text24->text()),
-                            Wert(text(Text35)),
+                            Wert(feldtext(Text35)),
                             zahl(Text34),
                             zahl(Text31),
                             zahl(Text30),
