@@ -39,27 +39,7 @@ using namespace intern;
 
 namespace {
 
-QString text(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-    return QString();
-}
-
-void setzen(QWidget* w, const QString& t)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(w))
-        l->setText(t);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        ctl::setzeText(p, t);
-}
-
-void leeren(QWidget* w) { setzen(w, QString()); }
-
-void leerenBisZweiZeilen(ctl::Gitter* g)
-{
-    while (g->zeilen() > 2) g->zeileEntfernen(g->zeilen() - 1);
-}
+void leeren(QWidget* w) { feldSetzen(w, QString()); }
 
 } // namespace
 
@@ -87,7 +67,7 @@ void Bestandserfassung::Combo2_Click()
                 if (w.istNull())
                     leeren(feld);
                 else
-                    setzen(feld, stellen < 0 ? w.alsText() : formatZahl(w.alsDouble(), stellen));
+                    feldSetzen(feld, stellen < 0 ? w.alsText() : formatZahl(w.alsDouble(), stellen));
             };
             zeigen(Text2, "ArtikelBezeichnung", -1);
             zeigen(Text3, "Hersteller", -1);
@@ -304,8 +284,8 @@ void Bestandserfassung::Command3_Click()
                       Wert(leerAlsBlank(Text4->text())),
                       zahl(Text5),
                       zahl(Text6),
-                      Wert(leerAlsBlank(text(Text7))),
-                      Wert(leerAlsBlank(text(Text8))),
+                      Wert(leerAlsBlank(feldtext(Text7))),
+                      Wert(leerAlsBlank(feldtext(Text8))),
                       zahl(Text16),
                       zahl(Text18),
                       zahl(Text19),

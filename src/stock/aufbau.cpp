@@ -315,6 +315,7 @@ void Bestandserfassung::kombipanelAufbauen(QWidget* fläche)
     Command23[1] = knopf(p, QStringLiteral("Command23_1"), QStringLiteral("&Hinzufügen"), 120, 11940, 1560, 375);
     beschriftung(p, QStringLiteral("Angebote für Zumietung"), 120, 12360, 3000);
     Grid1[1] = gitter(p, QStringLiteral("Grid1_1"), 120, 12615, 4455, 960);
+    Command39[1] = knopf(p, QStringLiteral("Command39_1"), QStringLiteral("H&inzufügen"), 3480, 12240, 1095, 375);
 
     Frame2[1] = rahmen(p, QStringLiteral("Frame2_1"), QStringLiteral("Speichern"), 120, 6900, 4440, 3240, kRahmenGrau);
     Command17 = knopf(Frame2[1], QStringLiteral("Command17"), QStringLiteral("OK"), 480, 1200, 1600, 495);
@@ -342,8 +343,10 @@ void Bestandserfassung::systempanelAufbauen(QWidget* fläche)
     beschriftung(p, QStringLiteral("Zusammenstellung"), 120, 4260, 2000);
     Zubehör[2] = gitter(p, QStringLiteral("Zubehör_2"), 120, 4515, 4460, 5805);
     Command39[4] = knopf(p, QStringLiteral("Command39_4"), QStringLiteral("Artikel hinzufügen"), 120, 10440, 2160, 375);
+    Command39[3] = knopf(p, QStringLiteral("Command39_3"), QStringLiteral("Kombination hinzufügen"), 2400, 10440, 2180, 375);
     beschriftung(p, QStringLiteral("Angebote für Zumietung"), 120, 12360, 3000);
     Grid1[2] = gitter(p, QStringLiteral("Grid1_2"), 120, 12615, 4460, 960);
+    Command39[2] = knopf(p, QStringLiteral("Command39_2"), QStringLiteral("H&inzufügen"), 3480, 12240, 1100, 375);
 
     Frame2[2] = rahmen(p, QStringLiteral("Frame2_2"), QStringLiteral("Speichern"), 120, 6900, 4440, 3240, kRahmenGrau);
     Command20 = knopf(Frame2[2], QStringLiteral("Command20"), QStringLiteral("OK"), 480, 1200, 1600, 495);

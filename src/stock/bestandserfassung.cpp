@@ -106,6 +106,26 @@ bool eintragWählen(QComboBox* combo, long id)
     return false;
 }
 
+QString feldtext(const QWidget* feld)
+{
+    if (auto* l = qobject_cast<const QLineEdit*>(feld)) return l->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(feld)) return p->toPlainText();
+    return QString();
+}
+
+void feldSetzen(QWidget* feld, const QString& text)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(feld))
+        l->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(feld))
+        ctl::setzeText(p, text);
+}
+
+void leerenBisZweiZeilen(ctl::Gitter* gitter)
+{
+    while (gitter->zeilen() > 2) gitter->zeileEntfernen(gitter->zeilen() - 1);
+}
+
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
 QString zahlSchlicht(double wert)
@@ -248,6 +268,9 @@ void Bestandserfassung::verbinden()
     connect(BestandInventur, &QAction::triggered, this, &B::BestandInventur_Click);
     connect(Reaktivieren, &QAction::triggered, this, &B::Reaktivieren_Click);
     connect(Command29, &QPushButton::clicked, this, &B::Command29_Click);
+
+    kombiVerbinden();
+    systemVerbinden();
 }
 
 // --- what the handlers share ------------------------------------------------------
@@ -364,6 +387,7 @@ void Bestandserfassung::Form_Load()
         w->setStyleSheet(kWeiß);
     }
     Check6->setEnabled(false);
+    kombiLaden();
     Timer1->start();
     Timer1_Timer();
 }
@@ -389,8 +413,8 @@ QList<QMenu*> Bestandserfassung::gesperrteMenüs() const
 QList<QWidget*> Bestandserfassung::gesperrteSteuerelemente() const
 {
     return {Combo1,     Combo2,     Combo5,   Combo14,  comb,         List1,        List3,        Zubehör[0],
-            Zubehör[1], Zubehör[2], Grid1[0], Grid1[1], Gitter1,      Command23[0], Command21[0], Command21[1],
-            Command21[2]};
+            Zubehör[1], Zubehör[2], Grid1[0], Grid1[1], Gitter1,      Command23[0], Command23[1], Command21[0],
+            Command21[1], Command21[2]};
 }
 
 void Bestandserfassung::menutod()

@@ -336,6 +336,58 @@ public:
     void Reaktivieren_Click();
     void Command29_Click();
 
+    // --- kit articles and their kits (kombinationen.cpp) -------------------------
+    // True while an existing kit article (system) is changed, false while a
+    // new one is entered.
+    bool KombiÄnderung = false;
+    bool SystemÄnderung = false;
+    void Combo14_Click();
+    void comb_Click();
+    void KombiAnzeigeDarstellung();
+    void KombiEingabeDarstellung();
+    void Kombiclear();
+    void KombiArtikel_Click();
+    void KombiArtikelNeu_Click();
+    void KombiArtikelÄndern_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void KombiartikelLöschen_Click();
+    void KombiartikelLinksNeu_Click();
+    void KombiartikelLinksAnzeigen_Click();
+    void Kombiartikelsuchen_Click();
+    void List1_Click();
+    void Gitter1_Click();
+    void Kombi_Click();
+    void KombiNeu_Click();
+    void KombiLöschen_Click();
+    void Command23_Click(int index);
+    void KombiLinksNeu_Click();
+    void KombiLinksAnzeigen_Click();
+    void Command30_Click();
+    // The kit article chosen in comb, the kit chosen in List1; 0 for none.
+    long kombiartikelID() const;
+    long kombiID() const;
+
+    // --- systems and their contents (systeme.cpp) ----------------------------------
+    void SystemeAktuell();
+    void Systemeclear();
+    void SystemAnzeigeDarstellung();
+    void SystemEingabeDarstellung();
+    void Combo5_Click();
+    void SystemNeu_Click();
+    void SystemÄndern_Click();
+    void SystemLöschen_Click();
+    void Command20_Click();
+    void Command19_Click();
+    void Command39_Click(int index);
+    void Zubehör_Click(int index);
+    void Zubehörholen(long zeile, long artikel, int art, std::int16_t anzahl);
+    long systemID() const;
+
+    // --- accessories and offers (zubehoer.cpp, angebote.cpp) ------------------------
+    void ZubehörAktuell(long id, int art);
+    void Grid1Aktuell(long id, int art);
+
     // The id of the article chosen in Combo2, of the group chosen in Combo1
     // (0 when none is chosen), and their display texts (first 39 characters).
     long artikelID() const;
@@ -404,6 +456,13 @@ private:
     // The same with its message; false when refused.
     bool barcodesPrüfen(int position);
     void zugangSpeichern();
+
+    // The kit and system halves' connections and their state at load.
+    void kombiVerbinden();
+    void kombiLaden();
+    void systemVerbinden();
+    long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
+    long systemÄnderungID_ = 0;        // the system an open change entry stores
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

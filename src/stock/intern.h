@@ -9,6 +9,10 @@
 class QComboBox;
 class QWidget;
 
+namespace platform::controls {
+class Gitter;
+}
+
 namespace stock::intern {
 
 using data::lesen::db;
@@ -45,6 +49,13 @@ void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
 // Chooses the first entry whose hidden id is `id` (its change handler runs);
 // false when there is none, and the combo keeps its choice.
 bool eintragWählen(QComboBox* combo, long id);
+
+// The text of a record box (a line or a text of several lines), and setting
+// it as the user's program does (the box's change handler fires once).
+QString feldtext(const QWidget* feld);
+void feldSetzen(QWidget* feld, const QString& text);
+// Removes every row of a grid below its heading and the empty row 1.
+void leerenBisZweiZeilen(platform::controls::Gitter* gitter);
 
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);

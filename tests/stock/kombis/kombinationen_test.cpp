@@ -1,0 +1,247 @@
+// Numbered kits: their numbers over gaps, the take-over of a deleted kit
+// row, a kit held by another workstation, items put into and taken out of
+// kits and written off, with the stock counts after each step.
+#include "../fenster/umgebung.h"
+
+#include "data/bestand.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace bestandtest {
+
+namespace ctl = platform::controls;
+
+class Kombinationen : public MitBestandsfenster {
+protected:
+    long g = 0, a = 0, ka = 0;
+    void SetUp() override
+    {
+        MitBestandsfenster::SetUp();
+        g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"));
+        ka = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
+                                        {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Truss")},
+                                         {QStringLiteral("ArtikelgruppenID"), g},
+                                         {QStringLiteral("gelöscht"), false}}));
+    }
+    long kombi(long artikel, int nr, bool gelöscht = false, const QMap<QString, Wert>& weitere = {})
+    {
+        QMap<QString, Wert> w = weitere;
+        w.insert(QStringLiteral("KombiArtikelID"), artikel);
+        w.insert(QStringLiteral("KombiNr"), nr);
+        w.insert(QStringLiteral("gelöscht"), gelöscht);
+        w.insert(QStringLiteral("Einsetzbar"), true);
+        w.insert(QStringLiteral("Niederlassung"), 2);
+        return static_cast<long>(einfügen(QStringLiteral("Kombinationen"), w));
+    }
+    void kombiartikelZeigen()
+    {
+        ASSERT_TRUE(wählen(f->Combo14, g));
+        ASSERT_TRUE(wählen(f->comb, ka));
+    }
+    QString nummer(int zeile) { return ctl::kurztextAus(f->List1->item(zeile)->text()).trimmed(); }
+    long kitbestand()
+    {
+        return anzahl(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = 2"), {ka});
+    }
+    long kombiVon(long nr) { return anzahl(QStringLiteral("SELECT KombiID FROM Einzelteile WHERE InventarNr = ?"), {nr}); }
+    // Clicks the kit with this number in List1.
+    bool kitKlicken(const QString& nr)
+    {
+        for (int i = 0; i < f->List1->count(); ++i)
+            if (ctl::kurztextAus(f->List1->item(i)->text()).trimmed() == nr)
+                return klickEintrag(f->List1, f->List1->item(i)->text());
+        return false;
+    }
+    void zelleKlicken(ctl::Gitter* g, int zeile, int spalte)
+    {
+        const QRect r = g->visualItemRect(g->item(zeile, spalte));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        warten();
+    }
+};
+
+TEST_F(Kombinationen, NummerÜberLückenUndÜbernahmeEinesGelöschtenDatensatzes)
+{
+    struct Fall {
+        QList<std::pair<int, bool>> kits;  // number, deleted
+        QString neu;
+    };
+    const QList<Fall> fälle{{{}, QStringLiteral("1")},
+                            {{{1, false}, {2, false}, {5, false}}, QStringLiteral("6")},
+                            {{{1, false}, {2, false}, {3, true}}, QStringLiteral("3")},
+                            {{{1, false}, {2, true}, {3, false}}, QStringLiteral("4")}};
+    for (const Fall& fall : fälle) {
+        db().ausführen(QStringLiteral("DELETE FROM Kombinationen"));
+        for (const auto& [nr, weg] : fall.kits) kombi(ka, nr, weg);
+        if (!f) öffnen();
+        kombiartikelZeigen();
+        ASSERT_TRUE(menü(f->Kombi, f->KombiNeu));
+        ASSERT_GE(f->List1->currentRow(), 0);
+        EXPECT_EQ(nummer(f->List1->currentRow()), fall.neu);
+        EXPECT_EQ(f->Gitter1->zeilen(), 2);
+    }
+}
+
+TEST_F(Kombinationen, ÜbernommenerDatensatzBeginntWieEinNeuer)
+{
+    const long anderer = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
+                                                    {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("X")},
+                                                     {QStringLiteral("gelöscht"), false}}));
+    const long alt = kombi(anderer, 7, true,
+                           {{QStringLiteral("Lagerort"), QStringLiteral("Regal 3")}, {QStringLiteral("AuftragNr"), 44},
+                            {QStringLiteral("StationID"), 2}, {QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    öffnen();
+    kombiartikelZeigen();
+    ASSERT_TRUE(menü(f->Kombi, f->KombiNeu));
+    EXPECT_EQ(f->kombiID(), alt);
+    auto spalte = [&](const char* s) {
+        return wert(QStringLiteral("SELECT [%1] FROM Kombinationen WHERE KombiID = ?").arg(QString::fromUtf8(s)), {alt});
+    };
+    EXPECT_EQ(spalte("KombiArtikelID").alsGanzzahl(), ka);
+    EXPECT_EQ(spalte("KombiNr").alsGanzzahl(), 1);
+    EXPECT_TRUE(spalte("Lagerort").istNull());
+    EXPECT_TRUE(spalte("AuftragNr").istNull());
+    EXPECT_TRUE(spalte("StationID").istNull());
+    EXPECT_EQ(spalte("gesperrt").alsText(), QStringLiteral("0"));
+    EXPECT_EQ(spalte("Niederlassung").alsGanzzahl(), 2);
+    EXPECT_EQ(kitbestand(), 1);
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("1"));
+}
+
+TEST_F(Kombinationen, HöchsteNummerWirdNichtÜberschritten)
+{
+    kombi(ka, 32767);
+    öffnen();
+    kombiartikelZeigen();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die höchste Nummer einer Kombination (32767) ist vergeben!\n"
+                                                         "Es kann keine weitere Kombination angelegt werden."));
+    ASSERT_TRUE(menü(f->Kombi, f->KombiNeu));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Kombinationen")), 1);
+}
+
+TEST_F(Kombinationen, TeileHineinUndHinausAbschreibenMitBestandNachJedemSchritt)
+{
+    const long k1 = kombi(ka, 1);
+    const long k2 = kombi(ka, 2);
+    const long e1 = einzelteil(a);
+    const long e2 = einzelteil(a, {{QStringLiteral("KombiID"), k2}});
+    data::BestandstabelleAufbauen();
+    EXPECT_EQ(bestand(a), 1);
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    EXPECT_EQ(f->Gitter1->zeilen(), 2);
+    ASSERT_TRUE(f->Command23[4]->isEnabled());
+    klick(f->Command23[4]);
+    EXPECT_EQ(kombiVon(e1), k1);
+    EXPECT_EQ(bestand(a), 0);
+    ASSERT_EQ(f->Gitter1->zeilen(), 3);
+    EXPECT_EQ(f->Gitter1->text(2, 0), QStringLiteral("Spot"));
+    EXPECT_EQ(f->Gitter1->text(2, 1), QString::number(e1));
+    EXPECT_EQ(f->Label16->text(), QStringLiteral("Truss Nr 1"));
+
+    // Into the kit it is in already.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist bereits der Kombination zugeordnet"));
+    klick(f->Command23[4]);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+
+    // The item of kit 2 moves over after the question.
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e2)));
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Der Artikel ist bereits der Kombination\nTruss Nr 2 "
+                                                           "zugeordnet!\nWollen Sie fortfahren?"));
+    klick(f->Command23[4]);
+    EXPECT_EQ(kombiVon(e2), k2);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Der Artikel ist bereits der Kombination\nTruss Nr 2 "
+                                                         "zugeordnet!\nWollen Sie fortfahren?"));
+    klick(f->Command23[4]);
+    EXPECT_EQ(kombiVon(e2), k1);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
+    EXPECT_EQ(f->Gitter1->zeilen(), 4);
+
+    // Written off in the kit: it stays listed, the article's count stays.
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den Artikel mit der InventarNr ") +
+                                               QString::number(e2) + QStringLiteral("\n wirklich aus dem Bestand nehmen ?"));
+    klick(f->Command23[2]);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Einzelteile WHERE InventarNr = ?"), {e2}).alsBool());
+    EXPECT_EQ(bestand(a), 0);
+    EXPECT_TRUE(f->Check7->isChecked());
+    EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f->Command23[2]->isEnabled());
+    ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    EXPECT_EQ(f->Gitter1->zeilen(), 4);
+
+    // Out of the kit: the empty row does nothing, an item row asks.
+    zelleKlicken(f->Gitter1, 1, 0);
+    EXPECT_FALSE(f->Command23[3]->isEnabled());
+    zelleKlicken(f->Gitter1, 2, 0);
+    ASSERT_TRUE(f->Command23[3]->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den Artikel Spot mit der InventarNr ") +
+                                               QString::number(e1) +
+                                               QStringLiteral("\n wirklich aus der Kombination entfernen? ?"));
+    klick(f->Command23[3]);
+    EXPECT_EQ(kombiVon(e1), 0);
+    EXPECT_EQ(bestand(a), 1);
+    EXPECT_EQ(f->Gitter1->zeilen(), 3);
+    EXPECT_FALSE(f->Command23[3]->isEnabled());
+
+    // Deleting the kit frees its written-off item and lowers the kit count
+    // (a live item chosen gives the window its width back).
+    EXPECT_EQ(kitbestand(), 2);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Truss Nr.1 löschen?"));
+    ASSERT_TRUE(menü(f->Kombi, f->KombiLöschen));
+    EXPECT_EQ(kombiVon(e2), 0);
+    EXPECT_EQ(kitbestand(), 1);
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->List1->count(), 1);
+}
+
+TEST_F(Kombinationen, EineAnderswoGehalteneKombination)
+{
+    const long k1 = kombi(ka, 1);
+    const long k2 = kombi(ka, 2, false, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    const long e1 = einzelteil(a, {{QStringLiteral("KombiID"), k1}});
+    einzelteil(a, {{QStringLiteral("KombiID"), k2}});
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    EXPECT_EQ(f->Gitter1->zeilen(), 3);
+    EXPECT_TRUE(f->Command23[4]->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
+    EXPECT_EQ(f->StatusBar1->text(3), QStringLiteral("Kombination gesperrt"));
+    EXPECT_EQ(f->Gitter1->zeilen(), 2);
+    EXPECT_FALSE(f->Command23[3]->isEnabled());
+    EXPECT_FALSE(f->Command23[4]->isEnabled());
+    // Deleting it is refused.
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    ASSERT_TRUE(menü(f->Kombi, f->KombiLöschen));
+    EXPECT_FALSE(wert(QStringLiteral("SELECT gelöscht FROM Kombinationen WHERE KombiID = ?"), {k2}).alsBool());
+    // Held by the other workstation's own connection, free again after it lets go.
+    alsZweiter([&] {
+        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gesperrt = '0' WHERE KombiID = ?"), {k2});
+        return 0;
+    });
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
+    EXPECT_EQ(f->StatusBar1->text(3), QString());
+    EXPECT_EQ(f->Gitter1->zeilen(), 3);
+}
+
+} // namespace bestandtest
