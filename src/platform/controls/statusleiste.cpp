@@ -8,6 +8,9 @@ namespace platform::controls {
 Statusleiste::Statusleiste(int panels, QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
+    // Panels wider than the window are cut off at its edge, as status bars
+    // were: the bar never makes its window wider than the window was laid out.
+    setMinimumWidth(1);
     for (int i = 0; i < panels; ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -160,6 +161,20 @@ TEST(UiStatusleiste, TexteInNummeriertenPanels)
     leiste.setzeBreite(1, 1440);
     EXPECT_EQ(leiste.findChild<QLabel*>(QStringLiteral("Panel1"))->width(),
               leiste.findChild<QLabel*>(QStringLiteral("Panel1"))->minimumWidth());
+}
+
+TEST(UiStatusleiste, BreitePanelsMachenDasFensterNichtBreiter)
+{
+    QWidget fenster;
+    auto* anordnung = new QVBoxLayout(&fenster);
+    auto* leiste = new Statusleiste(5, &fenster);
+    anordnung->addWidget(leiste);
+    for (int i = 1; i <= 5; ++i) leiste->setzeBreite(i, 4905);  // together far wider than the window
+    fenster.resize(300, 200);
+    fenster.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster.width(), 300);
+    EXPECT_LE(fenster.minimumSizeHint().width(), 300);
 }
 
 } // namespace
