@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -37,6 +38,13 @@ QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, do
 {
     auto* r = neu<QGroupBox>(eltern, name, l, o, b, h);
     r->setTitle(titel);
+    // Areas grey, inline panels dark grey with light text; captions yellow.
+    QPalette p = r->palette();
+    p.setColor(QPalette::Window, panel ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80));
+    if (panel) p.setColor(QPalette::WindowText, Qt::white);
+    r->setPalette(p);
+    r->setAutoFillBackground(true);
+    r->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: #ffff00; }").arg(name));
     if (panel) r->hide();
     return r;
 }
