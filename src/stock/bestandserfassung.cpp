@@ -19,6 +19,7 @@
 #include "stock/artikeluebersicht.h"
 #include "stock/asuchen.h"
 #include "stock/intern.h"
+#include "stock/materialfluss.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 
@@ -632,6 +633,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Asuchen"), [] { return new Asuchen; });
     ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
     ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
+    ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
 }
 
 } // namespace stock
