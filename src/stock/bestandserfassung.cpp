@@ -18,6 +18,7 @@
 #include "core/zustand.h"
 #include "stock/artikeluebersicht.h"
 #include "stock/asuchen.h"
+#include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/materialfluss.h"
 #include "stock/stationen.h"
@@ -634,6 +635,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
     ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
     ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
+    ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
 }
 
 } // namespace stock
