@@ -18,7 +18,9 @@
 #include "core/zustand.h"
 #include "stock/artikeluebersicht.h"
 #include "stock/asuchen.h"
+#include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
+#include "stock/materialfluss.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 
@@ -656,6 +658,8 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Asuchen"), [] { return new Asuchen; });
     ctl::registrieren(QStringLiteral("Artikelübersicht"), [] { return new Artikelübersicht; });
     ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
+    ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
+    ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
 }
 
 } // namespace stock
