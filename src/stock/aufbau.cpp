@@ -106,20 +106,13 @@ ctl::Gitter* gitter(QWidget* eltern, const QString& name, double l, double o, do
     return neu<ctl::Gitter>(eltern, name, l, o, b, h);
 }
 
-QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
-{
-    QMenu* m = ctl::benannt<QMenu>(name, text, leiste);
-    leiste->addMenu(m);
-    return m;
-}
-
 } // namespace
 
 void Bestandserfassung::menüsAufbauen()
 {
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
 
-    Datei = hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
+    Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
     DateiSchließen = ctl::menüeintrag(Datei, QStringLiteral("DateiSchließen"), QStringLiteral("zur &Schaltzentrale"),
                              QKeySequence(Qt::Key_F4));
     DateiKalkulation = ctl::menüeintrag(Datei, QStringLiteral("DateiKalkulation"), QStringLiteral("&zur Auftragskalkulation"));
@@ -133,13 +126,13 @@ void Bestandserfassung::menüsAufbauen()
     DateiDruckeVersicherungsliste =
         ctl::menüeintrag(DateiDrucke, QStringLiteral("DateiDruckeVersicherungsliste"), QStringLiteral("&Versicherungsliste"));
 
-    Artikelgruppe = hauptmenü(Menüleiste, QStringLiteral("Artikelgruppe"), QStringLiteral("Artikel&gruppe"));
+    Artikelgruppe = ctl::hauptmenü(Menüleiste, QStringLiteral("Artikelgruppe"), QStringLiteral("Artikel&gruppe"));
     ArtikelgruppeNeu = ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeNeu"), QStringLiteral("&Neu"));
     ArtikelgruppeLöschen = ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeLöschen"), QStringLiteral("&Löschen"));
     ArtikelgruppeUmbenennen =
         ctl::menüeintrag(Artikelgruppe, QStringLiteral("ArtikelgruppeUmbenennen"), QStringLiteral("&Umbenennen"));
 
-    Artikel = hauptmenü(Menüleiste, QStringLiteral("Artikel"), QStringLiteral("A&rtikel"));
+    Artikel = ctl::hauptmenü(Menüleiste, QStringLiteral("Artikel"), QStringLiteral("A&rtikel"));
     ArtikelNeu = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelNeu"), QStringLiteral("&Neu"));
     Artikelkopieren = ctl::menüeintrag(Artikel, QStringLiteral("Artikelkopieren"), QStringLiteral("&Kopieren"));
     ArtikelLöschen = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelLöschen"), QStringLiteral("&Löschen"));
@@ -157,7 +150,7 @@ void Bestandserfassung::menüsAufbauen()
     Artikelkopieren->setEnabled(false);
     ArtikelBarcodeTabelle->setEnabled(false);
 
-    Bestand = hauptmenü(Menüleiste, QStringLiteral("Bestand"), QStringLiteral("&Bestand"));
+    Bestand = ctl::hauptmenü(Menüleiste, QStringLiteral("Bestand"), QStringLiteral("&Bestand"));
     BestandZugang = ctl::menüeintrag(Bestand, QStringLiteral("BestandZugang"), QStringLiteral("&Zugang"));
     Reaktivieren = ctl::menüeintrag(Bestand, QStringLiteral("Reaktivieren"), QStringLiteral("&Reaktivieren"));
     BestandÄnderungen = ctl::menüeintrag(Bestand, QStringLiteral("BestandÄnderungen"), QStringLiteral("&Änderungen"));
@@ -173,7 +166,7 @@ void Bestandserfassung::menüsAufbauen()
     BestandÄnderungen->setEnabled(false);
     BestandLinks->menuAction()->setEnabled(false);
 
-    Kombiartikel = hauptmenü(Menüleiste, QStringLiteral("Kombiartikel"), QStringLiteral("&Kombinationsartikel"));
+    Kombiartikel = ctl::hauptmenü(Menüleiste, QStringLiteral("Kombiartikel"), QStringLiteral("&Kombinationsartikel"));
     KombiArtikelNeu = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiArtikelNeu"), QStringLiteral("&Neu"));
     KombiArtikelÄndern = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiArtikelÄndern"), QStringLiteral("&Ändern"));
     KombiartikelLöschen = ctl::menüeintrag(Kombiartikel, QStringLiteral("KombiartikelLöschen"), QStringLiteral("&Löschen"));
@@ -186,21 +179,21 @@ void Bestandserfassung::menüsAufbauen()
     KombiartikelLöschen->setEnabled(false);
     KombiartikelLinks->menuAction()->setEnabled(false);
 
-    Kombi = hauptmenü(Menüleiste, QStringLiteral("Kombi"), QStringLiteral("&Kombination"));
+    Kombi = ctl::hauptmenü(Menüleiste, QStringLiteral("Kombi"), QStringLiteral("&Kombination"));
     KombiNeu = ctl::menüeintrag(Kombi, QStringLiteral("KombiNeu"), QStringLiteral("&Neu"));
     KombiLöschen = ctl::menüeintrag(Kombi, QStringLiteral("KombiLöschen"), QStringLiteral("&Löschen"));
     KombiLinks = untermenü(Kombi, QStringLiteral("KombiLinks"), QStringLiteral("&Links"));
     KombiLinksNeu = ctl::menüeintrag(KombiLinks, QStringLiteral("KombiLinksNeu"), QStringLiteral("&Neu"));
     KombiLinksAnzeigen = ctl::menüeintrag(KombiLinks, QStringLiteral("KombiLinksAnzeigen"), QStringLiteral("&Anzeigen"));
 
-    System = hauptmenü(Menüleiste, QStringLiteral("System"), QStringLiteral("&System"));
+    System = ctl::hauptmenü(Menüleiste, QStringLiteral("System"), QStringLiteral("&System"));
     SystemNeu = ctl::menüeintrag(System, QStringLiteral("SystemNeu"), QStringLiteral("&Neu"));
     SystemÄndern = ctl::menüeintrag(System, QStringLiteral("SystemÄndern"), QStringLiteral("&Ändern"));
     SystemLöschen = ctl::menüeintrag(System, QStringLiteral("SystemLöschen"), QStringLiteral("&Löschen"));
     SystemÄndern->setEnabled(false);
     SystemLöschen->setEnabled(false);
 
-    Ansicht = hauptmenü(Menüleiste, QStringLiteral("Ansicht"), QStringLiteral("&Ansicht"));
+    Ansicht = ctl::hauptmenü(Menüleiste, QStringLiteral("Ansicht"), QStringLiteral("&Ansicht"));
     AnsichtTabellenansicht = ctl::menüeintrag(Ansicht, QStringLiteral("AnsichtTabellenansicht"), QStringLiteral("&Tabellenansicht"),
                                      QKeySequence(Qt::Key_F9));
     MnuBestandsanalyse = ctl::menüeintrag(Ansicht, QStringLiteral("MnuBestandsanalyse"), QStringLiteral("&Bestandsanalyse"),

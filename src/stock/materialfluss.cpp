@@ -47,13 +47,6 @@ const char* const kFlags[10] = {"Artikellöschen",        "nichteinsetzbaranzeig
                                 "Zielcontaineranzeigen", "Abholeranzeigen",      "Containerprüfen",
                                 "Kombinationenprüfen"};
 
-QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
-{
-    QMenu* m = ctl::benannt<QMenu>(name, text, leiste);
-    leiste->addMenu(m);
-    return m;
-}
-
 void zeigen(QWidget* f)
 {
     f->show();
@@ -70,17 +63,17 @@ Materialfluss::Materialfluss() : Fenster(QStringLiteral("Materialfluss"))
 {
     setWindowTitle(QStringLiteral("Materialfluss festlegen"));
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
-    Datei = hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
+    Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
     DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schaltzentrale"),
                                            QKeySequence(Qt::Key_F4));
     DateiBestandserfassung =
         ctl::menüeintrag(Datei, QStringLiteral("DateiBestandserfassung"), QStringLiteral("&Bestandserfassung"));
-    mnuStation = hauptmenü(Menüleiste, QStringLiteral("mnuStation"), QStringLiteral("&Station"));
+    mnuStation = ctl::hauptmenü(Menüleiste, QStringLiteral("mnuStation"), QStringLiteral("&Station"));
     mnuStationNeu = ctl::menüeintrag(mnuStation, QStringLiteral("mnuStationNeu"), QStringLiteral("&Neu"));
     StationÄndern = ctl::menüeintrag(mnuStation, QStringLiteral("StationÄndern"), QStringLiteral("&Ändern"));
     StationLöschen = ctl::menüeintrag(mnuStation, QStringLiteral("StationLöschen"), QStringLiteral("&Löschen"),
                                       QKeySequence(Qt::Key_Delete));
-    MnuMaterialfluss = hauptmenü(Menüleiste, QStringLiteral("MnuMaterialfluss"), QStringLiteral("&Materialfluss"));
+    MnuMaterialfluss = ctl::hauptmenü(Menüleiste, QStringLiteral("MnuMaterialfluss"), QStringLiteral("&Materialfluss"));
     StationHinzufügen = ctl::menüeintrag(MnuMaterialfluss, QStringLiteral("StationHinzufügen"),
                                          QStringLiteral("dem Materialfluss &hinzufügen"));
     mnuMateriaflusslöschen = ctl::menüeintrag(MnuMaterialfluss, QStringLiteral("mnuMateriaflusslöschen"),

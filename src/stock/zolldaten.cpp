@@ -49,26 +49,19 @@ Bestandserfassung* bestandsfensterWennGeladen()
     return ctl::istGeladen(kStockfenster) ? bestandsfenster() : nullptr;
 }
 
-QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
-{
-    QMenu* m = ctl::benannt<QMenu>(name, text, leiste);
-    leiste->addMenu(m);
-    return m;
-}
-
 } // namespace
 
 Zolldaten::Zolldaten() : Fenster(QStringLiteral("Zolldaten"))
 {
     setWindowTitle(QStringLiteral("Weitere Artikeldaten"));
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
-    Daten = hauptmenü(Menüleiste, QStringLiteral("Daten"), QStringLiteral("&Daten"));
+    Daten = ctl::hauptmenü(Menüleiste, QStringLiteral("Daten"), QStringLiteral("&Daten"));
     DatenEingeben = ctl::menüeintrag(Daten, QStringLiteral("DatenEingeben"), QStringLiteral("Eingeben"));
-    Sprache = hauptmenü(Menüleiste, QStringLiteral("Sprache"), QStringLiteral("&Sprache"));
+    Sprache = ctl::hauptmenü(Menüleiste, QStringLiteral("Sprache"), QStringLiteral("&Sprache"));
     SpracheNeu = ctl::menüeintrag(Sprache, QStringLiteral("SpracheNeu"), QStringLiteral("&Neu"));
     SpracheÄndern = ctl::menüeintrag(Sprache, QStringLiteral("SpracheÄndern"), QStringLiteral("&Ändern"));
     Spracheentfernen = ctl::menüeintrag(Sprache, QStringLiteral("Spracheentfernen"), QStringLiteral("&Entfernen"));
-    Lagerorte = hauptmenü(Menüleiste, QStringLiteral("Lagerorte"), QStringLiteral("&Lagerorte"));
+    Lagerorte = ctl::hauptmenü(Menüleiste, QStringLiteral("Lagerorte"), QStringLiteral("&Lagerorte"));
     LagerorteNeu = ctl::menüeintrag(Lagerorte, QStringLiteral("LagerorteNeu"), QStringLiteral("&Neu"));
     LagerorteÄndern = ctl::menüeintrag(Lagerorte, QStringLiteral("LagerorteÄndern"), QStringLiteral("&Ändern"));
     LagerorteLöschen = ctl::menüeintrag(Lagerorte, QStringLiteral("LagerorteLöschen"), QStringLiteral("&Löschen"));

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace platform::controls {
@@ -32,6 +33,13 @@ QAction* menüeintrag(QMenu* menü, const QString& name, const QString& text, co
     menü->addAction(a);
     if (!taste.isEmpty()) a->setShortcut(taste);
     return a;
+}
+
+QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text)
+{
+    QMenu* m = benannt<QMenu>(name, text, leiste);
+    leiste->addMenu(m);
+    return m;
 }
 
 QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)

@@ -7,6 +7,7 @@
 class QAction;
 class QGroupBox;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,8 @@ QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, do
                   double höhe);
 // An entry at the end of the menu, with its shortcut key when one is given.
 QAction* menüeintrag(QMenu* menü, const QString& name, const QString& text, const QKeySequence& taste = {});
+// A menu at the end of the menu bar.
+QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text);
 // A submenu at the end of the menu.
 QMenu* untermenü(QMenu* menü, const QString& name, const QString& text);
 
