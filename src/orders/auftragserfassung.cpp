@@ -293,7 +293,7 @@ void Auftragserfassung::menuwach()
     for (QWidget* w : gesperrteSteuerelemente()) w->setEnabled(true);
 }
 
-void Auftragserfassung::vorverlassen()
+bool Auftragserfassung::vorverlassen()
 {
     // The focused control loses the focus first, so its leave handling runs.
     for (ctl::Gitter* g : {Gitter1, Gitter2, Gitter3})
@@ -308,12 +308,13 @@ void Auftragserfassung::vorverlassen()
         }
     Auftrfrei();
     // A refused save keeps the changes and their marks for the next save.
-    (void)Speichern();
+    return Speichern();
 }
 
 void Auftragserfassung::DateiSchließen_Click()
 {
-    vorverlassen();
+    // The window stays loaded: a refused save leaves the input in it.
+    (void)vorverlassen();
     if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) {
         menü->show();
         menü->raise();
@@ -596,7 +597,7 @@ void registrieren()
     a.speichern = [fenster] { return fenster()->Speichern(); };
     a.sperren = [fenster] { fenster()->Auftrsafe(); };
     a.freigeben = [fenster] { fenster()->Auftrfrei(); };
-    a.verlassen = [fenster] { fenster()->vorverlassen(); };
+    a.verlassen = [fenster] { (void)fenster()->vorverlassen(); };
     a.menüsSperren = [fenster] { fenster()->menutod(); };
     a.menüsFreigeben = [fenster] { fenster()->menuwach(); };
     a.änderungenOffen = [fenster] {

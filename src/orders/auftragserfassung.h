@@ -221,7 +221,10 @@ public:
     // --- lifecycle ------------------------------------------------------------
     void menutod();
     void menuwach();
-    void vorverlassen();
+    // Leaves the order: the focused field's leave handling, the release of
+    // the order locks, the save; false when the save refused (the changes
+    // stay in the window with their marks).
+    bool vorverlassen();
     void Timer1_Timer();
     void DateiSchließen_Click();
 

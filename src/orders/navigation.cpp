@@ -62,13 +62,14 @@ void Auftragserfassung::zeigenNach(const QString& name, bool zuerstVerbergen, co
 
 namespace {
 
-// The working window opens only when it exists, after the right and the save.
+// The working window opens only when it exists, after the right and the
+// save; a refused save keeps the user in the order window with the input.
 template <class Zeigen>
 void navigieren(Auftragserfassung& f, const QString& name, const QString& recht, Zeigen&& zeigen)
 {
     if (!ctl::fenster(name)) return;
     if (!recht.isEmpty() && !lesrecht(recht)) return;
-    f.vorverlassen();
+    if (!f.vorverlassen()) return;
     zeigen();
 }
 

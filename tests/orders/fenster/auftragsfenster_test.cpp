@@ -11,6 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "support/datenbank.h"
 #include "platform/controls/statusleiste.h"
+#include "platform/controls/twips.h"
 #include "support/roh.h"
 
 #include <QAction>
@@ -22,20 +23,6 @@
 namespace auftragstest {
 
 namespace ctl = platform::controls;
-
-namespace {
-
-const QString kRecht = QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang");
-
-// A click on the box or button itself, left of its caption.
-void klicken(QWidget* knopf)
-{
-    QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, QPoint(6, knopf->height() / 2));
-}
-
-Wert tag(int j, int m, int t, int h = 0, int min = 0) { return Wert(QDateTime(QDate(j, m, t), QTime(h, min))); }
-
-} // namespace
 
 class Auftragsfenster : public MitAuftragsfenster {
 protected:
@@ -65,6 +52,8 @@ TEST_F(Auftragsfenster, ErsterAuftragNachDatumUndAltF4ZeigtIhnWieder)
     EXPECT_EQ(f->StatusBar1->text(2), QStringLiteral("Bestand: OK"));
     // Grid columns keep their twips on this smaller screen.
     EXPECT_EQ(f->Gitter3->spaltenbreite(0), 3550);
+    // Four fifths of the screen, whatever the status bar's panels add up to.
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 15360 * 4 / 5, 15);
 
     ASSERT_TRUE(core::auftragÖffnen(static_cast<std::int32_t>(spät)));
     QTest::keyClick(f->VTitel, Qt::Key_F4, Qt::AltModifier);

@@ -8,11 +8,12 @@
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 #include <ostream>
-
-class QWidget;
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -23,6 +24,15 @@ using platform::db::Wert;
 using platform::dialogs::Knopf;
 
 inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+inline const QString kRecht = QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang");
+
+// A click on a box or button itself, left of its caption.
+inline void klicken(QWidget* knopf)
+{
+    QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, QPoint(6, knopf->height() / 2));
+}
+
+inline Wert tag(int j, int m, int t, int h = 0, int min = 0) { return Wert(QDateTime(QDate(j, m, t), QTime(h, min))); }
 inline const QString kFremd = QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
                                              "Sie können zur Zeit keine Änderungen vornehmen !");
 
