@@ -357,9 +357,6 @@ void Auftragserfassung::aufbauen()
     anordnung->addWidget(StatusBar1);
     const double breiten[5] = {4905, 1440, 4905, 1440, 4905};
     for (int i = 0; i < 5; ++i) StatusBar1->setzeBreite(i + 1, breiten[i]);
-    // The panels together are wider than the window (and than the 5300 twips
-    // beside the loss values): the bar clips them instead of widening the window.
-    StatusBar1->setSizePolicy(QSizePolicy::Ignored, StatusBar1->sizePolicy().verticalPolicy());
     Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);
     Timer1->setInterval(2000);
 }
