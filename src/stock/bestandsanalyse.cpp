@@ -62,24 +62,24 @@ Bestandsanalyse::Bestandsanalyse() : Fenster(QStringLiteral("Bestandsanalyse"))
     anordnung->setMenuBar(Menüleiste);
     anordnung->addWidget(fläche);
 
-    Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Artikel"), 120, 120, 18840, 1080);
+    Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Artikel"), 120, 120, 15000, 1080);
     grauGelb(Frame1);
     Label1[0] = ctl::neu<ctl::Beschriftung>(Frame1, QStringLiteral("Label1_0"), 240, 480, 1200, 315);
     Label1[1] = ctl::neu<ctl::Beschriftung>(Frame1, QStringLiteral("Label1_1"), 1560, 480, 6000, 315);
     DTPicker1 = ctl::neu<ctl::Datumsfeld>(Frame1, QStringLiteral("DTPicker1"), 7800, 420, 1800, 375);
     DTPicker1->setzeDatum(QDate::currentDate());
-    Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Schließen"), 16800, 420, 1800);
+    Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("Schließen"), 13020, 420, 1800);
     for (QWidget* l : {static_cast<QWidget*>(Label1[0]), static_cast<QWidget*>(Label1[1])}) weiß(l);
 
-    Frame2 = ctl::rahmen(fläche, QStringLiteral("Frame2"), QStringLiteral("Materialverfügbarkeit"), 120, 1320, 18840,
+    Frame2 = ctl::rahmen(fläche, QStringLiteral("Frame2"), QStringLiteral("Materialverfügbarkeit"), 120, 1320, 15000,
                          13200);
     grauGelb(Frame2);
     for (int i = 0; i < 10; ++i) {
-        const double links = i < 5 ? 240 : 9600;
+        const double links = i < 5 ? 240 : 7620;
         const double oben = 360 + (i % 5) * 2520;
         Label2[i] = ctl::neu<ctl::Beschriftung>(Frame2, QStringLiteral("Label2_%1").arg(i), links, oben, 6750, 315);
         weiß(Label2[i]);
-        Tabelle[i] = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Tabelle_%1").arg(i), links, oben + 360, 9000, 2040);
+        Tabelle[i] = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Tabelle_%1").arg(i), links, oben + 360, 7140, 2040);
     }
 
     connect(Command1, &QPushButton::clicked, this, &Bestandsanalyse::Command1_Click);

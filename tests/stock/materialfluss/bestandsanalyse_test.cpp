@@ -108,4 +108,25 @@ TEST_F(Analyse, OhneNiederlassungSagtEsDasFensterUndSchreibtNichts)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Bestandsanalyse")));
 }
 
+// Every table and the close button lie inside the window on the screens
+// offices use: nothing is cut off at the right edge.
+TEST_F(Analyse, AllesLiegtImFenster)
+{
+    for (const auto& [breite, höhe] : {std::pair{1024, 768}, {1280, 1024}, {1920, 1080}}) {
+        SCOPED_TRACE(breite);
+        ctl::setzeBildschirm(ctl::Bildschirm{breite, höhe, 96, 96});
+        stock::Bestandsanalyse a;
+        a.laden();
+        a.show();
+        QApplication::processEvents();
+        QList<QWidget*> teile{a.Command1};
+        for (int i = 0; i < 10; ++i) teile << a.Tabelle[i];
+        for (QWidget* w : teile) {
+            const QRect lage(w->mapTo(&a, QPoint(0, 0)), w->size());
+            EXPECT_LE(lage.right(), a.width()) << w->objectName().toStdString();
+            EXPECT_LE(lage.bottom(), a.height()) << w->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace bestandtest
