@@ -2,6 +2,7 @@
 // a two-letter fragment over all rental articles, from the key release to
 // the filled hit list. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messung.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -79,10 +80,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
         return 1;
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const bool gut = median < 50;
-    std::printf("%-52s Median %9.3f ms   Ziel < 50 ms  %s  (%d Treffer)\n", "Artikelsuche \"er\" über alle Artikel", median,
-                gut ? "erreicht" : "VERFEHLT", treffer);
+    const bool gut = bench::ergebnisAusgeben("Artikelsuche \"er\" über alle Artikel", bench::median(ms), 50,
+                                             QStringLiteral("%1 Treffer").arg(treffer));
     return gut ? 0 : 1;
 }

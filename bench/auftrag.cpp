@@ -3,6 +3,7 @@
 // availability check of its 100 positions included). Prints the median with
 // its goal.
 #include "firmendatenbank.h"
+#include "messung.h"
 
 #include "core/zustand.h"
 #include "orders/auftragserfassung.h"
@@ -50,12 +51,8 @@ int main(int argc, char* argv[])
             f->AuftragNr->setText(QString::number(messauftrag));
             ms.push_back(uhr.nsecsElapsed() / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        const double median = ms[ms.size() / 2];
-        erreicht = median < 50;
-        std::printf("%-52s Median %9.3f ms   Ziel < 50 ms  %s  (Auftrag %d, \"%s\")\n",
-                    "Auftrag laden (AuftragNr bis gefülltes Fenster)", median, erreicht ? "erreicht" : "VERFEHLT",
-                    messauftrag, qPrintable(f->VTitel->text()));
+        erreicht = bench::ergebnisAusgeben("Auftrag laden (AuftragNr bis gefülltes Fenster)", bench::median(ms), 50,
+                                           QStringLiteral("Auftrag %1, \"%2\"").arg(messauftrag).arg(f->VTitel->text()));
         gut = f->AuftragNr->text() == QString::number(messauftrag);
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();

@@ -2,6 +2,7 @@
 // opening the rental article with 2,000 items, from the choice in its combo
 // to the filled record, count and item list. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messung.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
@@ -99,10 +100,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
         return 1;
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const bool gut = median < 100;
-    std::printf("%-52s Median %9.3f ms   Ziel < 100 ms  %s  (%d Teile)\n", "Artikel mit 2.000 Teilen öffnen", median,
-                gut ? "erreicht" : "VERFEHLT", teile);
+    const bool gut = bench::ergebnisAusgeben("Artikel mit 2.000 Teilen öffnen", bench::median(ms), 100,
+                                             QStringLiteral("%1 Teile").arg(teile));
     return gut ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // from the start procedure to the shown menu strip. Prints the median of each
 // with its goal.
 #include "firmendatenbank.h"
+#include "messung.h"
 #include "start.h"
 
 #include "data/barcode.h"
@@ -37,12 +38,6 @@ using platform::db::Wert;
 
 bool verfehlt = false;
 
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 // Runs the step `läufe` times and gives the median in milliseconds.
 template <class Schritt>
 double messen(int läufe, Schritt&& schritt)
@@ -54,16 +49,12 @@ double messen(int läufe, Schritt&& schritt)
         schritt(i);
         ms.push_back(uhr.nsecsElapsed() / 1e6);
     }
-    return median(std::move(ms));
+    return bench::median(std::move(ms));
 }
 
 void ausgeben(const char* was, double ms, double ziel, const QString& zusatz = QString())
 {
-    const bool gut = ms < ziel;
-    if (!gut) verfehlt = true;
-    std::printf("%-52s Median %9.3f ms   Ziel < %g ms  %s%s\n", was, ms, ziel, gut ? "erreicht" : "VERFEHLT",
-                zusatz.isEmpty() ? "" : qPrintable(QStringLiteral("  (") + zusatz + QLatin1Char(')')));
-    std::fflush(stdout);
+    if (!bench::ergebnisAusgeben(was, ms, ziel, zusatz)) verfehlt = true;
 }
 
 int anzahl(Verbindung& db, const char* tabelle)
@@ -206,7 +197,7 @@ bool startMessen(const QString& ordner)
     }
     platform::controls::alleFensterVerwerfen();
     core::zustandZurücksetzen();
-    ausgeben("Start bis zur gezeigten Schaltzentrale", median(std::move(ms)), 1000);
+    ausgeben("Start bis zur gezeigten Schaltzentrale", bench::median(std::move(ms)), 1000);
     return true;
 }
 

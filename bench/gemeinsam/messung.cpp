@@ -1,0 +1,23 @@
+#include "messung.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+double median(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+bool ergebnisAusgeben(const char* was, double ms, double ziel, const QString& zusatz)
+{
+    const bool gut = ms < ziel;
+    std::printf("%-52s Median %9.3f ms   Ziel < %g ms  %s%s\n", was, ms, ziel, gut ? "erreicht" : "VERFEHLT",
+                zusatz.isEmpty() ? "" : qPrintable(QStringLiteral("  (") + zusatz + QLatin1Char(')')));
+    std::fflush(stdout);
+    return gut;
+}
+
+} // namespace bench
