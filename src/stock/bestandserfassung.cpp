@@ -394,8 +394,8 @@ void Bestandserfassung::Form_Load()
 
 void Bestandserfassung::Form_Activate()
 {
-    // A system changed in another window is shown again by the system panel
-    // when it reloads the system chosen in Combo5.
+    // A system changed in another window (the accessory booking) is shown again.
+    if (Combo5->currentIndex() >= 0) Combo5_Click();
 }
 
 void Bestandserfassung::Timer1_Timer()

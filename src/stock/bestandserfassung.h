@@ -464,6 +464,11 @@ private:
     long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
     long systemÄnderungID_ = 0;        // the system an open change entry stores
 
+    // The accessory frame opened from a line of an owner's accessory grid
+    // (0 article, 1 kit article); the offer frame of the offer buttons 0 to 2.
+    void zubehörrahmenAusZeile(int index);
+    void angebotsrahmenÖffnen(int index);
+
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen
 };
