@@ -409,8 +409,9 @@ void Bestandserfassung::rahmenAufbauen(QWidget* fläche)
     Combo4 = auswahl(Frame11, QStringLiteral("Combo4"), QStringLiteral("Auswahl Artikelgruppe"), 240, 720, 5880);
     AuswahlTabelle = gitter(Frame11, QStringLiteral("AuswahlTabelle"), 240, 1440, 5880, 4560);
     Text23 = feld(Frame11, QStringLiteral("Text23"), QStringLiteral("Anzahl"), 240, 6120, 1200, 1200);
-    Command26 = knopf(Frame11, QStringLiteral("Command26"), QStringLiteral("OK"), 240, 6660, 2800, 495);
-    Command27 = knopf(Frame11, QStringLiteral("Command27"), QStringLiteral("Abbrechen"), 3320, 6660, 2800, 495);
+    Command24 = knopf(Frame11, QStringLiteral("Command24"), QStringLiteral("&Entfernen"), 240, 6660, 1840, 495);
+    Command26 = knopf(Frame11, QStringLiteral("Command26"), QStringLiteral("OK"), 2260, 6660, 1840, 495);
+    Command27 = knopf(Frame11, QStringLiteral("Command27"), QStringLiteral("Abbrechen"), 4280, 6660, 1840, 495);
 
     Frame14 = inlinerahmen(fläche, QStringLiteral("Frame14"), QStringLiteral("Maße und Gewichte"), 6555, 5385);
     Frame17 = inlinerahmen(fläche, QStringLiteral("Frame17"), QString(), 6555, 5250);

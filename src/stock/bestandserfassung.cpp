@@ -520,6 +520,8 @@ void Bestandserfassung::nurArtikelpanel(bool schmal)
 void Bestandserfassung::Option2_Click(int)
 {
     // The accessory frame refills its group list for the chosen stock.
+    Combo4aktuell();
+    zubehörKandidat_ = -1;
     while (AuswahlTabelle->zeilen() > 2) AuswahlTabelle->zeileEntfernen(AuswahlTabelle->zeilen() - 1);
 }
 
@@ -549,7 +551,7 @@ void Bestandserfassung::Text30_Change()
 
 void Bestandserfassung::Text23_Change()
 {
-    if (data::GetZahlwert(Text23->text()) > 0 && AuswahlTabelle->zeile() > 1) {
+    if (data::GetZahlwert(Text23->text()) > 0 && zubehörKandidatGewählt()) {
         Command26->setEnabled(true);
         knöpfeSetzen(Command26, abbruchknopf());
     }

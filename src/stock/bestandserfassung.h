@@ -248,6 +248,7 @@ public:
     QComboBox* Combo4 = nullptr;        // group of the chosen stock
     platform::controls::Gitter* AuswahlTabelle = nullptr;
     QLineEdit* Text23 = nullptr;        // count
+    QPushButton* Command24 = nullptr;   // "&Entfernen"
     QPushButton* Command26 = nullptr;   // "OK"
     QPushButton* Command27 = nullptr;   // "Abbrechen"
 
@@ -386,6 +387,14 @@ public:
 
     // --- accessories and offers (zubehoer.cpp, angebote.cpp) ------------------------
     void ZubehörAktuell(long id, int art);
+    void Combo4aktuell();
+    void Combo4_Click();
+    void AuswahlTabelle_Click();
+    void Command26_Click();
+    void Command24_Click();
+    void Command27_Click();
+    // Whether a candidate of the accessory frame is selected.
+    bool zubehörKandidatGewählt() const { return zubehörKandidat_ >= 2; }
     void Grid1Aktuell(long id, int art);
 
     // The id of the article chosen in Combo2, of the group chosen in Combo1
@@ -467,6 +476,14 @@ private:
     // The accessory frame opened from a line of an owner's accessory grid
     // (0 article, 1 kit article); the offer frame of the offer buttons 0 to 2.
     void zubehörrahmenAusZeile(int index);
+    void zubehörrahmenNeu(int index);
+    void zubehörVerbinden();
+    // The accessory frame's selected candidate row (-1 none), and the owner
+    // and line it opened for.
+    int zubehörKandidat_ = -1;
+    long zubehörBesitzer_ = 0;
+    int zubehörBesitzerArt_ = 0;
+    long zubehörZeileID_ = 0;
     void angebotsrahmenÖffnen(int index);
 
     bool verlassenBestätigt_ = false;  // a way out has asked already

@@ -632,6 +632,7 @@ void Bestandserfassung::Command23_Click(int index)
     case 0:
     case 1:
         // The accessory frame of the article or the kit article.
+        zubehörrahmenNeu(index);
         break;
     case 2: {
         const long nr = inventarNr();

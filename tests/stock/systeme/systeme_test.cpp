@@ -5,6 +5,7 @@
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace bestandtest {
@@ -342,6 +344,98 @@ TEST_F(Systeme, ÜbergabeAnDieZubehörbuchung)
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl muss zwischen -32768 und 32767 liegen!"));
     zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Spot")), 1);
     EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(Systeme, ZubehörZusammengeführtGeändertUndEntfernt)
+{
+    // A removed line of another owner is taken over by the first new line.
+    const long frei = static_cast<long>(einfügen(QStringLiteral("Zubehör"),
+                                                 {{QStringLiteral("zuArtikelID"), kabel}, {QStringLiteral("ZuHerkunftID"), 1},
+                                                  {QStringLiteral("ArtikelID"), spot}, {QStringLiteral("HerkunftID"), 1},
+                                                  {QStringLiteral("Anzahl"), 9}, {QStringLiteral("gelöscht"), true}}));
+    const long ton = gruppe(QStringLiteral("Ton"));
+    öffnen();
+    artikelZeigen(g, spot);
+    klick(f->Command23[0]);
+    ASSERT_TRUE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Frame11->title(), QStringLiteral("Zubehör hinzufügen"));
+    EXPECT_TRUE(f->Option2[0]->isChecked());
+    EXPECT_FALSE(f->Command24->isEnabled());
+    EXPECT_FALSE(f->Combo2->isEnabled());
+    ASSERT_TRUE(wählen(f->Combo4, g));
+    ctl::Gitter* a = f->AuswahlTabelle;
+    ASSERT_EQ(a->zeilen(), 6);
+    EXPECT_EQ(a->text(2, 2), QStringLiteral("Kabel"));
+    EXPECT_EQ(a->text(4, 2), QStringLiteral("Kombinationsartikel"));
+    EXPECT_EQ(a->text(5, 1), QStringLiteral("2"));
+    // The separator selects nothing; OK stays disabled.
+    zelleKlicken(a, 4, 2);
+    tippen(f->Text23, QStringLiteral("2,5"));
+    EXPECT_FALSE(f->Command26->isEnabled());
+    zelleKlicken(a, 2, 2);
+    EXPECT_TRUE(f->Command26->isEnabled());
+    klick(f->Command26);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_TRUE(f->Combo2->isEnabled());
+    auto zubehörzahl = [&](long id) {
+        return anzahl(QStringLiteral("SELECT Anzahl FROM Zubehör WHERE ZubehörID = ? AND gelöscht = False"), {id});
+    };
+    EXPECT_EQ(zubehörzahl(frei), 2);  // "2,5" counts 2
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT zuArtikelID FROM Zubehör WHERE ZubehörID = ?"), {frei}), spot);
+    // The same accessory again: one line with the sum; 0.5 is refused. The
+    // group stays chosen, its candidates are listed again by choosing it.
+    klick(f->Command23[0]);
+    EXPECT_EQ(a->zeilen(), 2);
+    ASSERT_TRUE(wählen(f->Combo4, ton));
+    ASSERT_TRUE(wählen(f->Combo4, g));
+    zelleKlicken(a, 2, 2);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl eingeben!"));
+    tippen(f->Text23, QStringLiteral("0.5"));
+    klick(f->Command26);
+    EXPECT_TRUE(f->Frame11->isVisible());
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("1.5"));
+    klick(f->Command26);
+    EXPECT_EQ(zubehörzahl(frei), 4);
+    ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+    EXPECT_EQ(f->Zubehör[0]->text(2, 0) + f->Zubehör[0]->text(2, 1), QStringLiteral("4Kabel"));
+
+    // From the line: its count and its candidate; "&Entfernen" removes it.
+    zelleKlicken(f->Zubehör[0], 2, 1);
+    ASSERT_TRUE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Frame11->title(), QStringLiteral("Zubehör ändern"));
+    EXPECT_EQ(f->Text23->text(), QStringLiteral("4"));
+    EXPECT_TRUE(f->zubehörKandidatGewählt());
+    EXPECT_EQ(a->vordergrund(2, 2), 255);
+    klick(f->Command24);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Zubehör WHERE ZubehörID = ?"), {frei}), -1);
+    EXPECT_EQ(f->Zubehör[0]->zeilen(), 2);
+
+    // A kit article's accessory from the sale goods, then count 0 in the change removes it.
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    klick(f->Command23[1]);
+    klick(f->Option2[1]);
+    ASSERT_GE(f->Combo4->count(), 1);
+    ASSERT_TRUE(wählen(f->Combo4, ctl::idAus(f->Combo4->itemText(0))));
+    ASSERT_EQ(a->zeilen(), 3);
+    zelleKlicken(a, 2, 2);
+    tippen(f->Text23, QStringLiteral("3"));
+    klick(f->Command26);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Zubehör WHERE zuArtikelID = ? AND ZuHerkunftID = 2 AND "
+                                    "ArtikelID = ? AND HerkunftID = 22 AND Anzahl = 3 AND gelöscht = False"),
+                     {ka, vk}),
+              1);
+    ASSERT_EQ(f->Zubehör[1]->zeilen(), 3);
+    zelleKlicken(f->Zubehör[1], 2, 1);
+    EXPECT_TRUE(f->Option2[1]->isChecked());
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("0"));
+    klick(f->Command26);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Zubehör WHERE zuArtikelID = ? AND gelöscht = False"), {ka}), 0);
+    EXPECT_EQ(f->Zubehör[1]->zeilen(), 2);
 }
 
 } // namespace bestandtest
