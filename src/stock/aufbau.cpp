@@ -415,6 +415,25 @@ void Bestandserfassung::rahmenAufbauen(QWidget* fläche)
 
     Frame14 = inlinerahmen(fläche, QStringLiteral("Frame14"), QStringLiteral("Maße und Gewichte"), 6555, 5385);
     Frame17 = inlinerahmen(fläche, QStringLiteral("Frame17"), QString(), 6555, 5250);
+    Combo11 = auswahl(Frame17, QStringLiteral("Combo11"), QStringLiteral("Lieferant"), 240, 300, 3600);
+    Text32 = feld(Frame17, QStringLiteral("Text32"), QStringLiteral("Preis/Stck. und Tag"), 240, 1020, 2200, 1400, 30);
+    beschriftung(Frame17, QStringLiteral("Das Angebot erhielten wir am"), 240, 1470, 2200);
+    Angebotsdatum = neu<ctl::Datumsfeld>(Frame17, QStringLiteral("Angebotsdatum"), 2440, 1440, 1400, 315);
+    Text33 = feld(Frame17, QStringLiteral("Text33"), QStringLiteral("Anmerkung zu Angebot"), 240, 1920, 2200, 3835, 200);
+    {
+        const QStringList kanäle{QStringLiteral("Telefon"), QStringLiteral("Fax"), QStringLiteral("Brief"),
+                                 QStringLiteral("Preisliste"), QStringLiteral("E-Mail"), QStringLiteral("pers. Gespräch"),
+                                 QStringLiteral("alte Rechnung")};
+        for (int i = 0; i < 7; ++i) {
+            Option1[i] = neu<QRadioButton>(Frame17, QStringLiteral("Option1_%1").arg(i), 240 + (i % 4) * 1560,
+                                           2460 + (i / 4) * 360, 1500, 255);
+            Option1[i]->setText(kanäle[i]);
+            Option1[i]->setAutoExclusive(false);
+        }
+    }
+    Command36 = knopf(Frame17, QStringLiteral("Command36"), QStringLiteral("Ok"), 240, 4500, 1900, 495);
+    Command37 = knopf(Frame17, QStringLiteral("Command37"), QStringLiteral("&Entfernen"), 2320, 4500, 1900, 495);
+    Command38 = knopf(Frame17, QStringLiteral("Command38"), QStringLiteral("Abbrechen"), 4400, 4500, 1900, 495);
     Frame9 = inlinerahmen(fläche, QStringLiteral("Frame9"), QStringLiteral("Kosten- und Preisermittlung"), 8340, 6510);
     Kalk = gitter(Frame9, QStringLiteral("Kalk"), 240, 360, 3600, 5160);
     Frame7 = inlinerahmen(fläche, QStringLiteral("Frame7"), QStringLiteral("Preisliste drucken"), 4770, 1695);

@@ -169,7 +169,8 @@ const QStringList& sperrtabellen()
 {
     static const QStringList t{QStringLiteral("SystemZusammenstellung"), QStringLiteral("Systeme"),
                                QStringLiteral("Kombinationen"), QStringLiteral("KombiArtikel"),
-                               QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("Einzelteile")};
+                               QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("Einzelteile"),
+                               QStringLiteral("ZugAngebote")};
     return t;
 }
 

@@ -254,6 +254,14 @@ public:
 
     QGroupBox* Frame14 = nullptr;       // "Maße und Gewichte"
     QGroupBox* Frame17 = nullptr;       // one supplier offer
+    QComboBox* Combo11 = nullptr;       // "Lieferant"
+    QLineEdit* Text32 = nullptr;        // "Preis/Stck. und Tag"
+    platform::controls::Datumsfeld* Angebotsdatum = nullptr;  // "Das Angebot erhielten wir am"
+    QLineEdit* Text33 = nullptr;        // "Anmerkung zu Angebot"
+    QRadioButton* Option1[7] = {};      // the channel, at most one chosen
+    QPushButton* Command36 = nullptr;   // "Ok"
+    QPushButton* Command37 = nullptr;   // "&Entfernen"
+    QPushButton* Command38 = nullptr;   // "Abbrechen"
     QGroupBox* Frame9 = nullptr;        // "Kosten- und Preisermittlung"
     platform::controls::Gitter* Kalk = nullptr;
     QGroupBox* Frame7 = nullptr;        // "Preisliste drucken"
@@ -396,6 +404,10 @@ public:
     // Whether a candidate of the accessory frame is selected.
     bool zubehörKandidatGewählt() const { return zubehörKandidat_ >= 2; }
     void Grid1Aktuell(long id, int art);
+    void Grid1_Click(int index);
+    void Command36_Click();
+    void Command37_Click();
+    void Command38_Click();
 
     // The id of the article chosen in Combo2, of the group chosen in Combo1
     // (0 when none is chosen), and their display texts (first 39 characters).
@@ -485,6 +497,11 @@ private:
     int zubehörBesitzerArt_ = 0;
     long zubehörZeileID_ = 0;
     void angebotsrahmenÖffnen(int index);
+    void angebotVerbinden();
+    // The offer the frame opened (0 for a new one), its item and kind.
+    long angebotID_ = 0;
+    long angebotArtikel_ = 0;
+    int angebotArt_ = 0;
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

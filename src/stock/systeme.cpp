@@ -109,6 +109,7 @@ void Bestandserfassung::systemVerbinden()
     connect(Command19, &QPushButton::clicked, this, &B::Command19_Click);
     connect(Zubehör[2], &QTableWidget::cellClicked, this, [this] { Zubehör_Click(2); });
     zubehörVerbinden();
+    angebotVerbinden();
     for (int i = 3; i <= 4; ++i) connect(Command39[i], &QPushButton::clicked, this, [this, i] { Command39_Click(i); });
 }
 
