@@ -84,6 +84,14 @@ void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& te
         l->setText(text);
 }
 
+void längeBegrenzen(QPlainTextEdit* feld, int länge)
+{
+    QObject::connect(feld, &QPlainTextEdit::textChanged, feld, [feld, länge] {
+        const QString t = feld->toPlainText();
+        if (t.size() > länge) feld->setPlainText(t.left(länge));
+    });
+}
+
 void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
 {
     ctl::Fenster* f = ctl::fenster(name);
@@ -212,14 +220,8 @@ void Bestandserfassung::verbinden()
                                       Text43})
         w->installEventFilter(this);
     // Multi-line texts keep to their column's size.
-    auto begrenzen = [this](QPlainTextEdit* feld, int länge) {
-        connect(feld, &QPlainTextEdit::textChanged, this, [feld, länge] {
-            const QString t = feld->toPlainText();
-            if (t.size() > länge) feld->setPlainText(t.left(länge));
-        });
-    };
-    begrenzen(Text7, 150);
-    begrenzen(Text8, 200);
+    längeBegrenzen(Text7, 150);
+    längeBegrenzen(Text8, 200);
     // Return in a text of several lines begins a new line.
     for (QPlainTextEdit* t : {Text7, Text8, Text35, Text37, Text26, Text40}) eingabetasteBehalten(t);
 

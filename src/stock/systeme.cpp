@@ -90,14 +90,8 @@ void Bestandserfassung::systemVerbinden()
     using B = Bestandserfassung;
     // The boxes keep to their columns.
     Text22->setMaxLength(30);
-    auto begrenzen = [this](QPlainTextEdit* feld, int länge) {
-        connect(feld, &QPlainTextEdit::textChanged, this, [feld, länge] {
-            const QString t = feld->toPlainText();
-            if (t.size() > länge) feld->setPlainText(t.left(länge));
-        });
-    };
-    begrenzen(Text26, 200);
-    begrenzen(Text40, 150);
+    längeBegrenzen(Text26, 200);
+    längeBegrenzen(Text40, 150);
     SystemÄndern->setEnabled(false);
     SystemLöschen->setEnabled(false);
 

@@ -3,6 +3,7 @@
 // removed row without a channel, refused without a date, and removal refused
 // while dispatch rows name the offer.
 #include "../fenster/umgebung.h"
+#include "gitterklick.h"
 
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
@@ -52,11 +53,6 @@ protected:
     Wert spalte(const QString& name, long id)
     {
         return wert(QStringLiteral("SELECT [%1] FROM ZugAngebote WHERE AngebotID = ?").arg(name), {id});
-    }
-    void zelleKlicken(ctl::Gitter* g, int zeile, int sp)
-    {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(zeile, sp)).center());
-        warten();
     }
 };
 

@@ -2,6 +2,7 @@
 // entry and change under the record lock, deletion, content added and
 // changed by count, and the hand-over of a line's accessories.
 #include "../fenster/umgebung.h"
+#include "gitterklick.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -106,12 +107,6 @@ protected:
         for (int r = 2; r < f->Zubehör[2]->zeilen(); ++r)
             if (f->Zubehör[2]->text(r, 1) == titel) return r;
         return -1;
-    }
-    void zelleKlicken(ctl::Gitter* gitter, int r, int s)
-    {
-        const QRect rect = gitter->visualItemRect(gitter->item(r, s));
-        QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, rect.center());
-        warten();
     }
     long zeilenzahl(long sys)
     {
