@@ -134,8 +134,8 @@ void Bestandserfassung::Combo2_Click()
         fehlerZeigen(f);
     }
 
-    // The accessories and offers grids are refilled by the kit half of the
-    // window for the article (kind 1).
+    ZubehörAktuell(static_cast<long>(id), 1);
+    Grid1Aktuell(static_cast<long>(id), 1);
     for (QWidget* w : QList<QWidget*>{Command21[3], Command23[0], Command39[0], Zubehör[0], Grid1[0]})
         w->setEnabled(true);
     ArtikelBarcodeTabelle->setEnabled(true);

@@ -402,11 +402,31 @@ void Bestandserfassung::rahmenAufbauen(QWidget* fläche)
     Combo4 = auswahl(Frame11, QStringLiteral("Combo4"), QStringLiteral("Auswahl Artikelgruppe"), 240, 720, 5880);
     AuswahlTabelle = gitter(Frame11, QStringLiteral("AuswahlTabelle"), 240, 1440, 5880, 4560);
     Text23 = feld(Frame11, QStringLiteral("Text23"), QStringLiteral("Anzahl"), 240, 6120, 1200, 1200);
-    Command26 = knopf(Frame11, QStringLiteral("Command26"), QStringLiteral("OK"), 240, 6660, 2800, 495);
-    Command27 = knopf(Frame11, QStringLiteral("Command27"), QStringLiteral("Abbrechen"), 3320, 6660, 2800, 495);
+    Command24 = knopf(Frame11, QStringLiteral("Command24"), QStringLiteral("&Entfernen"), 240, 6660, 1840, 495);
+    Command26 = knopf(Frame11, QStringLiteral("Command26"), QStringLiteral("OK"), 2260, 6660, 1840, 495);
+    Command27 = knopf(Frame11, QStringLiteral("Command27"), QStringLiteral("Abbrechen"), 4280, 6660, 1840, 495);
 
     Frame14 = inlinerahmen(fläche, QStringLiteral("Frame14"), QStringLiteral("Maße und Gewichte"), 6555, 5385);
     Frame17 = inlinerahmen(fläche, QStringLiteral("Frame17"), QString(), 6555, 5250);
+    Combo11 = auswahl(Frame17, QStringLiteral("Combo11"), QStringLiteral("Lieferant"), 240, 300, 3600);
+    Text32 = feld(Frame17, QStringLiteral("Text32"), QStringLiteral("Preis/Stck. und Tag"), 240, 1020, 2200, 1400, 30);
+    beschriftung(Frame17, QStringLiteral("Das Angebot erhielten wir am"), 240, 1470, 2200);
+    Angebotsdatum = neu<ctl::Datumsfeld>(Frame17, QStringLiteral("Angebotsdatum"), 2440, 1440, 1400, 315);
+    Text33 = feld(Frame17, QStringLiteral("Text33"), QStringLiteral("Anmerkung zu Angebot"), 240, 1920, 2200, 3835, 200);
+    {
+        const QStringList kanäle{QStringLiteral("Telefon"), QStringLiteral("Fax"), QStringLiteral("Brief"),
+                                 QStringLiteral("Preisliste"), QStringLiteral("E-Mail"), QStringLiteral("pers. Gespräch"),
+                                 QStringLiteral("alte Rechnung")};
+        for (int i = 0; i < 7; ++i) {
+            Option1[i] = neu<QRadioButton>(Frame17, QStringLiteral("Option1_%1").arg(i), 240 + (i % 4) * 1560,
+                                           2460 + (i / 4) * 360, 1500, 255);
+            Option1[i]->setText(kanäle[i]);
+            Option1[i]->setAutoExclusive(false);
+        }
+    }
+    Command36 = knopf(Frame17, QStringLiteral("Command36"), QStringLiteral("Ok"), 240, 4500, 1900, 495);
+    Command37 = knopf(Frame17, QStringLiteral("Command37"), QStringLiteral("&Entfernen"), 2320, 4500, 1900, 495);
+    Command38 = knopf(Frame17, QStringLiteral("Command38"), QStringLiteral("Abbrechen"), 4400, 4500, 1900, 495);
     Frame9 = inlinerahmen(fläche, QStringLiteral("Frame9"), QStringLiteral("Kosten- und Preisermittlung"), 8340, 6510);
     Kalk = gitter(Frame9, QStringLiteral("Kalk"), 240, 360, 3600, 5160);
     Frame7 = inlinerahmen(fläche, QStringLiteral("Frame7"), QStringLiteral("Preisliste drucken"), 4770, 1695);

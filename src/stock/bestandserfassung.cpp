@@ -86,6 +86,14 @@ void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& te
         l->setText(text);
 }
 
+void längeBegrenzen(QPlainTextEdit* feld, int länge)
+{
+    QObject::connect(feld, &QPlainTextEdit::textChanged, feld, [feld, länge] {
+        const QString t = feld->toPlainText();
+        if (t.size() > länge) feld->setPlainText(t.left(länge));
+    });
+}
+
 void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
 {
     ctl::Fenster* f = ctl::fenster(name);
@@ -171,7 +179,8 @@ const QStringList& sperrtabellen()
 {
     static const QStringList t{QStringLiteral("SystemZusammenstellung"), QStringLiteral("Systeme"),
                                QStringLiteral("Kombinationen"), QStringLiteral("KombiArtikel"),
-                               QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("Einzelteile")};
+                               QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("Einzelteile"),
+                               QStringLiteral("ZugAngebote")};
     return t;
 }
 
@@ -213,14 +222,8 @@ void Bestandserfassung::verbinden()
                                       Text43})
         w->installEventFilter(this);
     // Multi-line texts keep to their column's size.
-    auto begrenzen = [this](QPlainTextEdit* feld, int länge) {
-        connect(feld, &QPlainTextEdit::textChanged, this, [feld, länge] {
-            const QString t = feld->toPlainText();
-            if (t.size() > länge) feld->setPlainText(t.left(länge));
-        });
-    };
-    begrenzen(Text7, 150);
-    begrenzen(Text8, 200);
+    längeBegrenzen(Text7, 150);
+    längeBegrenzen(Text8, 200);
     // Return in a text of several lines begins a new line.
     for (QPlainTextEdit* t : {Text7, Text8, Text35, Text37, Text26, Text40}) eingabetasteBehalten(t);
 
@@ -396,8 +399,8 @@ void Bestandserfassung::Form_Load()
 
 void Bestandserfassung::Form_Activate()
 {
-    // A system changed in another window is shown again by the system panel
-    // when it reloads the system chosen in Combo5.
+    // A system changed in another window (the accessory booking) is shown again.
+    if (Combo5->currentIndex() >= 0) Combo5_Click();
 }
 
 void Bestandserfassung::Timer1_Timer()
@@ -522,6 +525,8 @@ void Bestandserfassung::nurArtikelpanel(bool schmal)
 void Bestandserfassung::Option2_Click(int)
 {
     // The accessory frame refills its group list for the chosen stock.
+    Combo4aktuell();
+    zubehörKandidat_ = -1;
     while (AuswahlTabelle->zeilen() > 2) AuswahlTabelle->zeileEntfernen(AuswahlTabelle->zeilen() - 1);
 }
 
@@ -551,7 +556,7 @@ void Bestandserfassung::Text30_Change()
 
 void Bestandserfassung::Text23_Change()
 {
-    if (data::GetZahlwert(Text23->text()) > 0 && AuswahlTabelle->zeile() > 1) {
+    if (data::GetZahlwert(Text23->text()) > 0 && zubehörKandidatGewählt()) {
         Command26->setEnabled(true);
         knöpfeSetzen(Command26, abbruchknopf());
     }

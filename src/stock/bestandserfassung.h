@@ -248,11 +248,20 @@ public:
     QComboBox* Combo4 = nullptr;        // group of the chosen stock
     platform::controls::Gitter* AuswahlTabelle = nullptr;
     QLineEdit* Text23 = nullptr;        // count
+    QPushButton* Command24 = nullptr;   // "&Entfernen"
     QPushButton* Command26 = nullptr;   // "OK"
     QPushButton* Command27 = nullptr;   // "Abbrechen"
 
     QGroupBox* Frame14 = nullptr;       // "Maße und Gewichte"
     QGroupBox* Frame17 = nullptr;       // one supplier offer
+    QComboBox* Combo11 = nullptr;       // "Lieferant"
+    QLineEdit* Text32 = nullptr;        // "Preis/Stck. und Tag"
+    platform::controls::Datumsfeld* Angebotsdatum = nullptr;  // "Das Angebot erhielten wir am"
+    QLineEdit* Text33 = nullptr;        // "Anmerkung zu Angebot"
+    QRadioButton* Option1[7] = {};      // the channel, at most one chosen
+    QPushButton* Command36 = nullptr;   // "Ok"
+    QPushButton* Command37 = nullptr;   // "&Entfernen"
+    QPushButton* Command38 = nullptr;   // "Abbrechen"
     QGroupBox* Frame9 = nullptr;        // "Kosten- und Preisermittlung"
     platform::controls::Gitter* Kalk = nullptr;
     QGroupBox* Frame7 = nullptr;        // "Preisliste drucken"
@@ -386,7 +395,19 @@ public:
 
     // --- accessories and offers (zubehoer.cpp, angebote.cpp) ------------------------
     void ZubehörAktuell(long id, int art);
+    void Combo4aktuell();
+    void Combo4_Click();
+    void AuswahlTabelle_Click();
+    void Command26_Click();
+    void Command24_Click();
+    void Command27_Click();
+    // Whether a candidate of the accessory frame is selected.
+    bool zubehörKandidatGewählt() const { return zubehörKandidat_ >= 2; }
     void Grid1Aktuell(long id, int art);
+    void Grid1_Click(int index);
+    void Command36_Click();
+    void Command37_Click();
+    void Command38_Click();
 
     // The id of the article chosen in Combo2, of the group chosen in Combo1
     // (0 when none is chosen), and their display texts (first 39 characters).
@@ -463,6 +484,24 @@ private:
     void systemVerbinden();
     long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
     long systemÄnderungID_ = 0;        // the system an open change entry stores
+
+    // The accessory frame opened from a line of an owner's accessory grid
+    // (0 article, 1 kit article); the offer frame of the offer buttons 0 to 2.
+    void zubehörrahmenAusZeile(int index);
+    void zubehörrahmenNeu(int index);
+    void zubehörVerbinden();
+    // The accessory frame's selected candidate row (-1 none), and the owner
+    // and line it opened for.
+    int zubehörKandidat_ = -1;
+    long zubehörBesitzer_ = 0;
+    int zubehörBesitzerArt_ = 0;
+    long zubehörZeileID_ = 0;
+    void angebotsrahmenÖffnen(int index);
+    void angebotVerbinden();
+    // The offer the frame opened (0 for a new one), its item and kind.
+    long angebotID_ = 0;
+    long angebotArtikel_ = 0;
+    int angebotArt_ = 0;
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

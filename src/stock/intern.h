@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QPlainTextEdit;
 class QWidget;
 
 namespace platform::controls {
@@ -42,6 +43,9 @@ void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte
 // Sets a label of another window by its name; a label that fires on change
 // (Beschriftung) fires as if the user's program had set it.
 void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+
+// Keeps a text of several lines to its column's size.
+void längeBegrenzen(QPlainTextEdit* feld, int länge);
 
 // Shows a link window of the record: its kind code, then its id (which loads it).
 void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug);

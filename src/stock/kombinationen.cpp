@@ -106,14 +106,8 @@ void Bestandserfassung::kombiVerbinden()
     using B = Bestandserfassung;
     // The boxes keep to their columns.
     Text24->setMaxLength(30);
-    auto begrenzen = [this](QPlainTextEdit* feld, int länge) {
-        connect(feld, &QPlainTextEdit::textChanged, this, [feld, länge] {
-            const QString t = feld->toPlainText();
-            if (t.size() > länge) feld->setPlainText(t.left(länge));
-        });
-    };
-    begrenzen(Text35, 200);
-    begrenzen(Text37, 150);
+    längeBegrenzen(Text35, 200);
+    längeBegrenzen(Text37, 150);
 
     connect(Combo14, &QComboBox::currentIndexChanged, this, &B::Combo14_Click);
     connect(comb, &QComboBox::currentIndexChanged, this, &B::comb_Click);
@@ -632,6 +626,7 @@ void Bestandserfassung::Command23_Click(int index)
     case 0:
     case 1:
         // The accessory frame of the article or the kit article.
+        zubehörrahmenNeu(index);
         break;
     case 2: {
         const long nr = inventarNr();

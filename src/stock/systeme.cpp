@@ -1,25 +1,575 @@
 // The system panel of the stock window: the systems, their fields and the
-// lines of their composition.
+// lines of their composition, and the hand-over of a line's accessories to
+// the accessory booking window.
+//
+// The system row is locked while its fields are changed; the lines of a
+// system are never locked.
 #include "stock/bestandserfassung.h"
+
+#include "data/artikel.h"
+#include "data/listen.h"
+#include "data/zahlwert.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/dialogs/dialoge.h"
+#include "core/sperren.h"
+#include "stock/intern.h"
+#include "stock/zaehlen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <set>
 
 namespace stock {
 
-long Bestandserfassung::systemID() const { return 0; }
-void Bestandserfassung::systemVerbinden() {}
-void Bestandserfassung::SystemeAktuell() {}
-void Bestandserfassung::Systemeclear() {}
-void Bestandserfassung::SystemAnzeigeDarstellung() {}
-void Bestandserfassung::SystemEingabeDarstellung() {}
-void Bestandserfassung::Combo5_Click() {}
-void Bestandserfassung::SystemNeu_Click() {}
-void Bestandserfassung::SystemÄndern_Click() {}
-void Bestandserfassung::SystemLöschen_Click() {}
-void Bestandserfassung::Command20_Click() {}
-void Bestandserfassung::Command19_Click() {}
-void Bestandserfassung::Command39_Click(int) {}
-void Bestandserfassung::Zubehör_Click(int) {}
-void Bestandserfassung::Zubehörholen(long, long, int, std::int16_t) {}
-void Bestandserfassung::ZubehörAktuell(long, int) {}
-void Bestandserfassung::Grid1Aktuell(long, int) {}
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+using namespace intern;
 
+namespace {
+
+const QString kSysteme = QStringLiteral("Systeme");
+const QString kSystemID = QStringLiteral("SystemID");
+const QString kVorbix = QStringLiteral("Vorbix");
+constexpr long kGrau = 0xC0C0C0;
+
+// The composition of a system, its three kinds of lines in one list by
+// group name and title.
+const QString kZusammenstellung = QStringLiteral(
+    "SELECT SystemZusammenstellung.Anzahl, SystemZusammenstellung.ID, Artikelbezeichnungen.Artikelbezeichnung AS "
+    "Titel, Artikelgruppen.Artikelgruppe AS Gruppe, Artikelbezeichnungen.Volumen, Artikelbezeichnungen.Gewicht "
+    "FROM (SystemZusammenstellung INNER JOIN Artikelbezeichnungen ON SystemZusammenstellung.ArtikelID = "
+    "Artikelbezeichnungen.ArtikelbezeichnungID) INNER JOIN Artikelgruppen ON Artikelbezeichnungen.ArtikelgruppenID "
+    "= Artikelgruppen.ArtikelgruppenID WHERE SystemZusammenstellung.SystemID = ? AND "
+    "SystemZusammenstellung.HerkunftID = 1 AND SystemZusammenstellung.gelöscht = False "
+    "UNION SELECT SystemZusammenstellung.Anzahl, SystemZusammenstellung.ID, KombiArtikel.KombiArtikelBezeichnung, "
+    "Artikelgruppen.Artikelgruppe, KombiArtikel.Volumen, KombiArtikel.Gewicht FROM (SystemZusammenstellung INNER "
+    "JOIN KombiArtikel ON SystemZusammenstellung.ArtikelID = KombiArtikel.KombiArtikelID) INNER JOIN Artikelgruppen "
+    "ON KombiArtikel.ArtikelgruppenID = Artikelgruppen.ArtikelgruppenID WHERE SystemZusammenstellung.SystemID = ? "
+    "AND SystemZusammenstellung.HerkunftID = 2 AND SystemZusammenstellung.gelöscht = False "
+    "UNION SELECT SystemZusammenstellung.Anzahl, SystemZusammenstellung.ID, Artikel.Artikel, "
+    "ArtikelgruppenEinkauf.Artikelgruppe, Artikel.Volumen, Artikel.Gewicht FROM (SystemZusammenstellung INNER JOIN "
+    "Artikel ON SystemZusammenstellung.ArtikelID = Artikel.ArtikelID) INNER JOIN ArtikelgruppenEinkauf ON "
+    "Artikel.ArtikelgruppenID = ArtikelgruppenEinkauf.ArtikelgruppenID WHERE SystemZusammenstellung.SystemID = ? "
+    "AND SystemZusammenstellung.HerkunftID = 22 AND SystemZusammenstellung.gelöscht = False "
+    "ORDER BY Gruppe, Titel");
+
+// A number text as the engine's Str gave it: a blank before a number that is not negative.
+QString zahltext(long long n)
+{
+    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
+}
+
+QList<QWidget*> systemfelder(const Bestandserfassung& f)
+{
+    return {f.Text22, f.Text26, f.Text41, f.Text40, f.Text44};
+}
+
+} // namespace
+
+long Bestandserfassung::systemID() const
+{
+    return Combo5->currentIndex() < 0 ? 0 : ctl::idAus(Combo5->currentText());
+}
+
+void Bestandserfassung::systemVerbinden()
+{
+    using B = Bestandserfassung;
+    // The boxes keep to their columns.
+    Text22->setMaxLength(30);
+    längeBegrenzen(Text26, 200);
+    längeBegrenzen(Text40, 150);
+    SystemÄndern->setEnabled(false);
+    SystemLöschen->setEnabled(false);
+
+    connect(Combo5, &QComboBox::currentIndexChanged, this, &B::Combo5_Click);
+    connect(SystemNeu, &QAction::triggered, this, &B::SystemNeu_Click);
+    connect(SystemÄndern, &QAction::triggered, this, &B::SystemÄndern_Click);
+    connect(SystemLöschen, &QAction::triggered, this, &B::SystemLöschen_Click);
+    connect(Command20, &QPushButton::clicked, this, &B::Command20_Click);
+    connect(Command19, &QPushButton::clicked, this, &B::Command19_Click);
+    connect(Zubehör[2], &QTableWidget::cellClicked, this, [this] { Zubehör_Click(2); });
+    zubehörVerbinden();
+    angebotVerbinden();
+    for (int i = 3; i <= 4; ++i) connect(Command39[i], &QPushButton::clicked, this, [this, i] { Command39_Click(i); });
+}
+
+// --- list, display ----------------------------------------------------------------
+
+void Bestandserfassung::SystemeAktuell()
+{
+    data::ListeFüllen(Combo5, QStringLiteral("SELECT * FROM Systeme WHERE gelöscht = False ORDER BY SystemName"),
+                      QStringLiteral("SystemName"), kSystemID);
+}
+
+void Bestandserfassung::Systemeclear()
+{
+    for (QWidget* w : QList<QWidget*>{Text22, Text26, Text39, Text38, Text41, Text40, Text44}) feldSetzen(w, QString());
+    leerenBisZweiZeilen(Zubehör[2]);
+}
+
+void Bestandserfassung::SystemAnzeigeDarstellung()
+{
+    for (QWidget* w : systemfelder(*this)) {
+        w->setStyleSheet(kWeiß);
+        w->setEnabled(false);
+    }
+}
+
+void Bestandserfassung::SystemEingabeDarstellung()
+{
+    for (QWidget* w : systemfelder(*this)) {
+        w->setStyleSheet(kHellgelb);
+        w->setEnabled(true);
+    }
+}
+
+// --- loading ----------------------------------------------------------------------
+
+void Bestandserfassung::Combo5_Click()
+{
+    Systemeclear();
+    const long id = systemID();
+    if (id <= 0) return;
+    SystemÄndern->setEnabled(true);
+    SystemLöschen->setEnabled(true);
+    const Wert k(static_cast<std::int32_t>(id));
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Systeme WHERE SystemID = ?"), {k});
+        if (!rs.eof()) {
+            Text22->setText(rs.feld(QStringLiteral("SystemName")).alsText());
+            ctl::setzeText(Text26, rs.feld(QStringLiteral("Systembeschreibung")).alsText());
+            Text41->setText(formatZahl(rs.feld(QStringLiteral("Systempreis")).alsDouble(), 2));
+            Text44->setText(formatZahl(rs.feld(QStringLiteral("Kosten")).alsDouble(), 2));
+            ctl::setzeText(Text40, rs.feld(QStringLiteral("Rechnungstext")).alsText());
+        }
+        leerenBisZweiZeilen(Zubehör[2]);
+        double gewicht = 0;
+        double volumen = 0;
+        auto z = db().öffneRecordset(kZusammenstellung, {k, k, k});
+        if (!z.eof()) {
+            // Drawn once, when every row stands.
+            Zubehör[2]->setUpdatesEnabled(false);
+            QString vorige;
+            for (; !z.eof(); z.nächsterDatensatz()) {
+                const QString gruppe = z.feld(QStringLiteral("Gruppe")).alsText();
+                if (gruppe != vorige) {
+                    Zubehör[2]->zeileHinzufügen(QStringLiteral(" \t") + gruppe);
+                    const int r = Zubehör[2]->zeilen() - 1;
+                    for (int s = 0; s < 4; ++s) Zubehör[2]->setzeHintergrund(r, s, kGrau);
+                    vorige = gruppe;
+                }
+                const long long anzahl = z.feld(0).alsGanzzahl();
+                Zubehör[2]->zeileHinzufügen(zahltext(anzahl) + QLatin1Char('\t') + z.feld(2).alsText() +
+                                            QLatin1Char('\t') + zahltext(z.feld(1).alsGanzzahl()));
+                const Wert v = z.feld(QStringLiteral("Volumen"));
+                const Wert g = z.feld(QStringLiteral("Gewicht"));
+                if (!v.istNull()) volumen += double(anzahl) * v.alsDouble();
+                if (!g.istNull()) gewicht += double(anzahl) * g.alsDouble();
+            }
+            Zubehör[2]->setUpdatesEnabled(true);
+            Text39->setText(formatZahl(gewicht, 2));
+            Text38->setText(formatZahl(volumen, 2));
+        }
+        db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = ? WHERE SystemID = ?"), {gewicht, k});
+    } catch (const DbFehler& f) {
+        Zubehör[2]->setUpdatesEnabled(true);
+        fehlerZeigen(f);
+    }
+    Grid1Aktuell(id, 3);
+    Command39[2]->setEnabled(true);
+    Command21[1]->setEnabled(true);
+    Command39[3]->setEnabled(comb->currentIndex() >= 0);
+    Command39[4]->setEnabled(Combo2->currentIndex() >= 0);
+}
+
+// --- entry ------------------------------------------------------------------------
+
+void Bestandserfassung::SystemNeu_Click()
+{
+    if (!schreibrecht()) return;
+    menutod();
+    Combo5->setCurrentIndex(-1);
+    Systemeclear();
+    leerenBisZweiZeilen(Grid1[2]);
+    SystemÄnderung = false;
+    systemÄnderungID_ = 0;
+    SystemEingabeDarstellung();
+    Frame2[2]->show();
+    Frame2[2]->raise();
+    Text22->setFocus();
+}
+
+void Bestandserfassung::SystemÄndern_Click()
+{
+    if (!schreibrecht()) return;
+    const long id = systemID();
+    if (id <= 0) return;
+    try {
+        if (core::GetSperrinhaber(kSysteme, kSystemID, static_cast<std::int32_t>(id)) != QStringLiteral("0")) {
+            StatusBar1->setzeText(3, QStringLiteral("Systemgesperrt"));
+            return;
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    // The entry opens only with the row held by this workstation.
+    if (!sperreNehmen(kSysteme, kSystemID, id)) {
+        StatusBar1->setzeText(3, QStringLiteral("Systemgesperrt"));
+        return;
+    }
+    StatusBar1->setzeText(3, QString());
+    SystemEingabeDarstellung();
+    Frame2[2]->show();
+    Frame2[2]->raise();
+    knöpfeSetzen(Command20, Command19);
+    menutod();
+    SystemÄnderung = true;
+    systemÄnderungID_ = id;
+    StatusBar1->setzeText(3, QStringLiteral("System in Bearbeitung"));
+}
+
+void Bestandserfassung::Command20_Click()
+{
+    if (Text22->text().trimmed().isEmpty()) {
+        dialogs::meldung(QStringLiteral("Kein Systemname eingegeben!"), dialogs::Knöpfe::ok, dialogs::Symbol::keins,
+                         kWächter);
+        Text22->setFocus();
+        return;
+    }
+    long id = SystemÄnderung ? systemÄnderungID_ : 0;
+    if (SystemÄnderung && id <= 0) return;  // never a change without its row
+    if (feldtext(Text26).isEmpty()) ctl::setzeText(Text26, QStringLiteral(" "));
+    if (feldtext(Text40).isEmpty()) ctl::setzeText(Text40, QStringLiteral(" "));
+    try {
+        Transaktion t(db());
+        if (!SystemÄnderung) {
+            // Claimed under the file's write lock: no other workstation takes
+            // the same deleted row meanwhile.
+            const Wert frei = db().einzelwert(
+                QStringLiteral("SELECT TOP 1 SystemID FROM Systeme WHERE gelöscht = True ORDER BY SystemID"));
+            if (!frei.istNull()) {
+                id = static_cast<long>(frei.alsGanzzahl());
+            } else {
+                db().ausführen(QStringLiteral("INSERT INTO Systeme (SystemName, gelöscht) VALUES (?, False)"),
+                               {Text22->text().trimmed()});
+                id = static_cast<long>(db().letzteId());
+            }
+        }
+        const int geändert = db().ausführen(
+            QStringLiteral("UPDATE Systeme SET SystemName = ?, Systembeschreibung = ?, Systempreis = ?, Kosten = ?, "
+                           "gelöscht = False, Rechnungstext = ? WHERE SystemID = ?"),
+            {Text22->text().trimmed(), feldtext(Text26), data::GetZahlwert(Text41->text()),
+             data::GetZahlwert(Text44->text()), feldtext(Text40), static_cast<std::int32_t>(id)});
+        if (geändert != 1)
+            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
+                           QStringLiteral("Das System ist nicht mehr vorhanden."));
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        // Nothing stored: the entry stays open with what was typed.
+        fehlerZeigen(f);
+        return;
+    }
+    Command19_Click();
+    SystemeAktuell();
+    eintragWählen(Combo5, id);
+}
+
+void Bestandserfassung::Command19_Click()
+{
+    core::EigeneSperrenFreigeben(kSysteme);
+    SystemAnzeigeDarstellung();
+    Frame2[2]->hide();
+    knöpfeSetzen(nullptr, nullptr);
+    systemÄnderungID_ = 0;
+    menuwach();
+}
+
+// --- deleting ---------------------------------------------------------------------
+
+void Bestandserfassung::SystemLöschen_Click()
+{
+    if (!schreibrecht()) return;
+    const long id = systemID();
+    if (id <= 0) return;
+    const Wert k(static_cast<std::int32_t>(id));
+    try {
+        if (core::GetSperrinhaber(kSysteme, kSystemID, k) != QStringLiteral("0")) {
+            StatusBar1->setzeText(3, QStringLiteral("System gesperrt"));
+            return;
+        }
+        StatusBar1->setzeText(3, QString());
+        const long angebote = db().einzelwert(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE "
+                                                             "ArtikelbezeichnungID = ? AND HerkunftID = 3 AND "
+                                                             "gelöscht = False"),
+                                              {k})
+                                  .alsGanzzahl();
+        if (angebote > 0) {
+            dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
+                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            return;
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    if (dialogs::meldung(QStringLiteral("System wirklich löschen!"), dialogs::Knöpfe::okAbbrechen,
+                         dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ok)
+        return;
+    try {
+        Transaktion t(db());
+        db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
+        db().ausführen(QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?"), {k});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    SystemeAktuell();
+    Combo5_Click();
+}
+
+// --- contents ---------------------------------------------------------------------
+
+void Bestandserfassung::Command39_Click(int index)
+{
+    if (index < 3) {
+        angebotsrahmenÖffnen(index);
+        return;
+    }
+    const long system = systemID();
+    QComboBox* liste = index == 3 ? comb : Combo2;
+    const std::int16_t art = index == 3 ? 2 : 1;
+    if (system <= 0 || liste->currentIndex() < 0) return;
+    const long item = ctl::idAus(liste->currentText());
+    if (item <= 0) return;
+    if (!schreibrecht()) return;
+    menutod();
+    Datensatzänderung = false;
+    const auto antwort = dialogs::eingabe(QStringLiteral("Wieviele \n") + ctl::kurztextAus(liste->currentText()).trimmed() +
+                                              QStringLiteral("\nsollen dem System hinzugefügt werden?"),
+                                          kVorbix, QStringLiteral("1"));
+    if (!antwort || antwort->isEmpty()) {
+        menuwach();
+        return;
+    }
+    const auto neu = anzahlLesen(*antwort);
+    if (!neu) {
+        menuwach();
+        return;
+    }
+    long zeile = 0;
+    std::int16_t anzahl = 0;
+    try {
+        Transaktion t(db());
+        const Wert s(static_cast<std::int32_t>(system));
+        const Wert a(static_cast<std::int32_t>(item));
+        const Wert gefunden = db().einzelwert(QStringLiteral("SELECT TOP 1 ID FROM SystemZusammenstellung WHERE "
+                                                             "SystemID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                             "ORDER BY ID"),
+                                              {s, a, art});
+        long long summe = *neu;
+        if (!gefunden.istNull()) {
+            zeile = static_cast<long>(gefunden.alsGanzzahl());
+            summe += db().einzelwert(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"),
+                                     {static_cast<std::int32_t>(zeile)})
+                         .alsGanzzahl();
+        }
+        if (!anzahlPasst(summe)) {
+            menuwach();
+            return;  // the transaction is taken back unwritten
+        }
+        anzahl = static_cast<std::int16_t>(summe);
+        if (zeile == 0) {
+            db().ausführen(QStringLiteral("INSERT INTO SystemZusammenstellung (SystemID, gelöscht) VALUES (?, False)"),
+                           {s});
+            zeile = static_cast<long>(db().letzteId());
+        }
+        // A line found as an accessory line becomes a line of its own.
+        db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET SystemID = ?, Anzahl = ?, ArtikelID = ?, "
+                                      "HerkunftID = ?, gesperrt = '0', zuID = 0, gelöscht = False WHERE ID = ?"),
+                       {s, anzahl, a, art, static_cast<std::int32_t>(zeile)});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        menuwach();
+        return;
+    }
+    Zubehörholen(zeile, item, art, anzahl);
+    Combo5_Click();
+    menuwach();
+}
+
+void Bestandserfassung::Zubehör_Click(int index)
+{
+    if (index < 2) {
+        zubehörrahmenAusZeile(index);
+        return;
+    }
+    ctl::Gitter* g = Zubehör[2];
+    const int zeile = g->zeile();
+    if (zeile < 2 || zeile >= g->zeilen()) return;
+    if (!schreibrecht()) return;
+    menutod();
+    Datensatzänderung = true;
+    struct Ende {
+        Bestandserfassung* f;
+        ~Ende()
+        {
+            f->menuwach();
+            f->Datensatzänderung = false;
+        }
+    } ende{this};
+    if (g->hintergrund(zeile, 0) == kGrau) return;
+    const long id = g->text(zeile, 2).trimmed().toLong();
+    if (id <= 0) return;
+    const auto antwort = dialogs::eingabe(QStringLiteral("Neue Anzahl eingeben"), kVorbix, g->text(zeile, 0));
+    if (!antwort || antwort->isEmpty()) return;
+    if (*antwort == QStringLiteral("0")) {
+        try {
+            // The line with every line booked under it, and under those in turn.
+            Transaktion t(db());
+            std::set<long> weg{id};
+            QList<long> offen{id};
+            while (!offen.isEmpty()) {
+                const long oben = offen.takeFirst();
+                auto rs = db().öffneRecordset(QStringLiteral("SELECT ID FROM SystemZusammenstellung WHERE zuID = ?"),
+                                              {static_cast<std::int32_t>(oben)});
+                for (; !rs.eof(); rs.nächsterDatensatz()) {
+                    const long unten = static_cast<long>(rs.feld(0).alsGanzzahl());
+                    if (weg.insert(unten).second) offen << unten;
+                }
+            }
+            for (long w : weg)
+                db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE ID = ?"),
+                               {static_cast<std::int32_t>(w)});
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+            return;
+        }
+        Combo5_Click();
+        return;
+    }
+    const auto neu = anzahlLesen(*antwort);
+    if (!neu || !anzahlPasst(*neu)) return;
+    const auto anzahl = static_cast<std::int16_t>(*neu);
+    std::int32_t artikel = 0;
+    std::int16_t art = 0;
+    try {
+        Transaktion t(db());
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT ArtikelID, HerkunftID FROM SystemZusammenstellung WHERE ID = ?"),
+            {static_cast<std::int32_t>(id)});
+        if (!rs.eof()) {
+            artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            art = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
+            db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ?"),
+                           {anzahl, static_cast<std::int32_t>(id)});
+        }
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    // A line removed meanwhile by another workstation: only the reload.
+    if (artikel > 0 && anzahl > 0) Zubehörholen(id, artikel, art, anzahl);
+    Combo5_Click();
+}
+
+// --- the accessories of a line --------------------------------------------------------
+
+namespace {
+
+struct Zubehörteil {
+    std::int32_t id;
+    std::int16_t art;
+    long long anzahl;
+};
+
+// Fills the booking window with the article and its accessories for `anzahl` pieces.
+void übergabeFüllen(ctl::Fenster* buchen, long zeile, long artikel, int art, std::int16_t anzahl,
+                    const QList<Zubehörteil>& teile, bool änderung)
+{
+    buchen->setProperty("Quelle", QStringLiteral("Bestandserfassung"));
+    buchen->setProperty("zuID", static_cast<qlonglong>(zeile));
+    if (auto* r = buchen->findChild<QWidget*>(QStringLiteral("Frame1"))) r->hide();
+    std::int32_t id = static_cast<std::int32_t>(artikel);
+    std::int16_t herkunft = static_cast<std::int16_t>(art);
+    beschriftungSetzen(buchen, QStringLiteral("Label2"), data::GetArtikelbezeichnung(id, herkunft));
+    const QString preis = formatZahl(data::GetStandardpreis(static_cast<std::int32_t>(artikel),
+                                                            static_cast<std::int16_t>(art)),
+                                     2);
+    beschriftungSetzen(buchen, QStringLiteral("Label7"), preis);
+    for (int i = 0; i < 3; ++i)
+        if (auto* c = buchen->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i))) c->setChecked(i == 0);
+    beschriftungSetzen(buchen, QStringLiteral("Label11"), QString::number(anzahl));
+    double jeStück = 0;
+    auto* tabelle = buchen->findChild<ctl::Gitter*>(QStringLiteral("Zubehörtabelle"));
+    for (const Zubehörteil& t : teile) {
+        std::int32_t tid = t.id;
+        std::int16_t tart = t.art;
+        const double p = data::GetStandardpreis(t.id, t.art);
+        const long long stück = t.anzahl * anzahl;
+        if (tabelle)
+            tabelle->zeileHinzufügen(zahltext(stück) + QLatin1Char('\t') + data::GetArtikelbezeichnung(tid, tart) +
+                                     QLatin1Char('\t') + formatZahl(p, 2) + QLatin1Char('\t') +
+                                     formatZahl(double(stück) * p, 2) + QLatin1Char('\t') + zahltext(t.id) +
+                                     QLatin1Char('\t') + zahltext(t.art));
+        jeStück += double(t.anzahl) * p;
+    }
+    beschriftungSetzen(buchen, QStringLiteral("Label8"), formatZahl(jeStück, 2));
+    beschriftungSetzen(buchen, QStringLiteral("Label9"), formatZahl(jeStück + data::GetZahlwert(preis), 2));
+    beschriftungSetzen(buchen, QStringLiteral("Label1"), QStringLiteral("Für ") + zahltext(anzahl) +
+                                                             QStringLiteral(" Stück"));
+    buchen->setProperty("Ändernflag", änderung ? QStringLiteral("True") : QStringLiteral("False"));
+    if (auto* k = buchen->findChild<QWidget*>(QStringLiteral("Command1"))) k->setFocus();
+}
+
+} // namespace
+
+
+void Bestandserfassung::Zubehörholen(long zeile, long artikel, int art, std::int16_t anzahl)
+{
+    QList<Zubehörteil> teile;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Zubehör WHERE "
+                                                     "zuArtikelID = ? AND zuHerkunftID = ? AND gelöscht = False"),
+                                      {static_cast<std::int32_t>(artikel), static_cast<std::int16_t>(art)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            teile << Zubehörteil{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
+                          static_cast<std::int16_t>(rs.feld(1).alsGanzzahl()), rs.feld(2).alsGanzzahl()};
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    if (teile.isEmpty()) return;
+    // A row count the booking could not store is refused before anything opens.
+    for (const Zubehörteil& t : teile)
+        if (!anzahlPasst(t.anzahl * anzahl)) return;
+    // The booking window comes with the order booking; until then nothing opens.
+    ctl::Fenster* buchen = ctl::fenster(QStringLiteral("ZubehörBuchen"));
+    if (!buchen) return;
+    buchen->show();
+    buchen->raise();
+    try {
+        übergabeFüllen(buchen, zeile, artikel, art, anzahl, teile, Datensatzänderung);
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+}
 } // namespace stock

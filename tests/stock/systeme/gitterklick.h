@@ -1,0 +1,17 @@
+#pragma once
+// A mouse click on a grid cell, as a user clicks it.
+#include "platform/controls/gitter.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace bestandtest {
+
+inline void zelleKlicken(platform::controls::Gitter* g, int zeile, int spalte)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(zeile, spalte)).center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+} // namespace bestandtest
