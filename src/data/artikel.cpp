@@ -211,7 +211,8 @@ std::int32_t GetVerkaufsArtikelgruppenID2(std::int32_t artikelID) { return GetVe
 double GetStandardpreis(std::int32_t id, std::int16_t herkunft)
 {
     const auto w = artikelfeld(id, herkunft, {{1, "Preis"}, {2, "KombinationsPreis"}, {22, "VK"}});
-    return w ? lesen::zahl(*w) : 0;
+    // No price stored (a sale article without VK) gives 0, as an unknown record does.
+    return w && !w->istNull() ? w->alsDouble() : 0;
 }
 
 QString GetHersteller(std::int32_t artikelID)

@@ -176,6 +176,9 @@ TEST_F(DatenArtikelwerte, PreiseBarcodesUndKombinationen)
     EXPECT_DOUBLE_EQ(data::GetStandardpreis(koffer, 2), 40);
     EXPECT_DOUBLE_EQ(data::GetStandardpreis(gaffa, 22), 9.9);
     EXPECT_DOUBLE_EQ(data::GetStandardpreis(999, 2), 0);
+    // A sale article without a price gives 0 and no failure.
+    const auto ohnePreis = einfügen("Artikel", {{"Artikel", "Kabelbinder"}, {"ArtikelgruppenID", 4}});
+    EXPECT_DOUBLE_EQ(data::GetStandardpreis(ohnePreis, 22), 0);
 
     EXPECT_TRUE(data::istBarcodeErforderlich(scheinwerfer, 1));
     EXPECT_FALSE(data::istBarcodeErforderlich(koffer, 2));
