@@ -494,16 +494,7 @@ bool Adressenerfassung::Speichern_Click()
 
 // --- leaving the window --------------------------------------------------------
 
-namespace {
-
-void zeigen(QWidget* f)
-{
-    f->show();
-    f->raise();
-    f->activateWindow();
-}
-
-} // namespace
+using platform::controls::zeigen;
 
 void Adressenerfassung::Schließen_Click()
 {

@@ -202,12 +202,7 @@ bool vorschauSichtbar()
     return ctl::istGeladen(QStringLiteral("Druckvorsch")) && ctl::fenster(QStringLiteral("Druckvorsch"))->isVisible();
 }
 
-void zeigen(ctl::Fenster* f)
-{
-    f->show();
-    f->raise();
-    f->activateWindow();
-}
+using platform::controls::zeigen;
 
 // Hides a menu entry of a loaded window that leads back to where that window
 // was opened from.

@@ -167,12 +167,7 @@ namespace {
 
 const QString kSchaltzentrale = QStringLiteral("Schaltzentrale");
 
-void zeigen(QWidget* f)
-{
-    f->show();
-    f->raise();
-    f->activateWindow();
-}
+using platform::controls::zeigen;
 
 // The tables whose locks the menu ways out release, in this order.
 const QStringList& sperrtabellen()

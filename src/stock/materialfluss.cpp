@@ -47,12 +47,7 @@ const char* const kFlags[10] = {"Artikellöschen",        "nichteinsetzbaranzeig
                                 "Zielcontaineranzeigen", "Abholeranzeigen",      "Containerprüfen",
                                 "Kombinationenprüfen"};
 
-void zeigen(QWidget* f)
-{
-    f->show();
-    f->raise();
-    f->activateWindow();
-}
+using platform::controls::zeigen;
 
 // Mark column of the heading station k, and the link column beside it.
 int markspalte(int k) { return 4 + 2 * k; }

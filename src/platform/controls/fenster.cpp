@@ -285,4 +285,11 @@ void alleFensterVerwerfen()
         delete f.data();
 }
 
+void zeigen(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
 } // namespace platform::controls

@@ -112,5 +112,7 @@ bool istGeladen(const QString& name);
 // Destroys every window made by the registry without their unload events
 // (the end of the program, and between tests).
 void alleFensterVerwerfen();
+// Brings a window to the front: shown, raised and made the active window.
+void zeigen(QWidget* fenster);
 
 } // namespace platform::controls
