@@ -1,5 +1,7 @@
 #include "umgebung.h"
 
+#include "fensterumgebung/fensterdatenbank.h"
+
 #include "support/datenbank.h"
 
 #include "orders/auftragserfassung.h"
@@ -27,18 +29,7 @@ namespace ctl = platform::controls;
 
 void MitAdressfenster::SetUp()
 {
-    ASSERT_TRUE(ordner.isValid());
-    platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
-    ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-    auto& z = core::zustand();
-    z.Datenpfad = ordner.path();
-    z.Arbeitsplatzname = QStringLiteral("PLATZ1");
-    z.StandortID = 2;
-    z.Datenbankversion = 1;  // as the start-up writes it for a new workstation
-    dialoge->eingabeBeantworten(ordner.path(), QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
-    schema::DatenbankAnlegen();
-    ASSERT_TRUE(db().istOffen());
-    upgrade::DatenbankAktualisieren();
+    ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
     ASSERT_TRUE(dialoge.prüfen());
     dialoge->leeren();
 
@@ -49,10 +40,7 @@ void MitAdressfenster::SetUp()
 
 void MitAdressfenster::TearDown()
 {
-    ctl::alleFensterVerwerfen();
-    core::zustandZurücksetzen();
-    ctl::setzeBildschirm(std::nullopt);
-    platform::settings::setzeOrdner(QString());
+    testumgebung::fensterdatenbankAufräumen();
 }
 
 Verbindung& MitAdressfenster::db() { return core::zustand().Datenbank; }

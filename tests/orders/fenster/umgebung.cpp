@@ -1,5 +1,7 @@
 #include "umgebung.h"
 
+#include "fensterumgebung/fensterdatenbank.h"
+
 #include "support/datenbank.h"
 
 #include "core/zustand.h"
@@ -21,18 +23,7 @@ namespace ctl = platform::controls;
 
 void MitAuftragsfenster::SetUp()
 {
-    ASSERT_TRUE(ordner.isValid());
-    platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
-    ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
-    auto& z = core::zustand();
-    z.Datenpfad = ordner.path();
-    z.Arbeitsplatzname = QStringLiteral("PLATZ1");
-    z.StandortID = 2;
-    z.Datenbankversion = 1;
-    dialoge->eingabeBeantworten(ordner.path(), QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
-    schema::DatenbankAnlegen();
-    ASSERT_TRUE(db().istOffen());
-    upgrade::DatenbankAktualisieren();
+    ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
     ctl::alleFensterVerwerfen();  // the creators loaded the order window for their queries
     ASSERT_TRUE(data::BestandstabelleAufbauen());
     ASSERT_TRUE(dialoge.prüfen());
@@ -43,10 +34,7 @@ void MitAuftragsfenster::SetUp()
 
 void MitAuftragsfenster::TearDown()
 {
-    ctl::alleFensterVerwerfen();
-    core::zustandZurücksetzen();
-    ctl::setzeBildschirm(std::nullopt);
-    platform::settings::setzeOrdner(QString());
+    testumgebung::fensterdatenbankAufräumen();
 }
 
 Verbindung& MitAuftragsfenster::db() { return core::zustand().Datenbank; }

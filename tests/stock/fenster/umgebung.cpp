@@ -1,5 +1,7 @@
 #include "umgebung.h"
 
+#include "fensterumgebung/fensterdatenbank.h"
+
 #include "support/datenbank.h"
 
 #include "addresses/weitere_fenster.h"
@@ -36,18 +38,8 @@ QString sperrtext(const QString& inhaber)
 
 void MitBestandsfenster::SetUp()
 {
-    ASSERT_TRUE(ordner.isValid());
-    platform::settings::setzeOrdner(pfad(QStringLiteral("einstellungen")));
-    ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
+    ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
     auto& z = core::zustand();
-    z.Datenpfad = ordner.path();
-    z.Arbeitsplatzname = QStringLiteral("PLATZ1");
-    z.StandortID = 2;
-    z.Datenbankversion = 1;
-    dialoge->eingabeBeantworten(ordner.path(), QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
-    schema::DatenbankAnlegen();
-    ASSERT_TRUE(db().istOffen());
-    upgrade::DatenbankAktualisieren();
     data::BestandstabelleAufbauen();
     ASSERT_TRUE(dialoge.prüfen());
     dialoge->leeren();
@@ -68,9 +60,7 @@ void MitBestandsfenster::TearDown()
 {
     ctl::alleFensterVerwerfen();
     zweite_.schließen();
-    core::zustandZurücksetzen();
-    ctl::setzeBildschirm(std::nullopt);
-    platform::settings::setzeOrdner(QString());
+    testumgebung::fensterdatenbankAufräumen();
 }
 
 Verbindung& MitBestandsfenster::db() { return core::zustand().Datenbank; }
