@@ -1,5 +1,6 @@
 #include "data/lesen.h"
 
+#include "core/geld.h"
 #include "core/zustand.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,7 @@ namespace data::lesen {
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
-double währung(double betrag) { return std::round(betrag * 10000.0) / 10000.0; }
+double währung(double betrag) { return core::währung(betrag); }
 
 using platform::db::DbFehler;
 using platform::db::Wert;

@@ -3,6 +3,7 @@
 // the ways out of the window.
 #include "stock/bestandserfassung.h"
 
+#include "core/geld.h"
 #include "data/listen.h"
 #include "data/personal.h"
 #include "data/zahlwert.h"
@@ -145,15 +146,7 @@ QString zahlSchlicht(double wert)
     return ort.toString(wert, 'g', 15);
 }
 
-QString formatZahl(double wert, int stellen)
-{
-    // Halves away from zero, as the display format rounds.
-    const double faktor = std::pow(10.0, stellen);
-    const double gerundet = std::round(wert * faktor) / faktor;
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(gerundet == 0 ? 0.0 : gerundet, 'f', stellen);
-}
+QString formatZahl(double wert, int stellen) { return core::betragText(wert, stellen); }
 
 QString gespeicherterBarcode(const QString& getippt)
 {

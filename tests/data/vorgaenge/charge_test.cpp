@@ -311,7 +311,8 @@ TEST_F(DatenCharge, Stammdaten)
     EXPECT_EQ(fehlernummerVon([&] { data::GetMengeneinheitsID(4711); }), fn::KeinAktuellerDatensatz);
     EXPECT_EQ(data::GetMasseinheit(4), QStringLiteral("m²"));
     EXPECT_EQ(data::GetMasseinheit(99), QString());
-    EXPECT_DOUBLE_EQ(data::GetLetzterEinkaufspreis(voll), 7.1235);
+    // 7.12345 is stored as Currency: the half goes to the even neighbour.
+    EXPECT_DOUBLE_EQ(data::GetLetzterEinkaufspreis(voll), 7.1234);
     EXPECT_DOUBLE_EQ(data::GetLetzterEinkaufspreis(leer), 0);
 
     const QLocale vorher;
