@@ -68,8 +68,10 @@ bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
             core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
             return false;
         }
-        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ? WHERE AuftragNr = ?"),
-                       {adrNr(), auftragNr});
+        // Another customer clears the order's contact person, who belongs to the previous one.
+        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Ansprech = IIf(AdressenID = ?, Ansprech, 0), "
+                                      "AdressenID = ? WHERE AuftragNr = ?"),
+                       {adrNr(), adrNr(), auftragNr});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);  // the order keeps its customer
         return false;

@@ -337,8 +337,7 @@ void Auftragserfassung::aufbauen()
     Frame21 = rahmen(fläche, QStringLiteral("Frame21"), QString(), 10680, 11190, 4515, 2700);
 
     // --- inline panels --------------------------------------------------------
-    Frame2 = rahmen(fläche, QStringLiteral("Frame2"), QString(), 15300, 585, 4000, 4200, true);
-    beschriftung(Frame2, QStringLiteral("Auswahl durch Doppelclick"), 120, 270, 3700);
+    Frame2 = rahmen(fläche, QStringLiteral("Frame2"), QString(), 15300, 585, 4005, 6570, true);
     Frame4 = rahmen(fläche, QStringLiteral("Frame4"), QStringLiteral("offene Beträge"), 15300, 585, 14000, 6000, true);
     offeneRechnungen = neu<ctl::Gitter>(Frame4, QStringLiteral("offeneRechnungen"), 120, 300, 13760, 5000);
     Frame12 = rahmen(fläche, QStringLiteral("Frame12"), QStringLiteral("Identifizieren Sie sich"), 15300, 585, 3600, 1800, true);
@@ -359,6 +358,9 @@ void Auftragserfassung::aufbauen()
     for (int i = 0; i < 5; ++i) StatusBar1->setzeBreite(i + 1, breiten[i]);
     Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);
     Timer1->setInterval(2000);
+
+    auswahlAufbauen();
+    zahlungenAufbauen();
 }
 
 void Auftragserfassung::gitterEinrichten()

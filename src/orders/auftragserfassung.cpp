@@ -152,8 +152,6 @@ void Auftragserfassung::verbinden()
 {
     using A = Auftragserfassung;
     connect(AuftragNr, &ctl::Beschriftung::textGeaendert, this, &A::AuftragNr_Change);
-    connect(AdressenID, &QLineEdit::textChanged, this, &A::kundenfelderFüllen);
-    connect(SaalNr, &QLineEdit::textChanged, this, &A::saalfelderFüllen);
     connect(Timer1, &QTimer::timeout, this, &A::Timer1_Timer);
 
     connect(DateiSchließen, &QAction::triggered, this, &A::DateiSchließen_Click);
@@ -190,6 +188,8 @@ void Auftragserfassung::verbinden()
     connect(Combo3, &QComboBox::currentIndexChanged, this, &A::Combo3_Click);
     connect(Command30, &QPushButton::clicked, this, &A::Command30_Click);
     connect(Command31, &QPushButton::clicked, this, &A::Command31_Click);
+    zuordnungenVerbinden();
+    zahlungenVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------
@@ -351,17 +351,6 @@ bool Auftragserfassung::anderenAuftragÖffnen(long n)
 
 namespace {
 
-// A failing step of the load shows its text and number; the load goes on.
-template <class Schritt>
-void ladeschritt(Schritt&& s)
-{
-    try {
-        s();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
-    }
-}
-
 void ankreuzen(QCheckBox* c, const Wert& w) { c->setChecked(w.alsBool()); }
 
 } // namespace
@@ -514,32 +503,6 @@ QList<Feldspalte> Auftragserfassung::saalfelder() const
             {"SaalTelefon", Telefon, "Telefon (Ort)"}};
 }
 
-void Auftragserfassung::kundenfelderFüllen()
-{
-    ladeschritt([&] {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Adressen WHERE AdressenID = ?"), {adressenNr()});
-        if (rs.eof()) return;
-        for (const Feldspalte& f : kundenfelder()) f.feld->setText(rs.feld(QString::fromUtf8(f.spalte)).alsGetrimmterText());
-        Anrede->setText(rs.feld(QStringLiteral("Firma")).alsGetrimmterText());
-        AdressenZahlung->setText(rs.feld(QStringLiteral("Zahlung")).alsGetrimmterText());
-        ctl::setzeText(AdressenText, rs.feld(QStringLiteral("Text")).alsGetrimmterText());
-    });
-    Geändert[1] = false;
-    aktuellenAuftragFüllen();
-}
-
-void Auftragserfassung::saalfelderFüllen()
-{
-    ladeschritt([&] {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Säle WHERE SaalNr = ?"), {saalNr()});
-        if (rs.eof()) return;
-        for (const Feldspalte& f : saalfelder()) f.feld->setText(rs.feld(QString::fromUtf8(f.spalte)).alsGetrimmterText());
-        Anfahrt->setText(rs.feld(QStringLiteral("Anfahrt (km)")).alsText());
-    });
-    Geändert[2] = false;
-    aktuellenAuftragFüllen();
-}
-
 void Auftragserfassung::aktuellenAuftragFüllen()
 {
     auto& a = core::aktuellerAuftrag();
@@ -591,9 +554,9 @@ void registrieren()
     auto fenster = [] { return auftragsfenster(); };
     core::Auftragsaktionen a;
     a.öffnen = [fenster](std::int32_t n) { return fenster()->anderenAuftragÖffnen(n); };
-    a.kundeSetzen = [fenster](std::int32_t id) { fenster()->zuordnungSetzen(QStringLiteral("AdressenID"), id); };
-    a.saalSetzen = [fenster](std::int32_t id) { fenster()->zuordnungSetzen(QStringLiteral("SaalNr"), id); };
-    a.ansprechSetzen = [fenster](std::int32_t id) { fenster()->zuordnungSetzen(QStringLiteral("Ansprech"), id); };
+    a.kundeSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("AdressenID"), id); };
+    a.saalSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("SaalNr"), id); };
+    a.ansprechSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("Ansprech"), id); };
     a.speichern = [fenster] { return fenster()->Speichern(); };
     a.sperren = [fenster] { fenster()->Auftrsafe(); };
     a.freigeben = [fenster] { fenster()->Auftrfrei(); };

@@ -13,6 +13,7 @@
 // open an order through core::auftragÖffnen, which saves first.
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -214,9 +215,6 @@ public:
     // stays) when the save refused.
     bool anderenAuftragÖffnen(long auftragNr);
     void AuftragNr_Change();
-    // Shows the customer of the current order again after its AdressenID was
-    // written into the order's row (the address window's hand-over does so).
-    void kundenfelderFüllen();
 
     // --- lifecycle ------------------------------------------------------------
     void menutod();
@@ -275,8 +273,47 @@ public:
     // shown): may the user change the order now?
     bool änderungErlaubt();
     // Writes a new customer ("AdressenID"), venue ("SaalNr") or contact
-    // person ("Ansprech") into the current order and shows it.
-    void zuordnungSetzen(const QString& spalte, long id);
+    // person ("Ansprech") into the current order at once, under the write
+    // right and the order's lock, and shows it; a new customer clears the
+    // contact person. Typed customer or venue fields are saved first. False
+    // when a check, that save or the write refused (nothing changed).
+    [[nodiscard]] bool zuordnungSetzen(const QString& spalte, long id);
+
+    // --- customer, contact person and venue of the order ----------------------
+    // The choice panel Frame2 serves three modes (its Tag): "Kunde",
+    // "Ansprech" and "Venue". While a contact person is shown (AbteilungID
+    // not "0") the customer fields show its data and are read-only; the info
+    // text AdressenText is read-only always.
+    QListWidget* List2 = nullptr;
+    QLabel* Label5 = nullptr;            // "Auswahl durch Doppelclick"
+    QPushButton* Command5 = nullptr;     // "Abbrechen"
+    void AdressenID_Change();
+    void AbteilungID_Change();
+    void SaalNr_Change();
+    void Kundenauswahl_Click();
+    void Command4_Click();
+    void SaalAuswahl_Click();
+    void List2_DblClick();
+    void List2_KeyPress(int taste);
+    void Command5_Click();
+    void Adressesuchen_Click();
+    void Saalsuche_Click();
+    void AdressenTextAnzeigen_Click();
+    void AdressenTextSchließen_Click();
+    void Text8_DblClick();
+
+    // --- open invoices and payments (Frame4) -----------------------------------
+    QPushButton* Command14 = nullptr;    // "als bezahlt &markieren"
+    QPushButton* Command33 = nullptr;    // "&Teilzahlung"
+    QPushButton* Command32 = nullptr;    // "&Auftrag anzeigen"
+    QPushButton* Command13 = nullptr;    // "&Schliessen"
+    void AnsichtOffene_Click();
+    void offeneRechnungenaktuell();
+    void offeneRechnungen_Click(int zeile);
+    void Command14_Click();
+    void Command33_Click();
+    void Command32_Click();
+    void Command13_Click();
 
 protected:
     void Form_Load() override;
@@ -309,7 +346,19 @@ private:
     bool fremdGesperrt(const QString& tabelle, const QString& spalte, long id);
     void tageSetzen();
     void aktuellenAuftragFüllen();
-    void saalfelderFüllen();
+    void auswahlAufbauen();
+    void zahlungenAufbauen();
+    void zuordnungenVerbinden();
+    void zahlungenVerbinden();
+    void auswahlÖffnen(const QString& modus);
+    // Shows the address (Adressen) or contact person (Abteilungen) row in the customer fields.
+    void kundenfelderZeigen(const QString& tabelle, const QString& schlüssel, long id);
+    void kundenfelderSchützen(bool nurLesen);
+    // Writes the payment into the order only while its open amount is still
+    // the one listed; false when it was not (reported, the list refilled).
+    bool zahlungBuchen(const QString& zuweisung, const QList<platform::db::Wert>& werte);
+    QList<platform::db::Wert> offenGelistet_;  // offen of each listed order, as read (from row 2)
+    int markiert_ = -1;                        // the marked row of offeneRechnungen
     void sprachlisteFüllen(long sprachID);
     void sprachvorgabeSetzen(long sprachID);
     void zeigenNach(const QString& name, bool zuerstVerbergen, const std::function<void(QWidget*)>& danach = {});

@@ -67,6 +67,10 @@ void Auftragserfassung::Form_KeyPress(int& taste)
     const int tag = bereich(fokus);
     const long auftrag = auftragNr();
     if (tag == 1) {
+        // A contact person's data, and the info text, are shown only.
+        const auto* zeile = qobject_cast<const QLineEdit*>(fokus);
+        const auto* text = qobject_cast<const QPlainTextEdit*>(fokus);
+        if ((zeile && zeile->isReadOnly()) || (text && text->isReadOnly())) return ablehnen();
         if (!recht(kAdressen)) return ablehnen();
         if (adressenNr() <= 1) {
             ablehnen();
@@ -214,7 +218,8 @@ bool Auftragserfassung::Speichern()
         }
     }
     const bool auftragSchreiben = Geändert[0] && n > 0;
-    const bool kundeSchreiben = Geändert[1] && kunde > 1;
+    // While a contact person is shown the fields hold its data, not the customer's.
+    const bool kundeSchreiben = Geändert[1] && kunde > 1 && AbteilungID->text().trimmed().toLong() == 0;
     const bool saalSchreiben = Geändert[2] && saal > 1;
     // No row that another workstation holds is written.
     if (auftragSchreiben && fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return false;
@@ -328,26 +333,6 @@ bool Auftragserfassung::Speichern()
     }
     Geändert[2] = false;
     return true;
-}
-
-// --- customer, venue and contact person of the order --------------------------------
-
-void Auftragserfassung::zuordnungSetzen(const QString& spalte, long id)
-{
-    const long n = auftragNr();
-    if (n > 0) {
-        if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return;
-        try {
-            db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET [%1] = ? WHERE AuftragNr = ?").arg(spalte), {id, n});
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-    }
-    if (spalte == QStringLiteral("AdressenID")) AdressenID->setText(QString::number(id));
-    else if (spalte == QStringLiteral("SaalNr")) SaalNr->setText(QString::number(id));
-    else AbteilungID->setText(QString::number(id));
-    aktuellenAuftragFüllen();
 }
 
 } // namespace orders

@@ -2,6 +2,7 @@
 // What the parts of the order window share.
 #include "data/lesen.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QString>
 
@@ -20,5 +21,38 @@ struct Feldspalte {
     QLineEdit* feld;
     const char* name;  // how the user knows the field
 };
+
+// A step of a display or of the load: a failing one shows its text and
+// number ("FehlerNr: "), and the caller goes on with its next step.
+template <class Schritt>
+void ladeschritt(Schritt&& s)
+{
+    try {
+        s();
+    } catch (const platform::db::DbFehler& f) {
+        platform::dialogs::fehlerMelden(f, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
+    }
+}
+
+// The row of one record as the window's fields show it, read by its id:
+// with the read right of its area (tested without a message) every field,
+// without it only those shown to everybody (the name). A Null, or every
+// field of a row deleted meanwhile, shows as the text given for it.
+class Zeilenanzeige {
+public:
+    Zeilenanzeige(const QString& tabelle, const QString& schlüssel, long id, const QString& bereich);
+    bool lesen() const { return lesen_; }
+    QString text(const QString& spalte, const QString& fürNull) const;
+    // The field's text with the read right, else empty.
+    QString geschützt(const QString& spalte, const QString& fürNull) const;
+
+private:
+    platform::db::Recordset rs_;
+    bool da_ = false;
+    bool lesen_ = false;
+};
+
+// The read right (level 1) of an area, with its message; a failing read refuses.
+bool lesrecht(const QString& bereich);
 
 } // namespace orders::intern

@@ -21,9 +21,7 @@ namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using namespace intern;
 
-namespace {
-
-bool lesrecht(const QString& bereich)
+bool intern::lesrecht(const QString& bereich)
 {
     try {
         return core::istBerechtigt(bereich, 1, true) != 0;
@@ -32,8 +30,6 @@ bool lesrecht(const QString& bereich)
         return false;
     }
 }
-
-} // namespace
 
 void Auftragserfassung::Ansicht_Click()
 {
