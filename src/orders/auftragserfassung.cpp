@@ -190,6 +190,7 @@ void Auftragserfassung::verbinden()
     connect(Combo3, &QComboBox::currentIndexChanged, this, &A::Combo3_Click);
     connect(Command30, &QPushButton::clicked, this, &A::Command30_Click);
     connect(Command31, &QPushButton::clicked, this, &A::Command31_Click);
+    listenVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------
@@ -241,6 +242,7 @@ void Auftragserfassung::Form_Load()
     ctl::skalieren(this, f, {vonDatum, bisDatum});
     // Column widths stay in twips whatever the screen.
     gitterEinrichten();
+    Command1_Click();  // the calendar list is the first list shown
     Timer1_Timer();
     Timer1->start();
 

@@ -3,6 +3,8 @@
 #include "data/lesen.h"
 #include "platform/db/datenbank.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 class QLineEdit;
@@ -20,5 +22,11 @@ struct Feldspalte {
     QLineEdit* feld;
     const char* name;  // how the user knows the field
 };
+
+// A colour number as the grids take it: red + 256 * green + 65536 * blue.
+constexpr long farbe(int rot, int grün, int blau) { return rot + 256L * grün + 65536L * blau; }
+
+// The full weekday name in German, whatever the machine's language.
+inline QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
 
 } // namespace orders::intern
