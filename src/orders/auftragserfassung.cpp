@@ -242,7 +242,7 @@ void Auftragserfassung::Form_Load()
     ctl::skalieren(this, f, {vonDatum, bisDatum});
     // Column widths stay in twips whatever the screen.
     gitterEinrichten();
-    Command1_Click();  // the calendar list is the first list shown
+    kalenderFüllen();  // the calendar list is the first list shown
     Timer1_Timer();
     Timer1->start();
 

@@ -329,6 +329,7 @@ private:
     void verbinden();
     void gitterEinrichten();
     void listenVerbinden();
+    void kalenderFüllen();  // "Kalender" without the save (the load has nothing to save)
     void terminrahmenVerbinden();
     // Shift of the current order by this many days, or its copy moved so
     // far; the number of the order that is current afterwards, 0 when the

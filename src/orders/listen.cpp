@@ -174,7 +174,11 @@ void Auftragserfassung::Command1_Click()
     Gitter1->hide();
     Gitter3->hide();
     (void)Speichern();  // a refusal is shown; the list is filled all the same
+    kalenderFüllen();
+}
 
+void Auftragserfassung::kalenderFüllen()
+{
     // Every order column is emptied, so that nothing of an earlier fill stays.
     for (int z = 0; z < Gitter1->zeilen(); ++z) {
         for (int s = kErsteSpalte; s < Gitter1->spalten(); ++s) delete Gitter1->takeItem(z, s);
