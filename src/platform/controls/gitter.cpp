@@ -158,8 +158,13 @@ QString Gitter::text(int zeile, int spalte) const
 
 void Gitter::setzeText(int zeile, int spalte, const QString& text)
 {
-    if (QTableWidgetItem* z = zelle(zeile, spalte))
+    if (zeile < 0 || spalte < 0 || zeile >= rowCount() || spalte >= columnCount())
+        return;
+    // A new cell takes its text at once: one change for the view, not two.
+    if (QTableWidgetItem* z = item(zeile, spalte))
         z->setText(text);
+    else
+        setItem(zeile, spalte, new QTableWidgetItem(text));
 }
 
 void Gitter::zeileHinzufügen(const QString& zellen, int vor)
