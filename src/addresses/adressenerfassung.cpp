@@ -62,14 +62,6 @@ bool schreibrecht(bool tastendruck)
 
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text)
-{
-    if (auto* b = fenster->findChild<ctl::Beschriftung*>(name))
-        b->setText(text);
-    else if (auto* l = fenster->findChild<QLabel*>(name))
-        l->setText(text);
-}
-
 } // namespace intern
 
 using namespace intern;

@@ -2,6 +2,7 @@
 // What the parts of the address window share: the main connection and the
 // texts that several handlers show.
 #include "data/lesen.h"
+#include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
 
 #include <QList>
@@ -27,8 +28,6 @@ bool schreibrecht(bool tastendruck = false);
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);
 
-// Sets a label of another window by its name; a label that fires on change
-// (Beschriftung) fires as if the user's program had set it.
-void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+using platform::controls::beschriftungSetzen;
 
 } // namespace addresses::intern

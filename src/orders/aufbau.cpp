@@ -277,22 +277,36 @@ void Auftragserfassung::aufbauen()
 
     // --- search and lists -----------------------------------------------------
     Frame16 = rahmen(fläche, QStringLiteral("Frame16"), QStringLiteral("Suchen und Aufschlagen"), 4980, 585, 10215, 7110);
-    Command1 = knopf(Frame16, QStringLiteral("Command1"), QStringLiteral("Kalender"), 120, 270, 1500);
-    Command1->setToolTip(QStringLiteral("Aktualisiert die Daten"));
-    Command2 = knopf(Frame16, QStringLiteral("Command2"), QStringLiteral("Kunde"), 1680, 270, 1500);
-    Command3 = knopf(Frame16, QStringLiteral("Command3"), QStringLiteral("Ort"), 3240, 270, 1500);
-    Command28 = knopf(Frame16, QStringLiteral("Command28"), QStringLiteral("Tagesübersicht"), 4800, 270, 1800);
-    Gitter1 = neu<ctl::Gitter>(Frame16, QStringLiteral("Gitter1"), 120, 720, 9975, 6270);
-    Gitter3 = neu<ctl::Gitter>(Frame16, QStringLiteral("Gitter3"), 120, 720, 9975, 6270);
+    Gitter1 = neu<ctl::Gitter>(Frame16, QStringLiteral("Gitter1"), 120, 300, 9975, 6180);
+    Gitter3 = neu<ctl::Gitter>(Frame16, QStringLiteral("Gitter3"), 120, 300, 9975, 6180);
     Gitter3->hide();
-    Frame11 = rahmen(Frame16, QStringLiteral("Frame11"), QString(), 120, 720, 4800, 6270, true);
-    Grid1 = neu<ctl::Gitter>(Frame11, QStringLiteral("Grid1"), 60, 600, 4680, 5600);
+    // The list buttons stand in one row below the grids.
+    Command1 = knopf(Frame16, QStringLiteral("Command1"), QStringLiteral("Kalender"), 120, 6600, 1500);
+    Command1->setToolTip(QStringLiteral("Aktualisiert die Darstellung in Form eines Kalenders"));
+    Command2 = knopf(Frame16, QStringLiteral("Command2"), QStringLiteral("Kunde"), 1680, 6600, 1500);
+    Command2->setToolTip(QStringLiteral("Akualisiert die Darstellung nach Kunden sortiert"));
+    Command3 = knopf(Frame16, QStringLiteral("Command3"), QStringLiteral("Ort"), 3240, 6600, 1500);
+    Command3->setToolTip(QStringLiteral("Aktualisiert die Darstellung nach Veranstaltungsorten sortiert"));
+    Command28 = knopf(Frame16, QStringLiteral("Command28"), QStringLiteral("Tagesübersicht"), 4800, 6600, 1800);
+    Command28->setToolTip(QStringLiteral("Zeigt eine Tagesübersicht für den zuvor angewählten Tag an"));
+    // The day view lies over the grids, light grey.
+    Frame11 = rahmen(Frame16, QStringLiteral("Frame11"), QString(), 120, 300, 9975, 6180, true);
+    QPalette grau = Frame11->palette();
+    grau.setColor(QPalette::Window, QColor(192, 192, 192));
+    grau.setColor(QPalette::WindowText, Qt::black);
+    Frame11->setPalette(grau);
+    Grid1 = neu<ctl::Gitter>(Frame11, QStringLiteral("Grid1"), 60, 120, 4680, 5520);
     const char* tagesknöpfe[3] = {"einen Tag zurück", "einen Tag vor", "&Gehe zu Datum"};
-    for (int i = 0; i < 3; ++i)
+    const char* tagestipps[3] = {"ein Tag zurück", "ein Tag weiter", ""};
+    for (int i = 0; i < 3; ++i) {
         Command29[i] = knopf(Frame11, QStringLiteral("Command29_%1").arg(i), QString::fromUtf8(tagesknöpfe[i]),
-                             60 + i * 1560, 180, 1500);
-    Label28 = neu<QLabel>(Frame11, QStringLiteral("Label28"), 60, 5, 1500, 170);
-    Label28->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+                             60 + i * 1560, 5730, 1500);
+        Command29[i]->setToolTip(QString::fromUtf8(tagestipps[i]));
+    }
+    Label44 = beschriftung(Frame11, QStringLiteral("angezeigtes Datum"), 4800, 5790, 1500);
+    Label44->setObjectName(QStringLiteral("Label44"));
+    Label28 = neu<ctl::Beschriftung>(Frame11, QStringLiteral("Label28"), 6360, 5790, 1000, 255);
+    Label28->setText(QStringLiteral("23.12.00"));
 
     // --- links ----------------------------------------------------------------
     Frame17 = rahmen(fläche, QStringLiteral("Frame17"), QStringLiteral("Links"), 4980, 7800, 5595, 3270);
@@ -349,7 +363,31 @@ void Auftragserfassung::aufbauen()
     Frame9 = rahmen(fläche, QStringLiteral("Frame9"), QStringLiteral("zusätzliche Mitteilung"), 15300, 585, 8000, 5000, true);
     Frame7 = rahmen(fläche, QStringLiteral("Frame7"), QStringLiteral("Name des Gesamtauftrags"), 15300, 585, 4000, 1500, true);
     Frame8 = rahmen(fläche, QStringLiteral("Frame8"), QStringLiteral("zu Gesamtauftrag hinzufügen"), 15300, 585, 4000, 3000, true);
-    Frame5 = rahmen(fläche, QStringLiteral("Frame5"), QStringLiteral("Terminverschiebung"), 15300, 585, 4710, 2800, true);
+    Frame5 = rahmen(fläche, QStringLiteral("Frame5"), QStringLiteral("Terminverschiebung"), 15300, 585, 4710, 2670, true);
+    {
+        const char* köpfe[3] = {"Datum", "Uhrzeit", "Wochentag"};
+        const double spalte[3] = {720, 2040, 3000};
+        for (int i = 0; i < 3; ++i)
+            beschriftung(Frame5, QString::fromUtf8(köpfe[i]), spalte[i], 300, 1200)->setObjectName(QStringLiteral("Label%1").arg(13 + i));
+        beschriftung(Frame5, QStringLiteral("von"), 120, 660, 500)->setObjectName(QStringLiteral("Label12"));
+        // Typing the new start is typing in the order.
+        Text4 = feld(Frame5, QStringLiteral("Text4"), 720, 615, 1200, "3");
+        Text4->setText(QStringLiteral("31.12.1999"));
+        Text5 = feld(Frame5, QStringLiteral("Text5"), 2040, 615, 800, "3");
+        Text5->setText(QStringLiteral("0:00"));
+        Label16 = beschriftung(Frame5, QStringLiteral("Montag"), 3000, 660, 1500);
+        Label16->setObjectName(QStringLiteral("Label16"));
+        beschriftung(Frame5, QStringLiteral("bis"), 120, 1080, 500)->setObjectName(QStringLiteral("Label20"));
+        Label19 = neu<ctl::Beschriftung>(Frame5, QStringLiteral("Label19"), 720, 1080, 1200, 255);
+        Label19->setText(QStringLiteral("31.12.1999"));
+        Label18 = beschriftung(Frame5, QStringLiteral("23:59"), 2040, 1080, 800);
+        Label18->setObjectName(QStringLiteral("Label18"));
+        Label17 = beschriftung(Frame5, QStringLiteral("Montag"), 3000, 1080, 1500);
+        Label17->setObjectName(QStringLiteral("Label17"));
+        Check1 = kästchen(Frame5, QStringLiteral("Check1"), QStringLiteral("&Auftrag duplizieren"), 720, 1500, 3000);
+        Command11 = knopf(Frame5, QStringLiteral("Command11"), QStringLiteral("OK"), 720, 2040, 1500, 420);
+        Command12 = knopf(Frame5, QStringLiteral("Command12"), QStringLiteral("Abbrechen"), 2400, 2040, 1500, 420);
+    }
 
     // --- status bar and clock -------------------------------------------------
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, this);
@@ -366,12 +404,17 @@ void Auftragserfassung::aufbauen()
 void Auftragserfassung::gitterEinrichten()
 {
     // Column widths in twips, the same on every screen.
+    Gitter1->setzeZeilen(0);
+    Gitter1->setzeSpalten(800);
     Gitter1->setzeFesteZeilen(0);
-    Gitter1->setzeSpalten(30);
     Gitter1->setzeFesteSpalten(2);
     Gitter1->setzeSpaltenbreite(0, 1100);
     Gitter1->setzeSpaltenbreite(1, 1050);
     for (int s = 2; s < 30; ++s) Gitter1->setzeSpaltenbreite(s, 650);
+    QPalette schwarz = Gitter1->palette();
+    schwarz.setColor(QPalette::Base, Qt::black);
+    Gitter1->setPalette(schwarz);
+    kalaufbau();
     QFont schrift(QStringLiteral("Arial"), 9);
     schrift.setBold(true);
     Gitter1->setFont(schrift);

@@ -190,6 +190,7 @@ void Auftragserfassung::verbinden()
     connect(Command31, &QPushButton::clicked, this, &A::Command31_Click);
     zuordnungenVerbinden();
     zahlungenVerbinden();
+    listenVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------
@@ -241,6 +242,7 @@ void Auftragserfassung::Form_Load()
     ctl::skalieren(this, f, {vonDatum, bisDatum});
     // Column widths stay in twips whatever the screen.
     gitterEinrichten();
+    kalenderFüllen();  // the calendar list is the first list shown
     Timer1_Timer();
     Timer1->start();
 

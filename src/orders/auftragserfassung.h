@@ -170,7 +170,8 @@ public:
     QGroupBox* Frame11 = nullptr;       // day view
     platform::controls::Gitter* Grid1 = nullptr;
     QPushButton* Command29[3] = {};     // "einen Tag zurück", "einen Tag vor", "&Gehe zu Datum"
-    QLabel* Label28 = nullptr;          // day of the day view, "dd.mm.yyyy"
+    QLabel* Label44 = nullptr;          // "angezeigtes Datum"
+    platform::controls::Beschriftung* Label28 = nullptr;  // day of the day view, "dd.mm.yy"
 
     // --- links, prints, state, type -------------------------------------------
     QGroupBox* Frame17 = nullptr;
@@ -203,6 +204,15 @@ public:
     QGroupBox* Frame7 = nullptr;        // master order name
     QGroupBox* Frame8 = nullptr;        // master order choice
     QGroupBox* Frame5 = nullptr;        // date shift
+    QLineEdit* Text4 = nullptr;         // new start date
+    QLineEdit* Text5 = nullptr;         // new start time
+    QLabel* Label16 = nullptr;          // weekday of the new start
+    platform::controls::Beschriftung* Label19 = nullptr;  // end date shown for the new period
+    QLabel* Label18 = nullptr;          // end time shown
+    QLabel* Label17 = nullptr;          // weekday of the shown end
+    QCheckBox* Check1 = nullptr;        // "&Auftrag duplizieren"
+    QPushButton* Command11 = nullptr;   // "OK"
+    QPushButton* Command12 = nullptr;   // "Abbrechen"
 
     platform::controls::Statusleiste* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -267,6 +277,32 @@ public:
     void Kalend_Click();
     void AnsichtVerlustbeträge_Click();
 
+    // --- order lists, finding an order, day view -------------------------------
+    // The calendar list holds the days from 30 days before the day the window
+    // was loaded to 365 days after it; every list and find opens an order
+    // through anderenAuftragÖffnen, which saves the shown one first.
+    void kalaufbau();
+    void Command1_Click();               // "Kalender"
+    void Command2_Click();               // "Kunde"
+    void Command3_Click();               // "Ort"
+    void Gitter1_Click();
+    void Gitter3_Click();
+    void AuftragGehezu_Click();
+    void AuftragSuchenRechNr_Click();
+    void Tagesanzeige(const QDate& tag); // rebuilds the day view for that day
+    void Command28_Click();              // "Tagesübersicht"
+    void Command29_Click(int index);     // a day back, a day on, the date prompt
+    void Grid1_Click();
+    void Label28_Change();               // a day handed over by the date prompt
+    QDate angezeigterTag() const { return angezeigterTag_; }
+
+    // --- date shift and duplication --------------------------------------------
+    void AuftragTerminverlegung_Click();
+    void Text4_Change();
+    void Label19_Change();
+    void Command11_Click();              // "OK": shift or duplicate, then the staff check
+    void Command12_Click();              // "Abbrechen"
+
     // The write right on orders, with its message (a failing read refuses).
     bool schreibrecht();
     // The write right and the order's lock (another workstation's lock is
@@ -329,6 +365,15 @@ private:
     void menüsAufbauen();
     void verbinden();
     void gitterEinrichten();
+    void listenVerbinden();
+    void kalenderFüllen();  // "Kalender" without the save (the load has nothing to save)
+    void terminrahmenVerbinden();
+    // Shift of the current order by this many days, or its copy moved so
+    // far; the number of the order that is current afterwards, 0 when the
+    // transaction failed (shown; nothing changed).
+    long verschieben(double tage);
+    long duplizieren(double tage);
+    void personalPrüfen();
 
     QList<QWidget*> geschützteSteuerelemente() const;
     QList<QWidget*> gesperrteSteuerelemente() const;
@@ -367,6 +412,8 @@ private:
     bool laden_ = false;         // AuftragNr_Change is running
     long sprachID_ = 0;          // SprachID of the loaded order (kept when Combo3 has no entry)
     bool sprachIdGelesen_ = false;
+    QDate angezeigterTag_{2000, 12, 23};  // the day view's day
+    bool tagSchreiben_ = false;           // the day view writes Label28 itself
 };
 
 // Registers the order window, the values the saved queries read from it

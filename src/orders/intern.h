@@ -4,6 +4,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 class QLineEdit;
@@ -54,5 +56,11 @@ private:
 
 // The read right (level 1) of an area, with its message; a failing read refuses.
 bool lesrecht(const QString& bereich);
+
+// A colour number as the grids take it: red + 256 * green + 65536 * blue.
+constexpr long farbe(int rot, int grün, int blau) { return rot + 256L * grün + 65536L * blau; }
+
+// The full weekday name in German, whatever the machine's language.
+inline QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
 
 } // namespace orders::intern

@@ -29,13 +29,6 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using namespace intern;
 
-namespace {
-
-// The full weekday name in German, whatever the machine's language.
-QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
-
-} // namespace
-
 // --- period -------------------------------------------------------------------
 
 void Auftragserfassung::tageSetzen()

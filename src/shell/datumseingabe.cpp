@@ -1,5 +1,6 @@
 #include "shell/datumseingabe.h"
 
+#include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
 
@@ -14,11 +15,26 @@ namespace {
 
 const QString kAuftragsfenster = QStringLiteral("Auftragserfassung");
 const QString kTagesformat = QStringLiteral("dd.MM.yyyy");
+const QString kTagesanzeige = QStringLiteral("Label28");
 
 QLabel* tagesanzeige()
 {
     auto* auftrag = ctl::fenster(kAuftragsfenster);
-    return auftrag ? auftrag->findChild<QLabel*>(QStringLiteral("Label28")) : nullptr;
+    return auftrag ? auftrag->findChild<QLabel*>(kTagesanzeige) : nullptr;
+}
+
+// The day the label shows, with four or two digits of the year (two digits
+// name the year of that century nearest to this year).
+QDate angezeigterTag(const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate tag = QDate::fromString(t, kTagesformat);
+    if (tag.isValid()) return tag;
+    tag = QDate::fromString(t, QStringLiteral("dd.MM.yy"));
+    if (!tag.isValid()) return tag;
+    const int jahr = QDate::currentDate().year();
+    while (tag.year() < jahr - 50) tag = tag.addYears(100);
+    return tag;
 }
 
 QFont arial(double größe)
@@ -60,15 +76,16 @@ void Datumseingabe::Form_Load()
     setFixedSize(size());
     // The prompt starts on the day the order window shows.
     QDate tag;
-    if (QLabel* anzeige = tagesanzeige()) tag = QDate::fromString(anzeige->text().trimmed(), kTagesformat);
+    if (QLabel* anzeige = tagesanzeige()) tag = angezeigterTag(anzeige->text());
     Datum->setzeDatum(tag.isValid() ? tag : QDate::currentDate());
 }
 
 void Datumseingabe::Command1_Click()
 {
-    if (!Datum->istLeer()) {
-        if (QLabel* anzeige = tagesanzeige()) anzeige->setText(Datum->datum().toString(kTagesformat));
-    }
+    // The order window rebuilds its day view when the label changes.
+    if (!Datum->istLeer())
+        if (auto* auftrag = ctl::fenster(kAuftragsfenster))
+            ctl::beschriftungSetzen(auftrag, kTagesanzeige, Datum->datum().toString(kTagesformat));
     Command2_Click();
 }
 

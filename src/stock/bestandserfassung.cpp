@@ -79,14 +79,6 @@ void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte
                      dialogs::Symbol::ausruf, kWächter);
 }
 
-void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text)
-{
-    if (auto* b = fenster->findChild<ctl::Beschriftung*>(name))
-        b->setText(text);
-    else if (auto* l = fenster->findChild<QLabel*>(name))
-        l->setText(text);
-}
-
 void längeBegrenzen(QPlainTextEdit* feld, int länge)
 {
     QObject::connect(feld, &QPlainTextEdit::textChanged, feld, [feld, länge] {

@@ -2,6 +2,7 @@
 // What the files of the stock window share: the main connection, the
 // failure report, texts and colours, and small control helpers.
 #include "data/lesen.h"
+#include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
 
 #include <QString>
@@ -40,9 +41,7 @@ bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long 
 // The message of a lock this workstation did not get, as sperreNehmen shows it.
 void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
 
-// Sets a label of another window by its name; a label that fires on change
-// (Beschriftung) fires as if the user's program had set it.
-void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+using platform::controls::beschriftungSetzen;
 
 // Keeps a text of several lines to its column's size.
 void längeBegrenzen(QPlainTextEdit* feld, int länge);

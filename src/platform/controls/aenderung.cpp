@@ -25,4 +25,12 @@ void setzeText(QTextEdit* feld, const QString& text)
         feld->setPlainText(text);
 }
 
+void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text)
+{
+    if (auto* b = fenster->findChild<Beschriftung*>(name))
+        b->setText(text);
+    else if (auto* l = fenster->findChild<QLabel*>(name))
+        l->setText(text);
+}
+
 } // namespace platform::controls

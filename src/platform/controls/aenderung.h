@@ -29,4 +29,9 @@ signals:
 void setzeText(QPlainTextEdit* feld, const QString& text);
 void setzeText(QTextEdit* feld, const QString& text);
 
+// Sets a label of another window by its name: one that fires on change
+// (Beschriftung) fires as if that window's own code had set it; a plain
+// QLabel just takes the text.
+void beschriftungSetzen(QWidget* fenster, const QString& name, const QString& text);
+
 } // namespace platform::controls

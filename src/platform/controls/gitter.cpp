@@ -15,6 +15,7 @@ constexpr double standardSpaltenbreite = 960;   // twips
 constexpr double standardZeilenhöhe = 240;      // twips
 constexpr int ausrichtungsRolle = Qt::UserRole + 1;
 constexpr int fettRolle = Qt::UserRole + 2;
+constexpr int unterstrichenRolle = Qt::UserRole + 3;
 
 QColor farbeAus(long nummer)
 {
@@ -65,6 +66,9 @@ protected:
         const QVariant fett = i.data(fettRolle);
         if (fett.isValid())
             o->font.setBold(fett.toBool());
+        const QVariant unterstrichen = i.data(unterstrichenRolle);
+        if (unterstrichen.isValid())
+            o->font.setUnderline(unterstrichen.toBool());
         if (i.row() < g_->festeZeilen() || i.column() < g_->festeSpalten()) {
             if (!i.data(Qt::BackgroundRole).isValid())
                 o->backgroundBrush = g_->palette().button();
@@ -154,8 +158,13 @@ QString Gitter::text(int zeile, int spalte) const
 
 void Gitter::setzeText(int zeile, int spalte, const QString& text)
 {
-    if (QTableWidgetItem* z = zelle(zeile, spalte))
+    if (zeile < 0 || spalte < 0 || zeile >= rowCount() || spalte >= columnCount())
+        return;
+    // A new cell takes its text at once: one change for the view, not two.
+    if (QTableWidgetItem* z = item(zeile, spalte))
         z->setText(text);
+    else
+        setItem(zeile, spalte, new QTableWidgetItem(text));
 }
 
 void Gitter::zeileHinzufügen(const QString& zellen, int vor)
@@ -298,6 +307,20 @@ void Gitter::setzeFett(int zeile, int spalte, bool fett)
 {
     if (QTableWidgetItem* z = zelle(zeile, spalte))
         z->setData(fettRolle, fett);
+}
+
+bool Gitter::unterstrichen(int zeile, int spalte) const
+{
+    const QTableWidgetItem* z = zelle(zeile, spalte);
+    if (z && z->data(unterstrichenRolle).isValid())
+        return z->data(unterstrichenRolle).toBool();
+    return font().underline();
+}
+
+void Gitter::setzeUnterstrichen(int zeile, int spalte, bool unterstrichen)
+{
+    if (QTableWidgetItem* z = zelle(zeile, spalte))
+        z->setData(unterstrichenRolle, unterstrichen);
 }
 
 void Gitter::setzeSpaltenausrichtung(int spalte, int code)

@@ -61,6 +61,8 @@ public:
     void setzeVordergrund(int zeile, int spalte, long farbe);
     bool fett(int zeile, int spalte) const;   // without a setting of its own: the grid's font
     void setzeFett(int zeile, int spalte, bool fett);
+    bool unterstrichen(int zeile, int spalte) const;   // without a setting of its own: the grid's font
+    void setzeUnterstrichen(int zeile, int spalte, bool unterstrichen);
 
     // Alignment codes: 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top,
     // 4 centre-centre, 5 centre-bottom, 6 right-top, 7 right-centre,
