@@ -1,5 +1,7 @@
 #include "core/geld.h"
 
+#include "core/zustand.h"
+
 #include <QLocale>
 #include <cfenv>
 #include <cmath>
@@ -67,6 +69,22 @@ QString betragText(double wert, int stellen)
     QLocale ort;
     ort.setNumberOptions(QLocale::OmitGroupSeparator);
     return ort.toString(gerundet == 0 ? 0.0 : gerundet, 'f', stellen);
+}
+
+void Steuersummen::hinzufügen(double steuer, double netto)
+{
+    const int code = steuer == 0 ? 0 : steuer == 1 ? 1 : 2;
+    netto_[code] = währung(netto_[code] + netto);
+}
+
+double Steuersummen::mehrwertsteuer(double ermäßigterSatz, double vollerSatz) const
+{
+    return anzeigeRunden(netto_[1] * ermäßigterSatz / 100) + anzeigeRunden(netto_[2] * vollerSatz / 100);
+}
+
+double Steuersummen::mehrwertsteuer() const
+{
+    return mehrwertsteuer(zustand().ErmäßigterSteuersatz, zustand().Mehrwertsteuersatz);
 }
 
 } // namespace core

@@ -21,4 +21,23 @@ double anzeigeRunden(double wert, int stellen = 2);
 // sign before a zero.
 QString betragText(double wert, int stellen = 2);
 
+// VAT of an order, a document or a calculation, by the tax code Steuer of
+// its positions: 0 no VAT, 1 the reduced rate, 2 the standard rate (a code
+// outside these counts as the standard rate, as the positions did before
+// they carried a code).
+class Steuersummen {
+public:
+    // Adds a position's net amount to its code's sum, rounded to a Currency
+    // value after each position as every sum of amounts is.
+    void hinzufügen(double steuer, double netto);
+    double netto(int code) const { return netto_[code]; }
+    // Each code's net times its rate, to the cent, summed. Without rates:
+    // those of this workstation (Mehrwertsteuersatz, ErmäßigterSteuersatz).
+    double mehrwertsteuer() const;
+    double mehrwertsteuer(double ermäßigterSatz, double vollerSatz) const;
+
+private:
+    double netto_[3] = {0, 0, 0};
+};
+
 } // namespace core

@@ -75,6 +75,8 @@ const QString kFreiOderEigen = QStringLiteral(
 
 } // namespace
 
+const QString& freiOderEigen() { return kFreiOderEigen; }
+
 QString GetSperrinhaber(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
 {
     const QString t = tabellenname(tabelle);

@@ -28,6 +28,11 @@ QString GetSperrinhaber(const QString& tabelle, const QString& schlüsselspalte,
 [[nodiscard]] bool DatensatzSperren(const QString& tabelle, const QString& schlüsselspalte,
                                     const platform::db::Wert& schlüssel);
 
+// The SQL condition of a row that is free or held by this workstation, for a
+// write that must not touch another workstation's row; it takes one bound
+// value, the workstation name (Arbeitsplatzname).
+const QString& freiOderEigen();
+
 // Frees the rows with that key. Nothing is reported.
 void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
 

@@ -55,10 +55,16 @@ void ListeFüllen(QListWidget* liste, const QString& sql, const QList<platform::
 
 void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefeld, const QString& idfeld)
 {
+    ListeFüllen(liste, sql, {}, anzeigefeld, idfeld);
+}
+
+void ListeFüllen(QComboBox* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
+                 const QString& anzeigefeld, const QString& idfeld)
+{
     // Emptying and filling choose nothing and fire no change: afterwards no
     // entry is chosen, as before the first choice of the user.
     const bool vorher = liste->blockSignals(true);
-    füllen(liste, sql, {}, anzeigefeld, idfeld, [](QComboBox* l, const QString& e) { l->addItem(e); });
+    füllen(liste, sql, parameter, anzeigefeld, idfeld, [](QComboBox* l, const QString& e) { l->addItem(e); });
     liste->setCurrentIndex(-1);
     liste->blockSignals(vorher);
 }

@@ -22,6 +22,8 @@ void ListeFüllen(QComboBox* liste, const QString& sql, const QString& anzeigefe
 // The same for a query with bound values.
 void ListeFüllen(QListWidget* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
                  const QString& anzeigefeld, const QString& idfeld);
+void ListeFüllen(QComboBox* liste, const QString& sql, const QList<platform::db::Wert>& parameter,
+                 const QString& anzeigefeld, const QString& idfeld);
 
 // Places the panel in its window: top (window height - panel height) / 3,
 // left (window width - panel width) / 2, in twips of the window's outer size;

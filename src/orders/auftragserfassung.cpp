@@ -4,6 +4,7 @@
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
+#include "orders/kalkulation.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -547,6 +548,7 @@ long aktuelleGesamtNr()
 void registrieren()
 {
     ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
+    kalkulationRegistrieren();
     core::setzeAuftragsanzeige([] {
         if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) {
             auto* f = auftragsfenster();

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,36 @@ TEST(Geld, AnzeigeHälftenVonNullWeg)
     EXPECT_DOUBLE_EQ(core::anzeigeRunden(2.675), 2.68);
     EXPECT_DOUBLE_EQ(core::anzeigeRunden(-0.125), -0.13);
     QLocale::setDefault(QLocale::system());
+}
+
+TEST(Geld, MehrwertsteuerJeSteuerschlüsselAufDenCent)
+{
+    const struct {
+        QList<std::pair<double, double>> positionen;  // code, net
+        double mwst;
+    } fälle[] = {
+        // Only the standard rate: 19 % of 10.0049 is 1.900931.
+        {{{2, 10.0049}}, 1.90},
+        // Each code's net is taxed at its own rate: 7 % of 100.05 is 7.0035 -> 7.00;
+        // 19 % of 0.05 is 0.0095 -> 0.01; code 0 adds nothing.
+        {{{1, 100.05}, {2, 0.05}, {0, 500}}, 7.01},
+        // Every code rounds on its own before the sum: 0.003997 + 0.004009 together would be 0.01.
+        {{{1, 0.0571}, {2, 0.0211}}, 0.00},
+        // A code outside 0, 1 and 2 counts as the standard rate.
+        {{{5, 100}, {2, 100}}, 38.00},
+        // Sums are Currency values after each position: 3 x 0.33333 -> 0.9999.
+        {{{2, 0.33333}, {2, 0.33333}, {2, 0.33333}}, 0.19},
+        {{}, 0},
+    };
+    for (const auto& f : fälle) {
+        core::Steuersummen s;
+        for (auto [code, netto] : f.positionen) s.hinzufügen(code, netto);
+        EXPECT_NEAR(s.mehrwertsteuer(7, 19), f.mwst, 1e-9) << f.positionen.size();
+    }
+    core::Steuersummen s;
+    for (int i = 0; i < 3; ++i) s.hinzufügen(2, 0.33333);
+    EXPECT_DOUBLE_EQ(s.netto(2), 0.9999);
+    EXPECT_DOUBLE_EQ(s.netto(0), 0);
 }
 
 } // namespace
