@@ -175,9 +175,7 @@ void Bestandserfassung::Command22_Click()
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE ArtikelBezeichnungen SET Abschreibung = ?, Kosten = ? WHERE ArtikelBezeichnungID = ?"),
             {jahre, zahl(Text46), static_cast<std::int32_t>(artikel)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing written: the frame stays open with its figures.

@@ -246,9 +246,7 @@ void Preisliste::Command1_Click()
                            "gelöscht = False WHERE PreisID = ?"),
             {Text1->text(), leerAlsBlank(Text2->text().trimmed()), Text3->text(), core::währung(preis),
              core::währung(data::GetZahlwert(Text5->text())), static_cast<std::int32_t>(id)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry frame stays open with what was typed.

@@ -229,9 +229,7 @@ void Bestandserfassung::Command32_Click()
         else
             geändert = db().ausführen(QStringLiteral("UPDATE Systeme SET Kosten = ?, Systempreis = ? WHERE SystemID = ?"),
                                       {zahl(30), zahl(31), static_cast<std::int32_t>(systemID())});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the calculator stays open with its figures.

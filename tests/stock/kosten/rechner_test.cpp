@@ -76,10 +76,10 @@ protected:
     }
     QString id(long n) { return QString::number(n); }
     QString feld(int i) { return f->Text47[i]->text(); }
-    Wert kombi(const char* spalte)
+    Wert kombi(const char* spalte, long id = 0)
     {
         return wert(QStringLiteral("SELECT [%1] FROM KombiArtikel WHERE KombiArtikelID = ?").arg(QString::fromUtf8(spalte)),
-                    {ka});
+                    {id ? id : ka});
     }
 };
 
@@ -208,13 +208,9 @@ TEST_F(Rechner, OhneTeileBleibenDieFelderLeerUndOkGesperrt)
         escape(f->Text47[30]);
         EXPECT_TRUE(f->Frame14->isHidden());
     }
-    const auto gespeichert = [&](const char* spalte) {
-        return wert(QStringLiteral("SELECT [%1] FROM KombiArtikel WHERE KombiArtikelID = ?").arg(QString::fromUtf8(spalte)),
-                    {leer});
-    };
-    EXPECT_DOUBLE_EQ(gespeichert("KombinationsPreis").alsDouble(), 9.0);
-    EXPECT_DOUBLE_EQ(gespeichert("Kosten").alsDouble(), 3.0);
-    EXPECT_TRUE(gespeichert("Gewicht").istNull());
+    EXPECT_DOUBLE_EQ(kombi("KombinationsPreis", leer).alsDouble(), 9.0);
+    EXPECT_DOUBLE_EQ(kombi("Kosten", leer).alsDouble(), 3.0);
+    EXPECT_TRUE(kombi("Gewicht", leer).istNull());
 }
 
 TEST_F(Rechner, OkOhneSchreibrechtSpeichertNichtsUndBleibtOffen)
