@@ -22,6 +22,7 @@
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/materialfluss.h"
+#include "stock/preisliste.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 
@@ -127,6 +128,11 @@ void feldSetzen(QWidget* feld, const QString& text)
 void leerenBisZweiZeilen(ctl::Gitter* gitter)
 {
     while (gitter->zeilen() > 2) gitter->zeileEntfernen(gitter->zeilen() - 1);
+}
+
+void eineZeileGeändert(int geändert, const QString& fehlt)
+{
+    if (geändert != 1) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, fehlt);
 }
 
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
@@ -256,6 +262,7 @@ void Bestandserfassung::verbinden()
 
     kombiVerbinden();
     systemVerbinden();
+    rechnerKostenVerbinden();
 }
 
 // --- what the handlers share ------------------------------------------------------
@@ -645,6 +652,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
     ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
     ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
+    ctl::registrieren(QStringLiteral("Preisliste"), [] { return new Preisliste; });
 }
 
 } // namespace stock

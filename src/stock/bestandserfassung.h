@@ -152,7 +152,7 @@ public:
     QLineEdit* Text20 = nullptr;        // "Höhe (m)"
     QLineEdit* Text48 = nullptr;        // "ArtNr."
     QCheckBox* Check4 = nullptr;        // "Barcode erforderlich"
-    QLabel* Label19[6] = {};            // 0 "Bestand", 1 to 5 the item's data
+    QLabel* Label19[9] = {};            // 0 "Bestand", 1 to 5 the item's data, 8 "Gewinn"
     QListWidget* List3 = nullptr;       // inventory numbers of the article's items
     QLabel* Label16 = nullptr;          // the kit that holds the item
     QCheckBox* Check1 = nullptr;        // "einsetzbar"
@@ -264,6 +264,48 @@ public:
     QPushButton* Command38 = nullptr;   // "Abbrechen"
     QGroupBox* Frame9 = nullptr;        // "Kosten- und Preisermittlung"
     platform::controls::Gitter* Kalk = nullptr;
+
+    // The contents calculator Frame14 (rechner.cpp): its mode stands in the
+    // frame's "Tag" property. The cost frame Frame9 (kosten.cpp and
+    // kostenarten.cpp): four tabs, the cost lines in Kalk, cost, rent, profit.
+    platform::controls::Gitter* Maßtabelle = nullptr;
+    QPushButton* Command33 = nullptr;   // "Bearbeiten"
+    QPushButton* Command32 = nullptr;   // "OK"
+    QPushButton* Command28 = nullptr;   // "Abbrechen"
+    // 0 to 26 the fields of the cost tabs, 27 to 31 those of the calculator.
+    QLineEdit* Text47[32] = {};
+    // The captions that change at run time (8, 12, 13, 17, 41, 43).
+    QLabel* Label25[44] = {};
+    QPushButton* Command34[4] = {};     // the tab buttons
+    QGroupBox* Frame12[4] = {};         // the tabs
+    QPushButton* Command35[4] = {};     // "Übernehmen" of each tab
+    QPushButton* Command40[3] = {};     // "lxb", "bxh", "lxh"
+    QLineEdit* Text46 = nullptr;        // "Kosten"
+    QLineEdit* Text45 = nullptr;        // "Mietpreis"
+    QPushButton* Command22 = nullptr;   // "OK"
+    QPushButton* Command25 = nullptr;   // "Abbrechen"
+    void Command21_Click(int index);
+    void Command32_Click();
+    void Command28_Click();
+    void Command33_Click();
+    void Maßtabelle_Click();
+    void Label11_Click(int index);
+    void Einsätzeholen();
+    // The purchase cost of one item: all items' prices over the live count.
+    double Anschaffungskosten(long artikelID, std::int16_t anzahl);
+    void KalkulationAktuell(long artikelID, int herkunftID);
+    void Command34_Click(int index);
+    void Command35_Click(int index);
+    void Command40_Click(int index);
+    void Text47_Change(int index);
+    void Text45_Change();
+    void Text46_Change();
+    void Command22_Click();
+    void Command25_Click();
+    void LagerkostenRechnen();
+    void Wartungskostenausrechnen();
+    void SonstigesRechnen();
+
     QGroupBox* Frame7 = nullptr;        // "Preisliste drucken"
     QGroupBox* Frame6 = nullptr;        // "Meldung"
     QProgressBar* ProgressBar1 = nullptr;
@@ -502,6 +544,12 @@ private:
     long angebotID_ = 0;
     long angebotArtikel_ = 0;
     int angebotArt_ = 0;
+
+    // The calculator and the cost frame: their controls, their connections,
+    // and the storing of a cost tab's inputs inside the taking-over.
+    void rechnerKostenAufbauen();
+    void rechnerKostenVerbinden();
+    void kostentabSpeichern(int index, long artikel);
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

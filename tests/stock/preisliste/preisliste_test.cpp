@@ -1,0 +1,217 @@
+// The flat price list window: the live items in the grid, a new item with
+// its checks, an item changed and removed, a removed row taken over once by
+// two workstations, a save that fails, and the window's position.
+#include "../fenster/umgebung.h"
+#include "../systeme/gitterklick.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/twips.h"
+#include "platform/settings/einstellungen.h"
+#include "stock/preisliste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace bestandtest {
+
+namespace ctl = platform::controls;
+
+class PreislisteFenster : public MitBestandsfenster {
+protected:
+    stock::Preisliste* p = nullptr;
+    const QString kTitel = QStringLiteral("Unvollständige oder fehlerhafte Eingabe");
+
+    void anzeigen()
+    {
+        p = static_cast<stock::Preisliste*>(ctl::fenster(QStringLiteral("Preisliste")));
+        ASSERT_NE(p, nullptr);
+        p->show();
+        QApplication::setActiveWindow(p);
+        warten();
+    }
+    bool menüKlick(QMenu* menü, QAction* eintrag)
+    {
+        if (!menü->menuAction()->isEnabled()) return false;
+        QTest::mouseClick(p->Menüleiste, Qt::LeftButton, {}, p->Menüleiste->actionGeometry(menü->menuAction()).center());
+        warten();
+        if (!menü->isVisible() || !eintrag->isEnabled()) {
+            menü->hide();
+            return false;
+        }
+        QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(eintrag).center());
+        warten();
+        return true;
+    }
+    void neu(const QString& name, const QString& text, const QString& preis, const QString& kosten = QString())
+    {
+        ASSERT_TRUE(menüKlick(p->Preis, p->PreisNeu));
+        ASSERT_FALSE(p->Frame1->isHidden());
+        tippen(p->Text1, name);
+        tippen(p->Text2, text);
+        tippen(p->Text4, preis);
+        tippen(p->Text5, kosten);
+        eingabe(p->Text5);
+    }
+    QStringList zeilen()
+    {
+        QStringList z;
+        for (int r = 1; r < p->Grid1->zeilen(); ++r)
+            z << p->Grid1->text(r, 0) + QLatin1Char('|') + p->Grid1->text(r, 1) + QLatin1Char('|') + p->Grid1->text(r, 2) +
+                     QLatin1Char('|') + p->Grid1->text(r, 3);
+        return z;
+    }
+    long posten(const QString& name)
+    {
+        return anzahl(QStringLiteral("SELECT PreisID FROM Preisliste WHERE Name = ?"), {name});
+    }
+    QString nr(long id) { return QString::number(id); }
+};
+
+TEST_F(PreislisteFenster, NeuerPostenMitSeinenPruefungen)
+{
+    anzeigen();
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Preisliste bearbeiten"));
+    EXPECT_FALSE(p->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(p->Grid1->zeilen(), 1);
+    EXPECT_EQ(p->Grid1->text(0, 0), QStringLiteral("Artikel"));
+    EXPECT_EQ(p->Grid1->text(0, 1), QStringLiteral("Preis"));
+    EXPECT_EQ(p->Grid1->text(0, 2), QStringLiteral("Kosten"));
+
+    ASSERT_TRUE(menüKlick(p->Preis, p->PreisNeu));
+    EXPECT_EQ(p->Frame1->title(), QStringLiteral("Hinzufügen zu Preisliste"));
+    EXPECT_FALSE(p->Command2->isEnabled());
+    EXPECT_FALSE(p->Grid1->isEnabled());
+    EXPECT_FALSE(p->Datei->menuAction()->isEnabled());
+    // Price and cost take digits and the comma only.
+    tippen(p->Text4, QStringLiteral("1-2.a,5"));
+    EXPECT_EQ(p->Text4->text(), QStringLiteral("12,5"));
+    QTest::keyClick(p->Text4, Qt::Key_Backspace);
+    EXPECT_EQ(p->Text4->text(), QStringLiteral("12,5"));
+
+    const struct {
+        const char* name;
+        const char* text;
+        const char* preis;
+        const char* meldung;
+    } fälle[] = {{"", "Nebelmaschine", "12,5", "Kein Artikel!"},
+                 {"Nebel", "", "12,5", "Kein Rechnungstext!"},
+                 {"Nebel", "Nebelmaschine", "0,005", "Kein Preis!"},
+                 {"Nebel", "Nebelmaschine", "", "Kein Preis!"}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.meldung);
+        p->Text1->setText(QString::fromUtf8(fall.name));
+        p->Text2->setText(QString::fromUtf8(fall.text));
+        p->Text4->setText(QString::fromUtf8(fall.preis));
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+        klick(p->Command1);
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kTitel);
+        EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
+        EXPECT_FALSE(p->Frame1->isHidden());
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Preisliste")), 0);
+    }
+
+    p->Text1->setText(QStringLiteral("Nebel"));
+    p->Text2->setText(QStringLiteral("  Nebelmaschine "));
+    p->Text4->setText(QStringLiteral("12,5"));
+    eingabe(p->Text3);  // Return saves
+    EXPECT_TRUE(p->Frame1->isHidden());
+    const long id = posten(QStringLiteral("Nebel"));
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Nebel|12.50|0.00|") + nr(id)});
+    EXPECT_EQ(wert(QStringLiteral("SELECT Rechnungstext FROM Preisliste WHERE PreisID = ?"), {id}).alsText(),
+              QStringLiteral("Nebelmaschine"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Preisliste WHERE PreisID = ?"), {id}).alsText(),
+              QStringLiteral(" "));
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Preis FROM Preisliste WHERE PreisID = ?"), {id}).alsDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Kosten FROM Preisliste WHERE PreisID = ?"), {id}).alsDouble(), 0.0);
+    EXPECT_TRUE(p->Grid1->isEnabled());
+    EXPECT_TRUE(p->Datei->menuAction()->isEnabled());
+}
+
+TEST_F(PreislisteFenster, AendernEntfernenUndDerEntfernteEintragWirdEinmalWiederverwendet)
+{
+    anzeigen();
+    neu(QStringLiteral("Nebel"), QStringLiteral("Nebelmaschine"), QStringLiteral("12,5"));
+    neu(QStringLiteral("Podest"), QStringLiteral("Podest 2 x 1 m"), QStringLiteral("40"), QStringLiteral("15"));
+    const long nebel = posten(QStringLiteral("Nebel")), podest = posten(QStringLiteral("Podest"));
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("Nebel|12.50|0.00|") + nr(nebel),
+                                     QStringLiteral("Podest|40.00|15.00|") + nr(podest)}));
+
+    // Opened by a click: the fields show the item; a changed price is stored under its id.
+    zelleKlicken(p->Grid1, 1, 0);
+    EXPECT_EQ(p->Frame1->title(), QStringLiteral("Ändern Preisliste"));
+    EXPECT_EQ(p->Text1->text(), QStringLiteral("Nebel"));
+    EXPECT_EQ(p->Text3->text(), QStringLiteral(" "));
+    EXPECT_EQ(p->Text4->text(), QStringLiteral("12.50"));
+    EXPECT_TRUE(p->Command2->isEnabled());
+    EXPECT_TRUE(p->Grid1->isEnabled());
+    p->Text4->setText(QStringLiteral("14"));
+    klick(p->Command1);
+    EXPECT_EQ(zeilen()[0], QStringLiteral("Nebel|14.00|0.00|") + nr(nebel));
+
+    // Removed: gone from the grid, kept as a row.
+    zelleKlicken(p->Grid1, 1, 0);
+    klick(p->Command2);
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Podest|40.00|15.00|") + nr(podest)});
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Preisliste WHERE PreisID = ?"), {nebel}).alsBool());
+
+    // The other workstation takes the removed row over, this one appends.
+    alsZweiter([&] { neu(QStringLiteral("Konfetti"), QStringLiteral("Konfettikanone"), QStringLiteral("25")); });
+    neu(QStringLiteral("Laser"), QStringLiteral("Lasershow"), QStringLiteral("300"));
+    EXPECT_EQ(posten(QStringLiteral("Konfetti")), nebel);
+    EXPECT_GT(posten(QStringLiteral("Laser")), podest);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Preisliste")), 3);
+    EXPECT_EQ(zeilen().size(), 3);
+}
+
+TEST_F(PreislisteFenster, EinFehlgeschlagenesSpeichernWirdGezeigtUndDieEingabeBleibt)
+{
+    const long alt = static_cast<long>(einfügen(QStringLiteral("Preisliste"), {{QStringLiteral("Name"), QStringLiteral("Alt")},
+                                                                             {QStringLiteral("Preis"), 1.0},
+                                                                             {QStringLiteral("gelöscht"), true}}));
+    anzeigen();
+    db().setzeWartezeit(200);
+    // The other workstation is writing: it holds the file's write lock.
+    Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    zweite.beginnen();
+    zweite.ausführen(QStringLiteral("UPDATE Preisliste SET Name = 'Fremd', gelöscht = False WHERE PreisID = ?"), {alt});
+    dialoge->meldungBeantworten(Knopf::ok);
+    neu(QStringLiteral("Nebel"), QStringLiteral("Nebelmaschine"), QStringLiteral("12,5"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.endsWith(QStringLiteral("FehlerNr:  3260")))
+        << dialoge->angezeigt()[0].text.toStdString();
+    EXPECT_FALSE(p->Frame1->isHidden());
+    EXPECT_EQ(p->Text1->text(), QStringLiteral("Nebel"));
+    EXPECT_EQ(p->Text4->text(), QStringLiteral("12,5"));
+
+    // Once the other one has stored its claim, this save appends a row.
+    zweite.bestätigen();
+    klick(p->Command1);
+    EXPECT_TRUE(p->Frame1->isHidden());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Name FROM Preisliste WHERE PreisID = ?"), {alt}).alsText(), QStringLiteral("Fremd"));
+    EXPECT_GT(posten(QStringLiteral("Nebel")), alt);
+    zweite.schließen();
+}
+
+TEST_F(PreislisteFenster, DasMenueFuehrtZurSchaltzentraleUndDiePositionBleibt)
+{
+    anzeigen();
+    p->move(150, 90);
+    const QRectF vorher = ctl::fenstergeometrie(p);
+    ASSERT_TRUE(menüKlick(p->Datei, p->DateiZurSchaltzentrale));
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Preisliste")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("PreislisteLeft")),
+              QString::number(qRound(vorher.left())));
+    anzeigen();
+    EXPECT_NEAR(ctl::fenstergeometrie(p).left(), vorher.left(), 15);
+    EXPECT_NEAR(ctl::fenstergeometrie(p).top(), vorher.top(), 15);
+}
+
+} // namespace bestandtest
