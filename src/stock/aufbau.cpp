@@ -451,6 +451,7 @@ void Bestandserfassung::aufbauen()
     kombipanelAufbauen(fläche);
     systempanelAufbauen(fläche);
     rahmenAufbauen(fläche);
+    listenrahmenAufbauen();
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);

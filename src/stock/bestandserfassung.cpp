@@ -22,6 +22,7 @@
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/materialfluss.h"
+#include "stock/preise.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 
@@ -264,6 +265,7 @@ void Bestandserfassung::verbinden()
 
     kombiVerbinden();
     systemVerbinden();
+    listenVerbinden();
 }
 
 // --- what the handlers share ------------------------------------------------------
@@ -653,6 +655,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Zolldaten"), [] { return new Zolldaten; });
     ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
     ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
+    ctl::registrieren(QStringLiteral("Preise"), [] { return new Preise; });
 }
 
 } // namespace stock
