@@ -8,6 +8,7 @@
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
+#include "stock/listen_intern.h"
 
 #include <QApplication>
 
@@ -25,14 +26,6 @@ namespace {
 
 // Where a page is full (millimetres); every row is 5 high.
 constexpr double kSeitenende = 260;
-
-void schrift(double größe, bool fett)
-{
-    auto& p = pr::drucker();
-    p.setzeSchriftname(QStringLiteral("Arial"));
-    p.setzeSchriftgröße(größe);
-    p.setzeFett(fett);
-}
 
 // Currency amounts as whole ten-thousandths, so that the sums are exact.
 std::int64_t zehntausendstel(double betrag) { return std::llround(core::währung(betrag) * 10000.0); }
@@ -69,9 +62,9 @@ void Bestandserfassung::SeitenwechselBestandsliste(float zeile)
     auto& p = pr::drucker();
     print::ListenfußDrucken();
     p.neueSeite();
-    schrift(10, true);
+    listenschrift(10, true);
     Besttab(kArtikel, kAnzahl, kStückpreis, kGesamtpreis, zeile);
-    schrift(8, true);
+    listenschrift(8, true);
 }
 
 void Bestandserfassung::DateiDruckeBestandsliste_Click()
@@ -85,26 +78,14 @@ void Bestandserfassung::DateiDruckeBestandsliste_Click()
     std::int64_t gesamt = 0;
     print::ListentitelDrucken(QStringLiteral("Bestandsliste"), Seitenrand);
 
-    struct Gruppe {
-        long id;
-        QString name;
-    };
-    std::vector<Gruppe> gruppen;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral(
-            "SELECT ArtikelgruppenID, Artikelgruppe FROM Artikelgruppen WHERE gelöscht = False ORDER BY Artikelgruppe"));
-        for (; !rs.eof(); rs.nächsterDatensatz())
-            gruppen.push_back({static_cast<long>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsText()});
-    } catch (const DbFehler&) {
-        // Passed over, as every failure of the list: it prints what it read.
-    }
+    const std::vector<Listengruppe> gruppen = listengruppen();
 
-    schrift(10, true);
+    listenschrift(10, true);
     float zeile = static_cast<float>(p.y());
     Besttab(kArtikel, kAnzahl, kStückpreis, kGesamtpreis, zeile);
     fortschrittBeginnen(int(gruppen.size()));
 
-    for (const Gruppe& g : gruppen) {
+    for (const Listengruppe& g : gruppen) {
         fortschrittSchritt();
         struct Zeile {
             QString artikel;
@@ -129,11 +110,11 @@ void Bestandserfassung::DateiDruckeBestandsliste_Click()
             // Passed over: the group prints what was read of it.
         }
         if (zeilen.empty()) continue;
-        schrift(12, true);
+        listenschrift(12, true);
         zeile += 6;
         p.setzePosition(Seitenrand, zeile);
         p.drucke(g.name);
-        schrift(8, true);
+        listenschrift(8, true);
         for (const Zeile& z : zeilen) {
             zeile += 5;
             if (zeile > kSeitenende) {

@@ -7,6 +7,8 @@
 #include "platform/controls/bausteine.h"
 #include "platform/controls/twips.h"
 #include "stock/intern.h"
+#include "stock/listen_intern.h"
+#include "platform/print/drucker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,32 @@ bool preislistenrecht(short stufe)
 }
 
 } // namespace
+
+namespace intern {
+
+void listenschrift(double größe, bool fett)
+{
+    auto& p = platform::print::drucker();
+    p.setzeSchriftname(QStringLiteral("Arial"));
+    p.setzeSchriftgröße(größe);
+    p.setzeFett(fett);
+}
+
+std::vector<Listengruppe> listengruppen()
+{
+    std::vector<Listengruppe> gruppen;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral(
+            "SELECT ArtikelgruppenID, Artikelgruppe FROM Artikelgruppen WHERE gelöscht = False ORDER BY Artikelgruppe"));
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            gruppen.push_back({static_cast<long>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsText()});
+    } catch (const DbFehler&) {
+        // Passed over, as every failure of the lists: they print what they read.
+    }
+    return gruppen;
+}
+
+} // namespace intern
 
 void Bestandserfassung::listenrahmenAufbauen()
 {

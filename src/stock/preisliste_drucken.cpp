@@ -8,6 +8,7 @@
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
+#include "stock/listen_intern.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,14 +35,6 @@ constexpr double kSeitenanfang = 20;
 constexpr int kSpaltenzeilen = 6;
 
 const QString kUntertitel = QStringLiteral("Tagesmietpreise zzgl. Mehrwertsteuer");
-
-void schrift(double größe, bool fett)
-{
-    auto& p = pr::drucker();
-    p.setzeSchriftname(QStringLiteral("Arial"));
-    p.setzeSchriftgröße(größe);
-    p.setzeFett(fett);
-}
 
 // The text wrapped into a column from the current row downwards.
 void spalteDrucken(double x, double breite, const QString& text)
@@ -136,7 +129,7 @@ void seitenwechselWennVoll(Kopf&& kopfzeile)
     print::ListenfußDrucken();
     p.neueSeite();
     p.setzeY(kSeitenanfang);
-    schrift(8, true);
+    listenschrift(8, true);
     kopfzeile();
 }
 
@@ -210,7 +203,7 @@ void Bestandserfassung::preislisteArtikel()
     if (!einträge.empty()) {
         print::ListentitelDrucken(QStringLiteral("Preisliste für einzelne Artikel"), Seitenrand);
         print::ListenüberschriftDrucken(kUntertitel, Seitenrand);
-        schrift(8, true);
+        listenschrift(8, true);
         kopfzeile();
         QString gruppe;
         for (const Preiseintrag& e : einträge) {
@@ -218,11 +211,11 @@ void Bestandserfassung::preislisteArtikel()
             seitenwechselWennVoll(kopfzeile);
             if (e.gruppe != gruppe) {
                 gruppe = e.gruppe;
-                schrift(11, true);
+                listenschrift(11, true);
                 p.setzeX(Seitenrand);
                 p.drucke(gruppe);
             }
-            schrift(8, false);
+            listenschrift(8, false);
             Preiszeile(e.hersteller, e.typ, e.beschreibung, core::betragText(e.preis));
         }
     }
@@ -241,12 +234,12 @@ void Bestandserfassung::preislisteSysteme()
     };
     fortschrittBeginnen(int(einträge.size()));
     if (!einträge.empty()) {
-        schrift(8, true);
+        listenschrift(8, true);
         kopfzeile();
         for (const Systemeintrag& e : einträge) {
             seitenwechselWennVoll(kopfzeile);
             fortschrittSchritt();
-            schrift(8, false);
+            listenschrift(8, false);
             Kombizeile(e.name, e.beschreibung, core::betragText(e.preis));
         }
     }

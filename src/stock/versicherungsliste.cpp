@@ -10,6 +10,7 @@
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
+#include "stock/listen_intern.h"
 
 #include <QApplication>
 #include <QDate>
@@ -81,19 +82,7 @@ void Bestandserfassung::DateiDruckeVersicherungsliste_Click()
         // Passed over, as every failure of the list: without columns it prints no cells.
     }
 
-    struct Gruppe {
-        long id;
-        QString name;
-    };
-    std::vector<Gruppe> gruppen;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral(
-            "SELECT ArtikelgruppenID, Artikelgruppe FROM Artikelgruppen WHERE gelöscht = False ORDER BY Artikelgruppe"));
-        for (; !rs.eof(); rs.nächsterDatensatz())
-            gruppen.push_back({static_cast<long>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsText()});
-    } catch (const DbFehler&) {
-        // Passed over: no group read prints nothing.
-    }
+    const std::vector<Listengruppe> gruppen = listengruppen();
     if (gruppen.empty()) {
         menuwach();
         return;
@@ -135,7 +124,7 @@ void Bestandserfassung::DateiDruckeVersicherungsliste_Click()
 
     fortschrittZeigen();
     std::int64_t summe = 0;  // ten-thousandths
-    for (const Gruppe& g : gruppen) {
+    for (const Listengruppe& g : gruppen) {
         if (ProgressBar1->value() < schritte - 1) ProgressBar1->setValue(ProgressBar1->value() + 1);
         QApplication::processEvents();
         std::vector<QList<Wert>> teile;
