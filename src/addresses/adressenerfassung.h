@@ -433,17 +433,6 @@ Adressenerfassung* adressenfenster();
 // Registers the address window.
 void registrieren();
 
-// The postal block of the address on the printer: Arial 10, millimetres, from
-// x 20 and y 60 down one line each: firm; first name and name; street and
-// house number; postcode and town; the country when it is not Null. The
-// caller ends the document.
-void AdresseDrucken(long adressenID);
-
-// The banner of a list: stores the page size for the list footer, draws the
-// box from (m, m/2) to (W - m, Int(m/2 + H/20)) with line width 15 and prints
-// the title in Arial 25 bold centred in it, followed by a line end.
-void ListentitelDrucken(const QString& titel, double& rand);
-
 // Opens a home page: only http and https addresses (a missing scheme becomes
 // "http://"). Anything else opens nothing. False when nothing was opened.
 bool webadresseÖffnen(const QString& adresse);

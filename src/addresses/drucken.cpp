@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
+#include "print/listendruck.h"
 #include "core/zustand.h"
 
 #include <QApplication>
@@ -68,47 +69,6 @@ void bannertitel(pr::Zeichenziel& p, const QString& titel, double w, double m, d
 }
 
 } // namespace
-
-void ListentitelDrucken(const QString& titel, double& rand)
-{
-    auto& p = pr::drucker();
-    const double w = p.skalenbreite();
-    const double h = p.skalenhöhe();
-    core::zustand().Seitenbreite = static_cast<float>(w);
-    core::zustand().Seitenhöhe = static_cast<float>(h);
-    p.setzeLinienbreite(15);
-    const double unten = std::floor(rand / 2 + h / 20);
-    p.rechteck(rand, rand / 2, w - rand, unten);
-    bannertitel(p, titel, w, rand, unten);
-}
-
-void AdresseDrucken(long adressenID)
-{
-    auto& p = pr::drucker();
-    p.setzeMaßeinheit(pr::Maßeinheit::Millimeter);
-    schrift(p, QStringLiteral("Arial"), 10, false);
-    p.setzeY(60);
-    try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Firma, Vorname, Name, Straße, Hausnr, PLZ, Ort, Land FROM Adressen WHERE AdressenID = ?"),
-            {adressenID});
-        if (rs.eof()) return;
-        auto feld = [&](const char* name) { return rs.feld(QString::fromUtf8(name)).alsText(); };
-        auto zeile = [&](const QString& text) {
-            p.setzeX(20);
-            p.drucke(text);
-        };
-        zeile(feld("Firma"));
-        zeile(feld("Vorname") + QStringLiteral(" ") + feld("Name"));
-        zeile(feld("Straße") + QStringLiteral(" ") + feld("Hausnr"));
-        zeile(feld("PLZ") + QStringLiteral(" ") + feld("Ort"));
-        const Wert land = rs.feld(QStringLiteral("Land"));
-        if (!land.istNull()) zeile(land.alsText());
-    } catch (const DbFehler& f) {
-        // The address cannot be read: the page stays empty.
-        dialogs::fehlerMelden(f);
-    }
-}
 
 void Adressenerfassung::druckerEinrichten()
 {
@@ -257,7 +217,7 @@ void Adressenerfassung::AdresseTermineListeDrucken_Click()
     const QString titel = QStringLiteral("Terminliste für ") + Suchname->text();
 
     auto seitenanfang = [&] {
-        ListentitelDrucken(titel, druckM_);
+        print::ListentitelDrucken(titel, druckM_);
         druckY_ = 1.5 * druckM_;
         schrift(p, QStringLiteral("Arial"), 10, true);
         p.drucke();
@@ -337,7 +297,12 @@ void Adressenerfassung::Drucken_Click()
 void Adressenerfassung::DateiDruckeAdressieren_Click()
 {
     druckerEinrichten();
-    AdresseDrucken(adrNr());
+    try {
+        print::AdresseDrucken(adrNr());
+    } catch (const DbFehler& f) {
+        // An address without its row prints an empty page; any other failure is shown.
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) dialogs::fehlerMelden(f);
+    }
     pr::drucker().dokumentBeenden();
 }
 

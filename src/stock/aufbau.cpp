@@ -452,6 +452,7 @@ void Bestandserfassung::aufbauen()
     systempanelAufbauen(fläche);
     rahmenAufbauen(fläche);
     rechnerKostenAufbauen();
+    listenrahmenAufbauen();
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);

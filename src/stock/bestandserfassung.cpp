@@ -23,6 +23,7 @@
 #include "stock/intern.h"
 #include "stock/materialfluss.h"
 #include "stock/preisliste.h"
+#include "stock/preise.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 
@@ -263,6 +264,7 @@ void Bestandserfassung::verbinden()
     kombiVerbinden();
     systemVerbinden();
     rechnerKostenVerbinden();
+    listenVerbinden();
 }
 
 // --- what the handlers share ------------------------------------------------------
@@ -653,6 +655,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Materialfluss"), [] { return new Materialfluss; });
     ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
     ctl::registrieren(QStringLiteral("Preisliste"), [] { return new Preisliste; });
+    ctl::registrieren(QStringLiteral("Preise"), [] { return new Preise; });
 }
 
 } // namespace stock

@@ -310,6 +310,25 @@ public:
     QGroupBox* Frame6 = nullptr;        // "Meldung"
     QProgressBar* ProgressBar1 = nullptr;
 
+    // --- price, stock and insurance lists ---------------------------------------
+    // (listenrahmen.cpp, preisliste_drucken.cpp, bestandsliste.cpp, versicherungsliste.cpp)
+    QCheckBox* Check3 = nullptr;        // "Artikel" of Frame7
+    QCheckBox* Check5 = nullptr;        // "Systeme" of Frame7
+    QPushButton* Command15 = nullptr;   // "OK" of Frame7
+    QPushButton* Command16 = nullptr;   // "Abbrechen" of Frame7
+    // The page margin of the stock list and the price list, in millimetres.
+    float Seitenrand = 0;
+    void PreislisteDrucken_Click();
+    void PreislisteErstellen_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Preiszeile(const QString& hersteller, const QString& typ, const QString& beschreibung, const QString& preis);
+    void Kombizeile(const QString& name, const QString& beschreibung, const QString& preis);
+    void DateiDruckeBestandsliste_Click();
+    void Besttab(const QString& t1, const QString& t2, const QString& t3, const QString& t4, float zeile);
+    void SeitenwechselBestandsliste(float zeile);
+    void DateiDruckeVersicherungsliste_Click();
+
     // --- frame, menus and ways out ------------------------------------------------
     void menutod();
     void menuwach();
@@ -477,6 +496,17 @@ private:
     void kombipanelAufbauen(QWidget* fläche);
     void systempanelAufbauen(QWidget* fläche);
     void rahmenAufbauen(QWidget* fläche);
+    void listenrahmenAufbauen();
+    void listenVerbinden();
+    // The progress frame of the lists: shown centred (pending events
+    // processed once), the bar empty with its maximum; a step that never
+    // passes the maximum; hidden.
+    void fortschrittZeigen();
+    void fortschrittBeginnen(int maximum);
+    void fortschrittSchritt();
+    void fortschrittVerbergen();
+    void preislisteArtikel();
+    void preislisteSysteme();
     void gitterEinrichten();
     void verbinden();
 

@@ -1,5 +1,7 @@
 #include "platform/dialogs/dialoge.h"
 
+#include "platform/print/zeichenziel.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -7,9 +9,16 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 
 namespace platform::dialogs {
@@ -36,6 +45,69 @@ Umsetzung& aktuelle()
 QWidget* eigentümer()
 {
     return QApplication::activeWindow();
+}
+
+// The printer set-up: printer (or a PDF file), paper and orientation.
+std::optional<Druckerwahl> druckeinrichtung(const Druckerwahl& start, QWidget* eltern)
+{
+    QDialog dialog(eltern);
+    dialog.setWindowTitle(QStringLiteral("Druckeinrichtung"));
+    auto* drucker = new QComboBox(&dialog);
+    drucker->setObjectName(QStringLiteral("drucker"));
+    const QString pdfEintrag = QStringLiteral("In PDF-Datei drucken");
+    drucker->addItems(QPrinterInfo::availablePrinterNames());
+    drucker->addItem(pdfEintrag);
+    auto* datei = new QLineEdit(start.pdfDatei, &dialog);
+    datei->setObjectName(QStringLiteral("datei"));
+    auto* papier = new QComboBox(&dialog);
+    papier->setObjectName(QStringLiteral("papier"));
+    papier->addItems(print::papiere());
+    auto* hoch = new QRadioButton(QStringLiteral("Hochformat"), &dialog);
+    hoch->setObjectName(QStringLiteral("hochformat"));
+    auto* quer = new QRadioButton(QStringLiteral("Querformat"), &dialog);
+    quer->setObjectName(QStringLiteral("querformat"));
+    auto* knöpfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knöpfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knöpfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Drucker:"), drucker);
+    form->addRow(QStringLiteral("Datei:"), datei);
+    form->addRow(QStringLiteral("Papier:"), papier);
+    auto* lage = new QHBoxLayout;
+    lage->addWidget(hoch);
+    lage->addWidget(quer);
+    form->addRow(QStringLiteral("Ausrichtung:"), lage);
+    form->addRow(knöpfe);
+    QObject::connect(knöpfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knöpfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(drucker, &QComboBox::currentTextChanged, datei,
+                     [datei, pdfEintrag](const QString& t) { datei->setEnabled(t == pdfEintrag); });
+
+    int index = drucker->findText(start.drucker.isEmpty() ? QPrinterInfo::defaultPrinterName() : start.drucker);
+    if (!start.pdfDatei.isEmpty() || index < 0)
+        index = start.pdfDatei.isEmpty() && drucker->count() > 1 ? 0 : drucker->count() - 1;
+    drucker->setCurrentIndex(index);
+    datei->setEnabled(drucker->currentText() == pdfEintrag);
+    const int p = papier->findText(start.papier);
+    papier->setCurrentIndex(p < 0 ? 0 : p);
+    (start.querformat ? quer : hoch)->setChecked(true);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    Druckerwahl wahl;
+    wahl.kopien = start.kopien;
+    if (drucker->currentText() == pdfEintrag) {
+        // Without a file name there is nothing to print into.
+        if (datei->text().trimmed().isEmpty())
+            return std::nullopt;
+        wahl.pdfDatei = datei->text().trimmed();
+    } else {
+        wahl.drucker = drucker->currentText();
+    }
+    wahl.papier = papier->currentText();
+    wahl.querformat = quer->isChecked();
+    return wahl;
 }
 
 QMessageBox::StandardButton standardKnopf(Knopf knopf)
@@ -157,7 +229,14 @@ std::optional<long> farbeWählen(long start)
 
 std::optional<Druckerwahl> druckerWählen(int kopien)
 {
-    return aktuelle().druckerWählen(kopien);
+    Druckerwahl start;
+    start.kopien = kopien;
+    return aktuelle().druckerWählen(start, Druckform::drucken);
+}
+
+std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form)
+{
+    return aktuelle().druckerWählen(start, form);
 }
 
 void qtTexteDeutschLaden()
@@ -266,19 +345,21 @@ std::optional<long> QtDialoge::farbeWählen(long start)
     return farbnummer(farbe);
 }
 
-std::optional<Druckerwahl> QtDialoge::druckerWählen(int kopien)
+std::optional<Druckerwahl> QtDialoge::druckerWählen(const Druckerwahl& start, Druckform form)
 {
     qtTexteDeutschLaden();
+    if (form == Druckform::einrichten)
+        return druckeinrichtung(start, eigentümer());
     QPrinter drucker;
-    drucker.setCopyCount(kopien > 0 ? kopien : 1);
+    drucker.setCopyCount(start.kopien > 0 ? start.kopien : 1);
     QPrintDialog dialog(&drucker, eigentümer());
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // "Print to file" leaves the printer in PDF format with the file named.
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
-        return Druckerwahl{QString(), drucker.copyCount(), drucker.outputFileName()};
-    return Druckerwahl{drucker.printerName(), drucker.copyCount(), QString()};
+        return Druckerwahl{QString(), drucker.copyCount(), drucker.outputFileName(), QString(), false};
+    return Druckerwahl{drucker.printerName(), drucker.copyCount(), QString(), QString(), false};
 }
 
 } // namespace platform::dialogs

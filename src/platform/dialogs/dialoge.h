@@ -37,13 +37,20 @@ struct Schrift {
 
 // What the user chose in the printer dialog: a printer of the system by its
 // name (empty: the one the dialog started on), or PDF output into a file, and
-// the number of copies.
+// the number of copies; the set-up form gives paper and orientation instead
+// of the copies.
 struct Druckerwahl {
     QString drucker;   // the printer's name, as the print module takes it
     int kopien = 1;
     QString pdfDatei;  // not empty: print into this PDF file instead of a printer
+    QString papier;    // set-up form: the paper's name ("A4", "Letter", ...); else empty
+    bool querformat = false;  // set-up form: landscape
     bool operator==(const Druckerwahl&) const = default;
 };
+
+// The two forms of the printer dialog: printing (printer and copies) and the
+// printer set-up (printer, paper and orientation, no copies).
+enum class Druckform { drucken, einrichten };
 
 // Message box: the text, its buttons, icon and title (empty: "Vorbix"); the
 // default button is the first of the set unless another is given. Gives the
@@ -72,6 +79,10 @@ std::optional<long> farbeWählen(long start = 0);
 // The printer dialog, starting on the system's default printer with the
 // copies given; no value for Cancel.
 std::optional<Druckerwahl> druckerWählen(int kopien = 1);
+// The printer dialog in the given form, starting on what `start` names (its
+// printer, PDF file, copies, paper and orientation); no value for Cancel. The
+// set-up form gives back the copies of `start` unchanged.
+std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form);
 
 // What answers the dialogs.
 class Umsetzung {
@@ -87,7 +98,7 @@ public:
                                                   const QString& start) = 0;
     virtual std::optional<Schrift> schriftWählen(const Schrift& start) = 0;
     virtual std::optional<long> farbeWählen(long start) = 0;
-    virtual std::optional<Druckerwahl> druckerWählen(int kopien) = 0;
+    virtual std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form) = 0;
 };
 
 // The real dialogs, modal over the program's active window.
@@ -103,7 +114,7 @@ public:
                                           const QString& start) override;
     std::optional<Schrift> schriftWählen(const Schrift& start) override;
     std::optional<long> farbeWählen(long start) override;
-    std::optional<Druckerwahl> druckerWählen(int kopien) override;
+    std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form) override;
 };
 
 // Loads Qt's German texts for its own dialogs (file, font, colour and

@@ -210,11 +210,13 @@ std::optional<long> Skript::farbeWählen(long start)
     return std::nullopt;
 }
 
-std::optional<Druckerwahl> Skript::druckerWählen(int kopien)
+std::optional<Druckerwahl> Skript::druckerWählen(const Druckerwahl& start, Druckform form)
 {
     Anzeige a;
     a.art = Art::drucker;
-    a.vorschlag = QString::number(kopien);
+    // The title the real dialog of the form shows.
+    a.titel = form == Druckform::einrichten ? QStringLiteral("Druckeinrichtung") : QStringLiteral("Drucken");
+    a.vorschlag = QString::number(start.kopien);
     if (const auto antwort = annehmen(a))
         return antwort->drucker;
     return std::nullopt;

@@ -60,7 +60,7 @@ public:
                                           const QString& start) override;
     std::optional<Schrift> schriftWählen(const Schrift& start) override;
     std::optional<long> farbeWählen(long start) override;
-    std::optional<Druckerwahl> druckerWählen(int kopien) override;
+    std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form) override;
 
 private:
     struct Antwort {

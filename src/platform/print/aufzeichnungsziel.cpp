@@ -63,6 +63,8 @@ QString Vorgang::beschreibung() const
         s += QStringLiteral(" Kopien %1").arg(kopien);
         if (!pdfDatei.isEmpty()) s += QStringLiteral(" PDF \"%1\"").arg(pdfDatei);
         else if (!drucker.isEmpty()) s += QStringLiteral(" Drucker \"%1\"").arg(drucker);
+        if (!papier.isEmpty()) s += QStringLiteral(" Papier %1").arg(papier);
+        if (ausrichtung == Ausrichtung::Querformat) s += QStringLiteral(" quer");
         break;
     case Vorgangsart::NeueSeite:
     case Vorgangsart::Dokumentabbruch:
@@ -81,7 +83,8 @@ AufzeichnungsZiel::AufzeichnungsZiel(QSizeF druckbereichMm) : bereich_(druckbere
 
 QSizeF AufzeichnungsZiel::druckbereichMm() const
 {
-    return ausrichtung() == Ausrichtung::Querformat ? bereich_.transposed() : bereich_;
+    const QSizeF bereich = papier().isEmpty() ? bereich_ : papiergrößeMm(papier());
+    return ausrichtung() == Ausrichtung::Querformat ? bereich.transposed() : bereich;
 }
 
 QList<Vorgang> AufzeichnungsZiel::vorgänge(Vorgangsart art) const
@@ -193,6 +196,8 @@ bool AufzeichnungsZiel::dokumentEnde()
     v.kopien = kopien();
     v.drucker = druckername();
     v.pdfDatei = pdfDatei();
+    v.papier = papier();
+    v.ausrichtung = ausrichtung();
     vorgänge_.append(v);
     ++dokument_;
     return true;

@@ -44,6 +44,8 @@ struct Vorgang {
     int kopien = 0;           // Dokumentende: the copies set
     QString drucker;          // Dokumentende: the printer name set
     QString pdfDatei;         // Dokumentende: the PDF file set (empty: the printer)
+    QString papier;           // Dokumentende: the paper set (empty: none)
+    Ausrichtung ausrichtung = Ausrichtung::Hochformat;  // Dokumentende
 
     bool operator==(const Vorgang&) const = default;
     // One readable line, for failure messages.
@@ -54,7 +56,8 @@ std::ostream& operator<<(std::ostream& aus, const Vorgang& vorgang);
 
 class AufzeichnungsZiel : public Zeichenziel {
 public:
-    // The printable area in millimetres, upright; A4 without margins unless given.
+    // The printable area in millimetres, upright; A4 without margins unless
+    // given. Once a paper is set, its size without margins.
     explicit AufzeichnungsZiel(QSizeF druckbereichMm = QSizeF(210.0, 297.0));
 
     const QList<Vorgang>& vorgänge() const { return vorgänge_; }

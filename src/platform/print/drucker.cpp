@@ -33,10 +33,16 @@ Zeichenziel& drucker()
     return *standard;
 }
 
-bool druckerEinrichten()
+bool druckerEinrichten(dialogs::Druckform form)
 {
     Zeichenziel& p = drucker();
-    const auto wahl = dialogs::druckerWählen(p.kopien());
+    dialogs::Druckerwahl start;
+    start.drucker = p.druckername();
+    start.kopien = p.kopien();
+    start.pdfDatei = p.pdfDatei();
+    start.papier = p.papier();
+    start.querformat = p.ausrichtung() == Ausrichtung::Querformat;
+    const auto wahl = dialogs::druckerWählen(start, form);
     if (!wahl)
         return false;
     if (!wahl->pdfDatei.isEmpty()) {
@@ -47,7 +53,12 @@ bool druckerEinrichten()
         if (!wahl->drucker.isEmpty())
             p.setzeDruckername(wahl->drucker);
     }
-    p.setzeKopien(wahl->kopien);
+    if (form == dialogs::Druckform::einrichten) {
+        p.setzePapier(wahl->papier);
+        p.setzeAusrichtung(wahl->querformat ? Ausrichtung::Querformat : Ausrichtung::Hochformat);
+    } else {
+        p.setzeKopien(wahl->kopien);
+    }
     return true;
 }
 

@@ -13,17 +13,19 @@
 //     DruckerErsatz ersatz(papier);
 //     ... the code under test prints on drucker() ...
 //     EXPECT_EQ(papier.texte(), ...);
+#include "platform/dialogs/dialoge.h"
 #include "platform/print/zeichenziel.h"
 
 namespace platform::print {
 
 Zeichenziel& drucker();
 
-// The printer dialog for drucker(): it opens with the copies set, and what the
-// user chooses holds for the printouts that follow, as on a printer object:
-// the printer named, or PDF output into the file named, and the copies.
+// The printer dialog for drucker(): it opens on the printer's settings, and
+// what the user chooses holds for the printouts that follow, as on a printer
+// object: the printer named, or PDF output into the file named, and the
+// copies (print form) or the paper and orientation (set-up form).
 // False when the user cancelled; drucker() then stays as it was.
-bool druckerEinrichten();
+bool druckerEinrichten(dialogs::Druckform form = dialogs::Druckform::drucken);
 
 // While it lives, drucker() is the given target; afterwards the one before.
 class DruckerErsatz {

@@ -19,6 +19,11 @@ QPageLayout::Orientation qtAusrichtung(Ausrichtung a)
     return a == Ausrichtung::Querformat ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+QPageSize seitenformat(const QString& papier)
+{
+    return QPageSize(papiergrößeMm(papier), QPageSize::Millimeter, papier, QPageSize::FuzzyMatch);
+}
+
 void druckfehler(const QString& text)
 {
     dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
@@ -54,7 +59,7 @@ void DruckerZiel::gerätEinrichten()
     } else if (!Zeichenziel::druckername().isEmpty()) {
         drucker_->setPrinterName(Zeichenziel::druckername());
     }
-    drucker_->setPageSize(QPageSize(QPageSize::A4));
+    drucker_->setPageSize(seitenformat(papier()));
     drucker_->setPageOrientation(qtAusrichtung(ausrichtung()));
     if (istPdf())
         drucker_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -186,6 +191,13 @@ void DruckerZiel::dokumentAbbruch()
 void DruckerZiel::ausrichtungGeändert()
 {
     drucker_->setPageOrientation(qtAusrichtung(ausrichtung()));
+}
+
+void DruckerZiel::papierGeändert()
+{
+    drucker_->setPageSize(seitenformat(papier()));
+    if (istPdf())
+        drucker_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 } // namespace platform::print

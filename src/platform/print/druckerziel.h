@@ -1,7 +1,7 @@
 #pragma once
 // The printer as a drawing target: a printer of the system, or PDF files.
 //
-// The page is A4 unless the printer is set otherwise. On a printer the origin
+// The page is A4 unless another paper is set. On a printer the origin
 // is the top left corner of its printable area and the scale width and height
 // are that area; a PDF page has no margins (210 x 297 mm upright). A printer
 // dot, the unit of the line width, is one dot of the printer's resolution;
@@ -56,6 +56,7 @@ protected:
     bool dokumentEnde() override;
     void dokumentAbbruch() override;
     void ausrichtungGeändert() override;
+    void papierGeändert() override;
 
 private:
     // A fresh device for the next document: the printer named, or PDF output.

@@ -1,5 +1,6 @@
 #include "platform/print/zeichenziel.h"
 
+#include <QPageSize>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -23,7 +24,30 @@ QStringList zeilen(const QString& text)
     return text.split(umbruch);
 }
 
+const QList<QPageSize::PageSizeId>& papierIds()
+{
+    static const QList<QPageSize::PageSizeId> ids{QPageSize::A4, QPageSize::A3, QPageSize::A5,
+                                                  QPageSize::Letter, QPageSize::Legal};
+    return ids;
+}
+
 } // namespace
+
+QStringList papiere()
+{
+    QStringList namen;
+    for (QPageSize::PageSizeId id : papierIds())
+        namen.append(QPageSize::key(id));
+    return namen;
+}
+
+QSizeF papiergrößeMm(const QString& name)
+{
+    for (QPageSize::PageSizeId id : papierIds())
+        if (QPageSize::key(id) == name)
+            return QPageSize::size(id, QPageSize::Millimeter);
+    return QPageSize::size(QPageSize::A4, QPageSize::Millimeter);
+}
 
 Zeichenziel::Zeichenziel() = default;
 Zeichenziel::~Zeichenziel() = default;
@@ -213,6 +237,14 @@ void Zeichenziel::setzeAusrichtung(Ausrichtung ausrichtung)
         return;
     ausrichtung_ = ausrichtung;
     ausrichtungGeändert();
+}
+
+void Zeichenziel::setzePapier(const QString& name)
+{
+    if (name == papier_)
+        return;
+    papier_ = name;
+    papierGeändert();
 }
 
 QStringList Zeichenziel::schriftarten() const { return platform::print::schriftarten(); }

@@ -47,6 +47,11 @@ enum class Füllstil { Voll = 0, Transparent = 1 };
 
 enum class Ausrichtung { Hochformat = 1, Querformat = 2 };
 
+// The papers the printer set-up offers, by name, A4 first.
+QStringList papiere();
+// The size of a paper upright, in millimetres; A4 for an empty or unknown name.
+QSizeF papiergrößeMm(const QString& name);
+
 class Zeichenziel {
 public:
     Zeichenziel();
@@ -134,6 +139,10 @@ public:
     bool setzeKopien(int anzahl);
     Ausrichtung ausrichtung() const { return ausrichtung_; }
     void setzeAusrichtung(Ausrichtung ausrichtung);
+    // The paper by the name the printer dialog gives it ("A4", "A5",
+    // "Letter", ...); empty or unknown: A4.
+    QString papier() const { return papier_; }
+    void setzePapier(const QString& name);
     virtual QString druckername() const { return druckername_; }
     virtual void setzeDruckername(const QString& name) { druckername_ = name; }
     // PDF output: the documents that follow are written into this file
@@ -162,6 +171,7 @@ protected:
     virtual void dokumentAbbruch() = 0;
     virtual void seiteLeeren() {}
     virtual void ausrichtungGeändert() {}
+    virtual void papierGeändert() {}
 
     // The measure of the current font.
     const Schriftmaß& maß() const;
@@ -184,6 +194,7 @@ private:
     int seite_ = 1;
     int kopien_ = 1;
     Ausrichtung ausrichtung_ = Ausrichtung::Hochformat;
+    QString papier_;
     QString druckername_;
     QString pdfDatei_;
 };

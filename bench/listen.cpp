@@ -1,0 +1,113 @@
+// The price list and the stock list of the company database
+// (gemeinsam/firmendatenbank.h) printed into PDF files, from "OK" of the
+// print choice frame and from the menu entry to the last page written; the
+// selection rows are completed first, as the selection window does. Prints
+// the medians with their goals.
+#include "firmendatenbank.h"
+#include "messung.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "platform/print/drucker.h"
+#include "platform/print/druckerziel.h"
+#include "platform/settings/einstellungen.h"
+#include "core/zustand.h"
+#include "stock/bestandserfassung.h"
+#include "stock/preise.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double messen(const std::function<void()>& lauf, int läufe, std::vector<double>& ms)
+{
+    for (int i = 0; i < läufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        lauf();
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+    }
+    return bench::median(ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    QTemporaryDir ordner;
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::Skript skript;
+    platform::dialogs::setzeUmsetzung(&skript);
+    long zeilen = 0;
+    try {
+        bench::firmendatenbankBereitstellen(ordner.path());
+        auto& z = core::zustand();
+        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+        z.Datenpfad = ordner.path();
+        z.StandortID = 2;
+        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        z.AktuellerBenutzer = 5;
+        stock::PreislistenzeilenErgänzen();
+        zeilen = static_cast<long>(
+            z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM Preislistendruck WHERE drucken = True")).alsGanzzahl());
+    } catch (const platform::db::DbFehler& f) {
+        std::fprintf(stderr, "%s\n", qPrintable(f.text()));
+        return 1;
+    }
+    stock::registrieren();
+    stock::Bestandserfassung* f = stock::bestandsfenster();
+    f->show();
+    QApplication::processEvents();
+
+    const QString datei = ordner.filePath(QStringLiteral("Liste.pdf"));
+    platform::print::DruckerZiel pdf(platform::print::DruckerZiel::Pdf{datei});
+    platform::print::DruckerErsatz ersatz(pdf);
+    const platform::dialogs::Druckerwahl wahl{QString(), 1, datei, QStringLiteral("A4"), false};
+
+    std::vector<double> preisliste, bestandsliste;
+    const double mPreis = messen(
+        [&] {
+            f->PreislisteDrucken_Click();
+            skript.druckerBeantworten(wahl);
+            f->Command15_Click();
+        },
+        5, preisliste);
+    const qsizetype preisDateien = pdf.pdfDateien().size();
+    const double mBestand = messen(
+        [&] {
+            skript.druckerBeantworten(wahl);
+            f->DateiDruckeBestandsliste_Click();
+        },
+        5, bestandsliste);
+    const QStringList dateien = pdf.pdfDateien();
+    platform::controls::alleFensterVerwerfen();
+    core::zustandZurücksetzen();
+    platform::dialogs::setzeUmsetzung(nullptr);
+    if (zeilen < 5000 || preisDateien != 10 || dateien.size() != 15) {
+        std::fprintf(stderr, "%ld Zeilen zu drucken, %lld Dateien\n", zeilen, static_cast<long long>(dateien.size()));
+        return 1;
+    }
+    if (!skript.unerwartete().empty()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
+        return 1;
+    }
+    const bool gut1 = bench::ergebnisAusgeben("Preisliste der Firmendatenbank als PDF", mPreis, 2000,
+                                              QStringLiteral("%1 Einträge, %2 kB").arg(zeilen).arg(
+                                                  QFileInfo(dateien[0]).size() / 1024));
+    const bool gut2 = bench::ergebnisAusgeben("Bestandsliste der Firmendatenbank als PDF", mBestand, 2000,
+                                              QStringLiteral("%1 kB").arg(QFileInfo(dateien.last()).size() / 1024));
+    return gut1 && gut2 ? 0 : 1;
+}

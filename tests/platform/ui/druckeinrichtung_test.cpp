@@ -1,0 +1,83 @@
+// The printer set-up form of the printer dialog, answered as a user does, and
+// what it gives the printer: the file, paper and orientation, not the copies.
+#include "platform/dialogs/dialoge.h"
+#include "platform/print/aufzeichnungsziel.h"
+#include "platform/print/drucker.h"
+#include "hilfen.h"
+#include "support/skript.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform::dialogs;
+
+namespace {
+
+TEST(UiQtDialoge, DruckeinrichtungGibtDateiPapierUndAusrichtungOderNichtsBeiAbbrechen)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Preisliste.pdf"));
+    Druckerwahl start;
+    start.kopien = 3;
+    start.papier = QStringLiteral("A5");
+    QString titel, papierAmAnfang;
+    bool hochAmAnfang = false;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        titel = dialog->windowTitle();
+        auto* papier = dialog->findChild<QComboBox*>(QStringLiteral("papier"));
+        papierAmAnfang = papier->currentText();
+        hochAmAnfang = dialog->findChild<QRadioButton*>(QStringLiteral("hochformat"))->isChecked();
+        auto* drucker = dialog->findChild<QComboBox*>(QStringLiteral("drucker"));
+        drucker->setCurrentIndex(drucker->count() - 1);  // into a PDF file
+        dialog->findChild<QLineEdit*>(QStringLiteral("datei"))->setText(datei);
+        papier->setCurrentText(QStringLiteral("Letter"));
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("querformat")), Qt::LeftButton, {},
+                          QPoint(6, 6));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_EQ(druckerWählen(start, Druckform::einrichten),
+              (Druckerwahl{QString(), 3, datei, QStringLiteral("Letter"), true}));
+    EXPECT_EQ(titel, QStringLiteral("Druckeinrichtung"));
+    EXPECT_EQ(papierAmAnfang, QStringLiteral("A5"));
+    EXPECT_TRUE(hochAmAnfang);
+
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(druckerWählen(start, Druckform::einrichten).has_value());
+}
+
+TEST(UiSkriptierteDialoge, DruckeinrichtungSetztPapierUndAusrichtungDesDruckers)
+{
+    using namespace platform::print;
+    testumgebung::Dialogskript dialoge;
+    AufzeichnungsZiel papier;
+    DruckerErsatz ersatz(papier);
+    papier.setzeKopien(2);
+    dialoge->druckerBeantworten(Druckerwahl{QStringLiteral("Büro"), 5, QString(), QStringLiteral("A5"), true});
+    ASSERT_TRUE(druckerEinrichten(Druckform::einrichten));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Druckeinrichtung"));
+    EXPECT_EQ(papier.kopien(), 2);  // the set-up form has no copies
+    EXPECT_EQ(papier.druckername(), QStringLiteral("Büro"));
+    papier.setzeMaßeinheit(Maßeinheit::Millimeter);
+    EXPECT_NEAR(papier.skalenbreite(), 210, 1e-6);  // A5 landscape
+    EXPECT_NEAR(papier.skalenhöhe(), 148, 1e-6);
+    papier.drucke(QStringLiteral("x"));
+    papier.dokumentBeenden();
+    EXPECT_EQ(papier.vorgänge().back().papier, QStringLiteral("A5"));
+    EXPECT_EQ(papier.vorgänge().back().ausrichtung, Ausrichtung::Querformat);
+
+    // Cancel leaves the printer as it was.
+    dialoge->druckerBeantworten(std::nullopt);
+    EXPECT_FALSE(druckerEinrichten(Druckform::einrichten));
+    EXPECT_EQ(papier.papier(), QStringLiteral("A5"));
+    EXPECT_EQ(papier.ausrichtung(), Ausrichtung::Querformat);
+}
+
+} // namespace
