@@ -373,12 +373,10 @@ bool StandarddruckAnlegen(std::int32_t entwurfID, Verbindung& db)
             if (z.typ == 200 && e->teileNachTabelle)
                 StandardunterelementeAnlegen(db, entwurfID, id);
         }
-        // A column set belongs to the document number, not to the design: one
-        // that the document has already stays alone.
-        if (e->spaltensatz >= 0
-            && db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {e->spaltensatz})
-                       .alsInt() == 0)
-            StandardspaltenAnlegen(db, static_cast<std::int16_t>(e->spaltensatz));
+        // A column set belongs to the document number, not to the design: the
+        // columns the document has already stay, and none is written twice.
+        if (e->spaltensatz >= 0)
+            StandardspaltenAnlegen(db, static_cast<std::int16_t>(e->spaltensatz), true);
         t.bestätigen();
     } catch (const platform::db::DbFehler&) {
         // Passed over: the caller draws whatever the design holds.

@@ -19,9 +19,10 @@ bool hatStandarddruck(std::int32_t entwurfID);
 // Writes the built-in layout of the design, in one transaction and only
 // while the design has no element (deleted ones aside), so that two
 // workstations that find it empty at once give it one layout. Deleted element
-// rows of any design are taken over first. The column set is written only
-// when its document number has none; a terms text file only when it is
-// missing. True when the layout was written.
+// rows of any design are taken over first. A column of the set is written
+// only where its document number has no column at that place (a new
+// database already holds the tax column of the priced documents); a terms
+// text file only when it is missing. True when the layout was written.
 bool StandarddruckAnlegen(std::int32_t entwurfID,
                           platform::db::Verbindung& db = core::zustand().Datenbank);
 
@@ -32,8 +33,9 @@ std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurf
                               std::int16_t fontsize, const QString& forecolor, bool seite1);
 
 // The built-in column set of a document number (0, 1, 11, 12, 13, 17, 18,
-// 19, 22, 24, 25); other numbers write nothing. Appends.
-void StandardspaltenAnlegen(platform::db::Verbindung& db, std::int16_t druNr);
+// 19, 22, 24, 25); other numbers write nothing. It appends every column, or
+// with nurFehlende only those whose place (left) the document has free.
+void StandardspaltenAnlegen(platform::db::Verbindung& db, std::int16_t druNr, bool nurFehlende = false);
 void SpalteSchreiben(platform::db::Verbindung& db, float left, float width, const QString& name, std::int16_t druNr,
                      float zeilenhöhe, std::int16_t ausrichtung, std::int16_t feldID);
 

@@ -55,12 +55,20 @@ const Spalte stunden[] = {
     {"Betrag", 10, 6, 2, 7},
 };
 
-void spaltenSchreiben(Verbindung& db, std::int16_t druNr, std::span<const Spalte> spalten, int ab = 1)
+void spaltenSchreiben(Verbindung& db, std::int16_t druNr, std::span<const Spalte> spalten, bool nurFehlende,
+                      int ab = 1)
 {
     int left = ab;
-    for (const Spalte& s : spalten)
-        SpalteSchreiben(db, float(left++), s.width, QString::fromUtf8(s.name), druNr, s.zeilenhöhe,
+    for (const Spalte& s : spalten) {
+        const float platz = float(left++);
+        if (nurFehlende
+            && db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND left = ?"),
+                             {druNr, double(platz)})
+                       .alsInt() > 0)
+            continue;
+        SpalteSchreiben(db, platz, s.width, QString::fromUtf8(s.name), druNr, s.zeilenhöhe,
                         static_cast<std::int16_t>(s.ausrichtung), static_cast<std::int16_t>(s.feldID));
+    }
 }
 
 struct Teil {
@@ -91,27 +99,27 @@ void SpalteSchreiben(Verbindung& db, float left, float width, const QString& nam
     rs.aktualisieren();
 }
 
-void StandardspaltenAnlegen(Verbindung& db, std::int16_t druNr)
+void StandardspaltenAnlegen(Verbindung& db, std::int16_t druNr, bool nurFehlende)
 {
     switch (druNr) {
     case 0:
-        spaltenSchreiben(db, druNr, preisspalten);
-        spaltenSchreiben(db, druNr, std::span(&steuer, 1), 11);
+        spaltenSchreiben(db, druNr, preisspalten, nurFehlende);
+        spaltenSchreiben(db, druNr, std::span(&steuer, 1), nurFehlende, 11);
         break;
     case 1:
     case 17:
-        spaltenSchreiben(db, druNr, preisspalten);
-        spaltenSchreiben(db, druNr, std::span(&ersatzpreis, 1), 11);
-        spaltenSchreiben(db, druNr, std::span(&steuer, 1), 12);
+        spaltenSchreiben(db, druNr, preisspalten, nurFehlende);
+        spaltenSchreiben(db, druNr, std::span(&ersatzpreis, 1), nurFehlende, 11);
+        spaltenSchreiben(db, druNr, std::span(&steuer, 1), nurFehlende, 12);
         break;
     case 11:
     case 12:
-    case 13: spaltenSchreiben(db, druNr, warenspalten); break;
-    case 18: spaltenSchreiben(db, druNr, artikelkonten); break;
-    case 19: spaltenSchreiben(db, druNr, entnahme); break;
-    case 22: spaltenSchreiben(db, druNr, verlust); break;
-    case 24: spaltenSchreiben(db, druNr, satz24); break;
-    case 25: spaltenSchreiben(db, druNr, stunden); break;
+    case 13: spaltenSchreiben(db, druNr, warenspalten, nurFehlende); break;
+    case 18: spaltenSchreiben(db, druNr, artikelkonten, nurFehlende); break;
+    case 19: spaltenSchreiben(db, druNr, entnahme, nurFehlende); break;
+    case 22: spaltenSchreiben(db, druNr, verlust, nurFehlende); break;
+    case 24: spaltenSchreiben(db, druNr, satz24, nurFehlende); break;
+    case 25: spaltenSchreiben(db, druNr, stunden, nurFehlende); break;
     default: break;
     }
 }
