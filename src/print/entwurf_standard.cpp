@@ -84,6 +84,8 @@ const Element entwurf3[] = {
     {201, "Unterschrift", true, 250, 20, 185.1703, 170, "Ort, den ", false, 9},
     {201, "Unterschrift", false, 244, 20, 134.5496, 170, "Ort,den ", false, 9},
 };
+// The quotation (4) and the order confirmation (12) share their rows; only
+// the headings differ (elementtext).
 const Element entwurf4[] = {
     {1, "Kundenadresse", true, 60, 20, 0, 0, "Kundenadresse", false, 9},
     {3, "Überschrift", false, 18, 22, 0, 0, "Angebot", true, 12},
@@ -190,25 +192,6 @@ const Element entwurf11[] = {
     {203, "Mitteilung", true, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
     {203, "Mitteilung", false, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
 };
-const Element entwurf12[] = {
-    {1, "Kundenadresse", true, 60, 20, 0, 0, "Kundenadresse", false, 9},
-    {3, "Überschrift", false, 18, 22, 0, 0, "Auftragsbestätigung", true, 12},
-    {3, "Überschrift", true, 99, 20, 0, 0, "Auftragsestätigung", true, 12},
-    {4, "Auftragnr", true, 95, 192, 0, 1, "Auftragnr", false, 9},
-    {4, "Auftragnr", false, 35, 192, 0, 1, "Auftragnr", false, 9},
-    {5, "Sachbearbeiter", false, 40, 192, 0, 1, "Sachbearbeiter", false, 9},
-    {5, "Sachbearbeiter", true, 100, 192, 0, 1, "Sachbearbeiter", false, 9},
-    {9, "SeiteSeitennnummerierung", true, 280, 180, 0, 0, "Seite -", false, 9},
-    {9, "SeiteSeitennummerierung", false, 278, 180, 0, 0, "Seite -", false, 9},
-    {10, "Datum", true, 90, 192, 0, 1, "Ort, den ", false, 9},
-    {10, "Datum", false, 30, 192, 0, 1, "Ort,den ", false, 9},
-    {11, "Veranstaltungstitel", true, 105, 192, 0, 1, "Ihre Produktion:", false, 9},
-    {11, "Veranstaltungstitel", false, 45, 192, 0, 1, "Ihre Produktion:", false, 9},
-    {200, "Artikeltabelle", true, 115, 20, 155, 1, "Ja", false, 9},
-    {200, "Artikeltabelle", false, 80, 21, 210, 1, "Ja", false, 9},
-    {203, "Mitteilung", true, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
-    {203, "Mitteilung", false, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
-};
 const Element entwurf20[] = {
     {3, "Überschrift", true, 40, 20, 0, 0, "Beträge bei Verlust", true, 14},
     {3, "Überschrift", false, 40, 20, 0, 0, "Beträge bei Verlust", true, 14},
@@ -285,7 +268,7 @@ const Entwurf entwürfe[] = {
     {9, entwurf9, 18, true, nullptr, nullptr},
     {10, entwurf10, 19, true, nullptr, nullptr},
     {11, entwurf11, 0, true, nullptr, nullptr},
-    {12, entwurf12, -1, true, nullptr, nullptr},
+    {12, entwurf4, -1, true, nullptr, nullptr},
     {20, entwurf20, -1, false, nullptr, nullptr},
     {22, entwurf22, 22, false, nullptr, nullptr},
     {24, entwurf24, 24, false, nullptr, nullptr},
@@ -308,6 +291,14 @@ bool farbeMitBlank(std::int32_t entwurfID, const Element& e)
     case 1: case 2: case 3: case 4: case 8: case 12: return e.typ == 3 && !e.seite1;
     default: return false;
     }
+}
+
+// The order confirmation's headings in place of the quotation's.
+QString elementtext(std::int32_t entwurfID, const Element& e)
+{
+    if (entwurfID == 12 && e.typ == 3)
+        return e.seite1 ? QStringLiteral("Auftragsestätigung") : QStringLiteral("Auftragsbestätigung");
+    return QString::fromUtf8(e.text);
 }
 
 } // namespace
@@ -368,7 +359,7 @@ bool StandarddruckAnlegen(std::int32_t entwurfID, Verbindung& db)
         for (const Element& z : e->elemente) {
             const std::int32_t id = ElementSchreiben(
                 db, entwurfID, static_cast<std::int16_t>(z.typ), QString::fromUtf8(z.name), z.top, z.left, z.height,
-                z.width, QString::fromUtf8(z.text), z.fett, false, false, static_cast<std::int16_t>(z.größe),
+                z.width, elementtext(entwurfID, z), z.fett, false, false, static_cast<std::int16_t>(z.größe),
                 farbeMitBlank(entwurfID, z) ? QStringLiteral(" 0") : QStringLiteral("0"), z.seite1);
             if (z.typ == 200 && e->teileNachTabelle)
                 StandardunterelementeAnlegen(db, entwurfID, id);
