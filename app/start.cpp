@@ -12,6 +12,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
+#include "print/druckvorsch.h"
 #include "schema/abfragen.h"
 #include "schema/schema.h"
 #include "shell/einstellungen_fenster.h"
@@ -230,6 +231,7 @@ bool DatenbankÖffnen()
 
 void fensterRegistrieren()
 {
+    print::entwurfsfensterRegistrieren();
     shell::registrieren();
     orders::registrieren();
     shell::einstellungenRegistrieren();

@@ -1,0 +1,136 @@
+#include "print/druckvorsch.h"
+
+#include "print/druckoptionen.h"
+
+#include "platform/controls/twips.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+namespace print {
+
+namespace ctl = platform::controls;
+namespace pp = platform::print;
+
+// ---- Vorschauziel ----------------------------------------------------------
+
+Vorschauziel::Vorschauziel() { setzeMaßeinheit(pp::Maßeinheit::Millimeter); }
+
+Vorschauziel::~Vorschauziel() { abschließen(); }
+
+void Vorschauziel::abschließen()
+{
+    if (maler_.isActive())
+        maler_.end();
+}
+
+void Vorschauziel::setzeGröße(const QSize& pixel)
+{
+    if (pixel == seite_.size())
+        return;
+    abschließen();
+    QImage neu(pixel.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    neu.fill(Qt::white);
+    if (!seite_.isNull()) {
+        QPainter p(&neu);
+        p.drawImage(0, 0, seite_);
+    }
+    seite_ = std::move(neu);
+}
+
+QSizeF Vorschauziel::druckbereichMm() const
+{
+    return QSizeF(seite_.width() / pixelJeMm(), seite_.height() / pixelJeMm());
+}
+
+double Vorschauziel::pixelJeMm() const { return ctl::bildschirm().dpiY / 25.4; }
+
+QPainter* Vorschauziel::maler()
+{
+    if (seite_.isNull())
+        return nullptr;
+    if (!maler_.isActive())
+        maler_.begin(&seite_);
+    if (geändert)
+        geändert();
+    return &maler_;
+}
+
+void Vorschauziel::seiteLeeren()
+{
+    abschließen();
+    seite_.fill(Qt::white);
+    if (geändert)
+        geändert();
+}
+
+// The preview shows one page: a new page starts it afresh.
+void Vorschauziel::seiteBeginnen() { seiteLeeren(); }
+bool Vorschauziel::dokumentEnde() { return true; }
+void Vorschauziel::dokumentAbbruch() { seiteLeeren(); }
+
+// ---- Druckvorsch -----------------------------------------------------------
+
+Druckvorsch::Druckvorsch() : Fenster(QStringLiteral("Druckvorsch"))
+{
+    setWindowTitle(QStringLiteral("Druckvorschau"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setEnabled(false);
+    setAutoFillBackground(false);
+    Picture1 = ctl::benannt<QLabel>(QStringLiteral("Picture1"), this);
+    Picture1->hide();
+    ziel_.geändert = [this] { update(); };
+}
+
+void Druckvorsch::platzieren(const QRectF& twips)
+{
+    geometrie_ = twips;
+    ctl::setzeFenstergeometrie(this, twips.x(), twips.y(), twips.width(), twips.height());
+    ziel_.setzeGröße(size());
+}
+
+void Druckvorsch::Form_Load()
+{
+    const ctl::Bildschirm b = ctl::bildschirm();
+    const double höhe = b.höheTwips() - 500;
+    const double breite = höhe * 0.70707070707071;
+    platzieren(QRectF(b.breiteTwips() - breite, 0, breite, höhe));
+    ziel_.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
+}
+
+void Druckvorsch::Form_Activate() { raise(); }
+
+void Druckvorsch::Querformat()
+{
+    const ctl::Bildschirm b = ctl::bildschirm();
+    const double höhe = geometrie_.width();
+    const double breite = geometrie_.height() * 1.2;
+    platzieren(QRectF(b.breiteTwips() - breite, b.höheTwips() - 500 - höhe, breite, höhe));
+    show();
+    raise();
+}
+
+void Druckvorsch::paintEvent(QPaintEvent*)
+{
+    ziel_.abschließen();
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, ziel_.seite());
+}
+
+void Druckvorsch::resizeEvent(QResizeEvent* e)
+{
+    Fenster::resizeEvent(e);
+    ziel_.setzeGröße(e->size());
+}
+
+void entwurfsfensterRegistrieren()
+{
+    ctl::registrieren(QStringLiteral("Druckvorsch"), [] { return new Druckvorsch; });
+    ctl::registrieren(QStringLiteral("Druckoptionen"), [] { return new Druckoptionen; });
+}
+
+} // namespace print

@@ -1,0 +1,168 @@
+#include "print/entwurf_grundlagen.h"
+
+#include "core/zustand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace print {
+
+namespace pp = platform::print;
+using platform::db::Wert;
+
+namespace {
+
+// A stored colour number ("0", " 255"), or no value.
+std::optional<long> farbnummerAus(const Wert& w)
+{
+    if (w.istNull())
+        return std::nullopt;
+    bool ok = false;
+    const double zahl = w.alsText().trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::lround(zahl);
+}
+
+} // namespace
+
+void SchriftSetzen(pp::Zeichenziel& ziel, float schriftmaßstab, const QString& sql, const QList<Wert>& parameter)
+{
+    // The layouts are the users' own: what cannot be applied is passed over
+    // property by property, and the document is drawn with the rest.
+    platform::db::Recordset rs;
+    try {
+        rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
+        if (rs.eof())
+            return;
+    } catch (const platform::db::DbFehler&) {
+        return;
+    }
+    const auto feld = [&](const char* name) -> Wert {
+        try {
+            return rs.feld(QString::fromUtf8(name));
+        } catch (const platform::db::DbFehler&) {
+            return Wert();
+        }
+    };
+    const Wert name = feld("Font");
+    if (!name.istNull()) {
+        const QString n = name.alsText();
+        if (ziel.schriftarten().contains(n, Qt::CaseInsensitive))
+            ziel.setzeSchriftname(n);
+    }
+    if (const Wert w = feld("Fontbold"); !w.istNull())
+        ziel.setzeFett(w.alsBool());
+    if (const Wert w = feld("Fontkursiv"); !w.istNull())
+        ziel.setzeKursiv(w.alsBool());
+    if (const Wert w = feld("Fontunderlined"); !w.istNull())
+        ziel.setzeUnterstrichen(w.alsBool());
+    if (const Wert w = feld("Fontsize"); !w.istNull())
+        ziel.setzeSchriftgröße(w.alsDouble() * double(schriftmaßstab));
+    if (const auto farbe = farbnummerAus(feld("Forecolor")))
+        ziel.setzeVordergrundfarbe(*farbe);
+}
+
+QStringList zeilenumbruch(const pp::Zeichenziel& ziel, double breite, const QString& text)
+{
+    const double grenze = breite - 3;
+    const auto passt = [&](const QString& probe) { return ziel.textbreite(probe) < grenze; };
+    QStringList zeilen;
+    QString zeile;
+    QString wort;
+    for (const QChar c : text.trimmed()) {
+        wort += c;
+        if (c != QLatin1Char(' '))
+            continue;
+        if (passt(zeile + wort)) {
+            zeile += wort;
+        } else {
+            zeilen << zeile;
+            zeile = wort;
+        }
+        wort.clear();
+    }
+    if (passt(zeile + wort)) {
+        zeilen << zeile + wort;
+    } else {
+        zeilen << zeile << wort;
+    }
+    return zeilen;
+}
+
+bool TextUmbrechen(pp::Zeichenziel& ziel, double x, double breite, const QString& text)
+{
+    const QStringList zeilen = zeilenumbruch(ziel, breite, text);
+    if (zeilen.size() > 100)
+        return false;
+    for (const QString& zeile : zeilen) {
+        ziel.setzeX(x);
+        ziel.drucke(zeile.trimmed());
+    }
+    return true;
+}
+
+std::int16_t GetZeilenanzahl(const QString& text, double breite, const pp::Zeichenziel& ziel)
+{
+    const qsizetype n = zeilenumbruch(ziel, breite, text).size();
+    return static_cast<std::int16_t>(std::clamp<qsizetype>(n, 1, 32767));
+}
+
+void TabellenzelleDrucken(double& x, double y, double breite, double höhe, bool rahmen, const QString& text,
+                          int ausrichtung, pp::Zeichenziel& ziel, long füllfarbe, const QString& zweiterText,
+                          const QString& zweiteSchriftSql, const QList<Wert>& zweiteSchriftParameter)
+{
+    if (breite == 0)
+        return;
+    QString zelltext = text;
+    zelltext.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (füllfarbe > 0)
+        ziel.gefülltesRechteck(x, y, x + breite, y + höhe, füllfarbe);
+    else
+        ziel.setzeFüllfarbe(pp::weiß);
+    if (rahmen) {
+        ziel.setzeLinienbreite(1);
+        ziel.setzeLinienstil(pp::Linienstil::Durchgezogen);
+        ziel.setzeFüllstil(pp::Füllstil::Transparent);
+        ziel.rechteck(x, y, x + breite, y + höhe, pp::schwarz);
+    }
+    const double textbreite = ziel.textbreite(zelltext);
+    double platz = x;
+    switch (ausrichtung) {
+    case ausrichtung::links: platz = x + 1; break;
+    case ausrichtung::rechts: platz = x + breite - textbreite - 1; break;
+    case ausrichtung::zentriert: platz = x + (breite - textbreite) / 2; break;
+    default: break;
+    }
+    x = platz;
+    ziel.setzePosition(platz, y);
+    if (ausrichtung == ausrichtung::links) {
+        // A text of more than 100 lines ends the cell after its fill and frame.
+        if (!TextUmbrechen(ziel, platz, breite, zelltext))
+            return;
+    } else {
+        ziel.druckeOhneZeilenende(zelltext);
+    }
+    if (!zweiterText.isEmpty()) {
+        SchriftSetzen(ziel, 1.0f, zweiteSchriftSql, zweiteSchriftParameter);
+        TextUmbrechen(ziel, platz, breite, zweiterText);
+    }
+}
+
+void ausgerichtetDrucken(pp::Zeichenziel& ziel, double x, int ausrichtung, const QString& zeile)
+{
+    if (ausrichtung == ausrichtung::rechts)
+        x -= ziel.textbreite(zeile);
+    else if (ausrichtung == ausrichtung::zentriert)
+        x -= ziel.textbreite(zeile) / 2;
+    ziel.setzeX(x);
+    ziel.drucke(zeile);
+}
+
+long farbwert(const QString& text)
+{
+    return farbnummerAus(Wert(text)).value_or(0);
+}
+
+} // namespace print

@@ -1,0 +1,49 @@
+#pragma once
+// The built-in layouts of the designed documents: the element rows of a
+// design (first and follow pages), the column set of its document number,
+// the parts of its table elements and, for four designs, the default wording
+// of their terms text file. A design that has no element yet gets its
+// built-in layout before it is drawn; afterwards it is the users' own.
+#include "platform/db/datenbank.h"
+#include "core/zustand.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace print {
+
+// Whether the design number has a built-in layout (1, 2, 3, 4, 5, 6, 8, 9,
+// 10, 11, 12, 20, 22, 24 and 25).
+bool hatStandarddruck(std::int32_t entwurfID);
+
+// Writes the built-in layout of the design, in one transaction and only
+// while the design has no element (deleted ones aside), so that two
+// workstations that find it empty at once give it one layout. Deleted element
+// rows of any design are taken over first. A column of the set is written
+// only where its document number has no column at that place (a new
+// database already holds the tax column of the priced documents); a terms
+// text file only when it is missing. True when the layout was written.
+bool StandarddruckAnlegen(std::int32_t entwurfID,
+                          platform::db::Verbindung& db = core::zustand().Datenbank);
+
+// One element row (a deleted row reused, else a new one); gives its ElementID.
+std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t typ,
+                              const QString& elementname, float top, float left, float height, float width,
+                              const QString& text, bool fontbold, bool fontkursiv, bool fontunderlined,
+                              std::int16_t fontsize, const QString& forecolor, bool seite1);
+
+// The built-in column set of a document number (0, 1, 11, 12, 13, 17, 18,
+// 19, 22, 24, 25); other numbers write nothing. It appends every column, or
+// with nurFehlende only those whose place (left) the document has free.
+void StandardspaltenAnlegen(platform::db::Verbindung& db, std::int16_t druNr, bool nurFehlende = false);
+void SpalteSchreiben(platform::db::Verbindung& db, float left, float width, const QString& name, std::int16_t druNr,
+                     float zeilenhöhe, std::int16_t ausrichtung, std::int16_t feldID);
+
+// The built-in parts of one table element of the design (designs 1, 9, 11,
+// 22, 23, 24, 25); other designs write nothing. Appends.
+void StandardunterelementeAnlegen(platform::db::Verbindung& db, std::int32_t entwurfID, std::int32_t elementID);
+void UnterelementSchreiben(platform::db::Verbindung& db, std::int32_t elementID, std::int32_t entwurfID,
+                           const QString& elementname, bool fontkursiv, bool fontunderlined, std::int16_t fontsize,
+                           const QString& forecolor, std::int16_t typID, const QString& backcolor);
+
+} // namespace print

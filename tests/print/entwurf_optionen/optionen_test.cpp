@@ -1,0 +1,199 @@
+// The print options: shown modal while the print waits, driven by their
+// controls; text blocks per document number, saved into deleted rows; the
+// message stored with the print's order; the graphics setting.
+#include "print/druckoptionen.h"
+#include "print/druckvorsch.h"
+
+#include "core/zustand.h"
+#include "fensterumgebung/fensterdatenbank.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/settings/einstellungen.h"
+#include "support/datenbank.h"
+#include "support/testumgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace ctl = platform::controls;
+using platform::db::Wert;
+
+namespace {
+
+class Optionen : public testumgebung::MitOrdner {
+protected:
+    testumgebung::Dialogskript dialoge;
+    print::Entwurfskontext kontext;
+    long long gelöschterBaustein = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
+        print::entwurfsfensterRegistrieren();
+        einfügen("Adressen", {{"AdressenID", 40}, {"Suchname", "Kunde"}, {"Zahlung", "Zahlbar sofort"}});
+        einfügen("Verleihaufträge", {{"AuftragNr", 500}, {"AdressenID", 40}, {"Mitteilung", "alt"}});
+        einfügen("Verleihaufträge", {{"AuftragNr", 501}, {"AdressenID", 40}, {"Mitteilung", "andere"}});
+        gelöschterBaustein = baustein("weg", 0, 12, true);
+        baustein("Vielen Dank.", 0, 203);
+        baustein("nur Angebot", 1, 203);
+        kontext.AuftragNr = 500;
+        kontext.AdressenID = 40;
+        platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Graphikdrucken"), QStringLiteral("true"));
+    }
+    void TearDown() override { testumgebung::fensterdatenbankAufräumen(); }
+
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+    static long long einfügen(const char* t, const QMap<QString, Wert>& w)
+    {
+        return testumgebung::einfügen(db(), QString::fromUtf8(t), w);
+    }
+    static long long baustein(const char* text, int druckNr, int typ, bool gelöscht = false)
+    {
+        return einfügen("Textbausteine", {{"Textbaustein", text}, {"HerkunftID", druckNr}, {"TypID", typ},
+                                          {"gelöscht", gelöscht}, {"gesperrt", "0"}});
+    }
+    static QStringList einträge(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << ctl::textAus(c->itemText(i));
+        return l;
+    }
+    // Runs the options of a print, with `bedienen` acting on the shown
+    // window; "OK" is clicked at its end in any case.
+    print::Optionswahl abfragen(std::int32_t druckNr, const QMap<int, QString>& elemente,
+                                const std::function<void(print::Druckoptionen&)>& bedienen)
+    {
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<print::Druckoptionen*>(QApplication::activeModalWidget());
+            EXPECT_TRUE(d);
+            if (!d)
+                return;
+            bedienen(*d);
+            QTest::mouseClick(d->Command13, Qt::LeftButton);
+        });
+        return print::DruckoptionenAbfragen(druckNr, elemente, kontext);
+    }
+};
+
+TEST_F(Optionen, RechnungMitAllenDreiTexten)
+{
+    const QMap<int, QString> elemente{{0, "logo.png"}, {12, "Sehr geehrte Damen und Herren"}, {202, ""}, {203, ""}};
+    const print::Optionswahl wahl = abfragen(0, elemente, [&](print::Druckoptionen& d) {
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Druckoptionen"));
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("0"));
+        EXPECT_EQ(d.Text2->text(), QStringLiteral("Sehr geehrte Damen und Herren"));
+        EXPECT_EQ(d.Text3->text(), QStringLiteral("Zahlbar sofort"));
+        EXPECT_EQ(d.Text1->toPlainText(), QStringLiteral("alt"));
+        // "true" in lower case is not the setting "True".
+        EXPECT_FALSE(d.Check1_0->isChecked());
+        EXPECT_TRUE(d.Check1_0->isEnabled());
+        EXPECT_TRUE(d.Check1_1->isChecked());
+        EXPECT_EQ(einträge(d.Combo1), QStringList{QStringLiteral("Vielen Dank.")});
+        EXPECT_EQ(d.Combo1->currentIndex(), -1);
+        EXPECT_FALSE(d.Command2->isEnabled());
+        EXPECT_TRUE(einträge(d.Combo4).isEmpty());
+
+        // A message block is appended without a separator.
+        d.Combo1->setFocus();
+        QTest::keyClick(d.Combo1, Qt::Key_Down);
+        EXPECT_EQ(d.Text1->toPlainText(), QStringLiteral("altVielen Dank."));
+        EXPECT_TRUE(d.Command2->isEnabled());
+        EXPECT_TRUE(d.Command3->isEnabled());
+
+        // A new salutation block takes over the deleted row.
+        d.Text2->selectAll();
+        QTest::keyClicks(d.Text2, QStringLiteral("Liebes Team"));
+        QTest::mouseClick(d.Command37, Qt::LeftButton);
+        EXPECT_EQ(einträge(d.Combo4), QStringList{QStringLiteral("Liebes Team")});
+        EXPECT_EQ(d.Combo4->currentIndex(), -1);
+
+        QTest::mouseClick(d.Check1_0, Qt::LeftButton);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+    });
+    EXPECT_TRUE(wahl.gezeigt);
+    EXPECT_EQ(wahl.anrede, QStringLiteral("Liebes Team"));
+    EXPECT_EQ(wahl.zahlungsvermerk, QStringLiteral("Zahlbar sofort"));
+    EXPECT_EQ(wahl.mitteilungstext, QStringLiteral("altVielen Dank."));
+    EXPECT_TRUE(wahl.grafik);
+    EXPECT_TRUE(wahl.mitteilung);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckoptionen")));
+
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Graphikdrucken")), QStringLiteral("True"));
+    EXPECT_EQ(testumgebung::zeilen(db(), {QStringLiteral("SELECT TextID, Textbaustein, HerkunftID, TypID, gelöscht, "
+                                                         "gesperrt FROM Textbausteine WHERE TypID = 12")}),
+              QStringList{QStringLiteral("SELECT TextID, Textbaustein, HerkunftID, TypID, gelöscht, gesperrt FROM "
+                                         "Textbausteine WHERE TypID = 12|")
+                          + QString::number(gelöschterBaustein) + QStringLiteral("|Liebes Team|0|12|0|0")});
+    // The message went into the print's order, and only there.
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = 500")).alsText(),
+              QStringLiteral("altVielen Dank."));
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = 501")).alsText(),
+              QStringLiteral("andere"));
+}
+
+TEST_F(Optionen, BausteineAendernLoeschenUndGrenzen)
+{
+    const print::Optionswahl wahl = abfragen(1, {{203, ""}}, [&](print::Druckoptionen& d) {
+        EXPECT_EQ(einträge(d.Combo1), QStringList{QStringLiteral("nur Angebot")});
+        // Nothing chosen: change and delete do nothing.
+        EXPECT_FALSE(d.Check1_0->isEnabled());
+        EXPECT_FALSE(d.Text2->isEnabled());
+        // Empty texts are not stored; long ones are cut to 150 characters.
+        d.Text1->clear();
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        EXPECT_EQ(d.Combo1->count(), 1);
+        d.Text1->setFocus();
+        QTest::keyClicks(d.Text1, QString(160, QLatin1Char('x')));
+        EXPECT_EQ(d.Text1->toPlainText().size(), 150);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        EXPECT_EQ(d.Combo1->count(), 2);
+
+        d.Combo1->setFocus();
+        QTest::keyClick(d.Combo1, Qt::Key_Down);  // "nur Angebot"
+        d.Text1->setPlainText(QStringLiteral("geändert"));
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        EXPECT_EQ(einträge(d.Combo1), (QStringList{QStringLiteral("geändert"), QString(150, QLatin1Char('x'))}));
+        d.Combo1->setFocus();
+        QTest::keyClick(d.Combo1, Qt::Key_Down);
+        QTest::mouseClick(d.Command3, Qt::LeftButton);
+        EXPECT_EQ(einträge(d.Combo1), QStringList{QString(150, QLatin1Char('x'))});
+        QTest::mouseClick(d.Check1_1, Qt::LeftButton);
+    });
+    EXPECT_FALSE(wahl.mitteilung);
+    EXPECT_FALSE(wahl.grafik);
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Count(*) FROM Textbausteine WHERE gelöscht = True")).alsInt(), 1);
+}
+
+// Only order documents store their message with the order.
+TEST_F(Optionen, MitteilungNurBeiAuftragsdokumenten)
+{
+    for (int druckNr : {0, 1, 3, 15, 17, 5}) {
+        SCOPED_TRACE(druckNr);
+        abfragen(druckNr, {{203, ""}}, [&](print::Druckoptionen& d) {
+            EXPECT_EQ(d.Command4->isEnabled(), druckNr != 15 && druckNr != 5);
+        });
+    }
+}
+
+// Without salutation, payment note and message nothing is shown or waited for.
+TEST_F(Optionen, OhneTextelementeKeinFenster)
+{
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Graphikdrucken"), QStringLiteral("True"));
+    const print::Optionswahl wahl = print::DruckoptionenAbfragen(0, {{0, "logo.png"}, {3, "Rechnung"}}, kontext);
+    EXPECT_FALSE(wahl.gezeigt);
+    EXPECT_TRUE(wahl.grafik);
+    EXPECT_TRUE(wahl.mitteilung);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckoptionen")));
+}
+
+} // namespace
