@@ -218,6 +218,9 @@ void Adressenerfassung::AdresseTermineListeDrucken_Click()
 
     auto seitenanfang = [&] {
         print::ListentitelDrucken(titel, druckM_);
+        // The shared banner leaves the position two title lines below the
+        // title; the appointment list has always started one line higher.
+        p.setzeY(p.y() - p.texthöhe(titel));
         druckY_ = 1.5 * druckM_;
         schrift(p, QStringLiteral("Arial"), 10, true);
         p.drucke();

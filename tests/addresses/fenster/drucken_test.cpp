@@ -213,6 +213,10 @@ TEST_F(AdressenfensterDrucken, TerminlisteDerKommendenEinsätze)
     EXPECT_NEAR(papier.text(QStringLiteral("Lohn ges."))->x1,
                 mm(kM + 4 * a + std::floor(kD * 18 / 84) + std::floor(kD * 20 / 84)), 1e-6);
     EXPECT_NEAR(papier.text(QStringLiteral("Seite:  1"))->x1, mm(kM), 1e-6);
+    // One empty line of the heading font between the title and the page number.
+    const Vorgang* titelzeile = papier.text(QStringLiteral("Terminliste für Lena"));
+    const Vorgang* seitenzeile = papier.text(QStringLiteral("Seite:  1"));
+    EXPECT_NEAR(seitenzeile->y1, titelzeile->y2 + (seitenzeile->y2 - seitenzeile->y1), 1e-6);
     const Vorgang* lohn = papier.text(zahl(300, 2));
     EXPECT_FALSE(lohn->schrift.fett);
     // The banner of the list title, line width 15.
