@@ -1,5 +1,6 @@
 #include "platform/controls/datumsfeld.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -21,6 +22,19 @@ Datumsfeld::Datumsfeld(QWidget* parent) : QDateEdit(parent)
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         emit datumGeaendert(d == leer() ? QDate() : d);
     });
+    // A click marks the whole part under the pointer (day, month or year), so
+    // that typed digits replace it, as users of date fields expect.
+    lineEdit()->installEventFilter(this);
+}
+
+bool Datumsfeld::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == lineEdit() && e->type() == QEvent::MouseButtonRelease && !istLeer()) {
+        const bool ergebnis = QDateEdit::eventFilter(objekt, e);
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
+        return ergebnis;
+    }
+    return QDateEdit::eventFilter(objekt, e);
 }
 
 QDate Datumsfeld::datum() const

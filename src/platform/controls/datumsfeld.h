@@ -26,6 +26,7 @@ protected:
     // Delete on an empty selection empties the field; a digit typed into an
     // empty field starts from today.
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     static QDate leer();

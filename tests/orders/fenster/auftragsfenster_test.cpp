@@ -317,4 +317,19 @@ TEST_F(Löschen, EinFehlerMittendrinÄndertNichts)
     EXPECT_EQ(f->AuftragNr->text(), QString::number(früh));
 }
 
+TEST_F(Auftragsfenster, StartdatumGetippt)
+{
+    const long n = auftrag({{QStringLiteral("Datum"), tag(1990, 6, 5)}, {QStringLiteral("bisDatum"), tag(1990, 6, 9)}});
+    öffnen();
+    ASSERT_EQ(f->AuftragNr->text(), QString::number(n));
+    QTest::mouseClick(f->vonDatum->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 8));  // into the day
+    warten();
+    QTest::keyClicks(f->vonDatum->findChild<QLineEdit*>(), QStringLiteral("07"));
+    warten();
+    EXPECT_EQ(f->vonDatum->datum(), QDate(1990, 6, 7));
+    QTest::mouseClick(f->VTitel, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsDatum(), QDate(1990, 6, 7));
+}
+
 } // namespace auftragstest

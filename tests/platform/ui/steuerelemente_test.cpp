@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QListWidget>
@@ -114,6 +115,33 @@ TEST(UiDatumsfeld, LeerGesetztUndAenderungen)
     QApplication::sendEvent(&feld, &entf);
     EXPECT_TRUE(feld.istLeer());
     EXPECT_EQ(meldungen.size(), 4);
+}
+
+TEST(UiDatumsfeld, KlickMarkiertDenTeilDenDieZiffernErsetzen)
+{
+    const struct {
+        int zeichen;        // the character of "15.03.2024" clicked on
+        const char* tippen;
+        QDate danach;
+    } fälle[] = {
+        {1, "07", QDate(2024, 3, 7)},
+        {4, "11", QDate(2024, 11, 15)},
+        {8, "2031", QDate(2031, 3, 15)},
+    };
+    for (const auto& f : fälle) {
+        Datumsfeld feld;
+        feld.resize(140, 24);
+        feld.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+        feld.setzeDatum(QDate(2024, 3, 15));
+        auto* zeile = feld.findChild<QLineEdit*>();
+        ASSERT_NE(zeile, nullptr);
+        // A little inside the clicked character (the text starts after the frame's margin).
+        const int x = 4 + zeile->fontMetrics().horizontalAdvance(feld.text().left(f.zeichen));
+        QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(x, zeile->height() / 2));
+        QTest::keyClicks(&feld, QString::fromLatin1(f.tippen));
+        EXPECT_EQ(feld.datum(), f.danach) << f.zeichen;
+    }
 }
 
 TEST(UiAenderungen, EinmalBeiNeuemWertNieBeiGleichem)
