@@ -134,8 +134,13 @@ void Preisliste::Form_Unload() { ctl::positionSpeichern(this, kName); }
 bool Preisliste::eventFilter(QObject* objekt, QEvent* e)
 {
     if ((objekt == Text4 || objekt == Text5) && e->type() == QEvent::KeyPress) {
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        if (!t.isEmpty()) {
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        const QString t = taste->text();
+        // Tab moves on, Enter and Escape reach the window's default and cancel buttons.
+        const bool weiter = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab ||
+                            taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter ||
+                            taste->key() == Qt::Key_Escape;
+        if (!weiter && !t.isEmpty()) {
             const QChar z = t.at(0);
             // Backspace, point and minus are typed characters too: refused.
             if (!((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char(','))) return true;

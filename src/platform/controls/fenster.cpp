@@ -81,6 +81,9 @@ protected:
         }
         if (!fenster->tastenvorschau() || taste->text().isEmpty())
             return false;  // nothing of the program ran: the key goes its usual way
+        // Tab moves the focus before any key handler could see it.
+        if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
+            return false;
 
         QPointer<QWidget> ziel = w;
         const int alt = taste->text().at(0).unicode();

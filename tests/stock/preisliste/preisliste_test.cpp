@@ -132,6 +132,22 @@ TEST_F(PreislisteFenster, NeuerPostenMitSeinenPruefungen)
     EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Kosten FROM Preisliste WHERE PreisID = ?"), {id}).alsDouble(), 0.0);
     EXPECT_TRUE(p->Grid1->isEnabled());
     EXPECT_TRUE(p->Datei->menuAction()->isEnabled());
+
+    // Tab leads from the price to the cost field, Return from there saves.
+    ASSERT_TRUE(menüKlick(p->Preis, p->PreisNeu));
+    tippen(p->Text1, QStringLiteral("Aufbau"));
+    tippen(p->Text2, QStringLiteral("Aufbaupauschale"));
+    tippen(p->Text4, QStringLiteral("150,5"));
+    QTest::keyClick(p->Text4, Qt::Key_Tab);
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), p->Text5);
+    QTest::keyClicks(p->Text5, QStringLiteral("80"));
+    QTest::keyClick(p->Text5, Qt::Key_Return);
+    warten();
+    EXPECT_TRUE(p->Frame1->isHidden());
+    const long aufbau = posten(QStringLiteral("Aufbau"));
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Preis FROM Preisliste WHERE PreisID = ?"), {aufbau}).alsDouble(), 150.5);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Kosten FROM Preisliste WHERE PreisID = ?"), {aufbau}).alsDouble(), 80.0);
 }
 
 TEST_F(PreislisteFenster, AendernEntfernenUndDerEntfernteEintragWirdEinmalWiederverwendet)
