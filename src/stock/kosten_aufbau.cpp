@@ -8,6 +8,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 
+#include <QFontMetrics>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,6 +96,13 @@ void Bestandserfassung::rechnerKostenAufbauen()
         Command34[i] = ctl::knopf(k, QStringLiteral("Command34_%1").arg(i), QString::fromUtf8(tabs[i]), 3960 + i * 1040,
                                   300, 1000, 375);
         Frame12[i] = ctl::rahmen(k, QStringLiteral("Frame12_%1").arg(i), QString::fromUtf8(titel[i]), 3960, 720, 4140, 4035);
+        // Four tabs share the width of the frame below them: a caption that
+        // does not fit gets a smaller font rather than losing its ends.
+        QFont schrift = Command34[i]->font();
+        while (schrift.pointSizeF() > 6 &&
+               QFontMetrics(schrift).horizontalAdvance(Command34[i]->text()) + 6 > Command34[i]->width())
+            schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        Command34[i]->setFont(schrift);
     }
     auto zeile = [](int n) { return 300 + n * kZeile; };
     auto übernehmen = [&](int i, int n) {

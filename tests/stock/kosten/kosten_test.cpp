@@ -178,6 +178,8 @@ TEST_F(Kosten, JederReiterUebernimmtSeineZeileUndOkSchreibtDenArtikel)
     ausgabe(tag(vorjahr, 4, 1), tag(vorjahr, 4, 20), 1);  // 20 days of use
     öffnen();
     rahmenÖffnen();
+    for (QPushButton* reiter : f->Command34)  // each tab shows its whole caption
+        EXPECT_LE(reiter->fontMetrics().horizontalAdvance(reiter->text()), reiter->width()) << reiter->text().toStdString();
     EXPECT_EQ(feld(3), QStringLiteral("333.33"));
     EXPECT_EQ(feld(4), QStringLiteral("16.67"));
     EXPECT_EQ(f->Text45->text(), QStringLiteral("30.00"));
