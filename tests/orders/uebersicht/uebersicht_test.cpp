@@ -3,6 +3,7 @@
 // month menu, the info box, and the ways into and out of the window.
 #include "umgebung.h"
 
+#include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 
@@ -278,6 +279,26 @@ TEST_F(MitÜbersicht, DoppelklickÖffnetDenAuftragNachDemSpeichern)
     EXPECT_EQ(spalte(QStringLiteral("Titel"), a), QStringLiteral("Messe!"));
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), a), QStringLiteral("0"));
     EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+TEST_F(MitÜbersicht, VerweigertesSpeichernZeigtDieEingabenStattDesAuftrags)
+{
+    const long a = auftragVon(tag(2023, 5, 5, 9), tag(2023, 5, 10, 18), {{QStringLiteral("Titel"), QStringLiteral("Messe")}});
+    auftragVon(tag(2023, 5, 12), tag(2023, 5, 14));
+    öffnen();
+    f->vonDatum->setzeDatum(QDate());
+    tippen(f->VTitel, QStringLiteral("?"));
+    ASSERT_NO_FATAL_FAILURE(übersichtÖffnen());
+    ASSERT_NO_FATAL_FAILURE(zeigen(5, 2023));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Datumseingabe ungültig!"));
+    zelleKlicken(3, 12, true);
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Auftragsübersicht")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->AuftragNr->text(), QString::number(a));
+    EXPECT_EQ(f->VTitel->text(), QStringLiteral("Messe?"));
+    EXPECT_TRUE(f->Geändert[0]);
+    EXPECT_EQ(spalte(QStringLiteral("Titel"), a), QStringLiteral("Messe"));
 }
 
 TEST_F(MitÜbersicht, KundenanzeigeSperrtGitterUndDruck)
