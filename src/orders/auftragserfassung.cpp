@@ -4,6 +4,7 @@
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
+#include "orders/auftragsuebersicht.h"
 #include "orders/kalkulation.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -168,7 +169,7 @@ void Auftragserfassung::verbinden()
     connect(AnsichtLadeliste, &QAction::triggered, this, &A::AnsichtLadeliste_Click);
     connect(Kalend, &QAction::triggered, this, &A::Kalend_Click);
     connect(AnsichtVerlustbeträge, &QAction::triggered, this, &A::AnsichtVerlustbeträge_Click);
-    connect(AnsichtÜbersicht, &QAction::triggered, this, [this] { zeigenNach(QStringLiteral("Auftragsübersicht"), true); });
+    connect(AnsichtÜbersicht, &QAction::triggered, this, &A::AnsichtÜbersicht_Click);
 
     connect(vonDatum, &ctl::Datumsfeld::datumGeaendert, this, &A::vonDatum_Change);
     connect(bisDatum, &ctl::Datumsfeld::datumGeaendert, this, &A::bisDatum_Change);
@@ -549,6 +550,7 @@ void registrieren()
 {
     ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
     kalkulationRegistrieren();
+    übersichtRegistrieren();
     core::setzeAuftragsanzeige([] {
         if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) {
             auto* f = auftragsfenster();

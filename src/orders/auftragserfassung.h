@@ -276,6 +276,7 @@ public:
     void AnsichtLadeliste_Click();
     void Kalend_Click();
     void AnsichtVerlustbeträge_Click();
+    void AnsichtÜbersicht_Click();      // the monthly overview, nothing saved
 
     // --- order lists, finding an order, day view -------------------------------
     // The calendar list holds the days from 30 days before the day the window
