@@ -109,19 +109,21 @@ TEST_F(Gesamtauftrag, AnlegenHinzufügenUmbenennenUndLösen)
     EXPECT_EQ(f->Text6->text(), QStringLiteral(" Tournee 2031 "));
     EXPECT_EQ(gesamt(QStringLiteral("gesperrt"), id), QStringLiteral("PLATZ1"));
     f->Text6->selectAll();
-    tippen(f->Text6, QStringLiteral("TOURNEE 2031 "));
+    tippen(f->Text6, QStringLiteral("TOURNEE 2031"));
     taste(f->Text6, Qt::Key_Return);
     EXPECT_FALSE(f->Frame7->isVisible());
-    EXPECT_EQ(gesamt(QStringLiteral("Gesamtauftrag"), id), QStringLiteral("TOURNEE 2031 "));
+    EXPECT_EQ(gesamt(QStringLiteral("Gesamtauftrag"), id), QStringLiteral("TOURNEE 2031"));
     EXPECT_EQ(gesamt(QStringLiteral("gesperrt"), id), QStringLiteral("0"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Auftragserfassung Auftragnr. %1 Gesamtauftrag TOURNEE 2031").arg(n));
     // Saved under the unchanged name as well.
     f->GesamtauftragÄndern->trigger();
     warten();
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("TOURNEE 2031"));
     taste(f->Text6, Qt::Key_Return);
     EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_EQ(gesamt(QStringLiteral("gesperrt"), id), QStringLiteral("0"));
     f->auftragÖffnen(n);
-    EXPECT_EQ(f->windowTitle(), titel(n, QStringLiteral(" Gesamtauftrag: TOURNEE 2031 ")));
+    EXPECT_EQ(f->windowTitle(), titel(n, QStringLiteral(" Gesamtauftrag: TOURNEE 2031")));
 
     f->Auftraglösen->trigger();
     warten();
