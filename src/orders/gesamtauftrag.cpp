@@ -164,7 +164,12 @@ void Auftragserfassung::Command15_Click()
         dialogs::meldung(QStringLiteral("Kein Name eingegeben!"), Knöpfe::ok, Symbol::ausruf, kWächter);
         return;
     }
-    const bool umbenennen = EintragÄndern && umbenannt_ > 0;
+    // A rename writes only the master order whose lock it holds.
+    if (EintragÄndern && umbenannt_ <= 0) {
+        Command16_Click();
+        return;
+    }
+    const bool umbenennen = EintragÄndern;
     bool vergeben = false;
     bool geschrieben = false;
     try {
