@@ -193,6 +193,9 @@ void Auftragserfassung::verbinden()
     zuordnungenVerbinden();
     zahlungenVerbinden();
     listenVerbinden();
+    gesamtauftragVerbinden();
+    zeitplanVerbinden();
+    linksVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------
@@ -367,6 +370,7 @@ void Auftragserfassung::AuftragNr_Change()
     } zeiger;
     const long n = auftragNr();
     if (n == 0) {
+        Ablaufzeigen();
         aktuellenAuftragFüllen();
         return;
     }
@@ -426,8 +430,12 @@ void Auftragserfassung::AuftragNr_Change()
     for (QRadioButton* o : Option1) o->setAutoExclusive(true);
     setWindowTitle(QStringLiteral("Auftragserfassung AuftragNr.") + core::zahltext(n));
     const long gesamt = feld("Gesamtauftrag").istNull() ? 0 : static_cast<long>(feld("Gesamtauftrag").alsGanzzahl());
-    Auftraglösen->setEnabled(gesamt > 0);
-    GesamtauftragÄndern->setEnabled(gesamt > 0);
+    if (gesamt > 0) {
+        gesamtanzeige(gesamt);
+    } else {
+        Auftraglösen->setEnabled(false);
+        GesamtauftragÄndern->setEnabled(false);
+    }
     GesamtNr->setText(feld("Gesamtauftrag").istNull() ? QStringLiteral("0") : feld("Gesamtauftrag").alsText());
     AbteilungID->setText(feld("Ansprech").istNull() ? QStringLiteral("0") : feld("Ansprech").alsText());
     sprachIdGelesen_ = !feld("SprachID").istNull();
@@ -439,6 +447,7 @@ void Auftragserfassung::AuftragNr_Change()
                                          data::GetSuchname(static_cast<std::int32_t>(feld("PersonalID").alsGanzzahl())).trimmed());
         });
     rs.schließen();
+    Ablaufzeigen();
     // The fields show the stored order and its customer and venue now.
     Geändert[0] = Geändert[1] = Geändert[2] = false;
 

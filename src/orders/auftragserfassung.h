@@ -415,6 +415,64 @@ private:
     bool sprachIdGelesen_ = false;
     QDate angezeigterTag_{2000, 12, 23};  // the day view's day
     bool tagSchreiben_ = false;           // the day view writes Label28 itself
+
+    // --- master orders, time schedule, links of the order -----------------------
+    // A master order groups orders under a name (Gesamtaufträge); GesamtNr
+    // and the caption show the current order's one. Every change needs the
+    // write right on orders; adding, detaching and deleting refuse rows that
+    // another workstation holds, and a rename holds the master order's lock
+    // while Frame7 is open. The schedule (Ablaufplanung) lists the order's
+    // dated entries in Gitter2; Frame3 adds or changes one inside the period
+    // the window shows. Links of the order have kind 15 (0 as the record for
+    // the links of the window as a whole); the order's own list opens a link
+    // without a right of its own, a program only after the link's question.
+public:
+    bool EintragÄndern = false;          // Frame7 renames, Frame3 changes an entry (false: a new one)
+    QLineEdit* Text6 = nullptr;          // name of the master order
+    QPushButton* Command15 = nullptr;    // "OK"
+    QPushButton* Command16 = nullptr;    // "Abbrechen"
+    QPushButton* Command17 = nullptr;    // "Löschen"
+    QListWidget* List4 = nullptr;        // the undeleted master orders
+    QPushButton* Command19 = nullptr;    // "Abbrechen"
+    QLineEdit* Text1 = nullptr;          // date of a schedule entry
+    QLineEdit* Text2 = nullptr;          // its time
+    QLineEdit* Text3 = nullptr;          // its text
+    QListWidget* List3 = nullptr;        // predefined texts
+    QPushButton* Command8 = nullptr;     // "OK"
+    QPushButton* Command7 = nullptr;     // "Löschen"
+    QPushButton* Command6 = nullptr;     // "Abbrechen"
+    void gesamtanzeige(long gesamtID);
+    void GesamtAuftrag_Click();          // the menu "&Gesamtauftrag" opens
+    void GesamtauftragNeu_Click();
+    void GesamtauftragÄndern_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command20_Click();
+    void List4_DblClick();
+    void Command19_Click();
+    void Auftraglösen_Click();
+    void Ablaufzeigen();
+    void Command9_Click();
+    void List3_Click();
+    void Gitter2_Click();
+    void Command8_Click();
+    void Command7_Click();
+    void Command6_Click();
+    void LinkNeu_Click();
+    void DateiLinksNeu_Click();
+    void LinkAnzeigen_Click();
+    void DateiLinksAnzeigen_Click();
+    void List6_DblClick(int index);      // 0 venue, 1 customer, 2 order
+
+private:
+    void gesamtauftragAufbauen();
+    void zeitplanAufbauen();
+    void gesamtauftragVerbinden();
+    void zeitplanVerbinden();
+    void linksVerbinden();
+    long umbenannt_ = 0;            // the master order whose lock the rename holds
+    long ablaufID_ = 0;             // the schedule entry Frame3 changes
 };
 
 // Registers the order window, the values the saved queries read from it

@@ -5,8 +5,11 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QDate>
+#include <QList>
+#include <QObject>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -62,5 +65,26 @@ constexpr long farbe(int rot, int grün, int blau) { return rot + 256L * grün +
 
 // The full weekday name in German, whatever the machine's language.
 inline QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
+
+// The keys of a date or time field: digits and the separator pass, a comma
+// becomes the separator, the control keys pass; every other character is
+// discarded.
+class Trennzeichentasten : public QObject {
+public:
+    Trennzeichentasten(QChar trenner, QObject* eltern) : QObject(eltern), trenner_(trenner) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    QChar trenner_;
+};
+
+// Writes the values into the first deleted row of the table (which keeps its
+// id) or, when there is none, into a new one; gives the row's id. It runs in
+// the caller's transaction, which holds the file's write lock, so that no
+// other workstation takes over the same deleted row meanwhile.
+long zeileSchreiben(const QString& tabelle, const QString& schlüssel, const QStringList& spalten,
+                    QList<platform::db::Wert> werte);
 
 } // namespace orders::intern

@@ -66,60 +66,9 @@ std::optional<QTime> eingabezeit(const QString& text)
     return std::nullopt;
 }
 
-// The keys of the new start date: digits, the period (a comma becomes one)
-// and the control keys; every other character is discarded.
-class Datumstasten : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        if (text.isEmpty() || !text.at(0).isPrint()) return false;
-        const QChar z = text.at(0);
-        if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char('.')) return false;
-        if (z == QLatin1Char(',')) static_cast<QLineEdit*>(objekt)->insert(QStringLiteral("."));
-        return true;
-    }
-};
-
 Wert plus(const Wert& zeit, double tage) { return zeit.istNull() ? Wert() : Wert(zeit.alsDouble() + tage); }
 Wert oderNull(const Wert& w) { return w.istNull() ? Wert(0) : w; }
 Wert oderLeer(const Wert& w) { return w.istNull() || w.alsGetrimmterText().isEmpty() ? Wert(QStringLiteral(" ")) : w; }
-
-// The first deleted row of a table, to be taken over by a copy; 0 for none.
-long gelöschteZeile(const QString& tabelle, const QString& schlüssel)
-{
-    const Wert id = db().einzelwert(QStringLiteral("SELECT Min([%1]) FROM [%2] WHERE gelöscht = True").arg(schlüssel, tabelle));
-    return id.istNull() ? 0 : static_cast<long>(id.alsGanzzahl());
-}
-
-// Writes the values into the first deleted row (which keeps its id) or, when
-// there is none, into a new one; gives the row's id.
-long zeileSchreiben(const QString& tabelle, const QString& schlüssel, const QStringList& spalten, QList<Wert> werte)
-{
-    // The transaction holds the file's write lock, so no other workstation
-    // takes over the same deleted row meanwhile.
-    const long frei = gelöschteZeile(tabelle, schlüssel);
-    if (frei > 0) {
-        QStringList zuweisungen;
-        for (const QString& s : spalten) zuweisungen << QStringLiteral("[%1] = ?").arg(s);
-        werte << Wert(frei);
-        db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND gelöscht = True")
-                           .arg(tabelle, zuweisungen.join(QStringLiteral(", ")), schlüssel),
-                       werte);
-        return frei;
-    }
-    QStringList namen;
-    for (const QString& s : spalten) namen << QStringLiteral("[%1]").arg(s);
-    db().ausführen(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                       .arg(tabelle, namen.join(QStringLiteral(", ")),
-                            QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                   werte);
-    return static_cast<long>(db().letzteId());
-}
 
 void nichtGeschrieben(const DbFehler& f, const QString& was)
 {
@@ -136,7 +85,7 @@ void Auftragserfassung::terminrahmenVerbinden()
     connect(Label19, &platform::controls::Beschriftung::textGeaendert, this, &A::Label19_Change);
     connect(Command11, &QPushButton::clicked, this, &A::Command11_Click);
     connect(Command12, &QPushButton::clicked, this, &A::Command12_Click);
-    Text4->installEventFilter(new Datumstasten(Text4));
+    Text4->installEventFilter(new Trennzeichentasten(QLatin1Char('.'), Text4));
 }
 
 void Auftragserfassung::AuftragTerminverlegung_Click()
