@@ -29,24 +29,14 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 using namespace intern;
 
+using kalkulation::schritt;
+
 namespace {
 
 // The hidden id of the chosen entry of a list.
 std::int32_t gewählteId(const QComboBox* liste)
 {
     return static_cast<std::int32_t>(ctl::idAus(liste->currentText()));
-}
-
-// A step of a choice: a failing read is passed over, as every step of this
-// window's choices, and the fields it would have filled stay as they are.
-template <class Schritt>
-void schritt(Schritt&& s)
-{
-    try {
-        s();
-    } catch (const DbFehler&) {
-        // Passed over: the next step runs.
-    }
 }
 
 void textSetzen(QPlainTextEdit* feld, const Wert& w)

@@ -31,19 +31,10 @@ namespace ctl = platform::controls;
 using platform::db::DbFehler;
 using platform::db::Wert;
 using namespace intern;
+using kalkulation::eintragWählen;
+using kalkulation::schritt;
 
 namespace {
-
-template <class Schritt>
-void schritt(Schritt&& s)
-{
-    try {
-        s();
-    } catch (const DbFehler&) {
-        // Passed over, as every step of the options: what it would have
-        // written stays as it was, and the next step runs.
-    }
-}
 
 // An amount of an entry box: "0.00", or the fixed text given for a Null.
 QString betragOder(const Wert& w, const QString& fürNull)
@@ -54,9 +45,9 @@ QString betragOder(const Wert& w, const QString& fürNull)
 // An amount of a grid cell; a Null shows as an empty cell.
 QString zelle(const Wert& w) { return w.istNull() ? QString() : core::betragText(w.alsDouble()); }
 
-// Selects the first entry of the list whose hidden id is `id`; false when
-// there is none (the selection stays as it was).
-bool auswählen(QComboBox* liste, long id)
+} // namespace
+
+bool kalkulation::eintragWählen(QComboBox* liste, long id)
 {
     for (int i = 0; i < liste->count(); ++i)
         if (ctl::idAus(liste->itemText(i)) == id) {
@@ -65,8 +56,6 @@ bool auswählen(QComboBox* liste, long id)
         }
     return false;
 }
-
-} // namespace
 
 // --- candidate list and figures ---------------------------------------------------
 
@@ -238,9 +227,9 @@ void Kalkulation::Grid2_Click()
         schritt([&] { gruppe = data::GetArtikelgruppenID(id); });
         data::ListeFüllen(Combo1, QStringLiteral("SELECT Artikelgruppe, ArtikelgruppenID FROM Artikelgruppen ORDER BY Artikelgruppe"),
                           QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
-        auswählen(Combo1, gruppe);
+        eintragWählen(Combo1, gruppe);
         Combo1->show();
-        auswählen(Combo2, id);
+        eintragWählen(Combo2, id);
     } else if (art == 2 || art == 3) {
         const bool kit = art == 2;
         Herkunft->setText(QString::number(art));
@@ -255,7 +244,7 @@ void Kalkulation::Grid2_Click()
             data::ListeFüllen(Combo2,
                               QStringLiteral("SELECT Systemname, SystemID FROM Systeme WHERE gelöscht = False ORDER BY Systemname"),
                               QStringLiteral("Systemname"), QStringLiteral("SystemID"));
-        auswählen(Combo2, id);
+        eintragWählen(Combo2, id);
         Wert kosten;
         bool gelesen = false;
         schritt([&] {

@@ -5,6 +5,7 @@
 #include "orders/kalkulation.h"
 
 #include "orders/intern.h"
+#include "orders/kalkulation_intern.h"
 #include "data/artikel.h"
 #include "data/suchmuster.h"
 #include "data/zahlwert.h"
@@ -76,16 +77,6 @@ const Quelle* quelle(int art)
     }
 }
 
-bool auswählen(QComboBox* liste, long id)
-{
-    for (int i = 0; i < liste->count(); ++i)
-        if (ctl::idAus(liste->itemText(i)) == id) {
-            liste->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
-
 } // namespace
 
 void Kalkulation::sucheVerbinden()
@@ -149,13 +140,13 @@ void Kalkulation::Ergebnislste_Click()
         }
         // A hit whose group or article is not listed (a deleted group) has
         // nothing to select: the lists stay as they are.
-        if (auswählen(Combo1, gruppe)) auswählen(Combo2, id);
+        if (kalkulation::eintragWählen(Combo1, gruppe)) kalkulation::eintragWählen(Combo2, id);
         Bestandszahlen(id, 1);
     } else if (art == QStringLiteral("2")) {
-        auswählen(Combo2, id);
+        kalkulation::eintragWählen(Combo2, id);
         Bestandszahlen(id, 2);
     } else if (art == QStringLiteral("3")) {
-        auswählen(Combo2, id);
+        kalkulation::eintragWählen(Combo2, id);
         Text5->setFocus();
     } else if (art == QStringLiteral("29") || art == QStringLiteral("30")) {
         if (Projektwahl) Projektwahl(id);

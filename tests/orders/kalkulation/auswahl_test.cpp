@@ -27,12 +27,6 @@ protected:
         db().ausführen(s("UPDATE Adressen SET Kundenrabatt = 12.5 WHERE AdressenID = 1"));
         core::zustand().Währungszeichen = s("€");
     }
-    void kürzel(Qt::Key taste)
-    {
-        QTest::keyClick(k, taste, Qt::ControlModifier);
-        warten();
-    }
-    QString text8() const { return k->Text8->toPlainText(); }
     void knöpfe(bool an, int zeile)
     {
         EXPECT_EQ(k->Command1->isEnabled(), an) << "line " << zeile;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace kalkulationstest {
 
@@ -141,6 +142,14 @@ void MitBestand::bedarf(long artikel, int herkunft, int anzahl, const Wert& von,
                               {s("abgesagt"), abgesagt},
                               {s("Ausgegeben"), false}});
 }
+
+void MitBestand::kürzel(Qt::Key taste)
+{
+    QTest::keyClick(k, taste, Qt::ControlModifier);
+    warten();
+}
+
+QString MitBestand::text8() const { return k->Text8->toPlainText(); }
 
 void MitBestand::wählen(QComboBox* liste, int index)
 {

@@ -35,6 +35,9 @@ protected:
     // A dispatch row of another order.
     void bedarf(long artikel, int herkunft, int anzahl, const Wert& von, const Wert& bis, bool abgesagt = false);
 
+    // An entry of the add menu by its shortcut (Ctrl and the key).
+    void kürzel(Qt::Key taste);
+    QString text8() const;  // the invoice text
     // Chooses the entry of a list as a user does: focus and arrow keys.
     void wählen(QComboBox* liste, int index);
     // Chooses the entry whose shown text is `text`.

@@ -34,13 +34,11 @@ protected:
     // row 4, its offers in rows 5 and 6.
     void scheinwerferWählen()
     {
-        QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
-        warten();
+        kürzel(Qt::Key_A);
         wählen(k->Combo1, s("Licht"));
         wählen(k->Combo2, s("Scheinwerfer"));
         ASSERT_EQ(k->Grid2->zeilen(), 7);
     }
-    QString text8() const { return k->Text8->toPlainText(); }
 };
 
 TEST_F(Optionen, AngebotZeileUndNeueWahlDanach)
@@ -133,6 +131,21 @@ TEST_F(Optionen, KitZeileWechseltZurKombination)
     EXPECT_EQ(k->Herkunft->text(), s("2"));
     EXPECT_EQ(k->Text13->text(), s("10,00"));
     EXPECT_TRUE(k->Command1->isEnabled());
+}
+
+TEST_F(Optionen, LangerAngebotsnameVerdoppeltDieZeilenhöhe)
+{
+    const long lang = artikel(s("Hochleistungsscheinwerfer mit Farbwechsler 2000 W"), gTon, {{s("Preis"), 80.0}});
+    teil(lang, true, false);
+    const long angebotLang = angebot(lang, 1, lNord, 30.0);
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    kürzel(Qt::Key_A);
+    wählen(k->Combo1, s("Ton"));
+    wählen(k->Combo2, s("Hochleistungsscheinwerfer mit Farbwechsler 2000 W").left(39));
+    ASSERT_EQ(optionen(), (QStringList{s("Hochleistungsscheinwerfer mit Farbwechsler 2000 W|80,00||1|") + QString::number(lang),
+                                       s("Hochleistungsscheinwerfer mit Farbwechsler 2000 W von Verleih Nord|80,00|30,00|7|") +
+                                           QString::number(angebotLang)}));
+    EXPECT_DOUBLE_EQ(k->Grid2->zeilenhöhe(3), 2 * k->Grid2->zeilenhöhe(2));
 }
 
 TEST_F(Optionen, RechnungstextInDerSpracheDesAuftrags)

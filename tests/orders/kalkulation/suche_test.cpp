@@ -26,11 +26,6 @@ protected:
         warten();
         ASSERT_FALSE(k->Frame1->isVisible());
     }
-    void kürzel(Qt::Key taste)
-    {
-        QTest::keyClick(k, taste, Qt::ControlModifier);
-        warten();
-    }
     // The text put into the field and one key released in it.
     void suchen(const QString& text, Qt::Key taste = Qt::Key_End)
     {
