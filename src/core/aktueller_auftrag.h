@@ -28,6 +28,7 @@ struct AktuellerAuftrag {
     double Tage = 0;
     double Entfernung = 0;           // distance to the venue, km
     QString Bestand;                 // the availability verdict ("Bestand: OK", "Fehlbestand" or "")
+    std::int32_t SprachID = 0;       // the language of its documents, 0 German
 };
 
 // The current order of this process.

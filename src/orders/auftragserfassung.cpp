@@ -534,6 +534,7 @@ void Auftragserfassung::aktuellenAuftragFüllen()
     a.Tage = Tage->text().trimmed().toDouble();
     a.Entfernung = Anfahrt->text().trimmed().toDouble();
     a.Bestand = StatusBar1->text(2);
+    a.SprachID = Combo3->currentIndex() < 0 ? 0 : static_cast<std::int32_t>(ctl::idAus(Combo3->currentText()));
 }
 
 // --- registration -------------------------------------------------------------

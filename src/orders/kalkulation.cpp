@@ -155,6 +155,7 @@ void Kalkulation::verbinden()
     eingabeVerbinden();
     bereicheVerbinden();
     pauschalVerbinden();
+    auswahlVerbinden();
 }
 
 // --- load and activation ----------------------------------------------------------

@@ -312,6 +312,32 @@ public:
     void Text30_LostFocus();
     void Command8_Click();
 
+    // --- choice lists, candidates, options, search ---------------------------------
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    // The candidates of the rental article (1), kit (2) or system (3) into
+    // erfArtikel, the figures of an article, and the option grid from them.
+    void Kandidatenaufbau(std::int32_t id, int herkunft);
+    // The option grid Grid2 from erfArtikel; for the chosen article or kit
+    // also price, cost and invoice text of the entry.
+    void Tabelle2();
+    void Grid2_Click();
+    // Key code (Enter 13) and shift state of a key released in the search field.
+    void Text37_KeyUp(int taste, int umschalt);
+    void Ergebnislste_Click();
+    // The four stock figures of a rental article (1) or kit article (2) in
+    // the billing period of the entry.
+    void Bestandszahlen(std::int32_t id, int herkunft);
+    // Computes the project chosen in the hit list (project entries); unset: nothing.
+    std::function<void(std::int32_t)> Projektwahl;
+
+private:
+    void auswahlVerbinden();
+    void sucheVerbinden();
+    void kandidatenSchreiben(std::int32_t id, int herkunft);
+    int optionenArt_ = 0;  // the kind the option grid was filled for: what Combo2 lists
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

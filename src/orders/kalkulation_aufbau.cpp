@@ -285,10 +285,19 @@ void Kalkulation::aufbauen()
     Text4 = feld(Frame4, QStringLiteral("Text4"), 5860, 1080, 800);
 
     Frame25 = rahmen(Frame1, QStringLiteral("Frame25"), QStringLiteral("Artikelsuchen"), 9240, 3780, 5715, 2460);
-    Text37 = feld(Frame25, QStringLiteral("Text37"), 120, 300, 2700);
-    Ergebnislste = neu<ctl::Gitter>(Frame25, QStringLiteral("Ergebnislste"), 120, 690, 2700, 1650);
-    for (int i = 0; i < 4; ++i)
-        Label68[i] = wert(Frame25, QStringLiteral("Label68_%1").arg(i), 4300, 300 + i * 390, 1300, true);
+    beschriftung(Frame25, QStringLiteral("Suchen nach"), 120, 240, 2700);
+    Text37 = feld(Frame25, QStringLiteral("Text37"), 120, 480, 2700);
+    beschriftung(Frame25, QStringLiteral("gefundene Artikel"), 120, 840, 2700);
+    Ergebnislste = neu<ctl::Gitter>(Frame25, QStringLiteral("Ergebnislste"), 120, 1080, 2700, 1260);
+    Ergebnislste->setToolTip(QStringLiteral("Auswahl des Artikels durch Mausklick"));
+    // The stock figures beside their captions, top to bottom.
+    const std::pair<int, const char*> zahlen[4] = {
+        {0, "Gesamter Bestand"}, {2, "nicht einsetzbar"}, {3, "bereits disponiert"}, {1, "verfügbarer Bestand"}};
+    for (int i = 0; i < 4; ++i) {
+        const auto [nr, titel] = zahlen[i];
+        beschriftung(Frame25, QString::fromUtf8(titel), 2940, 480 + i * 390, 1600);
+        Label68[nr] = wert(Frame25, QStringLiteral("Label68_%1").arg(nr), 4560, 480 + i * 390, 1000, true);
+    }
 
     Frame5 = rahmen(Frame1, QStringLiteral("Frame5"), QStringLiteral("Auswahl aus Optionen"), 120, 6360, 9000, 2400);
     Grid2 = neu<ctl::Gitter>(Frame5, QStringLiteral("Grid2"), 120, 300, 4200, 1980);

@@ -1,6 +1,10 @@
 #pragma once
 // What the parts of the calculation window share.
+#include "platform/db/datenbank.h"
+
 #include <QString>
+
+class QComboBox;
 
 namespace orders::kalkulation {
 
@@ -11,5 +15,21 @@ QString zahlAlsText(double zahl);
 // The write right of the calculation, with its message; a right that cannot
 // be read is shown and refuses.
 bool schreibrecht();
+
+// A step of the entry's choices: a failing read is passed over, so that what
+// it would have filled stays as it was, and the caller goes on with its next step.
+template <class Schritt>
+void schritt(Schritt&& s)
+{
+    try {
+        s();
+    } catch (const platform::db::DbFehler&) {
+        // Passed over, as the window's convention says.
+    }
+}
+
+// Selects the first entry of the list whose hidden id is `id` (its choice
+// handler runs); false when there is none, and the selection stays.
+bool eintragWählen(QComboBox* liste, long id);
 
 } // namespace orders::kalkulation

@@ -3,6 +3,7 @@
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
+#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "data/listen.h"
 #include "data/verfuegbarkeit.h"
@@ -218,6 +219,7 @@ void Auftragserfassung::Combo3_Click()
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET SprachID = ? WHERE AuftragNr = ?"), {sprache, auftragNr()});
         t.bestätigen();
         sprachID_ = sprache;
+        core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
