@@ -149,7 +149,8 @@ void Auftragserfassung::List3_Click()
         const QDate kalendertag = QDate::fromString(Gitter1->text(zeile, 1), kTagesformat);
         if (kalendertag.isValid() && kalendertag >= vonDatum->datum() && kalendertag <= bisDatum->datum()) tag = kalendertag;
     }
-    Text1->setText(tag.isValid() ? tag.toString(kTagesformat) : QString());
+    // A date the user typed already stays.
+    if (Text1->text().trimmed().isEmpty()) Text1->setText(tag.isValid() ? tag.toString(kTagesformat) : QString());
     Text3->setText(gewählt->text());
     Text2->setFocus();
     List3->hide();

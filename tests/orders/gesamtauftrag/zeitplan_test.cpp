@@ -225,6 +225,14 @@ TEST_F(Zeitplan, DatumsvorschlagAusDerKalenderliste)
     // On a day's date, not an order's cell: the start.
     zelleKlicken(f->Gitter1, heute + 11, 1);
     EXPECT_EQ(vorschlag(), von.toString(kFormat));
+    // A date typed before the text is chosen stays.
+    klicken(f->Command9);
+    tippen(f->Text1, bis.toString(kFormat));
+    QTest::mouseClick(f->List3->viewport(), Qt::LeftButton, {}, f->List3->visualItemRect(f->List3->item(1)).center());
+    warten();
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Ankunft"));
+    EXPECT_EQ(f->Text1->text(), bis.toString(kFormat));
+    klicken(f->Command6);
 }
 
 TEST_F(Zeitplan, ÖffnenBrauchtDasSchreibrecht)
