@@ -177,15 +177,18 @@ bool rechnungGesperrt()
 // stored. False when the number could not be given: shown, nothing printed.
 bool rechnungsnummer(const Lauf& l)
 {
+    bool neu = false;
     try {
-        (void)data::RechnungsnummerVergeben(l.kontext.AuftragNr, l.preise->endbetrag);
+        neu = data::RechnungsnummerVergeben(l.kontext.AuftragNr, l.preise->endbetrag);
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
         return false;
     }
+    if (!neu)
+        return true;
     try {
-        // The connection is opened anew (with the start-up's repair test);
-        // no recordset of this run is open at this point.
+        // After a new number the connection is opened anew (with the
+        // start-up's repair test); no recordset of this run is open here.
         upgrade::RechnungsnummerErhöhen();
     } catch (const DbFehler& f) {
         // The number is stored; the old connection stays in use.

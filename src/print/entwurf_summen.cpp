@@ -1,7 +1,7 @@
 // The end of the priced table: the last area's subtotal, one VAT row per tax
 // code, the end amount. Each VAT figure is rounded to the cent before it is
-// added, and the end amount is the sum of the printed figures, so that the
-// paper adds up and agrees with the calculation window.
+// added; the end amount is the order's net to the cent plus those VAT
+// figures, the figure the calculation window shows.
 #include "print/entwurf_lauf.h"
 #include "print/entwurf_preise.h"
 
@@ -26,8 +26,10 @@ Summenblock summenblock(const Preistabelle& t)
     s.ermäßigtNetto = t.steuern.netto(1);
     s.ermäßigtSteuer = core::anzeigeRunden(s.ermäßigtNetto * ermäßigt / 100);
     s.nullNetto = t.steuern.netto(0);
-    s.endbetrag = core::währung(core::anzeigeRunden(s.vollNetto) + core::anzeigeRunden(s.ermäßigtNetto)
-                                + core::anzeigeRunden(s.nullNetto) + t.steuern.mehrwertsteuer(ermäßigt, voll));
+    // As the calculation window shows it: the net of the order and its VAT,
+    // each to the cent.
+    s.endbetrag = core::währung(core::anzeigeRunden(s.vollNetto + s.ermäßigtNetto + s.nullNetto)
+                                + t.steuern.mehrwertsteuer(ermäßigt, voll));
     return s;
 }
 

@@ -9,21 +9,30 @@
 #include "print/entwurf_standard.h"
 
 #include "core/aktueller_auftrag.h"
+#include "core/geld.h"
 #include "core/zustand.h"
+#include "data/rechnung.h"
 #include "fensterumgebung/fensterdatenbank.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "platform/print/druckerziel.h"
 #include "platform/settings/einstellungen.h"
 #include "support/datenbank.h"
+#include "support/druck.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -439,6 +448,122 @@ TEST_F(Rechnung, UnterschriftAufFolgeseite)
     EXPECT_EQ(ort->seite, 2);
     EXPECT_DOUBLE_EQ(ort->y1, text->y2 + 2 * (text->y2 - text->y1));
     EXPECT_EQ(höhen(), vorher);
+}
+
+// A three-page invoice as a PDF file (the file a user sends by mail).
+TEST_F(Rechnung, DreiseitigeRechnungAlsPdf)
+{
+    for (int i = 0; i < 80; ++i)
+        position({101, i % 2 ? 6 : 5, 0, qPrintable(QStringLiteral("Position %1 mit einem Text").arg(i)), 1 + i % 3,
+                  12.5, 1, i % 3});
+    const QString datei = pfad(QStringLiteral("Rechnung.pdf"));
+    pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
+    ersatz.reset();
+    ersatz.emplace(pdf);
+    EXPECT_EQ(drucken(), print::Druckergebnis::gedruckt);
+    EXPECT_TRUE(testumgebung::istPdf(datei));
+    EXPECT_EQ(testumgebung::pdfSeiten(datei), 3);
+    ersatz.reset();
+}
+
+// --- two workstations printing invoices at the same moment ----------------------
+
+constexpr int kJePlatz = 12;
+
+bool warteAufDatei(const QString& datei, QProcess* p = nullptr)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(datei)) {
+        if ((p && p->state() == QProcess::NotRunning) || uhr.elapsed() > 30000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void dateiAnlegen(const QString& pfad)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+// Prints the invoices of the orders von to bis on the printer; each paper
+// shows the number its order holds afterwards.
+void rechnungenDrucken(int von, int bis)
+{
+    for (int nr = von; nr <= bis; ++nr) {
+        pp::AufzeichnungsZiel papier;
+        pp::DruckerErsatz ersatz(papier);
+        print::Entwurfskontext k;
+        k.AuftragNr = nr;
+        bool erste = true;
+        ASSERT_EQ(print::EntwurfDrucken(11, erste, 0, pp::drucker(), false, k), print::Druckergebnis::gedruckt);
+        const QString nummer = data::GetRechnungsnummer(nr);
+        EXPECT_TRUE(papier.text(QStringLiteral("Rechnung-Nr:") + nummer)) << nr << " " << nummer.toStdString();
+    }
+}
+
+// The second workstation; skipped when the test program runs normally.
+TEST(RechnungZweitplatz, Helfer)
+{
+    const QString ordner = qEnvironmentVariable("VORBIX_ENTWURF_ORDNER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "läuft nur als zweiter Prozess";
+    platform::settings::setzeOrdner(QDir(ordner).filePath(QStringLiteral("einstellungen2")));
+    auto& z = core::zustand();
+    z.Datenpfad = ordner;
+    z.Arbeitsplatzname = QStringLiteral("PLATZ2");
+    z.Mehrwertsteuersatz = 19;
+    z.Datenbank = platform::db::Verbindung::öffnen(QDir(ordner).filePath(QStringLiteral("Daten.mdb")));
+    dateiAnlegen(QDir(ordner).filePath(QStringLiteral("bereit")));
+    ASSERT_TRUE(warteAufDatei(QDir(ordner).filePath(QStringLiteral("los"))));
+    rechnungenDrucken(qEnvironmentVariable("VORBIX_ENTWURF_VON").toInt(), qEnvironmentVariable("VORBIX_ENTWURF_BIS").toInt());
+    core::zustandZurücksetzen();
+}
+
+TEST_F(Rechnung, ZweiArbeitsplaetzeDruckenRechnungenMitVerschiedenenNummern)
+{
+    for (int i = 0; i < 2 * kJePlatz; ++i) {
+        einfügen("Verleihaufträge", {{"AuftragNr", 600 + i}, {"AdressenID", 40},
+                                     {"Datum", QDateTime(QDate(2024, 6, 1), QTime(8, 0))},
+                                     {"bisDatum", QDateTime(QDate(2024, 6, 2), QTime(18, 0))}});
+        position({101, 6, 0, "Aufbau", 1, 10.0 + i, 1, 2}, 600 + i);
+    }
+    // The layout without its message element: no options to confirm.
+    pp::AufzeichnungsZiel leer;
+    drucken(11, 0, true, &leer);
+    ASSERT_GT(db().ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True WHERE EntwurfID = 11 AND Typ = 203")), 0);
+
+    QProcess zweiter;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORBIX_ENTWURF_ORDNER"), ordner.path());
+    env.insert(QStringLiteral("VORBIX_ENTWURF_VON"), QString::number(600 + kJePlatz));
+    env.insert(QStringLiteral("VORBIX_ENTWURF_BIS"), QString::number(600 + 2 * kJePlatz - 1));
+    zweiter.setProcessEnvironment(env);
+    zweiter.setProgram(QCoreApplication::applicationFilePath());
+    zweiter.setArguments({QStringLiteral("--gtest_filter=RechnungZweitplatz.Helfer")});
+    zweiter.setProcessChannelMode(QProcess::MergedChannels);
+    zweiter.start();
+    ASSERT_TRUE(warteAufDatei(pfad(QStringLiteral("bereit")), &zweiter)) << zweiter.readAll().toStdString();
+    dateiAnlegen(pfad(QStringLiteral("los")));
+    rechnungenDrucken(600, 600 + kJePlatz - 1);
+    ASSERT_TRUE(zweiter.waitForFinished(120000));
+    const QString ausgabe = QString::fromUtf8(zweiter.readAll());
+    ASSERT_EQ(zweiter.exitCode(), 0) << ausgabe.toStdString();
+    ASSERT_TRUE(ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test"))) << ausgabe.toStdString();
+
+    // Every order its own number, each with its open amount (net + 19 %).
+    QSet<int> nummern;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT AuftragNr, RechNr, offen FROM Verleihaufträge WHERE AuftragNr >= 600"));
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        ASSERT_FALSE(rs.feld(1).istNull());
+        nummern.insert(rs.feld(1).alsInt());
+        EXPECT_DOUBLE_EQ(rs.feld(2).alsDouble(), core::anzeigeRunden((10.0 + rs.feld(0).alsInt() - 600) * 1.19));
+    }
+    EXPECT_EQ(nummern.size(), 2 * kJePlatz);
+    for (int n = 1; n <= 2 * kJePlatz; ++n)
+        EXPECT_TRUE(nummern.contains(n)) << n;
 }
 
 } // namespace
