@@ -8,7 +8,9 @@
 
 #include <QDate>
 
-namespace print::lauf {
+namespace print {
+
+namespace intern {
 
 namespace {
 
@@ -22,18 +24,20 @@ QString unterschriftsdatei(std::int32_t entwurfID, std::int16_t typ)
     case 4: return QStringLiteral("Unterschrift.txt");
     case 8: return typ == 204 ? QStringLiteral("DryhireVertrag.txt") : QStringLiteral("Bestätigungstext.txt");
     case 10: return QStringLiteral("EntnahmescheinUnterschriftstext.txt");
+    case 25: return QStringLiteral("Arbeitsstundennachweis.txt");
     default: return {};
     }
 }
 
 } // namespace
 
-void abschlussDrucken(Lauf& l)
+bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seitenelement>& elemente,
+                            const Maßstab& m, std::int32_t entwurfID, bool vorschau, const Schlusstexte& texte,
+                            const std::function<bool()>& folgeseite)
 {
-    double c = l.ziel.y() / l.maßstab;
-    // The set is the one of the page kind in force now; a follow page begun
-    // for a signature does not change it.
-    const QList<Seitenelement> elemente = l.elemente;
+    double c = ziel.y() / m.maßstab;
+    // The set stays the one given; a follow page begun for a signature does
+    // not change it.
     for (const Seitenelement& e : elemente) {
         if (e.Typ <= 200)
             continue;
@@ -41,38 +45,54 @@ void abschlussDrucken(Lauf& l)
         case 201:
         case 204: {
             if (c > e.top) {
-                if (!l.folgeseite())
-                    return;
-                c = l.ziel.y() / l.maßstab;
+                if (!folgeseite())
+                    return false;
+                c = ziel.y() / m.maßstab;
             }
-            l.ziel.setzeY(e.top * l.maßstab);
-            intern::elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            const QString datei = unterschriftsdatei(l.entwurfID, e.Typ);
+            ziel.setzeY(e.top * m.maßstab);
+            elementschrift(ziel, m.schriftmaßstab, e.ElementID);
+            const QString datei = unterschriftsdatei(entwurfID, e.Typ);
             const QString text = datei.isEmpty() ? QString() : dokumenttextErsteZeile(dokumenttextPfad(datei));
-            TextUmbrechen(l.ziel, e.left * l.maßstab, e.width * l.maßstab, text);
-            l.ziel.drucke();
-            l.ziel.drucke();
-            l.ziel.setzeX(e.left * l.maßstab);
-            l.ziel.drucke(e.Text + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            TextUmbrechen(ziel, e.left * m.maßstab, e.width * m.maßstab, text);
+            ziel.drucke();
+            ziel.drucke();
+            ziel.setzeX(e.left * m.maßstab);
+            ziel.drucke(e.Text + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
             break;
         }
         case 202:
-            l.ziel.setzeY(l.ziel.y() + e.top * l.maßstab);
-            intern::elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            ausgerichtetDrucken(l.ziel, e.left * l.maßstab, static_cast<int>(e.width),
-                                l.vorschau ? QStringLiteral("Zahlungsvermerk") : l.zahlungsvermerk);
+            ziel.setzeY(ziel.y() + e.top * m.maßstab);
+            elementschrift(ziel, m.schriftmaßstab, e.ElementID);
+            ausgerichtetDrucken(ziel, e.left * m.maßstab, static_cast<int>(e.width),
+                                vorschau ? QStringLiteral("Zahlungsvermerk") : texte.zahlungsvermerk);
             break;
         case 203:
-            if (!l.mitteilung)
+            if (!texte.mitMitteilung)
                 break;
-            l.ziel.setzeY((c + e.top) * l.maßstab);
-            intern::elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            ausgerichtetDrucken(l.ziel, e.left * l.maßstab, static_cast<int>(e.width),
-                                l.vorschau ? e.Text : l.mitteilungstext);
+            ziel.setzeY((c + e.top) * m.maßstab);
+            elementschrift(ziel, m.schriftmaßstab, e.ElementID);
+            ausgerichtetDrucken(ziel, e.left * m.maßstab, static_cast<int>(e.width),
+                                vorschau ? e.Text : texte.mitteilung);
             break;
         default: break;
         }
     }
+    return true;
 }
 
-} // namespace print::lauf
+} // namespace intern
+
+namespace lauf {
+
+void abschlussDrucken(Lauf& l)
+{
+    const intern::Maßstab m{l.maßstab, l.schriftmaßstab, l.seitenbreite};
+    const intern::Schlusstexte texte{l.zahlungsvermerk, l.mitteilungstext, l.mitteilung};
+    // A copy: a follow page replaces the run's element list.
+    const QList<Seitenelement> elemente = l.elemente;
+    intern::schlusselementeDrucken(l.ziel, elemente, m, l.entwurfID, l.vorschau, texte, [&] { return l.folgeseite(); });
+}
+
+} // namespace lauf
+
+} // namespace print

@@ -228,16 +228,10 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
 
     if (vorschau)
         ziel.löschen();
-    pp::Zeichenziel& drucker = pp::drucker();
-    drucker.setzeSchriftgröße(10);
-    ziel.setzeSchriftgröße(10);
-    // Both in millimetres: the preview shows the page in miniature.
-    drucker.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
-    ziel.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
-    l.seitenbreite = drucker.skalenbreite();
-    if (drucker.skalenhöhe() > 0)
-        l.maßstab = ziel.skalenhöhe() / drucker.skalenhöhe();
-    l.schriftmaßstab = float(l.maßstab);
+    const intern::Maßstab m = intern::maßstabEinrichten(ziel);
+    l.seitenbreite = m.seitenbreite;
+    l.maßstab = m.maßstab;
+    l.schriftmaßstab = m.schriftmaßstab;
     auftragLesen(l);
 
     l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
