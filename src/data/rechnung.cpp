@@ -116,11 +116,13 @@ QString GetSachbearbeitername(std::int32_t auftragNr)
     return lesen::text(vollerName(rs));
 }
 
-QString GetRechnungsnummer()
+QString GetRechnungsnummer() { return GetRechnungsnummer(static_cast<std::int32_t>(lesen::aktuelleAuftragNr())); }
+
+QString GetRechnungsnummer(std::int32_t auftragNr)
 {
     auto& v = db();
     auto rs = v.öffneRecordset(
-        QStringLiteral("SELECT RechNr, Rechzusatz FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+        QStringLiteral("SELECT RechNr, Rechzusatz FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
     const Wert nummer = rs.feld(QStringLiteral("RechNr"));
     if (!nummer.istNull())
         return rs.feld(QStringLiteral("Rechzusatz")).alsText() + core::zahltext(double(nummer.alsGanzzahl()));
@@ -129,18 +131,22 @@ QString GetRechnungsnummer()
     return zähler.feld(QStringLiteral("Text2")).alsText() + zähler.feld(QStringLiteral("Text")).alsText();
 }
 
-QDateTime GetRechnungsdatum()
+QDateTime GetRechnungsdatum() { return GetRechnungsdatum(static_cast<std::int32_t>(lesen::aktuelleAuftragNr())); }
+
+QDateTime GetRechnungsdatum(std::int32_t auftragNr)
 {
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT RechDat FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+        QStringLiteral("SELECT RechDat FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
     const Wert datum = rs.feld(0);
     return datum.istNull() ? QDateTime::currentDateTime() : datum.alsDatumZeit();
 }
 
-bool istAuftragBerechnet()
+bool istAuftragBerechnet() { return istAuftragBerechnet(static_cast<std::int32_t>(lesen::aktuelleAuftragNr())); }
+
+bool istAuftragBerechnet(std::int32_t auftragNr)
 {
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"), {static_cast<std::int32_t>(lesen::aktuelleAuftragNr())});
+        QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr});
     return lesen::jaNein(rs.feld(0));
 }
 
@@ -177,8 +183,12 @@ double GetVerlustpreis(std::int32_t artikelID)
 
 void RechnungsnummerVergeben()
 {
+    (void)RechnungsnummerVergeben(static_cast<std::int32_t>(lesen::aktuelleAuftragNr()), std::nullopt);
+}
+
+bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
+{
     auto& v = db();
-    const std::int32_t auftrag = static_cast<std::int32_t>(lesen::aktuelleAuftragNr());
 
     // The transaction takes the write lock first (BEGIN IMMEDIATE), so no other
     // workstation reads the counter between our read and our write. The
@@ -196,7 +206,7 @@ void RechnungsnummerVergeben()
             // The order was numbered before: it keeps its number and date.
             v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True WHERE AuftragNr = ?"), {auftrag});
             t.bestätigen();
-            return;
+            return false;
         }
 
         QString alt;
@@ -218,8 +228,10 @@ void RechnungsnummerVergeben()
                                     "Rechzusatz = ? WHERE AuftragNr = ?"),
                      {static_cast<long long>(nummer), QDateTime::currentDateTime(),
                       präfix.istNull() ? Wert(QString()) : präfix, auftrag});
+        if (offen)
+            v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {*offen, auftrag});
         t.bestätigen();
-        return;
+        return true;
     }
 }
 

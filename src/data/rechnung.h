@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace data {
 
@@ -45,6 +46,12 @@ QString GetRechnungsnummer();
 QDateTime GetRechnungsdatum();
 bool istAuftragBerechnet();
 
+// The same for the order of that number (a document reads them for the
+// order it prints, whatever the order window shows meanwhile).
+QString GetRechnungsnummer(std::int32_t auftragNr);
+QDateTime GetRechnungsdatum(std::int32_t auftragNr);
+bool istAuftragBerechnet(std::int32_t auftragNr);
+
 // --- loss values -------------------------------------------------------------
 
 // The number of the standard order for loss values (Einstellungen
@@ -64,6 +71,11 @@ double GetVerlustpreis(std::int32_t artikelID);
 // that has its number already keeps it, with its date and prefix; it is only
 // marked invoiced again.
 void RechnungsnummerVergeben();
+// The same for the order of that number. When it gives the order its first
+// number, the same transaction stores offen (when given) as the order's open
+// amount; an order numbered before keeps its open amount. True when the
+// order got its number now.
+[[nodiscard]] bool RechnungsnummerVergeben(std::int32_t auftragNr, std::optional<double> offen);
 // upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 
 } // namespace data

@@ -8,6 +8,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/shell/shell.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -67,13 +68,28 @@ bool hintergrundbildZeichnen(platform::print::Zeichenziel& ziel, const QString& 
     const auto datei = hintergrundbildDatei(text);
     if (!datei)
         return false;
-    const QImage bild(*datei);
+    // A document draws its picture on every page: the file is loaded once
+    // and again only when it changed.
+    struct Geladen {
+        QString datei;
+        QDateTime geändert;
+        qint64 größe = -1;
+        QImage bild;
+    };
+    static Geladen zuletzt;
+    const QFileInfo info(*datei);
+    const bool neu = zuletzt.datei != *datei || zuletzt.geändert != info.lastModified() || zuletzt.größe != info.size();
+    if (neu)
+        zuletzt = Geladen{*datei, info.lastModified(), info.size(), QImage(*datei)};
+    const QImage& bild = zuletzt.bild;
     if (bild.isNull())
         return false;
     // The preview window holds the picture last drawn, printed or previewed.
     if (auto* vorschau = dynamic_cast<Druckvorsch*>(platform::controls::fenster(QStringLiteral("Druckvorsch")))) {
-        vorschau->Picture1->setPixmap(QPixmap::fromImage(bild));
-        vorschau->Picture1->adjustSize();
+        if (neu || vorschau->Picture1->pixmap().isNull()) {
+            vorschau->Picture1->setPixmap(QPixmap::fromImage(bild));
+            vorschau->Picture1->adjustSize();
+        }
     }
     ziel.bild(bild, x, y, breite, höhe);
     return true;

@@ -27,18 +27,8 @@ std::optional<long> farbnummerAus(const Wert& w)
 
 } // namespace
 
-void SchriftSetzen(pp::Zeichenziel& ziel, float schriftmaßstab, const QString& sql, const QList<Wert>& parameter)
+Schriftwerte schriftwerteLesen(const platform::db::Recordset& rs, const pp::Zeichenziel& ziel)
 {
-    // The layouts are the users' own: what cannot be applied is passed over
-    // property by property, and the document is drawn with the rest.
-    platform::db::Recordset rs;
-    try {
-        rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
-        if (rs.eof())
-            return;
-    } catch (const platform::db::DbFehler&) {
-        return;
-    }
     const auto feld = [&](const char* name) -> Wert {
         try {
             return rs.feld(QString::fromUtf8(name));
@@ -46,22 +36,51 @@ void SchriftSetzen(pp::Zeichenziel& ziel, float schriftmaßstab, const QString& 
             return Wert();
         }
     };
-    const Wert name = feld("Font");
-    if (!name.istNull()) {
+    Schriftwerte s;
+    if (const Wert name = feld("Font"); !name.istNull()) {
         const QString n = name.alsText();
         if (ziel.schriftarten().contains(n, Qt::CaseInsensitive))
-            ziel.setzeSchriftname(n);
+            s.name = n;
     }
     if (const Wert w = feld("Fontbold"); !w.istNull())
-        ziel.setzeFett(w.alsBool());
+        s.fett = w.alsBool();
     if (const Wert w = feld("Fontkursiv"); !w.istNull())
-        ziel.setzeKursiv(w.alsBool());
+        s.kursiv = w.alsBool();
     if (const Wert w = feld("Fontunderlined"); !w.istNull())
-        ziel.setzeUnterstrichen(w.alsBool());
+        s.unterstrichen = w.alsBool();
     if (const Wert w = feld("Fontsize"); !w.istNull())
-        ziel.setzeSchriftgröße(w.alsDouble() * double(schriftmaßstab));
-    if (const auto farbe = farbnummerAus(feld("Forecolor")))
-        ziel.setzeVordergrundfarbe(*farbe);
+        s.größe = w.alsDouble();
+    s.farbe = farbnummerAus(feld("Forecolor"));
+    return s;
+}
+
+void SchriftSetzen(pp::Zeichenziel& ziel, float schriftmaßstab, const Schriftwerte& s)
+{
+    if (s.name)
+        ziel.setzeSchriftname(*s.name);
+    if (s.fett)
+        ziel.setzeFett(*s.fett);
+    if (s.kursiv)
+        ziel.setzeKursiv(*s.kursiv);
+    if (s.unterstrichen)
+        ziel.setzeUnterstrichen(*s.unterstrichen);
+    if (s.größe)
+        ziel.setzeSchriftgröße(*s.größe * double(schriftmaßstab));
+    if (s.farbe)
+        ziel.setzeVordergrundfarbe(*s.farbe);
+}
+
+void SchriftSetzen(pp::Zeichenziel& ziel, float schriftmaßstab, const QString& sql, const QList<Wert>& parameter)
+{
+    // The layouts are the users' own: what cannot be applied is passed over
+    // property by property, and the document is drawn with the rest.
+    try {
+        platform::db::Recordset rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
+        if (rs.eof())
+            return;
+        SchriftSetzen(ziel, schriftmaßstab, schriftwerteLesen(rs, ziel));
+    } catch (const platform::db::DbFehler&) {
+    }
 }
 
 QStringList zeilenumbruch(const pp::Zeichenziel& ziel, double breite, const QString& text)

@@ -4,6 +4,7 @@
 // that wrapping takes, and one cell of a designed table. They draw on any
 // target (printer, preview, recording target) through its operations only,
 // in the target's scale unit (millimetres for designed documents).
+#include "platform/db/datenbank.h"
 #include "platform/db/wert.h"
 #include "platform/print/zeichenziel.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace print {
 
@@ -21,6 +23,20 @@ namespace print {
 // stays as it was.
 void SchriftSetzen(platform::print::Zeichenziel& ziel, float schriftmaßstab, const QString& sql,
                    const QList<platform::db::Wert>& parameter = {});
+
+// A stored font as SchriftSetzen applies it, read once and applied as often
+// as a drawing needs it: each property without a usable value stays as it
+// was on the target.
+struct Schriftwerte {
+    std::optional<QString> name;  // only a font the target offers
+    std::optional<bool> fett, kursiv, unterstrichen;
+    std::optional<double> größe;  // points at scale 1
+    std::optional<long> farbe;
+};
+// The font fields (Font, Fontbold, Fontkursiv, Fontunderlined, Fontsize,
+// Forecolor) of the recordset's current row.
+Schriftwerte schriftwerteLesen(const platform::db::Recordset& rs, const platform::print::Zeichenziel& ziel);
+void SchriftSetzen(platform::print::Zeichenziel& ziel, float schriftmaßstab, const Schriftwerte& schrift);
 
 // The lines into which the text, trimmed, is broken at blanks for a column of
 // this width in the target's current font: a word joins the line while line

@@ -64,6 +64,22 @@ QList<Spalte> spaltenLesen(std::int32_t druckNr)
     return liste;
 }
 
+Maßstab maßstabEinrichten(pp::Zeichenziel& ziel)
+{
+    pp::Zeichenziel& drucker = pp::drucker();
+    drucker.setzeSchriftgröße(10);
+    ziel.setzeSchriftgröße(10);
+    // Both heights in millimetres: the preview shows the page in miniature.
+    drucker.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
+    ziel.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
+    Maßstab m;
+    m.seitenbreite = drucker.skalenbreite();
+    if (drucker.skalenhöhe() > 0)
+        m.maßstab = ziel.skalenhöhe() / drucker.skalenhöhe();
+    m.schriftmaßstab = float(m.maßstab);
+    return m;
+}
+
 double seitenbreiteMm()
 {
     pp::Zeichenziel& d = pp::drucker();

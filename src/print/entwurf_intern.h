@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace print::intern {
@@ -65,6 +66,31 @@ std::optional<Anschrift> anschriftLesen(const Anschriftquelle& quelle);
 void kopfzeileDrucken(platform::print::Zeichenziel& ziel, const Seitenelement& tabelle, const QList<Spalte>& spalten,
                       double seitenbreite, double maßstab, float schriftmaßstab, bool mitTeilschrift,
                       double zeilenhöhe = 0);
+
+// The scale of one drawing: the printer and the target set to millimetres
+// and to a font size of 10; the factor is the target's page height over the
+// printer's (1 on the printer), the page width the printer's.
+struct Maßstab {
+    double maßstab = 1;
+    float schriftmaßstab = 1;
+    double seitenbreite = 210;
+};
+Maßstab maßstabEinrichten(platform::print::Zeichenziel& ziel);
+
+// What the closing elements print besides the design's own texts.
+struct Schlusstexte {
+    QString zahlungsvermerk;   // on paper; the preview shows "Zahlungsvermerk"
+    QString mitteilung;        // on paper; the preview shows the element's Text
+    bool mitMitteilung = true;
+};
+// The closing elements (Typ above 200) of the list, placed after the table:
+// signature blocks with their document text (on a follow page, by
+// folgeseite, when the table ended below them), the payment note and the
+// message. The stored design is not changed. False when the drawing ends at
+// a signature (folgeseite gave false: a preview).
+bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seitenelement>& elemente,
+                            const Maßstab& m, std::int32_t entwurfID, bool vorschau, const Schlusstexte& texte,
+                            const std::function<bool()>& folgeseite);
 
 // The order's clerk and packer as the documents print them ("" when they
 // cannot be read).

@@ -266,61 +266,14 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
     }
 }
 
-// The closing text file of a design's signature element.
-QString schlusstextdatei(std::int32_t entwurfID, std::int16_t typ)
-{
-    switch (entwurfID) {
-    case 1: return QStringLiteral("Bestätigungstext.txt");
-    case 2: return QStringLiteral("Rückgabetext.txt");
-    case 3: return QStringLiteral("Nachlieferungstext.txt");
-    case 8: return typ == 204 ? QStringLiteral("DryhireVertrag.txt") : QStringLiteral("Bestätigungstext.txt");
-    case 10: return QStringLiteral("EntnahmescheinUnterschriftstext.txt");
-    case 25: return QStringLiteral("Arbeitsstundennachweis.txt");
-    default: return {};
-    }
-}
-
 // The closing elements below the table, then on paper the end of the
 // document and its attachments.
 void schlussDrucken(Lauf& l)
 {
-    const double nachTabelle = l.ziel.y() / l.maßstab;
-    for (const Seitenelement& e : elementeLesen(l.entwurfID, l.ersteSeite)) {
-        if (e.Typ <= 200)
-            continue;
-        switch (e.Typ) {
-        case 201:
-        case 204: {
-            if (nachTabelle > e.top && !l.folgeseite())
-                return;
-            l.ziel.setzeY(e.top * l.maßstab);
-            elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            const QString datei = schlusstextdatei(l.entwurfID, e.Typ);
-            const QString text = datei.isEmpty() ? QString() : dokumenttextErsteZeile(dokumenttextPfad(datei));
-            TextUmbrechen(l.ziel, e.left * l.maßstab, e.width * l.maßstab, text);
-            // The height the text takes is the drawing's business: the
-            // stored design is not changed by printing it.
-            l.ziel.drucke();
-            l.ziel.drucke();
-            l.ziel.setzeX(e.left * l.maßstab);
-            l.ziel.drucke(e.Text + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-            break;
-        }
-        case 202:
-            l.ziel.setzeY(l.ziel.y() + e.top * l.maßstab);
-            elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            ausgerichtetDrucken(l.ziel, e.left * l.maßstab, static_cast<int>(e.width),
-                                l.vorschau ? QStringLiteral("Zahlungsvermerk") : QString());
-            break;
-        case 203:
-            l.ziel.setzeY((e.top + nachTabelle) * l.maßstab);
-            elementschrift(l.ziel, l.schriftmaßstab, e.ElementID);
-            ausgerichtetDrucken(l.ziel, e.left * l.maßstab, static_cast<int>(e.width),
-                                l.vorschau ? e.Text : QString());
-            break;
-        default: break;
-        }
-    }
+    const Maßstab m{l.maßstab, l.schriftmaßstab, l.seitenbreite};
+    if (!schlusselementeDrucken(l.ziel, elementeLesen(l.entwurfID, l.ersteSeite), m, l.entwurfID, l.vorschau, {},
+                                [&] { return l.folgeseite(); }))
+        return;
     if (l.vorschau)
         return;
     l.ziel.dokumentBeenden();
@@ -335,16 +288,10 @@ void ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std:
     Lauf l{entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext};
     if (vorschau)
         ziel.löschen();
-    pp::Zeichenziel& drucker = pp::drucker();
-    drucker.setzeSchriftgröße(10);
-    ziel.setzeSchriftgröße(10);
-    // Both heights in millimetres: the preview shows the page in miniature.
-    drucker.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
-    ziel.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
-    l.seitenbreite = drucker.skalenbreite();
-    if (drucker.skalenhöhe() > 0)
-        l.maßstab = ziel.skalenhöhe() / drucker.skalenhöhe();
-    l.schriftmaßstab = float(l.maßstab);
+    const Maßstab m = maßstabEinrichten(ziel);
+    l.seitenbreite = m.seitenbreite;
+    l.maßstab = m.maßstab;
+    l.schriftmaßstab = m.schriftmaßstab;
 
     QList<Seitenelement> elemente = elementeLesen(entwurfID, ersteSeite);
     if (elemente.isEmpty() && StandarddruckAnlegen(entwurfID))

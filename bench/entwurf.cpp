@@ -1,0 +1,171 @@
+// The designed invoice on the company database (gemeinsam/firmendatenbank.h):
+// an order of 800 one-line positions in five areas, which this program adds
+// (every kind of position, every tax code), printed with the built-in invoice
+// layout (about 20 pages) into a PDF file, and the preview of its first page.
+// Prints the medians with their goals.
+#include "firmendatenbank.h"
+#include "messung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "platform/print/drucker.h"
+#include "platform/print/druckerziel.h"
+#include "platform/settings/einstellungen.h"
+#include "print/druckvorsch.h"
+#include "print/entwurf.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using platform::db::Verbindung;
+using platform::db::Wert;
+
+std::vector<long long> ids(Verbindung& db, const QString& sql)
+{
+    std::vector<long long> liste;
+    for (auto rs = db.öffneRecordset(sql); !rs.eof(); rs.nächsterDatensatz())
+        liste.push_back(rs.feld(0).alsGanzzahl());
+    if (liste.empty())
+        liste.push_back(1);
+    return liste;
+}
+
+// The order with 800 positions, 160 in each of five areas.
+std::int32_t auftragAnlegen(Verbindung& db)
+{
+    const QDateTime von(bench::stichtag().addDays(20), QTime(8, 0));
+    const QDateTime bis(bench::stichtag().addDays(23), QTime(18, 0));
+    const auto artikel = ids(db, QStringLiteral("SELECT TOP 100 ArtikelBezeichnungID FROM ArtikelBezeichnungen ORDER BY ArtikelBezeichnungID"));
+    const auto kits = ids(db, QStringLiteral("SELECT TOP 20 KombiArtikelID FROM KombiArtikel ORDER BY KombiArtikelID"));
+    const auto systeme = ids(db, QStringLiteral("SELECT TOP 10 SystemID FROM Systeme ORDER BY SystemID"));
+    const auto verkauf = ids(db, QStringLiteral("SELECT TOP 20 ArtikelID FROM Artikel ORDER BY ArtikelID"));
+    const auto angebote = ids(db, QStringLiteral("SELECT TOP 20 AngebotID FROM ZugAngebote ORDER BY AngebotID"));
+    // The kinds in turn: rental article, kit, system, transport, staff,
+    // manual line, price-list entry, sub-hire, sale, sale from stock, project
+    // material and labour.
+    const int arten[] = {1, 1, 1, 2, 3, 4, 5, 6, 0, 7, 22, 24, 29, 30, 1, 2};
+    platform::db::Transaktion t(db);
+    db.ausführen(QStringLiteral("INSERT INTO Verleihaufträge (AdressenID, SaalNr, Datum, bisDatum, Titel, gesperrt) "
+                                "VALUES (?, 1, ?, ?, 'Messung Rechnung', '0')"),
+                 {5, von, bis});
+    const auto nr = static_cast<std::int32_t>(db.letzteId());
+    for (int b = 0; b < 5; ++b) {
+        db.ausführen(QStringLiteral("INSERT INTO Bereiche (Bereich, AuftragID, gelöscht) VALUES (?, ?, False)"),
+                     {QStringLiteral("Bereich %1").arg(b + 1), nr});
+        const auto bereich = static_cast<long long>(db.letzteId());
+        for (int i = 0; i < 160; ++i) {
+            const int art = arten[i % 16];
+            const long long id = art == 1 || art == 24 ? artikel[(b * 160 + i) % artikel.size()]
+                                 : art == 2            ? kits[i % kits.size()]
+                                 : art == 3            ? systeme[i % systeme.size()]
+                                 : art == 7            ? angebote[i % angebote.size()]
+                                 : art == 22           ? verkauf[i % verkauf.size()]
+                                                       : 1;
+            db.ausführen(QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, ArtikelID, HerkunftID, Anzahl, Datum, "
+                                        "bisDatum, Preis, Kosten, [Rabatt%], Rabatt, Rechnungstext, Artikel, gelöscht, "
+                                        "Tage, Pos, zuID, BereichID, Steuer) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 10, ?, ?, "
+                                        "?, False, 2.5, ' ', 0, ?, ?)"),
+                         {nr, id, art, 1 + i % 4, von, bis, 10.0 + i, (10.0 + i) / 10,
+                          QStringLiteral("Rechnungstext %1-%2").arg(b).arg(i), QStringLiteral("Position %1").arg(i),
+                          bereich, i % 3});
+        }
+    }
+    t.bestätigen();
+    return nr;
+}
+
+double messen(const std::function<void()>& lauf, int läufe)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < läufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        lauf();
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+    }
+    return bench::median(ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    QTemporaryDir ordner;
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::Skript dialoge;
+    platform::dialogs::setzeUmsetzung(&dialoge);
+    bool gut = false;
+    bool erreicht = false;
+    try {
+        bench::firmendatenbankBereitstellen(ordner.path());
+        auto& z = core::zustand();
+        z.Datenbank = Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+        z.Datenpfad = ordner.path();
+        z.StandortID = 2;
+        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        z.Mehrwertsteuersatz = 19;
+        z.ErmäßigterSteuersatz = 7;
+        z.Währungszeichen = QStringLiteral("€");
+        print::Entwurfskontext kontext;
+        kontext.AuftragNr = auftragAnlegen(z.Datenbank);
+        kontext.AdressenID = 5;
+        kontext.empfänger = {print::Anschriftquelle::Tabelle::Adressen, 5};
+
+        // The preview window only: the print options wait for no one here.
+        platform::controls::registrieren(QStringLiteral("Druckvorsch"), [] { return new print::Druckvorsch; });
+        auto* vorschau = static_cast<print::Druckvorsch*>(platform::controls::fenster(QStringLiteral("Druckvorsch")));
+        const QString datei = ordner.filePath(QStringLiteral("Rechnung.pdf"));
+        platform::print::DruckerZiel pdf(platform::print::DruckerZiel::Pdf{datei});
+        platform::print::DruckerErsatz ersatz(pdf);
+
+        const double mVorschau = messen(
+            [&] {
+                bool erste = true;
+                print::EntwurfDrucken(11, erste, 0, vorschau->ziel(), true, kontext);
+            },
+            11);
+        const double mDruck = messen(
+            [&] {
+                bool erste = true;
+                print::EntwurfDrucken(11, erste, 0, platform::print::drucker(), false, kontext);
+            },
+            5);
+        const QStringList dateien = pdf.pdfDateien();
+        const bool gut1 = bench::ergebnisAusgeben("Gestaltete Rechnung, 800 Positionen, als PDF", mDruck, 1000,
+                                                  QStringLiteral("Auftrag %1, %2 Dateien, %3 kB")
+                                                      .arg(kontext.AuftragNr)
+                                                      .arg(dateien.size())
+                                                      .arg(dateien.isEmpty() ? 0 : QFileInfo(dateien.last()).size() / 1024));
+        const bool gut2 = bench::ergebnisAusgeben("Vorschau der ersten Seite derselben Rechnung", mVorschau, 200);
+        erreicht = gut1 && gut2;
+        gut = dateien.size() == 5;
+        platform::controls::alleFensterVerwerfen();
+        core::zustandZurücksetzen();
+    } catch (const platform::db::DbFehler& fehler) {
+        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
+    }
+    platform::dialogs::setzeUmsetzung(nullptr);
+    for (const auto& d : dialoge.unerwartete()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
+        gut = false;
+    }
+    if (!erreicht)
+        std::printf("Mindestens ein Ziel wurde verfehlt.\n");
+    return gut ? 0 : 1;
+}

@@ -1,0 +1,262 @@
+// The run of a designed document: scale, order, the design's elements (its
+// built-in layout when it has none), the print options, the invoice number,
+// the element pass with the article table, the closing elements and the end
+// of a print.
+#include "print/entwurf.h"
+
+#include "print/druckoptionen.h"
+#include "print/druckvorsch.h"
+#include "print/entwurf_dateien.h"
+#include "print/entwurf_lauf.h"
+#include "print/entwurf_preise.h"
+#include "print/entwurf_seiten.h"
+#include "print/entwurf_standard.h"
+
+#include "core/aktueller_auftrag.h"
+#include "core/zustand.h"
+#include "data/rechnung.h"
+#include "platform/controls/fenster.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+#include "platform/print/drucker.h"
+#include "platform/settings/einstellungen.h"
+#include "upgrade/upgrade.h"
+
+namespace print {
+
+namespace pp = platform::print;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace print::lauf;
+
+namespace lauf {
+
+Lauf::Lauf(std::int32_t entwurf, bool& erste, std::int32_t nr, pp::Zeichenziel& z, bool v, const Entwurfskontext& k,
+           Druckzweck zw)
+    : entwurfID(entwurf), ersteSeite(erste), druckNr(nr), ziel(z), vorschau(v), kontext(k), zweck(zw)
+{
+}
+
+Lauf::~Lauf() = default;
+
+const Teil& Lauf::teil(std::int32_t elementID, std::int16_t typID)
+{
+    if (!gelesen_[elementID]) {
+        gelesen_[elementID] = true;
+        try {
+            auto rs = core::zustand().Datenbank.öffneRecordset(
+                QStringLiteral("SELECT * FROM Druckunterelemente WHERE ElementID = ?"), {elementID});
+            for (; !rs.eof(); rs.nächsterDatensatz()) {
+                const Wert typ = rs.feld(QStringLiteral("TypID"));
+                if (typ.istNull())
+                    continue;
+                Teil& t = teile_[{elementID, static_cast<std::int16_t>(typ.alsInt())}];
+                if (t.vorhanden)
+                    continue;  // the first row of a part holds
+                t.vorhanden = true;
+                t.schrift = schriftwerteLesen(rs, ziel);
+                t.füllung = farbwert(rs.feld(QStringLiteral("Backcolor")).alsText());
+            }
+        } catch (const DbFehler&) {
+            // Passed over: parts that cannot be read keep the font and give no fill.
+        }
+    }
+    return teile_[{elementID, typID}];
+}
+
+void Lauf::teilschrift(std::int32_t elementID, std::int16_t typID)
+{
+    SchriftSetzen(ziel, schriftmaßstab, teil(elementID, typID).schrift);
+}
+
+bool Lauf::folgeseite()
+{
+    if (vorschau) {
+        beendet = true;
+        return false;
+    }
+    FolgeseiteBeginnen(entwurfID, druckNr, ziel, maßstab, schriftmaßstab, grafik, kontext);
+    ersteSeite = false;
+    elemente = intern::elementeLesen(entwurfID, false);
+    return true;
+}
+
+bool istPreisdokument(std::int32_t druckNr)
+{
+    return druckNr == 0 || druckNr == 1 || druckNr == 3 || druckNr == 17;
+}
+
+namespace {
+
+// The body of a document whose rows this program does not draw yet: its
+// heading row.
+void nurKopfzeile(Tabelle& t) { t.kopfzeile(); }
+
+} // namespace
+
+Tabellenkörper tabellenkörper(std::int32_t druckNr)
+{
+    if (istPreisdokument(druckNr))
+        return &preistabelleDrucken;
+    return &nurKopfzeile;
+}
+
+} // namespace lauf
+
+namespace {
+
+constexpr std::int32_t stundennachweis = 25;
+constexpr std::int32_t rechnung = 0;
+constexpr std::int32_t angebot = 1;
+
+bool mitDruckoptionen(std::int32_t druckNr)
+{
+    return (druckNr >= 0 && druckNr <= 5) || druckNr == 15 || druckNr == 17;
+}
+
+// The order's lump-sum price and language.
+void auftragLesen(Lauf& l)
+{
+    if (l.kontext.AuftragNr <= 0)
+        return;
+    try {
+        auto rs = core::zustand().Datenbank.öffneRecordset(
+            QStringLiteral("SELECT Gesamtpreis, SprachID FROM Verleihaufträge WHERE AuftragNr = ?"),
+            {l.kontext.AuftragNr});
+        if (rs.eof())
+            return;
+        l.gesamtpreis = rs.feld(0).istNull() ? 0.0 : rs.feld(0).alsDouble();
+        l.sprachID = rs.feld(1).istNull() ? 0 : rs.feld(1).alsInt();
+    } catch (const DbFehler&) {
+        // Passed over: no lump-sum price, German texts.
+    }
+}
+
+bool hatElemente(std::int32_t entwurfID)
+{
+    try {
+        return core::zustand()
+                   .Datenbank
+                   .einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND "
+                                              "gelöscht = False"),
+                               {entwurfID})
+                   .alsGanzzahl()
+               > 0;
+    } catch (const DbFehler&) {
+        return true;  // unknown: no built-in layout over a design that cannot be read
+    }
+}
+
+void optionenAbfragen(Lauf& l)
+{
+    QMap<int, QString> arten;
+    for (const Seitenelement& e : l.elemente)
+        if (!arten.contains(e.Typ))
+            arten.insert(e.Typ, e.Text);
+    const Optionswahl wahl = DruckoptionenAbfragen(l.druckNr, arten, l.kontext);
+    l.grafik = wahl.grafik;
+    l.mitteilung = wahl.mitteilung;
+    l.anrede = wahl.anrede;
+    l.zahlungsvermerk = wahl.zahlungsvermerk;
+    l.mitteilungstext = wahl.mitteilungstext;
+}
+
+// A workstation kept from invoicing refuses a real invoice print.
+bool rechnungGesperrt()
+{
+    if (platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")) != QStringLiteral("True"))
+        return false;
+    namespace dlg = platform::dialogs;
+    dlg::meldung(QStringLiteral("An diesem Arbeitsplatz ist diese Funktion nicht zulässig!"), dlg::Knöpfe::ok,
+                 dlg::Symbol::keins, QStringLiteral("Der Eingabewächter"));
+    return true;
+}
+
+// The invoice number (with the open amount when the order gets its first
+// number), before anything is drawn, so that the paper shows the number
+// stored. False when the number could not be given: shown, nothing printed.
+bool rechnungsnummer(const Lauf& l)
+{
+    bool neu = false;
+    try {
+        neu = data::RechnungsnummerVergeben(l.kontext.AuftragNr, l.preise->endbetrag);
+    } catch (const DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+        return false;
+    }
+    if (!neu)
+        return true;
+    try {
+        // After a new number the connection is opened anew (with the
+        // start-up's repair test); no recordset of this run is open here.
+        upgrade::RechnungsnummerErhöhen();
+    } catch (const DbFehler& f) {
+        // The number is stored; the old connection stays in use.
+        platform::dialogs::fehlerMelden(f);
+    }
+    return true;
+}
+
+// The end of a print on paper.
+void druckBeenden(Lauf& l)
+{
+    const bool angezeigt = core::aktuellerAuftrag().AuftragNr == l.kontext.AuftragNr && l.kontext.AuftragNr > 0;
+    if (l.ausdruck() && angezeigt) {
+        if (l.druckNr == rechnung)
+            core::auftragBerechnetAnkreuzen();
+        else if (l.druckNr == angebot)
+            core::auftragAngebotAnkreuzen();
+    }
+    l.ziel.dokumentBeenden();
+    AnlagenDrucken(l.druckNr);
+    if (auto* vorschau = platform::controls::fenster(QStringLiteral("Druckvorsch")))
+        vorschau->raise();
+}
+
+} // namespace
+
+Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int32_t druckNr, pp::Zeichenziel& ziel,
+                             bool vorschau, const Entwurfskontext& kontext, Druckzweck zweck)
+{
+    if (druckNr == stundennachweis) {
+        ArbeitsstundennachweisDrucken(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext);
+        return Druckergebnis::gedruckt;
+    }
+    Lauf l(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext, zweck);
+    if (druckNr == rechnung && l.ausdruck() && rechnungGesperrt())
+        return Druckergebnis::abgelehnt;
+
+    if (vorschau)
+        ziel.löschen();
+    const intern::Maßstab m = intern::maßstabEinrichten(ziel);
+    l.seitenbreite = m.seitenbreite;
+    l.maßstab = m.maßstab;
+    l.schriftmaßstab = m.schriftmaßstab;
+    auftragLesen(l);
+
+    l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+    if (l.elemente.isEmpty() && !hatElemente(entwurfID) && StandarddruckAnlegen(entwurfID))
+        l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+
+    if (!l.elemente.isEmpty() && !vorschau && mitDruckoptionen(druckNr))
+        optionenAbfragen(l);
+    // Rows, sums and end amount first: an invoice takes its number and open
+    // amount from them before its first line is drawn.
+    if (istPreisdokument(druckNr))
+        l.preise = std::make_unique<Preistabelle>(preistabelleLesen(kontext.AuftragNr, l.gesamtpreis));
+    if (druckNr == rechnung && l.ausdruck() && kontext.AuftragNr > 0 && !rechnungsnummer(l))
+        return Druckergebnis::abgelehnt;
+    if (!l.elemente.isEmpty()) {
+        elementeDrucken(l);
+        if (l.beendet)
+            return Druckergebnis::vorschauEnde;
+    }
+    abschlussDrucken(l);
+    if (l.beendet)
+        return Druckergebnis::vorschauEnde;
+    if (!vorschau)
+        druckBeenden(l);
+    return Druckergebnis::gedruckt;
+}
+
+} // namespace print
