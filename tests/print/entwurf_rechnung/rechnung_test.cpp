@@ -464,6 +464,8 @@ TEST_F(Rechnung, DreiseitigeRechnungAlsPdf)
     EXPECT_TRUE(testumgebung::istPdf(datei));
     EXPECT_EQ(testumgebung::pdfSeiten(datei), 3);
     ersatz.reset();
+    if (const QByteArray behalten = qgetenv("VORBIX_TEST_PDF"); !behalten.isEmpty())
+        QFile::copy(datei, QString::fromLocal8Bit(behalten));
 }
 
 // --- two workstations printing invoices at the same moment ----------------------
