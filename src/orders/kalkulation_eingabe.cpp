@@ -255,6 +255,7 @@ void Kalkulation::Frame1Clear()
     for (QPushButton* k : {Command1, Command7, Command2}) k->setEnabled(false);
     setzeAbbruchknopf(Command3);
     Text27->clear();
+    Text27->setMaxLength(30);  // a project's hours may have widened it
     Text27->hide();
     Text34->clear();
     Frame4->show();
