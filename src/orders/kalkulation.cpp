@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 
 namespace orders {
 
@@ -89,6 +90,12 @@ QString kalkulation::zahlAlsText(double zahl)
     QLocale ort;
     ort.setNumberOptions(QLocale::OmitGroupSeparator);
     return ort.toString(zahl, 'g', 15);
+}
+
+double kalkulation::betrag(const QString& text)
+{
+    const double z = data::GetZahlwert(text);
+    return std::isfinite(z) ? z : 0.0;
 }
 
 bool kalkulation::schreibrecht()

@@ -24,15 +24,9 @@ namespace orders {
 
 using platform::db::DbFehler;
 using namespace intern;
+using kalkulation::betrag;
 
 namespace {
-
-// A number read from a box; what cannot be computed with counts as 0.
-double betrag(const QString& text)
-{
-    const double z = data::GetZahlwert(text);
-    return std::isfinite(z) ? z : 0.0;
-}
 
 bool ziffer(int taste) { return taste >= '0' && taste <= '9'; }
 

@@ -28,7 +28,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
 
 namespace orders {
 
@@ -37,17 +36,11 @@ namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using platform::db::Wert;
 using namespace intern;
+using kalkulation::betrag;
 
 namespace {
 
 const QString kEingabefehler = QStringLiteral("Eingabefehler");
-
-// A number read from an amount box; what cannot be computed with counts as 0.
-double betrag(const QString& text)
-{
-    const double z = data::GetZahlwert(text);
-    return std::isfinite(z) ? z : 0.0;
-}
 
 // A vehicle amount as the frame shows it; an empty one as "0,00".
 QString fahrzeugbetrag(const Wert& w) { return w.istNull() ? QStringLiteral("0,00") : core::betragText(w.alsDouble()); }
