@@ -124,6 +124,14 @@ bool istUhrzeit(const QString& text)
     return blank > 0 && nurDatum(t.left(blank)) && nurUhrzeit(t.mid(blank + 1).trimmed());
 }
 
+std::optional<QTime> uhrzeitAusText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!nurUhrzeit(t)) return std::nullopt;
+    const QStringList teile = t.split(QLatin1Char(':'));
+    return QTime(teile[0].toInt(), teile[1].toInt(), teile.size() > 2 ? teile[2].toInt() : 0);
+}
+
 std::int32_t aktuelleAuftragNr()
 {
     return static_cast<std::int32_t>(

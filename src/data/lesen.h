@@ -6,6 +6,7 @@
 #include "platform/db/datenbank.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <optional>
 
@@ -49,6 +50,9 @@ std::optional<platform::db::Wert> ersterWert(const QString& sql, const QList<pla
 std::optional<QDate> datumAusText(const QString& text);
 // True for a time ("14:00", "9:5", "8:30:15") or a date followed by a time.
 bool istUhrzeit(const QString& text);
+// A time of day as typed ("8:00", "14:30:15"); no value for a text that is
+// no time (25:00 included).
+std::optional<QTime> uhrzeitAusText(const QString& text);
 
 // The number of the order shown in the order window (AuftragNr), read through
 // the program value the order window provides to the queries.

@@ -10,6 +10,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/statusleiste.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 
 namespace orders {
 
@@ -90,6 +92,12 @@ QString kalkulation::zahlAlsText(double zahl)
     return ort.toString(zahl, 'g', 15);
 }
 
+double kalkulation::betrag(const QString& text)
+{
+    const double z = data::GetZahlwert(text);
+    return std::isfinite(z) ? z : 0.0;
+}
+
 bool kalkulation::schreibrecht()
 {
     try {
@@ -144,6 +152,9 @@ void Kalkulation::verbinden()
         {HinzufügenPersonal, &Kalkulation::HinzufügenPersonal_Click},
         {HinzufügenPreisliste, &Kalkulation::HinzufügenPreisliste_Click},
         {HinzufügenVerkauf, &Kalkulation::HinzufügenVerkauf_Click},
+        {HinzufügenProjektMaterial, &Kalkulation::HinzufügenProjektMaterial_Click},
+        {HinzufügenProjektPersonal, &Kalkulation::HinzufügenProjektPersonal_Click},
+        {HinzufügenTransportkosten, &Kalkulation::HinzufügenTransportkosten_Click},
     };
     for (auto [aktion, öffnen] : öffnungen)
         connect(aktion, &QAction::triggered, this, [this, öffnen] {
@@ -156,6 +167,8 @@ void Kalkulation::verbinden()
     bereicheVerbinden();
     pauschalVerbinden();
     auswahlVerbinden();
+    projektVerbinden();
+    transportVerbinden();
 }
 
 // --- load and activation ----------------------------------------------------------
@@ -231,6 +244,20 @@ void Kalkulation::Grid1_Click(int zeile, int spalte)
     // A click on the heading of the first column numbers the positions; a
     // click on a position opens it in the booking half.
     if (zeile == 0 && spalte == 0) PositionenAusfüllen();
+    // A position row has no background colour and its key in column 9.
+    if (zeile < 2 || Grid1->hintergrund(zeile, 0) != 0) return;
+    const auto detaillID = static_cast<std::int32_t>(data::GetZahlwert(Grid1->text(zeile, 9)));
+    try {
+        const auto herkunft = data::lesen::ersterWert(
+            QStringLiteral("SELECT HerkunftID FROM Auftragsdetaills WHERE DetaillID = ?"), {detaillID});
+        if (!herkunft || herkunft->alsGanzzahl() != 4) return;
+    } catch (const DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+        return;
+    }
+    GemerkteTopRow = Grid1->obersteZeile();
+    AktuelleDetaillID = Grid1->text(zeile, 9);
+    TransportÄndern(detaillID);
 }
 
 // --- menu lock --------------------------------------------------------------------

@@ -338,6 +338,65 @@ private:
     void kandidatenSchreiben(std::int32_t id, int herkunft);
     int optionenArt_ = 0;  // the kind the option grid was filled for: what Combo2 lists
 
+public:
+    // --- project positions (entry frame) and transport costs (Frame6) ------------
+    void HinzufügenProjektMaterial_Click();
+    void HinzufügenProjektPersonal_Click();
+    // Material (kind 29) or hours (kind 30) of project p into the entry frame.
+    void Projektberechnung(std::int32_t projektNr);
+
+    QLabel* Label44 = nullptr;             // description of the chosen vehicle
+    QGroupBox* Frame7 = nullptr;           // "Zeitraum"
+    Eingabefeld* Text14 = nullptr;         // from date, time, to date, time
+    Eingabefeld* Text11 = nullptr;
+    Eingabefeld* Text12 = nullptr;
+    Eingabefeld* Text10 = nullptr;
+    Eingabefeld* Text36 = nullptr;         // days of the period
+    Eingabefeld* Text22 = nullptr;         // distance (km)
+    Eingabefeld* Text17 = nullptr;         // price per km
+    Eingabefeld* Text21 = nullptr;         // route price
+    Eingabefeld* Text20 = nullptr;         // daily price
+    Eingabefeld* Text19 = nullptr;         // total price
+    Eingabefeld* Text15 = nullptr;         // discount amount
+    QLabel* Label42 = nullptr;             // price after discount
+    QGroupBox* Frame9 = nullptr;           // "Kosten"
+    Eingabefeld* Text18 = nullptr;         // cost per km
+    Eingabefeld* Text24 = nullptr;         // route cost
+    Eingabefeld* Text25 = nullptr;         // daily cost
+    Eingabefeld* Text26 = nullptr;         // total cost
+    QGroupBox* Frame21 = nullptr;          // "Rechnungstext"
+    Eingabefeld* Text23 = nullptr;
+    Eingabefeld* Text35 = nullptr;         // position number
+    QPushButton* Command6 = nullptr;       // "OK"
+    QPushButton* Command5 = nullptr;       // "&Löschen"
+    QPushButton* Command4 = nullptr;       // "Abbrechen"
+
+    void HinzufügenTransportkosten_Click();
+    // Opens the stored transport position for change.
+    void TransportÄndern(std::int32_t detaillID);
+    void Grid3_Click();
+    void Fahrtberechnung();
+    void Text12_Change();
+    void Text14_Change();
+    void Command6_Click();
+    void Command5_Click();
+    void Command4_Click();
+
+private:
+    void transportAufbauen();
+    void transportVerbinden();
+    void projektVerbinden();
+    void projektÖffnen(const QString& herkunft, const QString& titel);
+    void projektMaterial(std::int32_t projektNr);
+    void projektStunden(std::int32_t projektNr);
+    void fahrzeugeLaden();
+    void transportTageNeu();
+    // The stored position's message when it is gone; then the frame closes.
+    void transportVerschwunden();
+    // While a stored transport is changed: its total price and cost stay
+    // until a vehicle is chosen or a per-km or daily amount is typed.
+    bool transportSummenBehalten_ = false;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -327,6 +327,7 @@ void Kalkulation::aufbauen()
     Frame8 = rahmen(Frame6, QStringLiteral("Frame8"), QStringLiteral("Preis"), 120, 2820, 5000, 1500);
     beschriftung(Frame8, QStringLiteral("Rabatt(%)"), 120, 330, 1500);
     Text16 = feld(Frame8, QStringLiteral("Text16"), 1700, 300, 1000);
+    transportAufbauen();
 
     // --- naming an area ---------------------------------------------------------
     Frame13 = rahmen(fläche, QStringLiteral("Frame13"), QStringLiteral("Bereich benennen"), -120, 0, 5415, 2325, true);

@@ -198,6 +198,7 @@ void Kalkulation::Command13_Click()
     Frame13->hide();
     setzeStandardknopf(nullptr);
     if (namensrahmenAufrufer_ == Frame1) setzeAbbruchknopf(Command3);
+    if (namensrahmenAufrufer_ == Frame6) setzeAbbruchknopf(Command4);
     if (namensrahmenAufrufer_) namensrahmenAufrufer_->show();
 }
 

@@ -24,15 +24,9 @@ namespace orders {
 
 using platform::db::DbFehler;
 using namespace intern;
+using kalkulation::betrag;
 
 namespace {
-
-// A number read from a box; what cannot be computed with counts as 0.
-double betrag(const QString& text)
-{
-    const double z = data::GetZahlwert(text);
-    return std::isfinite(z) ? z : 0.0;
-}
 
 bool ziffer(int taste) { return taste >= '0' && taste <= '9'; }
 
@@ -255,6 +249,7 @@ void Kalkulation::Frame1Clear()
     for (QPushButton* k : {Command1, Command7, Command2}) k->setEnabled(false);
     setzeAbbruchknopf(Command3);
     Text27->clear();
+    Text27->setMaxLength(30);  // a project's hours may have widened it
     Text27->hide();
     Text34->clear();
     Frame4->show();

@@ -12,6 +12,9 @@ namespace orders::kalkulation {
 // locale, no thousands separator, up to 15 significant digits (12.5, 7).
 QString zahlAlsText(double zahl);
 
+// A number read from an amount box; what cannot be computed with counts as 0.
+double betrag(const QString& text);
+
 // The write right of the calculation, with its message; a right that cannot
 // be read is shown and refuses.
 bool schreibrecht();

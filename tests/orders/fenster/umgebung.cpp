@@ -107,6 +107,15 @@ void MitAuftragsfenster::tippen(QWidget* ziel, const QString& text)
     warten();
 }
 
+void MitAuftragsfenster::zelleKlicken(QTableWidget* g, int zeile, int spalte)
+{
+    g->scrollTo(g->model()->index(zeile, spalte));
+    warten();
+    const QRect r = g->visualRect(g->model()->index(zeile, spalte));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    warten();
+}
+
 void MitAuftragsfenster::rechte(int aufträge)
 {
     auto& z = core::zustand();

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QTest>
+#include <QTableWidget>
 #include <QWidget>
 #include <ostream>
 
@@ -56,6 +57,8 @@ protected:
     void öffnen();
     void warten();
     void tippen(QWidget* ziel, const QString& text);
+    // A click on the cell of a grid as the user makes it, after scrolling it into view.
+    void zelleKlicken(QTableWidget* g, int zeile, int spalte);
     void taste(QWidget* ziel, int code, const QString& text = QString(), Qt::KeyboardModifiers mod = Qt::NoModifier);
     // Rights switched on; the staff member logged in with this level of orders.
     void rechte(int aufträge);

@@ -23,16 +23,6 @@ protected:
         db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 0 WHERE EinstellID = 1"));
     }
 
-    // A click on the cell as the user makes it, after scrolling it into view.
-    void zelleKlicken(ctl::Gitter* g, int zeile, int spalte)
-    {
-        g->scrollTo(g->model()->index(zeile, spalte));
-        warten();
-        const QRect r = g->visualRect(g->model()->index(zeile, spalte));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-        warten();
-    }
-
     QStringList zeile(ctl::Gitter* g, int z)
     {
         QStringList texte;
