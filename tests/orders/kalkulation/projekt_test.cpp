@@ -153,11 +153,13 @@ TEST_F(Projekt, MaterialAusDerJahresdateiDiesesJahres)
 
     // Sale value 10 x (-3 + 1 - 0,25), the paint without a sale price adding
     // nothing; cost 4 x -3 + 1,5 x -2 + 2,1234 x -0,25 = -15,53085 at four decimals.
-    for (int mal = 0; mal < 2; ++mal) {
-        k->Projektwahl(static_cast<std::int32_t>(projekt));
-        warten();
-        EXPECT_EQ(felder(), QStringLiteral("22,50|15,53|Materialverbrauch|Projekt: Messestand")) << mal;
-    }
+    // Found by typing its name (the only hit is taken at once), then once more by the hook.
+    QTest::keyClicks(k->Text37, QStringLiteral("Messe"));
+    warten();
+    EXPECT_EQ(felder(), QStringLiteral("22,50|15,53|Materialverbrauch|Projekt: Messestand"));
+    k->Projektwahl(static_cast<std::int32_t>(projekt));
+    warten();
+    EXPECT_EQ(felder(), QStringLiteral("22,50|15,53|Materialverbrauch|Projekt: Messestand"));
     EXPECT_TRUE(k->Text27->isVisible());
     EXPECT_EQ(k->Label10->text(), QStringLiteral("Bezeichnung"));
     EXPECT_TRUE(k->Label10->isVisible());
