@@ -2,13 +2,13 @@
 // a two-letter fragment over all rental articles, from the key release to
 // the filled hit list. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 #include "core/zustand.h"
 #include "stock/asuchen.h"
 #include "stock/bestandserfassung.h"
@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,18 +28,11 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript skript;
-    platform::dialogs::setzeUmsetzung(&skript);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& skript = platz.dialoge;
     long artikel = 0;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.AktuellerBenutzer = 5;
         artikel = static_cast<long>(
             z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE gelöscht = False"))

@@ -4,6 +4,7 @@
 // an order by its number, from the menu command to the loaded order. Prints
 // the medians with their goals.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "core/zustand.h"
@@ -12,14 +13,12 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,19 +28,12 @@ int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication anwendung(argc, argv);
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     bool erreicht = true;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         const long aufträge = static_cast<long>(z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge")).alsGanzzahl());
         const long häufigster = static_cast<long>(
             z.Datenbank

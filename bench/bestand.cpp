@@ -2,13 +2,13 @@
 // opening the rental article with 2,000 items, from the choice in its combo
 // to the filled record, count and item list. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 #include "core/zustand.h"
 #include "stock/bestandserfassung.h"
 
@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,17 +40,10 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript skript;
-    platform::dialogs::setzeUmsetzung(&skript);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& skript = platz.dialoge;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.AktuellerBenutzer = 5;
     } catch (const platform::db::DbFehler& f) {
         std::fprintf(stderr, "%s\n", qPrintable(f.text()));

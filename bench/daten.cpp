@@ -5,6 +5,8 @@
 // from the start procedure to the shown menu strip. Prints the median of each
 // with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
+#include "platform/settings/einstellungen.h"
 #include "messung.h"
 #include "start.h"
 
@@ -15,7 +17,6 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 #include "core/zustand.h"
 
 #include <QApplication>
@@ -209,12 +210,10 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-
-    // No dialog may wait for an answer; any that is shown is reported.
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    // Settings of its own; no dialog may wait for an answer, any that is shown is reported.
+    bench::Messplatz platz;
+    QTemporaryDir& ordner = platz.ordner;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     try {
         bench::firmendatenbankBereitstellen(ordner.path());

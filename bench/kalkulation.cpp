@@ -4,6 +4,7 @@
 // staff, manual lines and sales), up to the filled grid and totals. Every
 // run opens a new window. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "core/zustand.h"
@@ -13,13 +14,11 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,19 +80,12 @@ int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication anwendung(argc, argv);
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     bool erreicht = false;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.Mehrwertsteuersatz = 19;
         z.ErmäßigterSteuersatz = 7;
         const std::int32_t nr = auftragAnlegen(z.Datenbank);

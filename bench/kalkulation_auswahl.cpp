@@ -5,6 +5,7 @@
 // 60 dispatch rows) for a 7-day period, up to the filled option grid with the
 // stock figures. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "core/zustand.h"
@@ -15,7 +16,6 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,19 +99,12 @@ int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication anwendung(argc, argv);
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     bool erreicht = false;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.Mehrwertsteuersatz = 19;
         z.ErmäßigterSteuersatz = 7;
         const Messdaten m = anlegen(z.Datenbank);

@@ -4,6 +4,7 @@
 // selection rows are completed first, as the selection window does. Prints
 // the medians with their goals.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "platform/controls/fenster.h"
@@ -11,7 +12,6 @@
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "platform/settings/einstellungen.h"
 #include "core/zustand.h"
 #include "stock/bestandserfassung.h"
 #include "stock/preise.h"
@@ -47,18 +47,12 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript skript;
-    platform::dialogs::setzeUmsetzung(&skript);
+    bench::Messplatz platz;
+    QTemporaryDir& ordner = platz.ordner;
+    platform::dialogs::Skript& skript = platz.dialoge;
     long zeilen = 0;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.AktuellerBenutzer = 5;
         stock::PreislistenzeilenErgänzen();
         zeilen = static_cast<long>(

@@ -2,6 +2,7 @@
 // the busiest month (the one most orders run in), from the choice in the
 // menu "&Monat" to the drawn chart. Prints the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "core/zustand.h"
@@ -11,14 +12,12 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "platform/settings/einstellungen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,19 +47,12 @@ int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication anwendung(argc, argv);
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    bench::Messplatz platz;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     bool erreicht = true;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         const auto [monat, aufträge] = geschäftigsterMonat(z.Datenbank);
         orders::registrieren();
         auto* ü = static_cast<orders::Auftragsübersicht*>(platform::controls::fenster(QStringLiteral("Auftragsübersicht")));

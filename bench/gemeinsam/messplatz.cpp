@@ -1,0 +1,28 @@
+#include "messplatz.h"
+
+#include "firmendatenbank.h"
+#include "platform/db/datenbank.h"
+#include "platform/settings/einstellungen.h"
+
+namespace bench {
+
+Messplatz::Messplatz()
+{
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::setzeUmsetzung(&dialoge);
+}
+
+Messplatz::~Messplatz() { platform::dialogs::setzeUmsetzung(nullptr); }
+
+core::Anwendungszustand& Messplatz::firmendatenbankÖffnen()
+{
+    firmendatenbankBereitstellen(ordner.path());
+    auto& z = core::zustand();
+    z.Datenbank = platform::db::Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+    z.Datenpfad = ordner.path();
+    z.StandortID = 2;
+    z.Arbeitsplatzname = QStringLiteral("Messplatz");
+    return z;
+}
+
+} // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+// What every benchmark program sets up before it measures: the settings in a
+// folder of its own, dialogs that answer from a script (none may wait for a
+// user), and the company database opened as the main connection of the
+// measuring workstation "Messplatz" of branch 2.
+#include "core/zustand.h"
+#include "platform/dialogs/skript.h"
+
+#include <QTemporaryDir>
+
+namespace bench {
+
+class Messplatz {
+public:
+    Messplatz();
+    ~Messplatz();
+    Messplatz(const Messplatz&) = delete;
+    Messplatz& operator=(const Messplatz&) = delete;
+
+    // The company database copied into the folder and opened; the data folder
+    // is the folder.
+    core::Anwendungszustand& firmendatenbankÖffnen();
+
+    QTemporaryDir ordner;
+    platform::dialogs::Skript dialoge;
+};
+
+} // namespace bench
