@@ -28,6 +28,10 @@ void schritt(Schritt&& s)
     }
 }
 
+// The keys of a time box: digits, Backspace and Enter pass, a comma becomes
+// a colon; every other key is dropped (the colon itself too).
+void zeittaste(int& taste);
+
 // Selects the first entry of the list whose hidden id is `id` (its choice
 // handler runs); false when there is none, and the selection stays.
 bool eintragWählen(QComboBox* liste, long id);
