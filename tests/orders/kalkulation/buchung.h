@@ -4,7 +4,17 @@
 // rental stock; and what a user does to book, open and change positions.
 #include "bestand.h"
 
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 namespace kalkulationstest {
 
