@@ -40,19 +40,6 @@ using namespace intern;
 
 namespace {
 
-// A count, a number of days: the text as a number (a comma or a point as the
-// decimal separator); no value for a text that is no number as a whole.
-std::optional<double> alsZahl(const QString& text)
-{
-    QString t = text.trimmed();
-    const qsizetype komma = t.indexOf(QLatin1Char(','));
-    if (komma >= 0) t[komma] = QLatin1Char('.');
-    bool ok = false;
-    const double z = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(z)) return std::nullopt;
-    return z;
-}
-
 // A date or a time: the text converts to a moment (a date alone, a time
 // alone or both together).
 bool istZeitpunkt(const QString& text) { return data::lesen::datumAusText(text) || data::lesen::istUhrzeit(text); }
@@ -105,6 +92,17 @@ struct Ablehnung {
 
 } // namespace
 
+std::optional<double> kalkulation::zahlAusText(const QString& text)
+{
+    QString t = text.trimmed();
+    const qsizetype komma = t.indexOf(QLatin1Char(','));
+    if (komma >= 0) t[komma] = QLatin1Char('.');
+    bool ok = false;
+    const double z = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(z)) return std::nullopt;
+    return z;
+}
+
 void Kalkulation::Command1_Click()
 {
     const auto ablehnen = [this](const QString& text, QWidget* fokus) {
@@ -148,7 +146,7 @@ void Kalkulation::Command1_Click()
     // for kinds that take nothing out of the warehouse.
     const QString anzahlText = Text5->text();
     if (anzahlText.isEmpty() || data::GetZahlwert(anzahlText) == 0) return ablehnen(QStringLiteral("Anzahl = 0 "), Text5);
-    const std::optional<double> anzahlGenau = alsZahl(anzahlText);
+    const std::optional<double> anzahlGenau = kalkulation::zahlAusText(anzahlText);
     const bool ganz = anzahlGenau && *anzahlGenau == std::floor(*anzahlGenau);
     const bool imBereich = ganz && *anzahlGenau >= kKleinste && *anzahlGenau <= kGrößte;
     const auto anzahl = static_cast<std::int16_t>(imBereich ? *anzahlGenau : 0);
@@ -236,7 +234,7 @@ void Kalkulation::Command1_Click()
     }
     if (fehlt) return ablehnen(fehlt->text, fehlt->fokus);
     if (tageAusFeld)
-        if (const auto t = alsZahl(Text28->text())) tage = *t;
+        if (const auto t = kalkulation::zahlAusText(Text28->text())) tage = *t;
 
     const std::int32_t auftragNr = this->auftragNr();
     long bereich = 1;

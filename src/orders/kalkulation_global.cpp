@@ -45,18 +45,6 @@ const QString kDispBis = QStringLiteral("Enddatum (Disponierung)");
 // The kinds each box stands for.
 const QList<int> kArten[5] = {{0}, {1, 2, 3, 7}, {4}, {5}, {6}};
 
-// A typed number (a comma or a point as the decimal separator); no value for
-// a text that is no number as a whole.
-std::optional<double> zahl(const QString& text)
-{
-    QString t = text.trimmed();
-    const qsizetype komma = t.indexOf(QLatin1Char(','));
-    if (komma >= 0) t[komma] = QLatin1Char('.');
-    bool ok = false;
-    const double z = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(z) ? std::optional(z) : std::nullopt;
-}
-
 // "hh:mm" as typed in the time box; no value for another text.
 std::optional<QTime> uhrzeit(const QString& text)
 {
@@ -188,7 +176,7 @@ void Kalkulation::Command9_Click()
     // A value that is no number is refused like an empty one.
     double wert = 0;
     if (art == kRabatt || art == kTage) {
-        const auto z = zahl(Text31->text());
+        const auto z = kalkulation::zahlAusText(Text31->text());
         if (!z) return ablehnen(QStringLiteral("Keine Eingabe!"), Text31);
         wert = *z;
     }
