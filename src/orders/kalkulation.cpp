@@ -340,6 +340,7 @@ void Kalkulation::Form_QueryUnload(bool&, ctl::Entladeart art)
 void Kalkulation::Form_Unload()
 {
     Timer1->stop();
+    positionFreigeben();
     ctl::positionSpeichern(this, QStringLiteral("Kalkulation"));
 }
 

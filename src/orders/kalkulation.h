@@ -11,10 +11,9 @@
 // which rebuilds the grid and all totals from the database; nothing here
 // caches positions or sums.
 //
-// Booking an entry, deleting and editing a stored position, the global
-// changes and the corrections belong to the booking half of this window; they
-// work on the same controls. Until it is there, "OK" and "Übe&rnehmen" store
-// nothing.
+// Booking an entry, deleting and editing a stored position and the global
+// changes belong to the booking half of this window; they work on the same
+// controls.
 #include "platform/controls/fenster.h"
 
 #include <QDateTime>
@@ -38,6 +37,7 @@ class QTimer;
 
 namespace platform::controls {
 class Beschriftung;
+class Datumsfeld;
 class Gitter;
 class Statusleiste;
 }
@@ -311,6 +311,55 @@ public:
     void Text29_LostFocus();
     void Text30_LostFocus();
     void Command8_Click();
+
+    // --- booking, changing and deleting positions ---------------------------------
+    // The DetaillID of the position a booking has just written.
+    std::int32_t GespeicherteDetaillID = 0;
+    // Books the entry; FehlerLabel then reads "1" when it refused, else "0".
+    // Staff booked elsewhere or on vacation refuse (after their message).
+    bool PersonalVerfügbarkeitPrüfen();
+    // Offers the required accessories of the rental or kit article just
+    // booked in the accessory window, when that window exists.
+    void ZubehörAnbieten(std::int32_t gespeicherteDetaillID);
+    // A click into the positions grid: a heading prepares the global change,
+    // a position row opens the position for change (under its row lock).
+    void Grid1_PositionKlick(int zeile, int spalte);
+    void Command2_Click();                 // "&Löschen"
+
+    // The global change of positions (Frame11).
+    QLabel* Label34 = nullptr;             // names the value; tells the change to make
+    Eingabefeld* Text31 = nullptr;         // a number
+    platform::controls::Datumsfeld* Datumsfeld1 = nullptr;
+    QLabel* Label56 = nullptr;             // "Uhrzeit"
+    Eingabefeld* Text32 = nullptr;         // a time of day
+    QPushButton* Command24 = nullptr;      // ">"
+    QPushButton* Command25 = nullptr;      // "<"
+    QGroupBox* Frame12 = nullptr;          // "Anwenden für"
+    QCheckBox* Check1[5] = {};             // price list, material, transport, staff, manual
+    QPushButton* Command9 = nullptr;       // "OK"
+    QPushButton* Command10 = nullptr;      // "Abbrechen"
+    void Kopfzeile_Click(int spalte);
+    void Command9_Click();
+    void Command10_Click();
+    void Command24_Click();
+    void Command25_Click();
+
+private:
+    void buchungshälfteEinrichten();
+    void globalAufbauen();
+    // Frees the row lock of the position opened for change (every way out of the frame).
+    void positionFreigeben();
+    void positionEinrichten(int herkunft, std::int32_t artikelID, const QString& artikel);
+    void auswahlEinrichten(int herkunft, std::int32_t artikelID, const QString& artikel);
+    void angebotEinrichten(std::int32_t angebotID);
+    void optionenNeu(std::int32_t id, int herkunft);
+    std::int32_t gesperrteDetaillID_ = 0;  // the position whose row lock this window holds
+    int geklickteSpalte_ = -1;
+    std::int32_t angebotID_ = 0;           // the offer a changed sub-hire position keeps
+    QString angebotText_;
+    std::int32_t projektID_ = 0;           // the project chosen for a project position
+
+public:
 
     // --- choice lists, candidates, options, search ---------------------------------
     void Combo1_Click();

@@ -38,7 +38,9 @@ void datumstaste(int& taste)
     if (!ziffer(taste) && taste != '.' && taste != 8 && taste != 13) taste = 0;
 }
 
-void zeittaste(int& taste)
+} // namespace
+
+void kalkulation::zeittaste(int& taste)
 {
     if (taste == ',') {
         taste = ':';
@@ -47,8 +49,6 @@ void zeittaste(int& taste)
     if (!ziffer(taste) && taste != 8 && taste != 13) taste = 0;
 }
 
-} // namespace
-
 void Kalkulation::eingabeVerbinden()
 {
     for (Eingabefeld* f : {Text1, Text2, Text41, Text40}) {
@@ -56,7 +56,7 @@ void Kalkulation::eingabeVerbinden()
         f->markierenBeiFokus = true;
     }
     for (Eingabefeld* f : {Text3, Text4, Text39, Text38}) {
-        f->tastendruck = zeittaste;
+        f->tastendruck = kalkulation::zeittaste;
         f->markierenBeiFokus = true;
     }
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
@@ -96,6 +96,7 @@ void Kalkulation::eingabeÖffnen(const QString& herkunft, const QString& titel)
     Herkunft->setText(herkunft);
     menutod();
     core::zustand().Änderungsmodus = false;
+    angebotID_ = projektID_ = 0;
     Frame1Clear();
     Frame1->setTitle(titel);
 }
@@ -268,12 +269,7 @@ void Kalkulation::Command3_Click()
     Frame1->hide();
     menuwach();
     Text5->clear();
-}
-
-void Kalkulation::Command1_Click()
-{
-    // Booking the entry belongs to the booking half of the window; without it
-    // nothing is stored and FehlerLabel stays as it is.
+    positionFreigeben();
 }
 
 void Kalkulation::Command7_Click()

@@ -3,6 +3,7 @@
 #include "platform/db/datenbank.h"
 
 #include <QString>
+#include <optional>
 
 class QComboBox;
 
@@ -30,6 +31,15 @@ void schritt(Schritt&& s)
         // Passed over, as the window's convention says.
     }
 }
+
+// The keys of a time box: digits, Backspace and Enter pass, a comma becomes
+// a colon; every other key is dropped (the colon itself too).
+void zeittaste(int& taste);
+
+// A count, a number of days or percent as typed: the whole text as a number
+// (a comma or a point as the decimal separator); no value for a text that is
+// no number as a whole.
+std::optional<double> zahlAusText(const QString& text);
 
 // Selects the first entry of the list whose hidden id is `id` (its choice
 // handler runs); false when there is none, and the selection stays.

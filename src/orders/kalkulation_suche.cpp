@@ -149,6 +149,7 @@ void Kalkulation::Ergebnislste_Click()
         kalkulation::eintragWählen(Combo2, id);
         Text5->setFocus();
     } else if (art == QStringLiteral("29") || art == QStringLiteral("30")) {
+        projektID_ = id;  // what the booking stores: only a project chosen here
         if (Projektwahl) Projektwahl(id);
     }
 }

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace kalkulationstest {
@@ -116,11 +117,12 @@ TEST_F(Eingabe, JedeÖffnungSetztIhrenZustand)
     EXPECT_FALSE(k->Command7->isEnabled());
     tippen(k->Text27, QStringLiteral("Aufbau"));
     EXPECT_TRUE(k->Command7->isEnabled());
-    // OK books nothing yet and closes the frame.
+    // OK books the line and closes the frame.
+    k->Text8->setPlainText(QStringLiteral("Aufbau"));
     QTest::mouseClick(k->Command7, Qt::LeftButton);
     warten();
     EXPECT_FALSE(k->Frame1->isVisible());
-    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills")).alsGanzzahl(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills")).alsGanzzahl(), 1);
 
     // Staff: count and its label hidden, the properties first.
     kürzel(Qt::Key_P);

@@ -1,0 +1,497 @@
+// Booking the entry of the entry frame: the checks of the input in their
+// order, the position row (the edited one, else a deleted row taken over,
+// else a new one) with its dispatch rows, a system expanded into its lines,
+// the staff check against other bookings and vacations, and the hand-over of
+// the required accessories. Everything the booking writes is one transaction.
+#include "orders/kalkulation.h"
+
+#include "orders/intern.h"
+#include "orders/kalkulation_intern.h"
+#include "core/aktueller_auftrag.h"
+#include "core/geld.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
+#include "data/artikel.h"
+#include "data/bedarf.h"
+#include "data/charge.h"
+#include "data/zahlwert.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/dialogs/dialoge.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orders {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+// A date or a time: the text converts to a moment (a date alone, a time
+// alone or both together).
+bool istZeitpunkt(const QString& text) { return data::lesen::datumAusText(text) || data::lesen::istUhrzeit(text); }
+
+// The day of a date box; a time alone stands for day 0 (30.12.1899).
+QDate tagAus(const QString& text)
+{
+    if (const auto d = data::lesen::datumAusText(text)) return *d;
+    return QDate(1899, 12, 30);
+}
+
+// The time of a time box; a date alone stands for midnight.
+QTime zeitAus(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!data::lesen::istUhrzeit(t)) return QTime(0, 0);
+    const QStringList teile = t.section(QLatin1Char(' '), -1).split(QLatin1Char(':'));
+    return QTime(teile.value(0).toInt(), teile.value(1).toInt(), teile.value(2).toInt());
+}
+
+QDateTime zeitpunkt(const QString& datum, const QString& zeit) { return QDateTime(tagAus(datum), zeitAus(zeit)); }
+
+// The order window's period: its date plus the time typed beside it.
+QDateTime auftragszeit(const QDate& tag, const QString& uhrzeit)
+{
+    return tag.isValid() ? QDateTime(tag, zeitAus(uhrzeit)) : QDateTime();
+}
+
+bool hatLadeliste(int herkunft)
+{
+    return herkunft == 1 || herkunft == 2 || herkunft == 3 || herkunft == 7 || herkunft == 22 || herkunft == 24;
+}
+
+constexpr int kKleinste = std::numeric_limits<std::int16_t>::min();
+constexpr int kGrößte = std::numeric_limits<std::int16_t>::max();
+const QString kZuGroß = QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!");
+
+struct Systemzeile {
+    int herkunft;
+    std::int32_t artikel;
+    double anzahl;
+};
+
+// A refusal found while the rows are written: shown after the transaction
+// has been taken back.
+struct Ablehnung {
+    QString text;
+    QWidget* fokus;
+};
+
+} // namespace
+
+std::optional<double> kalkulation::zahlAusText(const QString& text)
+{
+    QString t = text.trimmed();
+    const qsizetype komma = t.indexOf(QLatin1Char(','));
+    if (komma >= 0) t[komma] = QLatin1Char('.');
+    bool ok = false;
+    const double z = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(z)) return std::nullopt;
+    return z;
+}
+
+void Kalkulation::Command1_Click()
+{
+    const auto ablehnen = [this](const QString& text, QWidget* fokus) {
+        dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (fokus) fokus->setFocus();
+        FehlerLabel->setText(QStringLiteral("1"));
+    };
+
+    if (!kalkulation::schreibrecht()) {
+        FehlerLabel->setText(QStringLiteral("1"));
+        return;
+    }
+    FehlerLabel->setText(QStringLiteral("0"));
+    const int herkunft = Herkunft->text().toInt();
+    const bool ändern = core::zustand().Änderungsmodus;
+    const std::int32_t bearbeitet = static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID));
+
+    for (Eingabefeld* f : {Text1, Text2})
+        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist kein Datum !"), f);
+    for (Eingabefeld* f : {Text3, Text4})
+        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
+    for (Eingabefeld* f : {Text41, Text40})
+        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist kein Datum!"), f);
+    for (Eingabefeld* f : {Text39, Text38})
+        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
+
+    const QDateTime beginn = zeitpunkt(Text1->text(), Text3->text());
+    const QDateTime ende = zeitpunkt(Text2->text(), Text4->text());
+    const QDateTime dispVon = zeitpunkt(Text41->text(), Text39->text());
+    const QDateTime dispBis = zeitpunkt(Text40->text(), Text38->text());
+    const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
+    const QDateTime auftragVon = auftragszeit(auftrag.von, auftrag.vonUhrzeit);
+    const QDateTime auftragBis = auftragszeit(auftrag.bis, auftrag.bisUhrzeit);
+    const QString außerhalb = QStringLiteral("Das eingegebene Datum befindet sich ausserhalb des Auftragszeitraumes");
+    if (auftragVon.isValid() && beginn < auftragVon) return ablehnen(außerhalb, Text1);
+    if (auftragBis.isValid() && ende > auftragBis) return ablehnen(außerhalb, Text2);
+    if (ende < beginn) return ablehnen(QStringLiteral("Startdatum nach Enddatum!"), Text1);
+    if (dispVon > dispBis) return ablehnen(QStringLiteral("Startdatum nach Enddatum!"), Text41);
+
+    // The count: a whole number within the column's 16 bits; negative only
+    // for kinds that take nothing out of the warehouse.
+    const QString anzahlText = Text5->text();
+    if (anzahlText.isEmpty() || data::GetZahlwert(anzahlText) == 0) return ablehnen(QStringLiteral("Anzahl = 0 "), Text5);
+    const std::optional<double> anzahlGenau = kalkulation::zahlAusText(anzahlText);
+    const bool ganz = anzahlGenau && *anzahlGenau == std::floor(*anzahlGenau);
+    const bool imBereich = ganz && *anzahlGenau >= kKleinste && *anzahlGenau <= kGrößte;
+    const auto anzahl = static_cast<std::int16_t>(imBereich ? *anzahlGenau : 0);
+
+    // The offer a sub-hire position stores: a changed one keeps its own unless
+    // the user took another; a new one takes the offer row chosen.
+    std::int32_t angebot = 0;
+    QString angebotText;
+    if (herkunft == 7) {
+        const int z = Grid2->zeile();
+        if (ändern) {
+            angebot = angebotID_;
+            angebotText = angebotText_;
+        } else if (z >= 2 && Grid2->text(z, 3).trimmed() == QStringLiteral("7")) {
+            angebot = static_cast<std::int32_t>(data::GetZahlwert(Grid2->text(z, 4)));
+            angebotText = Grid2->text(z, 0).left(30);
+        }
+    }
+
+    if (ändern && imBereich && (herkunft == 1 || herkunft == 2 || herkunft == 7)) {
+        std::int32_t id = herkunft == 7 ? angebot : static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+        auto art = static_cast<std::int16_t>(herkunft);
+        try {
+            if (data::istReduzierungUnzulässig(id, art, anzahl)) {
+                FehlerLabel->setText(QStringLiteral("1"));
+                return;
+            }
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            FehlerLabel->setText(QStringLiteral("1"));
+            return;
+        }
+    }
+    if (!ganz) return ablehnen(QStringLiteral("Nur ganze Zahlen erlaubt!"), Text5);
+    if (!imBereich) return ablehnen(kZuGroß, Text5);
+    if (anzahl < 0 && hatLadeliste(herkunft)) return ablehnen(QStringLiteral("Eine negative Anzahl ist nicht zulässig!"), Text5);
+
+    for (Eingabefeld* f : {Text6, Text7, Text9, Text13})
+        if (f->text().isEmpty()) f->setText(QStringLiteral("0"));
+    if (Text8->toPlainText().isEmpty()) return ablehnen(QStringLiteral("Kein Rechnungstext"), Text8);
+    if (herkunft == 6 && Text27->text().isEmpty()) return ablehnen(QStringLiteral("Kein Artikel eingegeben"), Text27);
+    if (Text34->text().isEmpty()) Text34->setText(QStringLiteral(" "));
+    if (herkunft == 5 && !PersonalVerfügbarkeitPrüfen()) return;
+    if (Combo8->currentIndex() > 2) return ablehnen(QStringLiteral("Steuersatz unplausibel"), Combo8);
+
+    // What the position stores as its article, by kind.
+    std::int32_t artikelID = 0;
+    QString artikel;
+    std::optional<Ablehnung> fehlt;
+    const auto ausListe = [&](QComboBox* liste, const QString& meldung) {
+        if (liste->currentIndex() < 0) {
+            if (!meldung.isEmpty()) fehlt = Ablehnung{meldung, liste};
+            return;
+        }
+        artikelID = static_cast<std::int32_t>(ctl::idAus(liste->currentText()));
+        artikel = ctl::kurztextAus(liste->currentText());
+    };
+    double tage = tagAus(Text1->text()).daysTo(tagAus(Text2->text())) + 1;
+    bool tageAusFeld = true;
+    switch (herkunft) {
+    case 0: ausListe(Combo1, QStringLiteral("Kein Artikel !")); break;
+    case 1:
+    case 2:
+    case 3: ausListe(Combo2, QStringLiteral("Kein Artikel !")); break;
+    case 5: ausListe(Combo2, QStringLiteral("Kein Mitarbeiter gewählt")); break;
+    case 6: artikel = Text27->text().left(30); break;
+    case 7:
+        // An options row that is no offer (the grid was not rebuilt) is never stored.
+        if (angebot <= 0) fehlt = Ablehnung{QStringLiteral("Kein Artikel !"), Grid2};
+        artikelID = angebot;
+        artikel = angebotText;
+        break;
+    case 22:
+    case 24:
+        ausListe(Combo3, QString());
+        tage = 1;
+        tageAusFeld = false;
+        break;
+    case 29:
+    case 30:
+        artikelID = projektID_;
+        artikel = Text27->text();
+        break;
+    default: break;
+    }
+    if (fehlt) return ablehnen(fehlt->text, fehlt->fokus);
+    if (tageAusFeld)
+        if (const auto t = kalkulation::zahlAusText(Text28->text())) tage = *t;
+
+    const std::int32_t auftragNr = this->auftragNr();
+    long bereich = 1;
+    if (Combo4->currentIndex() >= 0) bereich = ctl::idAus(Combo4->currentText());
+    const QStringList spalten{
+        QStringLiteral("AuftragID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),  QStringLiteral("Datum"),
+        QStringLiteral("bisDatum"),  QStringLiteral("Preis"),      QStringLiteral("Kosten"),  QStringLiteral("Rabatt%"),
+        QStringLiteral("Rabatt"),    QStringLiteral("Rechnungstext"), QStringLiteral("gelöscht"), QStringLiteral("Tage"),
+        QStringLiteral("Pos"),       QStringLiteral("BereichID"),  QStringLiteral("ArtikelID"), QStringLiteral("Artikel"),
+        QStringLiteral("zuID"),      QStringLiteral("Steuer")};
+    const QList<Wert> werte{Wert(auftragNr),
+                            Wert(herkunft),
+                            Wert(int(anzahl)),
+                            Wert(beginn),
+                            Wert(ende),
+                            Wert(core::währung(data::GetZahlwert(Text6->text()))),
+                            Wert(core::währung(data::GetZahlwert(Text7->text()))),
+                            Wert(data::GetZahlwert(Text9->text())),
+                            Wert(core::währung(data::GetZahlwert(Text13->text()))),
+                            Wert(Text8->toPlainText()),
+                            Wert(false),
+                            Wert(tage),
+                            Wert(Text34->text()),
+                            Wert(static_cast<std::int32_t>(bereich)),
+                            Wert(artikelID),
+                            Wert(artikel),
+                            Wert(0),
+                            Wert(Combo8->currentIndex())};
+
+    std::optional<Ablehnung> abgelehnt;
+    try {
+        platform::db::Transaktion t(db());
+        // A system's lines, in their state at this moment.
+        std::vector<Systemzeile> zeilen;
+        if (herkunft == 3) {
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT HerkunftID, ArtikelID, Anzahl FROM SystemZusammenstellung "
+                                                         "WHERE SystemID = ? AND gelöscht = False"),
+                                          {artikelID});
+            for (; !rs.eof(); rs.nächsterDatensatz())
+                zeilen.push_back({rs.feld(0).istNull() ? 0 : rs.feld(0).alsInt(),
+                                  rs.feld(1).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()),
+                                  (rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()) * anzahl});
+            for (const Systemzeile& z : zeilen)
+                if (z.anzahl < kKleinste || z.anzahl > kGrößte) throw Ablehnung{kZuGroß, Text5};
+        }
+
+        std::int32_t gespeichert = 0;
+        if (ändern) {
+            // The row opened for change, as long as it is still this order's
+            // undeleted position and no other workstation holds it.
+            QStringList zuweisungen;
+            for (const QString& s : spalten) zuweisungen << QStringLiteral("[%1] = ?").arg(s);
+            QList<Wert> mit = werte;
+            mit << Wert(bearbeitet) << Wert(auftragNr) << Wert(core::zustand().Arbeitsplatzname);
+            const int geändert = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET %1 WHERE DetaillID = ? "
+                                                               "AND AuftragID = ? AND gelöscht = False AND ")
+                                                        .arg(zuweisungen.join(QStringLiteral(", "))) +
+                                                    core::freiOderEigen(),
+                                                mit);
+            if (geändert != 1) throw Ablehnung{QStringLiteral("Die Position wurde inzwischen gelöscht!"), nullptr};
+            gespeichert = bearbeitet;
+            // Its earlier dispatch rows, and the accessories booked for it.
+            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ?"), {Wert(bearbeitet)});
+            if (herkunft == 0 || herkunft == 1 || herkunft == 2) {
+                db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE zuID = ?"), {Wert(bearbeitet)});
+                db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE zuID = ?"), {Wert(bearbeitet)});
+            }
+        } else {
+            gespeichert = static_cast<std::int32_t>(zeileSchreiben(QStringLiteral("Auftragsdetaills"),
+                                                                   QStringLiteral("DetaillID"), spalten, werte));
+        }
+
+        // The dispatch rows: what leaves the warehouse for the position.
+        const auto ladezeile = [&](int art, std::int32_t id, double menge) {
+            db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, ArtikelID, Anzahl, "
+                                          "vonDatum, bisDatum, zuID, abgesagt, Ausgegeben) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, False, False)"),
+                           {Wert(gespeichert), Wert(auftragNr), Wert(art), Wert(id), Wert(int(menge)), Wert(dispVon),
+                            Wert(dispBis)});
+        };
+        if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, anzahl);
+        if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, anzahl);
+        for (const Systemzeile& z : zeilen) ladezeile(z.herkunft, z.artikel, z.anzahl);
+        t.bestätigen();
+        GespeicherteDetaillID = gespeichert;
+    } catch (const Ablehnung& a) {
+        abgelehnt = a;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        FehlerLabel->setText(QStringLiteral("1"));
+        return;
+    }
+    if (abgelehnt) return ablehnen(abgelehnt->text, abgelehnt->fokus);
+
+    ZubehörAnbieten(GespeicherteDetaillID);
+
+    if (ändern) Command3_Click();
+    Tabelle();
+    Fehl();
+    Command1->setEnabled(false);
+    Command7->setEnabled(false);
+    if (herkunft == 7) {
+        const long gruppe = ctl::idAus(Combo1->currentText());
+        HinzufügenBestandArtikel_Click();
+        kalkulation::eintragWählen(Combo1, gruppe);
+    }
+    if (herkunft == 22)
+        kalkulation::schritt([&] { data::FehlbestandAktualisieren(static_cast<std::int32_t>(artikelID)); });
+    istPauschalPreiszulässig(auftragNr);
+}
+
+// --- staff ------------------------------------------------------------------------
+
+bool Kalkulation::PersonalVerfügbarkeitPrüfen()
+{
+    if (Combo2->currentIndex() < 0) return true;
+    const std::int32_t person = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+    const QString name = ctl::kurztextAus(Combo2->currentText());
+    const QDateTime s = zeitpunkt(Text1->text(), Text3->text());
+    const QDateTime e = zeitpunkt(Text2->text(), Text4->text());
+    const std::int32_t selbst =
+        core::zustand().Änderungsmodus ? static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID)) : 0;
+    const auto ablehnen = [this](const QString& text) {
+        dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        FehlerLabel->setText(QStringLiteral("1"));
+        return false;
+    };
+    // Periods overlap when one bound lies in the other or one encloses the
+    // other; bounds count, so periods that only touch overlap.
+    const auto überschneidet = [&](const QDateTime& a, const QDateTime& b) {
+        return (a >= s && a <= e) || (b >= s && b <= e) || (a <= s && b >= e);
+    };
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT d.AuftragID, d.Datum, d.bisDatum FROM Auftragsdetaills AS d INNER JOIN Verleihaufträge AS v "
+                           "ON d.AuftragID = v.AuftragNr WHERE d.HerkunftID = 5 AND d.ArtikelID = ? "
+                           "AND Nz(d.gelöscht, False) = False AND Nz(v.abgesagt, False) = False AND d.DetaillID <> ? "
+                           "ORDER BY d.DetaillID"),
+            {Wert(person), Wert(selbst)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            if (rs.feld(1).istNull() || rs.feld(2).istNull()) continue;
+            const QDateTime a = rs.feld(1).alsDatumZeit();
+            const QDateTime b = rs.feld(2).alsDatumZeit();
+            if (!überschneidet(a, b)) continue;
+            const QString form = QStringLiteral("dd.MM.yy hh:mm");
+            return ablehnen(QStringLiteral("Terminüberschneidung ! \r") + name + QStringLiteral(" ist bereits eingeplant:\r") +
+                            QStringLiteral("siehe AuftragNr  ") + QString::number(rs.feld(0).alsGanzzahl()) +
+                            QStringLiteral("\rvon ") + a.toString(form) + QStringLiteral(" bis ") + b.toString(form));
+        }
+        rs.schließen();
+        auto urlaub = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum FROM Urlaub WHERE AdressenID = ? "
+                                                         "AND Nz(gelöscht, 0) = 0"),
+                                          {Wert(person)});
+        for (; !urlaub.eof(); urlaub.nächsterDatensatz()) {
+            if (urlaub.feld(0).istNull() || urlaub.feld(1).istNull()) continue;
+            QDateTime b = urlaub.feld(1).alsDatumZeit();
+            // A vacation to a date without a time lasts to that day's end.
+            if (b.time() == QTime(0, 0)) b = QDateTime(b.date(), QTime(23, 59, 59, 999));
+            if (überschneidet(urlaub.feld(0).alsDatumZeit(), b))
+                return ablehnen(QStringLiteral("Terminüberschneidung !\r") + name + QStringLiteral(" hat Urlaub !"));
+        }
+    } catch (const DbFehler& f) {
+        // A check that cannot be made books nothing.
+        dialogs::fehlerMelden(f);
+        FehlerLabel->setText(QStringLiteral("1"));
+        return false;
+    }
+    return true;
+}
+
+// --- accessories ------------------------------------------------------------------
+
+void Kalkulation::ZubehörAnbieten(std::int32_t gespeicherteDetaillID)
+{
+    const int herkunft = Herkunft->text().toInt();
+    if (herkunft != 1 && herkunft != 2) return;
+    if (Combo2->currentIndex() < 0) return;
+    const auto besitzer = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+    const auto art = static_cast<std::int16_t>(herkunft);
+    const QString anzahlText = Text5->text();
+    const long anzahl = long(data::GetZahlwert(anzahlText));
+
+    struct Zeile {
+        std::int32_t id;
+        std::int16_t art;
+        long stück;
+        double preis;
+        QString name;
+    };
+    QList<Zeile> zeilen;
+    double jeStück = 0;
+    QString bezeichnung;
+    double standardpreis = 0;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Zubehör WHERE zuArtikelID = ? "
+                                                     "AND ZuHerkunftID = ? AND gelöscht = False"),
+                                      {Wert(besitzer), Wert(herkunft)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            Zeile z;
+            z.id = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            z.art = static_cast<std::int16_t>(rs.feld(1).alsInt());
+            const long jeBesitzer = rs.feld(2).istNull() ? 0 : long(rs.feld(2).alsGanzzahl());
+            z.stück = jeBesitzer * anzahl;
+            zeilen << z;
+            zeilen.back().preis = jeBesitzer;  // pieces per owner, until the price is known
+        }
+        rs.schließen();
+        if (zeilen.isEmpty()) return;
+        for (Zeile& z : zeilen) {
+            const double jeBesitzer = z.preis;
+            std::int32_t id = z.id;
+            std::int16_t a = z.art;
+            z.name = data::GetArtikelbezeichnung(id, a);
+            z.preis = data::GetStandardpreis(z.id, z.art);
+            jeStück = core::währung(jeStück + jeBesitzer * z.preis);
+        }
+        std::int32_t id = besitzer;
+        std::int16_t a = art;
+        bezeichnung = data::GetArtikelbezeichnung(id, a);
+        standardpreis = data::GetStandardpreis(besitzer, art);
+    } catch (const DbFehler&) {
+        // Passed over: the position is booked; the accessories are not offered.
+        return;
+    }
+
+    // The accessory window books them; until it exists nothing is offered.
+    ctl::Fenster* fenster = ctl::fenster(QStringLiteral("ZubehörBuchen"));
+    if (!fenster) return;
+    menutod();
+    ctl::zeigen(fenster);
+    const auto label = [fenster](const char* name, const QString& text) {
+        if (auto* l = fenster->findChild<QLabel*>(QString::fromUtf8(name))) l->setText(text);
+    };
+    const auto kästchen = [fenster](const char* name, bool an) {
+        if (auto* c = fenster->findChild<QCheckBox*>(QString::fromUtf8(name))) c->setChecked(an);
+    };
+    label("Quelle", QStringLiteral("Kalkulation"));
+    label("zuID", QString::number(gespeicherteDetaillID));
+    if (auto* rahmen = fenster->findChild<QWidget*>(QStringLiteral("Frame1"))) rahmen->show();
+    label("Label2", bezeichnung);
+    label("Label7", core::betragText(standardpreis));
+    kästchen("Check1_0", true);
+    kästchen("Check1_1", false);
+    kästchen("Check1_2", false);
+    label("Label11", anzahlText);
+    if (auto* tabelle = fenster->findChild<ctl::Gitter*>(QStringLiteral("Zubehörtabelle")))
+        for (const Zeile& z : zeilen)
+            tabelle->zeileHinzufügen(QStringLiteral(" ") + QString::number(z.stück) + QLatin1Char('\t') + z.name +
+                                     QLatin1Char('\t') + core::betragText(z.preis) + QLatin1Char('\t') +
+                                     core::betragText(double(z.stück) * z.preis) + QStringLiteral("\t ") +
+                                     QString::number(z.id) + QStringLiteral("\t ") + QString::number(z.art));
+    label("Label8", core::betragText(jeStück));
+    label("Label9", core::betragText(core::anzeigeRunden(standardpreis) + jeStück));
+    label("Label1", QStringLiteral("Für  ") + QString::number(anzahl) + QStringLiteral(" Stück"));
+    label("Ändernflag", core::zustand().Änderungsmodus ? QStringLiteral("True") : QStringLiteral("False"));
+    if (auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("Command1"))) knopf->setFocus();
+    hide();
+}
+
+} // namespace orders
