@@ -89,6 +89,22 @@ TEST_F(Bestellung, VorschauZeigtJedenLieferantenDruckOhneLieferantNurKopf)
     EXPECT_EQ(zeilenhöhen(), (QList<double>{100}));
 }
 
+TEST_F(Bestellung, OhneSpaltenKeineTabelleUnbekanntesFeldLeer)
+{
+    for (int i = 0; i < 30; ++i)
+        korb(11, 1);
+    kontext.LieferantID = 70;
+    db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 15"));
+    ASSERT_EQ(drucken(6, 15), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(seiten(), 1);
+    EXPECT_TRUE(zeilenhöhen().isEmpty());
+
+    neuerDruck();
+    spalten(15, {{"Anzahl", 8, 1, 1}, {"Frei", 8, 1, 99}, {"Betrag", 8, 1, 6}});
+    ASSERT_EQ(drucken(6, 15), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(zeile(105), (QStringList{" 1", "", "1.50"}));
+}
+
 TEST_F(Bestellung, StornierungListetNurMarkierteBestellungen)
 {
     const struct {
