@@ -34,6 +34,14 @@ QString zahltext(double zahl)
     return (zahl < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + ziffern;
 }
 
+QString zahltextOhneNull(double zahl)
+{
+    QString text = zahltext(zahl);
+    if (text.mid(1, 2) == QStringLiteral("0."))
+        text.remove(1, 1);
+    return text;
+}
+
 QString datenpfadDatei(const QString& dateiname)
 {
     return platform::pfad::verbinde(zustand().Datenpfad, dateiname);

@@ -42,6 +42,10 @@ void zustandZurücksetzen();
 // one leading blank for 0 and positive numbers, a minus sign for negative ones
 // (2 → " 2", -3 → "-3", 16.5 → " 16.5").
 QString zahltext(double zahl);
+// The same without the 0 before the point of a value between -1 and 1, as a
+// number is written without a format on the designed documents
+// (0.5 → " .5", -0.25 → "-.25", 0 → " 0", 2.5 → " 2.5").
+QString zahltextOhneNull(double zahl);
 
 // A file in the data folder.
 QString datenpfadDatei(const QString& dateiname);

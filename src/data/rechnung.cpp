@@ -166,18 +166,20 @@ std::int32_t GetVerlustpreisStandardauftrag()
     return static_cast<std::int32_t>(std::nearbyint(nummer));
 }
 
+std::optional<double> Verlustpreis(std::int32_t artikelID, std::int32_t auftrag)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT ErsatzPreis FROM Artikelverlustpreise WHERE ArtikelBezeichnungID = ? "
+                       "AND AuftragID = ? AND Nz(gelöscht, 0) = 0"),
+        {artikelID, auftrag});
+    if (rs.eof()) return std::nullopt;
+    return währung(lesen::zahl(rs.feld(0)));
+}
+
 double GetVerlustpreis(std::int32_t artikelID)
 {
-    auto verlustpreis = [&](std::int32_t auftrag) -> std::optional<double> {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT ErsatzPreis FROM Artikelverlustpreise WHERE ArtikelBezeichnungID = ? "
-                           "AND AuftragID = ? AND Nz(gelöscht, 0) = 0"),
-            {artikelID, auftrag});
-        if (rs.eof()) return std::nullopt;
-        return währung(lesen::zahl(rs.feld(0)));
-    };
-    if (auto preis = verlustpreis(static_cast<std::int32_t>(lesen::aktuelleAuftragNr()))) return *preis;
-    if (auto preis = verlustpreis(GetVerlustpreisStandardauftrag())) return *preis;
+    if (auto preis = Verlustpreis(artikelID, static_cast<std::int32_t>(lesen::aktuelleAuftragNr()))) return *preis;
+    if (auto preis = Verlustpreis(artikelID, GetVerlustpreisStandardauftrag())) return *preis;
     return -1;
 }
 

@@ -61,6 +61,9 @@ std::int32_t GetVerlustpreisStandardauftrag();
 // The loss value of the rental article in the current order, else in the
 // standard order, else -1.
 double GetVerlustpreis(std::int32_t artikelID);
+// The loss value stored for the rental article in that order; no value when
+// the order holds none.
+std::optional<double> Verlustpreis(std::int32_t artikelID, std::int32_t auftragNr);
 
 // --- invoice numbering -----------------------------------------------------
 

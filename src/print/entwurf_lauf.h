@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace print::lauf {
@@ -62,6 +63,11 @@ struct Lauf {
     // 1, 3 and 17).
     std::unique_ptr<Preistabelle> preise;
 
+    // The standard order of the loss values, looked up at the first article
+    // that has no value of its own in the order (0: none), so that a missing
+    // standard order is told once per document.
+    std::optional<std::int32_t> verlustStandardauftrag;
+
     // A real print of the document itself (not a preview, not a test print).
     bool ausdruck() const { return !vorschau && zweck == Druckzweck::Ausdruck; }
 
@@ -100,8 +106,9 @@ struct Tabelle {
     // passes the bottom. False when the drawing ends (a preview).
     bool platz(double höhe);
 
-    // The heading row at y; y moves down by one row.
-    void kopfzeile();
+    // The heading row at y in the part's font and fill (3 unless a document
+    // says otherwise); y moves down by one row.
+    void kopfzeile(std::int16_t teil = 3);
     // One cell at x of the current row.
     void zelle(double& x, const Spalte& s, double höhe, const QString& text, std::int16_t teil,
                const QString& zweiterText = {});

@@ -7,6 +7,7 @@
 #include "print/druckoptionen.h"
 #include "print/druckvorsch.h"
 #include "print/entwurf_dateien.h"
+#include "print/entwurf_koerper.h"
 #include "print/entwurf_lauf.h"
 #include "print/entwurf_preise.h"
 #include "print/entwurf_seiten.h"
@@ -86,19 +87,21 @@ bool istPreisdokument(std::int32_t druckNr)
     return druckNr == 0 || druckNr == 1 || druckNr == 3 || druckNr == 17;
 }
 
-namespace {
-
-// The body of a document whose rows this program does not draw yet: its
-// heading row.
-void nurKopfzeile(Tabelle& t) { t.kopfzeile(); }
-
-} // namespace
-
 Tabellenkörper tabellenkörper(std::int32_t druckNr)
 {
     if (istPreisdokument(druckNr))
         return &preistabelleDrucken;
-    return &nurKopfzeile;
+    switch (druckNr) {
+    case 15:
+    case 16: return &bestellungDrucken;
+    case 18: return &artikelkontenDrucken;
+    case 19: return &entnahmeDrucken;
+    case 22: return &verlustwerteDrucken;
+    case 23: return &inventurDrucken;
+    // Every other document lists goods of the order by its design (delivery,
+    // return and later-delivery notes; other designs: the heading row).
+    default: return &warenDrucken;
+    }
 }
 
 } // namespace lauf

@@ -57,11 +57,11 @@ void Tabelle::zelle(double& x, const Spalte& s, double höhe, const QString& tex
     x += b;
 }
 
-void Tabelle::kopfzeile()
+void Tabelle::kopfzeile(std::int16_t teil)
 {
     double x = element.left;
     for (const Spalte& s : spalten)
-        zelle(x, s, zeilenhöhe, s.Name, 3);
+        zelle(x, s, zeilenhöhe, s.Name, teil);
     y += zeilenhöhe;
 }
 

@@ -1,0 +1,209 @@
+// The goods of an order on its delivery note (what was issued and is on no
+// delivery note yet), its return note (what came back) and its later-delivery
+// agreement (what is still out), from the issued material of the order. Own
+// and sub-hired material are listed alike: the issued row holds the article
+// (rental article or kit) for both, with the supplier in LieferantID.
+#include "print/entwurf_koerper.h"
+
+#include "core/geld.h"
+#include "core/zustand.h"
+#include "data/artikel.h"
+#include "data/barcode.h"
+#include "data/lesen.h"
+
+namespace print::lauf {
+
+using platform::db::DbFehler;
+using platform::db::Wert;
+
+namespace {
+
+constexpr std::int32_t lieferschein = 1;
+constexpr std::int32_t rückgabeschein = 2;
+constexpr std::int32_t nachlieferung = 3;
+
+struct Warenzeile {
+    double menge = 0;
+    std::int32_t artikelID = 0;
+    std::int32_t inventarNr = 0;
+    std::int16_t herkunft = 0;
+};
+
+// One part of the selection: the issued rows of one kind of material with
+// their designation and group. `menge` is the quantity summed, `mitInventar`
+// keeps numbered items apart.
+QString teil(const QString& menge, bool mitInventar, const QString& bedingung, int herkunft, const QString& artikel,
+             const QString& artikelID, const QString& bezeichnung, const QString& gruppen)
+{
+    return QStringLiteral("SELECT Sum(%1) AS fertig, k.ArtikelID AS ArtikelID, %2 AS InventarNr, k.HerkunftID AS "
+                          "HerkunftID, a.%3 AS Bezeichnung, g.Artikelgruppe AS Artikelgruppe, Nz(k.LieferantID, 0) AS "
+                          "LieferantID FROM (Kommissionen AS k INNER JOIN %4 AS a ON k.ArtikelID = a.%5) LEFT JOIN %6 "
+                          "AS g ON a.ArtikelgruppenID = g.ArtikelgruppenID WHERE k.AuftragID = ? AND k.HerkunftID = %7"
+                          "%8 GROUP BY k.ArtikelID, k.HerkunftID, a.%3, g.Artikelgruppe, Nz(k.LieferantID, 0)%9")
+        .arg(menge, mitInventar ? QStringLiteral("k.InventarNr") : QStringLiteral("0"), bezeichnung, artikel,
+             artikelID, gruppen)
+        .arg(herkunft)
+        .arg(bedingung, mitInventar ? QStringLiteral(", k.InventarNr") : QString());
+}
+
+QString auswahl(std::int32_t entwurf)
+{
+    const QString kits = QStringLiteral("KombiArtikel");
+    const QString artikel = QStringLiteral("ArtikelBezeichnungen");
+    const auto parts = [&](const QString& menge, bool inventar, const QString& bedingung, bool verkauf) {
+        QString sql = teil(menge, inventar, bedingung, 2, kits, QStringLiteral("KombiArtikelID"),
+                           QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Artikelgruppen"))
+                      + QStringLiteral(" UNION ALL ")
+                      + teil(menge, inventar, bedingung, 1, artikel, QStringLiteral("ArtikelBezeichnungID"),
+                             QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Artikelgruppen"));
+        if (verkauf)
+            sql += QStringLiteral(" UNION ALL ")
+                   + teil(menge, inventar, bedingung + QStringLiteral(" AND Nz(k.LieferantID, 0) = 0"), 22,
+                          QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), QStringLiteral("Artikel"),
+                          QStringLiteral("ArtikelgruppenEinkauf"));
+        return sql;
+    };
+    switch (entwurf) {
+    case lieferschein:
+        return parts(QStringLiteral("k.Anzahl"), true, QStringLiteral(" AND k.zurück = 0"), true)
+               + QStringLiteral(" ORDER BY Artikelgruppe, Bezeichnung, InventarNr");
+    case rückgabeschein:
+        return parts(QStringLiteral("k.Anzahlzurück"), false, QStringLiteral(" AND k.Anzahlzurück > 0"), true)
+               + QStringLiteral(" ORDER BY Artikelgruppe, Bezeichnung");
+    // What is still out: own and sub-hired material; sold goods do not come
+    // back.
+    case nachlieferung:
+        return parts(QStringLiteral("k.Anzahl - Nz(k.Anzahlzurück, 0)"), false, QString(), false)
+               + QStringLiteral(" ORDER BY Artikelgruppe, Bezeichnung");
+    default: return {};
+    }
+}
+
+QList<Warenzeile> zeilenLesen(std::int32_t entwurf, std::int32_t auftragNr, int teile)
+{
+    const QString sql = auswahl(entwurf);
+    QList<Warenzeile> zeilen;
+    if (sql.isEmpty() || auftragNr <= 0)
+        return zeilen;
+    QList<Wert> parameter;
+    for (int i = 0; i < teile; ++i)
+        parameter << auftragNr;
+    auto rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        Warenzeile z;
+        z.menge = data::lesen::zahl(rs.feld(0));
+        z.artikelID = rs.feld(1).alsInt();
+        z.inventarNr = rs.feld(2).istNull() ? 0 : rs.feld(2).alsInt();
+        z.herkunft = static_cast<std::int16_t>(rs.feld(3).alsInt());
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+struct Warenlauf {
+    Tabelle& t;
+    std::int32_t entwurf;
+    double gesamtgewicht = 0;
+
+    QString zelltext(int feldID, const Warenzeile& z, const QString& artikel)
+    {
+        std::int32_t id = z.artikelID;
+        std::int16_t herkunft = z.herkunft;
+        try {
+            switch (feldID) {
+            case 0: return core::zahltext(z.menge);
+            case 1: return artikel;
+            case 2: return data::GetArtikelNr(id, herkunft);
+            // Only the delivery note lists single items.
+            case 3: return entwurf == lieferschein ? data::GetZusatzcode(z.inventarNr) : QString();
+            case 4: {
+                if (herkunft != 1)
+                    return QStringLiteral(" ");
+                const std::optional<double> wert = verlustwert(t.l, id);
+                return wert ? core::betragText(*wert) : QString();
+            }
+            case 5: return core::betragText(data::GetArtikelLänge(id, herkunft), 3);
+            case 6: return core::betragText(data::GetArtikelBreite(id, herkunft), 3);
+            case 7: return core::betragText(data::GetArtikelHöhe(id, herkunft), 3);
+            case 8: {
+                const double gewicht = data::GetArtikelGewicht(id, herkunft);
+                gesamtgewicht += z.menge * gewicht;
+                return core::betragText(gewicht, 3);
+            }
+            default: return {};
+            }
+        } catch (const DbFehler&) {
+            return {};  // passed over: a value that cannot be read leaves its cell empty
+        }
+    }
+
+    static QString summentext(int feldID, double gewicht)
+    {
+        switch (feldID) {
+        case 1: return QStringLiteral("Total");
+        case 8: return core::betragText(gewicht, 3);
+        default: return QStringLiteral(" ");
+        }
+    }
+
+    // Each cell as high as its own column's rows, n times.
+    void zeile(std::int16_t teil, int n, const QStringList& texte)
+    {
+        double x = t.element.left;
+        for (qsizetype i = 0; i < t.spalten.size(); ++i)
+            t.zelle(x, t.spalten[i], t.spalten[i].Zeilenhöhe * n, texte[i], teil);
+    }
+};
+
+} // namespace
+
+void warenDrucken(Tabelle& t)
+{
+    Lauf& l = t.l;
+    t.kopfzeile(3);
+    QList<Warenzeile> zeilen;
+    try {
+        zeilen = zeilenLesen(l.entwurfID, l.kontext.AuftragNr, l.entwurfID == nachlieferung ? 2 : 3);
+    } catch (const DbFehler&) {
+        return;  // passed over: the heading row alone
+    }
+    if (zeilen.isEmpty())
+        return;
+    l.teilschrift(t.element.ElementID, 4);
+    Warenlauf w{t, l.entwurfID};
+    // The article text is the kind of text the second column shows.
+    const Spalte* zweite = t.spalten.size() > 1 ? &t.spalten[1] : nullptr;
+    const auto textart = static_cast<std::int16_t>(zweite ? zweite->FeldID : 0);
+    for (const Warenzeile& z : zeilen) {
+        if (!(z.menge > 0))
+            continue;
+        QString artikel;
+        try {
+            std::int32_t id = z.artikelID;
+            std::int16_t herkunft = z.herkunft;
+            artikel = textart >= 1 && textart <= 3 ? data::GetFremdsprachentext(id, herkunft, l.sprachID, textart)
+                                                   : QString();
+        } catch (const DbFehler&) {
+            // Passed over: the row without its text.
+        }
+        int n = 1;
+        if (zweite) {
+            l.teilschrift(t.element.ElementID, 4);
+            n = std::max<int>(1, GetZeilenanzahl(artikel, t.breite(*zweite) * l.maßstab, l.ziel));
+        }
+        // One row height is kept free, however many lines the row takes.
+        if (!t.platz(t.zeilenhöhe))
+            return;
+        QStringList texte;
+        for (const Spalte& s : t.spalten)
+            texte << w.zelltext(s.FeldID, z, artikel);
+        w.zeile(4, n, texte);
+        t.y += n * t.zeilenhöhe;
+    }
+    QStringList summe;
+    for (const Spalte& s : t.spalten)
+        summe << Warenlauf::summentext(s.FeldID, w.gesamtgewicht);
+    w.zeile(2, 1, summe);
+}
+
+} // namespace print::lauf
