@@ -5,6 +5,7 @@
 #include "platform/print/druckerziel.h"
 #include "support/druck.h"
 
+#include <QFile>
 #include <QDateTime>
 
 namespace {
@@ -266,6 +267,8 @@ TEST_F(Warenscheine, LieferscheinAlsPdf)
     ASSERT_EQ(dateien.size(), 1);
     EXPECT_TRUE(testumgebung::istPdf(dateien[0]));
     EXPECT_EQ(testumgebung::pdfSeiten(dateien[0]), 1);
+    if (const QByteArray behalten = qgetenv("VORBIX_TEST_PDF"); !behalten.isEmpty())
+        QFile::copy(dateien[0], QString::fromLocal8Bit(behalten));
 }
 
 } // namespace
