@@ -315,6 +315,8 @@ void Auftragserfassung::Command22_Click()
 
 void Auftragserfassung::Command25_Click()
 {
+    // The order's message needs the write right and the order's lock free.
+    if (!änderungErlaubt()) return;
     if (Text7->text().isEmpty()) Text7->setText(QStringLiteral(" "));
     try {
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ?"),

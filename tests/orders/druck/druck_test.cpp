@@ -205,6 +205,35 @@ TEST_F(Druck, TextbausteinNeuAendernLoeschen)
     klicken(f->Command24);
 }
 
+// The message goes into the order only with the write right and the order's lock free.
+TEST_F(Druck, MitteilungMitAuftragSpeichern)
+{
+    struct Fall {
+        const char* name;
+        int aufträge;      // level of orders; 0: rights not checked
+        bool fremd;        // another workstation holds the order
+        QString meldung;   // the refusal, empty: stored
+    };
+    const Fall fälle[] = {{"erlaubt", 0, false, {}}, {"nur Leserecht", 1, false, kRecht}, {"fremd gesperrt", 0, true, kFremd}};
+    ASSERT_NO_FATAL_FAILURE(öffnenMitAuftrag());
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = Null, gesperrt = '0' WHERE AuftragNr = ?"), {nr});
+        if (fall.aufträge) rechteMit({{QStringLiteral("AusdruckAngebot"), 1}}, fall.aufträge);
+        if (fall.fremd) andererArbeitsplatz(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {nr});
+        aktion("AuftragDruckeAngebot")->trigger();
+        warten();
+        f->Text7->setText(QStringLiteral("Bitte pünktlich"));
+        if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+        klicken(f->Command25);
+        EXPECT_EQ(spalte(QStringLiteral("Mitteilung"), nr), fall.meldung.isEmpty() ? QStringLiteral("Bitte pünktlich") : QString());
+        klicken(f->Command24);
+        core::zustand().BerechtigungenPrüfen = false;
+        EXPECT_TRUE(dialoge.prüfen());
+        dialoge->leeren();
+    }
+}
+
 TEST_F(Druck, RechnungAmArbeitsplatzVerboten)
 {
     platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Rechnung"), QStringLiteral("True"));

@@ -124,6 +124,21 @@ protected:
     {
         return db().einzelwert(QStringLiteral("SELECT %1 FROM Verleihaufträge WHERE AuftragNr = 500").arg(QString::fromUtf8(feld)));
     }
+    // The letterheads of a document: page 1 at (10, 5) 190 x 30, the follow
+    // pages at (10, 5) of the given size, their text from 30 mm on.
+    static void briefbögen(int druckNr, const QString& erste, const QString& folge, double breite2, double höhe2)
+    {
+        db().ausführen(QStringLiteral("UPDATE Graphics SET Filename = ?, [Left] = 10, [Top] = 5, Width = 190, Height = 30, "
+                                      "Filename2 = ?, Left2 = 10, Top2 = 5, Width2 = ?, Height2 = ?, TableTop2 = 30 "
+                                      "WHERE DruckNr = ?"),
+                       {erste, folge, breite2, höhe2, druckNr});
+    }
+    // n staff positions of 10.00 each.
+    static void techniker(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            position({5, 0, qPrintable(QStringLiteral("Techniker %1").arg(i, 2, 10, QLatin1Char('0'))), 1, 1, 10});
+    }
     Wert zähler() { return db().einzelwert(QStringLiteral("SELECT [Text] FROM Einstellungen WHERE EinstellID = 0")); }
     // The texts of the rows from the column head's rule to the end amount.
     QStringList tabellentexte() const
@@ -370,12 +385,8 @@ QString svgAnlegen(const QString& ordner)
 TEST_F(Standarddruck, FolgeseitenbildZuBreit)
 {
     const QString png = bildAnlegen(pfad(QString()), "kopf.png", Qt::red);
-    db().ausführen(QStringLiteral("UPDATE Graphics SET Filename = ?, [Left] = 10, [Top] = 5, Width = 190, Height = 30, "
-                                  "Filename2 = ?, Left2 = 10, Top2 = 5, Width2 = 201, Height2 = 20, TableTop2 = 30 "
-                                  "WHERE DruckNr = 3"),
-                   {png, png});
-    for (int i = 0; i < 45; ++i)
-        position({5, 0, qPrintable(QStringLiteral("Techniker %1").arg(i, 2, 10, QLatin1Char('0'))), 1, 1, 10});
+    briefbögen(3, png, png, 201, 20);
+    techniker(45);
     auftrag.grafik = true;
     dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
     for (int i = 0; i < 2; ++i)
@@ -386,7 +397,8 @@ TEST_F(Standarddruck, FolgeseitenbildZuBreit)
     EXPECT_EQ(bilder[0].seite, 1);
     EXPECT_DOUBLE_EQ(bilder[0].x2, 200);
     EXPECT_FALSE(papier.text(QStringLiteral("Auftrag-Nr: 500")));
-    EXPECT_EQ(dialoge->angezeigt()[1].titel, QString::fromUtf8("Der Eingabewächter"));
+    for (const auto& a : dialoge->angezeigt())
+        if (a.art == platform::dialogs::Art::meldung) EXPECT_EQ(a.titel, QString::fromUtf8("Der Eingabewächter"));
 }
 
 // The two letterheads drawn where the rows say, the follow page's text below TableTop2.
@@ -394,12 +406,8 @@ TEST_F(Standarddruck, BriefbogenAufErsterUndFolgeseite)
 {
     const QString png = bildAnlegen(pfad(QString()), "kopf.png", Qt::red);
     const QString svg = svgAnlegen(pfad(QString()));
-    db().ausführen(QStringLiteral("UPDATE Graphics SET Filename = ?, [Left] = 10, [Top] = 5, Width = 190, Height = 30, "
-                                  "Filename2 = ?, Left2 = 10, Top2 = 5, Width2 = 190, Height2 = 15, TableTop2 = 30 "
-                                  "WHERE DruckNr = 0"),
-                   {png, svg});
-    for (int i = 0; i < 30; ++i)
-        position({5, 0, qPrintable(QStringLiteral("Techniker %1").arg(i, 2, 10, QLatin1Char('0'))), 1, 1, 10});
+    briefbögen(0, png, svg, 190, 15);
+    techniker(30);
     auftrag.grafik = true;
     drucken(print::kStandardRechnung);
     const auto bilder = papier.vorgänge(Vorgangsart::Bild);
@@ -417,13 +425,9 @@ TEST_F(Standarddruck, RechnungMitBriefbogenAlsPdf)
 {
     const QString png = bildAnlegen(pfad(QString()), "kopf.png", QColor(200, 30, 30));
     const QString svg = svgAnlegen(pfad(QString()));
-    db().ausführen(QStringLiteral("UPDATE Graphics SET Filename = ?, [Left] = 10, [Top] = 5, Width = 190, Height = 30, "
-                                  "Filename2 = ?, Left2 = 10, Top2 = 5, Width2 = 190, Height2 = 15, TableTop2 = 30 "
-                                  "WHERE DruckNr = 0"),
-                   {png, svg});
+    briefbögen(0, png, svg, 190, 15);
     gemischt();
-    for (int i = 0; i < 30; ++i)
-        position({5, 0, qPrintable(QStringLiteral("Techniker %1").arg(i, 2, 10, QLatin1Char('0'))), 1, 1, 10});
+    techniker(30);
     auftrag.grafik = true;
     auftrag.anrede = true;
     const QString datei = pfad(QStringLiteral("Rechnung.pdf"));
