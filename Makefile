@@ -4,7 +4,8 @@
 # `make test JOBS=4` sets the number of parallel jobs (default: every core).
 
 PAKETE := cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev \
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 qt6-translations-l10n \
+          qt6-svg-dev
 BUILD  := build
 JOBS   := $(shell nproc 2>/dev/null || echo 2)
 

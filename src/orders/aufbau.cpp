@@ -401,6 +401,7 @@ void Auftragserfassung::aufbauen()
     zahlungenAufbauen();
     gesamtauftragAufbauen();
     zeitplanAufbauen();
+    druckfeldAufbauen();
 }
 
 void Auftragserfassung::gitterEinrichten()

@@ -196,6 +196,7 @@ void Auftragserfassung::verbinden()
     gesamtauftragVerbinden();
     zeitplanVerbinden();
     linksVerbinden();
+    druckfeldVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------

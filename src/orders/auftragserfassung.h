@@ -473,6 +473,60 @@ private:
     void linksVerbinden();
     long umbenannt_ = 0;            // the master order whose lock the rename holds
     long ablaufID_ = 0;             // the schedule entry Frame3 changes
+    // --- print panel, standard and designed documents, title page --------------
+    // Frame9 takes the message printed under the positions of a standard
+    // document (text blocks of Mitteilungen, guarded by their lock) and the
+    // picture and salutation choices; OK prints. The designed documents print
+    // one renderer job per copy chosen; the layout and print-settings entries
+    // check their right and open their windows where the program has them.
+public:
+    QLabel* Label22 = nullptr;           // "Auswahl Textbaustein"
+    QComboBox* Combo1 = nullptr;         // the text blocks
+    QLineEdit* Text7 = nullptr;          // the message
+    QCheckBox* Check2 = nullptr;         // "Mitteilung drucken"
+    QCheckBox* Check3 = nullptr;         // "Graphik drucken"
+    QCheckBox* Check4 = nullptr;         // "Briefanrede drucken"
+    QPushButton* Command18 = nullptr;    // "als neuen Textbaustein speichern"
+    QPushButton* Command21 = nullptr;    // "Änderung an Textbaustein speichern"
+    QPushButton* Command22 = nullptr;    // "Textbaustein löschen"
+    QPushButton* Command25 = nullptr;    // "mit Auftrag speichern"
+    QPushButton* Command23 = nullptr;    // "OK"
+    QPushButton* Command24 = nullptr;    // "Abbrechen"
+    QLabel* Label23 = nullptr;           // the document number to print
+    void Mitt(int druckNr);
+    void AuftragDruckeRechnung_Click();
+    void AuftragDruckeAngebot_Click();
+    void AuftragDruckeBestätigung_Click();
+    void Check3_Click();
+    void Check4_Click();
+    void Combo1_Click();
+    void Command18_Click();
+    void Command21_Click();
+    void Command22_Click();
+    void Command25_Click();
+    void Command23_Click();
+    void Command24_Click();
+    void giginfo_Click();
+    // The designed documents: print (number of copies from the printer
+    // dialog) and open the layout; 0 invoice, 1 quotation, 3 confirmation,
+    // 17 dry-hire contract, 22 loss values.
+    void entwurfDrucken(int druckNr);
+    void entwurfEditieren(int druckNr);
+    void VerlustbeträgeDrucken_Click();
+    void Command10_Click(int index);
+    void DEinricht_Click();
+    void Einstell_Click();
+
+private:
+    void druckfeldAufbauen();
+    void druckfeldVerbinden();
+    void druckbefehleVerbinden();
+    // Shows the invoice number the order got and ticks berechnet without saving.
+    void rechnungsnummerZeigen();
+    bool Text7_KeyPress();               // false: the key is discarded
+    long gewählterBaustein() const;      // 0: none chosen
+    bool bausteinNeuSpeichern();
+    void druckfeldSchließen();
 };
 
 // Registers the order window, the values the saved queries read from it

@@ -3,6 +3,7 @@
 // the element pass with the article table, the closing elements and the end
 // of a print.
 #include "print/entwurf.h"
+#include "print/standarddokumente.h"
 
 #include "print/druckoptionen.h"
 #include "print/druckvorsch.h"
@@ -164,17 +165,6 @@ void optionenAbfragen(Lauf& l)
     l.mitteilungstext = wahl.mitteilungstext;
 }
 
-// A workstation kept from invoicing refuses a real invoice print.
-bool rechnungGesperrt()
-{
-    if (platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Rechnung")) != QStringLiteral("True"))
-        return false;
-    namespace dlg = platform::dialogs;
-    dlg::meldung(QStringLiteral("An diesem Arbeitsplatz ist diese Funktion nicht zulässig!"), dlg::Knöpfe::ok,
-                 dlg::Symbol::keins, QStringLiteral("Der Eingabewächter"));
-    return true;
-}
-
 // The invoice number (with the open amount when the order gets its first
 // number), before anything is drawn, so that the paper shows the number
 // stored. False when the number could not be given: shown, nothing printed.
@@ -226,7 +216,7 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
         return Druckergebnis::gedruckt;
     }
     Lauf l(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext, zweck);
-    if (druckNr == rechnung && l.ausdruck() && rechnungGesperrt())
+    if (druckNr == rechnung && l.ausdruck() && rechnungAmArbeitsplatzGesperrt())
         return Druckergebnis::abgelehnt;
 
     if (vorschau)

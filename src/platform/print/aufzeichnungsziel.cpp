@@ -185,6 +185,11 @@ void AufzeichnungsZiel::bildZeichnen(const QImage&, const QRectF& rechteck, cons
     vorgänge_.append(v);
 }
 
+void AufzeichnungsZiel::vektorbildZeichnen(QSvgRenderer&, const QRectF& rechteck, const QString& datei)
+{
+    bildZeichnen(QImage(), rechteck, datei);
+}
+
 void AufzeichnungsZiel::seiteBeginnen()
 {
     vorgänge_.append(neuerVorgang(Vorgangsart::NeueSeite));

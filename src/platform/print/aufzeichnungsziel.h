@@ -77,6 +77,7 @@ protected:
     void linieZeichnen(QPointF von, QPointF bis, long farbnummer) override;
     void rechteckZeichnen(QPointF ecke1, QPointF ecke2, long farbnummer, bool gefüllt) override;
     void bildZeichnen(const QImage& bild, const QRectF& rechteck, const QString& datei) override;
+    void vektorbildZeichnen(QSvgRenderer& bild, const QRectF& rechteck, const QString& datei) override;
     void seiteBeginnen() override;
     bool dokumentEnde() override;
     void dokumentAbbruch() override;

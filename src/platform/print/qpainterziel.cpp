@@ -1,5 +1,7 @@
 #include "platform/print/qpainterziel.h"
 
+#include <QSvgRenderer>
+
 #include <QPainter>
 #include <QPen>
 
@@ -87,6 +89,17 @@ void QPainterZiel::bildZeichnen(const QImage& bild, const QRectF& rechteck, cons
     m->save();
     m->setRenderHint(QPainter::SmoothPixmapTransform);
     m->drawImage(QRectF(rechteck.topLeft() * k, rechteck.bottomRight() * k), bild);
+    m->restore();
+}
+
+void QPainterZiel::vektorbildZeichnen(QSvgRenderer& bild, const QRectF& rechteck, const QString&)
+{
+    QPainter* m = maler();
+    if (!m)
+        return;
+    const double k = pixelJeMm();
+    m->save();
+    bild.render(m, QRectF(rechteck.topLeft() * k, rechteck.bottomRight() * k));
     m->restore();
 }
 

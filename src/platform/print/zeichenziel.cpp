@@ -1,8 +1,11 @@
 #include "platform/print/zeichenziel.h"
 
 #include <QPageSize>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace platform::print {
 
@@ -181,12 +184,32 @@ bool Zeichenziel::bild(const QString& datei, double x, double y, double breite, 
 {
     QString pfad = datei;
     pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const double k = mmJeEinheit();
+    if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer vektor(pfad);
+        if (!vektor.isValid())
+            return false;
+        vektorbildZeichnen(vektor, QRectF(x * k, y * k, breite * k, höhe * k), datei);
+        return true;
+    }
     const QImage geladen(pfad);
     if (geladen.isNull())
         return false;
-    const double k = mmJeEinheit();
     bildZeichnen(geladen, QRectF(x * k, y * k, breite * k, höhe * k), datei);
     return true;
+}
+
+void Zeichenziel::vektorbildZeichnen(QSvgRenderer& bild, const QRectF& rechteck, const QString& datei)
+{
+    constexpr double punkteJeMm = 12;
+    const QSize größe(std::max(1, int(std::lround(rechteck.width() * punkteJeMm))),
+                      std::max(1, int(std::lround(rechteck.height() * punkteJeMm))));
+    QImage raster(größe, QImage::Format_ARGB32_Premultiplied);
+    raster.fill(Qt::transparent);
+    QPainter maler(&raster);
+    bild.render(&maler);
+    maler.end();
+    bildZeichnen(raster, rechteck, datei);
 }
 
 void Zeichenziel::bild(const QImage& bild, double x, double y, double breite, double höhe)

@@ -26,6 +26,8 @@
 #include <QStringList>
 #include <optional>
 
+class QSvgRenderer;
+
 namespace platform::print {
 
 // Colour numbers as the program stores them: red + 256 * green + 65536 * blue.
@@ -116,7 +118,9 @@ public:
                            std::optional<long> farbnummer = {});
 
     // A picture stretched into the rectangle at (x, y) of the given size.
-    // A file that cannot be loaded draws nothing and gives false.
+    // Raster files (bmp, gif, ico, jpg, png) and SVG, which is drawn as
+    // vectors; a file that cannot be loaded (also a Windows metafile, which
+    // this system does not read) draws nothing and gives false.
     bool bild(const QString& datei, double x, double y, double breite, double höhe);
     void bild(const QImage& bild, double x, double y, double breite, double höhe);
 
@@ -164,6 +168,9 @@ protected:
     virtual void rechteckZeichnen(QPointF ecke1, QPointF ecke2, long farbnummer, bool gefüllt) = 0;
     // datei is the file the picture came from, when it came from one.
     virtual void bildZeichnen(const QImage& bild, const QRectF& rechteck, const QString& datei) = 0;
+    // An SVG picture; a target that draws no vectors gets it as a raster
+    // image of 12 dots per millimetre through bildZeichnen.
+    virtual void vektorbildZeichnen(QSvgRenderer& bild, const QRectF& rechteck, const QString& datei);
     virtual void seiteBeginnen() = 0;   // after the page number has grown
     // Before the page number returns to 1; false when the document did not
     // reach the printer.

@@ -146,8 +146,13 @@ TEST_F(Auftragslinks, NeuOhneSchreibrechtÖffnetNichts)
         EXPECT_TRUE(dialoge.prüfen());
         EXPECT_EQ(linkfenster<addresses::LinksErstellen>("LinksErstellen"), nullptr);
     }
-    // The "Neu" buttons beside the lists belong to the print buttons' handler.
-    for (int i = 0; i < 3; ++i) klicken(f->Command10[i]);
+    // The "Neu" buttons beside the lists belong to the print buttons'
+    // handler, which refuses them without the write right.
+    for (int i = 0; i < 3; ++i) {
+        dialoge->meldungBeantworten(Knopf::ok, kRecht);
+        klicken(f->Command10[i]);
+    }
+    EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(linkfenster<addresses::LinksErstellen>("LinksErstellen"), nullptr);
 }
 

@@ -1,0 +1,133 @@
+// The standard invoice on the company database (gemeinsam/firmendatenbank.h):
+// an order of 500 positions, which this program adds to it (rental articles,
+// staff, price-list lines and sale, every tax code), printed in its fixed
+// layout (about 20 pages) into a PDF file, printer dialog and all. Prints
+// the median with its goal.
+#include "firmendatenbank.h"
+#include "messung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "platform/print/drucker.h"
+#include "platform/print/druckerziel.h"
+#include "platform/settings/einstellungen.h"
+#include "print/standarddokumente.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using platform::db::Verbindung;
+
+std::int32_t auftragAnlegen(Verbindung& db)
+{
+    const QDateTime von(bench::stichtag().addDays(20), QTime(8, 0));
+    const QDateTime bis(bench::stichtag().addDays(23), QTime(18, 0));
+    std::vector<long long> artikel;
+    for (auto rs = db.öffneRecordset(QStringLiteral("SELECT TOP 100 ArtikelBezeichnungID FROM ArtikelBezeichnungen "
+                                                    "ORDER BY ArtikelBezeichnungID"));
+         !rs.eof(); rs.nächsterDatensatz())
+        artikel.push_back(rs.feld(0).alsGanzzahl());
+    const int arten[] = {1, 1, 1, 5, 0, 6, 22, 1};
+    platform::db::Transaktion t(db);
+    db.ausführen(QStringLiteral("INSERT INTO Verleihaufträge (AdressenID, SaalNr, Datum, bisDatum, Titel, gesperrt) "
+                                "VALUES (?, 1, ?, ?, 'Messung Standardrechnung', '0')"),
+                 {5, von, bis});
+    const auto nr = static_cast<std::int32_t>(db.letzteId());
+    for (int i = 0; i < 500; ++i) {
+        const int art = arten[i % 8];
+        const long long id = art == 1 && !artikel.empty() ? artikel[i % artikel.size()] : 1;
+        db.ausführen(QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, ArtikelID, HerkunftID, Anzahl, Datum, "
+                                    "bisDatum, Preis, Kosten, [Rabatt%], Rabatt, Rechnungstext, Artikel, gelöscht, "
+                                    "Tage, Pos, zuID, Steuer) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 10, ?, ?, ?, False, 2.5, "
+                                    "' ', 0, ?)"),
+                     {nr, id, art, 1 + i % 4, von, bis, 10.0 + i, (10.0 + i) / 10,
+                      QStringLiteral("Rechnungstext der Position %1").arg(i), QStringLiteral("Position %1").arg(i),
+                      i % 3});
+    }
+    t.bestätigen();
+    return nr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    QTemporaryDir ordner;
+    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
+    platform::dialogs::Skript dialoge;
+    platform::dialogs::setzeUmsetzung(&dialoge);
+    bool gut = false;
+    bool erreicht = false;
+    try {
+        bench::firmendatenbankBereitstellen(ordner.path());
+        auto& z = core::zustand();
+        z.Datenbank = Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
+        z.Datenpfad = ordner.path();
+        z.StandortID = 2;
+        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        z.Mehrwertsteuersatz = 19;
+        z.ErmäßigterSteuersatz = 7;
+        z.Währungszeichen = QStringLiteral("€");
+        print::Standardauftrag auftrag;
+        auftrag.AuftragNr = auftragAnlegen(z.Datenbank);
+        auftrag.AdressenID = 5;
+        auftrag.VTitel = QStringLiteral("Messung Standardrechnung");
+
+        const QString datei = ordner.filePath(QStringLiteral("Rechnung.pdf"));
+        platform::print::DruckerZiel pdf(platform::print::DruckerZiel::Pdf{datei});
+        platform::print::DruckerErsatz ersatz(pdf);
+        platform::dialogs::Druckerwahl wahl;
+        wahl.pdfDatei = datei;
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) {
+            dialoge.druckerBeantworten(wahl);
+            QElapsedTimer uhr;
+            uhr.start();
+            print::StandarddokumentDrucken(print::kStandardRechnung, QStringLiteral("Vielen Dank für Ihren Auftrag."),
+                                           auftrag);
+            ms.push_back(uhr.nsecsElapsed() / 1e6);
+        }
+        const QStringList dateien = pdf.pdfDateien();
+        const int seiten = [&] {
+            QFile f(dateien.isEmpty() ? QString() : dateien.last());
+            if (!f.open(QIODevice::ReadOnly)) return -1;
+            const QByteArray inhalt = f.readAll();
+            return int(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"));
+        }();
+        erreicht = bench::ergebnisAusgeben("Standardrechnung, 500 Positionen, als PDF", bench::median(ms), 1000,
+                                           QStringLiteral("Auftrag %1, %2 Dateien, %3 Seiten, %4 kB")
+                                               .arg(auftrag.AuftragNr)
+                                               .arg(dateien.size())
+                                               .arg(seiten)
+                                               .arg(dateien.isEmpty() ? 0 : QFileInfo(dateien.last()).size() / 1024));
+        gut = dateien.size() == 5;
+        platform::controls::alleFensterVerwerfen();
+        core::zustandZurücksetzen();
+    } catch (const platform::db::DbFehler& fehler) {
+        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
+    }
+    platform::dialogs::setzeUmsetzung(nullptr);
+    for (const auto& d : dialoge.unerwartete()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
+        gut = false;
+    }
+    if (!erreicht)
+        std::printf("Mindestens ein Ziel wurde verfehlt.\n");
+    return gut ? 0 : 1;
+}
