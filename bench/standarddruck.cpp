@@ -4,6 +4,7 @@
 // layout (about 20 pages) into a PDF file, printer dialog and all. Prints
 // the median with its goal.
 #include "firmendatenbank.h"
+#include "messplatz.h"
 #include "messung.h"
 
 #include "core/zustand.h"
@@ -12,7 +13,6 @@
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "platform/settings/einstellungen.h"
 #include "print/standarddokumente.h"
 
 #include <QApplication>
@@ -68,19 +68,13 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    QTemporaryDir ordner;
-    platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    platform::dialogs::Skript dialoge;
-    platform::dialogs::setzeUmsetzung(&dialoge);
+    bench::Messplatz platz;
+    QTemporaryDir& ordner = platz.ordner;
+    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = false;
     bool erreicht = false;
     try {
-        bench::firmendatenbankBereitstellen(ordner.path());
-        auto& z = core::zustand();
-        z.Datenbank = Verbindung::öffnen(ordner.filePath(QStringLiteral("Daten.mdb")));
-        z.Datenpfad = ordner.path();
-        z.StandortID = 2;
-        z.Arbeitsplatzname = QStringLiteral("Messplatz");
+        auto& z = platz.firmendatenbankÖffnen();
         z.Mehrwertsteuersatz = 19;
         z.ErmäßigterSteuersatz = 7;
         z.Währungszeichen = QStringLiteral("€");
