@@ -63,7 +63,6 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication anwendung(argc, argv);
     bench::Messplatz platz;
-    platform::dialogs::Skript& dialoge = platz.dialoge;
     bool gut = true;
     bool erreicht = false;
     try {
@@ -116,11 +115,5 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
         gut = false;
     }
-    platform::dialogs::setzeUmsetzung(nullptr);
-    for (const auto& d : dialoge.unerwartete()) {
-        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
-        gut = false;
-    }
-    if (!erreicht) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
-    return gut ? 0 : 1;
+    return platz.ende(gut, erreicht);
 }

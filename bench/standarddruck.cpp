@@ -116,12 +116,5 @@ int main(int argc, char* argv[])
     } catch (const platform::db::DbFehler& fehler) {
         std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
     }
-    platform::dialogs::setzeUmsetzung(nullptr);
-    for (const auto& d : dialoge.unerwartete()) {
-        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
-        gut = false;
-    }
-    if (!erreicht)
-        std::printf("Mindestens ein Ziel wurde verfehlt.\n");
-    return gut ? 0 : 1;
+    return platz.ende(gut, erreicht);
 }

@@ -4,6 +4,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
 
+#include <cstdio>
+
 namespace bench {
 
 Messplatz::Messplatz()
@@ -23,6 +25,17 @@ core::Anwendungszustand& Messplatz::firmendatenbankÖffnen()
     z.StandortID = 2;
     z.Arbeitsplatzname = QStringLiteral("Messplatz");
     return z;
+}
+
+int Messplatz::ende(bool gut, bool erreicht)
+{
+    platform::dialogs::setzeUmsetzung(nullptr);
+    for (const auto& d : dialoge.unerwartete()) {
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(d.text));
+        gut = false;
+    }
+    if (!erreicht) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
+    return gut ? 0 : 1;
 }
 
 } // namespace bench

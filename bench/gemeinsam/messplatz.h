@@ -21,6 +21,10 @@ public:
     // is the folder.
     core::Anwendungszustand& firmendatenbankÖffnen();
 
+    // The end of the program: the dialogs reset, every dialog that was shown
+    // reported (it fails the run), a missed goal said; the exit code.
+    int ende(bool gut, bool erreicht);
+
     QTemporaryDir ordner;
     platform::dialogs::Skript dialoge;
 };
