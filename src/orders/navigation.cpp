@@ -118,7 +118,9 @@ void Auftragserfassung::Kalend_Click()
 void Auftragserfassung::AnsichtVerlustbeträge_Click()
 {
     ctl::Fenster* ziel = ctl::fenster(QStringLiteral("Verlustbeträge"));
-    if (!ziel) return;
+    // Closed again while loading (the identification was cancelled): the
+    // order window keeps its width.
+    if (!ziel || !ziel->istGeladen()) return;
     ziel->show();
     const QRectF g = ctl::fenstergeometrie(this);
     ctl::setzeFenstergeometrie(this, g.left(), g.top(), 5300, g.height());

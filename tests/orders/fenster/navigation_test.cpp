@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Einträge, Eintragsfall, ::testing::ValuesIn(kEinträge
 TEST_F(Navigation, OhneRegistriertesFensterGeschiehtNichts)
 {
     ctl::registrieren(QStringLiteral("Kalkulation"), {});
+    ctl::registrieren(QStringLiteral("Verlustbeträge"), {});
     öffnen();
     tippen(f->VTitel, QStringLiteral("!"));
     for (const Eintrag& e : kEinträge) {
