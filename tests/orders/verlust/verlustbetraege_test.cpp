@@ -371,6 +371,35 @@ TEST_F(Verlustfenster, StandardauftragFestlegenUndDarausÜbernehmen)
                                               QStringLiteral("Kabel|12.00|3.00"), QStringLiteral("Mikrofon|80.00|99.12")}));
 }
 
+TEST_F(Verlustfenster, AusEinemAuftragMitEnterUndZurSchaltzentraleMitF4)
+{
+    betrag(mikrofon, m, 20);
+    betrag(boxe, m, 0);
+    betrag(boxe, n, 44);
+    betrag(kabel, n, 3);
+    ASSERT_NO_FATAL_FAILURE(verlustÖffnen());
+    v->kopierenvonAuftrag->trigger();
+    warten();
+    ASSERT_EQ(v->Quellaufträge->text(3, 0), QString::number(m));
+    zelleKlicken(v->Quellaufträge, 3, 0);
+    EXPECT_EQ(v->Quellaufträge->vordergrund(3, 1), 255);
+    taste(v->Quellaufträge, Qt::Key_Return);  // "OK" is the default button now
+    EXPECT_FALSE(v->Frame3->isVisible());
+    // A 0 of the source overwrites; the rows the source lacks keep their amounts.
+    EXPECT_EQ(liste(v->Tabelle), (QStringList{QStringLiteral("Boxe|250.50|0.00"), QStringLiteral("Kabel|12.00|3.00"),
+                                              QStringLiteral("Mikrofon|80.00|20.00")}));
+    EXPECT_EQ(zeilen(n), 3);
+
+    QTest::keyClick(v->Tabelle, Qt::Key_F4);
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Verlustbeträge")));
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Schaltzentrale")));
+    EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_NEAR(ctl::fenstergeometrie(f).width(), 15360 * 4 / 5, 15);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
 struct Prozent {
     const char* getippt;
     bool angenommen;
