@@ -50,13 +50,9 @@ std::int32_t GetZugAngebotID(std::int32_t artikelID, std::int16_t herkunftID, st
 {
     auto& v = db();
     Transaktion t(v);
-    const Wert vorhanden = v.einzelwert(
-        QStringLiteral("SELECT AngebotID FROM ZugAngebote WHERE ArtikelbezeichnungID = ? AND HerkunftID = ? "
-                       "AND AdressenID = ?"),
-        {artikelID, herkunftID, lieferantID});
-    if (!vorhanden.istNull()) {
+    if (const auto vorhanden = ZugAngebotIDFinden(artikelID, herkunftID, lieferantID)) {
         t.bestätigen();
-        return static_cast<std::int32_t>(vorhanden.alsGanzzahl());
+        return *vorhanden;
     }
     v.ausführen(QStringLiteral("INSERT INTO ZugAngebote (ArtikelbezeichnungID, AdressenID, AngebotTyp, Preis, "
                                 "Anmerkung, AngebotDatum, gelöscht, HerkunftID, gesperrt) "
@@ -65,6 +61,17 @@ std::int32_t GetZugAngebotID(std::int32_t artikelID, std::int16_t herkunftID, st
     const auto id = static_cast<std::int32_t>(v.letzteId());
     t.bestätigen();
     return id;
+}
+
+std::optional<std::int32_t> ZugAngebotIDFinden(std::int32_t artikelID, std::int16_t herkunftID,
+                                               std::int32_t lieferantID)
+{
+    const Wert vorhanden = db().einzelwert(
+        QStringLiteral("SELECT AngebotID FROM ZugAngebote WHERE ArtikelbezeichnungID = ? AND HerkunftID = ? "
+                       "AND AdressenID = ?"),
+        {artikelID, herkunftID, lieferantID});
+    if (vorhanden.istNull()) return std::nullopt;
+    return static_cast<std::int32_t>(vorhanden.alsGanzzahl());
 }
 
 std::int32_t GetZugAngebotArtikelID(std::int32_t angebotID) { return oderNull("ArtikelbezeichnungID", angebotID); }

@@ -2,6 +2,7 @@
 // Supplier offers for sub-hire (ZugAngebote, item kind 7): the offer of a
 // supplier for an article, created when there is none, and its fields.
 #include <cstdint>
+#include <optional>
 
 namespace data {
 
@@ -11,6 +12,10 @@ namespace data {
 // and creation are one step, so two workstations never create two offers for
 // the same article and supplier.
 std::int32_t GetZugAngebotID(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// The same offer, live or deleted, only looked up: no value when the supplier
+// has none for the article; nothing is created. For lists that only read.
+std::optional<std::int32_t> ZugAngebotIDFinden(std::int32_t artikelID, std::int16_t herkunftID,
+                                               std::int32_t lieferantID);
 
 // Fields of an offer, live or deleted. The first two give 0 without a row;
 // a Null, or for the supplier a missing row, goes to the caller as a DbFehler.

@@ -446,6 +446,25 @@ private:
     // until a vehicle is chosen or a per-km or daily amount is typed.
     bool transportSummenBehalten_ = false;
 
+public:
+    // --- material back before the end of its dispatch period (Korrekturbuchungen) ---
+    QLabel* Label80 = nullptr;             // the frame's note
+    QPushButton* Command23 = nullptr;      // "OK": taking the focus builds the list
+    QPushButton* Command22 = nullptr;      // "Abbrechen"
+    // Shows the window, centres the frame over it and gives its OK button the
+    // focus, which builds the list (the goods-in window's "&Anpassen").
+    void KorrekturbuchungenÖffnen();
+    // The list of the current order's issued material that came back before
+    // the end day of its dispatch row; menus and positions grid locked after.
+    void Command23_GotFocus();
+    // Toggles the marks of columns 5 to 7 (a heading: the whole column).
+    void EarlyReturn_Click(int zeile, int spalte);
+    void Command22_Click();
+
+private:
+    void korrekturAufbauen();
+    bool okFokusVerlassen_ = false;        // OK lost the focus to another window
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -344,6 +344,7 @@ void Kalkulation::aufbauen()
     Korrekturbuchungen = rahmen(fläche, QStringLiteral("Korrekturbuchungen"), QStringLiteral("Korrekturbuchungen"), 1080,
                                 2640, 9840, 7680, true);
     EarlyReturn = neu<ctl::Gitter>(Korrekturbuchungen, QStringLiteral("EarlyReturn"), 120, 300, 9600, 6000);
+    korrekturAufbauen();
     buchungshälfteEinrichten();
 
     // --- status bar and clock ---------------------------------------------------

@@ -51,6 +51,31 @@ TEST_F(DatenZumiete, AngebotFindenOderAnlegen)
     EXPECT_EQ(angebote(), 4);
 }
 
+TEST_F(DatenZumiete, AngebotNurSuchen)
+{
+    // Without an offer for the triple: no value, and nothing is created.
+    EXPECT_EQ(data::ZugAngebotIDFinden(17, 2, 40), std::nullopt);
+    EXPECT_EQ(angebote(), 0);
+    const auto live = static_cast<std::int32_t>(einfügen(QStringLiteral("ZugAngebote"),
+                                                         {{QStringLiteral("ArtikelbezeichnungID"), 17},
+                                                          {QStringLiteral("HerkunftID"), 2},
+                                                          {QStringLiteral("AdressenID"), 40},
+                                                          {QStringLiteral("gelöscht"), false}}));
+    const auto alt = static_cast<std::int32_t>(einfügen(QStringLiteral("ZugAngebote"),
+                                                        {{QStringLiteral("ArtikelbezeichnungID"), 5},
+                                                         {QStringLiteral("HerkunftID"), 3},
+                                                         {QStringLiteral("AdressenID"), 9},
+                                                         {QStringLiteral("gelöscht"), true}}));
+    EXPECT_EQ(data::ZugAngebotIDFinden(17, 2, 40), live);
+    EXPECT_EQ(data::ZugAngebotIDFinden(5, 3, 9), alt);
+    EXPECT_EQ(data::ZugAngebotIDFinden(17, 1, 40), std::nullopt);
+    EXPECT_EQ(data::ZugAngebotIDFinden(17, 2, 41), std::nullopt);
+    EXPECT_EQ(angebote(), 2);
+    // The creating look-up finds the same offer.
+    EXPECT_EQ(data::GetZugAngebotID(17, 2, 40), live);
+    EXPECT_EQ(angebote(), 2);
+}
+
 TEST_F(DatenZumiete, FelderEinesAngebots)
 {
     const auto id = static_cast<std::int32_t>(einfügen(QStringLiteral("ZugAngebote"),
