@@ -243,21 +243,17 @@ bool Druckeinstell::eventFilter(QObject* objekt, QEvent* e)
     return Fenster::eventFilter(objekt, e);
 }
 
-void Druckeinstell::menutod()
+void Druckeinstell::menüsFreigeben(bool frei)
 {
     for (QMenu* m : {Datei, Hinzufügen, Kopien}) {
-        m->menuAction()->setEnabled(false);
-        for (QAction* a : m->actions()) a->setEnabled(false);
+        m->menuAction()->setEnabled(frei);
+        // Their shortcut keys go with them.
+        for (QAction* a : m->actions()) a->setEnabled(frei);
     }
 }
 
-void Druckeinstell::menuwach()
-{
-    for (QMenu* m : {Datei, Hinzufügen, Kopien}) {
-        m->menuAction()->setEnabled(true);
-        for (QAction* a : m->actions()) a->setEnabled(true);
-    }
-}
+void Druckeinstell::menutod() { menüsFreigeben(false); }
+void Druckeinstell::menuwach() { menüsFreigeben(true); }
 
 QRadioButton* Druckeinstell::gesetzteOption() const
 {
@@ -300,18 +296,20 @@ void Druckeinstell::HinzufügenBitmap_Click()
 {
     const QList<QWidget*> felder{Label6, Label37, Text3, Text4, Text5, Text6_0, Text6_1, Text30, Text31, Text32, Text33, Text34};
     std::optional<Recordset> rs;
+    bool lesbar = true;
     try {
         rs = briefbogenzeilen(druckNr_, RecordsetArt::Snapshot);
     } catch (const DbFehler& f) {
-        if (f.nummer() == fn::TabelleFehlt) {
+        // A missing table is made (the panel then opens empty); any other
+        // failure of the read leaves the fields as they were.
+        lesbar = f.nummer() == fn::TabelleFehlt;
+        if (lesbar) {
             try {
                 schema::GraphicsTabelleAnlegen();
             } catch (const DbFehler& g) {
                 dialogs::fehlerMelden(g);
             }
         }
-        // Any other failure of the read leaves the fields as they were.
-        rs.reset();
     }
     Frame4->setTitle(QStringLiteral("Hinzufügen von Graphiken"));
     Frame4->show();
@@ -323,6 +321,7 @@ void Druckeinstell::HinzufügenBitmap_Click()
         if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
     };
+    if (!lesbar) return;
     if (!rs || rs->eof()) {
         for (QWidget* w : felder) setzen(w, QString());
         return;

@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    void menüsFreigeben(bool frei);
     QRadioButton* gesetzteOption() const;
     QString gewählteBeschriftung() const;
     void dateiWählen(QLabel* ziel);
