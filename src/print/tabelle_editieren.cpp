@@ -37,7 +37,7 @@ using platform::db::Transaktion;
 namespace {
 
 const QString kName = QStringLiteral("TabelleEditieren");
-constexpr double kBreite = 11280;
+constexpr double kBreite = 11640;
 constexpr double kHöhe = 3600;
 constexpr double kGitterLinks = 240;
 constexpr double kGitterOben = 240;
@@ -111,7 +111,7 @@ TabelleEditieren::TabelleEditieren() : Fenster(kName)
     Combo2 = liste(Frame2, QStringLiteral("Combo2"), QStringLiteral("Ausrichtung"), 360);
     Text2 = feld(Frame2, QStringLiteral("Text2"), QString::fromUtf8("Überschrift"), 780);
     Frame3 = ctl::rahmen(fläche, QStringLiteral("Frame3"), QString::fromUtf8("Spalten einfügen / entfernen"), 7680, 1080,
-                         3360, 1320);
+                         3720, 1320);
     Combo3 = liste(Frame3, QStringLiteral("Combo3"), QStringLiteral("Dateninhalt"), 360);
     Command1 = ctl::knopf(Frame3, QStringLiteral("Command1"), QStringLiteral("+"), 1440, 780, 900, 375);
     Command2 = ctl::knopf(Frame3, QStringLiteral("Command2"), QStringLiteral("-"), 2460, 780, 900, 375);

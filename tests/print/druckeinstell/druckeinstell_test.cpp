@@ -11,6 +11,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "support/oberflaeche.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -82,6 +83,7 @@ TEST_F(Druckeinstellung, DokumentwahlSetztTitelUndMenues)
         ASSERT_NO_FATAL_FAILURE(öffnen());
         EXPECT_EQ(d->windowTitle(), QString());
         EXPECT_TRUE(d->Frame1->isVisible());
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame1), "");
         EXPECT_FALSE(d->Frame4->isVisible());
         EXPECT_FALSE(d->Frame2->isVisible());
         EXPECT_FALSE(d->Command1->isEnabled());
@@ -129,6 +131,7 @@ TEST_F(Druckeinstellung, BriefbogenWirdAngefuegt)
     briefbogenÖffnen();
     EXPECT_TRUE(d->Frame4->isVisible());
     EXPECT_EQ(d->Frame4->title(), QStringLiteral("Hinzufügen von Graphiken"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame4), "");
     for (QLineEdit* f : {d->Text3, d->Text4, d->Text5, d->Text6_0, d->Text30, d->Text31, d->Text32, d->Text6_1,
                          d->Text33, d->Text34})
         EXPECT_EQ(f->text(), QString());
@@ -232,6 +235,7 @@ TEST_F(Druckeinstellung, KopienUndDerDruckDamit)
     kopienÖffnen();
     EXPECT_TRUE(d->Frame2->isVisible());
     EXPECT_EQ(d->Frame2->title(), QStringLiteral("Festlegen der Kopien für: Angebot"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame2), "");
     EXPECT_FALSE(d->Command2->isEnabled());
 
     // "Kopie 1" is the seeded row, ticked; "Kopie 3" has no row.

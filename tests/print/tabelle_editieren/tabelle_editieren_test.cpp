@@ -8,6 +8,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "support/oberflaeche.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,6 +98,7 @@ TEST_F(Spalteneditor, LadelisteAufDerSeite)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());
     EXPECT_EQ(t->windowTitle(), QStringLiteral("TabelleEditieren / Ladeliste"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(t), "");
     EXPECT_FLOAT_EQ(core::zustand().Seitenbreite, 190);
     EXPECT_EQ(reihe(0), (QStringList{"Rand", "Anzahl", "Artikel", "Gewicht", "Volumen", "gepackt", "zurück", "Rand"}));
     EXPECT_EQ(reihe(1), (QStringList{"19mm", "13mm", "63mm", "19mm", "19mm", "19mm", "19mm", "19.0mm"}));
