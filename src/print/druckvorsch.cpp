@@ -1,6 +1,8 @@
 #include "print/druckvorsch.h"
 
+#include "print/druckeinstell.h"
 #include "print/druckoptionen.h"
+#include "print/tabelle_editieren.h"
 
 #include "platform/controls/twips.h"
 
@@ -131,6 +133,8 @@ void entwurfsfensterRegistrieren()
 {
     ctl::registrieren(QStringLiteral("Druckvorsch"), [] { return new Druckvorsch; });
     ctl::registrieren(QStringLiteral("Druckoptionen"), [] { return new Druckoptionen; });
+    ctl::registrieren(QStringLiteral("Druckeinstell"), [] { return new Druckeinstell; });
+    ctl::registrieren(QStringLiteral("TabelleEditieren"), [] { return new TabelleEditieren; });
 }
 
 } // namespace print

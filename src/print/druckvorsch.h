@@ -77,7 +77,8 @@ private:
     QRectF geometrie_;
 };
 
-// Registers the windows of designed documents: Druckvorsch and Druckoptionen.
+// Registers the windows of the print area: Druckvorsch, Druckoptionen, the
+// print settings Druckeinstell and the column editor TabelleEditieren.
 void entwurfsfensterRegistrieren();
 
 } // namespace print

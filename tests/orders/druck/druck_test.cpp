@@ -7,9 +7,12 @@
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "print/druckeinstell.h"
+#include "print/druckvorsch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <optional>
 
 namespace auftragstest {
 namespace {
 
+namespace ctl = platform::controls;
 namespace pp = platform::print;
 using platform::dialogs::Druckerwahl;
 using pp::Vorgangsart;
@@ -333,6 +338,28 @@ TEST_F(Druck, Titelseite)
     for (int i = 0; i < 4; ++i) EXPECT_NEAR((zeilen[i].x1 + zeilen[i].x2) / 2, 105, 1e-9);
     EXPECT_TRUE(zeilen[0].schrift.fett);
     EXPECT_EQ(zeilen[0].schrift.größe, 25);
+}
+
+// "&Editieren" leaves the order for the print settings; their way back shows
+// the order window again with its order.
+TEST_F(Druck, DruckeinstellungenUndZurueck)
+{
+    print::entwurfsfensterRegistrieren();
+    ASSERT_NO_FATAL_FAILURE(öffnenMitAuftrag());
+    aktion("Einstell")->trigger();
+    warten();
+    auto* einstell = dynamic_cast<print::Druckeinstell*>(ctl::fenster(QStringLiteral("Druckeinstell")));
+    ASSERT_NE(einstell, nullptr);
+    EXPECT_TRUE(einstell->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    QTest::mouseClick(einstell->Option1_0, Qt::LeftButton, {}, QPoint(6, einstell->Option1_0->height() / 2));
+    QTest::mouseClick(einstell->Command1, Qt::LeftButton);
+    ASSERT_EQ(einstell->windowTitle(), QStringLiteral("Editieren: Rechnung"));
+    einstell->DateiAuftragserfassung->trigger();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->AuftragNr->text(), QString::number(nr));
 }
 
 } // namespace

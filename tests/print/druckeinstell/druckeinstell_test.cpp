@@ -1,0 +1,331 @@
+// The print settings window: the document choice, the letterhead row stored
+// and refused, a missing letterhead table, the copies ticked and unticked and
+// a quotation printed with them, and the ways out of the window.
+#include "umgebung.h"
+
+#include "print/druckeinstell.h"
+#include "print/standarddokumente.h"
+#include "print/tabelle_editieren.h"
+
+#include "platform/controls/twips.h"
+#include "platform/print/aufzeichnungsziel.h"
+#include "platform/print/drucker.h"
+#include "platform/settings/einstellungen.h"
+#include "support/oberflaeche.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace druckeinstelltest {
+namespace {
+
+using Knopf = platform::dialogs::Knopf;
+namespace pp = platform::print;
+
+const char* const kGraphics =
+    "SELECT DruckNr, Filename, [Left], [Top], Width, Height, Filename2, Left2, Top2, Width2, Height2, TableTop2, "
+    "TableBottom2 FROM Graphics ORDER BY DruckNr";
+
+class Druckeinstellung : public MitDruckfenstern {
+protected:
+    print::Druckeinstell* d = nullptr;
+
+    void öffnen()
+    {
+        d = dynamic_cast<print::Druckeinstell*>(ctl::fenster(QStringLiteral("Druckeinstell")));
+        ASSERT_NE(d, nullptr);
+        anzeigen(d);
+    }
+    // Opens the window and chooses the document by its option.
+    void wählen(QRadioButton* (print::Druckeinstell::*option))
+    {
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        klick(d->*option);
+        taste(d->*option, Qt::Key_Return);  // the default button "OK"
+    }
+    void briefbogenÖffnen() { ASSERT_TRUE(menü(d->Menüleiste, d->Hinzufügen, d->HinzufügenBitmap)); }
+    void kopienÖffnen() { ASSERT_TRUE(menü(d->Menüleiste, d->Kopien, d->KopienEditieren)); }
+    void kopieKlicken(int index)
+    {
+        QListWidgetItem* e = d->List1->item(index);
+        QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {}, d->List1->visualItemRect(e).center());
+        warten();
+    }
+    // A complete letterhead in the panel: picture chosen through the dialog, sizes typed.
+    void ausfüllen(const QString& datei)
+    {
+        dialoge->dateiÖffnenBeantworten(datei);
+        klick(d->Command9);
+        tippen(d->Text5, QStringLiteral("30"));
+        tippen(d->Text6_0, QStringLiteral("40"));
+        tippen(d->Text32, QStringLiteral("20"));
+        tippen(d->Text6_1, QStringLiteral("50"));
+    }
+};
+
+TEST_F(Druckeinstellung, DokumentwahlSetztTitelUndMenues)
+{
+    struct Fall {
+        QRadioButton* print::Druckeinstell::*option;
+        int druckNr;
+        const char* titel;
+    };
+    const Fall fälle[] = {{&print::Druckeinstell::Option1_0, 0, "Editieren: Rechnung"},
+                          {&print::Druckeinstell::Option1_3, 3, "Editieren: Auftragsbestätigung"},
+                          {&print::Druckeinstell::Option1_5, 5, "Editieren: Bestellung Zugemietetes"}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.titel);
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        EXPECT_EQ(d->windowTitle(), QString());
+        EXPECT_TRUE(d->Frame1->isVisible());
+        EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame1), "");
+        EXPECT_FALSE(d->Frame4->isVisible());
+        EXPECT_FALSE(d->Frame2->isVisible());
+        EXPECT_FALSE(d->Command1->isEnabled());
+        for (QMenu* m : {d->Datei, d->Hinzufügen, d->Kopien}) EXPECT_FALSE(m->menuAction()->isEnabled());
+        // Return does nothing while no document is chosen.
+        taste(d->Option1_1, Qt::Key_Return);
+        EXPECT_TRUE(d->Frame1->isVisible());
+        klick(d->*f.option);
+        EXPECT_TRUE(d->Command1->isEnabled());
+        klick(d->Command1);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(d->gewählterDruck(), f.druckNr);
+        EXPECT_FALSE(d->Frame1->isVisible());
+        for (QMenu* m : {d->Datei, d->Hinzufügen, d->Kopien}) EXPECT_TRUE(m->menuAction()->isEnabled());
+        // Activating the window again adds no copies to the list.
+        ctl::zeigen(ctl::fenster(QStringLiteral("Schaltzentrale")));
+        warten();
+        anzeigen(d);
+        ASSERT_EQ(d->List1->count(), 7);
+        EXPECT_EQ(d->List1->item(0)->text(), QStringLiteral("Kopie 1"));
+        EXPECT_EQ(d->List1->item(6)->text(), QStringLiteral("Kopie 7"));
+        d->entladen();
+        warten();
+    }
+}
+
+TEST_F(Druckeinstellung, LadelisteOeffnetDenSpalteneditor)
+{
+    print::TabelleEditierenDruNr = 0;
+    wählen(&print::Druckeinstell::Option1_4);
+    warten();
+    EXPECT_EQ(print::TabelleEditierenDruNr, 4);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    ASSERT_TRUE(sichtbar("TabelleEditieren"));
+    EXPECT_EQ(ctl::fenster(QStringLiteral("TabelleEditieren"))->windowTitle(), QStringLiteral("TabelleEditieren / Ladeliste"));
+}
+
+// A new letterhead for the purchase order: the picture through the dialog,
+// only digits typed, empty positions stored as 0, the row appended, and the
+// window leads back to the order window.
+TEST_F(Druckeinstellung, BriefbogenWirdAngefuegt)
+{
+    rechte({{QStringLiteral("Druckeentwerfen"), 3}});
+    wählen(&print::Druckeinstell::Option1_5);
+    briefbogenÖffnen();
+    EXPECT_TRUE(d->Frame4->isVisible());
+    EXPECT_EQ(d->Frame4->title(), QStringLiteral("Hinzufügen von Graphiken"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame4), "");
+    for (QLineEdit* f : {d->Text3, d->Text4, d->Text5, d->Text6_0, d->Text30, d->Text31, d->Text32, d->Text6_1,
+                         d->Text33, d->Text34})
+        EXPECT_EQ(f->text(), QString());
+    EXPECT_EQ(d->Label6->text(), QString());
+
+    const QString datei = pfad(QStringLiteral("kopf.png"));
+    ausfüllen(datei);
+    const auto& gezeigt = dialoge->angezeigt().back();
+    ASSERT_EQ(gezeigt.art, platform::dialogs::Art::dateiÖffnen);
+    EXPECT_EQ(gezeigt.filter, QStringLiteral("Windows Bitmapdateien (*.bmp);;PNG Bitmap (*.png);;Compuserve Bitmap "
+                                                 "(*.gif);;Symboldateien (*.ico);;JPEG Bitmap (*.jpg);;SVG Vektorgrafik "
+                                                 "(*.svg)"));
+    EXPECT_EQ(d->Label6->text(), datei);
+    // Backspace, the decimal comma, a point and letters never reach a number field.
+    tippen(d->Text33, QStringLiteral("1,5a.2"));
+    taste(d->Text33, Qt::Key_Backspace);
+    EXPECT_EQ(d->Text33->text(), QStringLiteral("152"));
+
+    taste(d->Text5, Qt::Key_Return);  // the default button "OK"
+    EXPECT_EQ(zeilen(QString::fromUtf8(kGraphics)),
+              (QStringList{"0|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|20|200",
+                           "1|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|20|200",
+                           "3|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|C:\\Programme\\Vorbix\\0.wmf|1|1|1|1|20|200",
+                           "5|" + datei + "|0|0|40|30||0|0|50|20|152|0"}));
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    EXPECT_TRUE(sichtbar("Auftragserfassung"));
+}
+
+// A database without the letterhead table: the panel creates it and opens
+// empty; storing updates the first row the creator wrote for the document.
+TEST_F(Druckeinstellung, FehlendeTabelleWirdAngelegt)
+{
+    db().tabelleLöschen(QStringLiteral("Graphics"));
+    wählen(&print::Druckeinstell::Option1_1);
+    briefbogenÖffnen();
+    ASSERT_TRUE(db().tabelleExistiert(QStringLiteral("Graphics")));
+    EXPECT_EQ(d->Label6->text(), QString());
+    EXPECT_EQ(d->Text33->text(), QString());
+    ausfüllen(QStringLiteral("/bilder/a.png"));
+    tippen(d->Text3, QStringLiteral("12"));
+    klick(d->Command7);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT DruckNr, Filename, [Top], Height, TableTop2 FROM Graphics ORDER BY DruckNr")),
+              (QStringList{"0|C:\\Programme\\Vorbix\\0.wmf|1|1|20", "1|/bilder/a.png|12|30|0",
+                           "3|C:\\Programme\\Vorbix\\0.wmf|1|1|20"}));
+}
+
+// A refused store writes nothing and keeps the panel open.
+TEST_F(Druckeinstellung, BriefbogenAbgelehnt)
+{
+    struct Fall {
+        const char* name;
+        bool recht;
+        const char* datei;
+        QLineEdit* print::Druckeinstell::*leer;  // a field emptied before the store
+        const char* meldung;
+        const char* titel;
+        QLineEdit* print::Druckeinstell::*fokus;
+    };
+    const QString lang = QStringLiteral("/home/verleih/Briefboegen/Angebote/Kopfzeile-2024.png");
+    ASSERT_GT(lang.size(), 50);
+    const Fall fälle[] = {
+        {"ohne Datei", true, "", nullptr, "Keine Graphik-Datei", "Vorbix", nullptr},
+        {"ohne Hoehe", true, "/a.png", &print::Druckeinstell::Text5, "Geben Sie bitte die Höhe der Graphik an !",
+         "Der Eingabewächter", &print::Druckeinstell::Text5},
+        {"ohne Breite der Folgeseiten", true, "/a.png", &print::Druckeinstell::Text6_1,
+         "Geben Sie bitte die Breite der Graphik an !", "Der Eingabewächter", &print::Druckeinstell::Text6_1},
+        {"langer Pfad", true, nullptr, nullptr,
+         "Fehler\nDas Feld 'Filename' ist zu klein für die Daten, die Sie hinzufügen wollten.\n 3163", "Vorbix",
+         nullptr},
+        {"ohne Recht", false, "/a.png", nullptr, "Ihnen fehlt die Berechtigung für diesen Vorgang", "Vorbix", nullptr},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        db().ausführen(QStringLiteral("DELETE FROM Berechtigungen"));
+        rechte({{QStringLiteral("AusdruckAngebot"), f.recht ? 3 : 1}});
+        const QStringList vorher = zeilen(QString::fromUtf8(kGraphics));
+        wählen(&print::Druckeinstell::Option1_1);
+        briefbogenÖffnen();
+        ausfüllen(f.datei ? QString::fromUtf8(f.datei) : lang);
+        if (f.leer) (d->*f.leer)->clear();
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.meldung));
+        klick(d->Command7);
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QString::fromUtf8(f.titel));
+        EXPECT_EQ(zeilen(QString::fromUtf8(kGraphics)), vorher);
+        EXPECT_TRUE(d->Frame4->isVisible());
+        if (f.fokus) {
+            EXPECT_EQ(QApplication::focusWidget(), d->*f.fokus);
+        }
+        EXPECT_FALSE(sichtbar("Auftragserfassung"));
+        d->entladen();
+        warten();
+    }
+}
+
+// Copies ticked and unticked through the list, then the quotation prints one
+// job per ticked copy.
+TEST_F(Druckeinstellung, KopienUndDerDruckDamit)
+{
+    rechte({{QStringLiteral("AusdruckAngebot"), 3}});
+    wählen(&print::Druckeinstell::Option1_1);
+    kopienÖffnen();
+    EXPECT_TRUE(d->Frame2->isVisible());
+    EXPECT_EQ(d->Frame2->title(), QStringLiteral("Festlegen der Kopien für: Angebot"));
+    EXPECT_EQ(testumgebung::abgeschnitteneBeschriftungen(d->Frame2), "");
+    EXPECT_FALSE(d->Command2->isEnabled());
+
+    // "Kopie 1" is the seeded row, ticked; "Kopie 3" has no row.
+    kopieKlicken(0);
+    EXPECT_TRUE(d->Check1->isChecked());
+    EXPECT_TRUE(d->Command2->isEnabled());
+    kopieKlicken(2);
+    EXPECT_FALSE(d->Check1->isChecked());
+    EXPECT_EQ(d->gewählteKopie(), 2);
+    klick(d->Check1);
+    EXPECT_TRUE(d->Check1->isChecked());
+    EXPECT_FALSE(d->List1->isEnabled());
+    klick(d->Command5);
+    EXPECT_TRUE(d->List1->isEnabled());
+
+    kopieKlicken(4);
+    klick(d->Check1);
+    taste(d->Check1, Qt::Key_Return);  // "OK" is the default button now
+    EXPECT_FALSE(d->Frame2->isVisible());
+
+    // Reopened: the tick cleared, the chosen copy kept; "Kopie 1" unticked.
+    kopienÖffnen();
+    EXPECT_FALSE(d->Check1->isChecked());
+    EXPECT_EQ(d->gewählteKopie(), 4);
+    kopieKlicken(0);
+    klick(d->Check1);
+    EXPECT_FALSE(d->Check1->isChecked());
+    klick(d->Command5);
+    taste(d->List1, Qt::Key_Escape);
+    EXPECT_FALSE(d->Frame2->isVisible());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT DruckID, drucken FROM Drucke WHERE DruckNr = 1 ORDER BY DruckID")),
+              (QStringList{"0|0", "2|-1", "4|-1"}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT Count(*) FROM Drucke")), QStringList{"8"});
+
+    einfügen("Adressen", {{"AdressenID", 40}, {"Suchname", "Berg"}, {"Firma", "Bühnen GmbH"}});
+    einfügen("Verleihaufträge", {{"AuftragNr", 500}, {"AdressenID", 40}});
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    for (int i = 0; i < 2; ++i) dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+    print::Standardauftrag auftrag;
+    auftrag.AuftragNr = 500;
+    auftrag.AdressenID = 40;
+    print::StandarddokumentDrucken(print::kStandardAngebot, {}, auftrag);
+    EXPECT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 2);
+}
+
+TEST_F(Druckeinstellung, KopieOhneRechtBleibtUngespeichert)
+{
+    rechte({{QStringLiteral("AusdruckRechnung"), 1}});
+    wählen(&print::Druckeinstell::Option1_0);
+    kopienÖffnen();
+    kopieKlicken(1);
+    klick(d->Check1);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    klick(d->Command2);
+    EXPECT_TRUE(d->Frame2->isVisible());
+    EXPECT_FALSE(d->List1->isEnabled());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT DruckID, drucken FROM Drucke WHERE DruckNr = 0")), QStringList{"0|-1"});
+}
+
+// The close box leads to the main menu, the menu entries to their window;
+// the position is kept for the next opening.
+TEST_F(Druckeinstellung, WegeHinaus)
+{
+    wählen(&print::Druckeinstell::Option1_0);
+    ctl::setzeFenstergeometrie(d, 1500, 900, ctl::fenstergeometrie(d).width(), ctl::fenstergeometrie(d).height());
+    const QRectF lage = ctl::fenstergeometrie(d);
+    d->close();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    EXPECT_TRUE(sichtbar("Schaltzentrale"));
+    EXPECT_FALSE(sichtbar("Auftragserfassung"));
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("DruckeinstellTop")),
+              QString::number(qRound(lage.y())));
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("DruckeinstellLeft")),
+              QString::number(qRound(lage.x())));
+
+    ctl::fenster(QStringLiteral("Schaltzentrale"))->hide();
+    wählen(&print::Druckeinstell::Option1_0);
+    EXPECT_EQ(ctl::fenstergeometrie(d).topLeft(), lage.topLeft());
+    ASSERT_TRUE(menü(d->Menüleiste, d->Datei, d->DateiAuftragserfassung));
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    EXPECT_TRUE(sichtbar("Auftragserfassung"));
+    EXPECT_FALSE(sichtbar("Schaltzentrale"));
+
+    wählen(&print::Druckeinstell::Option1_0);
+    ASSERT_TRUE(menü(d->Menüleiste, d->Datei, d->DateiSchaltzentrale));
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckeinstell")));
+    EXPECT_TRUE(sichtbar("Schaltzentrale"));
+}
+
+} // namespace
+} // namespace druckeinstelltest
