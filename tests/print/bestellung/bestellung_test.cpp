@@ -106,7 +106,7 @@ protected:
         bool drin = false;
         for (const auto& v : papier.vorgänge(Vorgangsart::Text)) {
             if (v.dokument != dokument) continue;
-            if (v.text == QStringLiteral("Anzahl")) drin = true;
+            if (v.schrift.größe == 9 && v.schrift.fett) drin = true;  // the table head
             if (drin && v.schrift.größe == 9) t << v.text;
         }
         return t;
@@ -278,6 +278,21 @@ TEST_F(Bestelldruck, KopienJeEinAuftrag)
             EXPECT_EQ(diese.size(), blatt.vorgänge(Vorgangsart::Text).size() / f.dokumente);
         }
     }
+}
+
+// Columns take the values by their place in ascending left, whatever their
+// heading: a column set of seven prints six, the sixth with empty cells.
+TEST_F(Bestelldruck, SpaltenNachPositionHoechstensSechs)
+{
+    for (const auto& [name, links] : {std::pair{"Nr", 2}, std::pair{"Notiz", 90}})
+        einfügen("Tabellendruck", {{"DruNr", 5}, {"Name", name}, {"left", links}, {"width", 8}, {"Ausrichtung", 0},
+                                   {"Zeilenhöhe", 1.81}, {"FeldID", 0}, {"gesperrt", "0"}});
+    zeile(angebot(kNord, 1, 10), 4, 2);
+    drucken();
+    EXPECT_EQ(tabellentexte(), (QStringList{"Nr", "Anzahl", "Artikel", "Abholung", "Rückgabe", "Einsatztage", " 4",
+                                            "Podest 2x1", "03.06.2024", "05.06.2024", "2", ""}));
+    EXPECT_NEAR(text(" 4").x1, 2 * 2.1 + 1, 1e-9);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Rechteck).size(), 2 * 6);
 }
 
 QString bildAnlegen(const QString& ordner)
