@@ -359,7 +359,7 @@ void Auftragserfassung::aufbauen()
     ctl::fürVersteckteIdsEinrichten(Combo2);
     Command30 = knopf(Frame12, QStringLiteral("Command30"), QStringLiteral("OK"), 120, 1080, 1560, 420);
     Command31 = knopf(Frame12, QStringLiteral("Command31"), QStringLiteral("Abbrechen"), 1920, 1080, 1560, 420);
-    Frame10 = rahmen(fläche, QStringLiteral("Frame10"), QString(), 15300, 585, 5000, 3000, true);
+    Frame10 = rahmen(fläche, QStringLiteral("Frame10"), QString(), 15300, 585, 6000, 3600, true);
     Frame9 = rahmen(fläche, QStringLiteral("Frame9"), QStringLiteral("zusätzliche Mitteilung"), 15300, 585, 8000, 5000, true);
     Frame7 = rahmen(fläche, QStringLiteral("Frame7"), QStringLiteral("Name des Gesamtauftrags"), 10800, 480, 4000, 1500, true);
     Frame8 = rahmen(fläche, QStringLiteral("Frame8"), QStringLiteral("zu Gesamtauftrag hinzufügen"), 15300, 585, 4000, 3000, true);
@@ -402,6 +402,7 @@ void Auftragserfassung::aufbauen()
     gesamtauftragAufbauen();
     zeitplanAufbauen();
     druckfeldAufbauen();
+    bestellungAufbauen();
 }
 
 void Auftragserfassung::gitterEinrichten()

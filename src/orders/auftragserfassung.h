@@ -527,6 +527,24 @@ private:
     long gewählterBaustein() const;      // 0: none chosen
     bool bausteinNeuSpeichern();
     void druckfeldSchließen();
+
+    // --- sub-hire purchase order -----------------------------------------------
+    // Frame10 asks for the supplier when the order hires in from several; the
+    // print panel's OK prints the purchase order for the supplier chosen.
+public:
+    QLabel* Label27 = nullptr;           // the instruction
+    QListWidget* List5 = nullptr;        // the suppliers
+    QPushButton* Command26 = nullptr;    // "OK"
+    QPushButton* Command27 = nullptr;    // "Abbrechen"
+    void AuftragZugemietetBestellung_Click();
+    void Command26_Click();
+    void List5_DblClick();
+    void Command27_Click();
+
+private:
+    void bestellungAufbauen();
+    void bestellungVerbinden();
+    void bestellungDrucken(const QString& zusatztext);
 };
 
 // Registers the order window, the values the saved queries read from it

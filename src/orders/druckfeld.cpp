@@ -140,6 +140,7 @@ void Auftragserfassung::druckfeldVerbinden()
     connect(Command24, &QPushButton::clicked, this, &A::Command24_Click);
     Text7->installEventFilter(new Bausteintasten(Text7, [this] { return Text7_KeyPress(); }));
     druckbefehleVerbinden();
+    bestellungVerbinden();
 }
 
 void Auftragserfassung::AuftragDruckeRechnung_Click()
@@ -349,6 +350,8 @@ void Auftragserfassung::Command23_Click()
         a.anrede = Check4->isChecked();
         a.nummerVergeben = [this] { rechnungsnummerZeigen(); };
         print::StandarddokumentDrucken(druckNr, zusatz, a);
+    } else {
+        bestellungDrucken(zusatz);
     }
     druckfeldSchließen();
 }

@@ -163,8 +163,10 @@ void nummerVergeben(const Standardauftrag& a)
         a.nummerVergeben();
 }
 
+} // namespace
+
 // The page-1 letterhead; false when it does not fit (told, the run ends).
-bool briefbildErsteSeite(pp::Zeichenziel& z, const std::optional<Briefbild>& bild)
+bool standard::briefbildErsteSeite(pp::Zeichenziel& z, const std::optional<Briefbild>& bild)
 {
     if (!bild || keinBild(bild->datei))
         return true;
@@ -180,6 +182,8 @@ bool briefbildErsteSeite(pp::Zeichenziel& z, const std::optional<Briefbild>& bil
         dlg::meldung(QStringLiteral("Die Graphik \"%1\" kann nicht geladen werden.\n 481").arg(bild->datei));
     return true;
 }
+
+namespace {
 
 void kopfDrucken(pp::Zeichenziel& z, int druckNr, const Standardauftrag& a, const Kunde& k, const Nummernstand& n)
 {

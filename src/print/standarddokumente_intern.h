@@ -36,6 +36,9 @@ struct Briefbild {
     std::optional<double> textOben;  // TableTop2
 };
 std::optional<Briefbild> briefbildLesen(int druckNr, bool folgeseite);
+// Draws the page-1 letterhead (none for keinBild); false, after telling the
+// user, when it reaches past the printable width or height.
+bool briefbildErsteSeite(platform::print::Zeichenziel& z, const std::optional<Briefbild>& bild);
 
 // "Rechnung-Nr: " with prefix and number, "Rechnung", "Angebot" or
 // "Auftragsbestätigung".
