@@ -6,6 +6,7 @@
 #include "orders/intern.h"
 #include "orders/auftragsuebersicht.h"
 #include "orders/kalkulation.h"
+#include "orders/zubehoer_buchen.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -562,6 +563,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Auftragserfassung"), [] { return new Auftragserfassung; });
     kalkulationRegistrieren();
     übersichtRegistrieren();
+    zubehörRegistrieren();
     core::setzeAuftragsanzeige([] {
         if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) {
             auto* f = auftragsfenster();
