@@ -163,6 +163,33 @@ TEST_F(Zubehörbuchung, EigenePositionÜbernimmtEineGelöschteZeileGanz)
     EXPECT_EQ(wert(s("SELECT gesperrt FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(zweite)}).alsText(), s("0"));
 }
 
+TEST_F(Zubehörbuchung, EineGeänderteHauptpositionBietetIhrZubehörNeuAn)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[2], true));
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    const long zu = anzahl(s("SELECT DetaillID FROM Auftragsdetaills WHERE zuID = ?"), {Wert(haupt)});
+    ASSERT_GT(zu, 0);
+    // The main position changed to 2 pieces: its accessories are withdrawn
+    // and offered again for the new count.
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(haupt));
+    k->Text5->setFocus();
+    k->Text5->selectAll();
+    tippen(k->Text5, s("2"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    ASSERT_TRUE(ctl::istGeladen(s("ZubehörBuchen")));
+    b = dynamic_cast<orders::ZubehörBuchen*>(ctl::fenster(s("ZubehörBuchen")));
+    EXPECT_EQ(b->Ändernflag->text(), s("True"));
+    EXPECT_EQ(b->zuID->text(), nr(haupt));
+    EXPECT_EQ(zeilen(), QStringList{s(" 4|Kabel|1,50|6,00| ") + nr(kabel) + s("| 1")});
+    EXPECT_EQ(gespeichert(zu).section(QLatin1Char('|'), -1), s("-1"));
+    EXPECT_EQ(ladeliste(zu), QStringList{});
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command2));
+    EXPECT_EQ(zubehörpositionen(haupt), 0);
+}
+
 TEST_F(Zubehörbuchung, SchließfeldUndNichtBuchenZeigenDieKalkulationWieder)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> wege{

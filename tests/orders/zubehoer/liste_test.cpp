@@ -189,6 +189,22 @@ TEST_F(Zubehörliste, ErsetztUndHinzugefügtWirdGebucht)
     EXPECT_EQ(b->Label8->text(), s("15,25"));  // (12 + 19 + 30) / 4
     EXPECT_EQ(b->Label9->text(), s("27,75"));
 
+    // The designation of sale goods opens the frame on the rental stock with
+    // nothing chosen; "Abbrechen" changes nothing. A heading opens nothing.
+    ASSERT_NO_FATAL_FAILURE(zelle(3, 1));
+    ASSERT_TRUE(b->Frame2->isVisible());
+    EXPECT_TRUE(b->Option1[0]->isChecked());
+    EXPECT_EQ(b->Combo1->currentIndex(), -1);
+    EXPECT_EQ(b->Text2->text(), s(" 2"));
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command4));
+    EXPECT_FALSE(b->Frame2->isVisible());
+    EXPECT_TRUE(b->Command1->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(zelle(0, 1));
+    EXPECT_FALSE(b->Frame2->isVisible());
+    EXPECT_FALSE(b->Text1->isVisible());
+    EXPECT_TRUE(b->Zubehörtabelle->isEnabled());
+    EXPECT_EQ(b->Zubehörtabelle->zeilen(), 5);
+
     // Booked as positions of their own, with their own kinds.
     ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[2], true));
     ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
