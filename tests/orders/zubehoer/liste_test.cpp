@@ -30,6 +30,22 @@ QString nr(long x) { return QString::number(x); }
 
 class Zubehörliste : public MitZubehör {
 protected:
+    // The quantity typed into the editing frame, and its OK.
+    void rahmenNehmen(const QString& anzahl)
+    {
+        b->Text2->setFocus();
+        b->Text2->selectAll();
+        tippen(b->Text2, anzahl);
+        klick(b->Command3);
+    }
+    // "aus Verleihbestand" (0) or "aus Warenbestand" (1) clicked.
+    void lagerWählen(int index)
+    {
+        QRadioButton* o = b->Option1[index];
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        warten();
+        ASSERT_TRUE(o->isChecked());
+    }
     // Row 2 without its id columns, and the values for one piece.
     QString stand() const
     {
@@ -148,10 +164,7 @@ TEST_F(Zubehörliste, ErsetztUndHinzugefügtWirdGebucht)
     EXPECT_FALSE(b->Command1->isEnabled());
     // Replaced by 6 pieces of another cable.
     ASSERT_NO_FATAL_FAILURE(wählen(b->comb, s("Über-Kabel 100%")));
-    b->Text2->setFocus();
-    b->Text2->selectAll();
-    tippen(b->Text2, s("6"));
-    ASSERT_NO_FATAL_FAILURE(klick(b->Command3));
+    ASSERT_NO_FATAL_FAILURE(rahmenNehmen(s("6")));
     EXPECT_FALSE(b->Frame2->isVisible());
     EXPECT_TRUE(b->Command1->isEnabled());
     EXPECT_EQ(zeilen(), QStringList{s(" 6|Über-Kabel 100%|2,00|12,00| ") + nr(aKabel) + s("| 1")});
@@ -162,27 +175,19 @@ TEST_F(Zubehörliste, ErsetztUndHinzugefügtWirdGebucht)
     warten();
     ASSERT_TRUE(b->Frame2->isVisible());
     EXPECT_EQ(b->Ändernflag->text(), s("False"));
-    QTest::mouseClick(b->Option1[1], Qt::LeftButton, {}, QPoint(6, b->Option1[1]->height() / 2));
-    warten();
+    ASSERT_NO_FATAL_FAILURE(lagerWählen(1));
     EXPECT_EQ(einträge(b->Combo1), QStringList{s("Verbrauch")});
     ASSERT_NO_FATAL_FAILURE(wählen(b->Combo1, s("Verbrauch")));
     EXPECT_FALSE(b->Combo10->isEnabled());
     ASSERT_NO_FATAL_FAILURE(wählen(b->comb, s("Gaffa")));
-    b->Text2->setFocus();
-    b->Text2->selectAll();
-    tippen(b->Text2, s("2"));
-    ASSERT_NO_FATAL_FAILURE(klick(b->Command3));
+    ASSERT_NO_FATAL_FAILURE(rahmenNehmen(s("2")));
     QTest::keyClick(b, Qt::Key_N, Qt::ControlModifier);
     warten();
-    QTest::mouseClick(b->Option1[0], Qt::LeftButton, {}, QPoint(6, b->Option1[0]->height() / 2));
-    warten();
+    ASSERT_NO_FATAL_FAILURE(lagerWählen(0));
     ASSERT_NO_FATAL_FAILURE(wählen(b->Combo1, s("Licht")));
     EXPECT_TRUE(b->Combo10->isEnabled());
     ASSERT_NO_FATAL_FAILURE(wählen(b->Combo10, s("Lichtkoffer")));
-    b->Text2->setFocus();
-    b->Text2->selectAll();
-    tippen(b->Text2, s("1"));
-    ASSERT_NO_FATAL_FAILURE(klick(b->Command3));
+    ASSERT_NO_FATAL_FAILURE(rahmenNehmen(s("1")));
     EXPECT_EQ(zeilen(), (QStringList{s(" 6|Über-Kabel 100%|2,00|12,00| ") + nr(aKabel) + s("| 1"),
                                      s(" 2|Gaffa|9,50|19,00| ") + nr(gaffa) + s("| 22"),
                                      s(" 1|Lichtkoffer|30,00|30,00| ") + nr(kKoffer) + s("| 2")}));

@@ -87,6 +87,13 @@ protected:
             if (f->Zubehör[2]->text(r, 1) == titel) return r;
         return -1;
     }
+    // The stock window on the system, showing the spot.
+    void systemÖffnen()
+    {
+        öffnen();
+        artikelZeigen(g, spot);
+        ASSERT_TRUE(wählen(f->Combo5, sys));
+    }
     void spotHinzufügen(const char* anzahl)
     {
         dialoge->eingabeBeantworten(s(anzahl), s("Wieviele \nSpot\nsollen dem System hinzugefügt werden?"));
@@ -96,9 +103,7 @@ protected:
 
 TEST_F(Systemzubehör, GebuchtUndMitDerAnzahlErhöht)
 {
-    öffnen();
-    artikelZeigen(g, spot);
-    ASSERT_TRUE(wählen(f->Combo5, sys));
+    ASSERT_NO_FATAL_FAILURE(systemÖffnen());
     ASSERT_NO_FATAL_FAILURE(spotHinzufügen("2"));
     orders::ZubehörBuchen* b = fenster();
     ASSERT_NE(b, nullptr);
@@ -144,9 +149,7 @@ TEST_F(Systemzubehör, GebuchtUndMitDerAnzahlErhöht)
 
 TEST_F(Systemzubehör, EineZweiteZeileLeertDasFensterZuerst)
 {
-    öffnen();
-    artikelZeigen(g, spot);
-    ASSERT_TRUE(wählen(f->Combo5, sys));
+    ASSERT_NO_FATAL_FAILURE(systemÖffnen());
     ASSERT_NO_FATAL_FAILURE(spotHinzufügen("1"));
     orders::ZubehörBuchen* b = fenster();
     ASSERT_NE(b, nullptr);
