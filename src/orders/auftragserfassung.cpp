@@ -7,6 +7,7 @@
 #include "orders/auftragsuebersicht.h"
 #include "orders/kalkulation.h"
 #include "orders/verlustbetraege.h"
+#include "orders/zubehoer_buchen.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -564,6 +565,7 @@ void registrieren()
     kalkulationRegistrieren();
     übersichtRegistrieren();
     verlustbeträgeRegistrieren();
+    zubehörRegistrieren();
     core::setzeAuftragsanzeige([] {
         if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) {
             auto* f = auftragsfenster();

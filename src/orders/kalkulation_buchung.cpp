@@ -10,6 +10,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
 #include "core/sperren.h"
+#include "core/zubehoer.h"
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/bedarf.h"
@@ -20,7 +21,6 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -91,6 +91,8 @@ struct Ablehnung {
 };
 
 } // namespace
+
+QDateTime kalkulation::eintragszeit(const QString& datum, const QString& zeit) { return zeitpunkt(datum, zeit); }
 
 std::optional<double> kalkulation::zahlAusText(const QString& text)
 {
@@ -412,85 +414,29 @@ void Kalkulation::ZubehörAnbieten(std::int32_t gespeicherteDetaillID)
     const int herkunft = Herkunft->text().toInt();
     if (herkunft != 1 && herkunft != 2) return;
     if (Combo2->currentIndex() < 0) return;
-    const auto besitzer = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
-    const auto art = static_cast<std::int16_t>(herkunft);
-    const QString anzahlText = Text5->text();
-    const long anzahl = long(data::GetZahlwert(anzahlText));
-
-    struct Zeile {
-        std::int32_t id;
-        std::int16_t art;
-        long stück;
-        double preis;
-        QString name;
-    };
-    QList<Zeile> zeilen;
-    double jeStück = 0;
-    QString bezeichnung;
-    double standardpreis = 0;
+    core::Zubehörangebot angebot;
+    angebot.Quelle = core::Zubehörquelle::Kalkulation;
+    angebot.zuID = gespeicherteDetaillID;
+    angebot.ArtikelID = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+    angebot.HerkunftID = static_cast<std::int16_t>(herkunft);
+    angebot.Anzahl = static_cast<long long>(data::GetZahlwert(Text5->text()));
+    angebot.Änderung = core::zustand().Änderungsmodus;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Zubehör WHERE zuArtikelID = ? "
                                                      "AND ZuHerkunftID = ? AND gelöscht = False"),
-                                      {Wert(besitzer), Wert(herkunft)});
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            Zeile z;
-            z.id = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-            z.art = static_cast<std::int16_t>(rs.feld(1).alsInt());
-            const long jeBesitzer = rs.feld(2).istNull() ? 0 : long(rs.feld(2).alsGanzzahl());
-            z.stück = jeBesitzer * anzahl;
-            zeilen << z;
-            zeilen.back().preis = jeBesitzer;  // pieces per owner, until the price is known
-        }
-        rs.schließen();
-        if (zeilen.isEmpty()) return;
-        for (Zeile& z : zeilen) {
-            const double jeBesitzer = z.preis;
-            std::int32_t id = z.id;
-            std::int16_t a = z.art;
-            z.name = data::GetArtikelbezeichnung(id, a);
-            z.preis = data::GetStandardpreis(z.id, z.art);
-            jeStück = core::währung(jeStück + jeBesitzer * z.preis);
-        }
-        std::int32_t id = besitzer;
-        std::int16_t a = art;
-        bezeichnung = data::GetArtikelbezeichnung(id, a);
-        standardpreis = data::GetStandardpreis(besitzer, art);
+                                      {Wert(angebot.ArtikelID), Wert(herkunft)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            angebot.Zubehör << core::Zubehörbedarf{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
+                                                   static_cast<std::int16_t>(rs.feld(1).alsInt()),
+                                                   rs.feld(2).istNull() ? 0 : rs.feld(2).alsGanzzahl()};
     } catch (const DbFehler&) {
         // Passed over: the position is booked; the accessories are not offered.
         return;
     }
-
-    // The accessory window books them; until it exists nothing is offered.
-    ctl::Fenster* fenster = ctl::fenster(QStringLiteral("ZubehörBuchen"));
-    if (!fenster) return;
+    if (angebot.Zubehör.isEmpty()) return;
+    // The accessory window books them; while it is open this window stays out of sight.
+    if (!core::zubehörAnbieten(angebot)) return;
     menutod();
-    ctl::zeigen(fenster);
-    const auto label = [fenster](const char* name, const QString& text) {
-        if (auto* l = fenster->findChild<QLabel*>(QString::fromUtf8(name))) l->setText(text);
-    };
-    const auto kästchen = [fenster](const char* name, bool an) {
-        if (auto* c = fenster->findChild<QCheckBox*>(QString::fromUtf8(name))) c->setChecked(an);
-    };
-    label("Quelle", QStringLiteral("Kalkulation"));
-    label("zuID", QString::number(gespeicherteDetaillID));
-    if (auto* rahmen = fenster->findChild<QWidget*>(QStringLiteral("Frame1"))) rahmen->show();
-    label("Label2", bezeichnung);
-    label("Label7", core::betragText(standardpreis));
-    kästchen("Check1_0", true);
-    kästchen("Check1_1", false);
-    kästchen("Check1_2", false);
-    label("Label11", anzahlText);
-    if (auto* tabelle = fenster->findChild<ctl::Gitter*>(QStringLiteral("Zubehörtabelle")))
-        for (const Zeile& z : zeilen)
-            tabelle->zeileHinzufügen(QStringLiteral(" ") + QString::number(z.stück) + QLatin1Char('\t') + z.name +
-                                     QLatin1Char('\t') + core::betragText(z.preis) + QLatin1Char('\t') +
-                                     core::betragText(double(z.stück) * z.preis) + QStringLiteral("\t ") +
-                                     QString::number(z.id) + QStringLiteral("\t ") + QString::number(z.art));
-    label("Label8", core::betragText(jeStück));
-    label("Label9", core::betragText(core::anzeigeRunden(standardpreis) + jeStück));
-    label("Label1", QStringLiteral("Für  ") + QString::number(anzahl) + QStringLiteral(" Stück"));
-    label("Ändernflag", core::zustand().Änderungsmodus ? QStringLiteral("True") : QStringLiteral("False"));
-    if (auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("Command1"))) knopf->setFocus();
     hide();
 }
 

@@ -2,6 +2,7 @@
 // What the parts of the calculation window share.
 #include "platform/db/datenbank.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -44,5 +45,9 @@ std::optional<double> zahlAusText(const QString& text);
 // Selects the first entry of the list whose hidden id is `id` (its choice
 // handler runs); false when there is none, and the selection stays.
 bool eintragWählen(QComboBox* liste, long id);
+
+// The moment of a date box and a time box of the entry frame: the date's day
+// (day 0 for a time alone) at the time's time (midnight for a date alone).
+QDateTime eintragszeit(const QString& datum, const QString& zeit);
 
 } // namespace orders::kalkulation

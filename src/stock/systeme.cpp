@@ -16,11 +16,11 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/sperren.h"
+#include "core/zubehoer.h"
 #include "stock/intern.h"
 #include "stock/zaehlen.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -493,83 +493,33 @@ void Bestandserfassung::Zubehör_Click(int index)
 
 // --- the accessories of a line --------------------------------------------------------
 
-namespace {
-
-struct Zubehörteil {
-    std::int32_t id;
-    std::int16_t art;
-    long long anzahl;
-};
-
-// Fills the booking window with the article and its accessories for `anzahl` pieces.
-void übergabeFüllen(ctl::Fenster* buchen, long zeile, long artikel, int art, std::int16_t anzahl,
-                    const QList<Zubehörteil>& teile, bool änderung)
-{
-    buchen->setProperty("Quelle", QStringLiteral("Bestandserfassung"));
-    buchen->setProperty("zuID", static_cast<qlonglong>(zeile));
-    if (auto* r = buchen->findChild<QWidget*>(QStringLiteral("Frame1"))) r->hide();
-    std::int32_t id = static_cast<std::int32_t>(artikel);
-    std::int16_t herkunft = static_cast<std::int16_t>(art);
-    beschriftungSetzen(buchen, QStringLiteral("Label2"), data::GetArtikelbezeichnung(id, herkunft));
-    const QString preis = formatZahl(data::GetStandardpreis(static_cast<std::int32_t>(artikel),
-                                                            static_cast<std::int16_t>(art)),
-                                     2);
-    beschriftungSetzen(buchen, QStringLiteral("Label7"), preis);
-    for (int i = 0; i < 3; ++i)
-        if (auto* c = buchen->findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i))) c->setChecked(i == 0);
-    beschriftungSetzen(buchen, QStringLiteral("Label11"), QString::number(anzahl));
-    double jeStück = 0;
-    auto* tabelle = buchen->findChild<ctl::Gitter*>(QStringLiteral("Zubehörtabelle"));
-    for (const Zubehörteil& t : teile) {
-        std::int32_t tid = t.id;
-        std::int16_t tart = t.art;
-        const double p = data::GetStandardpreis(t.id, t.art);
-        const long long stück = t.anzahl * anzahl;
-        if (tabelle)
-            tabelle->zeileHinzufügen(zahltext(stück) + QLatin1Char('\t') + data::GetArtikelbezeichnung(tid, tart) +
-                                     QLatin1Char('\t') + formatZahl(p, 2) + QLatin1Char('\t') +
-                                     formatZahl(double(stück) * p, 2) + QLatin1Char('\t') + zahltext(t.id) +
-                                     QLatin1Char('\t') + zahltext(t.art));
-        jeStück += double(t.anzahl) * p;
-    }
-    beschriftungSetzen(buchen, QStringLiteral("Label8"), formatZahl(jeStück, 2));
-    beschriftungSetzen(buchen, QStringLiteral("Label9"), formatZahl(jeStück + data::GetZahlwert(preis), 2));
-    beschriftungSetzen(buchen, QStringLiteral("Label1"), QStringLiteral("Für ") + zahltext(anzahl) +
-                                                             QStringLiteral(" Stück"));
-    buchen->setProperty("Ändernflag", änderung ? QStringLiteral("True") : QStringLiteral("False"));
-    if (auto* k = buchen->findChild<QWidget*>(QStringLiteral("Command1"))) k->setFocus();
-}
-
-} // namespace
-
-
 void Bestandserfassung::Zubehörholen(long zeile, long artikel, int art, std::int16_t anzahl)
 {
-    QList<Zubehörteil> teile;
+    core::Zubehörangebot angebot;
+    angebot.Quelle = core::Zubehörquelle::Bestandserfassung;
+    angebot.zuID = static_cast<std::int32_t>(zeile);
+    angebot.SystemID = static_cast<std::int32_t>(ctl::idAus(Combo5->currentText()));
+    angebot.ArtikelID = static_cast<std::int32_t>(artikel);
+    angebot.HerkunftID = static_cast<std::int16_t>(art);
+    angebot.Anzahl = anzahl;
+    angebot.Änderung = Datensatzänderung;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Zubehör WHERE "
                                                      "zuArtikelID = ? AND zuHerkunftID = ? AND gelöscht = False"),
                                       {static_cast<std::int32_t>(artikel), static_cast<std::int16_t>(art)});
         for (; !rs.eof(); rs.nächsterDatensatz())
-            teile << Zubehörteil{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
-                          static_cast<std::int16_t>(rs.feld(1).alsGanzzahl()), rs.feld(2).alsGanzzahl()};
+            angebot.Zubehör << core::Zubehörbedarf{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
+                                                   static_cast<std::int16_t>(rs.feld(1).alsGanzzahl()),
+                                                   rs.feld(2).alsGanzzahl()};
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
-    if (teile.isEmpty()) return;
+    if (angebot.Zubehör.isEmpty()) return;
     // A row count the booking could not store is refused before anything opens.
-    for (const Zubehörteil& t : teile)
-        if (!anzahlPasst(t.anzahl * anzahl)) return;
-    // The booking window comes with the order booking; until then nothing opens.
-    ctl::Fenster* buchen = ctl::fenster(QStringLiteral("ZubehörBuchen"));
-    if (!buchen) return;
-    buchen->show();
-    buchen->raise();
-    try {
-        übergabeFüllen(buchen, zeile, artikel, art, anzahl, teile, Datensatzänderung);
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-    }
+    for (const core::Zubehörbedarf& t : angebot.Zubehör)
+        if (!anzahlPasst(t.jeStück * anzahl)) return;
+    // The booking window belongs to the orders area; without it nothing opens.
+    (void)core::zubehörAnbieten(angebot);
 }
 } // namespace stock

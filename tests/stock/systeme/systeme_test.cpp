@@ -4,6 +4,8 @@
 #include "../fenster/umgebung.h"
 #include "gitterklick.h"
 
+#include "core/zubehoer.h"
+#include "orders/zubehoer_buchen.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -25,32 +27,8 @@ namespace bestandtest {
 
 namespace ctl = platform::controls;
 
-// The accessory booking window as far as the hand-over fills it.
-class Buchungsattrappe : public ctl::Fenster {
-public:
-    Buchungsattrappe() : ctl::Fenster(QStringLiteral("ZubehörBuchen"))
-    {
-        auto* rahmen = new QGroupBox(this);
-        rahmen->setObjectName(QStringLiteral("Frame1"));
-        for (const char* n : {"Label1", "Label2", "Label7", "Label8", "Label9", "Label11"}) {
-            auto* l = new QLabel(this);
-            l->setObjectName(QString::fromUtf8(n));
-        }
-        for (int i = 0; i < 3; ++i) {
-            auto* c = new QCheckBox(this);
-            c->setObjectName(QStringLiteral("Check1_%1").arg(i));
-            c->setChecked(i != 0);
-        }
-        tabelle = new ctl::Gitter(this);
-        tabelle->setObjectName(QStringLiteral("Zubehörtabelle"));
-        tabelle->setzeSpalten(6);
-        tabelle->setzeZeilen(2);
-        auto* k = new QPushButton(QStringLiteral("Zubehör &Buchen"), this);
-        k->setObjectName(QStringLiteral("Command1"));
-    }
-    QString label(const char* n) const { return findChild<QLabel*>(QString::fromUtf8(n))->text(); }
-    ctl::Gitter* tabelle = nullptr;
-};
+// A label of the accessory booking window.
+QString label(const ctl::Fenster* b, const char* name) { return b->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 
 class Systeme : public MitBestandsfenster {
 protected:
@@ -292,47 +270,51 @@ TEST_F(Systeme, ÜbergabeAnDieZubehörbuchung)
     öffnen();
     artikelZeigen(g, spot);
     ASSERT_TRUE(wählen(f->Combo5, s));
-    // Without the booking window nothing opens, the line is still stored.
+    // Without the accessory booking nothing opens, the line is still stored.
+    core::setzeZubehörbuchung({});
     dialoge->eingabeBeantworten(QStringLiteral("1"));
     klick(f->Command39[4]);
     EXPECT_EQ(zeilenzahl(s), 1);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("ZubehörBuchen")));
 
-    ctl::registrieren(QStringLiteral("ZubehörBuchen"), [] { return new Buchungsattrappe; });
+    orders::zubehörRegistrieren();
     dialoge->eingabeBeantworten(QStringLiteral("1"));
     klick(f->Command39[4]);
-    auto* b = dynamic_cast<Buchungsattrappe*>(ctl::fenster(QStringLiteral("ZubehörBuchen")));
-    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("ZubehörBuchen")));
+    ctl::Fenster* b = ctl::fenster(QStringLiteral("ZubehörBuchen"));
+    auto* tabelle = b->findChild<ctl::Gitter*>(QStringLiteral("Zubehörtabelle"));
     const long z = anzahl(QStringLiteral("SELECT ID FROM SystemZusammenstellung WHERE SystemID = ?"), {s});
     EXPECT_TRUE(b->isVisible());
-    EXPECT_EQ(b->property("Quelle").toString(), QStringLiteral("Bestandserfassung"));
-    EXPECT_EQ(b->property("zuID").toLongLong(), z);
-    EXPECT_EQ(b->property("Ändernflag").toString(), QStringLiteral("False"));
+    EXPECT_TRUE(f->isEnabled());  // the stock window stays usable
+    EXPECT_EQ(label(b, "Quelle"), QStringLiteral("Bestandserfassung"));
+    EXPECT_EQ(label(b, "zuID"), QString::number(z));
+    EXPECT_EQ(label(b, "Ändernflag"), QStringLiteral("False"));
     EXPECT_TRUE(b->findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
-    EXPECT_EQ(b->label("Label2"), QStringLiteral("Spot"));
-    EXPECT_EQ(b->label("Label7"), QStringLiteral("10.00"));
-    EXPECT_EQ(b->label("Label11"), QStringLiteral("2"));
-    EXPECT_EQ(b->label("Label8"), QStringLiteral("6.50"));  // 3 x 1.50 + 2.00
-    EXPECT_EQ(b->label("Label9"), QStringLiteral("16.50"));
-    EXPECT_EQ(b->label("Label1"), QStringLiteral("Für  2 Stück"));
+    EXPECT_EQ(label(b, "Label2"), QStringLiteral("Spot"));
+    EXPECT_EQ(label(b, "Label7"), QStringLiteral("10.00"));
+    EXPECT_EQ(label(b, "Label11"), QStringLiteral("2"));
+    EXPECT_EQ(label(b, "Label8"), QStringLiteral("6.50"));  // 3 x 1.50 + 2.00
+    EXPECT_EQ(label(b, "Label9"), QStringLiteral("16.50"));
+    EXPECT_EQ(label(b, "Label1"), QStringLiteral("Für  2 Stück"));
     EXPECT_TRUE(b->findChild<QCheckBox*>(QStringLiteral("Check1_0"))->isChecked());
     EXPECT_FALSE(b->findChild<QCheckBox*>(QStringLiteral("Check1_1"))->isChecked());
     EXPECT_FALSE(b->findChild<QCheckBox*>(QStringLiteral("Check1_2"))->isChecked());
-    ASSERT_EQ(b->tabelle->zeilen(), 4);
+    ASSERT_EQ(tabelle->zeilen(), 4);
     QStringList zeile2;
-    for (int c = 0; c < 6; ++c) zeile2 << b->tabelle->text(2, c);
+    for (int c = 0; c < 6; ++c) zeile2 << tabelle->text(2, c);
     EXPECT_EQ(zeile2, (QStringList{QStringLiteral(" 6"), QStringLiteral("Kabel"), QStringLiteral("1.50"),
                                    QStringLiteral("9.00"), QStringLiteral(" ") + QString::number(kabel),
                                    QStringLiteral(" 1")}));
-    EXPECT_EQ(b->tabelle->text(3, 3), QStringLiteral("4.00"));
-    EXPECT_EQ(b->tabelle->text(3, 5), QStringLiteral(" 22"));
+    EXPECT_EQ(tabelle->text(3, 3), QStringLiteral("4.00"));
+    EXPECT_EQ(tabelle->text(3, 5), QStringLiteral(" 22"));
 
-    // Changing the line's count hands over again, as a change.
-    b->tabelle->setzeZeilen(2);
+    // Changing the line's count hands over again, as a change, into the emptied window.
     dialoge->eingabeBeantworten(QStringLiteral("4"), QStringLiteral("Neue Anzahl eingeben"));
     zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Spot")), 1);
-    EXPECT_EQ(b->label("Label1"), QStringLiteral("Für  4 Stück"));
-    EXPECT_EQ(b->property("Ändernflag").toString(), QStringLiteral("True"));
-    EXPECT_EQ(b->tabelle->text(2, 0), QStringLiteral(" 12"));
+    EXPECT_EQ(label(b, "Label1"), QStringLiteral("Für  4 Stück"));
+    EXPECT_EQ(label(b, "Ändernflag"), QStringLiteral("True"));
+    ASSERT_EQ(tabelle->zeilen(), 4);
+    EXPECT_EQ(tabelle->text(2, 0), QStringLiteral(" 12"));
     // An accessory row beyond 16 bits opens nothing and is refused.
     b->hide();
     dialoge->eingabeBeantworten(QStringLiteral("20000"), QStringLiteral("Neue Anzahl eingeben"));

@@ -1,0 +1,2 @@
+// The calculation window's fixture, shared with its own tests.
+#include "../kalkulation/umgebung.cpp"
