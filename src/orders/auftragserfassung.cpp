@@ -197,6 +197,7 @@ void Auftragserfassung::verbinden()
     zeitplanVerbinden();
     linksVerbinden();
     druckfeldVerbinden();
+    ladelisteVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------

@@ -527,6 +527,13 @@ private:
     long gewählterBaustein() const;      // 0: none chosen
     bool bausteinNeuSpeichern();
     void druckfeldSchließen();
+    // --- loading lists of the order and of its master order --------------------
+public:
+    void Ladeliste_Click();
+    void GesamtAuftragDruckeLadeliste_Click();
+
+private:
+    void ladelisteVerbinden();
 };
 
 // Registers the order window, the values the saved queries read from it
