@@ -8,6 +8,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
+#include "platform/settings/einstellungen.h"
 #include "support/druck.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <optional>
 
 namespace auftragstest {
@@ -33,13 +35,15 @@ protected:
     pp::AufzeichnungsZiel papier;
     std::optional<pp::DruckerErsatz> ersatz;
     long nr = 0;
+    long kunde = 0;
+    long saal = 0;
 
     void SetUp() override
     {
         MitAuftragsfenster::SetUp();
         ersatz.emplace(papier);
-        const long kunde = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{"Suchname", "Berg"}, {"gesperrt", "0"}}));
-        const long saal = static_cast<long>(einfügen(QStringLiteral("Säle"), {{"Saalname", "Stadthalle"}, {"gesperrt", "0"}}));
+        kunde = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{"Suchname", "Berg"}, {"gesperrt", "0"}}));
+        saal = static_cast<long>(einfügen(QStringLiteral("Säle"), {{"Saalname", "Stadthalle"}, {"gesperrt", "0"}}));
         nr = auftrag({{"Titel", "Gala"}, {"SaalNr", Wert(saal)}, {"AdressenID", Wert(kunde)},
                       {"Datum", tag(2024, 3, 5, 9)}, {"bisDatum", tag(2024, 3, 7, 18)}});
         stammdaten();
@@ -159,10 +163,23 @@ protected:
         bool erste = true;
         for (Qt::Key t : tasten) {
             QWidget* ziel = erste ? static_cast<QWidget*>(f) : QApplication::activePopupWidget();
-            ASSERT_NE(ziel, nullptr) << "no menu open";
+            ASSERT_NE(ziel, nullptr) << "no menu open before key " << t;
             QTest::keyClick(ziel, t, erste ? Qt::AltModifier : Qt::NoModifier);
             warten();
             erste = false;
+        }
+    }
+    // The same with the menu of the menu bar opened by a click (Alt+G also
+    // names the window's button "&Gesamtauftrag").
+    void menüKlick(QMenu* oben, std::initializer_list<Qt::Key> tasten)
+    {
+        QTest::mouseClick(f->Menüleiste, Qt::LeftButton, {}, f->Menüleiste->actionGeometry(oben->menuAction()).center());
+        warten();
+        for (Qt::Key t : tasten) {
+            QWidget* ziel = QApplication::activePopupWidget();
+            ASSERT_NE(ziel, nullptr) << "no menu open before key " << t;
+            QTest::keyClick(ziel, t);
+            warten();
         }
     }
     // Demand of the order on its first and third day (every kind listed and
@@ -287,6 +304,221 @@ TEST_F(Ladelisten, DreiTageMitSeitenwechselUndSummeJeTag)
     EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1);
     EXPECT_EQ(papier.vorgänge().last().art, Vorgangsart::Dokumentende);
     EXPECT_TRUE(papier.vorgänge(Vorgangsart::Dokumentabbruch).isEmpty());
+}
+
+
+struct Ablehnungsfall {
+    const char* name;
+    const char* sql;      // what makes the list unprintable (empty: the days are no number)
+    const char* meldung;  // the reason; empty: the engine's failure
+};
+
+class LadelistenAblehnung : public Ladelisten, public ::testing::WithParamInterface<Ablehnungsfall> {};
+
+// A list that cannot print says why, after the printer set-up, and nothing
+// of it reaches the printer.
+TEST_P(LadelistenAblehnung, SagtWarumUndDrucktNichts)
+{
+    const Ablehnungsfall& fall = GetParam();
+    versand(nr, 1, 100, 4, 5);
+    versand(nr, 22, 300, 1, 5);
+    if (*fall.sql) db().ausführen(QString::fromUtf8(fall.sql));
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    if (!*fall.sql) f->Tage->clear();
+    dialoge->druckerBeantworten(Druckerwahl{});
+    if (*fall.meldung)
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung) + kNicht);
+    else
+        dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_NO_FATAL_FAILURE(menü({Qt::Key_U, Qt::Key_D, Qt::Key_S, Qt::Key_L}));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 2u);
+    const auto& m = dialoge->angezeigt()[1];
+    EXPECT_EQ(m.titel, QString::fromUtf8("Fehlerwächter"));
+    EXPECT_EQ(m.symbol, platform::dialogs::Symbol::ausruf);
+    if (!*fall.meldung) {
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Die Ladeliste wird nicht gedruckt.\n"))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\n 3078"))) << m.text.toStdString();
+    }
+    EXPECT_TRUE(papier.vorgänge().isEmpty()) << protokoll().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LadelistenAblehnung,
+    ::testing::Values(
+        Ablehnungsfall{"ElfSpalten",
+                       "INSERT INTO Tabellendruck (DruNr, Name, [left], width, Ausrichtung, Zeilenhöhe, FeldID, gesperrt) "
+                       "SELECT 4, Name, [left] + 1, width, Ausrichtung, Zeilenhöhe, FeldID, '0' FROM Tabellendruck "
+                       "WHERE DruNr = 4 AND [left] < 80",
+                       "Für die Ladeliste sind mehr als zehn Spalten eingestellt."},
+        Ablehnungsfall{"KeineSpalte", "DELETE FROM Tabellendruck WHERE DruNr = 4",
+                       "Für die Ladeliste sind keine Spalten eingestellt."},
+        Ablehnungsfall{"KeineSchrift", "DELETE FROM Tabellenformat WHERE DruNr = 4",
+                       "Für die Ladeliste ist keine Schrift eingestellt."},
+        Ablehnungsfall{"OhneBezeichnung",
+                       "UPDATE ArtikelBezeichnungen SET ArtikelBezeichnung = Null WHERE ArtikelBezeichnungID = 100",
+                       "Ein Artikel der Ladeliste hat keine Bezeichnung oder keine Artikelgruppe."},
+        Ablehnungsfall{"AbfrageScheitert", "DROP TABLE ArtikelgruppenEinkauf", ""},
+        Ablehnungsfall{"TageOhneZahl", "", "Die Anzahl der Tage des Auftrags ist keine Zahl."}),
+    [](const ::testing::TestParamInfo<Ablehnungsfall>& info) { return std::string(info.param.name); });
+
+// Without the right the printer set-up is not even shown; a cancel there ends
+// the run before anything is drawn, without a message.
+TEST_F(Ladelisten, OhneRechtUndNachAbbruchNichts)
+{
+    versand(nr, 1, 100, 4, 5);
+    rechte(3);
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    ASSERT_NO_FATAL_FAILURE(menü({Qt::Key_U, Qt::Key_D, Qt::Key_S, Qt::Key_L}));
+    ASSERT_TRUE(dialoge.prüfen());
+
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET AusdruckLadeliste = 1"));
+    dialoge->leeren();
+    dialoge->druckerBeantworten(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(menü({Qt::Key_U, Qt::Key_D, Qt::Key_S, Qt::Key_L}));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The column set as the column editor stores it, read at print time: the
+// columns in ascending left whatever their order in the table, the values by
+// position (a third column shows the weight, the volume has none), the
+// headings, widths, alignments and the font of Tabellenformat.
+TEST_F(Ladelisten, GeaenderterSpaltensatz)
+{
+    versand(nr, 1, 100, 4, 5);
+    versand(nr, 22, 300, 3, 5);
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 4"));
+    for (auto [name, links, breite, ausrichtung] : {std::tuple{"kg", 60, 15, 1}, {"Menge", 10, 10, 2}, {"Bezeichnung", 20, 40, 0}})
+        einfügen(QStringLiteral("Tabellendruck"), {{"DruNr", 4}, {"Name", name}, {"left", links}, {"width", breite},
+                                                  {"Ausrichtung", ausrichtung}, {"Zeilenhöhe", 1.81}, {"FeldID", 0}, {"gesperrt", "0"}});
+    db().ausführen(QStringLiteral("UPDATE Tabellenformat SET Font = 'Times New Roman', Fontsize = 10 WHERE DruNr = 4"));
+    ladelisteDrucken();
+
+    const QStringList t = texte(1);
+    EXPECT_EQ(t.mid(t.indexOf("Datum: 05.03.2024") + 1),
+              (QStringList{"Menge", "Bezeichnung", "kg", "Licht", " 4", "Scheinwerfer", "50.000", "Verbrauch", " 3", "Gaffa",
+                           "0.900", "", "Summe", "50.900", " /   /  /  / ", "Seite  1"}));
+    const QList<QPair<double, double>> spalten{{21, 42}, {42, 126}, {126, 157.5}};
+    EXPECT_EQ(kästen(1, 80), spalten);
+    const Vorgang menge = text(1, "Menge");
+    EXPECT_NEAR((menge.x1 + menge.x2) / 2, 31.5, 1e-9);
+    EXPECT_EQ(std::tuple(menge.schrift.name, menge.schrift.größe, menge.schrift.fett),
+              std::tuple(QString("Times New Roman"), 10.0, false));
+    EXPECT_EQ(text(1, "Scheinwerfer").x1, 43);
+    EXPECT_NEAR(text(1, "50.000").x2, 156.5, 1e-9);
+    EXPECT_EQ(text(1, "Kunde: Berg").schrift.name, QString("Times New Roman"));
+    // The group heading one millimetre under the headings, in the list font.
+    const double h10 = maß("X", "Times New Roman", 10, false).second;
+    EXPECT_EQ(text(1, "Licht").y1, 85.5);
+    EXPECT_EQ(kästen(1, 85.5 + h10), spalten);
+}
+
+
+// The master order of two orders, printed for the shown one's two days: the
+// same article with the same times in both orders one line, with another end
+// a line of its own; no sale, no other order, nothing outside the days; the
+// shown order's vehicles; headings and groups bold, groups in 12 points. A
+// database without the master order's demand query gets it.
+TEST_F(Ladelisten, GesamtauftragZweierAuftraege)
+{
+    const long gesamt = static_cast<long>(einfügen(QString::fromUtf8("Gesamtaufträge"), {{"Gesamtauftrag", QString::fromUtf8("Sommerfest Köln")}}));
+    const long a = auftrag({{"Titel", "Bühne"}, {"SaalNr", Wert(saal)}, {"AdressenID", Wert(kunde)}, {"Gesamtauftrag", Wert(gesamt)},
+                            {"Datum", tag(2024, 3, 5, 9)}, {"bisDatum", tag(2024, 3, 6, 18)}});
+    const long b = auftrag({{"Titel", "Foyer"}, {"Gesamtauftrag", Wert(gesamt)}, {"Datum", tag(2024, 3, 4, 9)},
+                            {"bisDatum", tag(2024, 3, 10, 18)}});
+    versand(a, 1, 100, 2, 5, false, 6);
+    versand(b, 1, 100, 3, 5, true, 6);   // the same times: one line of 5
+    versand(b, 1, 100, 1, 5, false, 7);  // another end: a line of its own
+    versand(a, 22, 300, 3, 5, false, 6); // sale: not listed
+    versand(b, 24, 101, 1, 5);
+    versand(b, 2, 200, 1, 6);
+    versand(b, 7, 400, 1, 6);
+    versand(b, 7, 401, 1, 6);
+    versand(nr, 1, 100, 50, 5);          // an order of no master order
+    versand(b, 1, 101, 9, 8);            // after the shown order's days
+    fahrzeug(a, 7);
+    fahrzeug(b, 8);
+    db().abfrageLöschen(QStringLiteral("Gesamtbedarfsabfrage"));
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(a));
+    ASSERT_EQ(f->GesamtNr->text(), QString::number(gesamt));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(menüKlick(f->Gesamtauftrag, {Qt::Key_D, Qt::Key_L}));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(db().abfrageExistiert(QStringLiteral("Gesamtbedarfsabfrage")));
+
+    const QStringList t1 = texte(1);
+    EXPECT_EQ(t1.mid(0, 9), (QStringList{QString::fromUtf8("Ladeliste für Sommerfest Köln"), "", "",
+                                         "Veranstaltungsort: Stadthalle", "Kunde: Berg", "Datum: 05.03.2024",
+                                         "Fahrzeug:  ", "K-VB 100", "Anzahl"}));
+    const qsizetype licht = t1.indexOf("Licht");
+    ASSERT_EQ(licht, 14);
+    const QStringList fünf = zeile(" 5", "Scheinwerfer", "62.500", "0.200");
+    const QStringList eins = zeile(" 1", "Scheinwerfer", "12.500", "0.040");
+    const QStringList zeilen = t1.mid(licht + 1, 12);
+    EXPECT_TRUE(zeilen == fünf + eins || zeilen == eins + fünf) << zeilen.join('|').toStdString();
+    EXPECT_EQ(t1.mid(licht + 13), zeile("", "Summe", "75.000", "0.240"));
+    const Vorgang kopf = text(1, "Anzahl");
+    EXPECT_EQ(std::tuple(kopf.schrift.größe, kopf.schrift.fett), std::tuple(8.0, true));
+    const Vorgang gruppe = text(1, "Licht");
+    EXPECT_EQ(std::tuple(gruppe.x1, gruppe.y1, gruppe.schrift.größe, gruppe.schrift.fett), std::tuple(21.0, 85.5, 12.0, true));
+    const double h12 = maß("X", "Arial", 12, true).second;
+    EXPECT_EQ(kästen(1, 85.5 + h12).size(), 6);
+    EXPECT_EQ(std::tuple(text(1, "Scheinwerfer").schrift.größe, text(1, "Scheinwerfer").schrift.fett), std::tuple(8.0, false));
+
+    const QStringList t2 = texte(2);
+    EXPECT_EQ(t2.first(), QString::fromUtf8("Zuladung für Sommerfest Köln"));
+    EXPECT_TRUE(t2.contains("Datum: 06.03.2024"));
+    EXPECT_EQ(t2.mid(t2.indexOf(QString::fromUtf8("zurück")) + 1),
+              (QStringList{"Licht"} + zeile(" 1", "Traverse 3m", "20.000", "0.300")
+               + zeile(" 1", "Traverse 3m (angemietet)", "20.000", "0.300") + QStringList{"Podeste"}
+               + zeile(" 1", "Podest 2x1 (angemietet)", "30.000", "0.500") + zeile("", "Summe", "70.000", "1.100")
+               + QStringList{" /   /  /  / ", "Seite  2"}));
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::NeueSeite).size(), 1);
+}
+
+// An order of no master order: "&Drucke" stays disabled, and the entry does
+// nothing, not even the rights check.
+TEST_F(Ladelisten, OhneGesamtauftragNichts)
+{
+    versand(nr, 1, 100, 4, 5);
+    rechte(3);
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    ASSERT_EQ(f->GesamtNr->text(), QStringLiteral("0"));
+    ASSERT_NO_FATAL_FAILURE(menüKlick(f->Gesamtauftrag, {}));
+    EXPECT_FALSE(f->GesamtAuftragDrucke->menuAction()->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    warten();
+    f->GesamtAuftragDruckeLadeliste->trigger();
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+}
+
+// The three days' list as a PDF file of three pages (VORBIX_TEST_PDF keeps a copy to look at).
+TEST_F(Ladelisten, AlsPdf)
+{
+    dreiTage();
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Anrede"), QStringLiteral("Bühnenverleih Berg"));
+    const QString datei = pfad(QStringLiteral("Ladeliste.pdf"));
+    pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
+    ersatz.reset();
+    ersatz.emplace(pdf);
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    Druckerwahl wahl;
+    wahl.pdfDatei = datei;
+    dialoge->druckerBeantworten(wahl);
+    aktion("Ladeliste")->trigger();
+    warten();
+    ersatz.reset();
+    EXPECT_TRUE(testumgebung::istPdf(datei));
+    EXPECT_EQ(testumgebung::pdfSeiten(datei), 3);
+    if (const QByteArray behalten = qgetenv("VORBIX_TEST_PDF"); !behalten.isEmpty())
+        QFile::copy(datei, QString::fromLocal8Bit(behalten));
 }
 
 } // namespace
