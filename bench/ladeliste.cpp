@@ -15,8 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,12 +60,7 @@ int main(int argc, char* argv[])
             ms.push_back(uhr.nsecsElapsed() / 1e6);
         }
         const QStringList dateien = pdf.pdfDateien();
-        const int seiten = [&] {
-            QFile f(dateien.isEmpty() ? QString() : dateien.last());
-            if (!f.open(QIODevice::ReadOnly)) return -1;
-            const QByteArray inhalt = f.readAll();
-            return int(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"));
-        }();
+        const int seiten = bench::pdfSeiten(dateien.isEmpty() ? QString() : dateien.last());
         erreicht = bench::ergebnisAusgeben("Ladeliste, Auftrag mit 100 Positionen, als PDF", bench::median(ms), 300,
                                            QStringLiteral("Auftrag %1, %2 Tage, %3 Ladelistenzeilen, %4 Dateien, %5 Seiten")
                                                .arg(nr)
