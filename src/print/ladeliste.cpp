@@ -14,7 +14,6 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "schema/abfragen.h"
-#include "schema/schema.h"
 
 #include <QApplication>
 #include <QList>
