@@ -24,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace print {
 
@@ -348,9 +349,10 @@ private:
             zellen_[1] = z->bezeichnung;
             zellen_[2] = mengenzelle(z->gewicht, z->bedarf);
             zellen_[3] = mengenzelle(z->volumen, z->bedarf);
-            // The sums add what the cells show.
-            gewicht_ += data::GetZahlwert(zellen_[2]);
-            volumen_ += data::GetZahlwert(zellen_[3]);
+            // The sums add what the cells show, read from copies: the reader
+            // writes a comma it meets back as a point.
+            gewicht_ += data::GetZahlwert(std::as_const(zellen_[2]));
+            volumen_ += data::GetZahlwert(std::as_const(zellen_[3]));
             listenschrift(false);
             p_.setzeFett(false);
             zeile();

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLocale>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <optional>
 
 namespace auftragstest {
@@ -519,6 +521,25 @@ TEST_F(Ladelisten, AlsPdf)
     EXPECT_EQ(testumgebung::pdfSeiten(datei), 3);
     if (const QByteArray behalten = qgetenv("VORBIX_TEST_PDF"); !behalten.isEmpty())
         QFile::copy(datei, QString::fromLocal8Bit(behalten));
+}
+
+
+// With the comma as decimal separator the cells and the sums show it, and
+// the sums still add what the cells show.
+TEST_F(Ladelisten, DezimalkommaInZeilenUndSumme)
+{
+    versand(nr, 1, 100, 1, 5);
+    versand(nr, 1, 101, 2, 5);
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto zurück = qScopeGuard([&] { QLocale::setDefault(vorher); });
+    ladelisteDrucken();
+    const QStringList t = texte(1);
+    EXPECT_EQ(t.mid(t.indexOf("Kabel")),
+              (QStringList{"Kabel"} + zeile(" 2", "Kabel 10m", "2,500", "0,004") + QStringList{"Licht"}
+               + zeile(" 1", "Scheinwerfer", "12,500", "0,040") + zeile("", "Summe", "15,000", "0,044")
+               + QStringList{" /   /  /  / ", "Seite  1"}));
 }
 
 } // namespace
