@@ -542,5 +542,32 @@ TEST_F(Ladelisten, DezimalkommaInZeilenUndSumme)
                + QStringList{" /   /  /  / ", "Seite  1"}));
 }
 
+
+// Ten columns print, bound by position, the ones past the fourth as empty
+// framed cells; after a page change
+// within a day the rows keep the list size in the footer's font, Arial, until
+// the next day's list sets the list font again.
+TEST_F(Ladelisten, ZehnSpaltenUndSchriftNachSeitenwechsel)
+{
+    dreiTage();
+    db().ausführen(QStringLiteral("INSERT INTO Tabellendruck (DruNr, Name, [left], width, Ausrichtung, Zeilenhöhe, FeldID, gesperrt) "
+                                  "SELECT 4, 'x', [left] + 1, 1, 0, Zeilenhöhe, FeldID, '0' FROM Tabellendruck "
+                                  "WHERE DruNr = 4 AND [left] < 70"));
+    db().ausführen(QStringLiteral("UPDATE Tabellenformat SET Font = 'Times New Roman' WHERE DruNr = 4"));
+    ASSERT_NO_FATAL_FAILURE(öffnenMit(nr));
+    ladelisteDrucken();
+    EXPECT_EQ(kästen(1, 80).size(), 10);
+    const QStringList t3 = texte(3);
+    ASSERT_GE(t3.size(), 10);
+    // By position: the narrow columns at 11 % and 18 % take the designation and the weight.
+    EXPECT_EQ(t3.mid(0, 10), (QStringList{"", QString::fromUtf8("Übertrag"), "36.600", "0.362", " ", " ", " ", " ", " ", " "}));
+    for (const char* zeile : {"Zubehör 01", "Zubehör 36"})
+        EXPECT_EQ(text(2, QString::fromUtf8(zeile)).schrift.name, QStringLiteral("Times New Roman")) << zeile;
+    for (const char* zeile : {"Übertrag", "Zubehör 37", "Summe"}) {
+        const Vorgang v = text(3, QString::fromUtf8(zeile));
+        EXPECT_EQ(std::pair(v.schrift.name, v.schrift.größe), std::pair(QStringLiteral("Arial"), 8.0)) << zeile;
+    }
+}
+
 } // namespace
 } // namespace auftragstest
