@@ -98,12 +98,7 @@ int main(int argc, char* argv[])
             ms.push_back(uhr.nsecsElapsed() / 1e6);
         }
         const QStringList dateien = pdf.pdfDateien();
-        const int seiten = [&] {
-            QFile f(dateien.isEmpty() ? QString() : dateien.last());
-            if (!f.open(QIODevice::ReadOnly)) return -1;
-            const QByteArray inhalt = f.readAll();
-            return int(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"));
-        }();
+        const int seiten = bench::pdfSeiten(dateien.isEmpty() ? QString() : dateien.last());
         erreicht = bench::ergebnisAusgeben("Standardrechnung, 500 Positionen, als PDF", bench::median(ms), 1000,
                                            QStringLiteral("Auftrag %1, %2 Dateien, %3 Seiten, %4 kB")
                                                .arg(auftrag.AuftragNr)

@@ -1,5 +1,7 @@
 #include "messung.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,6 +20,14 @@ bool ergebnisAusgeben(const char* was, double ms, double ziel, const QString& zu
                 zusatz.isEmpty() ? "" : qPrintable(QStringLiteral("  (") + zusatz + QLatin1Char(')')));
     std::fflush(stdout);
     return gut;
+}
+
+int pdfSeiten(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray inhalt = f.readAll();
+    return int(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"));
 }
 
 } // namespace bench

@@ -12,4 +12,7 @@ double median(std::vector<double> ms);
 // gives whether the goal was met.
 bool ergebnisAusgeben(const char* was, double ms, double ziel, const QString& zusatz = QString());
 
+// The pages of a PDF file; -1 when it cannot be read.
+int pdfSeiten(const QString& datei);
+
 } // namespace bench

@@ -199,6 +199,7 @@ void Auftragserfassung::verbinden()
     zeitplanVerbinden();
     linksVerbinden();
     druckfeldVerbinden();
+    ladelisteVerbinden();
 }
 
 // --- small helpers -------------------------------------------------------------

@@ -545,6 +545,14 @@ private:
     void bestellungAufbauen();
     void bestellungVerbinden();
     void bestellungDrucken(const QString& zusatztext);
+
+    // --- loading lists of the order and of its master order --------------------
+public:
+    void Ladeliste_Click();
+    void GesamtAuftragDruckeLadeliste_Click();
+
+private:
+    void ladelisteVerbinden();
 };
 
 // Registers the order window, the values the saved queries read from it

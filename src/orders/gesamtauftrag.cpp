@@ -85,7 +85,6 @@ void Auftragserfassung::gesamtauftragVerbinden()
     connect(Command20, &QPushButton::clicked, this, &A::Command20_Click);
     connect(List4, &QListWidget::itemDoubleClicked, this, &A::List4_DblClick);
     connect(Command19, &QPushButton::clicked, this, &A::Command19_Click);
-    // "&Drucke" > "&Ladeliste" prints once the loading list of a master order exists.
 }
 
 void Auftragserfassung::gesamtanzeige(long gesamtID)

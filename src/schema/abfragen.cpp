@@ -9,12 +9,15 @@ using platform::db::DbFehler;
 
 namespace {
 
+// The window's numbers are compared as numbers ("+ 0"): a function's result
+// may be text for the dialect, which would compare it under the text
+// collation and so pass over the index of the id column.
 QString auftragsbedarfSql()
 {
     return QStringLiteral(
         "SELECT Sum(Ladeliste.Anzahl) AS Bedarf, Ladeliste.AuftragID, Ladeliste.HerkunftID, "
         "Ladeliste.ArtikelID, Ladeliste.vonDatum, Ladeliste.bisDatum FROM Ladeliste "
-        "WHERE Ladeliste.AuftragID = AktuelleAuftragNr() "
+        "WHERE Ladeliste.AuftragID = AktuelleAuftragNr() + 0 "
         "GROUP BY Ladeliste.AuftragID, Ladeliste.HerkunftID, Ladeliste.ArtikelID, "
         "Ladeliste.vonDatum, Ladeliste.bisDatum "
         "ORDER BY Ladeliste.HerkunftID, Ladeliste.ArtikelID;");
@@ -26,7 +29,7 @@ QString gesamtbedarfSql()
         "SELECT Sum(Ladeliste.Anzahl) AS Bedarf, Ladeliste.HerkunftID, Ladeliste.ArtikelID, "
         "Ladeliste.vonDatum, Ladeliste.bisDatum "
         "FROM Verleihaufträge INNER JOIN Ladeliste ON Verleihaufträge.AuftragNr = Ladeliste.AuftragID "
-        "WHERE Verleihaufträge.Gesamtauftrag = AktuelleGesamtNr() "
+        "WHERE Verleihaufträge.Gesamtauftrag = AktuelleGesamtNr() + 0 "
         "GROUP BY Ladeliste.HerkunftID, Ladeliste.ArtikelID, Ladeliste.vonDatum, Ladeliste.bisDatum "
         "ORDER BY Ladeliste.HerkunftID, Ladeliste.ArtikelID;");
 }

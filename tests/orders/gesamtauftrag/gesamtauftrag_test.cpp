@@ -96,9 +96,11 @@ TEST_F(Gesamtauftrag, AnlegenHinzufügenUmbenennenUndLösen)
     EXPECT_TRUE(f->Auftraglösen->isEnabled());
     EXPECT_TRUE(f->GesamtauftragÄndern->isEnabled());
     EXPECT_TRUE(druckeFrei());
-    // The loading list of a master order does not print yet.
+    // The loading list of the master order begins with the printer set-up (cancelled here).
+    dialoge->druckerBeantworten(std::nullopt);
     f->GesamtAuftragDruckeLadeliste->trigger();
     warten();
+    ASSERT_TRUE(dialoge.prüfen());
 
     // Only the letter case changes: the master order does not meet its own name.
     f->GesamtauftragÄndern->trigger();
