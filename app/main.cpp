@@ -3,6 +3,7 @@
 #include "platform/controls/anwendungsschrift.h"
 
 #include "platform/controls/anwendung.h"
+#include "platform/dialogs/dialoge.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
     platform::controls::anwendungsschriftSetzen();
+    // Shortcut names in menus (Strg, Umschalt) read Qt's own texts: German from
+    // the first window on, not only once a dialog has been shown.
+    platform::dialogs::qtTexteDeutschLaden();
     app::fensterRegistrieren();
     if (app::Main() == app::Start::Beenden) return 0;
     return anwendung.exec();
