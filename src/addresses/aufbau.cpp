@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace addresses {
 
@@ -107,12 +106,7 @@ void Adressenerfassung::aufbauen()
     menüsAufbauen();
 
     // The controls stand on a surface below the menu bar.
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     AdrNr = neu<ctl::Beschriftung>(fläche, QStringLiteral("AdrNr"), 7200, 120, 1000, 255);
     AdrNr->hide();

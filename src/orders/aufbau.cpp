@@ -3,6 +3,7 @@
 // the inline panels are hidden at start.
 #include "orders/auftragserfassung.h"
 
+#include "platform/controls/bausteine.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -22,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace orders {
 
@@ -179,12 +180,7 @@ void Auftragserfassung::aufbauen()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     menüsAufbauen();
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
     fläche->setStyleSheet(QStringLiteral("QLineEdit, QPlainTextEdit, QComboBox { background: #FFFFC0; }"));
     fläche->setAutoFillBackground(true);
     QPalette p = fläche->palette();
@@ -391,7 +387,7 @@ void Auftragserfassung::aufbauen()
 
     // --- status bar and clock -------------------------------------------------
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, this);
-    anordnung->addWidget(StatusBar1);
+    layout()->addWidget(StatusBar1);
     const double breiten[5] = {4905, 1440, 4905, 1440, 4905};
     for (int i = 0; i < 5; ++i) StatusBar1->setzeBreite(i + 1, breiten[i]);
     Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);

@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <array>
 #include <cmath>
@@ -168,12 +167,7 @@ void Auftragsübersicht::aufbauen()
     for (int i = 0; i < 12; ++i)
         Monatseintrag[i] = ctl::menüeintrag(Monat, QStringLiteral("Monatseintrag_%1").arg(i), QString::fromUtf8(kMenütexte[i]));
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Line1 = ctl::benannt<ctl::Linie>(QStringLiteral("Line1"), fläche);
     Line1->setzeEndpunkte(0, 10, 20000, 0);

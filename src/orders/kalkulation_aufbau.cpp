@@ -15,13 +15,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace orders {
 
@@ -132,12 +132,7 @@ void Kalkulation::aufbauen()
     setWindowTitle(QStringLiteral("Kalkulation"));
     menüsAufbauen();
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Herkunft = ctl::benannt<QLabel>(QStringLiteral("Herkunft"), fläche);
     Herkunft->hide();
@@ -349,7 +344,7 @@ void Kalkulation::aufbauen()
 
     // --- status bar and clock ---------------------------------------------------
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
-    anordnung->addWidget(StatusBar1);
+    layout()->addWidget(StatusBar1);
     const double breiten[4] = {3000, 3000, 4500, 3000};
     for (int i = 0; i < 4; ++i) StatusBar1->setzeBreite(i + 1, breiten[i]);
     Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);

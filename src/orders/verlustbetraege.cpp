@@ -22,12 +22,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace orders {
 
@@ -93,12 +93,7 @@ void Verlustbeträge::aufbauen()
     kopierenvonAuftrag = ctl::menüeintrag(mnuBeträge, QStringLiteral("kopierenvonAuftrag"), QStringLiteral("aus &Auftrag"));
     mnuvonEinkauf = ctl::menüeintrag(mnuBeträge, QStringLiteral("mnuvonEinkauf"), QStringLiteral("aus &Einkauf"));
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Verlustbeträge einsehen und ändern"), 120, 120,
                          8400, 13800);
@@ -134,7 +129,7 @@ void Verlustbeträge::aufbauen()
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 2, this);
     StatusBar1->setzeBreite(1, 6000);
-    anordnung->addWidget(StatusBar1);
+    layout()->addWidget(StatusBar1);
 
     setzeTastenvorschau(true);
 

@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace orders {
@@ -72,12 +71,7 @@ void ZubehörBuchen::aufbauen()
     HinzufügenArtikel = ctl::menüeintrag(Hinzufügen, QStringLiteral("HinzufügenArtikel"), QStringLiteral("&Artikel"),
                                          QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Quelle = versteckt(fläche, QStringLiteral("Quelle"));
     zuID = versteckt(fläche, QStringLiteral("zuID"));

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -440,12 +439,7 @@ void Bestandserfassung::aufbauen()
     setWindowTitle(QStringLiteral("Bestandserfassung"));
     menüsAufbauen();
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     artikelpanelAufbauen(fläche);
     kombipanelAufbauen(fläche);

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -56,11 +55,7 @@ Bestandsanalyse::Bestandsanalyse() : Fenster(QStringLiteral("Bestandsanalyse"))
     Menüleiste->addMenu(Datei);
     DateiSchließen =
         ctl::menüeintrag(Datei, QStringLiteral("DateiSchließen"), QStringLiteral("&Schließen"), QKeySequence(Qt::Key_F4));
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Artikel"), 120, 120, 15000, 1080);
     grauGelb(Frame1);

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -25,7 +26,6 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -81,14 +81,9 @@ Materialfluss::Materialfluss() : Fenster(QStringLiteral("Materialfluss"))
                        mnuEinschließen})
         a->setEnabled(false);
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
     StatusBar1 = ctl::benannt<QStatusBar>(QStringLiteral("StatusBar1"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche, 1);
-    anordnung->addWidget(StatusBar1);
+    auto* fläche = ctl::fläche(this, Menüleiste);
+    layout()->addWidget(StatusBar1);
 
     // Stations
     Frame16 = ctl::rahmen(fläche, QStringLiteral("Frame16"), QStringLiteral("Materialstationen bearbeiten"), 120, 120,

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -125,11 +124,7 @@ Preise::Preise() : Fenster(QStringLiteral("Preise"))
         ctl::menüeintrag(Datei, QStringLiteral("DateiBestandserfassung"), QStringLiteral("zur &Bestandserfassung"));
     DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("zur &Schaltzentrale"),
                                            QKeySequence(Qt::Key_F4));
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     Label1 = ctl::neu<QLabel>(fläche, QStringLiteral("Label1"), 120, 120, 6000, 495);
     Label1->setText(QStringLiteral("Wählen Sie die Artikel, die in der Preiliste aufgenommen werden sollen!"));

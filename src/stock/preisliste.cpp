@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -67,12 +66,7 @@ Preisliste::Preisliste() : Fenster(kName)
     Preis = ctl::hauptmenü(Menüleiste, QStringLiteral("Preis"), QStringLiteral("&Preis"));
     PreisNeu = ctl::menüeintrag(Preis, QStringLiteral("PreisNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     ctl::beschriftung(fläche, QStringLiteral("Preise"), 240, 120, 2000);
     Grid1 = ctl::neu<ctl::Gitter>(fläche, QStringLiteral("Grid1"), 240, 400, 6900, 5400);

@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -68,12 +67,7 @@ Zolldaten::Zolldaten() : Fenster(QStringLiteral("Zolldaten"))
     LagerorteÄndern->setEnabled(false);
     LagerorteLöschen->setEnabled(false);
 
-    auto* fläche = ctl::benannt<QWidget>(QStringLiteral("Fläche"), this);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setSpacing(0);
-    anordnung->setMenuBar(Menüleiste);
-    anordnung->addWidget(fläche);
+    auto* fläche = ctl::fläche(this, Menüleiste);
 
     static const char* beschriftungen[8] = {"Ursprungsland", "Zolltarif (HF)", "Zolltarif (NCM)", "EAN-Code",
                                             "Gewicht brutto", "Artikelbezeichnung", "Rechnngstext", "Beschreibung"};

@@ -1,14 +1,19 @@
 #include "oberflaeche.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -123,6 +128,25 @@ Durchsicht durchsicht(QWidget* fenster, QWidget* rahmen)
     d.punkte = signalpunkte(fenster, bereich);
     for (auto& [l, p] : gefärbt) l->setPalette(p);
     return d;
+}
+
+bool menüeintragKlicken(QMenuBar* leiste, QMenu* menü, QAction* eintrag)
+{
+    const auto warten = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    if (!menü->menuAction()->isEnabled()) return false;
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
+    warten();
+    if (!menü->isVisible() || !eintrag->isEnabled()) {
+        menü->hide();
+        warten();
+        return false;
+    }
+    QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(eintrag).center());
+    warten();
+    return true;
 }
 
 } // namespace testumgebung

@@ -4,6 +4,9 @@
 #include <QString>
 #include <string>
 
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace testumgebung {
@@ -31,5 +34,10 @@ struct Durchsicht {
 // the window's image and counts those that show inside the frame. The labels
 // get their colours back afterwards.
 Durchsicht durchsicht(QWidget* fenster, QWidget* rahmen);
+
+// Opens the menu of the bar with a click and clicks its entry, as the user
+// does; false (and the menu closed again) when the menu or the entry is
+// unavailable.
+bool menüeintragKlicken(QMenuBar* leiste, QMenu* menü, QAction* eintrag);
 
 } // namespace testumgebung

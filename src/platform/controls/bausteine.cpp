@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace platform::controls {
 
@@ -47,6 +48,17 @@ QMenu* untermenü(QMenu* menü, const QString& name, const QString& text)
     QMenu* m = benannt<QMenu>(name, text, menü);
     menü->addMenu(m);
     return m;
+}
+
+QWidget* fläche(QWidget* fenster, QMenuBar* leiste)
+{
+    auto* f = benannt<QWidget>(QStringLiteral("Fläche"), fenster);
+    auto* anordnung = new QVBoxLayout(fenster);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(leiste);
+    anordnung->addWidget(f, 1);
+    return f;
 }
 
 } // namespace platform::controls

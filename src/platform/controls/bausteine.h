@@ -1,6 +1,7 @@
 #pragma once
 // Controls that the windows build alike, each through the control factory:
-// a command button, a frame with its caption, a menu entry and a submenu.
+// a command button, a frame with its caption, a menu entry and a submenu,
+// and the surface of a window below its menu bar.
 #include <QKeySequence>
 #include <QString>
 
@@ -26,5 +27,10 @@ QAction* menüeintrag(QMenu* menü, const QString& name, const QString& text, co
 QMenu* hauptmenü(QMenuBar* leiste, const QString& name, const QString& text);
 // A submenu at the end of the menu.
 QMenu* untermenü(QMenu* menü, const QString& name, const QString& text);
+
+// The surface "Fläche" of a window with a menu bar: the window's layout holds
+// the bar on top and the surface over all the rest, without margins or
+// spacing; a status bar added to fenster->layout() afterwards lies below it.
+QWidget* fläche(QWidget* fenster, QMenuBar* leiste);
 
 } // namespace platform::controls

@@ -9,6 +9,7 @@
 #include "fensterumgebung/fensterdatenbank.h"
 #include "platform/controls/fenster.h"
 #include "support/datenbank.h"
+#include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -81,17 +82,7 @@ protected:
     // Opens the menu of the bar and clicks its entry; false when either is disabled.
     static bool menü(QMenuBar* leiste, QMenu* menü, QAction* eintrag)
     {
-        if (!menü->menuAction()->isEnabled()) return false;
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
-        warten();
-        if (!menü->isVisible() || !eintrag->isEnabled()) {
-            menü->hide();
-            warten();
-            return false;
-        }
-        QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(eintrag).center());
-        warten();
-        return true;
+        return testumgebung::menüeintragKlicken(leiste, menü, eintrag);
     }
     static void klick(QWidget* w)
     {

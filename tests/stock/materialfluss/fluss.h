@@ -7,6 +7,7 @@
 
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
+#include "support/oberflaeche.h"
 #include "support/roh.h"
 
 #include <QAction>
@@ -40,18 +41,7 @@ protected:
     // when the menu or the entry is unavailable.
     bool mmenü(QMenu* menü, QAction* eintrag)
     {
-        QMenuBar* leiste = m->Menüleiste;
-        if (!menü->menuAction()->isEnabled()) return false;
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
-        warten();
-        if (!menü->isVisible() || !eintrag->isEnabled()) {
-            menü->hide();
-            warten();
-            return false;
-        }
-        QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(eintrag).center());
-        warten();
-        return true;
+        return testumgebung::menüeintragKlicken(m->Menüleiste, menü, eintrag);
     }
 
     long station(const QString& name, int reihenfolge, bool optional = false, bool gelöscht = false)
