@@ -3,17 +3,21 @@
 // read back, the question on every way out, and saves that write nothing.
 #include "../druckeinstell/umgebung.h"
 
+#include "print/ladeliste.h"
 #include "print/tabelle_editieren.h"
 
 #include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "support/oberflaeche.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace druckeinstelltest {
 namespace {
@@ -203,6 +207,58 @@ TEST_F(Spalteneditor, AenderungenGespeichertUndWiederGelesen)
     EXPECT_EQ(t->Combo1->currentText(), QStringLiteral("Courier New"));
     EXPECT_EQ(t->Text1->text(), QStringLiteral("12"));
     EXPECT_FALSE(t->geändert());
+}
+
+// What the editor saves is what the loading list prints: the new heading, the
+// wider article column pushing the others right, the new font size.
+TEST_F(Spalteneditor, GespeicherteSpaltenDruckenDieLadeliste)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    zelleKlicken(5);
+    t->Text2->selectAll();
+    tippen(t->Text2, QStringLiteral("geladen"));
+    ziehen(rand(2), rand(2) + QPoint(20, 0));
+    ASSERT_EQ(t->Grid1->spaltenbreite(2), 3150);
+    t->Text1->selectAll();
+    tippen(t->Text1, QStringLiteral("10"));
+    taste(t->Text1, Qt::Key_Return);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen Speichern"));
+    ASSERT_TRUE(menü(t->Menüleiste, t->Datei, t->DateiAuftragserfassung));
+    ASSERT_FALSE(ctl::istGeladen(QStringLiteral("TabelleEditieren")));
+
+    einfügen("Artikelgruppen", {{"ArtikelgruppenID", 11}, {"Artikelgruppe", "Licht"}});
+    einfügen("ArtikelBezeichnungen", {{"ArtikelBezeichnungID", 100}, {"ArtikelBezeichnung", "Scheinwerfer"},
+                                      {"ArtikelgruppenID", 11}, {"Gewicht", 12.5}, {"Volumen", 0.04}});
+    einfügen("Ladeliste", {{"DetaillID", 1}, {"AuftragID", 500}, {"HerkunftID", 1}, {"ArtikelID", 100}, {"Anzahl", 4},
+                           {"vonDatum", QDateTime(QDate(2024, 3, 5), QTime(8, 0))},
+                           {"bisDatum", QDateTime(QDate(2024, 3, 5), QTime(18, 0))},
+                           {"abgesagt", false}, {"Ausgegeben", false}});
+    platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [] { return Wert(500LL); });
+    const auto zurück = qScopeGuard([] { platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [] { return Wert(); }); });
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+    print::LadelisteDrucken({.AuftragNr = 500, .von = QDate(2024, 3, 5), .Tage = QStringLiteral("1"),
+                             .VTitel = QStringLiteral("Gala"), .Saalname = QStringLiteral("Stadthalle"),
+                             .Suchname = QStringLiteral("Berg")});
+    ASSERT_TRUE(dialoge.prüfen());
+
+    QStringList texte;
+    QMap<QString, pp::Vorgang> zuText;
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text)) {
+        texte << v.text;
+        zuText.insert(v.text, v);
+    }
+    const qsizetype kopf = texte.indexOf(QStringLiteral("Anzahl"));
+    ASSERT_GE(kopf, 0) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texte.mid(kopf, 9), (QStringList{"Anzahl", "Artikel", "Gewicht", "Volumen", "geladen", "zurück", "Licht", " 4",
+                                               "Scheinwerfer"}));
+    // Millimetres from the twips of the grid: 862 + 603 before the article
+    // column, 3150 for it, 862 for the weight.
+    const double artikel = (862 + 603) / 45.36;
+    const double gewicht = artikel + 3150 / 45.36;
+    EXPECT_NEAR(zuText.value(QStringLiteral("Scheinwerfer")).x1, artikel + 1, 0.01);
+    EXPECT_NEAR(zuText.value(QStringLiteral("50.000")).x2, gewicht + 862 / 45.36 - 1, 0.01);
+    EXPECT_EQ(zuText.value(QStringLiteral("geladen")).schrift.größe, 10.0);
+    EXPECT_EQ(zuText.value(QStringLiteral("Scheinwerfer")).schrift.name, QStringLiteral("Arial"));
 }
 
 // Cancel keeps the editor open with its changes, and the close box asks too;
