@@ -39,19 +39,6 @@ using platform::db::Wert;
 
 bool verfehlt = false;
 
-// Runs the step `läufe` times and gives the median in milliseconds.
-template <class Schritt>
-double messen(int läufe, Schritt&& schritt)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < läufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt(i);
-        ms.push_back(uhr.nsecsElapsed() / 1e6);
-    }
-    return bench::median(std::move(ms));
-}
 
 void ausgeben(const char* was, double ms, double ziel, const QString& zusatz = QString())
 {
@@ -84,7 +71,7 @@ bool datenMessen(const QString& ordner)
     platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [auftrag] { return Wert(auftrag); });
     data::setzeAuftragsfenster({});
     QString befund;
-    const double prüfung = messen(21, [&](int) { befund = data::VerfügbarkeitPrüfen(); });
+    const double prüfung = bench::messen(21, [&](int) { befund = data::VerfügbarkeitPrüfen(); });
     const int zeilen = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ?"), {auftrag}).alsInt();
     ausgeben("Verfügbarkeitsprüfung, Auftrag mit 100 Positionen", prüfung, 50,
              QStringLiteral("Auftrag %1, %2 Ladelistenzeilen, \"%3\"").arg(auftrag).arg(zeilen).arg(befund));
@@ -96,13 +83,13 @@ bool datenMessen(const QString& ordner)
                       {auftrag / 2, auftrag / 2 + 100})
             .alsGanzzahl());
     platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [alt] { return Wert(alt); });
-    const double altPrüfung = messen(21, [&](int) { befund = data::VerfügbarkeitPrüfen(); });
+    const double altPrüfung = bench::messen(21, [&](int) { befund = data::VerfügbarkeitPrüfen(); });
     std::printf("%-52s Median %9.3f ms   (Auftrag %d, %d Positionen, \"%s\")\n", "  dieselbe für einen Auftrag von vor fünf Jahren",
                 altPrüfung, alt,
                 db.einzelwert(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE AuftragID = ?"), {alt}).alsInt(),
                 qPrintable(befund));
 
-    const double aufbau = messen(21, [](int) { data::BestandstabelleAufbauen(); });
+    const double aufbau = bench::messen(21, [](int) { data::BestandstabelleAufbauen(); });
     ausgeben("BestandstabelleAufbauen", aufbau, 200,
              QStringLiteral("%1 Bestandszeilen").arg(anzahl(db, "Bestand")));
 
@@ -116,7 +103,7 @@ bool datenMessen(const QString& ordner)
                            nr);
     }
     int falsch = 0;
-    const double scan = messen(static_cast<int>(scans.size()), [&](int i) {
+    const double scan = bench::messen(static_cast<int>(scans.size()), [&](int i) {
         const auto& [code, nr] = scans[static_cast<std::size_t>(i)];
         if (data::GetInventarNrausBarcode(code) != nr) ++falsch;
     });
@@ -138,7 +125,7 @@ bool datenMessen(const QString& ordner)
             ++i;
         }
     rs.schließen();
-    const double menge = messen(static_cast<int>(artikel.size()), [&](int i) {
+    const double menge = bench::messen(static_cast<int>(artikel.size()), [&](int i) {
         const std::int32_t a = artikel[static_cast<std::size_t>(i)];
         data::GetBestandsmenge(a, 1, 0);
         data::GetMengeAußerHaus(a, 1, 0);
@@ -148,7 +135,7 @@ bool datenMessen(const QString& ordner)
         static_cast<std::int32_t>(db.einzelwert(QStringLiteral("SELECT TOP 1 ArtikelID FROM Kommissionen WHERE HerkunftID = 1 "
                                                                "GROUP BY ArtikelID ORDER BY Count(*) DESC"))
                                       .alsGanzzahl());
-    const double meistMenge = messen(201, [&](int) {
+    const double meistMenge = bench::messen(201, [&](int) {
         data::GetBestandsmenge(meist, 1, 0);
         data::GetMengeAußerHaus(meist, 1, 0);
     });
@@ -164,7 +151,7 @@ bool datenMessen(const QString& ordner)
     fenster.resize(400, 600);
     fenster.show();
     QApplication::processEvents();
-    const double füllen = messen(21, [&](int) {
+    const double füllen = bench::messen(21, [&](int) {
         data::ListeFüllen(liste, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     });

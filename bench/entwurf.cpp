@@ -18,13 +18,11 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -86,18 +84,6 @@ std::int32_t auftragAnlegen(Verbindung& db)
     return nr;
 }
 
-double messen(const std::function<void()>& lauf, int läufe)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < läufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        lauf();
-        ms.push_back(uhr.nsecsElapsed() / 1e6);
-    }
-    return bench::median(ms);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,18 +113,14 @@ int main(int argc, char* argv[])
         platform::print::DruckerZiel pdf(platform::print::DruckerZiel::Pdf{datei});
         platform::print::DruckerErsatz ersatz(pdf);
 
-        const double mVorschau = messen(
-            [&] {
-                bool erste = true;
-                print::EntwurfDrucken(11, erste, 0, vorschau->ziel(), true, kontext);
-            },
-            11);
-        const double mDruck = messen(
-            [&] {
-                bool erste = true;
-                print::EntwurfDrucken(11, erste, 0, platform::print::drucker(), false, kontext);
-            },
-            5);
+        const double mVorschau = bench::messen(11, [&](int) {
+            bool erste = true;
+            print::EntwurfDrucken(11, erste, 0, vorschau->ziel(), true, kontext);
+        });
+        const double mDruck = bench::messen(5, [&](int) {
+            bool erste = true;
+            print::EntwurfDrucken(11, erste, 0, platform::print::drucker(), false, kontext);
+        });
         const QStringList dateien = pdf.pdfDateien();
         const bool gut1 = bench::ergebnisAusgeben("Gestaltete Rechnung, 800 Positionen, als PDF", mDruck, 1000,
                                                   QStringLiteral("Auftrag %1, %2 Dateien, %3 kB")

@@ -17,29 +17,12 @@
 #include "stock/preise.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
-
-namespace {
-
-double messen(const std::function<void()>& lauf, int läufe, std::vector<double>& ms)
-{
-    for (int i = 0; i < läufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        lauf();
-        ms.push_back(uhr.nsecsElapsed() / 1e6);
-    }
-    return bench::median(ms);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -71,21 +54,16 @@ int main(int argc, char* argv[])
     platform::print::DruckerErsatz ersatz(pdf);
     const platform::dialogs::Druckerwahl wahl{QString(), 1, datei, QStringLiteral("A4"), false};
 
-    std::vector<double> preisliste, bestandsliste;
-    const double mPreis = messen(
-        [&] {
-            f->PreislisteDrucken_Click();
-            skript.druckerBeantworten(wahl);
-            f->Command15_Click();
-        },
-        5, preisliste);
+    const double mPreis = bench::messen(5, [&](int) {
+        f->PreislisteDrucken_Click();
+        skript.druckerBeantworten(wahl);
+        f->Command15_Click();
+    });
     const qsizetype preisDateien = pdf.pdfDateien().size();
-    const double mBestand = messen(
-        [&] {
-            skript.druckerBeantworten(wahl);
-            f->DateiDruckeBestandsliste_Click();
-        },
-        5, bestandsliste);
+    const double mBestand = bench::messen(5, [&](int) {
+        skript.druckerBeantworten(wahl);
+        f->DateiDruckeBestandsliste_Click();
+    });
     const QStringList dateien = pdf.pdfDateien();
     platform::controls::alleFensterVerwerfen();
     core::zustandZurücksetzen();

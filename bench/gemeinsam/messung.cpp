@@ -1,5 +1,6 @@
 #include "messung.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -11,6 +12,18 @@ double median(std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+double messen(int läufe, const std::function<void(int)>& schritt)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < läufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt(i);
+        ms.push_back(uhr.nsecsElapsed() / 1e6);
+    }
+    return median(std::move(ms));
 }
 
 bool ergebnisAusgeben(const char* was, double ms, double ziel, const QString& zusatz)
