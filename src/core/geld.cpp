@@ -1,6 +1,7 @@
 #include "core/geld.h"
 
 #include "core/zustand.h"
+#include "platform/db/wert.h"
 
 #include <QLocale>
 #include <cfenv>
@@ -11,15 +12,7 @@
 
 namespace core {
 
-double währung(double betrag)
-{
-    if (!std::isfinite(betrag))
-        return betrag;
-    // nearbyint rounds in the current mode; the program never changes it from
-    // to-nearest, whose ties go to the even neighbour.
-    const double gerundet = std::nearbyint(betrag * 10000.0) / 10000.0;
-    return gerundet == 0 ? 0.0 : gerundet;
-}
+double währung(double betrag) { return platform::db::währungRunden(betrag); }
 
 double anzeigeRunden(double wert, int stellen)
 {
@@ -71,20 +64,45 @@ QString betragText(double wert, int stellen)
     return ort.toString(gerundet == 0 ? 0.0 : gerundet, 'f', stellen);
 }
 
-void Steuersummen::hinzufügen(double steuer, double netto)
+double positionsbetrag(double preis, double rabatt, double anzahl, double tage)
 {
-    const int code = steuer == 0 ? 0 : steuer == 1 ? 1 : 2;
-    netto_[code] = währung(netto_[code] + netto);
+    const double menge = anzahl * tage;
+    return anzeigeRunden(preis * menge - rabatt * menge);
+}
+
+void Steuersummen::hinzufügen(double steuer, double betrag)
+{
+    const int c = code(steuer);
+    netto_[c] = währung(netto_[c] + anzeigeRunden(betrag));
+}
+
+double Steuersummen::netto() const { return währung(währung(netto_[0] + netto_[1]) + netto_[2]); }
+
+double Steuersummen::mehrwertsteuer(int code, double ermäßigterSatz, double vollerSatz) const
+{
+    if (code == 0)
+        return 0.0;
+    return anzeigeRunden(netto_[code] * (code == 1 ? ermäßigterSatz : vollerSatz) / 100);
 }
 
 double Steuersummen::mehrwertsteuer(double ermäßigterSatz, double vollerSatz) const
 {
-    return anzeigeRunden(netto_[1] * ermäßigterSatz / 100) + anzeigeRunden(netto_[2] * vollerSatz / 100);
+    return währung(mehrwertsteuer(1, ermäßigterSatz, vollerSatz) + mehrwertsteuer(2, ermäßigterSatz, vollerSatz));
 }
 
 double Steuersummen::mehrwertsteuer() const
 {
     return mehrwertsteuer(zustand().ErmäßigterSteuersatz, zustand().Mehrwertsteuersatz);
+}
+
+double Steuersummen::endbetrag(double ermäßigterSatz, double vollerSatz) const
+{
+    return währung(netto() + mehrwertsteuer(ermäßigterSatz, vollerSatz));
+}
+
+double Steuersummen::endbetrag() const
+{
+    return endbetrag(zustand().ErmäßigterSteuersatz, zustand().Mehrwertsteuersatz);
 }
 
 } // namespace core

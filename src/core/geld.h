@@ -21,20 +21,34 @@ double anzeigeRunden(double wert, int stellen = 2);
 // sign before a zero.
 QString betragText(double wert, int stellen = 2);
 
-// VAT of an order, a document or a calculation, by the tax code Steuer of
-// its positions: 0 no VAT, 1 the reduced rate, 2 the standard rate (a code
-// outside these counts as the standard rate, as the positions did before
-// they carried a code).
+// A position's amount: price less discount, times quantity and days, worked
+// out exactly and then taken to the cent as its row shows it ("0.00").
+double positionsbetrag(double preis, double rabatt, double anzahl, double tage);
+
+// The money of an order, a document or a calculation, by the tax code Steuer
+// of its positions: 0 no VAT, 1 the reduced rate, 2 the standard rate (a
+// code outside these counts as the standard rate, as the positions did
+// before they carried a code). A code's net is the sum of its positions'
+// amounts, each to the cent; its VAT is its rate times that net, to the
+// cent; the order's net and its end amount are the sums of those figures,
+// so each figure printed is the sum of the figures printed above it.
 class Steuersummen {
 public:
-    // Adds a position's net amount to its code's sum, rounded to a Currency
-    // value after each position as every sum of amounts is.
-    void hinzufügen(double steuer, double netto);
+    static int code(double steuer) { return steuer == 0 ? 0 : steuer == 1 ? 1 : 2; }
+    // Adds a position's amount (taken to the cent) to its code's net.
+    void hinzufügen(double steuer, double betrag);
     double netto(int code) const { return netto_[code]; }
-    // Each code's net times its rate, to the cent, summed. Without rates:
-    // those of this workstation (Mehrwertsteuersatz, ErmäßigterSteuersatz).
+    // The order's net: the sum of the codes' nets.
+    double netto() const;
+    // One code's VAT at the rates given; without rates at those of this
+    // workstation (Mehrwertsteuersatz, ErmäßigterSteuersatz).
+    double mehrwertsteuer(int code, double ermäßigterSatz, double vollerSatz) const;
+    // The codes' VAT figures summed.
     double mehrwertsteuer() const;
     double mehrwertsteuer(double ermäßigterSatz, double vollerSatz) const;
+    // Net plus VAT.
+    double endbetrag() const;
+    double endbetrag(double ermäßigterSatz, double vollerSatz) const;
 
 private:
     double netto_[3] = {0, 0, 0};

@@ -205,8 +205,13 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
             vorhanden = rs.feld(0);
         }
         if (!vorhanden.istNull()) {
-            // The order was numbered before: it keeps its number and date.
+            // The order was numbered before: it keeps its number and date,
+            // and the open amount a first issue stored; one that none stored
+            // takes the amount given.
             v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True WHERE AuftragNr = ?"), {auftrag});
+            if (offen)
+                v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ? AND offen Is Null"),
+                            {Wert::währung(*offen), auftrag});
             t.bestätigen();
             return false;
         }
@@ -231,7 +236,8 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
                      {static_cast<long long>(nummer), QDateTime::currentDateTime(),
                       präfix.istNull() ? Wert(QString()) : präfix, auftrag});
         if (offen)
-            v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {*offen, auftrag});
+            v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"),
+                        {Wert::währung(*offen), auftrag});
         t.bestätigen();
         return true;
     }

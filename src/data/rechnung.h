@@ -76,8 +76,8 @@ std::optional<double> Verlustpreis(std::int32_t artikelID, std::int32_t auftragN
 void RechnungsnummerVergeben();
 // The same for the order of that number. When it gives the order its first
 // number, the same transaction stores offen (when given) as the order's open
-// amount; an order numbered before keeps its open amount. True when the
-// order got its number now.
+// amount; an order numbered before keeps its open amount, and takes offen
+// only when it has none. True when the order got its number now.
 [[nodiscard]] bool RechnungsnummerVergeben(std::int32_t auftragNr, std::optional<double> offen);
 // upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 

@@ -43,6 +43,14 @@ const QString kSchlüssel = QStringLiteral("DetaillID");
 
 QString text(const Wert& w) { return w.istNull() ? QString() : w.alsGetrimmterText(); }
 
+// A stored Currency figure as its box shows it: to the cent, or with its four
+// decimals where it has more, so that confirming the box unchanged stores
+// the figure stored.
+QString betragGenau(double w)
+{
+    return core::anzeigeRunden(w, 2) == w ? core::betragText(w) : core::betragText(w, 4);
+}
+
 // Whether material of the position has left the warehouse already (no message).
 bool ausgegeben(std::int32_t detaillID)
 {
@@ -142,7 +150,7 @@ void Kalkulation::Grid1_PositionKlick(int zeile, int spalte)
     if (!feld("Anzahl").istNull()) Text5->setText(kalkulation::zahlAlsText(feld("Anzahl").alsDouble()));
     if (!feld("Pos").istNull()) Text34->setText(text(feld("Pos")));
     if (herkunft != 5) Text5->show();
-    if (!feld("Preis").istNull()) Text6->setText(core::betragText(feld("Preis").alsDouble()));
+    if (!feld("Preis").istNull()) Text6->setText(betragGenau(feld("Preis").alsDouble()));
     if (!feld("Kosten").istNull()) Text7->setText(core::betragText(feld("Kosten").alsDouble()));
     if (!feld("Rechnungstext").istNull()) ctl::setzeText(Text8, text(feld("Rechnungstext")));
     if (!feld("Rabatt%").istNull()) Text9->setText(kalkulation::zahlAlsText(feld("Rabatt%").alsDouble()));
@@ -162,10 +170,17 @@ void Kalkulation::Grid1_PositionKlick(int zeile, int spalte)
         });
     // After the dates, whose change proposes a count of its own: the stored one wins.
     if (!feld("Tage").istNull()) Text28->setText(kalkulation::zahlAlsText(feld("Tage").alsDouble()));
+    const Wert rabatt = feld("Rabatt");
     rs.schließen();
 
     positionEinrichten(herkunft, artikelID, artikel);
     Rabattberechnung();
+    // The stored discount amount, which may have been typed apart from the
+    // percentage, stays until the user changes price, percentage or amount.
+    if (!rabatt.istNull()) {
+        Text13->setText(betragGenau(rabatt.alsDouble()));
+        Text13_KeyUp();
+    }
 
     static const std::pair<int, Eingabefeld* Kalkulation::*> felder[] = {
         {0, &Kalkulation::Text34}, {1, &Kalkulation::Text5}, {3, &Kalkulation::Text6},  {4, &Kalkulation::Text9},

@@ -3,7 +3,9 @@
 // five blocks by kind, with its subtotal; then net, VAT by tax code, end
 // amount, cost, profit, weight and volume.
 //
-// A position whose article, kit, offer, article group or area row is missing
+// The positions and their money come from the shared reader of an order's
+// priced positions (data/preispositionen.h), as the documents take them. A
+// position whose article, kit, offer, article group or area row is missing
 // is still listed and counted: its text is its own, its group counts as
 // after every named group, and an area without a row follows the named areas
 // under a heading of its own.
@@ -15,9 +17,9 @@
 #include "core/zustand.h"
 #include "data/bedarf.h"
 #include "data/hilfen.h"
+#include "data/preispositionen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
-#include "platform/db/dialekt.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -39,55 +41,6 @@ namespace {
 constexpr long kKopfgrau = 192 + 256L * 192 + 65536L * 192;
 constexpr long kSummengrau = 224 + 256L * 224 + 65536L * 224;
 const QString kUnbekannterBereich = QStringLiteral("unbekannter Bereich");
-
-// The block of a position by its kind (and, for a sub-hire offer, the kind
-// of the offered item); 0 for kinds the grid does not list.
-int block(int herkunft, const Wert& angebotsart)
-{
-    if (herkunft == 1 || herkunft == 2) return 1;
-    if (herkunft == 7) return !angebotsart.istNull() && angebotsart.alsInt() == 3 ? 2 : 1;
-    if (herkunft >= 3 && herkunft <= 5) return 3;
-    if (herkunft == 0 || herkunft == 6 || herkunft == 29 || herkunft == 30) return 4;
-    if (herkunft >= 22 && herkunft <= 24) return 5;
-    return 0;
-}
-
-struct Position {
-    Wert bereichID;
-    Wert bereich;        // Null: the area has no row
-    int block = 0;
-    int herkunft = 0;
-    Wert gruppe;         // article group of block 1
-    Wert text;           // short name or invoice text, by the display option
-    double datum = 0;
-    // the row's fields
-    Wert detaillID, pos, anzahl, artikel, rechnungstext, preis, prozent, rabatt, kosten, von, bis, tage, steuer;
-};
-
-// Texts in the engine's order; Null first, as the engine sorts it.
-int textVergleich(const Wert& a, const Wert& b)
-{
-    if (a.istNull() || b.istNull()) return int(!a.istNull()) - int(!b.istNull());
-    return platform::db::dialekt::vergleiche(a.alsText(), b.alsText());
-}
-
-bool vorher(const Position& a, const Position& b)
-{
-    // Areas by name, those without a row last; areas of the same name by id.
-    if (a.bereich.istNull() != b.bereich.istNull()) return b.bereich.istNull();
-    if (int v = textVergleich(a.bereich, b.bereich)) return v < 0;
-    const long long ia = a.bereichID.istNull() ? -1 : a.bereichID.alsGanzzahl();
-    const long long ib = b.bereichID.istNull() ? -1 : b.bereichID.alsGanzzahl();
-    if (ia != ib) return ia < ib;
-    if (a.block != b.block) return a.block < b.block;
-    if (a.block == 1) {
-        if (a.gruppe.istNull() != b.gruppe.istNull()) return b.gruppe.istNull();
-        if (int v = textVergleich(a.gruppe, b.gruppe)) return v < 0;
-    }
-    if ((a.block == 3 || a.block == 4) && a.herkunft != b.herkunft) return a.herkunft < b.herkunft;
-    if (int v = textVergleich(a.text, b.text)) return v < 0;
-    return a.datum < b.datum;
-}
 
 QString geld(const Wert& w) { return w.istNull() ? QString() : core::betragText(w.alsDouble()); }
 QString datum(const Wert& w, const char* form)
@@ -140,54 +93,20 @@ void Kalkulation::Tabelle()
     const double ermäßigt = core::zustand().ErmäßigterSteuersatz;
     const int textart = Option1[0]->isChecked() ? 0 : Option1[1]->isChecked() ? 1 : -1;
 
-    std::vector<Position> liste;
+    using data::Preissortierung;
+    std::vector<data::Preisposition> liste;
     try {
-        auto rs = db().öffneRecordset(QStringLiteral(
-            "SELECT d.DetaillID, d.HerkunftID, d.Pos, d.Anzahl, d.Artikel, d.Rechnungstext, d.Preis, d.[Rabatt%], "
-            "d.Rabatt, d.Kosten, d.Datum, d.bisDatum, d.Tage, d.Steuer, d.BereichID, b.Bereich, z.HerkunftID, "
-            "g.Artikelgruppe "
-            "FROM ((((((Auftragsdetaills AS d LEFT JOIN Bereiche AS b ON b.BereichID = d.BereichID) "
-            "LEFT JOIN ArtikelBezeichnungen AS a1 ON (a1.ArtikelBezeichnungID = d.ArtikelID AND d.HerkunftID = 1)) "
-            "LEFT JOIN KombiArtikel AS k1 ON (k1.KombiArtikelID = d.ArtikelID AND d.HerkunftID = 2)) "
-            "LEFT JOIN ZugAngebote AS z ON (z.AngebotID = d.ArtikelID AND d.HerkunftID = 7)) "
-            "LEFT JOIN ArtikelBezeichnungen AS a2 ON (a2.ArtikelBezeichnungID = z.ArtikelbezeichnungID AND z.HerkunftID = 1)) "
-            "LEFT JOIN KombiArtikel AS k2 ON (k2.KombiArtikelID = z.ArtikelbezeichnungID AND z.HerkunftID = 2)) "
-            "LEFT JOIN Artikelgruppen AS g ON g.ArtikelgruppenID = "
-            "Nz(a1.ArtikelgruppenID, Nz(k1.ArtikelgruppenID, Nz(a2.ArtikelgruppenID, k2.ArtikelgruppenID))) "
-            "WHERE d.AuftragID = ? AND d.gelöscht = False"),
-            {auftragNr()});
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            Position p;
-            p.detaillID = rs.feld(0);
-            p.herkunft = rs.feld(1).istNull() ? -1 : rs.feld(1).alsInt();
-            p.pos = rs.feld(2);
-            p.anzahl = rs.feld(3);
-            p.artikel = rs.feld(4);
-            p.rechnungstext = rs.feld(5);
-            p.preis = rs.feld(6);
-            p.prozent = rs.feld(7);
-            p.rabatt = rs.feld(8);
-            p.kosten = rs.feld(9);
-            p.von = rs.feld(10);
-            p.bis = rs.feld(11);
-            p.tage = rs.feld(12);
-            p.steuer = rs.feld(13);
-            p.bereichID = rs.feld(14);
-            p.bereich = rs.feld(15);
-            p.block = block(p.herkunft, rs.feld(16));
-            p.gruppe = rs.feld(17);
-            p.text = textart == 0 ? p.artikel : textart == 1 ? p.rechnungstext : Wert();
-            p.datum = zahl0(p.von);
-            liste.push_back(std::move(p));
-        }
+        liste = data::preispositionenLesen(
+            auftragNr(), {true, textart == 0   ? Preissortierung::Text::Artikel
+                                : textart == 1 ? Preissortierung::Text::Rechnungstext
+                                               : Preissortierung::Text::keiner});
     } catch (const DbFehler&) {
         // Passed over: an order that cannot be read lists nothing.
         liste.clear();
     }
-    std::stable_sort(liste.begin(), liste.end(), vorher);
 
-    double netto = 0, kosten = 0, bereichNetto = 0, bereichKosten = 0;
-    core::Steuersummen steuern;
+    double kosten = 0, bereichNetto = 0, bereichKosten = 0;
+    const core::Steuersummen steuern = data::steuersummen(liste);
     auto zeileFärben = [this](long farbe) {
         const int z = Grid1->zeilen() - 1;
         Grid1->setzeZeile(z);
@@ -202,8 +121,8 @@ void Kalkulation::Tabelle()
     };
     const QFontMetrics schrift(font());
 
-    const Position* vorige = nullptr;
-    for (const Position& p : liste) {
+    const data::Preisposition* vorige = nullptr;
+    for (const data::Preisposition& p : liste) {
         if (!vorige || vorige->bereichID.istNull() != p.bereichID.istNull()
             || (!p.bereichID.istNull() && vorige->bereichID.alsGanzzahl() != p.bereichID.alsGanzzahl())) {
             zwischensumme();
@@ -215,8 +134,9 @@ void Kalkulation::Tabelle()
         vorige = &p;
         if (p.block == 0) continue;
 
-        const std::int32_t id = static_cast<std::int32_t>(p.detaillID.alsGanzzahl());
-        QString text = p.text.istNull() ? QString() : p.text.alsText();
+        const std::int32_t id = p.detaillID;
+        const Wert& textfeld = textart == 0 ? p.artikel : textart == 1 ? p.rechnungstext : Wert();
+        QString text = textfeld.istNull() ? QString() : textfeld.alsText();
         bool inhalt = false;
         if (p.block == 3 && p.herkunft == 3 && textart == 1 && Check4->isChecked()) {
             QString zeile;
@@ -231,7 +151,6 @@ void Kalkulation::Tabelle()
         }
         const double q = zahl0(p.anzahl) * zahl0(p.tage);
         const double preis = zahl0(p.preis), rabatt = zahl0(p.rabatt);
-        const double betrag = preis * q - rabatt * q;
         QString dispVon, dispBis;
         if (p.block == 1 || p.block == 2 || p.herkunft == 3) {
             try {
@@ -256,11 +175,11 @@ void Kalkulation::Tabelle()
             p.prozent.istNull() ? QString() : core::zahltext(p.prozent.alsDouble()),
             p.preis.istNull() ? QString() : core::betragText(preis - rabatt),
             geld(p.kosten),
-            datum(p.von, "dd.MM.yy"),
-            p.block == 5 ? QStringLiteral(" ") : datum(p.bis, "dd.MM.yy"),
+            datum(p.datum, "dd.MM.yy"),
+            p.block == 5 ? QStringLiteral(" ") : datum(p.bisDatum, "dd.MM.yy"),
             core::zahltext(double(id)),
             geld(p.tage),
-            p.preis.istNull() ? QString() : core::betragText(betrag),
+            p.gezählt ? core::betragText(p.betrag) : QString(),
             dispVon,
             dispBis,
             steuer,
@@ -279,11 +198,7 @@ void Kalkulation::Tabelle()
             Grid1->setzeZeilenhöhe(z, std::nearbyint(Grid1->zeilenhöhe(z) * faktor));
         }
 
-        if (!p.preis.istNull()) {
-            netto = core::währung(netto + betrag);
-            bereichNetto = core::währung(bereichNetto + betrag);
-            steuern.hinzufügen(p.steuer.istNull() ? 2 : p.steuer.alsDouble(), betrag);
-        }
+        if (p.gezählt) bereichNetto = core::währung(bereichNetto + p.betrag);
         if (!p.kosten.istNull()) {
             kosten = core::währung(kosten + zahl0(p.kosten) * q);
             bereichKosten = core::währung(bereichKosten + zahl0(p.kosten) * q);
@@ -292,11 +207,12 @@ void Kalkulation::Tabelle()
     if (vorige) zwischensumme();
     if (GemerkteTopRow > 0) Grid1->setzeObersteZeile(GemerkteTopRow);
 
-    // Totals: the VAT of each tax code at its rate; the end amount is the sum
-    // of the two figures shown.
+    // Totals: the sum of the codes' nets, the VAT of each code at its rate,
+    // their sum.
+    const double netto = steuern.netto();
     Label30->setText(core::betragText(netto));
     Label31->setText(core::betragText(steuern.mehrwertsteuer(ermäßigt, voll)));
-    Label32->setText(core::betragText(data::GetZahlwert(Label30->text()) + data::GetZahlwert(Label31->text())));
+    Label32->setText(core::betragText(steuern.endbetrag(ermäßigt, voll)));
     Label28->setText(core::betragText(kosten));
     Label29->setText(core::betragText(core::währung(netto - kosten)));
     // A figure that cannot be computed leaves its label empty, never the

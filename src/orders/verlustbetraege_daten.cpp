@@ -13,18 +13,19 @@ namespace {
 
 // The row of one article in the order, changed or appended. Inside the
 // caller's transaction, so that no other workstation appends in between.
+// The amount is stored as a Currency value, as every loss value is read.
 void schreiben(Verbindung& v, std::int32_t artikel, std::int32_t auftrag, double betrag, std::int32_t person,
                const QDateTime& jetzt)
 {
     const int geändert = v.ausführen(
         QStringLiteral("UPDATE Artikelverlustpreise SET ErsatzPreis = ?, gelöscht = False, gesperrt = '0', "
                        "aktualisiert = ?, letzteÄnderungPerson = ? WHERE ArtikelBezeichnungID = ? AND AuftragID = ?"),
-        {betrag, jetzt, person, artikel, auftrag});
+        {Wert::währung(betrag), jetzt, person, artikel, auftrag});
     if (geändert > 0) return;
     v.ausführen(QStringLiteral("INSERT INTO Artikelverlustpreise (ArtikelBezeichnungID, AuftragID, ErsatzPreis, "
                                "gelöscht, gesperrt, aktualisiert, letzteÄnderungPerson) "
                                "VALUES (?, ?, ?, False, '0', ?, ?)"),
-                {artikel, auftrag, betrag, jetzt, person});
+                {artikel, auftrag, Wert::währung(betrag), jetzt, person});
 }
 
 std::optional<double> zahlOderNichts(const Wert& w)

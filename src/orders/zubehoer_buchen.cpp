@@ -320,7 +320,7 @@ bool ZubehörBuchen::kalkulationBuchen()
                 detaill = static_cast<std::int32_t>(zeileSchreiben(
                     QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID"), spalten,
                     {Wert(auftragNr), Wert(artikel), Wert(int(herkunft)), Wert(menge), Wert(beginn), Wert(ende), Wert(preis),
-                     Wert(satz), Wert(core::währung(satz * preis / 100)), Wert(0.0), Wert(rechnungstext),
+                     Wert(satz), Wert(core::währung(core::anzeigeRunden(satz * preis / 100))), Wert(0.0), Wert(rechnungstext),
                      Wert(Zubehörtabelle->text(z, 1)), Wert(false), Wert(tage), Wert(QStringLiteral("0")), Wert(haupt),
                      bereich, steuer, Wert(QStringLiteral(" "))}));
             }

@@ -4,9 +4,11 @@
 // articles, sub-hired systems, systems with transport and staff, then the
 // price-list, manual and project lines; each area closed by its subtotal.
 //
-// Every position the calculation window counts is printed: a missing
-// article, kit, offer or group row leaves the row in place (its group sorts
-// after the named ones), so that the document's sums are the calculation's.
+// The positions and their amounts come from the shared reader of an order's
+// priced positions (data/preispositionen.h), as the calculation window takes
+// them: a missing article, kit, offer or group row leaves the row in place
+// (its group sorts after the named ones), so that the document's sums are
+// the calculation's.
 #include "print/entwurf_preise.h"
 
 #include "print/entwurf_lauf.h"
@@ -14,10 +16,9 @@
 #include "core/zustand.h"
 #include "data/bedarf.h"
 #include "data/nachschlagen.h"
-#include "platform/db/dialekt.h"
+#include "data/preispositionen.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace print::lauf {
 
@@ -28,48 +29,15 @@ namespace {
 
 double zahl(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 
-// Texts in the engine's order, Null first.
-int vergleich(const Wert& a, const Wert& b)
+// The kind of row of a position by its block: sales print among the rental
+// articles by their group.
+Zeilenart zeilenart(int block)
 {
-    if (a.istNull() || b.istNull())
-        return int(!a.istNull()) - int(!b.istNull());
-    return platform::db::dialekt::vergleiche(a.alsText(), b.alsText());
-}
-
-// The kind of row of a position, or none for the kinds no priced document
-// lists (nor the calculation counts).
-std::optional<Zeilenart> zeilenart(int herkunft, const Wert& angebotsart, const Wert& preis)
-{
-    const double p = zahl(preis);
-    switch (herkunft) {
-    case 1:
-    case 2:
-    case 24:
-        if (p == 0)
-            return std::nullopt;
-        return Zeilenart::Artikel;
-    case 7:
-        if (p == 0)
-            return std::nullopt;
-        // An offer of a system is a sub-hired system; any other offer (also
-        // one whose row is missing) an article row.
-        return !angebotsart.istNull() && angebotsart.alsInt() == 3 ? Zeilenart::Fremdsystem : Zeilenart::Artikel;
-    case 22:
-    case 23: return Zeilenart::Artikel;  // sale articles print whatever their price
-    case 3:
-    case 4:
-    case 5:
-        if (p == 0)
-            return std::nullopt;
-        return Zeilenart::System;
-    case 0:
-    case 6:
-    case 29:
-    case 30:
-        if (p == 0)
-            return std::nullopt;
-        return Zeilenart::Preisliste;
-    default: return std::nullopt;
+    switch (block) {
+    case 2: return Zeilenart::Fremdsystem;
+    case 3: return Zeilenart::System;
+    case 4: return Zeilenart::Preisliste;
+    default: return Zeilenart::Artikel;
     }
 }
 
@@ -81,25 +49,14 @@ bool vorher(const Preiszeile& a, const Preiszeile& b)
         // Rental and sale groups together by name, rows without a group last.
         if (a.gruppe.istNull() != b.gruppe.istNull())
             return b.gruppe.istNull();
-        if (int v = vergleich(a.gruppe, b.gruppe))
+        if (int v = data::textVergleich(a.gruppe, b.gruppe))
             return v < 0;
     }
     if (a.art == Zeilenart::Preisliste && a.herkunft != b.herkunft)
         return a.herkunft < b.herkunft;
-    if (int v = vergleich(a.rechnungstext, b.rechnungstext))
+    if (int v = data::textVergleich(a.rechnungstext, b.rechnungstext))
         return v < 0;
     return zahl(a.datum) < zahl(b.datum);
-}
-
-bool bereichVorher(const Preisbereich& a, const Preisbereich& b)
-{
-    if (a.name.istNull() != b.name.istNull())
-        return b.name.istNull();
-    if (int v = vergleich(a.name, b.name))
-        return v < 0;
-    const long long ia = a.bereichID.istNull() ? -1 : a.bereichID.alsGanzzahl();
-    const long long ib = b.bereichID.istNull() ? -1 : b.bereichID.alsGanzzahl();
-    return ia < ib;
 }
 
 bool gleicherBereich(const Wert& a, const Wert& b)
@@ -117,72 +74,44 @@ Preistabelle preistabelleLesen(std::int32_t auftragNr, double gesamtpreis)
     t.gesamtpreis = gesamtpreis;
     if (auftragNr <= 0)
         return t;
+    std::vector<data::Preisposition> positionen;
     try {
-        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral(
-            "SELECT d.DetaillID, d.HerkunftID, d.Pos, d.Rechnungstext, d.Anzahl, d.Datum, d.bisDatum, d.Preis, "
-            "d.Tage, d.[Rabatt%], d.Rabatt, d.Steuer, d.BereichID, b.Bereich, z.HerkunftID, "
-            "Nz(g.Artikelgruppe, e.Artikelgruppe) "
-            "FROM ((((((((Auftragsdetaills AS d LEFT JOIN Bereiche AS b ON b.BereichID = d.BereichID) "
-            "LEFT JOIN ArtikelBezeichnungen AS a1 ON (a1.ArtikelBezeichnungID = d.ArtikelID "
-            "AND (d.HerkunftID = 1 OR d.HerkunftID = 24))) "
-            "LEFT JOIN KombiArtikel AS k1 ON (k1.KombiArtikelID = d.ArtikelID AND d.HerkunftID = 2)) "
-            "LEFT JOIN ZugAngebote AS z ON (z.AngebotID = d.ArtikelID AND d.HerkunftID = 7)) "
-            "LEFT JOIN ArtikelBezeichnungen AS a2 ON (a2.ArtikelBezeichnungID = z.ArtikelbezeichnungID "
-            "AND z.HerkunftID = 1)) "
-            "LEFT JOIN KombiArtikel AS k2 ON (k2.KombiArtikelID = z.ArtikelbezeichnungID AND z.HerkunftID = 2)) "
-            "LEFT JOIN Artikelgruppen AS g ON g.ArtikelgruppenID = "
-            "Nz(a1.ArtikelgruppenID, Nz(k1.ArtikelgruppenID, Nz(a2.ArtikelgruppenID, k2.ArtikelgruppenID)))) "
-            "LEFT JOIN Artikel AS v ON (v.ArtikelID = d.ArtikelID AND d.HerkunftID = 22)) "
-            "LEFT JOIN ArtikelgruppenEinkauf AS e ON e.ArtikelgruppenID = v.ArtikelgruppenID "
-            "WHERE d.AuftragID = ? AND d.gelöscht = False"),
-            {auftragNr});
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const Wert bereichID = rs.feld(12);
-            auto bereich = std::find_if(t.bereiche.begin(), t.bereiche.end(), [&](const Preisbereich& b) {
-                return gleicherBereich(b.bereichID, bereichID);
-            });
-            if (bereich == t.bereiche.end()) {
-                Preisbereich neu;
-                neu.bereichID = bereichID;
-                neu.name = rs.feld(13);
-                t.bereiche.push_back(neu);
-                bereich = t.bereiche.end() - 1;
-            }
-            const Wert preis = rs.feld(7);
-            if (zahl(preis) > 0)
-                bereich->mitPreis = true;
-            const int herkunft = rs.feld(1).istNull() ? -1 : rs.feld(1).alsInt();
-            const auto art = zeilenart(herkunft, rs.feld(14), preis);
-            if (!art)
-                continue;
-            Preiszeile z;
-            z.art = *art;
-            z.detaillID = rs.feld(0).alsInt();
-            z.herkunft = herkunft;
-            z.pos = rs.feld(2);
-            z.rechnungstext = rs.feld(3);
-            z.anzahl = rs.feld(4);
-            z.datum = rs.feld(5);
-            z.bisDatum = rs.feld(6);
-            z.preis = preis;
-            z.tage = rs.feld(8);
-            z.prozent = rs.feld(9);
-            z.rabatt = rs.feld(10);
-            z.steuer = rs.feld(11);
-            z.gruppe = rs.feld(15);
-            if (gesamtpreis == 0) {
-                // As the calculation window works it out.
-                const double menge = zahl(z.anzahl) * zahl(z.tage);
-                z.betrag = core::währung(zahl(z.preis) * menge - zahl(z.rabatt) * menge);
-            }
-            t.steuern.hinzufügen(z.steuer.istNull() ? 2 : z.steuer.alsDouble(), z.betrag);
-            bereich->zeilen.push_back(std::move(z));
-        }
+        positionen = data::preispositionenLesen(auftragNr);
     } catch (const DbFehler&) {
         // Passed over: an order that cannot be read prints no rows.
         return Preistabelle{gesamtpreis, {}, {}, 0};
     }
-    std::stable_sort(t.bereiche.begin(), t.bereiche.end(), bereichVorher);
+    t.steuern = data::steuersummen(positionen);
+    for (const data::Preisposition& p : positionen) {
+        if (t.bereiche.isEmpty() || !gleicherBereich(t.bereiche.back().bereichID, p.bereichID)) {
+            Preisbereich neu;
+            neu.bereichID = p.bereichID;
+            neu.name = p.bereich;
+            t.bereiche.push_back(neu);
+        }
+        Preisbereich& bereich = t.bereiche.back();
+        if (zahl(p.preis) > 0)
+            bereich.mitPreis = true;
+        if (!p.gedruckt())
+            continue;
+        Preiszeile z;
+        z.art = zeilenart(p.block);
+        z.detaillID = p.detaillID;
+        z.herkunft = p.herkunft;
+        z.pos = p.pos;
+        z.rechnungstext = p.rechnungstext;
+        z.anzahl = p.anzahl;
+        z.datum = p.datum;
+        z.bisDatum = p.bisDatum;
+        z.preis = p.preis;
+        z.tage = p.tage;
+        z.prozent = p.prozent;
+        z.rabatt = p.rabatt;
+        z.steuer = p.steuer;
+        z.gruppe = p.gruppe;
+        z.betrag = gesamtpreis == 0 ? p.betrag : 0.0;
+        bereich.zeilen.push_back(std::move(z));
+    }
     for (Preisbereich& b : t.bereiche)
         std::stable_sort(b.zeilen.begin(), b.zeilen.end(), vorher);
     t.endbetrag = summenblock(t).endbetrag;

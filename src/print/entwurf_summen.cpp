@@ -1,7 +1,8 @@
 // The end of the priced table: the last area's subtotal, one VAT row per tax
-// code, the end amount. Each VAT figure is rounded to the cent before it is
-// added; the end amount is the order's net to the cent plus those VAT
-// figures, the figure the calculation window shows.
+// code with a net, the end amount. The figures are those of core::Steuersummen
+// over the rows printed above: each code's net is the sum of its rows, its VAT
+// that net at its rate to the cent, the end amount their sum, the figure the
+// calculation window shows.
 #include "print/entwurf_lauf.h"
 #include "print/entwurf_preise.h"
 
@@ -13,23 +14,17 @@ Summenblock summenblock(const Preistabelle& t)
 {
     const double voll = core::zustand().Mehrwertsteuersatz;
     const double ermäßigt = core::zustand().ErmäßigterSteuersatz;
+    // A lump sum, also a negative one, is the net at the standard rate.
+    core::Steuersummen pauschal;
+    pauschal.hinzufügen(2, t.gesamtpreis);
+    const core::Steuersummen& st = t.gesamtpreis != 0 ? pauschal : t.steuern;
     Summenblock s;
-    if (t.gesamtpreis != 0) {
-        s.vollNetto = t.gesamtpreis > 0 ? t.gesamtpreis : 0.0;
-        s.vollSteuer = core::anzeigeRunden(s.vollNetto * voll / 100);
-        s.endbetrag = core::währung(core::anzeigeRunden(t.gesamtpreis)
-                                    + core::anzeigeRunden(t.gesamtpreis * voll / 100));
-        return s;
-    }
-    s.vollNetto = t.steuern.netto(2);
-    s.vollSteuer = core::anzeigeRunden(s.vollNetto * voll / 100);
-    s.ermäßigtNetto = t.steuern.netto(1);
-    s.ermäßigtSteuer = core::anzeigeRunden(s.ermäßigtNetto * ermäßigt / 100);
-    s.nullNetto = t.steuern.netto(0);
-    // As the calculation window shows it: the net of the order and its VAT,
-    // each to the cent.
-    s.endbetrag = core::währung(core::anzeigeRunden(s.vollNetto + s.ermäßigtNetto + s.nullNetto)
-                                + t.steuern.mehrwertsteuer(ermäßigt, voll));
+    s.vollNetto = st.netto(2);
+    s.vollSteuer = st.mehrwertsteuer(2, ermäßigt, voll);
+    s.ermäßigtNetto = st.netto(1);
+    s.ermäßigtSteuer = st.mehrwertsteuer(1, ermäßigt, voll);
+    s.nullNetto = st.netto(0);
+    s.endbetrag = st.endbetrag(ermäßigt, voll);
     return s;
 }
 
@@ -68,7 +63,7 @@ void summenDrucken(Tabelle& t, double& bereichssumme)
     const Summenblock s = summenblock(p);
     const QString voll = core::zahltext(core::zustand().Mehrwertsteuersatz);
     const QString ermäßigt = core::zahltext(core::zustand().ErmäßigterSteuersatz);
-    if (s.vollNetto > 0)
+    if (s.vollNetto != 0)
         t.zeile(2, zh,
                 summenzellen(t, true,
                              voll + (p.gesamtpreis > 0 ? QStringLiteral(" % MWSt. auf pauschal ") : QStringLiteral(" % MWSt. auf "))
@@ -76,13 +71,13 @@ void summenDrucken(Tabelle& t, double& bereichssumme)
                              core::betragText(s.vollSteuer)));
     else
         t.y += zh;
-    if (s.ermäßigtNetto > 0)
+    if (s.ermäßigtNetto != 0)
         t.zeile(2, zh,
                 summenzellen(t, true, ermäßigt + QStringLiteral(" % MWSt. auf ") + core::betragText(s.ermäßigtNetto),
                              core::betragText(s.ermäßigtSteuer)));
     else
         t.y += zh;
-    if (s.nullNetto > 0)
+    if (s.nullNetto != 0)
         t.zeile(2, zh, summenzellen(t, true, QStringLiteral("0 % MWSt. auf ") + core::betragText(s.nullNetto), QString()));
     else
         t.y += zh;

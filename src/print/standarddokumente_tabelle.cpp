@@ -1,6 +1,7 @@
 // The positions table of the standard documents: nine columns, the
 // positions in five sections (rental material by article group, sub-hired
-// systems, systems/transport/staff, price-list and manual lines, sale), the
+// systems, systems/transport/staff, price-list, manual and project lines,
+// sale) as the shared reader of an order's priced positions gives them, the
 // running sum carried over each page change, the closing lines; and the head
 // of the table with the follow-page letterhead and order lines.
 #include "print/standarddokumente.h"
@@ -8,6 +9,7 @@
 
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/preispositionen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -159,62 +161,11 @@ void Seitenwechsel(Blocklauf& l)
     Tabkopf(l, 1.0);
 }
 
-// The five sections, each one query in print order.
-struct Abschnitt {
-    const char* sql;
-    bool ohneBis;  // the sale section prints no end date
-};
-
-const char* const kSpalten =
-    "SELECT d.Anzahl, d.Rechnungstext, d.Datum, d.bisDatum, d.Tage, d.Preis, d.[Rabatt%], d.Rabatt, d.Steuer ";
-
-const Abschnitt kAbschnitte[] = {
-    {"FROM (((((Auftragsdetaills AS d "
-     "LEFT JOIN ArtikelBezeichnungen AS a1 ON (a1.ArtikelBezeichnungID = d.ArtikelID AND d.HerkunftID = 1)) "
-     "LEFT JOIN KombiArtikel AS k1 ON (k1.KombiArtikelID = d.ArtikelID AND d.HerkunftID = 2)) "
-     "LEFT JOIN ZugAngebote AS z ON (z.AngebotID = d.ArtikelID AND d.HerkunftID = 7)) "
-     "LEFT JOIN ArtikelBezeichnungen AS a2 ON (a2.ArtikelBezeichnungID = z.ArtikelbezeichnungID AND z.HerkunftID = 1)) "
-     "LEFT JOIN KombiArtikel AS k2 ON (k2.KombiArtikelID = z.ArtikelbezeichnungID AND z.HerkunftID = 2)) "
-     "INNER JOIN Artikelgruppen AS g ON g.ArtikelgruppenID = "
-     "Nz(a1.ArtikelgruppenID, Nz(k1.ArtikelgruppenID, Nz(a2.ArtikelgruppenID, k2.ArtikelgruppenID))) "
-     "WHERE d.AuftragID = ? AND d.gelöscht = False AND ("
-     "((d.HerkunftID = 1 OR d.HerkunftID = 2) AND d.Preis > 0) "
-     "OR (d.HerkunftID = 7 AND z.HerkunftID = 1 AND d.Preis > 0) "
-     "OR (d.HerkunftID = 7 AND z.HerkunftID = 2 AND d.Preis <> 0)) "
-     "ORDER BY g.Artikelgruppe, d.Rechnungstext, d.Datum",
-     false},
-    {"FROM Auftragsdetaills AS d INNER JOIN ZugAngebote AS z ON z.AngebotID = d.ArtikelID "
-     "WHERE d.AuftragID = ? AND d.gelöscht = False AND d.HerkunftID = 7 AND z.HerkunftID = 3 "
-     "ORDER BY d.Rechnungstext, d.Datum",
-     false},
-    {"FROM Auftragsdetaills AS d WHERE d.AuftragID = ? AND d.gelöscht = False "
-     "AND (d.HerkunftID = 3 OR d.HerkunftID = 4 OR d.HerkunftID = 5) AND d.Preis <> 0 "
-     "ORDER BY d.Rechnungstext, d.Datum",
-     false},
-    {"FROM Auftragsdetaills AS d WHERE d.AuftragID = ? AND d.gelöscht = False "
-     "AND (d.HerkunftID = 0 OR d.HerkunftID = 6) AND d.Preis <> 0 "
-     "ORDER BY d.HerkunftID, d.Rechnungstext, d.Datum",
-     false},
-    {"FROM Auftragsdetaills AS d WHERE d.AuftragID = ? AND d.gelöscht = False "
-     "AND (d.HerkunftID = 22 OR d.HerkunftID = 24) AND d.Preis <> 0 "
-     "ORDER BY d.Rechnungstext, d.Datum",
-     true},
-};
-
 double zahl(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 
 QString tagMonat(const Wert& w)
 {
     return w.istNull() ? QString() : w.alsDatum().toString(QStringLiteral("dd.MM."));
-}
-
-// The VAT code of a position: 0 none, 1 reduced, 2 standard (also without one).
-int steuercode(const Wert& w)
-{
-    if (w.istNull())
-        return 2;
-    const double s = w.alsDouble();
-    return s == 0 ? 0 : s == 1 ? 1 : 2;
 }
 
 } // namespace
@@ -233,110 +184,99 @@ double Rechnungsblock(Blocklauf& l)
         // Passed over: no lump sum.
     }
     const bool pauschalmodus = pauschal != 0;
+    std::vector<data::Preisposition> positionen;
+    try {
+        positionen = data::preispositionenLesen(l.auftragNr, {false, data::Preissortierung::Text::Rechnungstext});
+    } catch (const DbFehler&) {
+        // Passed over: an order that cannot be read prints no rows.
+    }
     double summe = 0;
-    core::Steuersummen steuern;
     bool codeDa[3] = {false, false, false};
 
-    for (const Abschnitt& a : kAbschnitte) {
-        platform::db::Recordset rs;
-        try {
-            rs = db().öffneRecordset(QString::fromUtf8(kSpalten) + QString::fromUtf8(a.sql), {l.auftragNr});
-        } catch (const DbFehler&) {
-            continue;  // a section that cannot be read stays empty
+    for (const data::Preisposition& p : positionen) {
+        if (!p.gedruckt())
+            continue;
+        Zeile t;
+        t[0] = core::betragText(zahl(p.anzahl), 1);
+        t[1] = p.rechnungstext.istNull() ? QString() : p.rechnungstext.alsText();
+        t[2] = tagMonat(p.datum);
+        t[3] = p.block == 5 ? QString() : tagMonat(p.bisDatum);
+        t[4] = core::betragText(zahl(p.tage), 2);
+        if (pauschalmodus) {
+            t[5] = t[6] = t[7] = t[8] = kBlank;
+        } else {
+            // The amount is the position's own (price less discount, times
+            // quantity and days, to the cent), as every document and the
+            // calculation take it; price and discount show rounded.
+            const double prozent = zahl(p.prozent);
+            const double rabatt = zahl(p.rabatt);
+            t[5] = core::betragText(zahl(p.preis));
+            t[6] = prozent != 0 ? core::betragText(prozent, 1) : kBlank;
+            t[7] = rabatt != 0 ? core::betragText(rabatt * zahl(p.anzahl) * zahl(p.tage)) : kBlank;
+            t[8] = core::betragText(p.betrag);
+            summe = core::währung(summe + p.betrag);
+            if (p.gezählt)
+                codeDa[core::Steuersummen::code(p.steuercode())] = true;
         }
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const double anzahl = core::anzeigeRunden(zahl(rs.feld(0)), 1);
-            const double tage = core::anzeigeRunden(zahl(rs.feld(4)), 2);
-            Zeile t;
-            t[0] = core::betragText(zahl(rs.feld(0)), 1);
-            t[1] = rs.feld(1).istNull() ? QString() : rs.feld(1).alsText();
-            t[2] = tagMonat(rs.feld(2));
-            t[3] = a.ohneBis ? QString() : tagMonat(rs.feld(3));
-            t[4] = core::betragText(zahl(rs.feld(4)), 2);
-            double betrag = 0;
-            if (pauschalmodus) {
-                t[5] = t[6] = t[7] = t[8] = kBlank;
-            } else {
-                const double preis = core::anzeigeRunden(zahl(rs.feld(5)), 2);
-                const double prozent = zahl(rs.feld(6));
-                const double rabatt = zahl(rs.feld(7));
-                t[5] = core::betragText(preis);
-                t[6] = prozent > 0 ? core::betragText(prozent, 1) : kBlank;
-                double abzug = 0;
-                if (rabatt > 0) {
-                    abzug = core::anzeigeRunden(rabatt * anzahl * tage);
-                    t[7] = core::betragText(abzug);
-                } else {
-                    t[7] = kBlank;
-                }
-                betrag = core::anzeigeRunden(anzahl * tage * preis - abzug);
-                t[8] = core::betragText(betrag);
-                summe = core::währung(summe + betrag);
-                const int code = steuercode(rs.feld(8));
-                codeDa[code] = true;
-                steuern.hinzufügen(code, betrag);
-            }
-            Rechzeile(z, t, false);
+        Rechzeile(z, t, false);
 
-            if (float(z.y()) > float(l.druckhöhe) - float(l.druckhöhe) / 5) {
-                Zeile ü;
-                if (!pauschalmodus) {
-                    ü[1] = QStringLiteral("Zwischensumme:");
-                    ü[8] = core::betragText(summe);
-                    z.setzeY(z.y() - zeilenhöhe(z));
-                    regel(z, z.y());
-                    neueZeile(z);
-                    Rechzeile(z, ü, true);
-                }
-                Seitenwechsel(l);
-                if (!pauschalmodus) {
-                    ü[1] = QString::fromUtf8("Übertrag");
-                    Rechzeile(z, ü, true);
-                    z.setzeY(z.y() - zeilenhöhe(z));
-                    regel(z, z.y());
-                    neueZeile(z);
-                }
+        if (float(z.y()) > float(l.druckhöhe) - float(l.druckhöhe) / 5) {
+            Zeile ü;
+            if (!pauschalmodus) {
+                ü[1] = QStringLiteral("Zwischensumme:");
+                ü[8] = core::betragText(summe);
+                z.setzeY(z.y() - zeilenhöhe(z));
+                regel(z, z.y());
+                neueZeile(z);
+                Rechzeile(z, ü, true);
+            }
+            Seitenwechsel(l);
+            if (!pauschalmodus) {
+                ü[1] = QString::fromUtf8("Übertrag");
+                Rechzeile(z, ü, true);
+                z.setzeY(z.y() - zeilenhöhe(z));
+                regel(z, z.y());
+                neueZeile(z);
             }
         }
     }
 
     const double voll = core::zustand().Mehrwertsteuersatz;
     const double ermäßigt = core::zustand().ErmäßigterSteuersatz;
+    // The totals: a lump sum is the net at the standard rate; otherwise the
+    // sums by tax code of the rows above.
+    core::Steuersummen steuern;
+    if (pauschalmodus)
+        steuern.hinzufügen(2, pauschal);
+    else
+        steuern = data::steuersummen(positionen);
     regel(z, z.y());
     neueZeile(z);
     Zeile s;
-    double mwst = 0;
-    if (pauschalmodus) {
-        summe = pauschal;
-        s[1] = QStringLiteral("Gesamtpreis (pauschal)");
-    } else {
-        s[1] = QStringLiteral("Summe");
-    }
-    s[8] = core::betragText(summe);
+    s[1] = pauschalmodus ? QStringLiteral("Gesamtpreis (pauschal)") : QStringLiteral("Summe");
+    s[8] = core::betragText(steuern.netto());
     Rechzeile(z, s, true);
 
-    auto steuerzeile = [&](double satz, double netto) {
+    // One line per rate the positions carry; the standard rate also for a
+    // table without positions. With more than one tax code each line names
+    // the net it is worked out on.
+    const bool mehrereCodes = int(codeDa[0]) + int(codeDa[1]) + int(codeDa[2]) > 1;
+    auto steuerzeile = [&](int code, double satz) {
         Zeile m;
         m[1] = QStringLiteral("zzgl. ") + core::zahltext(satz) + QStringLiteral("% Mehrwertsteuer");
-        m[8] = core::betragText(core::anzeigeRunden(netto * satz / 100));
+        if (mehrereCodes)
+            m[1] += QStringLiteral(" auf ") + core::betragText(steuern.netto(code));
+        m[8] = core::betragText(steuern.mehrwertsteuer(code, ermäßigt, voll));
         Rechzeile(z, m, false);
     };
-    if (pauschalmodus) {
-        mwst = core::anzeigeRunden(pauschal * voll / 100);
-        steuerzeile(voll, pauschal);
-    } else {
-        // One line per rate the positions carry; the standard rate also for
-        // a table without positions.
-        mwst = steuern.mehrwertsteuer(ermäßigt, voll);
-        if (codeDa[2] || !codeDa[1])
-            steuerzeile(voll, steuern.netto(2));
-        if (codeDa[1])
-            steuerzeile(ermäßigt, steuern.netto(1));
-    }
+    if (codeDa[2] || !codeDa[1] || pauschalmodus)
+        steuerzeile(2, voll);
+    if (codeDa[1] && !pauschalmodus)
+        steuerzeile(1, ermäßigt);
 
     Zeile e;
     e[1] = QStringLiteral("Endbetrag");
-    const double endbetrag = core::anzeigeRunden(core::währung(core::anzeigeRunden(summe) + mwst));
+    const double endbetrag = steuern.endbetrag(ermäßigt, voll);
     e[8] = core::betragText(endbetrag);
     regel(z, z.y());
     neueZeile(z);

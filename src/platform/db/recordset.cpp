@@ -444,7 +444,7 @@ Wert fürFeld(const FeldDef& f, const Wert& w)
         return w;
     }
     case Feldtyp::Currency:
-        if (w.istZahl() && !w.istGanzzahl()) return Wert(std::round(w.alsDouble() * 10000.0) / 10000.0);
+        if (w.istZahl() && !w.istGanzzahl()) return Wert::währung(w.alsDouble());
         return w;
     case Feldtyp::Boolean:
         return Wert(!w.istNull() && w.alsBool() ? -1 : 0);

@@ -13,6 +13,18 @@ double textZahl(const QString& s)
 }
 } // namespace
 
+double währungRunden(double betrag)
+{
+    if (!std::isfinite(betrag))
+        return betrag;
+    // nearbyint rounds in the current mode; the program never changes it from
+    // to-nearest, whose ties go to the even neighbour.
+    const double gerundet = std::nearbyint(betrag * 10000.0) / 10000.0;
+    return gerundet == 0 ? 0.0 : gerundet;
+}
+
+Wert Wert::währung(double betrag) { return Wert(währungRunden(betrag)); }
+
 std::int64_t Wert::alsGanzzahl() const
 {
     if (auto p = std::get_if<std::int64_t>(&v_)) return *p;

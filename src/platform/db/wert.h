@@ -11,6 +11,11 @@
 
 namespace platform::db {
 
+// Four decimals, halves to even, as a Currency column stores a number
+// (10.00005 -> 10.0000, 10.00015 -> 10.0002). Every write into a Currency
+// column and every Currency figure the program works out use it.
+double währungRunden(double betrag);
+
 class Wert {
 public:
     Wert() = default;                                   // Null
@@ -28,6 +33,10 @@ public:
     Wert(const QDateTime& d) : v_(tageszahl(d)) {}
 
     static Wert null() { return Wert(); }
+    // A Currency value: the amount brought to four decimals as a Currency
+    // column stores it (währungRunden). For values bound into such a column
+    // by action SQL, which does not know the column it writes.
+    static Wert währung(double betrag);
 
     bool istNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool istGanzzahl() const { return std::holds_alternative<std::int64_t>(v_); }

@@ -1,5 +1,6 @@
 // Currency values on write and amounts as the display formats show them.
 #include "core/geld.h"
+#include "platform/db/wert.h"
 
 #include <gtest/gtest.h>
 
@@ -46,34 +47,69 @@ TEST(Geld, AnzeigeHälftenVonNullWeg)
     QLocale::setDefault(QLocale::system());
 }
 
+// The same function rounds a Currency figure and a value a Currency column
+// stores: 12.5 % of 99.99 is 12.49875, whose double lies so close to the
+// half that times 10000 it is 124987.5, and the even neighbour is 124988.
+TEST(Geld, WährungIstDieSpeicherrundung)
+{
+    EXPECT_DOUBLE_EQ(core::währung(99.99 * 12.5 / 100), 12.4988);
+    EXPECT_DOUBLE_EQ(platform::db::währungRunden(99.99 * 12.5 / 100), 12.4988);
+    for (double b : {10.00005, 10.00015, -10.00025, 2.675})
+        EXPECT_EQ(core::währung(b), platform::db::währungRunden(b)) << b;
+}
+
+// A position's amount: the exact product, to the cent as its row shows it.
+TEST(Geld, PositionsbetragAufDenCent)
+{
+    const struct {
+        double preis, rabatt, anzahl, tage, betrag;
+    } fälle[] = {
+        {3.3333, 0, 3, 1, 10.00},     // 9.9999, not 3 x 3.33
+        {1.2430, 0.05, 10, 1, 11.93},  // (1.243 - 0.05) x 10 = 11.93
+        {10, -1.2, 2, 1, 22.40},      // a negative discount adds
+        {0.33, 0, 1, 1.5, 0.50},      // 0.495 rounds away from zero
+        {-15, 0, 1, 1, -15.00},       // a credit
+        {31.17, 0, 1, 2.4, 74.81},    // 74.808
+    };
+    for (const auto& f : fälle)
+        EXPECT_DOUBLE_EQ(core::positionsbetrag(f.preis, f.rabatt, f.anzahl, f.tage), f.betrag) << f.preis;
+}
+
+// Each code's net is the sum of its rows to the cent, its VAT that net at its
+// rate to the cent; net and end amount are the sums of the figures shown.
 TEST(Geld, MehrwertsteuerJeSteuerschlüsselAufDenCent)
 {
     const struct {
-        QList<std::pair<double, double>> positionen;  // code, net
-        double mwst;
+        QList<std::pair<double, double>> positionen;  // code, amount
+        double netto, mwst, endbetrag;
     } fälle[] = {
-        // Only the standard rate: 19 % of 10.0049 is 1.900931.
-        {{{2, 10.0049}}, 1.90},
+        // Only the standard rate: 10.0049 is the row 10.00; 19 % of it 1.90.
+        {{{2, 10.0049}}, 10.00, 1.90, 11.90},
         // Each code's net is taxed at its own rate: 7 % of 100.05 is 7.0035 -> 7.00;
-        // 19 % of 0.05 is 0.0095 -> 0.01; code 0 adds nothing.
-        {{{1, 100.05}, {2, 0.05}, {0, 500}}, 7.01},
-        // Every code rounds on its own before the sum: 0.003997 + 0.004009 together would be 0.01.
-        {{{1, 0.0571}, {2, 0.0211}}, 0.00},
+        // 19 % of 0.05 is 0.0095 -> 0.01; code 0 adds no VAT.
+        {{{1, 100.05}, {2, 0.05}, {0, 500}}, 600.10, 7.01, 607.11},
+        // Every code rounds on its own before the sum: 7 % of 0.06 and 19 % of 0.02.
+        {{{1, 0.0571}, {2, 0.0211}}, 0.08, 0.00, 0.08},
         // A code outside 0, 1 and 2 counts as the standard rate.
-        {{{5, 100}, {2, 100}}, 38.00},
-        // Sums are Currency values after each position: 3 x 0.33333 -> 0.9999.
-        {{{2, 0.33333}, {2, 0.33333}, {2, 0.33333}}, 0.19},
-        {{}, 0},
+        {{{5, 100}, {2, 100}}, 200.00, 38.00, 238.00},
+        // Rows to the cent before the sum: 3 x 0.33333 -> 0.99, 19 % 0.1881 -> 0.19.
+        {{{2, 0.33333}, {2, 0.33333}, {2, 0.33333}}, 0.99, 0.19, 1.18},
+        // Rows of 239.04 + 193.28 + 8.70 at 19 % (441.02 -> 83.79), 12.45 + 8.05
+        // at 7 % (20.50 -> 1.435 -> 1.44), 100.93 at 0 %: 562.45 + 85.23.
+        // Their four-decimal sources would give 83.80 and 562.48.
+        {{{2, 239.0449}, {2, 193.2849}, {2, 8.7049}, {1, 12.4549}, {1, 8.0549}, {0, 100.9349}},
+         562.45, 85.23, 647.68},
+        {{}, 0, 0, 0},
     };
     for (const auto& f : fälle) {
         core::Steuersummen s;
-        for (auto [code, netto] : f.positionen) s.hinzufügen(code, netto);
+        for (auto [code, betrag] : f.positionen) s.hinzufügen(code, betrag);
+        EXPECT_NEAR(s.netto(), f.netto, 1e-9) << f.positionen.size();
         EXPECT_NEAR(s.mehrwertsteuer(7, 19), f.mwst, 1e-9) << f.positionen.size();
+        EXPECT_NEAR(s.endbetrag(7, 19), f.endbetrag, 1e-9) << f.positionen.size();
+        EXPECT_NEAR(s.mehrwertsteuer(1, 7, 19) + s.mehrwertsteuer(2, 7, 19), f.mwst, 1e-9);
+        EXPECT_EQ(s.mehrwertsteuer(0, 7, 19), 0);
     }
-    core::Steuersummen s;
-    for (int i = 0; i < 3; ++i) s.hinzufügen(2, 0.33333);
-    EXPECT_DOUBLE_EQ(s.netto(2), 0.9999);
-    EXPECT_DOUBLE_EQ(s.netto(0), 0);
 }
 
 } // namespace

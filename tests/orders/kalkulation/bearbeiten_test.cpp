@@ -65,6 +65,40 @@ TEST_F(Bearbeiten, ArtikelpositionÖffnenÄndernUndFreigeben)
     EXPECT_TRUE(k->Grid1->isEnabled());
 }
 
+// A position opened and confirmed unchanged keeps its figures: the price of
+// four decimals (1.2430, shown to the cent it would become 1.24) and the
+// discount amount typed apart from its percentage (0.05, where 10 % of the
+// price gives 0.12). The row: 10 x (1.2430 - 0.05) = 11.93, VAT 2.2667 ->
+// 2.27, end amount 14.20.
+TEST_F(Bearbeiten, UnverändertBestätigtBehältPreisUndRabatt)
+{
+    const long p = position({{s("HerkunftID"), 6}, {s("Artikel"), s("Aufbau")}, {s("Rechnungstext"), s("Aufbau")},
+                             {s("Anzahl"), 10}, {s("Tage"), 1.0}, {s("Preis"), 1.243}, {s("Rabatt%"), 10.0},
+                             {s("Rabatt"), 0.05}, {s("Kosten"), 0.0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    EXPECT_EQ(k->Label32->text(), s("14,20"));
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(p, 3));
+    ASSERT_TRUE(k->Frame1->isVisible());
+    EXPECT_EQ(k->Text6->text(), s("1,2430"));
+    EXPECT_EQ(k->Text13->text(), s("0,05"));
+    EXPECT_EQ(k->Label36->text(), s("1,19"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_FALSE(k->Frame1->isVisible());
+    EXPECT_EQ(wert(s("SELECT Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(p)}).alsDouble(), 1.243);
+    EXPECT_EQ(wert(s("SELECT Rabatt FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(p)}).alsDouble(), 0.05);
+    EXPECT_EQ(k->Label32->text(), s("14,20"));
+
+    // Opened once more and confirmed with Return in the price box.
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(p, 3));
+    ASSERT_EQ(QApplication::focusWidget(), k->Text6);
+    taste(k->Text6, Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(k->Frame1->isVisible());
+    EXPECT_EQ(wert(s("SELECT Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(p)}).alsDouble(), 1.243);
+    EXPECT_EQ(wert(s("SELECT Rabatt FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(p)}).alsDouble(), 0.05);
+    EXPECT_EQ(k->Label32->text(), s("14,20"));
+}
+
 TEST_F(Bearbeiten, UnterFremderSperreÖffnetNichts)
 {
     const long p = position({{s("HerkunftID"), 6}, {s("Artikel"), s("Aufbau")}, {s("Anzahl"), 1}, {s("gesperrt"), s("PLATZ2")}});

@@ -1,14 +1,17 @@
-// The designed invoice of the order shown in the order window agrees with
-// the calculation window to the cent, and its print ticks "berechnet" in the
+// The designed and the standard invoice of the order shown in the order
+// window agree with the calculation window to the cent and store that end
+// amount as the open amount; the designed print ticks "berechnet" in the
 // window.
 #include "umgebung.h"
 
 #include "print/druckoptionen.h"
 #include "print/druckvorsch.h"
 #include "print/entwurf.h"
+#include "print/standarddokumente.h"
 
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "support/skript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +25,38 @@ namespace {
 
 namespace pp = platform::print;
 
-class KalkulationUndRechnung : public MitKalkulation {};
+class KalkulationUndRechnung : public MitKalkulation {
+protected:
+    // The designed invoice (design 11) on paper; the print options are
+    // confirmed with "OK".
+    static void entwurfDrucken()
+    {
+        print::entwurfsfensterRegistrieren();
+        QTimer optionen;
+        QObject::connect(&optionen, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<print::Druckoptionen*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            optionen.stop();
+            QTest::mouseClick(d->Command13, Qt::LeftButton);
+        });
+        optionen.start(5);
+        bool erste = true;
+        ASSERT_EQ(print::EntwurfDrucken(11, erste, 0, pp::drucker(), false), print::Druckergebnis::gedruckt);
+    }
+    // The texts drawn on the height of the first text t.
+    static QStringList zeileVon(const pp::AufzeichnungsZiel& papier, const QString& t)
+    {
+        QStringList zeile;
+        const pp::Vorgang* v = papier.text(t);
+        if (!v)
+            return zeile;
+        for (const auto& w : papier.vorgänge(pp::Vorgangsart::Text))
+            if (w.dokument == v->dokument && w.seite == v->seite && w.y1 == v->y1)
+                zeile << w.text;
+        return zeile;
+    }
+};
 
 TEST_F(KalkulationUndRechnung, EndbetragAufDenCent)
 {
@@ -42,32 +76,120 @@ TEST_F(KalkulationUndRechnung, EndbetragAufDenCent)
     pos(licht, 5, "Techniker", 1, 2.4, 31.17, 2);
     pos(999, 0, "Irgendwas", 7, 1, 1.4286, 1);
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    // Rows 10.00 (9.9999) and 74.81 (74.808) at 19 %: 84.81, VAT 16.11;
+    // 0.50 (0.495) and 10.00 (10.0002) at 7 %: 10.50, VAT 0.735 -> 0.74;
+    // 91.11 at 0 %. Net 186.42, VAT 16.85.
     const QString endbetrag = k->Label32->text();
-    EXPECT_EQ(endbetrag, QStringLiteral("203,25"));
+    EXPECT_EQ(endbetrag, QStringLiteral("203,27"));
 
     pp::AufzeichnungsZiel papier;
     pp::DruckerErsatz ersatz(papier);
-    print::entwurfsfensterRegistrieren();
-    QTimer optionen;
-    QObject::connect(&optionen, &QTimer::timeout, [&] {
-        auto* d = dynamic_cast<print::Druckoptionen*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        optionen.stop();
-        QTest::mouseClick(d->Command13, Qt::LeftButton);
-    });
-    optionen.start(5);
-    bool erste = true;
-    ASSERT_EQ(print::EntwurfDrucken(11, erste, 0, pp::drucker(), false), print::Druckergebnis::gedruckt);
+    ASSERT_NO_FATAL_FAILURE(entwurfDrucken());
     ASSERT_TRUE(papier.text(QStringLiteral("Endbetrag")));
-    QStringList endzeile;
-    for (const auto& v : papier.vorgänge(pp::Vorgangsart::Text))
-        if (v.y1 == papier.text(QStringLiteral("Endbetrag"))->y1)
-            endzeile << v.text;
+    const QStringList endzeile = zeileVon(papier, QStringLiteral("Endbetrag"));
     EXPECT_TRUE(endzeile.contains(endbetrag)) << endzeile.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(f->berech->isChecked());
-    EXPECT_EQ(spalte(QStringLiteral("offen"), n), QStringLiteral("203.25"));
+    EXPECT_EQ(spalte(QStringLiteral("offen"), n), QStringLiteral("203.27"));
 }
+
+// One order's money on every path: the calculation window, the standard
+// invoice, the designed invoice and the open amount each stores (the
+// designed one fills an open amount that is empty). The figures are worked
+// out by hand: each row's exact amount to the cent, each tax code's net the
+// sum of its rows, its VAT that net at its rate to the cent.
+struct Geldposition {
+    int herkunft;
+    int artikel;
+    const char* text;
+    int anzahl;
+    double preis;
+    int steuer;
+    double rabatt = 0;
+};
+struct Geldfall {
+    const char* name;
+    QList<Geldposition> positionen;
+    QStringList summen;  // the standard invoice from "Summe" to the end amount
+};
+void PrintTo(const Geldfall& f, std::ostream* os) { *os << f.name; }
+
+class EinBetragAufJedemWeg : public KalkulationUndRechnung, public ::testing::WithParamInterface<Geldfall> {};
+
+TEST_P(EinBetragAufJedemWeg, RechnungenUndOffenerBetrag)
+{
+    const Geldfall& fall = GetParam();
+    for (const Geldposition& p : fall.positionen)
+        position({{QStringLiteral("HerkunftID"), p.herkunft}, {QStringLiteral("ArtikelID"), p.artikel},
+                  {QStringLiteral("Artikel"), QString::fromUtf8(p.text)}, {QStringLiteral("Rechnungstext"), QString::fromUtf8(p.text)},
+                  {QStringLiteral("Anzahl"), p.anzahl}, {QStringLiteral("Tage"), 1.0}, {QStringLiteral("Preis"), p.preis},
+                  {QStringLiteral("Rabatt"), p.rabatt}, {QStringLiteral("Kosten"), 0.0}, {QStringLiteral("Steuer"), p.steuer}});
+    const QString endbetrag = fall.summen.last();
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    EXPECT_EQ(k->Label30->text(), fall.summen[1]);
+    EXPECT_EQ(k->Label32->text(), endbetrag);
+    const double offen = QString(endbetrag).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const auto gespeichert = [&] {
+        return wert(QStringLiteral("SELECT offen FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(n)}).alsDouble();
+    };
+
+    {
+        pp::AufzeichnungsZiel papier;
+        pp::DruckerErsatz ersatz(papier);
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        print::Standardauftrag a;
+        a.AuftragNr = static_cast<std::int32_t>(n);
+        a.AdressenID = 1;
+        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
+        const QStringList t = papier.texte();
+        const int von = t.lastIndexOf(QStringLiteral("Summe"));
+        ASSERT_GE(von, 0);
+        EXPECT_EQ(t.mid(von, fall.summen.size()), fall.summen);
+        EXPECT_DOUBLE_EQ(gespeichert(), offen);
+    }
+
+    // The invoice has its number now; the designed one fills the emptied open amount.
+    ASSERT_FALSE(wert(QStringLiteral("SELECT RechNr FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(n)}).istNull());
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = Null WHERE AuftragNr = ?"), {Wert(n)}), 1);
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(entwurfDrucken());
+    const QStringList endzeile = zeileVon(papier, QStringLiteral("Endbetrag"));
+    EXPECT_TRUE(endzeile.contains(endbetrag)) << endzeile.join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(gespeichert(), offen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, EinBetragAufJedemWeg,
+    ::testing::Values(
+        // 3 x 3.3333 is 9.9999: the row 10.00, not 3 x 3.33.
+        Geldfall{"PreisUnterDemCent",
+                 {{5, 0, "Techniker", 3, 3.3333, 2}},
+                 {"Summe", "10,00", "zzgl.  19% Mehrwertsteuer", "1,90", "Endbetrag", "11,90"}},
+        // A negative discount adds: 2 x (10.00 + 1.20) = 22.40; 19 % 4.256.
+        Geldfall{"NegativerRabatt",
+                 {{5, 0, "Techniker", 2, 10, 2, -1.2}},
+                 {"Summe", "22,40", "zzgl.  19% Mehrwertsteuer", "4,26", "Endbetrag", "26,66"}},
+        // A missing article 20.00, project material 50.00 and a credit of a
+        // rental article -15.00 at 19 % (55.00, VAT 10.45); project labour
+        // 2 x 45.555 = 91.11 at 0 %.
+        Geldfall{"OhneArtikelProjektUndGutschrift",
+                 {{1, 9999, "Verschollen", 1, 20, 2},
+                  {29, 0, "Projektmaterial", 1, 50, 2},
+                  {30, 0, "Projekt: Arbeit", 2, 45.555, 0},
+                  {1, 9999, "Gutschrift", 1, -15, 2}},
+                 {"Summe", "146,11", "zzgl.  19% Mehrwertsteuer auf 55,00", "10,45", "Endbetrag", "156,56"}},
+        // Rows 239.04 + 193.28 + 8.70 at 19 % (441.02, VAT 83.79), 12.45 +
+        // 8.05 at 7 % (20.50, VAT 1.435 -> 1.44), 100.93 at 0 %: 562.45 +
+        // 85.23. Their four-decimal sources would give 562.48 and 83.80.
+        Geldfall{"DreiSteuersätze",
+                 {{6, 0, "Bühne", 1, 239.0449, 2},
+                  {6, 0, "Licht", 1, 193.2849, 2},
+                  {6, 0, "Kabel", 1, 8.7049, 2},
+                  {6, 0, "Catering", 1, 12.4549, 1},
+                  {6, 0, "Getränke", 1, 8.0549, 1},
+                  {6, 0, "Gebühr", 1, 100.9349, 0}},
+                 {"Summe", "562,45", "zzgl.  19% Mehrwertsteuer auf 441,02", "83,79",
+                  "zzgl.  7% Mehrwertsteuer auf 20,50", "1,44", "Endbetrag", "647,68"}}));
 
 } // namespace
 } // namespace kalkulationstest

@@ -124,8 +124,9 @@ TEST_F(Positionsgitter, ZeilenFarbenZwischensummenUndSummen)
     EXPECT_EQ(g.zeile(), 22);
     EXPECT_EQ(g.spalte(), 14);
 
-    // Net 1272.8999; VAT 7 % of 480.00 (33.60) + 19 % of 702.8999 (133.55);
-    // the end amount is the sum of the two figures shown.
+    // Net 1272.90, the sum of the rows shown (9.9999 is the row 10.00);
+    // VAT 7 % of 480.00 (33.60) + 19 % of 702.90 (133.551 -> 133.55); the
+    // end amount is the sum of the two figures shown.
     EXPECT_EQ(k->Label30->text(), QStringLiteral("1272,90"));
     EXPECT_EQ(k->Label31->text(), QStringLiteral("167,15"));
     EXPECT_EQ(k->Label32->text(), QStringLiteral("1440,05"));

@@ -413,6 +413,9 @@ TEST_P(Einkaufsfall, BeträgeAusDenEinkaufspreisen)
     const Prozent p = GetParam();
     betrag(kabel, n, 3);
     betrag(alt, n, 9);
+    // 12.5 % of 99.99 is 12.49875: stored as a Currency value, halves to even.
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET letzterEinkauf = 99.99 WHERE ArtikelBezeichnungID = ?"),
+                   {Wert(boxe)});
     ASSERT_NO_FATAL_FAILURE(verlustÖffnen());
     v->mnuvonEinkauf->trigger();
     warten();
@@ -448,9 +451,9 @@ TEST_P(Einkaufsfall, BeträgeAusDenEinkaufspreisen)
     EXPECT_EQ(zeilen(n), 4);
     EXPECT_DOUBLE_EQ(gespeichert(mikrofon, n).alsDouble(), 10);
     EXPECT_DOUBLE_EQ(gespeichert(kabel, n).alsDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(gespeichert(boxe, n).alsDouble(), 31.3125);
+    EXPECT_DOUBLE_EQ(gespeichert(boxe, n).alsDouble(), 12.4988);
     EXPECT_DOUBLE_EQ(gespeichert(alt, n).alsDouble(), 9);  // a deleted article keeps its amount
-    EXPECT_EQ(liste(v->Tabelle), (QStringList{QStringLiteral("Altgerät|40.00|9.00"), QStringLiteral("Boxe|250.50|31.31"),
+    EXPECT_EQ(liste(v->Tabelle), (QStringList{QStringLiteral("Altgerät|40.00|9.00"), QStringLiteral("Boxe|99.99|12.50"),
                                               QStringLiteral("Kabel|12.00|1.50"), QStringLiteral("Mikrofon|80.00|10.00")}));
 }
 

@@ -141,6 +141,25 @@ TEST_F(Zubehörbuchung, DieVierKombinationenUndNichtBuchen)
     }
 }
 
+// An accessory position of its own takes the main position's percentage
+// with its discount to the cent, as every booked position stores it: 10 % of
+// 1.55 is 0.155, stored 0.16.
+TEST_F(Zubehörbuchung, EigenePositionSpeichertDenRabattAufDenCent)
+{
+    db().ausführen(s("UPDATE ArtikelBezeichnungen SET Preis = 1.55 WHERE ArtikelBezeichnungID = ?"), {Wert(kabel)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(hauptBuchen());
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[0], true));
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[1], true));
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[2], true));
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    ASSERT_EQ(zubehörpositionen(haupt), 1);
+    const long zu = anzahl(s("SELECT DetaillID FROM Auftragsdetaills WHERE zuID = ?"), {Wert(haupt)});
+    EXPECT_EQ(gespeichert(zu), s("1|") + nr(kabel) + s("|Kabel|8|3|1.55|10|0.16|1|") + nr(bühne) + s("|") + nr(haupt) +
+                                   s("| |0"));
+}
+
 TEST_F(Zubehörbuchung, EigenePositionÜbernimmtEineGelöschteZeileGanz)
 {
     // Two deleted rows of another order: the main position takes the first,

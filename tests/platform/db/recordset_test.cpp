@@ -150,6 +150,34 @@ TEST_F(RecordsetTest, DynasetZuLangerTextWirdNichtGeschrieben)
     EXPECT_EQ(anzahl(QStringLiteral("Artikel")), 4);
 }
 
+// A Currency field stores four decimals with halves to the even neighbour,
+// new rows and changed ones alike; bound values of action SQL take the same
+// rounding through Wert::währung.
+TEST_F(RecordsetTest, WährungsfeldRundetHälftenZurGeradenZahl)
+{
+    const struct {
+        double geschrieben, gespeichert;
+    } fälle[] = {{10.00005, 10.0000}, {10.00015, 10.0002}, {-10.00025, -10.0002}, {2.00035, 2.0004}, {99.99 * 0.125, 12.4988}};
+    for (const auto& f : fälle) {
+        Recordset rs = v.öffneRecordset(QStringLiteral("SELECT * FROM Artikel"), {}, RecordsetArt::Dynaset);
+        rs.neu();
+        rs.setze(QStringLiteral("Preis"), f.geschrieben);
+        rs.aktualisieren();
+        const long long id = rs.letzteId();
+        EXPECT_DOUBLE_EQ(v.einzelwert(QStringLiteral("SELECT Preis FROM Artikel WHERE ID = ?"), {id}).alsDouble(), f.gespeichert)
+            << f.geschrieben;
+        Recordset ändern = v.öffneRecordset(QStringLiteral("SELECT * FROM Artikel WHERE ID = ?"), {id}, RecordsetArt::Dynaset);
+        ändern.bearbeiten();
+        ändern.setze(QStringLiteral("Preis"), -f.geschrieben);
+        ändern.aktualisieren();
+        EXPECT_DOUBLE_EQ(v.einzelwert(QStringLiteral("SELECT Preis FROM Artikel WHERE ID = ?"), {id}).alsDouble(), -f.gespeichert)
+            << f.geschrieben;
+        v.ausführen(QStringLiteral("UPDATE Artikel SET Preis = ? WHERE ID = ?"), {Wert::währung(f.geschrieben), id});
+        EXPECT_DOUBLE_EQ(v.einzelwert(QStringLiteral("SELECT Preis FROM Artikel WHERE ID = ?"), {id}).alsDouble(), f.gespeichert)
+            << f.geschrieben;
+    }
+}
+
 TEST_F(RecordsetTest, DynasetBearbeiten)
 {
     Recordset rs = v.öffneRecordset(QStringLiteral("SELECT ID, Name, Menge FROM Artikel WHERE Aktiv <> ? ORDER BY Name"),

@@ -320,6 +320,20 @@ TEST_F(Rechnung, PauschalpreisZeigtKeineEinzelpreise)
     EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT offen FROM Verleihaufträge WHERE AuftragNr = 500")).alsDouble(), 595);
 }
 
+// A negative lump sum (a credit) prints its VAT row as the standard invoice
+// does: 19 % of -100.00 is -19.00, the end amount -119.00.
+TEST_F(Rechnung, NegativerPauschalpreisDrucktSeineSteuerzeile)
+{
+    zweiBereiche();
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Gesamtpreis = -100 WHERE AuftragNr = 500")), 1);
+    drucken();
+    EXPECT_EQ(zeile(173.5), (QStringList{" ", "", "19 % MWSt. auf €-100.00", "", "", "", "", "", "", "-19.00", ""}));
+    EXPECT_EQ(zeile(178), QStringList());
+    EXPECT_EQ(zeile(182.5), QStringList());
+    EXPECT_EQ(zeile(187), (QStringList{"", "", "Endbetrag", "", "", "", "", "", "", "-119.00", ""}));
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT offen FROM Verleihaufträge WHERE AuftragNr = 500")).alsDouble(), -119);
+}
+
 // Without columns there is no table (and no page break from it); a column
 // of an unknown field shows an empty cell.
 TEST_F(Rechnung, OhneSpaltenKeineTabelleUnbekanntesFeldLeer)

@@ -168,7 +168,7 @@ TEST_F(Standarddruck, NummerierteRechnungMitAllenAbschnitten)
     EXPECT_EQ(auftragsfeld("RechDat").alsDatum(), QDate::currentDate());
     EXPECT_TRUE(auftragsfeld("berechnet").alsBool());
     EXPECT_EQ(zähler(), Wert(" 42"));
-    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 266.33);
+    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 290.13);
 
     // Head of page 1 at its places.
     EXPECT_DOUBLE_EQ(text("Ihre Kunden-Nr:").y1, 110);
@@ -180,20 +180,23 @@ TEST_F(Standarddruck, NummerierteRechnungMitAllenAbschnitten)
     EXPECT_TRUE(kopf.schrift.fett);
     EXPECT_DOUBLE_EQ(text("Auftrag-Nr:").x1, text("500").x1);
 
-    // Rental material by group (Kabel before Podeste), then staff, price-list
-    // and manual lines, sale; the rows without price or article, project
-    // material and the deleted row are absent.
+    // Rental material by group (Kabel before Podeste, the row without an
+    // article last), then staff, price-list, manual and project lines by
+    // kind, sale; the row without price and the deleted row are absent. Two
+    // rates: each VAT line names its net.
     const QStringList erwartet{
         "4.0", "Kabel 10m", "01.06.", "03.06.", "1.00", "2.50", "10.00",
         "2.0", "Podest 2x1", "01.06.", "03.06.", "3.00", "15.00", "10.0", "9.00", "81.00",
+        "1.0", "Ohne Artikel", "01.06.", "03.06.", "1.00", "10.00", "10.00",
         "1.0", "Techniker", "01.06.", "03.06.", "2.00", "30.00", "60.00",
         "1.0", "Anfahrt", "01.06.", "03.06.", "1.00", "20.00", "20.00",
         "1.0", "Aufbau", "01.06.", "03.06.", "1.00", "50.00", "50.00",
+        "1.0", "Projektmaterial", "01.06.", "03.06.", "1.00", "10.00", "10.00",
         "3.0", "Klebeband", "01.06.", "1.00", "4.00", "12.00",
-        "Summe", "233.00",
-        "zzgl.  19% Mehrwertsteuer", "32.49",
-        "zzgl.  7% Mehrwertsteuer", "0.84",
-        "Endbetrag", "266.33"};
+        "Summe", "253.00",
+        "zzgl.  19% Mehrwertsteuer auf 191.00", "36.29",
+        "zzgl.  7% Mehrwertsteuer auf 12.00", "0.84",
+        "Endbetrag", "290.13"};
     EXPECT_EQ(tabellentexte(), erwartet);
     EXPECT_NEAR(text("81.00").x2, 195, 1e-9);
     EXPECT_NEAR(text("10.0").x2, 155, 1e-9);
@@ -201,7 +204,7 @@ TEST_F(Standarddruck, NummerierteRechnungMitAllenAbschnitten)
 
     // Payment terms ending 15 mm before the edge, then the message at x 20.
     const QStringList t = papier.texte();
-    const int ende = t.lastIndexOf(QStringLiteral("266.33"));
+    const int ende = t.lastIndexOf(QStringLiteral("290.13"));
     EXPECT_EQ(t.mid(ende + 1), (QStringList{"zahlbar in 14 Tagen", "Vielen Dank für Ihren Auftrag."}));
     EXPECT_NEAR(text("zahlbar in 14 Tagen").x2, 195, 1e-9);
     EXPECT_DOUBLE_EQ(text("Vielen Dank für Ihren Auftrag.").x1, 20);
@@ -210,22 +213,32 @@ TEST_F(Standarddruck, NummerierteRechnungMitAllenAbschnitten)
     EXPECT_TRUE(papier.vorgänge(Vorgangsart::Bild).isEmpty());
 }
 
-// The designed invoice works the same net, VAT and end amount out.
-TEST_F(Standarddruck, EndbetragWieEntworfeneRechnung)
+// The standard and the designed invoice print the same figures, worked out
+// by hand: rows 81.00 (2 x 3 x (15.00 - 1.50)) and 60.10 (2 x 30.05) at 19 %,
+// 141.10, VAT 26.809 -> 26.81; 13.05 (3 x 4.35) at 7 %, VAT 0.9135 -> 0.91;
+// 50.00 at 0 %. Net 204.15, end amount 231.87, stored as the open amount.
+TEST_F(Standarddruck, EndbetragMitFestenZahlen)
 {
     position({1, 10, "Podest 2x1", 2, 3, 15, 2, 1.5, 10});
     position({5, 0, "Techniker", 1, 2, 30.05});
     position({22, 0, "Klebeband", 3, 1, 4.35, 1});
     position({6, 0, "Aufbau", 1, 1, 50, 0});
     drucken(print::kStandardRechnung);
+    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 231.87);
+    const QStringList t = papier.texte();
+    EXPECT_EQ(t.mid(t.indexOf(QStringLiteral("Summe"))),
+              (QStringList{"Summe", "204.15", "zzgl.  19% Mehrwertsteuer auf 141.10", "26.81",
+                           "zzgl.  7% Mehrwertsteuer auf 13.05", "0.91", "Endbetrag", "231.87", "zahlbar in 14 Tagen"}));
+
     const auto tabelle = print::lauf::preistabelleLesen(500, 0);
     const auto s = print::lauf::summenblock(tabelle);
-    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), tabelle.endbetrag);
-    const QStringList t = papier.texte();
-    EXPECT_EQ(t[t.indexOf(QStringLiteral("Summe")) + 1], core::betragText(s.vollNetto + s.ermäßigtNetto + s.nullNetto));
-    EXPECT_EQ(t[t.indexOf(QStringLiteral("zzgl.  19% Mehrwertsteuer")) + 1], core::betragText(s.vollSteuer));
-    EXPECT_EQ(t[t.indexOf(QStringLiteral("zzgl.  7% Mehrwertsteuer")) + 1], core::betragText(s.ermäßigtSteuer));
-    EXPECT_EQ(t[t.indexOf(QStringLiteral("Endbetrag")) + 1], core::betragText(s.endbetrag));
+    EXPECT_DOUBLE_EQ(s.vollNetto, 141.10);
+    EXPECT_DOUBLE_EQ(s.vollSteuer, 26.81);
+    EXPECT_DOUBLE_EQ(s.ermäßigtNetto, 13.05);
+    EXPECT_DOUBLE_EQ(s.ermäßigtSteuer, 0.91);
+    EXPECT_DOUBLE_EQ(s.nullNetto, 50);
+    EXPECT_DOUBLE_EQ(s.endbetrag, 231.87);
+    EXPECT_DOUBLE_EQ(tabelle.endbetrag, 231.87);
 }
 
 TEST_F(Standarddruck, NachdruckBehaeltTeilzahlungUndNummer)
@@ -250,7 +263,7 @@ TEST_F(Standarddruck, OhneNummerierung)
     EXPECT_TRUE(papier.text(QStringLiteral("Rechnung")));
     EXPECT_TRUE(auftragsfeld("RechNr").istNull());
     EXPECT_EQ(zähler(), Wert(" 41"));
-    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 266.33);
+    EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 290.13);
 }
 
 // Quotation and confirmation: their heading, no number, no open amount.
