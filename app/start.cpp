@@ -19,6 +19,7 @@
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
 #include "stock/loeschinfo.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "upgrade/upgrade.h"
 
@@ -212,6 +213,10 @@ bool DatenbankÖffnen()
             return false;
         }
     }
+
+    // Locks this workstation still holds were left by a run that ended without
+    // freeing them; freed before the repair, which removes undated orders nobody holds.
+    core::AlleEigenenSperrenFreigeben();
 
     öffnungsschritt([&] {
         auto rs = z.Datenbank.öffneRecordset(

@@ -13,7 +13,8 @@ Start Main();
 
 void SicherheitskopieErstellen();
 void GrundeinstellungenLaden();
-// Compaction, workstation name, open (or new database), repair test, the
+// Compaction, workstation name, open (or new database), this workstation's
+// locks freed, repair test, the
 // branch's stock query, upgrade. False when the program cannot go on.
 bool DatenbankÖffnen();
 

@@ -131,6 +131,28 @@ void EigeneSperrenFreigeben(const QString& tabelle)
     }
 }
 
+void AlleEigenenSperrenFreigeben()
+{
+    auto& db = zustand().Datenbank;
+    if (!db.istOffen()) return;
+    try {
+        const QStringList vorhanden = db.tabellen();
+        platform::db::Transaktion t(db);
+        for (const QString& tabelle : sperrtabellen()) {
+            if (gleicherName(vorhanden, tabelle).isEmpty()) continue;
+            bool mitSperrspalte = false;
+            for (const auto& f : db.felder(tabelle))
+                if (f.name.compare(QStringLiteral("gesperrt"), Qt::CaseInsensitive) == 0) mitSperrspalte = true;
+            if (!mitSperrspalte) continue;  // an older database without the column
+            db.ausführen(QStringLiteral("UPDATE %1 SET gesperrt = '0' WHERE gesperrt = ?").arg(tabellenname(tabelle)),
+                         {zustand().Arbeitsplatzname});
+        }
+        t.bestätigen();
+    } catch (const DbFehler&) {
+        // passed over: nothing is freed, the locks stay until the next start
+    }
+}
+
 Sperrwächter::Sperrwächter(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
     : tabelle_(tabelle), schlüsselspalte_(schlüsselspalte), schlüssel_(schlüssel)
 {

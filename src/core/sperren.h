@@ -39,6 +39,13 @@ void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte,
 // Frees every row of the table that this workstation holds.
 void EigeneSperrenFreigeben(const QString& tabelle);
 
+// Frees every row that this workstation holds in every table with a lock
+// column, in one transaction: what a workstation still holds when the program
+// ends with its windows open, or what one left behind that ended without
+// freeing. A table missing from an older database is passed over; a failure
+// frees nothing.
+void AlleEigenenSperrenFreigeben();
+
 // The lock of one record for as long as a handler works on it: takes it
 // (DatensatzSperren) unless this workstation holds it already, and frees what
 // it took when it goes out of scope, on every way out of the handler (a

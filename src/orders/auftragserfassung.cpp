@@ -415,6 +415,8 @@ void Auftragserfassung::AuftragNr_Change()
     ankreuzen(res, feld("Reservierung"));
     ankreuzen(Kontroll1, feld("Auftrag"));
     ankreuzen(berech, feld("berechnet"));
+    angebotGelesen_ = Angeb->isChecked();
+    berechnetGelesen_ = berech->isChecked();
     if (feld("berechnet").alsBool() && !feld("RechNr").istNull() && !feld("RechDat").istNull())
         Label35->setText(QStringLiteral("Rechn.Nr.:") + core::zahltext(feld("RechNr").alsDouble()) +
                          QStringLiteral(" vom ") + feld("RechDat").alsDatum().toString(QStringLiteral("dd.MM.yyyy")));

@@ -413,6 +413,13 @@ private:
     bool laden_ = false;         // AuftragNr_Change is running
     long sprachID_ = 0;          // SprachID of the loaded order (kept when Combo3 has no entry)
     bool sprachIdGelesen_ = false;
+    // Angebot and berechnet as stored when the order was loaded (or last
+    // written here): the save writes a flag only when its box differs.
+    bool angebotGelesen_ = false;
+    bool berechnetGelesen_ = false;
+    // The message text of the print panel was typed or chosen since the panel
+    // opened: its own mark, apart from the order's change marks.
+    bool mitteilungGeändert_ = false;
     QDate angezeigterTag_{2000, 12, 23};  // the day view's day
     bool tagSchreiben_ = false;           // the day view writes Label28 itself
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -169,6 +170,11 @@ void Auftragserfassung::Auftrsafe()
         return;  // passed over as every failure while typing: nothing is marked
     }
     if (!core::DatensatzSperren(kAuftrag, QStringLiteral("AuftragNr"), n)) return;
+    // Typing in the print panel changes the message, which has its own mark.
+    if (Frame9->isVisible() && Frame9->isAncestorOf(QApplication::focusWidget())) {
+        mitteilungGeändert_ = true;
+        return;
+    }
     StatusBar1->setzeText(1, QStringLiteral("Nicht gespeichert!"));
     Geändert[0] = true;
 }
@@ -229,6 +235,9 @@ bool Auftragserfassung::Speichern()
     if (vonUhrzeit->text().isEmpty() && auftragSchreiben) vonUhrzeit->setText(QStringLiteral("00:00"));
     if (bisUhrzeit->text().isEmpty() && auftragSchreiben) bisUhrzeit->setText(QStringLiteral("23:59"));
 
+    const bool angebotGeändert = Angeb->isChecked() != angebotGelesen_;
+    const bool berechnetGeändert = berech->isChecked() != berechnetGelesen_;
+
     // A value its column cannot take is not written: the column keeps what it
     // held, the rest is stored, and the user is told which fields those are.
     QStringList nichtGespeichert;
@@ -245,6 +254,12 @@ bool Auftragserfassung::Speichern()
             void setze(const QString& spalte, const Wert& w)
             {
                 zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
+                werte << w;
+            }
+            // An assignment whose expression takes one bound value.
+            void ausdruck(const QString& zuweisung, const Wert& w)
+            {
+                zuweisungen << zuweisung;
                 werte << w;
             }
         };
@@ -272,10 +287,15 @@ bool Auftragserfassung::Speichern()
             text(auftrag, b, QStringLiteral("Text"), inhalt.trimmed().isEmpty() ? QStringLiteral(" ") : inhalt, QStringLiteral("Text"));
             const QString titel = VTitel->text();
             text(auftrag, b, QStringLiteral("Titel"), titel.trimmed().isEmpty() ? QStringLiteral(" ") : titel, QStringLiteral("Titel"));
-            auftrag.setze(QStringLiteral("Angebot"), Angeb->isChecked());
+            // Quotation and invoice flags are written only when their box was
+            // changed here: another workstation may have printed a quotation or
+            // an invoice since the order was loaded. An order with an invoice
+            // number stays invoiced.
+            if (angebotGeändert) auftrag.setze(QStringLiteral("Angebot"), Angeb->isChecked());
             auftrag.setze(QStringLiteral("Reservierung"), res->isChecked());
             auftrag.setze(QStringLiteral("Auftrag"), Kontroll1->isChecked());
-            auftrag.setze(QStringLiteral("berechnet"), berech->isChecked());
+            if (berechnetGeändert)
+                auftrag.ausdruck(QStringLiteral("[berechnet] = IIf(RechNr Is Null, ?, True)"), berech->isChecked());
             auftrag.setze(QStringLiteral("geschützt"), Check5->isChecked());
             auftrag.setze(QStringLiteral("abgesagt"), Check6->isChecked());
             // Without a listed language the order keeps its SprachID.
@@ -299,16 +319,21 @@ bool Auftragserfassung::Speichern()
         }
 
         platform::db::Transaktion t(db());
-        auto schreiben = [](const QString& tabelle, const QString& schlüssel, long id, Satz& s) {
+        // A row removed meanwhile (another workstation deleted it) stores nothing.
+        auto schreiben = [](const QString& tabelle, const QString& schlüssel, long id, Satz& s, const QString& fehlt) {
             if (s.zuweisungen.isEmpty()) return;
             s.werte << Wert(id);
-            db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
-                               .arg(tabelle, s.zuweisungen.join(QStringLiteral(", ")), schlüssel),
-                           s.werte);
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
+                                   .arg(tabelle, s.zuweisungen.join(QStringLiteral(", ")), schlüssel),
+                               s.werte),
+                fehlt);
         };
-        schreiben(kAuftrag, QStringLiteral("AuftragNr"), n, auftrag);
-        schreiben(kAdressen, QStringLiteral("AdressenID"), kunde, adresse);
-        schreiben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal, säle);
+        schreiben(kAuftrag, QStringLiteral("AuftragNr"), n, auftrag, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+        schreiben(kAdressen, QStringLiteral("AdressenID"), kunde, adresse,
+                  QStringLiteral("Die Adresse ist nicht mehr vorhanden."));
+        schreiben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal, säle,
+                  QStringLiteral("Der Saal ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the changes stay on screen with their marks.
@@ -316,6 +341,11 @@ bool Auftragserfassung::Speichern()
                                        .symbol = Symbol::kritisch,
                                        .titel = kWächter});
         return false;
+    }
+    if (auftragSchreiben) {
+        if (angebotGeändert) angebotGelesen_ = Angeb->isChecked();
+        // The box shows what is stored: an invoiced order stays invoiced.
+        if (berechnetGeändert) rechnungsnummerZeigen();
     }
     if (!nichtGespeichert.isEmpty()) {
         // Stored except these fields: the marks stay so that the user can

@@ -118,6 +118,9 @@ void Auftragserfassung::entwurfDrucken(int druckNr)
     if (!recht(d->bereich, 1)) return;
     // The workstation ban holds for every invoice, the designed one too.
     if (druckNr == 0 && print::rechnungAmArbeitsplatzGesperrt()) return;
+    // The document prints the stored order, as the standard documents do: a
+    // refused save prints nothing and keeps what was typed.
+    if (!Speichern()) return;
     menutod();
     if (!pp::druckerEinrichten(dialogs::Druckform::drucken)) {
         menuwach();
@@ -207,6 +210,7 @@ void Auftragserfassung::rechnungsnummerZeigen()
             const QScopedValueRollback<bool> still(laden_, true);
             berech->setChecked(rs.feld(2).alsBool());
         }
+        berechnetGelesen_ = berech->isChecked();
         if (!rs.feld(0).istNull() && !rs.feld(1).istNull())
             Label35->setText(QStringLiteral("Rechn.Nr.:") + core::zahltext(rs.feld(0).alsDouble()) + QStringLiteral(" vom ")
                              + rs.feld(1).alsDatum().toString(QStringLiteral("dd.MM.yyyy")));

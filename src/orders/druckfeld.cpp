@@ -145,8 +145,8 @@ void Auftragserfassung::druckfeldVerbinden()
 
 void Auftragserfassung::AuftragDruckeRechnung_Click()
 {
-    if (Geändert[0] || Geändert[1] || Geändert[2])
-        (void)Speichern();
+    // A refused save prints nothing: the typed changes stay with their marks.
+    if ((Geändert[0] || Geändert[1] || Geändert[2]) && !Speichern()) return;
     if (!lesrecht(QStringLiteral("AusdruckRechnung"))) return;
     if (print::rechnungAmArbeitsplatzGesperrt()) return;
     Mitt(print::kStandardRechnung);
@@ -166,7 +166,10 @@ void Auftragserfassung::AuftragDruckeBestätigung_Click()
 
 void Auftragserfassung::Mitt(int druckNr)
 {
-    (void)Speichern();
+    // The document prints the stored order; while the save refuses, the panel
+    // stays closed and what was typed stays on screen with its marks.
+    if (!Speichern()) return;
+    mitteilungGeändert_ = false;
     menutod();
     QString mitteilung;
     try {
@@ -211,6 +214,7 @@ void Auftragserfassung::Combo1_Click()
     const long id = gewählterBaustein();
     if (id == 0) return;
     Auftrsafe();
+    mitteilungGeändert_ = true;
     try {
         const Wert text = db().einzelwert(QStringLiteral("SELECT [Text] FROM Mitteilungen WHERE MitteilungID = ?"),
                                           {static_cast<long long>(id)});
@@ -331,12 +335,13 @@ void Auftragserfassung::Command25_Click()
 
 void Auftragserfassung::Command23_Click()
 {
-    if (Geändert[0]
+    // The message has its own mark: the order's change marks stay as they are.
+    if (mitteilungGeändert_
         && dialogs::meldung(QStringLiteral("Soll der Text mit dem Auftrag gespeichert werden ?"), Knöpfe::jaNein,
                             Symbol::ausruf, QStringLiteral("Der Eingabewächter!"))
                == Knopf::ja)
         Command25_Click();
-    Geändert[0] = false;
+    mitteilungGeändert_ = false;
     Frame9->hide();
     const QString zusatz = Check2->isChecked() ? Text7->text() : QString();
     const int druckNr = Label23->text().toInt();
@@ -362,6 +367,10 @@ void Auftragserfassung::druckfeldSchließen()
 {
     Frame9->hide();
     core::EigeneSperrenFreigeben(kMitteilungen);
+    // Typing the message took the order's lock; without a change of the order
+    // waiting for its save nothing holds it any more.
+    mitteilungGeändert_ = false;
+    if (!Geändert[0]) Auftrfrei();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
     menuwach();

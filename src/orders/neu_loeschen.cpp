@@ -3,6 +3,7 @@
 
 #include "orders/intern.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
@@ -19,6 +20,30 @@ using dialogs::Symbol;
 using platform::db::DbFehler;
 using platform::db::Wert;
 using namespace intern;
+
+namespace {
+
+// Why the order must stay, or empty when it may be deleted. An invoiced order
+// keeps its row for the invoice's number and figures; material still out at
+// the customer keeps its issue rows (Kommissionen), against which goods in
+// books the return.
+QString löschenAbgelehnt(long auftrag)
+{
+    const QList<Wert> nr{auftrag};
+    const Wert rechnung = db().einzelwert(QStringLiteral("SELECT RechNr FROM Verleihaufträge WHERE AuftragNr = ?"), nr);
+    if (!rechnung.istNull())
+        return QStringLiteral("Der Auftrag hat die Rechnungsnummer %1 und kann nicht gelöscht werden!")
+            .arg(rechnung.alsGanzzahl());
+    const Wert ausgegeben = db().einzelwert(
+        QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND Nz(Anzahl, 0) > Nz(Anzahlzurück, 0)"),
+        nr);
+    if (ausgegeben.alsGanzzahl() > 0)
+        return QStringLiteral("Von diesem Auftrag ist noch Material ausgegeben.\n"
+                              "Er kann erst gelöscht werden, wenn alles zurückgebucht ist!");
+    return QString();
+}
+
+} // namespace
 
 void Auftragserfassung::AuftragNeu_Click()
 {
@@ -44,8 +69,11 @@ void Auftragserfassung::AuftragNeu_Click()
     }
     long neu = 0;
     try {
-        db().ausführen(QStringLiteral("INSERT INTO Verleihaufträge (AdressenID, SaalNr, gesperrt, SprachID) VALUES (1, 1, '0', ?)"),
-                       {sprache});
+        // The new order is held by this workstation until its first save gives it
+        // its period: the repair of another workstation removes undated orders
+        // only while nobody holds them.
+        db().ausführen(QStringLiteral("INSERT INTO Verleihaufträge (AdressenID, SaalNr, gesperrt, SprachID) VALUES (1, 1, ?, ?)"),
+                       {core::zustand().Arbeitsplatzname, sprache});
         // The number is the new row's own counter value.
         neu = static_cast<long>(db().letzteId());
     } catch (const DbFehler& f) {
@@ -78,20 +106,31 @@ void Auftragserfassung::Auftraglöschen_Click()
     const long n = auftragNr();
     // An order that another workstation edits is not deleted.
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return;
+    QString abgelehnt;
     try {
         platform::db::Transaktion t(db());
         const QList<Wert> nr{n};
-        db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ?"), nr);
-        db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ?"), nr);
-        db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ?"), nr);
-        db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ?"), nr);
-        db().ausführen(QStringLiteral("DELETE FROM Aufgaben WHERE AuftragID = ?"), nr);
-        db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ?"), nr);
-        db().ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), nr);
-        t.bestätigen();
+        // Read inside the deletion's transaction, so that another workstation's
+        // invoice or goods issue cannot come in between.
+        abgelehnt = löschenAbgelehnt(n);
+        if (abgelehnt.isEmpty()) {
+            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ?"), nr);
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("DELETE FROM Aufgaben WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), nr);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing of the order was deleted.
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (!abgelehnt.isEmpty()) {
+        // Shown after the transaction has ended: nothing was deleted.
+        dialogs::meldung(abgelehnt, Knöpfe::ok, Symbol::ausruf, kWächter);
         return;
     }
     // What was typed into the deleted order has nothing left to go into.

@@ -6,6 +6,7 @@
 #include "shell/datumseingabe.h"
 #include "core/kennwort.h"
 #include "core/rechte.h"
+#include "core/sperren.h"
 #include "core/stempeluhr.h"
 
 #include <QAction>
@@ -354,6 +355,9 @@ void Schaltzentrale::Label1_Click(int index)
         // The question comes first: Cancel leaves every window as it is.
         if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen,
                              dialogs::Symbol::frage, QStringLiteral("Achtung")) == dialogs::Knopf::ok) {
+            // The windows stay open and unsaved typing is not saved, but no
+            // record stays held for the other workstations after this one ends.
+            core::AlleEigenenSperrenFreigeben();
             if (programmende())
                 programmende()();
             else

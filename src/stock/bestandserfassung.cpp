@@ -131,11 +131,6 @@ void leerenBisZweiZeilen(ctl::Gitter* gitter)
     while (gitter->zeilen() > 2) gitter->zeileEntfernen(gitter->zeilen() - 1);
 }
 
-void eineZeileGeändert(int geändert, const QString& fehlt)
-{
-    if (geändert != 1) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, fehlt);
-}
-
 QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
 QString zahlSchlicht(double wert)

@@ -62,7 +62,7 @@ void leerenBisZweiZeilen(platform::controls::Gitter* gitter);
 
 // The row a write meant to change is gone when `geändert` is not 1: a
 // failure (3021) with this text, so that the caller's transaction goes back.
-void eineZeileGeändert(int geändert, const QString& fehlt);
+using platform::db::eineZeileGeändert;
 
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);

@@ -8,15 +8,16 @@ namespace upgrade {
 void DatenbankReparieren()
 {
     auto& db = core::zustand().Datenbank;
-    const QString ich = core::zustand().Arbeitsplatzname;
 
-    // Undated orders. A new order has no dates until it is first saved; one that
-    // another workstation holds is still being entered and stays.
+    // Undated orders. A new order has no dates until it is first saved and is
+    // held by the workstation entering it meanwhile, this one too (the repair
+    // runs after every new invoice number): only an undated order that nobody
+    // holds is left over. The start-up frees this workstation's locks first,
+    // so what it left behind when it ended goes then.
     überspringend([&] {
         db.ausführen(QStringLiteral(
-                         "DELETE FROM Verleihaufträge WHERE (isnull(Datum) OR isnull(bisDatum)) "
-                         "AND (isnull(gesperrt) OR Trim(gesperrt) = '' OR gesperrt = '0' OR gesperrt = ?)"),
-                     {ich});
+            "DELETE FROM Verleihaufträge WHERE (isnull(Datum) OR isnull(bisDatum)) "
+            "AND (isnull(gesperrt) OR Trim(gesperrt) = '' OR gesperrt = '0')"));
     });
 
     // Positions and schedule rows of orders that no longer exist are marked deleted;

@@ -12,8 +12,8 @@ namespace upgrade {
 // moment upgrade one after the other.
 void DatenbankAktualisieren();
 
-// Removes orders without start or end date (unless another workstation holds
-// the order, i.e. is still entering it), marks the positions and schedule rows
+// Removes orders without start or end date that no workstation holds (a held
+// one is still being entered, on this workstation or another), marks the positions and schedule rows
 // of missing orders deleted and removes dispatch rows of missing or deleted
 // positions. Shows nothing, reports nothing.
 void DatenbankReparieren();

@@ -1,5 +1,5 @@
-// The repair of orders without dates: undated orders go unless another
-// workstation is still entering them, positions and schedule rows of missing
+// The repair of orders without dates: undated orders go unless a
+// workstation (another or this one) is still entering them, positions and schedule rows of missing
 // orders are marked deleted, dispatch rows of missing or deleted positions go,
 // and nothing else is touched.
 #include "umgebung.h"
@@ -57,7 +57,7 @@ TEST_F(UpgradeReparatur, LoeschtUndatierteAuftraegeUndRaeumtIhreZeilenAuf)
     auftrag(12, keins, 45002, keins);        // end date only
     auftrag(13, keins, keins, keins);
     auftrag(14, keins, keins, "Platz 2");    // another workstation is still entering it
-    auftrag(15, keins, keins, "Platz 1");    // left behind by this workstation
+    auftrag(15, keins, keins, "Platz 1");    // this workstation's new order, still being entered
     auftrag(16, keins, keins, " ");
 
     position(1, 1, false);
@@ -81,7 +81,7 @@ TEST_F(UpgradeReparatur, LoeschtUndatierteAuftraegeUndRaeumtIhreZeilenAuf)
 
     upgrade::DatenbankReparieren();
 
-    EXPECT_EQ(liste("SELECT AuftragNr FROM Verleihaufträge ORDER BY AuftragNr"), (QStringList{"1", "10", "14"}));
+    EXPECT_EQ(liste("SELECT AuftragNr FROM Verleihaufträge ORDER BY AuftragNr"), (QStringList{"1", "10", "14", "15"}));
     EXPECT_EQ(liste("SELECT DetaillID, AuftragID, Anzahl, gelöscht FROM Auftragsdetaills ORDER BY DetaillID"),
               (QStringList{"1 1 10 0", "2 10 20 0", "3 10 30 -1", "4 11 40 -1", "5 13 50 -1", "6 14 60 0",
                            "7 99 70 -1", "8 Null 80 -1"}));

@@ -60,6 +60,10 @@ private:
     QString text_;
 };
 
+// A write meant to change one row found it gone when `geändert` is not 1:
+// throws 3021 with that text, so that the caller's transaction goes back.
+void eineZeileGeändert(int geändert, const QString& fehlt);
+
 // Field types of the engine and their declared SQLite types:
 // Boolean BOOLEAN, Integer SMALLINT, Long INTEGER, Currency CURRENCY,
 // Single FLOAT, Double DOUBLE, DatumZeit DATETIME, Text VARCHAR(n), Memo TEXT.

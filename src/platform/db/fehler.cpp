@@ -7,4 +7,9 @@ DbFehler::DbFehler(int nummer, const QString& text)
 {
 }
 
+void eineZeileGeändert(int geändert, const QString& fehlt)
+{
+    if (geändert != 1) throw DbFehler(fehlernummer::KeinAktuellerDatensatz, fehlt);
+}
+
 } // namespace platform::db
