@@ -119,7 +119,7 @@ void Auftragserfassung::entwurfDrucken(int druckNr)
     // The workstation ban holds for every invoice, the designed one too.
     if (druckNr == 0 && print::rechnungAmArbeitsplatzGesperrt()) return;
     menutod();
-    if (!pp::druckerEinrichten(dialogs::Druckform::drucken)) {
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(druckNr))) {
         menuwach();
         return;
     }
@@ -139,7 +139,7 @@ void Auftragserfassung::VerlustbeträgeDrucken_Click()
         const int n = antwort->trimmed().toInt(&zahl);
         if (zahl && n >= -32768 && n <= 32767) kopien = n;
     }
-    if (!pp::druckerEinrichten(dialogs::Druckform::einrichten)) {
+    if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Vorlagendokument 22"))) {
         menuwach();
         return;
     }
@@ -192,7 +192,7 @@ void Auftragserfassung::Einstell_Click()
 void Auftragserfassung::giginfo_Click()
 {
     if (!recht("AusdruckInfoTitelseite", 1)) return;
-    if (!pp::druckerEinrichten(dialogs::Druckform::drucken)) return;
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Titelseite"))) return;
     print::TitelseiteDrucken(AuftragNr->text(), vonDatum->datum(), Saalname->text());
 }
 
