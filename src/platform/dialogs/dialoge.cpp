@@ -239,7 +239,7 @@ std::optional<Druckerwahl> druckerWählen(int kopien)
 {
     Druckerwahl start;
     start.kopien = kopien;
-    return aktuelle().druckerWählen(start, Druckform::drucken);
+    return druckerWählen(start, Druckform::drucken);
 }
 
 std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form)
