@@ -410,7 +410,8 @@ private:
     void linkeditorZeigen(const QString& herkunft, const QString& bezug);
     void linklisteZeigen(const QString& herkunft, const QString& bezug);
     bool kundeInAuftragSchreiben(long auftragNr);
-    void druckerEinrichten();
+    // The printer dialog of the window's printout named `druckweg`.
+    void druckerEinrichten(const QString& druckweg);
 
     long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
     // The contact person chosen when the name dialog opened to change one: the

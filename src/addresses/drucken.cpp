@@ -70,11 +70,11 @@ void bannertitel(pr::Zeichenziel& p, const QString& titel, double w, double m, d
 
 } // namespace
 
-void Adressenerfassung::druckerEinrichten()
+void Adressenerfassung::druckerEinrichten(const QString& druckweg)
 {
     // Printing follows whichever button closes the dialog: Cancel prints on
     // the printer chosen before.
-    pr::druckerEinrichten();
+    pr::druckerEinrichten(platform::dialogs::Druckform::drucken, druckweg);
 }
 
 // --- telephone list -----------------------------------------------------------
@@ -83,7 +83,7 @@ void Adressenerfassung::Adressenliste_Click()
 {
     if (!suchnameUndKundennummerPrüfen()) return;
     if (!Speichern_Click()) return;
-    druckerEinrichten();
+    druckerEinrichten(QStringLiteral("Telefonliste"));
     Sanduhr sanduhr;
 
     struct Zeile {
@@ -208,7 +208,7 @@ void Adressenerfassung::AdresseTermineListeDrucken_Click()
     }
 
     Sanduhr sanduhr;
-    druckerEinrichten();
+    druckerEinrichten(QStringLiteral("Terminliste"));
     auto& p = pr::drucker();
     druckW_ = p.skalenbreite();
     druckH_ = p.skalenhöhe();
@@ -279,7 +279,7 @@ void Adressenerfassung::Terminzeile(const QString& t1, const QString& t2, const 
 
 void Adressenerfassung::Drucken_Click()
 {
-    druckerEinrichten();
+    druckerEinrichten(QStringLiteral("Adressdatensatz"));
     auto& p = pr::drucker();
     const QImage bild = grab().toImage();
     if (bild.isNull() || bild.width() == 0) {
@@ -299,7 +299,7 @@ void Adressenerfassung::Drucken_Click()
 
 void Adressenerfassung::DateiDruckeAdressieren_Click()
 {
-    druckerEinrichten();
+    druckerEinrichten(QStringLiteral("Anschrift"));
     try {
         print::AdresseDrucken(adrNr());
     } catch (const DbFehler& f) {

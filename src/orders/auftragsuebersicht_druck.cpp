@@ -43,7 +43,7 @@ void Auftragsübersicht::Command11_Click()
     auto& p = pr::drucker();
     const pr::Ausrichtung ausrichtungVorher = p.ausrichtung();
     p.setzeAusrichtung(pr::Ausrichtung::Querformat);
-    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten)) {
+    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten, QStringLiteral("Monatsübersicht"))) {
         p.setzeAusrichtung(ausrichtungVorher);
         return;
     }

@@ -122,7 +122,7 @@ void Auftragserfassung::entwurfDrucken(int druckNr)
     // refused save prints nothing and keeps what was typed.
     if (!Speichern()) return;
     menutod();
-    if (!pp::druckerEinrichten(dialogs::Druckform::drucken)) {
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(druckNr))) {
         menuwach();
         return;
     }
@@ -142,7 +142,7 @@ void Auftragserfassung::VerlustbeträgeDrucken_Click()
         const int n = antwort->trimmed().toInt(&zahl);
         if (zahl && n >= -32768 && n <= 32767) kopien = n;
     }
-    if (!pp::druckerEinrichten(dialogs::Druckform::einrichten)) {
+    if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Vorlagendokument 22"))) {
         menuwach();
         return;
     }
@@ -195,7 +195,7 @@ void Auftragserfassung::Einstell_Click()
 void Auftragserfassung::giginfo_Click()
 {
     if (!recht("AusdruckInfoTitelseite", 1)) return;
-    if (!pp::druckerEinrichten(dialogs::Druckform::drucken)) return;
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Titelseite"))) return;
     print::TitelseiteDrucken(AuftragNr->text(), vonDatum->datum(), Saalname->text());
 }
 

@@ -2,7 +2,8 @@
 // order of the grid, and the availability verdict in the status bar.
 //
 // The flat price is typed as net or gross; the other amounts follow at the
-// standard rate. Typing needs the write right and takes the order row's lock,
+// standard rate. It is allowed only while every position has the standard
+// rate: storing it runs the same check as a booking does. Typing needs the write right and takes the order row's lock,
 // which stays on purpose until "&Speichern" stores the price (and frees it)
 // or the order window frees this workstation's locks.
 #include "orders/kalkulation.h"
@@ -144,6 +145,10 @@ void Kalkulation::Command8_Click()
         return;
     }
     StatusBar1->setzeText(3, QString());
+    // A flat price is taxed at the standard rate as a whole: beside a
+    // position of another rate the check that follows a booking removes it
+    // again, with its message.
+    (void)istPauschalPreiszulässig(auftragNr());
 }
 
 bool Kalkulation::istPauschalPreiszulässig(std::int32_t nr)

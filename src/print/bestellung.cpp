@@ -287,7 +287,7 @@ void Bestellblock(int druckNr, const QString& zusatztext, const Bestellauftrag& 
     const QList<Bestellzeile> zeilen = zeilenLesen(a.AuftragNr, a.Lieferant);
 
     for (int i = 1; i <= kopien; ++i) {
-        if (!pp::druckerEinrichten(dlg::Druckform::einrichten)) return;
+        if (!pp::druckerEinrichten(dlg::Druckform::einrichten, QStringLiteral("Bestellung"))) return;
         sanduhr.lösen();
         z.setzeKopien(1);
         z.setzeMaßeinheit(pp::Maßeinheit::Millimeter);

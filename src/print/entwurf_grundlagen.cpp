@@ -171,10 +171,15 @@ void TabellenzelleDrucken(double& x, double y, double breite, double höhe, bool
 
 void ausgerichtetDrucken(pp::Zeichenziel& ziel, double x, int ausrichtung, const QString& zeile)
 {
+    const double breite = ziel.textbreite(zeile);
     if (ausrichtung == ausrichtung::rechts)
-        x -= ziel.textbreite(zeile);
+        x -= breite;
     else if (ausrichtung == ausrichtung::zentriert)
-        x -= ziel.textbreite(zeile) / 2;
+        x -= breite / 2;
+    // The line stays on the page: one that would end beyond the right edge
+    // ends at it, one that would start left of the page starts at its left
+    // edge (a line wider than the page, too).
+    x = std::max(0.0, std::min(x, ziel.skalenbreite() - breite));
     ziel.setzeX(x);
     ziel.drucke(zeile);
 }

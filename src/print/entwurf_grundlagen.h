@@ -78,7 +78,9 @@ void TabellenzelleDrucken(double& x, double y, double breite, double höhe, bool
 
 // Prints one line with its left edge, right end or centre at x, as the text
 // elements of a page are aligned by their code (0, 1, 2); the width is
-// measured in the target's current font.
+// measured in the target's current font. The line is kept inside the page's
+// printable width: moved right to start at its left edge, or left to end at
+// its right edge.
 void ausgerichtetDrucken(platform::print::Zeichenziel& ziel, double x, int ausrichtung, const QString& zeile);
 
 // The fill colour stored with a table part as a number, rounded; 0 for an

@@ -268,7 +268,9 @@ const Entwurf entwürfe[] = {
     {9, entwurf9, 18, true, nullptr, nullptr},
     {10, entwurf10, 19, true, nullptr, nullptr},
     {11, entwurf11, 0, true, nullptr, nullptr},
-    {12, entwurf4, -1, true, nullptr, nullptr},
+    // The order confirmation is the quotation's twin: without columns of its
+    // own its table would print no position, so it takes the quotation's set.
+    {12, entwurf4, 3, true, nullptr, nullptr},
     {20, entwurf20, -1, false, nullptr, nullptr},
     {22, entwurf22, 22, false, nullptr, nullptr},
     {24, entwurf24, 24, false, nullptr, nullptr},

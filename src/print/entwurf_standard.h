@@ -32,7 +32,7 @@ std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurf
                               const QString& text, bool fontbold, bool fontkursiv, bool fontunderlined,
                               std::int16_t fontsize, const QString& forecolor, bool seite1);
 
-// The built-in column set of a document number (0, 1, 11, 12, 13, 17, 18,
+// The built-in column set of a document number (0, 1, 3, 11, 12, 13, 17, 18,
 // 19, 22, 24, 25); other numbers write nothing. It appends every column, or
 // with nurFehlende only those whose place (left) the document has free.
 void StandardspaltenAnlegen(platform::db::Verbindung& db, std::int16_t druNr, bool nurFehlende = false);

@@ -16,7 +16,8 @@ struct Spalte {
     int feldID;
 };
 
-// Priced documents: sets 0, 1 and 17 share their first ten columns.
+// Priced documents: sets 0, 1, 3 and 17 share their first ten columns; 3
+// (order confirmation) is the same as 1 (quotation).
 const Spalte preisspalten[] = {
     {"Pos.", 3.950034f, 4.5f, 2, 0},    {"Anz.", 5.049952f, 4.5f, 2, 1},   {"Artikel", 35.49553f, 4.5f, 0, 2},
     {"vom", 4.673164f, 4.5f, 2, 3},     {"bis", 4.673164f, 4.5f, 2, 4},    {"Tage", 4.919912f, 4.5f, 2, 5},
@@ -107,6 +108,7 @@ void StandardspaltenAnlegen(Verbindung& db, std::int16_t druNr, bool nurFehlende
         spaltenSchreiben(db, druNr, std::span(&steuer, 1), nurFehlende, 11);
         break;
     case 1:
+    case 3:
     case 17:
         spaltenSchreiben(db, druNr, preisspalten, nurFehlende);
         spaltenSchreiben(db, druNr, std::span(&ersatzpreis, 1), nurFehlende, 11);

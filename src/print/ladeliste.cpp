@@ -388,7 +388,7 @@ void ablehnen(const DbFehler& fehler)
 // told and nothing is printed; one while drawing throws the document away.
 void laufen(const Ladelistenauftrag& a, bool gesamt)
 {
-    if (!pp::druckerEinrichten(dlg::Druckform::einrichten)) return;
+    if (!pp::druckerEinrichten(dlg::Druckform::einrichten, QStringLiteral("Ladeliste"))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto zeiger = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     pp::Zeichenziel& p = pp::drucker();

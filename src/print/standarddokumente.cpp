@@ -268,7 +268,7 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
     const bool angezeigt = core::aktuellerAuftrag().AuftragNr == a.AuftragNr && a.AuftragNr > 0;
     for (int kopie = 1; kopie <= kopien; ++kopie) {
         const std::optional<Briefbild> bild = a.grafik ? briefbildLesen(druckNr, false) : std::nullopt;
-        if (!pp::druckerEinrichten(dlg::Druckform::einrichten))
+        if (!pp::druckerEinrichten(dlg::Druckform::einrichten, QStringLiteral("Standarddokument %1").arg(druckNr)))
             return;
         z.setzeKopien(1);
         QCoreApplication::processEvents();

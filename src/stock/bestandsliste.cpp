@@ -69,7 +69,7 @@ void Bestandserfassung::SeitenwechselBestandsliste(float zeile)
 
 void Bestandserfassung::DateiDruckeBestandsliste_Click()
 {
-    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten)) return;
+    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten, QStringLiteral("Bestandsliste"))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fortschrittZeigen();
     auto& p = pr::drucker();

@@ -36,6 +36,26 @@ constexpr int kSpaltenzeilen = 6;
 
 const QString kUntertitel = QStringLiteral("Tagesmietpreise zzgl. Mehrwertsteuer");
 
+const QString kNichtsAusgewählt = QStringLiteral(
+    "Für die Preisliste ist noch nichts ausgewählt.\n"
+    "Wählen Sie unter „Preisliste → Erstellen“ die Artikel und Systeme aus, die sie enthalten soll.");
+
+// Whether the chosen sections have selection rows. The selection window
+// "Preisliste → Erstellen" adds them; until it has been opened an article or
+// system has none, and the list would print pages without a price. A table
+// that cannot be read counts as holding none.
+bool auswahlVorhanden(bool artikel, bool systeme)
+{
+    try {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Preislistendruck "
+                                              "WHERE (HerkunftID IN (1, 2) AND ? <> 0) OR (HerkunftID = 3 AND ? <> 0)"),
+                               {artikel ? 1 : 0, systeme ? 1 : 0})
+                   .alsGanzzahl() > 0;
+    } catch (const DbFehler&) {
+        return false;
+    }
+}
+
 // The text wrapped into a column from the current row downwards.
 void spalteDrucken(double x, double breite, const QString& text)
 {
@@ -170,7 +190,12 @@ void Bestandserfassung::Kombizeile(const QString& name, const QString& beschreib
 void Bestandserfassung::Command15_Click()
 {
     rahmenSchließen(Frame7);
-    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten)) {
+    if ((Check3->isChecked() || Check5->isChecked()) && !auswahlVorhanden(Check3->isChecked(), Check5->isChecked())) {
+        platform::dialogs::meldung(kNichtsAusgewählt, platform::dialogs::Knöpfe::ok, platform::dialogs::Symbol::information);
+        menuwach();
+        return;
+    }
+    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten, QStringLiteral("Preisliste"))) {
         menuwach();
         return;
     }

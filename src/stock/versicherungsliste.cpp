@@ -61,7 +61,7 @@ Zelltexte zelltexte(const QList<Wert>& f)
 void Bestandserfassung::DateiDruckeVersicherungsliste_Click()
 {
     menutod();
-    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten)) {
+    if (!pr::druckerEinrichten(platform::dialogs::Druckform::einrichten, QStringLiteral("Versicherungsliste"))) {
         menuwach();
         return;
     }

@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -79,7 +81,13 @@ std::optional<Druckerwahl> druckeinrichtung(const Druckerwahl& start, QWidget* e
     lage->addWidget(quer);
     form->addRow(QStringLiteral("Ausrichtung:"), lage);
     form->addRow(knöpfe);
-    QObject::connect(knöpfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // PDF output without a file name has nothing to print into: OK waits for one.
+    QObject::connect(knöpfe, &QDialogButtonBox::accepted, &dialog, [&dialog, drucker, datei, pdfEintrag] {
+        if (drucker->currentText() == pdfEintrag && datei->text().trimmed().isEmpty())
+            datei->setFocus();
+        else
+            dialog.accept();
+    });
     QObject::connect(knöpfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(drucker, &QComboBox::currentTextChanged, datei,
                      [datei, pdfEintrag](const QString& t) { datei->setEnabled(t == pdfEintrag); });
@@ -231,12 +239,29 @@ std::optional<Druckerwahl> druckerWählen(int kopien)
 {
     Druckerwahl start;
     start.kopien = kopien;
-    return aktuelle().druckerWählen(start, Druckform::drucken);
+    return druckerWählen(start, Druckform::drucken);
 }
 
 std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form)
 {
-    return aktuelle().druckerWählen(start, form);
+    Druckerwahl anfang = start;
+    for (;;) {
+        const std::optional<Druckerwahl> wahl = aktuelle().druckerWählen(anfang, form);
+        if (!wahl || wahl->pdfDatei.isEmpty() || !QFileInfo(wahl->pdfDatei).isFile()
+            || aktuelle().fragtVorDemErsetzen(form))
+            return wahl;
+        if (meldung(dateiErsetzenFrage(wahl->pdfDatei), Knöpfe::jaNein, Symbol::frage, QString(), Knopf::nein)
+            == Knopf::ja)
+            return wahl;
+        // No: the choice again, on what was chosen.
+        anfang = *wahl;
+    }
+}
+
+QString dateiErsetzenFrage(const QString& datei)
+{
+    return QStringLiteral("Die Datei „%1“ gibt es schon.\nSoll sie ersetzt werden?")
+        .arg(QDir::toNativeSeparators(datei));
 }
 
 void qtTexteDeutschLaden()
@@ -352,6 +377,11 @@ std::optional<Druckerwahl> QtDialoge::druckerWählen(const Druckerwahl& start, D
         return druckeinrichtung(start, eigentümer());
     QPrinter drucker;
     drucker.setCopyCount(start.kopien > 0 ? start.kopien : 1);
+    if (!start.drucker.isEmpty())
+        drucker.setPrinterName(start.drucker);
+    // A file named: the dialog opens on "print to file" with it.
+    if (!start.pdfDatei.isEmpty())
+        drucker.setOutputFileName(start.pdfDatei);
     QPrintDialog dialog(&drucker, eigentümer());
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)

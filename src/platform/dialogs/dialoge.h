@@ -82,7 +82,13 @@ std::optional<Druckerwahl> druckerWählen(int kopien = 1);
 // The printer dialog in the given form, starting on what `start` names (its
 // printer, PDF file, copies, paper and orientation); no value for Cancel. The
 // set-up form gives back the copies of `start` unchanged.
+// A PDF file chosen that exists already is printed into only after the
+// question dateiErsetzenFrage() (Yes and No, No the default) is answered
+// Yes; No opens the dialog again on what was chosen, to name another file or
+// to cancel.
 std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form);
+// The question before a print replaces an existing file.
+QString dateiErsetzenFrage(const QString& datei);
 
 // What answers the dialogs.
 class Umsetzung {
@@ -99,6 +105,9 @@ public:
     virtual std::optional<Schrift> schriftWählen(const Schrift& start) = 0;
     virtual std::optional<long> farbeWählen(long start) = 0;
     virtual std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form) = 0;
+    // Whether the dialog of this form has itself asked before an existing
+    // PDF file is replaced (then druckerWählen does not ask again).
+    virtual bool fragtVorDemErsetzen(Druckform) const { return false; }
 };
 
 // The real dialogs, modal over the program's active window.
@@ -115,6 +124,8 @@ public:
     std::optional<Schrift> schriftWählen(const Schrift& start) override;
     std::optional<long> farbeWählen(long start) override;
     std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form) override;
+    // Qt's print dialog asks itself when "print to file" names an existing file.
+    bool fragtVorDemErsetzen(Druckform form) const override { return form == Druckform::drucken; }
 };
 
 // Loads Qt's German texts for its own dialogs (file, font, colour and

@@ -74,6 +74,11 @@ void Skript::druckerBeantworten(std::optional<Druckerwahl> wahl)
     warteschlange_.push_back(a);
 }
 
+void Skript::ersetzenBeantworten(Knopf knopf, const QString& datei)
+{
+    meldungBeantworten(knopf, dateiErsetzenFrage(datei));
+}
+
 std::vector<Anzeige> Skript::unerwartete() const
 {
     std::vector<Anzeige> liste;
@@ -217,6 +222,7 @@ std::optional<Druckerwahl> Skript::druckerWählen(const Druckerwahl& start, Druc
     // The title the real dialog of the form shows.
     a.titel = form == Druckform::einrichten ? QStringLiteral("Druckeinrichtung") : QStringLiteral("Drucken");
     a.vorschlag = QString::number(start.kopien);
+    a.druckerStart = start;
     if (const auto antwort = annehmen(a))
         return antwort->drucker;
     return std::nullopt;

@@ -25,6 +25,7 @@ struct Anzeige {
     QString vorschlag;     // prompt proposal; file dialogs: the start folder or name
     bool passwort = false;
     QString filter;        // file dialogs
+    Druckerwahl druckerStart;  // printer dialog: what it opened on (printer, PDF file, ...)
     bool unerwartet = false;
     QString grund;         // why it was unexpected
 };
@@ -40,6 +41,9 @@ public:
     void schriftBeantworten(std::optional<Schrift> schrift);
     void farbeBeantworten(std::optional<long> farbe);
     void druckerBeantworten(std::optional<Druckerwahl> wahl);
+    // The question before a print replaces the existing file `datei`
+    // (dateiErsetzenFrage), answered Yes or No.
+    void ersetzenBeantworten(Knopf knopf, const QString& datei);
 
     // Every dialog shown so far, in order.
     const std::vector<Anzeige>& angezeigt() const { return angezeigt_; }

@@ -5,12 +5,17 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace platform::print {
 
 namespace {
 
 Zeichenziel* ersatz = nullptr;
 DruckerZiel* standard = nullptr;
+// Per printout that asked (druckerEinrichten's name), the PDF file chosen for
+// it last; empty when it went to a printer.
+QHash<QString, QString> letzteDateien;
 
 void standardAufräumen()
 {
@@ -33,18 +38,20 @@ Zeichenziel& drucker()
     return *standard;
 }
 
-bool druckerEinrichten(dialogs::Druckform form)
+bool druckerEinrichten(dialogs::Druckform form, const QString& druckweg)
 {
     Zeichenziel& p = drucker();
     dialogs::Druckerwahl start;
     start.drucker = p.druckername();
     start.kopien = p.kopien();
-    start.pdfDatei = p.pdfDatei();
+    start.pdfDatei = druckweg.isEmpty() ? p.pdfDatei() : letzteDateien.value(druckweg);
     start.papier = p.papier();
     start.querformat = p.ausrichtung() == Ausrichtung::Querformat;
     const auto wahl = dialogs::druckerWählen(start, form);
     if (!wahl)
         return false;
+    if (!druckweg.isEmpty())
+        letzteDateien.insert(druckweg, wahl->pdfDatei);
     if (!wahl->pdfDatei.isEmpty()) {
         p.setzePdfDatei(wahl->pdfDatei);
     } else {
@@ -62,7 +69,7 @@ bool druckerEinrichten(dialogs::Druckform form)
     return true;
 }
 
-DruckerErsatz::DruckerErsatz(Zeichenziel& ziel) : vorher_(ersatz)
+DruckerErsatz::DruckerErsatz(Zeichenziel& ziel) : vorher_(ersatz), dateienVorher_(std::exchange(letzteDateien, {}))
 {
     ersatz = &ziel;
 }
@@ -70,6 +77,7 @@ DruckerErsatz::DruckerErsatz(Zeichenziel& ziel) : vorher_(ersatz)
 DruckerErsatz::~DruckerErsatz()
 {
     ersatz = vorher_;
+    letzteDateien = std::move(dateienVorher_);
 }
 
 } // namespace platform::print

@@ -16,6 +16,8 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/zeichenziel.h"
 
+#include <QHash>
+
 namespace platform::print {
 
 Zeichenziel& drucker();
@@ -24,10 +26,15 @@ Zeichenziel& drucker();
 // what the user chooses holds for the printouts that follow, as on a printer
 // object: the printer named, or PDF output into the file named, and the
 // copies (print form) or the paper and orientation (set-up form).
+// `druckweg` names the printout (or the kind of printout) that asks: the
+// dialog then proposes the PDF file chosen last for that one, none when it
+// last went to a printer or has not yet printed, never another printout's
+// file. Without a name it proposes the printer's current file.
 // False when the user cancelled; drucker() then stays as it was.
-bool druckerEinrichten(dialogs::Druckform form = dialogs::Druckform::drucken);
+bool druckerEinrichten(dialogs::Druckform form = dialogs::Druckform::drucken, const QString& druckweg = QString());
 
-// While it lives, drucker() is the given target; afterwards the one before.
+// While it lives, drucker() is the given target, with no file remembered
+// for any printout; afterwards the one before, with its files.
 class DruckerErsatz {
 public:
     explicit DruckerErsatz(Zeichenziel& ziel);
@@ -37,6 +44,7 @@ public:
 
 private:
     Zeichenziel* vorher_;
+    QHash<QString, QString> dateienVorher_;
 };
 
 } // namespace platform::print

@@ -154,6 +154,42 @@ TEST_F(Pauschalpreis, EntferntBeiAnderemSteuersatzAberNichtUnterFremderSperre)
     EXPECT_EQ(dialoge->angezeigt().size(), 3u);
 }
 
+// "&Speichern" runs the check that follows a booking: beside a position at
+// another rate than the standard one the typed price is refused with the
+// check's message and not kept; beside standard-rate positions it is stored.
+TEST_F(Pauschalpreis, GespeichertNurWennAllePositionenZumStandardsatz)
+{
+    const long pos = position({{QStringLiteral("HerkunftID"), 6}, {QStringLiteral("Steuer"), 1}});
+    const QString meldung = QStringLiteral("Sobald eine Postion mit einem anderen Steuersatz als 19%\n"
+                                           "enthalten ist, macht der Pauschalpreis keinen Sinn!");
+    struct Fall {
+        int steuer;
+        bool erlaubt;
+    };
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    for (const Fall& fall : {Fall{1, false}, Fall{0, false}, Fall{2, true}}) {
+        SCOPED_TRACE(fall.steuer);
+        db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Steuer = ? WHERE DetaillID = ?"), {fall.steuer, pos});
+        k->Text29->clear();
+        tippen(k->Text29, QStringLiteral("1200"));
+        EXPECT_EQ(gesperrt(), QStringLiteral("PLATZ1"));
+        if (!fall.erlaubt) dialoge->meldungBeantworten(Knopf::ok, meldung);
+        speichern();
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_DOUBLE_EQ(gesamtpreis(), fall.erlaubt ? 1200 : 0);
+        EXPECT_EQ(gesperrt(), QStringLiteral("0"));
+        EXPECT_EQ(k->StatusBar1->text(3), QString());
+        EXPECT_EQ(k->Text29->text(), fall.erlaubt ? QStringLiteral("1200") : QString());
+        EXPECT_EQ(k->Text30->text(), fall.erlaubt ? QStringLiteral("1428,00") : QString());
+        EXPECT_EQ(k->Label55->text(), fall.erlaubt ? QStringLiteral("228,00") : QString());
+        if (!fall.erlaubt) {
+            EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+            EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::keins);
+        }
+        dialoge->leeren();
+    }
+}
+
 class Nummerierung : public MitKalkulation {};
 
 TEST_F(Nummerierung, KlickAufPosNummeriertAllePositionenInRechnungstextfolge)

@@ -162,8 +162,9 @@ TEST_F(PdfDruck, DieWahlImDruckerdialogGiltFürDieFolgendenAusdrucke)
     EXPECT_TRUE(seitenDrucken(drucker(), 1));
     EXPECT_EQ(seiten(daneben), 1);
 
-    // The same file chosen again is written anew.
+    // The same file chosen again is written anew, after the question.
     dialoge->druckerBeantworten(Druckerwahl{QString(), 1, datei});
+    dialoge->ersetzenBeantworten(Knopf::ja, datei);
     EXPECT_TRUE(druckerEinrichten());
     EXPECT_TRUE(seitenDrucken(drucker(), 3));
     EXPECT_EQ(seiten(datei), 3);

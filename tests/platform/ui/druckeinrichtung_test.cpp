@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +53,58 @@ TEST(UiQtDialoge, DruckeinrichtungGibtDateiPapierUndAusrichtungOderNichtsBeiAbbr
         QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     EXPECT_FALSE(druckerWählen(start, Druckform::einrichten).has_value());
+}
+
+// The real set-up form into a file that exists: the question as a message box
+// with "Ja" and "Nein"; "Nein" opens the form again on that file, and Cancel
+// there chooses nothing. OK without a file name keeps the form open.
+TEST(UiQtDialoge, DruckeinrichtungFragtVorDemErsetzenEinerDatei)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Rechnung.pdf"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    QString frage, dateiBeimZweiten;
+    QStringList knöpfe;
+    bool ohneNamenOffen = false;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        auto* drucker = dialog->findChild<QComboBox*>(QStringLiteral("drucker"));
+        drucker->setCurrentIndex(drucker->count() - 1);  // into a PDF file
+        auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("datei"));
+        feld->clear();
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ohneNamenOffen = dialog->isVisible();
+        feld->setText(datei);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        uitest::modalBeantworten([&](QWidget* box) {
+            frage = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            QPushButton* nein = nullptr;
+            for (QPushButton* k : box->findChildren<QPushButton*>()) {
+                knöpfe << k->text();
+                if (k->text() == QStringLiteral("Nein")) nein = k;
+            }
+            ASSERT_NE(nein, nullptr);
+            QTest::mouseClick(nein, Qt::LeftButton);
+            uitest::modalBeantworten([&](QWidget* wieder) {
+                dateiBeimZweiten = wieder->findChild<QLineEdit*>(QStringLiteral("datei"))->text();
+                QTest::mouseClick(wieder->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                                  Qt::LeftButton);
+            });
+        });
+    });
+    EXPECT_FALSE(druckerWählen(Druckerwahl{}, Druckform::einrichten).has_value());
+    EXPECT_TRUE(ohneNamenOffen);
+    EXPECT_EQ(frage, QStringLiteral("Die Datei „") + datei + QStringLiteral("“ gibt es schon.\nSoll sie ersetzt werden?"));
+    knöpfe.sort();
+    EXPECT_EQ(knöpfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_EQ(dateiBeimZweiten, datei);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
 }
 
 TEST(UiSkriptierteDialoge, DruckeinrichtungSetztPapierUndAusrichtungDesDruckers)

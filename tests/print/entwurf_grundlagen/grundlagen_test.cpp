@@ -78,6 +78,40 @@ TEST_F(Grundlagen, ZelltextStehtNachSeinerAusrichtung)
     EXPECT_LT(x, 20);
 }
 
+// A one-line text element stays on the 210 mm wide page: where its code and x
+// would put it beyond an edge, it begins at the left edge or ends at the right.
+TEST_F(Grundlagen, EinzeiligerTextBleibtAufDerSeite)
+{
+    const QString lang = QStringLiteral("Rechnung-Nr: 2024-0001");
+    const QString breit = QString(lang + QLatin1Char(' ')).repeated(8);
+    struct Fall {
+        const char* name;
+        double x;
+        int ausrichtung;
+        QString text;
+        double links;  // where it begins
+    } fälle[] = {
+        {"rechtsbündig bei 10", 10, print::ausrichtung::rechts, lang, 0},
+        {"zentriert bei 5", 5, print::ausrichtung::zentriert, lang, 0},
+        {"linksbündig bei -3", -3, print::ausrichtung::links, lang, 0},
+        {"linksbündig bei 200", 200, print::ausrichtung::links, lang, 210 - breite(lang)},
+        {"zentriert bei 205", 205, print::ausrichtung::zentriert, lang, 210 - breite(lang)},
+        {"rechtsbündig bei 150", 150, print::ausrichtung::rechts, lang, 150 - breite(lang)},
+        {"linksbündig bei 20", 20, print::ausrichtung::links, lang, 20},
+        {"breiter als die Seite", 100, print::ausrichtung::zentriert, breit, 0},
+    };
+    ASSERT_GT(breite(breit), 210);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        frisch().setzeY(40);
+        print::ausgerichtetDrucken(papiere.back(), f.x, f.ausrichtung, f.text);
+        ASSERT_EQ(texte().size(), 1);
+        EXPECT_NEAR(texte()[0].x1, f.links, 1e-9);
+        EXPECT_NEAR(texte()[0].x2 - texte()[0].x1, breite(f.text), 1e-9);
+        EXPECT_DOUBLE_EQ(texte()[0].y1, 40);
+    }
+}
+
 TEST_F(Grundlagen, ZelleOhneBreiteZeichnetNichts)
 {
     ziel.setzePosition(7, 9);

@@ -187,7 +187,13 @@ TEST_F(Rechnung, ZweiBereicheMitSteuersaetzenSummenUndNummer)
                                }));
     const pp::Vorgang* nummer = papier.text(QStringLiteral("Rechnung-Nr:  1"));
     ASSERT_TRUE(nummer);
-    EXPECT_DOUBLE_EQ(nummer->x2, 10);  // right-aligned at its left of 10 mm
+    // Right-aligned at its left of 10 mm it would begin left of the page: it
+    // begins at the page's left edge and shows whole, in Arial 12.
+    EXPECT_EQ(nummer->schrift, (pp::Schrift{QStringLiteral("Arial"), 12, false}));
+    EXPECT_DOUBLE_EQ(nummer->x1, 0);
+    EXPECT_NEAR(nummer->x2, pp::Schriftmaß(pp::Schrift{QStringLiteral("Arial"), 12, false})
+                                .breite(QStringLiteral("Rechnung-Nr:  1")), 1e-9);
+    EXPECT_GT(nummer->x2, 10);
     EXPECT_DOUBLE_EQ(nummer->y1, 110);
 
     // Heading row at the table top, then area by area.
@@ -339,9 +345,12 @@ TEST_F(Rechnung, NegativerPauschalpreisDrucktSeineSteuerzeile)
 TEST_F(Rechnung, OhneSpaltenKeineTabelleUnbekanntesFeldLeer)
 {
     zweiBereiche();
-    // The confirmation has no column set.
+    // The confirmation's layout brings its columns; without them, no table.
     EXPECT_EQ(drucken(12, 3), print::Druckergebnis::gedruckt);
-    EXPECT_EQ(papier.texte().count(QStringLiteral("Podest 2x1")), 0);
+    EXPECT_EQ(papier.texte().count(QStringLiteral("Podest 2x1")), 1);
+    ASSERT_EQ(db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 3")), 12);
+    EXPECT_EQ(drucken(12, 3), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(papier.texte().count(QStringLiteral("Podest 2x1")), 1);
     EXPECT_EQ(papier.vorgänge(Vorgangsart::NeueSeite).size(), 0);
     EXPECT_TRUE(papier.text(QStringLiteral("Auftragsestätigung")));
 
@@ -350,7 +359,7 @@ TEST_F(Rechnung, OhneSpaltenKeineTabelleUnbekanntesFeldLeer)
     einfügen("Tabellendruck", {{"DruNr", 3}, {"left", 2}, {"width", 20}, {"Name", "Neu"}, {"Zeilenhöhe", 5},
                                {"Ausrichtung", 0}, {"FeldID", 42}});
     drucken(12, 3);
-    EXPECT_EQ(zeile(125, 1, 2), (QStringList{"Podest 2x1", ""}));
+    EXPECT_EQ(zeile(125, 1, 3), (QStringList{"Podest 2x1", ""}));
 }
 
 TEST_F(Rechnung, TabelleUeberDreiSeitenVorschauEndetAnDerErstenGrenze)
@@ -426,6 +435,28 @@ TEST_F(Rechnung, AngebotMitDruckoptionen)
               QStringLiteral("1"));
     core::setzeAuftragsaktionen({});
     core::aktuellerAuftrag() = {};
+}
+
+// On a new database the order confirmation's built-in layout, the quotation's
+// twin, brings the quotation's columns for document 3: its table prints the
+// positions.
+TEST_F(Rechnung, AuftragsbestaetigungDrucktIhrePositionen)
+{
+    position({101, 6, 0, "Aufbau", 1, 20, 1, 2});
+    position({102, 5, 0, "Techniker", 2, 30, 1.5, 2});
+    const auto spalten = [] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = 3")).alsInt();
+    };
+    ASSERT_EQ(spalten(), 0);
+    EXPECT_EQ(drucken(12, 3), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(spalten(), 12);
+    EXPECT_TRUE(papier.text(QStringLiteral("Auftragsestätigung")));
+    // "Ersatzpreis" and "Steuer" have no width: no heading of theirs.
+    EXPECT_EQ(zeile(115), (QStringList{"Pos.", "Anz.", "Artikel", "vom", "bis", "Tage", "Preis", "(%)", "Rabatt", "Betrag"}));
+    EXPECT_EQ(zeile(119.5), (QStringList{"Bühne"}));
+    EXPECT_EQ(zeile(124).mid(0, 10), (QStringList{" ", " 1", "Aufbau", "01.06.", "02.06.", "1.0", "20.00", "0.00", "0.00", "20.00"}));
+    EXPECT_EQ(zeile(133), (QStringList{"Licht"}));
+    EXPECT_EQ(zeile(137.5).mid(0, 10), (QStringList{" ", " 2", "Techniker", "01.06.", "02.06.", "1.50", "30.00", "0.00", "0.00", "90.00"}));
 }
 
 // A dry-hire contract whose table ends below the signature: the signature

@@ -2,6 +2,8 @@
 // "&Drucke", on the recording target; the printer set-up cancelled.
 #include "listen.h"
 
+#include "stock/preise.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -191,6 +193,7 @@ TEST_F(Bestandslisten, VersicherungslisteMitUmgestelltenSpalten)
 TEST_F(Bestandslisten, AbbruchDerDruckeinrichtungDrucktNichts)
 {
     anlegen();
+    stock::PreislistenzeilenErgänzen();  // the price list has its selection
     öffnen();
     struct Fall {
         const char* name;

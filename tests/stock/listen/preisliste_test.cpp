@@ -7,6 +7,7 @@
 #include "support/druck.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -195,6 +196,58 @@ TEST_F(Preisliste, NurSystemeOhneMarkierteSystemeUndQuerformat)
     EXPECT_EQ(papier.vorgänge().last().ausrichtung, platform::print::Ausrichtung::Querformat);
 }
 
+// Articles and systems for which "Preisliste → Erstellen" has not yet made
+// selection rows: the chosen sections have nothing to print, which is said,
+// and no printer dialog, page or document follows.
+TEST_F(Preisliste, OhneAuswahlzeilenGemeldetUndNichtsGedruckt)
+{
+    const long audio = gruppe(QStringLiteral("Audio"));
+    artikel(audio, QStringLiteral("Mischpult"), {{QStringLiteral("Typ"), QStringLiteral("MG10")}, {QStringLiteral("Preis"), 25.5}});
+    einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("PA groß")},
+                                         {QStringLiteral("Systempreis"), 300}, {QStringLiteral("gelöscht"), false}});
+    const QString meldung = QStringLiteral("Für die Preisliste ist noch nichts ausgewählt.\n"
+                                           "Wählen Sie unter „Preisliste → Erstellen“ die Artikel und Systeme aus, "
+                                           "die sie enthalten soll.");
+    struct Fall {
+        const char* name;
+        bool systemzeile;  // only the system has its selection row
+        bool artikel, systeme;
+    };
+    for (const Fall& fall : {Fall{"keine Zeilen, beide Teile", false, true, true},
+                             Fall{"nur die Systemzeile, nur Artikel", true, true, false}}) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Preislistendruck"));
+        if (fall.systemzeile)
+            db().ausführen(QStringLiteral("INSERT INTO Preislistendruck (ArtikelID, HerkunftID, drucken, gesperrt) "
+                                          "SELECT SystemID, 3, True, '0' FROM Systeme"));
+        öffnen();
+        ASSERT_TRUE(druckmenü(f->PreislisteDrucken, true));
+        if (!fall.artikel) QTest::mouseClick(f->Check3, Qt::LeftButton, {}, QPoint(6, f->Check3->height() / 2));
+        if (!fall.systeme) QTest::mouseClick(f->Check5, Qt::LeftButton, {}, QPoint(6, f->Check5->height() / 2));
+        warten();
+        ASSERT_EQ(f->Check3->isChecked(), fall.artikel);
+        ASSERT_EQ(f->Check5->isChecked(), fall.systeme);
+        dialoge->meldungBeantworten(Knopf::ok, meldung);
+        klick(f->Command15);
+        ASSERT_TRUE(dialoge.prüfen());
+        ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+        EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Vorbix"));
+        EXPECT_EQ(dialoge->angezeigt()[0].symbol, platform::dialogs::Symbol::information);
+        EXPECT_TRUE(papier.vorgänge().isEmpty()) << papier.protokoll().toStdString();
+        EXPECT_FALSE(f->Frame7->isVisible());
+        EXPECT_TRUE(f->Datei->isEnabled());
+        dialoge->leeren();
+        platform::controls::alleFensterVerwerfen();
+    }
+
+    // The selection window made the rows: the list prints.
+    stock::PreislistenzeilenErgänzen();
+    öffnen();
+    drucken(a4());
+    EXPECT_TRUE(papier.texte().contains(QStringLiteral("MG10")));
+    EXPECT_TRUE(papier.texte().contains(QStringLiteral("PA groß")));
+}
+
 TEST_F(Preisliste, AlsPdf)
 {
     anlegen();
@@ -207,6 +260,83 @@ TEST_F(Preisliste, AlsPdf)
     EXPECT_TRUE(testumgebung::istPdf(pdf.pdfDateien()[0]));
     EXPECT_EQ(testumgebung::pdfSeiten(pdf.pdfDateien()[0]), 2);
     EXPECT_EQ(testumgebung::pdfSeiten(pdf.pdfDateien()[1]), 1);
+}
+
+// A PDF file that exists is replaced only after the question: No opens the
+// printer set-up again on the file chosen, and Cancel there prints nothing
+// and leaves the file; Yes prints into it.
+TEST_F(Preisliste, VorhandeneDateiErstNachRueckfrageErsetzt)
+{
+    anlegen();
+    const QString datei = pfad(QStringLiteral("Preisliste.pdf"));
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    platform::print::DruckerZiel pdf(platform::print::DruckerZiel::Pdf{pfad(QStringLiteral("Vorher.pdf"))});
+    platform::print::DruckerErsatz aufPdf(pdf);
+    const Druckerwahl wahl{QString(), 1, datei, QStringLiteral("A4"), false};
+    öffnen();
+    ASSERT_TRUE(druckmenü(f->PreislisteDrucken, true));
+    dialoge->druckerBeantworten(wahl);
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Die Datei „") + datei +
+                                                 QStringLiteral("“ gibt es schon.\nSoll sie ersetzt werden?"));
+    dialoge->druckerBeantworten(std::nullopt);
+    klick(f->Command15);
+    ASSERT_TRUE(dialoge.prüfen());
+    const auto& gezeigt = dialoge->angezeigt();
+    ASSERT_EQ(gezeigt.size(), 3u);
+    EXPECT_EQ(gezeigt[1].knöpfe, platform::dialogs::Knöpfe::jaNein);
+    EXPECT_EQ(gezeigt[1].standard, Knopf::nein);
+    EXPECT_EQ(gezeigt[1].symbol, platform::dialogs::Symbol::frage);
+    EXPECT_EQ(gezeigt[1].titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(gezeigt[2].titel, QStringLiteral("Druckeinrichtung"));
+    EXPECT_EQ(gezeigt[2].druckerStart.pdfDatei, datei);
+    EXPECT_TRUE(pdf.pdfDateien().isEmpty());
+    QFile gelassen(datei);
+    ASSERT_TRUE(gelassen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gelassen.readAll(), QByteArray("alt"));
+    gelassen.close();
+    EXPECT_TRUE(f->Datei->isEnabled());
+
+    dialoge->leeren();
+    ASSERT_TRUE(druckmenü(f->PreislisteDrucken, true));
+    dialoge->druckerBeantworten(wahl);
+    dialoge->ersetzenBeantworten(Knopf::ja, datei);
+    klick(f->Command15);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(pdf.pdfDateien(), (QStringList{datei, pfad(QStringLiteral("Preisliste-2.pdf"))}));
+    EXPECT_TRUE(testumgebung::istPdf(datei));
+}
+
+// Each printout proposes the file it printed into last: the stock list not
+// the price list's, and a printout that went to a printer last no file.
+TEST_F(Preisliste, JederAusdruckSchlaegtSeineLetzteDateiVor)
+{
+    anlegen();
+    öffnen();
+    const QString preise = pfad(QStringLiteral("Preise.pdf"));
+    const QString bestand = pfad(QStringLiteral("Bestand.pdf"));
+    const auto inDatei = [](const QString& d) { return Druckerwahl{QString(), 1, d, QStringLiteral("A4"), false}; };
+    const auto vorgeschlagen = [this] { return dialoge->angezeigt().back().druckerStart.pdfDatei; };
+    const auto bestandsliste = [&](const Druckerwahl& w) {
+        dialoge->druckerBeantworten(w);
+        ASSERT_TRUE(druckmenü(f->DateiDruckeBestandsliste));
+    };
+
+    drucken(inDatei(preise));
+    EXPECT_EQ(vorgeschlagen(), QString());
+    bestandsliste(inDatei(bestand));
+    EXPECT_EQ(vorgeschlagen(), QString());
+    drucken(a4());
+    EXPECT_EQ(vorgeschlagen(), preise);
+    bestandsliste(inDatei(bestand));
+    EXPECT_EQ(vorgeschlagen(), bestand);
+    drucken(a4());
+    EXPECT_EQ(vorgeschlagen(), QString());
+    EXPECT_EQ(papier.pdfDatei(), QString());  // the price list went to the printer
+    ASSERT_TRUE(dialoge.prüfen());
 }
 
 TEST_F(Preisliste, RechteDerBeidenEinträge)
