@@ -173,6 +173,7 @@ void Adressenerfassung::verbinden()
     connect(Befehl1, &QPushButton::clicked, this, &A::Befehl1_Click);
     connect(Liste, &QListWidget::itemDoubleClicked, this, &A::Liste_DblClick);
     connect(List3, &QListWidget::itemDoubleClicked, this, &A::List3_DblClick);
+    auswahllisteEinrichten(List3);
     connect(Command9, &QPushButton::clicked, this, &A::Command9_Click);
     // While the hits are shown the focus stays in their list, so that typing
     // never reaches the record behind them.
@@ -398,6 +399,7 @@ void Adressenerfassung::menuwach()
 
 void Adressenerfassung::rahmenÖffnen(QGroupBox* rahmen, QPushButton* abbrechen)
 {
+    rahmenEinrichten(rahmen);
     data::RahmenZentrieren(rahmen, this);
     setzeAbbruchknopf(abbrechen);
 }

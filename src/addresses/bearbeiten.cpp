@@ -181,8 +181,14 @@ bool Adressenerfassung::änderungBeginnen(bool getippt)
         if (core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a) != QStringLiteral("0"))
             return false;
         if (!DatenGeändert) {
-            // The edit starts from the stored state.
+            // The edit starts from the stored state; the box typed into keeps
+            // what was marked in it, so that the key replaces it.
+            auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            const QString vorher = feld ? feld->text() : QString();
+            const int anfang = feld ? feld->selectionStart() : -1;
+            const int länge = feld ? feld->selectionLength() : 0;
             AdrNr_Change();
+            if (feld && anfang >= 0 && feld->text() == vorher) feld->setSelection(anfang, länge);
             if (getippt && !istSperrfeld(QApplication::focusWidget())) return false;
         }
         DatenGeändert = true;
@@ -253,6 +259,7 @@ void Adressenerfassung::keinSuchname()
     dialogs::meldung(QStringLiteral("Kein Suchname"), Knöpfe::ok, Symbol::ausruf, kWächter);
     Suchname->setText(QStringLiteral("Kein Suchname!!!!"));
     Suchname->setFocus();
+    Suchname->selectAll();
 }
 
 bool Adressenerfassung::kundennummerPrüfen()

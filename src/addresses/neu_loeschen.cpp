@@ -83,7 +83,9 @@ void Adressenerfassung::Neu_Click()
     AbteilungID->setText(QStringLiteral("0"));
     Frame16->hide();
     AdrNr->setText(QString::number(neu));
+    // The proposal is marked, so that the typed name replaces it.
     Suchname->setFocus();
+    Suchname->selectAll();
 }
 
 void Adressenerfassung::löschen_Click()

@@ -111,10 +111,11 @@ private:
             return true;
         const QString text = e->text();
         if (w == f_->vonUhrzeit || w == f_->bisUhrzeit) {
-            // Digits, Backspace and Enter; a comma becomes a colon; nothing else.
+            // Digits, the colon, Backspace and Enter; a comma becomes a colon; nothing else.
             if (text.isEmpty()) return false;
             const QChar z = text.at(0);
-            if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char('\b') || z == QLatin1Char('\r'))
+            if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char(':') || z == QLatin1Char('\b') ||
+                z == QLatin1Char('\r'))
                 return false;
             if (z == QLatin1Char(',')) static_cast<QLineEdit*>(w)->insert(QStringLiteral(":"));
             return true;

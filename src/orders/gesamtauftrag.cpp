@@ -84,6 +84,7 @@ void Auftragserfassung::gesamtauftragVerbinden()
     connect(Command17, &QPushButton::clicked, this, &A::Command17_Click);
     connect(Command20, &QPushButton::clicked, this, &A::Command20_Click);
     connect(List4, &QListWidget::itemDoubleClicked, this, &A::List4_DblClick);
+    auswahllisteEinrichten(List4);
     connect(Command19, &QPushButton::clicked, this, &A::Command19_Click);
 }
 
@@ -282,6 +283,7 @@ void Auftragserfassung::Command20_Click()
     setzeAbbruchknopf(Command19);
     data::ListeFüllen(List4, QStringLiteral("SELECT Gesamtauftrag, GesamtID FROM Gesamtaufträge WHERE gelöscht = False"),
                       QStringLiteral("Gesamtauftrag"), QStringLiteral("GesamtID"));
+    List4->setFocus();  // with its first entry chosen
 }
 
 void Auftragserfassung::List4_DblClick()

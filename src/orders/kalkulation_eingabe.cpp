@@ -11,6 +11,7 @@
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/zahlwert.h"
+#include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 
 #include <QComboBox>
@@ -30,8 +31,8 @@ namespace {
 
 bool ziffer(int taste) { return taste >= '0' && taste <= '9'; }
 
-// Date boxes: digits and "." ("," becomes "."); time boxes: digits (","
-// becomes ":"); both take Backspace and Enter.
+// Date boxes: digits and "." ("," becomes "."); time boxes: digits and ":"
+// ("," becomes ":"); both take Backspace and Enter.
 void datumstaste(int& taste)
 {
     if (taste == ',') taste = '.';
@@ -46,7 +47,7 @@ void kalkulation::zeittaste(int& taste)
         taste = ':';
         return;
     }
-    if (!ziffer(taste) && taste != 8 && taste != 13) taste = 0;
+    if (!ziffer(taste) && taste != ':' && taste != 8 && taste != 13) taste = 0;
 }
 
 void Kalkulation::eingabeVerbinden()
@@ -54,6 +55,7 @@ void Kalkulation::eingabeVerbinden()
     for (Eingabefeld* f : {Text1, Text2, Text41, Text40}) {
         f->tastendruck = datumstaste;
         f->markierenBeiFokus = true;
+        platform::controls::datumsteileEinrichten(f);
     }
     for (Eingabefeld* f : {Text3, Text4, Text39, Text38}) {
         f->tastendruck = kalkulation::zeittaste;

@@ -39,8 +39,7 @@ const QString kKunde = QStringLiteral("Kunde");
 const QString kAnsprech = QStringLiteral("Ansprech");
 const QString kVenue = QStringLiteral("Venue");
 
-// Enter in the choice list and a double click on the e-mail field, which
-// the controls do not report themselves.
+// A double click on the e-mail field, which the control does not report itself.
 class Auswahlwächter : public QObject {
 public:
     explicit Auswahlwächter(Auftragserfassung* f) : QObject(f), f_(f) {}
@@ -48,14 +47,6 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
-        if (objekt == f_->List2 && e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
-            const QListWidgetItem* gewählt = f_->List2->currentItem();
-            if (!gewählt || !gewählt->isSelected()) return false;  // left to the list
-            f_->List2_KeyPress(13);
-            return true;
-        }
         if (objekt == f_->Text8 && e->type() == QEvent::MouseButtonDblClick) f_->Text8_DblClick();
         return false;
     }
@@ -107,10 +98,9 @@ void Auftragserfassung::zuordnungenVerbinden()
     connect(Saalsuche, &QAction::triggered, this, &A::Saalsuche_Click);
     connect(AdressenTextAnzeigen, &QPushButton::clicked, this, &A::AdressenTextAnzeigen_Click);
     connect(AdressenTextSchließen, &QPushButton::clicked, this, &A::AdressenTextSchließen_Click);
-    auto* w = new Auswahlwächter(this);
-    List2->installEventFilter(w);
-    Text8->installEventFilter(w);
-    eingabetasteBehalten(List2);
+    Text8->installEventFilter(new Auswahlwächter(this));
+    // The choice list opens with its first entry chosen; Enter takes it.
+    auswahllisteEinrichten(List2, [this] { List2_KeyPress(13); });
 }
 
 // --- the customer and the contact person shown --------------------------------------
@@ -247,6 +237,8 @@ void Auftragserfassung::auswahlÖffnen(const QString& modus)
         data::ListeFüllen(List2, QStringLiteral("SELECT Saalname, SaalNr FROM Säle WHERE SaalNr > 1 ORDER BY Saalname"),
                           QStringLiteral("Saalname"), QStringLiteral("SaalNr"));
     }
+    // The customer and contact choices close off the window; the venue choice leaves it usable.
+    rahmenEinrichten(Frame2, modus == kVenue ? ctl::Rahmenart::frei : ctl::Rahmenart::sperrend);
     data::RahmenZentrieren(Frame2, this);
     const QRectF r = ctl::twipsGeometrie(Frame2).value_or(QRectF());
     ctl::platzieren(Frame2, 250, r.top(), r.width(), r.height());

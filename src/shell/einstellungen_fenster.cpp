@@ -397,6 +397,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
 
 void Einstellungen::Form_Load()
 {
+    // A category frame opened takes the focus; the category buttons beside it stay usable.
+    for (QGroupBox* r : kategorierahmen()) rahmenEinrichten(r, ctl::Rahmenart::frei);
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
     Menü->setGeometry(0, 0, width(), Menü->sizeHint().height());
 }
@@ -419,11 +421,15 @@ void Einstellungen::Form_Unload()
     }
 }
 
+QList<QGroupBox*> Einstellungen::kategorierahmen() const
+{
+    return {RahmenBetriebsanschrift, RahmenMehrwertsteuer, RahmenSicherheitskopie, RahmenMietstaffeln,
+            RahmenRechnungsoptionen, RahmenSachbearbeiter, RahmenWährung, RahmenWarenausgangskontrolle};
+}
+
 void Einstellungen::Rahmenweg()
 {
-    for (QGroupBox* r : {RahmenBetriebsanschrift, RahmenMehrwertsteuer, RahmenSicherheitskopie, RahmenMietstaffeln,
-                         RahmenRechnungsoptionen, RahmenSachbearbeiter, RahmenWährung, RahmenWarenausgangskontrolle})
-        r->hide();
+    for (QGroupBox* r : kategorierahmen()) r->hide();
 }
 
 void Einstellungen::rahmenZeigen(QGroupBox* r, QPushButton* enter, QPushButton* escape)

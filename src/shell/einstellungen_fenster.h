@@ -62,6 +62,8 @@ private:
     enum class Staffelmodus { liste, neu, ändern };
 
     void rahmenZeigen(QGroupBox* rahmen, QPushButton* enter, QPushButton* escape);
+    // The eight category frames.
+    QList<QGroupBox*> kategorierahmen() const;
     void nichtFreigegeben();
 
     // Betriebsanschrift

@@ -112,7 +112,9 @@ long personalErfragen()
 {
     QPointer<WerBinIch> fenster = dynamic_cast<WerBinIch*>(ctl::fenster(QStringLiteral("WerBinIch")));
     if (!fenster) return 0;
-    fenster->show();
+    // Shown in front and active, so that the staff list has the focus and
+    // takes the keys at once.
+    ctl::zeigen(fenster);
     fenster->PersonalID->setText(QStringLiteral("-1"));
     fenster->Combo1->setFocus();
 

@@ -360,6 +360,10 @@ bool Bestandserfassung::eventFilter(QObject* objekt, QEvent* e)
 
 void Bestandserfassung::Form_Load()
 {
+    // The inline frames open over the window like dialogs: nothing behind
+    // them takes keys or clicks while one is open.
+    for (QWidget* r : QList<QWidget*>{Frame1, Frame3, Frame4, Frame5, Frame6, Frame7, Frame9, Frame11, Frame14, Frame17})
+        rahmenEinrichten(r);
     gitterEinrichten();
     const ctl::Faktoren f = ctl::alsArbeitsfenster(this);
     ctl::skalieren(this, f);

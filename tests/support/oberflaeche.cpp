@@ -149,4 +149,12 @@ bool menüeintragKlicken(QMenuBar* leiste, QMenu* menü, QAction* eintrag)
     return true;
 }
 
+void tippenImFenster(QWidget* fenster, const QString& text)
+{
+    for (const QChar z : text) {
+        QTest::keyClick(fenster->windowHandle(), z.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
 } // namespace testumgebung

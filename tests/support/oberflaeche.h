@@ -35,6 +35,10 @@ struct Durchsicht {
 // get their colours back afterwards.
 Durchsicht durchsicht(QWidget* fenster, QWidget* rahmen);
 
+// Types the text on the keyboard of the window's screen: each character
+// goes to the control that has the focus, as the user's keys do.
+void tippenImFenster(QWidget* fenster, const QString& text);
+
 // Opens the menu of the bar with a click and clicks its entry, as the user
 // does; false (and the menu closed again) when the menu or the entry is
 // unavailable.

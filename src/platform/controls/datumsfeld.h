@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateEdit>
 
+class QLineEdit;
+
 namespace platform::controls {
 
 class Datumsfeld : public QDateEdit {
@@ -31,5 +33,12 @@ protected:
 private:
     static QDate leer();
 };
+
+// Gives a text box that holds a date as text ("20.06.2026") the typing of
+// the date field: a click marks the part under the pointer (day, month or
+// year) and typed digits replace it; a day or month of two digits, or a
+// typed "." or ",", moves on to mark the next part. Text that is no such
+// date is typed as usual.
+void datumsteileEinrichten(QLineEdit* feld);
 
 } // namespace platform::controls

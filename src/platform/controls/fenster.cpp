@@ -1,9 +1,13 @@
 #include "platform/controls/fenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
@@ -64,9 +68,59 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !objekt->isWidgetType() || zugestellt_.contains(e))
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (objekt->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(objekt);
+                if (Fenster* f = fensterVon(w)) {
+                    if (e->type() == QEvent::ShowToParent)
+                        f->rahmenGezeigt(w);
+                    else
+                        f->rahmenVerborgen(w);
+                }
+            }
+            return false;
+        case QEvent::FocusIn:
+            if (objekt->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(objekt);
+                if (Fenster* f = fensterVon(w))
+                    f->auswahllisteBetreten(w, e);
+                geklickt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason ? textfeld(w) : nullptr;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt)))
+                return true;
+            // A text box entered by a click shows its text marked, so that typing replaces it.
+            if (geklickt_ && objekt == geklickt_) {
+                if (!geklickt_->hasSelectedText())
+                    geklickt_->selectAll();
+                geklickt_ = nullptr;
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            // Nothing behind an open frame takes a click.
+            return objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt));
+        case QEvent::Shortcut:
+            return kürzelVerdeckt(objekt);
+        default:
+            return false;
+        }
+        if (!objekt->isWidgetType() || zugestellt_.contains(e))
             return false;
         auto* w = static_cast<QWidget*>(objekt);
+        // A key sent to a control behind an open frame is lost; Return and
+        // Escape on the focus go on to the frame's buttons.
+        if (verdeckt(w) && (w != QApplication::focusWidget() || !istKnopftaste(static_cast<QKeyEvent*>(e)))) {
+            e->accept();
+            return true;
+        }
         // The control with the focus, or the window itself when nothing in it has the focus.
         QWidget* fokus = QApplication::focusWidget();
         if (fokus ? w != fokus : !w->isWindow())
@@ -75,7 +129,8 @@ protected:
         if (!fenster)
             return false;
         auto* taste = static_cast<QKeyEvent*>(e);
-        if (fenster->knopftaste(w, taste)) {
+        if (fenster->knopftaste(w, taste) || fenster->tabImRahmen(w, taste) ||
+            fenster->hinterRahmen(w)) {
             e->accept();
             return true;
         }
@@ -116,14 +171,67 @@ protected:
 private:
     using QObject::QObject;
 
+    // The program's window a control belongs to, also from a menu or a
+    // list that pops up out of it.
+    static Fenster* fensterVon(QWidget* w)
+    {
+        for (; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<Fenster*>(w))
+                return f;
+        return nullptr;
+    }
+    static bool verdeckt(QWidget* w)
+    {
+        const Fenster* f = fensterVon(w);
+        return f && f->hinterRahmen(w);
+    }
+    // A text box of one of the program's windows (not the one inside a date
+    // or number field or a combo box).
+    static QLineEdit* textfeld(QWidget* w)
+    {
+        auto* feld = qobject_cast<QLineEdit*>(w);
+        if (!feld || !fensterVon(feld))
+            return nullptr;
+        QWidget* eltern = feld->parentWidget();
+        if (eltern && (eltern->inherits("QAbstractSpinBox") || eltern->inherits("QComboBox")))
+            return nullptr;
+        return feld;
+    }
+    static bool istKnopftaste(const QKeyEvent* taste)
+    {
+        return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter || taste->key() == Qt::Key_Escape;
+    }
+    // A shortcut (an access key, a menu entry's key) of something behind an
+    // open frame does nothing.
+    static bool kürzelVerdeckt(QObject* ziel)
+    {
+        if (ziel->isWidgetType())
+            return verdeckt(static_cast<QWidget*>(ziel));
+        auto* aktion = qobject_cast<QAction*>(ziel);
+        if (!aktion)
+            return false;
+        bool verdecktIrgendwo = false;
+        for (QObject* o : aktion->associatedObjects()) {
+            if (!o->isWidgetType())
+                continue;
+            if (!verdeckt(static_cast<QWidget*>(o)))
+                return false;
+            verdecktIrgendwo = true;
+        }
+        return verdecktIrgendwo;
+    }
+
     // The key events this dispatcher is delivering now: they pass through.
     QList<const QEvent*> zugestellt_;
+    // The text box that a click has just given the focus to.
+    QPointer<QLineEdit> geklickt_;
 };
 
 Fenster::Fenster(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(name);
     Tastenverteiler::sicherstellen();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokusGewechselt(neu); });
 }
 
 Fenster::~Fenster()
@@ -240,18 +348,225 @@ bool Fenster::knopftaste(QWidget* fokus, const QKeyEvent* taste)
     const Qt::KeyboardModifiers zusatz = taste->modifiers() & ~Qt::KeypadModifier;
     if (zusatz != Qt::NoModifier)
         return false;
+    // The buttons that count: those of the frame the user works in.
+    QWidget* rahmen = offenerRahmen();
+    if (rahmen && artVon(rahmen) == Rahmenart::frei && fokus != this && !rahmen->isAncestorOf(fokus))
+        rahmen = nullptr;
+    auto zählt = [rahmen](const QPushButton* k) { return k && (!rahmen || rahmen->isAncestorOf(k)); };
     QPushButton* knopf = nullptr;
     if (taste->key() == Qt::Key_Escape) {
         knopf = abbruchknopf_;
     } else if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
         knopf = qobject_cast<QPushButton*>(fokus);
-        if (!knopf && !eigeneEingabetaste_.contains(fokus))
-            knopf = standardknopf_;
+        if (!zählt(knopf))
+            knopf = eigeneEingabetaste_.contains(fokus) && !hinterRahmen(fokus) ? nullptr : standardknopf_.data();
     }
-    if (!bereit(knopf))
+    if (!zählt(knopf) || !bereit(knopf))
         return false;
     knopf->click();
     return true;
+}
+
+namespace {
+
+// Whether the Tab key may put the focus on `w`.
+bool tabziel(const QWidget* w, const QWidget* fenster)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(fenster) &&
+           !w->focusProxy() && !w->isWindow();
+}
+
+// The first (or last) control of the frame in tab order; the frame itself when it has none.
+QWidget* ersterImRahmen(QWidget* rahmen, bool letzter = false)
+{
+    QWidget* fenster = rahmen->window();
+    QWidget* gefunden = nullptr;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+        if (!rahmen->isAncestorOf(w) || !tabziel(w, fenster))
+            continue;
+        gefunden = w;
+        if (!letzter)
+            break;
+    }
+    return gefunden ? gefunden : rahmen;
+}
+
+bool imRahmen(const QWidget* rahmen, const QWidget* w)
+{
+    return w && (w == rahmen || rahmen->isAncestorOf(w));
+}
+
+} // namespace
+
+void Fenster::rahmenEinrichten(QWidget* rahmen, Rahmenart art)
+{
+    if (Rahmen* r = rahmenEintrag(rahmen)) {
+        r->art = art;
+        return;
+    }
+    rahmen_.append({rahmen, art, {}});
+    if (!rahmen->isHidden())
+        rahmenGezeigt(rahmen);
+}
+
+Fenster::Rahmen* Fenster::rahmenEintrag(const QWidget* rahmen)
+{
+    for (Rahmen& r : rahmen_)
+        if (r.rahmen == rahmen)
+            return &r;
+    return nullptr;
+}
+
+QWidget* Fenster::offenerRahmen() const
+{
+    for (qsizetype i = offeneRahmen_.size() - 1; i >= 0; --i) {
+        QWidget* r = offeneRahmen_.at(i);
+        if (r && !r->isHidden())
+            return r;
+    }
+    return nullptr;
+}
+
+bool Fenster::hinterRahmen(const QWidget* w) const
+{
+    const QWidget* rahmen = offenerRahmen();
+    if (!rahmen || artVon(rahmen) != Rahmenart::sperrend)
+        return false;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (p == rahmen)
+            return false;  // inside it, also a list that pops up from one of its controls
+        if (p == this)
+            return w != this && !w->isAncestorOf(rahmen);
+        if (p->isWindow() && p->windowType() != Qt::Popup)
+            return false;  // a window of its own, such as a message box
+    }
+    return false;
+}
+
+Rahmenart Fenster::artVon(const QWidget* rahmen) const
+{
+    for (const Rahmen& r : rahmen_)
+        if (r.rahmen == rahmen)
+            return r.art;
+    return Rahmenart::frei;
+}
+
+void Fenster::rahmenGezeigt(QWidget* rahmen)
+{
+    Rahmen* r = rahmenEintrag(rahmen);
+    if (!r)
+        return;
+    offeneRahmen_.removeIf([rahmen](const QPointer<QWidget>& r) { return r.isNull() || r == rahmen; });
+    offeneRahmen_.append(rahmen);
+    QWidget* fokus = focusWidget();
+    if (imRahmen(rahmen, fokus))
+        return;
+    r->fokusVorher = fokus;
+    // Entered as by Tab: a text box there shows its text marked.
+    ersterImRahmen(rahmen)->setFocus(Qt::TabFocusReason);
+}
+
+void Fenster::rahmenVerborgen(QWidget* rahmen)
+{
+    Rahmen* r = rahmenEintrag(rahmen);
+    if (!r || !offeneRahmen_.contains(rahmen))
+        return;
+    offeneRahmen_.removeIf([rahmen](const QPointer<QWidget>& o) { return o.isNull() || o == rahmen; });
+    const QPointer<QWidget> vorher = r->fokusVorher;
+    r->fokusVorher = nullptr;
+    if (QWidget* oben = offenerRahmen()) {
+        if (!imRahmen(oben, focusWidget()))
+            ersterImRahmen(oben)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (vorher && vorher->isEnabled() && vorher->isVisibleTo(this) && !imRahmen(rahmen, vorher))
+        vorher->setFocus(Qt::OtherFocusReason);
+}
+
+bool Fenster::tabImRahmen(QWidget* fokus, const QKeyEvent* taste)
+{
+    const bool tab = taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier);
+    const bool zurück = taste->key() == Qt::Key_Backtab || (taste->key() == Qt::Key_Tab && !tab);
+    if (!tab && !zurück)
+        return false;
+    tabNachHinten_ = zurück;
+    QWidget* rahmen = offenerRahmen();
+    if (!rahmen || artVon(rahmen) != Rahmenart::sperrend || !imRahmen(rahmen, fokus))
+        return false;
+    // A date or number field moves between its parts itself; should it leave
+    // the frame, the focus comes back (fokusGewechselt).
+    if (fokus->inherits("QAbstractSpinBox") || fokus->parentWidget()->inherits("QAbstractSpinBox"))
+        return false;
+    if (fokus != (zurück ? ersterImRahmen(rahmen) : ersterImRahmen(rahmen, true)))
+        return false;
+    ersterImRahmen(rahmen, zurück)->setFocus(zurück ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void Fenster::fokusGewechselt(QWidget* neu)
+{
+    if (!neu || neu->window() != this || !hinterRahmen(neu))
+        return;
+    QWidget* rahmen = offenerRahmen();
+    ersterImRahmen(rahmen, tabNachHinten_)->setFocus(tabNachHinten_ ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+namespace {
+
+// Return on a pick list's chosen entry, seen where the list gets the key
+// (after the window's key preview).
+class Auswahltaste : public QObject {
+public:
+    Auswahltaste(QListWidget* liste, std::function<void()> eingabe)
+        : QObject(liste), liste_(liste), eingabe_(std::move(eingabe))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (objekt != liste_ || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        if ((taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter) ||
+            (taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QListWidgetItem* gewählt = liste_->currentItem();
+        if (!gewählt || !gewählt->isSelected())
+            return false;  // nothing chosen: the list's own key
+        if (eingabe_)
+            eingabe_();
+        else
+            emit liste_->itemDoubleClicked(gewählt);
+        return true;
+    }
+
+private:
+    QListWidget* liste_;
+    std::function<void()> eingabe_;
+};
+
+} // namespace
+
+void Fenster::auswahllisteEinrichten(QListWidget* liste, std::function<void()> eingabe)
+{
+    eingabetasteBehalten(liste);
+    auswahllisten_.append(liste);
+    liste->installEventFilter(new Auswahltaste(liste, std::move(eingabe)));
+}
+
+void Fenster::auswahllisteBetreten(QWidget* w, const QEvent* e)
+{
+    if (static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+        return;  // the click chooses
+    for (const QPointer<QListWidget>& liste : auswahllisten_) {
+        if (liste != w)
+            continue;
+        const QListWidgetItem* gewählt = liste->currentItem();
+        if (liste->count() > 0 && (!gewählt || !gewählt->isSelected()))
+            liste->setCurrentRow(0);
+        return;
+    }
 }
 
 void registrieren(const QString& name, Fabrik fabrik)

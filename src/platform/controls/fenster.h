@@ -11,7 +11,11 @@
 //    before the control that has the focus;
 //  - a default button that Return presses and a cancel button that Escape
 //    presses, wherever the focus is in the window; Return on a button
-//    presses that button.
+//    presses that button;
+//  - frames that a task opens over the window, like a dialog inside it: the
+//    frame takes the focus, Return and Escape press its buttons, and (unless
+//    it leaves the window usable) nothing behind it takes keys or clicks;
+//  - pick lists whose first entry is chosen and where Return picks.
 // A key press reaches a window once: one shared dispatcher, installed once for
 // the application, hands it to the window of the control that has the focus
 // and then delivers it to that control, whatever the handlers open or close.
@@ -25,12 +29,24 @@
 #include <functional>
 
 class QKeyEvent;
+class QListWidget;
 class QPushButton;
 
 namespace platform::controls {
 
 // Why a window closes: the user's close box, or the program (entladen()).
 enum class Entladeart { Benutzer, Programm };
+
+// What a frame opened over the window leaves of the rest of the window.
+enum class Rahmenart {
+    // Nothing: no control outside the frame takes keys, clicks or shortcuts
+    // while it is open, and Tab goes round inside it.
+    sperrend,
+    // The controls beside it stay usable (a category frame beside its
+    // category buttons); Return and Escape still press the frame's buttons
+    // while the focus is inside it.
+    frei,
+};
 
 class Fenster : public QWidget {
     Q_OBJECT
@@ -71,6 +87,27 @@ public:
     // entry on Return) instead of pressing the default button.
     void eingabetasteBehalten(QWidget* steuerelement);
 
+    // Makes `rahmen` (a control inside this window, hidden until a task opens
+    // it) a frame over the window. Each time it is shown it takes the focus:
+    // its first control in tab order, unless the focus is inside it already
+    // (nothing focusable in it: the frame itself). While it is the frame
+    // shown last, Return and Escape press the default and cancel buttons only
+    // where these lie inside it (Return on a button inside it presses that
+    // one), and what `art` says holds for the rest of the window. Hidden
+    // again, it gives the focus back to the control that had it before (or
+    // to the frame shown before it). Calling it again changes the kind.
+    void rahmenEinrichten(QWidget* rahmen, Rahmenart art = Rahmenart::sperrend);
+    // The frame set up with rahmenEinrichten that was shown last and is still
+    // shown; nullptr when none is open.
+    QWidget* offenerRahmen() const;
+
+    // Makes `liste` a pick list: when it gets the focus by the keyboard or
+    // the program (its frame or window opens) with entries but none chosen,
+    // the first entry is chosen; Return on a chosen entry acts as its double
+    // click, or calls `eingabe` instead when one is given. Return never
+    // presses the default button there.
+    void auswahllisteEinrichten(QListWidget* liste, std::function<void()> eingabe = {});
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -90,6 +127,22 @@ private:
     void aktiviert();
     // Return or Escape for the default or cancel button; true when a button was pressed.
     bool knopftaste(QWidget* fokus, const QKeyEvent* taste);
+    // True when an open frame that closes off the window hides `w` from the
+    // user: w is neither inside that frame nor one of its parents.
+    bool hinterRahmen(const QWidget* w) const;
+    // Tab or Backtab that would leave an open closing frame goes round inside it.
+    bool tabImRahmen(QWidget* fokus, const QKeyEvent* taste);
+    void rahmenGezeigt(QWidget* rahmen);
+    void rahmenVerborgen(QWidget* rahmen);
+    void fokusGewechselt(QWidget* neu);
+
+    struct Rahmen {
+        QPointer<QWidget> rahmen;
+        Rahmenart art = Rahmenart::sperrend;
+        QPointer<QWidget> fokusVorher;
+    };
+    Rahmen* rahmenEintrag(const QWidget* rahmen);
+    Rahmenart artVon(const QWidget* rahmen) const;
 
     bool geladen_ = false;
     bool gezeigtSeitAktivierung_ = false;
@@ -98,6 +151,12 @@ private:
     QPointer<QPushButton> standardknopf_;
     QPointer<QPushButton> abbruchknopf_;
     QList<QPointer<QWidget>> eigeneEingabetaste_;
+    QList<Rahmen> rahmen_;
+    QList<QPointer<QListWidget>> auswahllisten_;
+    void auswahllisteBetreten(QWidget* w, const QEvent* e);
+    // The frames shown, in the order they opened.
+    QList<QPointer<QWidget>> offeneRahmen_;
+    bool tabNachHinten_ = false;  // the last Tab went backwards
 };
 
 using Fabrik = std::function<Fenster*()>;

@@ -5,6 +5,7 @@
 #include "platform/controls/listeneintrag.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace adresstest {
 
@@ -100,6 +102,37 @@ TEST_F(AdressenfensterListe, EigenschaftenfilterMitUndOhneRollen)
     EXPECT_EQ(f->Liste->count(), 0);
     f->Check3->click();
     EXPECT_EQ(texte(f->Liste), QStringList{QStringLiteral("Bert")});
+}
+
+TEST_F(AdressenfensterListe, EinTrefferWirdMitReturnGewählt)
+{
+    adresse(QStringLiteral("Huber"), {{QStringLiteral("Ort"), QStringLiteral("München")}});
+    const long acker = adresse(QStringLiteral("Acker"), {{QStringLiteral("Ort"), QStringLiteral("Gemünden")}});
+    const long müller = adresse(QStringLiteral("Müller"), {{QStringLiteral("Ort"), QStringLiteral("Mühldorf")}});
+    öffnen();
+    auto drücken = [&](Qt::Key k) {
+        QTest::keyClick(f->windowHandle(), k);
+        warten();
+    };
+    // The hits open with the first one chosen: Return takes it.
+    suchen(8, QStringLiteral("mü"));
+    ASSERT_TRUE(f->Frame7->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->List3);
+    ASSERT_NE(f->List3->currentItem(), nullptr);
+    EXPECT_TRUE(f->List3->currentItem()->isSelected());
+    drücken(Qt::Key_Return);
+    EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_EQ(f->AdrNr->text(), QString::number(acker));
+
+    // Another with the arrow keys.
+    suchen(8, QStringLiteral("mü"));
+    ASSERT_TRUE(f->Frame7->isVisible());
+    drücken(Qt::Key_Down);
+    drücken(Qt::Key_Down);
+    drücken(Qt::Key_Return);
+    EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_EQ(f->AdrNr->text(), QString::number(müller));
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Müller"));
 }
 
 TEST_F(AdressenfensterListe, SucheMitMehrerenTrefferZeigtDieAuswahl)

@@ -1,12 +1,15 @@
 // A new address, and the guarded deletion.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
 #include "platform/controls/aenderung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 namespace adresstest {
 
@@ -51,6 +54,31 @@ TEST_F(AdressenfensterNeuLöschen, NeuLegtEineLeereAdresseAnUndZeigtSie)
     f->Neu->trigger();
     EXPECT_EQ(f->AdrNr->text().toLong(), neu);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen")).alsGanzzahl(), 4);
+}
+
+TEST_F(AdressenfensterNeuLöschen, DerGetippteSuchnameErsetztDenVorschlag)
+{
+    öffnen();
+    f->Neu->trigger();
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->Suchname);
+    testumgebung::tippenImFenster(f, QStringLiteral("Schulz"));
+    warten();
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Schulz"));
+
+    // Entered again by a click, the name is marked and typing replaces it.
+    QTest::mouseClick(f->Ort, Qt::LeftButton);
+    warten();
+    QTest::mouseClick(f->Suchname, Qt::LeftButton, {}, QPoint(5, f->Suchname->height() / 2));
+    warten();
+    EXPECT_EQ(f->Suchname->selectedText(), QStringLiteral("Schulz"));
+    testumgebung::tippenImFenster(f, QStringLiteral("Meier"));
+    warten();
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Meier"));
+    // A second click in the box places the cursor as usual.
+    QTest::mouseClick(f->Suchname, Qt::LeftButton, {}, QPoint(2, f->Suchname->height() / 2));
+    warten();
+    EXPECT_FALSE(f->Suchname->hasSelectedText());
 }
 
 struct Verwendung {

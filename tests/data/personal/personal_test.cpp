@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -100,6 +101,21 @@ TEST_F(GetPersonalID, OkGibtDieGewählteId)
         EXPECT_TRUE(ok->isEnabled());
         EXPECT_TRUE(ok->isDefault());
         ok->click();
+    });
+    EXPECT_EQ(id, meier);
+}
+
+TEST_F(GetPersonalID, DieFrageHatDenFokusUndNimmtDieTasten)
+{
+    const long id = fragen([&](shell::WerBinIch* f) {
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), f);
+        EXPECT_EQ(QApplication::focusWidget(), f->Combo1);
+        // Typed on the keyboard alone: the second name, then OK by Return.
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+            QTest::keyClick(f->windowHandle(), k);
+            QApplication::processEvents();
+        }
     });
     EXPECT_EQ(id, meier);
 }

@@ -4,6 +4,8 @@
 // that a column cannot take.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
 #include "support/roh.h"
 
 #include "platform/controls/aenderung.h"
@@ -100,11 +102,14 @@ TEST_F(MitAuftragsfenster, AnsichtMenüMeldetZuLangeAufträgeUndSperrtOhneDatum)
     EXPECT_TRUE(f->Kalend->isEnabled());
 }
 
-TEST_F(MitAuftragsfenster, UhrzeitNimmtNurZiffernUndKommaAlsDoppelpunkt)
+TEST_F(MitAuftragsfenster, UhrzeitNimmtZiffernDoppelpunktUndKommaAlsDoppelpunkt)
 {
     öffnen();
     f->bisUhrzeit->clear();
-    tippen(f->bisUhrzeit, QStringLiteral("1a4,:.3 0x"));
+    tippen(f->bisUhrzeit, QStringLiteral("1a4,.3 0x"));
+    EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:30"));
+    f->bisUhrzeit->clear();
+    tippen(f->bisUhrzeit, QStringLiteral("1a4:.3 0x"));
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:30"));
     taste(f->bisUhrzeit, Qt::Key_Backspace);
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:3"));
@@ -115,6 +120,29 @@ TEST_F(MitAuftragsfenster, UhrzeitNimmtNurZiffernUndKommaAlsDoppelpunkt)
     warten();
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("23:59"));
     EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
+}
+
+TEST_F(MitAuftragsfenster, GetippteUhrzeitErsetztDieAngezeigteUndWirdGespeichert)
+{
+    const long n = auftrag({{QStringLiteral("Datum"), tag(1980, 1, 1)}, {QStringLiteral("bisDatum"), tag(1980, 1, 2, 23, 59)}});
+    öffnen();
+    f->auftragÖffnen(n);
+    warten();
+    EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
+    // A click into the box marks its time; typed, "08:00" replaces it.
+    klicken(f->vonUhrzeit);
+    warten();
+    EXPECT_EQ(f->vonUhrzeit->selectedText(), QStringLiteral("00:00"));
+    testumgebung::tippenImFenster(f, QStringLiteral("08:00"));
+    warten();
+    EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("08:00"));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+    warten();
+    EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("08:00"));
+    QTest::keyClick(f->VTitel, Qt::Key_F4);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsDatumZeit(),
+              QDateTime(QDate(1980, 1, 1), QTime(8, 0)));
 }
 
 // --- Ctrl+P --------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // VAT choice across activations.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -197,8 +200,42 @@ TEST_F(Eingabe, FeldfilterUndTagesknöpfe)
     k->Text40->clear();
     QTest::mouseClick(k->Command19, Qt::LeftButton);
     EXPECT_EQ(k->Text40->text(), QString());
-    datumTippen(k->Text3, QStringLiteral("9.:a,15"));
+    datumTippen(k->Text3, QStringLiteral("9.a,15"));
     EXPECT_EQ(k->Text3->text(), QStringLiteral("9:15"));
+    k->Text3->clear();
+    datumTippen(k->Text3, QStringLiteral("08:00"));
+    EXPECT_EQ(k->Text3->text(), QStringLiteral("08:00"));
+}
+
+TEST_F(Eingabe, EinKlickMarkiertDenTeilDesDatumsDenDieZiffernErsetzen)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    kürzel(Qt::Key_A);
+    ASSERT_EQ(k->Text2->text(), QStringLiteral("03.06.2022"));
+    // A click on the day marks it; the typed date replaces the shown one part by part.
+    // A click on the middle of the character `stelle` (behind the box's frame
+    // and margin), the box left first.
+    auto klickAuf = [&](QLineEdit* feld, int stelle) {
+        k->Text1->setFocus();
+        warten();
+        const QFontMetrics maß(feld->font());
+        const int x = 4 + maß.horizontalAdvance(feld->text().left(stelle)) + maß.horizontalAdvance(feld->text().at(stelle)) / 2;
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(x, feld->height() / 2));
+        warten();
+    };
+    klickAuf(k->Text2, 1);
+    EXPECT_EQ(k->Text2->selectedText(), QStringLiteral("03"));
+    testumgebung::tippenImFenster(k, QStringLiteral("15.06.2022"));
+    warten();
+    EXPECT_EQ(k->Text2->text(), QStringLiteral("15.06.2022"));
+    EXPECT_EQ(k->Text28->text(), QStringLiteral("9,00"));  // 15 days at 0.6
+    // A click on the month and two digits change the month alone.
+    klickAuf(k->Text2, 4);
+    EXPECT_EQ(k->Text2->selectedText(), QStringLiteral("06"));
+    testumgebung::tippenImFenster(k, QStringLiteral("07"));
+    warten();
+    EXPECT_EQ(k->Text2->text(), QStringLiteral("15.07.2022"));
+    EXPECT_EQ(k->Text2->selectedText(), QStringLiteral("2022"));
 }
 
 TEST_F(Eingabe, RabattAusPreisUndProzent)

@@ -190,6 +190,23 @@ TEST_F(Kundenwahl, KundeUndAnsprechpartnerGewähltEnterSpeichert)
     EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
+TEST_F(Kundenwahl, DerErsteKundeIstGewähltReturnNimmtIhn)
+{
+    öffnen();
+    klicken(f->Kundenauswahl);
+    ASSERT_TRUE(f->Frame2->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), f->List2);
+    ASSERT_NE(f->List2->currentItem(), nullptr);
+    EXPECT_EQ(f->List2->currentRow(), 0);
+    EXPECT_TRUE(f->List2->currentItem()->isSelected());
+    QTest::keyClick(f->windowHandle(), Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_EQ(f->AdressenSuchname->text(), QStringLiteral("Adler"));
+    EXPECT_EQ(gespeichert("AdressenID"), adler);
+    EXPECT_TRUE(menüsFrei());
+}
+
 TEST_F(Kundenwahl, DoppelklickNimmtOhneZuSpeichernAbbrechenNimmtNichts)
 {
     öffnen();

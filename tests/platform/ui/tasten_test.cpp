@@ -2,8 +2,10 @@
 // window once, whatever its handlers open; default and cancel buttons answer
 // Return and Escape in a plain window.
 #include "platform/controls/fenster.h"
+#include "support/oberflaeche.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,6 +236,168 @@ TEST_F(UiStandardknopf, EineListeBehältIhrReturn)
     taste(f.liste, Qt::Key_Return);
     EXPECT_TRUE(f.gedrückt.isEmpty());
     EXPECT_EQ(geöffnet, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A window with a field and a button of its own and a frame that opens over
+// them: a field, a list, OK and Abbrechen.
+class Rahmenfenster : public Fenster {
+public:
+    Rahmenfenster() : Fenster(QStringLiteral("Rahmenfenster"))
+    {
+        feld = new QLineEdit(this);
+        dahinter = new QPushButton(QStringLiteral("&Dahinter"), this);
+        dahinter->move(0, 30);
+        dahinter->setAutoDefault(false);
+        rahmen = new QGroupBox(this);
+        rahmen->setGeometry(0, 0, 250, 180);
+        rahmenfeld = new QLineEdit(rahmen);
+        rahmenfeld->move(10, 20);
+        liste = new QListWidget(rahmen);
+        liste->setGeometry(10, 50, 200, 60);
+        liste->addItems({QStringLiteral("eins"), QStringLiteral("zwei")});
+        ok = new QPushButton(QStringLiteral("OK"), rahmen);
+        ok->move(10, 120);
+        abbrechen = new QPushButton(QStringLiteral("Abbrechen"), rahmen);
+        abbrechen->move(120, 120);
+        for (auto* k : {dahinter, ok, abbrechen}) {
+            k->setAutoDefault(false);
+            connect(k, &QPushButton::clicked, this, [this, k] { gedrückt << k; });
+        }
+        connect(liste, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem* e) { gewählt << e->text(); });
+        rahmen->hide();
+        resize(300, 200);
+    }
+    // As the windows open a frame: shown, then its buttons set.
+    void öffnen()
+    {
+        rahmen->show();
+        rahmen->raise();
+        setzeStandardknopf(ok);
+        setzeAbbruchknopf(abbrechen);
+        warten();
+    }
+    QLineEdit* feld;
+    QPushButton* dahinter;
+    QGroupBox* rahmen;
+    QLineEdit* rahmenfeld;
+    QListWidget* liste;
+    QPushButton* ok;
+    QPushButton* abbrechen;
+    QList<QPushButton*> gedrückt;
+    QStringList gewählt;
+};
+
+class UiOffenerRahmen : public ::testing::Test {
+protected:
+    Rahmenfenster f;
+
+    void SetUp() override
+    {
+        f.rahmenEinrichten(f.rahmen);
+        f.show();
+        aktivieren(&f, f.dahinter);
+    }
+    void taste(Qt::Key k, Qt::KeyboardModifiers zusatz = Qt::NoModifier)
+    {
+        QTest::keyClick(f.windowHandle(), k, zusatz);
+        warten();
+    }
+};
+
+TEST_F(UiOffenerRahmen, DerRahmenNimmtDenFokusUndSeineKnöpfeDieTasten)
+{
+    f.öffnen();
+    EXPECT_EQ(f.offenerRahmen(), f.rahmen);
+    EXPECT_EQ(QApplication::focusWidget(), f.rahmenfeld);
+    testumgebung::tippenImFenster(&f, QStringLiteral("ab"));
+    EXPECT_EQ(f.rahmenfeld->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(f.feld->text().isEmpty());
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f.gedrückt, QList<QPushButton*>{f.ok});
+    taste(Qt::Key_Escape);
+    EXPECT_EQ(f.gedrückt, (QList<QPushButton*>{f.ok, f.abbrechen}));
+
+    // Even where the program put the focus behind the frame, Return presses
+    // the frame's OK and typing reaches nothing there.
+    f.gedrückt.clear();
+    f.dahinter->setFocus();
+    warten();
+    EXPECT_EQ(QApplication::focusWidget(), f.rahmenfeld);
+    QTest::keyClick(f.dahinter, Qt::Key_Space);
+    QTest::keyClicks(f.feld, QStringLiteral("xy"));
+    QTest::mouseClick(f.dahinter, Qt::LeftButton);
+    taste(Qt::Key_D, Qt::AltModifier);  // the access key of the button behind
+    EXPECT_TRUE(f.gedrückt.isEmpty());
+    EXPECT_TRUE(f.feld->text().isEmpty());
+    f.setzeStandardknopf(f.dahinter);
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(f.gedrückt.isEmpty());  // no default button in the frame: nothing
+
+    // Closed: the focus is back where it was, and the window's own controls work again.
+    f.rahmen->hide();
+    warten();
+    EXPECT_EQ(f.offenerRahmen(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), f.dahinter);
+    QTest::mouseClick(f.dahinter, Qt::LeftButton);
+    EXPECT_EQ(f.gedrückt, QList<QPushButton*>{f.dahinter});
+}
+
+TEST_F(UiOffenerRahmen, TabBleibtImRahmen)
+{
+    f.öffnen();
+    // field, list, OK, Abbrechen, then the field again
+    const QList<QWidget*> vorwärts{f.liste, f.ok, f.abbrechen, f.rahmenfeld};
+    for (QWidget* w : vorwärts) {
+        taste(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+    }
+    taste(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), f.abbrechen);
+    // Return on a button of the frame presses that one.
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f.gedrückt, QList<QPushButton*>{f.abbrechen});
+}
+
+TEST_F(UiOffenerRahmen, EinFreierRahmenLässtDasFensterBenutzbar)
+{
+    f.rahmenEinrichten(f.rahmen, Rahmenart::frei);
+    f.öffnen();
+    EXPECT_EQ(QApplication::focusWidget(), f.rahmenfeld);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f.gedrückt, QList<QPushButton*>{f.ok});
+    QTest::mouseClick(f.dahinter, Qt::LeftButton);
+    EXPECT_EQ(f.gedrückt, (QList<QPushButton*>{f.ok, f.dahinter}));
+    f.feld->setFocus();
+    QTest::keyClicks(f.feld, QStringLiteral("xy"));
+    EXPECT_EQ(f.feld->text(), QStringLiteral("xy"));
+}
+
+TEST_F(UiOffenerRahmen, EineAuswahllisteNimmtReturn)
+{
+    f.auswahllisteEinrichten(f.liste);
+    f.öffnen();
+    EXPECT_EQ(f.liste->currentRow(), -1);
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.liste);
+    // Entered, the list has its first entry chosen; Return takes it.
+    ASSERT_NE(f.liste->currentItem(), nullptr);
+    EXPECT_TRUE(f.liste->currentItem()->isSelected());
+    EXPECT_EQ(f.liste->currentRow(), 0);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f.gewählt, QStringList{QStringLiteral("zwei")});
+    EXPECT_TRUE(f.gedrückt.isEmpty());  // not the frame's OK
+
+    // Nothing chosen: Return is the list's own and presses nothing.
+    f.liste->clearSelection();
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f.gewählt, QStringList{QStringLiteral("zwei")});
+    EXPECT_TRUE(f.gedrückt.isEmpty());
 }
 
 } // namespace

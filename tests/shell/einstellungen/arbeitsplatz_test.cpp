@@ -2,7 +2,10 @@
 // branch, VAT rates with the tax keys, safety copy, currency.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
 #include <QDir>
+#include <QTest>
 
 namespace einstellungentest {
 namespace {
@@ -347,4 +350,53 @@ TEST_F(EinstellungenWaehrung, OkSpeichertDenTextWieGetipptUndDerRahmenBleibtOffe
 }
 
 } // namespace
+} // namespace einstellungentest
+
+namespace einstellungentest {
+
+TEST_F(EinstellungenSteuer, DerRahmenNimmtDenFokusUndDieTasten)
+{
+    settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QStringLiteral(" 19"));
+    settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt2"), QStringLiteral(" 7"));
+    öffnen();
+    auto tasten = [&](const QString& text) {
+        testumgebung::tippenImFenster(fenster, text);
+        QApplication::processEvents();
+    };
+    auto taste = [&](Qt::Key k) {
+        QTest::keyClick(fenster->windowHandle(), k);
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(knopf(QStringLiteral("Kategorie_1")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    // The focus is in the frame, on the first rate, which typing replaces.
+    EXPECT_EQ(QApplication::focusWidget(), feld(QStringLiteral("Text9")));
+    tasten(QStringLiteral("16"));
+    taste(Qt::Key_Tab);
+    tasten(QStringLiteral("5,5"));
+    EXPECT_EQ(feld(QStringLiteral("Text9"))->text(), QStringLiteral("16"));
+    EXPECT_EQ(feld(QStringLiteral("Text14"))->text(), QStringLiteral("5,5"));
+    taste(Qt::Key_Return);  // "OK"
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    EXPECT_EQ(lesen("Steuer", "USt"), QStringLiteral("16"));
+    EXPECT_EQ(lesen("Steuer", "USt2"), QStringLiteral("5.5"));
+
+    // Escape is "Abbrechen": nothing is stored.
+    QTest::mouseClick(knopf(QStringLiteral("Kategorie_1")), Qt::LeftButton);
+    QApplication::processEvents();
+    tasten(QStringLiteral("12"));
+    taste(Qt::Key_Escape);
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    EXPECT_EQ(lesen("Steuer", "USt"), QStringLiteral("16"));
+
+    // The category buttons beside an open frame stay usable.
+    QTest::mouseClick(knopf(QStringLiteral("Kategorie_1")), Qt::LeftButton);
+    QTest::mouseClick(knopf(QStringLiteral("Kategorie_0")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenBetriebsanschrift"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), c<QComboBox>(QStringLiteral("Combo1")));
+}
+
 } // namespace einstellungentest

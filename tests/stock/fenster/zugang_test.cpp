@@ -2,10 +2,13 @@
 // barcodes that must name one item each.
 #include "umgebung.h"
 
+#include "support/oberflaeche.h"
+
 #include "platform/controls/datumsfeld.h"
 #include "core/zustand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace bestandtest {
 
@@ -138,6 +142,42 @@ TEST_F(Zugang, DreiStückMitIhrenDatenUndDemStandardbarcode)
     EXPECT_EQ(f->Label19[0]->text(), QStringLiteral("3"));
     EXPECT_EQ(f->Text16->text(), QStringLiteral("150.00"));
     EXPECT_FALSE(f->Bearbeitungsmodus);
+}
+
+TEST_F(Zugang, MitTastenAllein)
+{
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    // Every frame of the wizard has the focus when it opens: the keys go to the window.
+    auto tasten = [&](const QString& text) {
+        testumgebung::tippenImFenster(f, text);
+        warten();
+    };
+    auto taste = [&](Qt::Key k) {
+        QTest::keyClick(f->windowHandle(), k);
+        warten();
+    };
+    EXPECT_EQ(QApplication::focusWidget(), f->Text9);
+    tasten(QStringLiteral("3"));
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->Text25);
+    tasten(QStringLiteral("Regal C"));
+    taste(Qt::Key_Return);  // "nächster"
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  3. von  3 Artikeln"));
+    taste(Qt::Key_Return);  // "Weiter"
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->Text13);
+    // Return is "Speichern", not a button of the article beside the frame.
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND Lagerort = ?"),
+                     {a, QStringLiteral("Regal C")}),
+              3);
+    EXPECT_EQ(f->List3->count(), 3);
 }
 
 TEST_F(Zugang, UngültigeAnzahlenWerdenAbgelehnt)

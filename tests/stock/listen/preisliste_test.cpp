@@ -6,6 +6,7 @@
 #include "stock/preise.h"
 #include "support/druck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -246,6 +247,36 @@ TEST_F(Preisliste, OhneAuswahlzeilenGemeldetUndNichtsGedruckt)
     drucken(a4());
     EXPECT_TRUE(papier.texte().contains(QStringLiteral("MG10")));
     EXPECT_TRUE(papier.texte().contains(QStringLiteral("PA groß")));
+}
+
+TEST_F(Preisliste, EscapeSchließtDenRahmenReturnDruckt)
+{
+    anlegen();
+    öffnen();
+    auto taste = [&](Qt::Key k) {
+        QTest::keyClick(f->windowHandle(), k);
+        warten();
+    };
+    ASSERT_TRUE(druckmenü(f->PreislisteDrucken, true));
+    ASSERT_TRUE(f->Frame7->isVisible());
+    // The frame has the focus, on its first check box; a space typed there unticks it.
+    EXPECT_EQ(QApplication::focusWidget(), f->Check3);
+    taste(Qt::Key_Space);
+    EXPECT_FALSE(f->Check3->isChecked());
+    taste(Qt::Key_Escape);
+    EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_TRUE(f->Datei->isEnabled());
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+
+    ASSERT_TRUE(druckmenü(f->PreislisteDrucken, true));
+    EXPECT_FALSE(f->Datei->isEnabled());
+    dialoge->druckerBeantworten(a4());
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(f->Frame7->isVisible());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Druckeinrichtung"));
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 2);  // articles and systems
+    EXPECT_TRUE(f->Datei->isEnabled());
 }
 
 TEST_F(Preisliste, AlsPdf)
