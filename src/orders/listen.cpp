@@ -97,6 +97,27 @@ struct Listenart {
     QString nummernvorsatz;  // how a failure shows its number; empty: passed over
 };
 
+// A date as kTagesformat writes it, without reading the format: the lists
+// write two dates in each of thousands of rows.
+QString tagestext(const QDate& d)
+{
+    int jahr = 0, monat = 0, tag = 0;
+    d.getDate(&jahr, &monat, &tag);
+    if (!d.isValid() || jahr < 1 || jahr > 9999) return d.toString(kTagesformat);
+    QString text(10, Qt::Uninitialized);
+    QChar* z = text.data();
+    const auto ziffern = [&](int wert, int stellen) {
+        for (int i = stellen - 1; i >= 0; --i, wert /= 10) z[i] = QChar(u'0' + wert % 10);
+        z += stellen;
+    };
+    ziffern(tag, 2);
+    *z++ = u'.';
+    ziffern(monat, 2);
+    *z++ = u'.';
+    ziffern(jahr, 4);
+    return text;
+}
+
 // Fills Gitter3 with every order and its customer or venue.
 void listeFüllen(Auftragserfassung& f, const Listenart& art)
 {
@@ -118,7 +139,7 @@ void listeFüllen(Auftragserfassung& f, const Listenart& art)
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             auto datum = [&](int spalte) {
                 const Wert w = rs.feld(spalte);
-                return w.istNull() ? QString() : w.alsDatum().toString(kTagesformat);
+                return w.istNull() ? QString() : tagestext(w.alsDatum());
             };
             const QString titel = rs.feld(4).alsText();
             zeilen.append({rs.feld(0).alsText(), datum(1), datum(2), QLatin1Char(' ') + rs.feld(3).alsText(),

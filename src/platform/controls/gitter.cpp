@@ -234,6 +234,23 @@ private:
     std::vector<Zelle> zellen_;
 };
 
+namespace {
+
+// While it lives, a new current cell does not scroll the grid to it.
+class OhneRollen {
+public:
+    explicit OhneRollen(QAbstractItemView* v) : v_(v), vorher_(v->hasAutoScroll()) { v_->setAutoScroll(false); }
+    ~OhneRollen() { v_->setAutoScroll(vorher_); }
+    OhneRollen(const OhneRollen&) = delete;
+    OhneRollen& operator=(const OhneRollen&) = delete;
+
+private:
+    QAbstractItemView* v_;
+    bool vorher_;
+};
+
+} // namespace
+
 // Paints fixed cells in the button colour and never as selected, and aligns
 // every cell by its alignment code.
 class GitterDelegat : public QStyledItemDelegate {
@@ -348,7 +365,11 @@ void Gitter::setzeZeilen(int anzahl)
 {
     anzahl = std::max(anzahl, 0);
     const int altF = festeZeilen_;
-    modell_->zeilenSetzen(anzahl);
+    {
+        // Rows taken away move the current cell: that does not scroll either.
+        const OhneRollen ohne(this);
+        modell_->zeilenSetzen(anzahl);
+    }
     zeilenTwips_.resize(anzahl, standardZeilenhöhe);
     festeZeilen_ = std::min(festeZeilen_, anzahl);
     festeAnwenden(altF, festeSpalten_);
@@ -359,7 +380,10 @@ void Gitter::setzeSpalten(int anzahl)
     anzahl = std::max(anzahl, 0);
     const int alt = spalten();
     const int altF = festeSpalten_;
-    modell_->spaltenSetzen(anzahl);
+    {
+        const OhneRollen ohne(this);
+        modell_->spaltenSetzen(anzahl);
+    }
     spaltenTwips_.resize(anzahl, standardSpaltenbreite);
     spaltenAusrichtung_.resize(anzahl, 9);
     festeAusrichtung_.resize(anzahl, 9);
@@ -493,7 +517,10 @@ void Gitter::zeileEntfernen(int zeile)
 {
     if (zeile < 0 || zeile >= zeilen())
         return;
-    modell_->zeileEntfernen(zeile);
+    {
+        const OhneRollen ohne(this);
+        modell_->zeileEntfernen(zeile);
+    }
     zeilenTwips_.removeAt(zeile);
     const int alt = festeZeilen_;
     festeZeilen_ = std::min(festeZeilen_, zeilen());
@@ -579,10 +606,8 @@ void Gitter::setColumnHidden(int spalte, bool verborgen)
 // rows the window chose (or the first ones).
 void Gitter::aktuelleSetzen(const QModelIndex& index, QItemSelectionModel::SelectionFlags art)
 {
-    const bool rollen = hasAutoScroll();
-    setAutoScroll(false);
+    const OhneRollen ohne(this);
     selectionModel()->setCurrentIndex(index, art);
-    setAutoScroll(rollen);
 }
 
 void Gitter::setCurrentCell(int zeile, int spalte, QItemSelectionModel::SelectionFlags art)
