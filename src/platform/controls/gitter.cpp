@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <vector>
 
