@@ -234,8 +234,8 @@ void Auftragsübersicht::verbinden()
     connect(Command3, &QPushButton::clicked, this, &A::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &A::Command4_Click);
     connect(Command11, &QPushButton::clicked, this, &A::Command11_Click);
-    connect(Grid, &QTableWidget::cellClicked, this, &A::Grid_Click);
-    connect(Grid, &QTableWidget::cellDoubleClicked, this, &A::Grid_DblClick);
+    connect(Grid, &platform::controls::Gitter::cellClicked, this, &A::Grid_Click);
+    connect(Grid, &platform::controls::Gitter::cellDoubleClicked, this, &A::Grid_DblClick);
 }
 
 // --- load and activation ---------------------------------------------------------

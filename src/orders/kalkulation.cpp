@@ -129,7 +129,7 @@ void Kalkulation::verbinden()
         });
     connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Grid1, &QTableWidget::cellClicked, this, [this](int z, int s) { Grid1_Click(z, s); });
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, [this](int z, int s) { Grid1_Click(z, s); });
 
     connect(DateiSchließen, &QAction::triggered, this, [this] { DateiSchließen_Click(); });
     connect(DateiZurSchaltzentrale, &QAction::triggered, this, [this] { DateiZurSchaltzentrale_Click(); });

@@ -56,7 +56,7 @@ void Kalkulation::auswahlVerbinden()
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { Combo3_Click(); });
-    connect(Grid2, &QTableWidget::cellClicked, this, [this] { Grid2_Click(); });
+    connect(Grid2, &platform::controls::Gitter::cellClicked, this, [this] { Grid2_Click(); });
     sucheVerbinden();
 }
 

@@ -70,9 +70,9 @@ void Kalkulation::buchungshälfteEinrichten()
     globalAufbauen();
     // The grid's own click handler numbers the positions (heading "Pos");
     // this one opens positions and the global change.
-    connect(Grid1, &QTableWidget::cellClicked, this, [this](int z, int s) { Grid1_PositionKlick(z, s); });
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, [this](int z, int s) { Grid1_PositionKlick(z, s); });
     // An offer row taken while a sub-hire position is changed replaces its own offer.
-    connect(Grid2, &QTableWidget::cellClicked, this, [this](int z) {
+    connect(Grid2, &platform::controls::Gitter::cellClicked, this, [this](int z) {
         if (Grid2->text(z, 3).trimmed() != QStringLiteral("7")) return;
         angebotID_ = static_cast<std::int32_t>(data::GetZahlwert(Grid2->text(z, 4)));
         angebotText_ = Grid2->text(z, 0).left(30);

@@ -143,7 +143,7 @@ void Kalkulation::korrekturAufbauen()
         if (!zurück) Command23_GotFocus();
     }));
     connect(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
-    connect(EarlyReturn, &QTableWidget::cellClicked, this, [this](int z, int s) { EarlyReturn_Click(z, s); });
+    connect(EarlyReturn, &platform::controls::Gitter::cellClicked, this, [this](int z, int s) { EarlyReturn_Click(z, s); });
 }
 
 void Kalkulation::KorrekturbuchungenÖffnen()

@@ -83,7 +83,7 @@ void Kalkulation::sucheVerbinden()
 {
     Text37->markierenBeiFokus = true;
     Text37->installEventFilter(new Tastenlos(Text37, [this](int taste, int umschalt) { Text37_KeyUp(taste, umschalt); }));
-    connect(Ergebnislste, &QTableWidget::cellClicked, this, [this] { Ergebnislste_Click(); });
+    connect(Ergebnislste, &platform::controls::Gitter::cellClicked, this, [this] { Ergebnislste_Click(); });
 }
 
 void Kalkulation::Text37_KeyUp(int taste, int)

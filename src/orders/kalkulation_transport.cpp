@@ -133,7 +133,7 @@ void Kalkulation::transportVerbinden()
     // New per-km or daily amounts price the trip afresh.
     for (Eingabefeld* f : {Text17, Text20, Text18, Text25})
         connect(f, &QLineEdit::textEdited, this, [this] { transportSummenBehalten_ = false; });
-    connect(Grid3, &QTableWidget::cellClicked, this, [this] { Grid3_Click(); });
+    connect(Grid3, &platform::controls::Gitter::cellClicked, this, [this] { Grid3_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });

@@ -97,6 +97,27 @@ struct Listenart {
     QString nummernvorsatz;  // how a failure shows its number; empty: passed over
 };
 
+// A date as kTagesformat writes it, without reading the format: the lists
+// write two dates in each of thousands of rows.
+QString tagestext(const QDate& d)
+{
+    int jahr = 0, monat = 0, tag = 0;
+    d.getDate(&jahr, &monat, &tag);
+    if (!d.isValid() || jahr < 1 || jahr > 9999) return d.toString(kTagesformat);
+    QString text(10, Qt::Uninitialized);
+    QChar* z = text.data();
+    const auto ziffern = [&](int wert, int stellen) {
+        for (int i = stellen - 1; i >= 0; --i, wert /= 10) z[i] = QChar(u'0' + wert % 10);
+        z += stellen;
+    };
+    ziffern(tag, 2);
+    *z++ = u'.';
+    ziffern(monat, 2);
+    *z++ = u'.';
+    ziffern(jahr, 4);
+    return text;
+}
+
 // Fills Gitter3 with every order and its customer or venue.
 void listeFüllen(Auftragserfassung& f, const Listenart& art)
 {
@@ -108,26 +129,29 @@ void listeFüllen(Auftragserfassung& f, const Listenart& art)
     g->hide();
     g->setzeZeilen(2);
     g->setzeText(0, 0, art.kopf);
+    // One row per order; on a failure the rows not read stay empty.
+    QList<QStringList> zeilen;
+    qsizetype anzahl = 0;
     try {
         auto rs = db().öffneRecordset(art.sql);
-        g->setzeZeilen(2 + rs.anzahl());
-        for (int z = 2; !rs.eof(); rs.nächsterDatensatz(), ++z) {
+        anzahl = rs.anzahl();
+        zeilen.reserve(anzahl);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
             auto datum = [&](int spalte) {
                 const Wert w = rs.feld(spalte);
-                return w.istNull() ? QString() : w.alsDatum().toString(kTagesformat);
+                return w.istNull() ? QString() : tagestext(w.alsDatum());
             };
             const QString titel = rs.feld(4).alsText();
-            g->setzeText(z, 0, rs.feld(0).alsText());
-            g->setzeText(z, 1, datum(1));
-            g->setzeText(z, 2, datum(2));
-            g->setzeText(z, 3, QLatin1Char(' ') + rs.feld(3).alsText());
-            g->setzeText(z, 4, titel.trimmed().isEmpty() ? QStringLiteral(" ") : titel);
+            zeilen.append({rs.feld(0).alsText(), datum(1), datum(2), QLatin1Char(' ') + rs.feld(3).alsText(),
+                           titel.trimmed().isEmpty() ? QStringLiteral(" ") : titel});
         }
     } catch (const DbFehler& fehler) {
         QApplication::restoreOverrideCursor();
         if (!art.nummernvorsatz.isEmpty()) dialogs::fehlerMelden(fehler, {.nummernvorsatz = art.nummernvorsatz});
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
+    zeilen.resize(anzahl);
+    g->zeilenFüllen(2, zeilen);
     g->show();
     f.Command28->setEnabled(false);
     QApplication::restoreOverrideCursor();
@@ -143,9 +167,9 @@ void Auftragserfassung::listenVerbinden()
     connect(Command3, &QPushButton::clicked, this, &A::Command3_Click);
     connect(Command28, &QPushButton::clicked, this, &A::Command28_Click);
     for (int i = 0; i < 3; ++i) connect(Command29[i], &QPushButton::clicked, this, [this, i] { Command29_Click(i); });
-    connect(Gitter1, &QTableWidget::cellClicked, this, &A::Gitter1_Click);
-    connect(Gitter3, &QTableWidget::cellClicked, this, &A::Gitter3_Click);
-    connect(Grid1, &QTableWidget::cellClicked, this, &A::Grid1_Click);
+    connect(Gitter1, &platform::controls::Gitter::cellClicked, this, &A::Gitter1_Click);
+    connect(Gitter3, &platform::controls::Gitter::cellClicked, this, &A::Gitter3_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &A::Grid1_Click);
     connect(Label28, &ctl::Beschriftung::textGeaendert, this, &A::Label28_Change);
     connect(AuftragGehezu, &QAction::triggered, this, &A::AuftragGehezu_Click);
     connect(AuftragSuchenRechNr, &QAction::triggered, this, &A::AuftragSuchenRechNr_Click);
@@ -181,7 +205,7 @@ void Auftragserfassung::kalenderFüllen()
 {
     // Every order column is emptied, so that nothing of an earlier fill stays.
     for (int z = 0; z < Gitter1->zeilen(); ++z) {
-        for (int s = kErsteSpalte; s < Gitter1->spalten(); ++s) delete Gitter1->takeItem(z, s);
+        for (int s = kErsteSpalte; s < Gitter1->spalten(); ++s) Gitter1->zelleLeeren(z, s);
         for (int s = kErsteSpalte; s < kWeißeSpalten; ++s) Gitter1->setzeHintergrund(z, s, kWeiß);
     }
     const QDate erster = QDate::fromString(Gitter1->text(0, 1), kTagesformat);

@@ -137,8 +137,8 @@ void Verlustbeträge::aufbauen()
     connect(mnuDateiAuftragserfassung, &QAction::triggered, this, &V::mnuDateiAuftragserfassung_Click);
     connect(kopierenvonAuftrag, &QAction::triggered, this, &V::kopierenvonAuftrag_Click);
     connect(mnuvonEinkauf, &QAction::triggered, this, &V::mnuvonEinkauf_Click);
-    connect(Tabelle, &QTableWidget::cellClicked, this, [this](int zeile, int) { Tabelle_Click(zeile); });
-    connect(Quellaufträge, &QTableWidget::cellClicked, this, [this](int zeile, int) { Quellaufträge_Click(zeile); });
+    connect(Tabelle, &platform::controls::Gitter::cellClicked, this, [this](int zeile, int) { Tabelle_Click(zeile); });
+    connect(Quellaufträge, &platform::controls::Gitter::cellClicked, this, [this](int zeile, int) { Quellaufträge_Click(zeile); });
     connect(Command1, &QPushButton::clicked, this, &V::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &V::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &V::Command3_Click);

@@ -63,7 +63,7 @@ void Auftragserfassung::zahlungenVerbinden()
 {
     using A = Auftragserfassung;
     connect(AnsichtOffene, &QAction::triggered, this, &A::AnsichtOffene_Click);
-    connect(offeneRechnungen, &QTableWidget::cellClicked, this, [this](int zeile) { offeneRechnungen_Click(zeile); });
+    connect(offeneRechnungen, &platform::controls::Gitter::cellClicked, this, [this](int zeile) { offeneRechnungen_Click(zeile); });
     connect(Command14, &QPushButton::clicked, this, &A::Command14_Click);
     connect(Command33, &QPushButton::clicked, this, &A::Command33_Click);
     connect(Command32, &QPushButton::clicked, this, &A::Command32_Click);

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidgetItem>
 #include <optional>
 
 namespace orders {
@@ -81,7 +80,7 @@ void Auftragserfassung::zeitplanVerbinden()
     using A = Auftragserfassung;
     connect(Command9, &QPushButton::clicked, this, &A::Command9_Click);
     connect(List3, &QListWidget::itemClicked, this, &A::List3_Click);
-    connect(Gitter2, &QTableWidget::cellClicked, this, &A::Gitter2_Click);
+    connect(Gitter2, &platform::controls::Gitter::cellClicked, this, &A::Gitter2_Click);
     connect(Command8, &QPushButton::clicked, this, &A::Command8_Click);
     connect(Command7, &QPushButton::clicked, this, &A::Command7_Click);
     connect(Command6, &QPushButton::clicked, this, &A::Command6_Click);
@@ -108,7 +107,7 @@ void Auftragserfassung::Ablaufzeigen()
                                          zeit.time().toString(QStringLiteral("hh:mm")) + QLatin1Char('\t') +
                                          rs.feld(1).alsText() + QLatin1Char('\t') + rs.feld(2).alsText());
                 for (int s = 0; s < kIdSpalte; ++s)
-                    if (QTableWidgetItem* zelle = Gitter2->item(z, s)) zelle->setFont(klein);
+                    Gitter2->setzeSchrift(z, s, klein);
             }
         } catch (const DbFehler&) {
             // Passed over: the schedule shows the entries read so far.

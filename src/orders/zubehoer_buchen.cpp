@@ -137,7 +137,7 @@ void ZubehörBuchen::verbinden()
 {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Zubehörtabelle, &QTableWidget::cellClicked, this, [this](int z, int s) { Zubehörtabelle_Click(z, s); });
+    connect(Zubehörtabelle, &platform::controls::Gitter::cellClicked, this, [this](int z, int s) { Zubehörtabelle_Click(z, s); });
     Text1->tastendruck = [this](int& taste) { Text1_KeyPress(taste); };
     connect(HinzufügenArtikel, &QAction::triggered, this, [this] { HinzufügenArtikel_Click(); });
     for (int i = 0; i < 2; ++i)

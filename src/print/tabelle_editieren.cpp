@@ -120,7 +120,7 @@ TabelleEditieren::TabelleEditieren() : Fenster(kName)
     Command1->setEnabled(false);
     Text1->installEventFilter(this);
 
-    connect(Grid1, &QTableWidget::cellClicked, this, &TabelleEditieren::Grid1_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &TabelleEditieren::Grid1_Click);
     connect(Combo1, &QComboBox::activated, this, &TabelleEditieren::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &TabelleEditieren::Combo2_Click);
     connect(Text2, &QLineEdit::textChanged, this, &TabelleEditieren::Text2_Change);

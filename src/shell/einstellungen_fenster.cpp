@@ -356,7 +356,7 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
         rahmen(this, "RahmenMietstaffeln", QStringLiteral("Nach Mietdauer gestaffelte Preise"), 10080, 6600);
     Grid1 = ctl::neu<ctl::Gitter>(RahmenMietstaffeln, QStringLiteral("Grid1"), 240, 360, 9600, 3240);
     Grid1->setToolTip(QStringLiteral("Zum Ändern das Tabellenfeld klicken"));
-    connect(Grid1, &QTableWidget::cellClicked, this, &Einstellungen::Grid1_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &Einstellungen::Grid1_Click);
     Command27 = knopf(RahmenMietstaffeln, "Command27", QStringLiteral("Neu"), 240, 3720, 1500, 435,
                       QStringLiteral("Erstellen einer neuen Rabattstaffel"));
     Command12 = knopf(RahmenMietstaffeln, "Command12", QStringLiteral("Abbrechen"), 1860, 3720, 1500, 435,

@@ -78,7 +78,7 @@ Berechtigungen::Berechtigungen() : Fenster(QStringLiteral("Berechtigungen"))
 
     connect(mnuSchließen, &QAction::triggered, this, [this] { mnuSchließen_Click(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSFlexGrid1_Click(); });
+    connect(MSFlexGrid1, &platform::controls::Gitter::cellClicked, this, [this] { MSFlexGrid1_Click(); });
 }
 
 void Berechtigungen::Form_Load()

@@ -53,7 +53,7 @@ void Bestandserfassung::angebotVerbinden()
     using B = Bestandserfassung;
     for (int i = 0; i < 3; ++i) {
         connect(Command39[i], &QPushButton::clicked, this, [this, i] { Command39_Click(i); });
-        connect(Grid1[i], &QTableWidget::cellClicked, this, [this, i] { Grid1_Click(i); });
+        connect(Grid1[i], &platform::controls::Gitter::cellClicked, this, [this, i] { Grid1_Click(i); });
     }
     // At most one channel; all of them can be cleared.
     for (int i = 0; i < 7; ++i)

@@ -111,7 +111,7 @@ Artikelübersicht::Artikelübersicht() : Fenster(QStringLiteral("Artikelübersic
     TabellenAnsicht->setToolTip(QStringLiteral("Artikel durch Doppelklick bearbeiten"));
 
     connect(Command41, &QPushButton::clicked, this, &Artikelübersicht::Command41_Click);
-    connect(TabellenAnsicht, &QTableWidget::cellDoubleClicked, this, &Artikelübersicht::TabellenAnsicht_DblClick);
+    connect(TabellenAnsicht, &platform::controls::Gitter::cellDoubleClicked, this, &Artikelübersicht::TabellenAnsicht_DblClick);
 }
 
 int Artikelübersicht::gewählt() const

@@ -106,7 +106,7 @@ Asuchen::Asuchen() : Fenster(QStringLiteral("Asuchen"))
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Asuchen::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &Asuchen::Command1_Click);
     connect(Command30, &QPushButton::clicked, this, &Asuchen::Command30_Click);
-    connect(Suchliste, &QTableWidget::cellClicked, this, &Asuchen::Suchliste_Click);
+    connect(Suchliste, &platform::controls::Gitter::cellClicked, this, &Asuchen::Suchliste_Click);
 }
 
 QString Asuchen::modus() const { return property("Tag").toString(); }
@@ -157,13 +157,15 @@ void Asuchen::Suchen()
     }
     sql += QStringLiteral(" ORDER BY ") + name;
     Suchliste->setUpdatesEnabled(false);
+    QList<QStringList> treffer;   // on a failure: the rows read so far
     try {
         auto rs = db().öffneRecordset(sql, werte);
         for (; !rs.eof(); rs.nächsterDatensatz())
-            Suchliste->zeileHinzufügen(rs.feld(0).alsText().trimmed() + QLatin1Char('\t') + rs.feld(1).alsText());
+            treffer.append((rs.feld(0).alsText().trimmed() + QLatin1Char('\t') + rs.feld(1).alsText()).split(QLatin1Char('\t')));
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
+    Suchliste->zeilenFüllen(1, treffer);
     Suchliste->setUpdatesEnabled(true);
     Suchliste->show();
 }

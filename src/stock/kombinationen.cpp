@@ -122,7 +122,7 @@ void Bestandserfassung::kombiVerbinden()
     connect(Kombiartikelsuchen, &QAction::triggered, this, &B::Kombiartikelsuchen_Click);
 
     connect(List1, &QListWidget::currentRowChanged, this, &B::List1_Click);
-    connect(Gitter1, &QTableWidget::cellClicked, this, &B::Gitter1_Click);
+    connect(Gitter1, &platform::controls::Gitter::cellClicked, this, &B::Gitter1_Click);
     connect(Kombi, &QMenu::aboutToShow, this, &B::Kombi_Click);
     connect(KombiNeu, &QAction::triggered, this, &B::KombiNeu_Click);
     connect(KombiLöschen, &QAction::triggered, this, &B::KombiLöschen_Click);

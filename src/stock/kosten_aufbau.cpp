@@ -217,7 +217,7 @@ void Bestandserfassung::rechnerKostenVerbinden()
     connect(Command32, &QPushButton::clicked, this, &B::Command32_Click);
     connect(Command28, &QPushButton::clicked, this, &B::Command28_Click);
     connect(Command33, &QPushButton::clicked, this, &B::Command33_Click);
-    connect(Maßtabelle, &QTableWidget::cellClicked, this, &B::Maßtabelle_Click);
+    connect(Maßtabelle, &platform::controls::Gitter::cellClicked, this, &B::Maßtabelle_Click);
     connect(Command22, &QPushButton::clicked, this, &B::Command22_Click);
     connect(Command25, &QPushButton::clicked, this, &B::Command25_Click);
     connect(Text45, &QLineEdit::textChanged, this, &B::Text45_Change);

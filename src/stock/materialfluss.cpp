@@ -164,7 +164,7 @@ Materialfluss::Materialfluss() : Fenster(QStringLiteral("Materialfluss"))
     connect(Text1, &QLineEdit::textChanged, this, &M::Text1_KeyPress);
     connect(Command31, &QPushButton::clicked, this, &M::Command31_Click);
     connect(Command30, &QPushButton::clicked, this, &M::Command30_Click);
-    connect(vorherTabelle, &QTableWidget::cellClicked, this, &M::vorherTabelle_Click);
+    connect(vorherTabelle, &platform::controls::Gitter::cellClicked, this, &M::vorherTabelle_Click);
     connect(Command5, &QPushButton::clicked, this, &M::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &M::Command6_Click);
 }

@@ -84,7 +84,7 @@ Preisliste::Preisliste() : Fenster(kName)
     Text4->installEventFilter(this);
     Text5->installEventFilter(this);
 
-    connect(Grid1, &QTableWidget::cellClicked, this, &Preisliste::Grid1_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &Preisliste::Grid1_Click);
     connect(PreisNeu, &QAction::triggered, this, &Preisliste::PreisNeu_Click);
     connect(Command1, &QPushButton::clicked, this, &Preisliste::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Preisliste::Command2_Click);
@@ -146,16 +146,18 @@ bool Preisliste::eventFilter(QObject* objekt, QEvent* e)
 void Preisliste::Tabelle()
 {
     Grid1->setzeZeilen(1);
+    QList<QStringList> zeilen;   // on a failure: the rows read so far
     try {
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Name, Preis, Kosten, PreisID FROM Preisliste WHERE gelöscht = False ORDER BY Name"));
         for (; !rs.eof(); rs.nächsterDatensatz())
-            Grid1->zeileHinzufügen(rs.feld(0).alsText() + QLatin1Char('\t') + formatZahl(rs.feld(1).alsDouble(), 2) +
-                                   QLatin1Char('\t') + formatZahl(rs.feld(2).alsDouble(), 2) + QLatin1Char('\t') +
-                                   rs.feld(3).alsText());
+            zeilen.append((rs.feld(0).alsText() + QLatin1Char('\t') + formatZahl(rs.feld(1).alsDouble(), 2) +
+                           QLatin1Char('\t') + formatZahl(rs.feld(2).alsDouble(), 2) + QLatin1Char('\t') +
+                           rs.feld(3).alsText()).split(QLatin1Char('\t')));
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
+    Grid1->zeilenFüllen(1, zeilen);
 }
 
 void Preisliste::eingabeSperren(bool gesperrt)

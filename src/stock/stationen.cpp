@@ -52,7 +52,7 @@ Stationen::Stationen() : Fenster(QStringLiteral("Stationen"))
     ArtikelgruppenID = ctl::neu<ctl::Beschriftung>(this, QStringLiteral("ArtikelgruppenID"), 0, 0, 600, 255);
     ArtikelgruppenID->hide();
 
-    connect(Grid1, &QTableWidget::cellClicked, this, &Stationen::Grid1_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &Stationen::Grid1_Click);
     connect(Command30, &QPushButton::clicked, this, &Stationen::Command30_Click);
     connect(ArtikelgruppenID, &ctl::Beschriftung::textGeaendert, this, &Stationen::Grid1Aktuell);
 }

@@ -101,7 +101,7 @@ void Bestandserfassung::systemVerbinden()
     connect(SystemLöschen, &QAction::triggered, this, &B::SystemLöschen_Click);
     connect(Command20, &QPushButton::clicked, this, &B::Command20_Click);
     connect(Command19, &QPushButton::clicked, this, &B::Command19_Click);
-    connect(Zubehör[2], &QTableWidget::cellClicked, this, [this] { Zubehör_Click(2); });
+    connect(Zubehör[2], &platform::controls::Gitter::cellClicked, this, [this] { Zubehör_Click(2); });
     zubehörVerbinden();
     angebotVerbinden();
     for (int i = 3; i <= 4; ++i) connect(Command39[i], &QPushButton::clicked, this, [this, i] { Command39_Click(i); });

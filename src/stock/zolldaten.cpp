@@ -123,7 +123,7 @@ Zolldaten::Zolldaten() : Fenster(QStringLiteral("Zolldaten"))
     connect(Command3, &QPushButton::clicked, this, &Z::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Z::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Z::Command5_Click);
-    connect(Grid1, &QTableWidget::cellClicked, this, &Z::Grid1_Click);
+    connect(Grid1, &platform::controls::Gitter::cellClicked, this, &Z::Grid1_Click);
     connect(Label3, &ctl::Beschriftung::textGeaendert, this, &Z::Label3_Change);
     connect(Text2, &QLineEdit::textEdited, this, &Z::Text2_KeyPress);
     connect(Timer1, &QTimer::timeout, this, &Z::Timer1_Timer);

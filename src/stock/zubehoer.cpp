@@ -46,9 +46,9 @@ QString modus(const QGroupBox* rahmen) { return rahmen->property("Tag").toString
 void Bestandserfassung::zubehörVerbinden()
 {
     using B = Bestandserfassung;
-    for (int i = 0; i < 2; ++i) connect(Zubehör[i], &QTableWidget::cellClicked, this, [this, i] { Zubehör_Click(i); });
+    for (int i = 0; i < 2; ++i) connect(Zubehör[i], &platform::controls::Gitter::cellClicked, this, [this, i] { Zubehör_Click(i); });
     connect(Combo4, &QComboBox::currentIndexChanged, this, &B::Combo4_Click);
-    connect(AuswahlTabelle, &QTableWidget::cellClicked, this, &B::AuswahlTabelle_Click);
+    connect(AuswahlTabelle, &platform::controls::Gitter::cellClicked, this, &B::AuswahlTabelle_Click);
     connect(Command26, &QPushButton::clicked, this, &B::Command26_Click);
     connect(Command24, &QPushButton::clicked, this, &B::Command24_Click);
     connect(Command27, &QPushButton::clicked, this, &B::Command27_Click);

@@ -3,18 +3,28 @@
 // first rows (and columns) fixed as headings, column widths and row heights
 // in twips, a current cell with a selection, coloured and bold cells.
 // Rows and columns count from 0 and include the fixed ones.
-#include <QTableWidget>
+//
+// The cells live in one flat array of the grid's own model. The fixed rows
+// and columns stay in place while the rest scrolls: they are shown by views
+// of the same model that lie over the table's header strips, and a click on
+// them is handled as a click on the grid.
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QStringList>
+#include <QTableView>
 
 namespace platform::controls {
 
-class Gitter : public QTableWidget {
+class GitterModell;
+
+class Gitter : public QTableView {
     Q_OBJECT
 public:
     explicit Gitter(QWidget* parent = nullptr);
 
-    int zeilen() const { return rowCount(); }
+    int zeilen() const;
     void setzeZeilen(int anzahl);
-    int spalten() const { return columnCount(); }
+    int spalten() const;
     void setzeSpalten(int anzahl);
     int festeZeilen() const { return festeZeilen_; }
     void setzeFesteZeilen(int anzahl);
@@ -31,6 +41,12 @@ public:
     // Empties every cell's text (fixed cells included); rows, columns and
     // widths stay.
     void textLeeren();
+    // Empties one cell: its text and its own colours, font and alignment.
+    void zelleLeeren(int zeile, int spalte);
+    // The bulk fill: the rows from `ab` on are replaced by one row per entry
+    // of `texte` (the texts of its cells from column 0), with the standard
+    // height and no settings of their own. The view is told once.
+    void zeilenFüllen(int ab, const QList<QStringList>& texte);
 
     double spaltenbreite(int spalte) const;               // twips
     void setzeSpaltenbreite(int spalte, double twips);
@@ -49,7 +65,8 @@ public:
     // Makes (zeile, spalte) current and selects up to (zeileBis, spalteBis).
     void setzeAuswahl(int zeile, int spalte, int zeileBis, int spalteBis);
 
-    // The first row shown below the fixed rows.
+    // The first row shown below the fixed rows. The grid opens with the
+    // first row below the fixed ones; making a cell current does not scroll.
     int obersteZeile() const;
     void setzeObersteZeile(int zeile);
 
@@ -63,6 +80,10 @@ public:
     void setzeFett(int zeile, int spalte, bool fett);
     bool unterstrichen(int zeile, int spalte) const;   // without a setting of its own: the grid's font
     void setzeUnterstrichen(int zeile, int spalte, bool unterstrichen);
+    // A cell's own font (bold and underline settings still apply on top);
+    // without one: the grid's font.
+    QFont schrift(int zeile, int spalte) const;
+    void setzeSchrift(int zeile, int spalte, const QFont& schrift);
 
     // Alignment codes: 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top,
     // 4 centre-centre, 5 centre-bottom, 6 right-top, 7 right-centre,
@@ -79,22 +100,67 @@ public:
     // by value, other texts alphabetically without regard to case.
     void sortieren(int spalte, bool aufsteigend = true);
 
+    // Rows, columns and the current cell by the names of Qt's table widget.
+    int rowCount() const { return zeilen(); }
+    int columnCount() const { return spalten(); }
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int zeile, int spalte,
+                        QItemSelectionModel::SelectionFlags art = QItemSelectionModel::ClearAndSelect);
+
+    // Where the cells are, in the coordinates of viewport(), fixed cells
+    // included (they lie above and left of the scrolling part, at negative
+    // positions); sizes in pixels of the row or column wherever it is shown.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& punkt) const override;
+    int rowHeight(int zeile) const;
+    int columnWidth(int spalte) const;
+    int rowViewportPosition(int zeile) const;
+    int columnViewportPosition(int spalte) const;
+    int rowAt(int y) const;
+    int columnAt(int x) const;
+    // Hides a column in the scrolling part and the fixed parts alike.
+    void setColumnHidden(int spalte, bool verborgen);
+
+signals:
+    void cellClicked(int zeile, int spalte);
+    void cellDoubleClicked(int zeile, int spalte);
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QTableWidgetItem* zelle(int zeile, int spalte);
-    const QTableWidgetItem* zelle(int zeile, int spalte) const;
     bool istFest(int zeile, int spalte) const;
+    // The view that shows a cell: the grid itself or one of the fixed parts.
+    const QTableView* ansichtFür(int zeile, int spalte) const;
+    QList<QTableView*> alleAnsichten() const;
+    void zeilenhöheAnwenden(int zeile);
+    void spaltenbreiteAnwenden(int spalte);
+    void festeAnwenden(int altZeilen, int altSpalten);
+    void teileScrollen();
+    QPoint versatz(const QTableView* teil) const;   // its viewport's origin in viewport()
+    void allesAnwenden();   // after a reset of the model
+    void festeTeileLegen();
+    void aktuelleSetzen(const QModelIndex& index, QItemSelectionModel::SelectionFlags art);
 
+    GitterModell* modell_;
+    QTableView* oben_ = nullptr;    // the fixed rows
+    QTableView* links_ = nullptr;   // the fixed columns
+    QTableView* ecke_ = nullptr;    // where both meet
     int festeZeilen_ = 1;
     int festeSpalten_ = 1;
+    int obersteWunsch_ = -1;
     QList<double> spaltenTwips_;
     QList<double> zeilenTwips_;
     QList<int> spaltenAusrichtung_;
     QList<int> festeAusrichtung_;
+    QList<int> verborgeneSpalten_;
+    QList<QRect> verbunden_;   // x: column, y: row, width: columns, height: rows
 };
 
 } // namespace platform::controls

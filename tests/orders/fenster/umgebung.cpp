@@ -107,7 +107,7 @@ void MitAuftragsfenster::tippen(QWidget* ziel, const QString& text)
     warten();
 }
 
-void MitAuftragsfenster::zelleKlicken(QTableWidget* g, int zeile, int spalte)
+void MitAuftragsfenster::zelleKlicken(QTableView* g, int zeile, int spalte)
 {
     g->scrollTo(g->model()->index(zeile, spalte));
     warten();

@@ -12,7 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QTest>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <ostream>
 
@@ -58,7 +58,7 @@ protected:
     void warten();
     void tippen(QWidget* ziel, const QString& text);
     // A click on the cell of a grid as the user makes it, after scrolling it into view.
-    void zelleKlicken(QTableWidget* g, int zeile, int spalte);
+    void zelleKlicken(QTableView* g, int zeile, int spalte);
     void taste(QWidget* ziel, int code, const QString& text = QString(), Qt::KeyboardModifiers mod = Qt::NoModifier);
     // Rights switched on; the staff member logged in with this level of orders.
     void rechte(int aufträge);

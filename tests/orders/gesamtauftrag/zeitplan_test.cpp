@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidgetItem>
 
 namespace auftragstest {
 
@@ -138,7 +137,7 @@ TEST_F(Zeitplan, ListeÄndernLöschenUndGelöschteZeilenÜbernehmen)
     EXPECT_EQ(zeile(f->Gitter2, 0), QStringList({QStringLiteral("Datum"), QStringLiteral("Uhrzeit"), QStringLiteral("Text"), QString()}));
     const double breiten[4] = {1130, 750, 2200, 1};
     for (int s = 0; s < 4; ++s) EXPECT_EQ(f->Gitter2->spaltenbreite(s), breiten[s]) << s;
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(f->Gitter2->item(2, s)->font().pointSize(), 8) << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(f->Gitter2->schrift(2, s).pointSize(), 8) << s;
 
     // The heading opens nothing.
     zelleKlicken(f->Gitter2, 0, 0);

@@ -4,7 +4,12 @@
 #include "platform/controls/twips.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform::controls;
@@ -131,7 +136,7 @@ TEST_F(UiGitter, KlickAufKopfzeileWaehltDieGanzeSpalte)
     g.show();
     QApplication::processEvents();
     int klicks = 0;
-    QObject::connect(&g, &QTableWidget::cellClicked, [&klicks] { ++klicks; });
+    QObject::connect(&g, &platform::controls::Gitter::cellClicked, [&klicks] { ++klicks; });
 
     const QPoint mitte(g.columnViewportPosition(2) + 5, g.rowViewportPosition(0) + 5);
     QMouseEvent drücken(QEvent::MouseButtonPress, mitte, g.viewport()->mapToGlobal(mitte), Qt::LeftButton,
@@ -173,11 +178,11 @@ TEST_F(UiGitter, FarbenFettUndAusrichtung)
     EXPECT_EQ(g.hintergrund(2, 1), 12632256);
     EXPECT_EQ(g.vordergrund(2, 1), 255);
     EXPECT_EQ(g.vordergrund(3, 0), 16711680);
-    EXPECT_EQ(g.item(2, 1)->background().color(), QColor(192, 192, 192));
-    EXPECT_EQ(g.item(3, 0)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(g.model()->index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 192));
+    EXPECT_EQ(g.model()->index(3, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
     g.setzeHintergrund(2, 1, 0);   // 0: the standard colour again
     EXPECT_EQ(g.hintergrund(2, 1), 0);
-    EXPECT_FALSE(g.item(2, 1)->data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(g.model()->index(2, 1).data(Qt::BackgroundRole).isValid());
 
     EXPECT_FALSE(g.fett(1, 1));
     g.setzeFett(1, 1, true);
@@ -249,7 +254,125 @@ TEST_F(UiGitter, ObersteZeile)
     EXPECT_EQ(g.rowAt(0), 20);
     g.setzeObersteZeile(1);
     EXPECT_EQ(g.obersteZeile(), 1);
-    EXPECT_EQ(g.rowAt(0), 0);
+    // The heading row lies above the scrolling part, which starts with row 1.
+    EXPECT_EQ(g.rowAt(0), 1);
+    EXPECT_EQ(g.rowAt(-1), 0);
+}
+
+// The grid as painted, for the colour of one spot in viewport coordinates.
+QColor farbeBei(Gitter& g, QPoint imViewport)
+{
+    const QImage bild = g.grab().toImage();
+    return bild.pixelColor(g.viewport()->mapTo(&g, imViewport));
+}
+
+TEST_F(UiGitter, FesteZeilenBleibenObenUndDasGitterOeffnetOben)
+{
+    Gitter g;
+    g.setzeSpalten(3);
+    g.setzeZeilen(60);
+    g.setzeText(0, 1, QStringLiteral("Name"));
+    for (int z = 1; z < 60; ++z)
+        g.setzeText(z, 1, QString::number(z));
+    g.setzeZeile(59);   // a current cell at the end does not scroll there
+    g.resize(300, 150);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.obersteZeile(), 1);
+    EXPECT_EQ(g.rowAt(0), 1);
+
+    g.setzeObersteZeile(30);
+    QApplication::processEvents();
+    EXPECT_EQ(g.rowAt(0), 30);
+    // The heading row is still shown, right above row 30.
+    const QRect kopf = g.visualRect(g.model()->index(0, 1));
+    EXPECT_EQ(kopf.top(), -g.rowHeight(0));
+    EXPECT_EQ(kopf.height(), g.rowHeight(0) - 1);   // less the grid line
+    EXPECT_EQ(g.rowViewportPosition(0), kopf.top());
+    EXPECT_EQ(farbeBei(g, QPoint(kopf.right() - 2, kopf.center().y())), g.palette().button().color());
+
+    // A real click on the heading, where the user sees it, selects the column.
+    QSignalSpy klicks(&g, &Gitter::cellClicked);
+    const QPoint imGitter = g.viewport()->mapTo(&g, kopf.center());
+    QWidget* ziel = g.childAt(imGitter);
+    ASSERT_NE(ziel, nullptr);
+    EXPECT_NE(ziel, g.viewport());
+    QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(&g, imGitter));
+    ASSERT_EQ(klicks.size(), 1);
+    EXPECT_EQ(klicks[0], (QList<QVariant>{0, 1}));
+    EXPECT_EQ(g.zeile(), 1);
+    EXPECT_EQ(g.spalte(), 1);
+    EXPECT_EQ(g.zeileBis(), 59);
+    EXPECT_EQ(g.rowAt(0), 30);   // and does not scroll
+
+    // The fixed column stays on the left while the columns scroll.
+    g.setzeSpalten(12);
+    QApplication::processEvents();
+    g.horizontalScrollBar()->setValue(4);
+    QApplication::processEvents();
+    EXPECT_EQ(g.columnAt(0), 5);
+    const QRect links = g.visualRect(g.model()->index(31, 0));
+    EXPECT_EQ(links.left(), -g.columnWidth(0));
+    EXPECT_EQ(links.top(), g.rowViewportPosition(31));
+    EXPECT_EQ(g.indexAt(links.center()), g.model()->index(31, 0));
+}
+
+TEST_F(UiGitter, VerbundeneZellenUndFarbenImFestenTeil)
+{
+    Gitter g;
+    g.setzeSpalten(5);
+    g.setzeZeilen(4);
+    g.setzeFesteSpalten(0);
+    g.zellenVerbinden(0, 1, 1, 3);
+    g.setzeHintergrund(0, 4, 255);   // a fixed cell with a colour of its own
+    g.setzeHintergrund(2, 2, 65280);
+    g.setzeAuswahl(2, 2, 2, 2);
+    g.resize(600, 200);
+    g.show();
+    QApplication::processEvents();
+
+    const QRect verbunden = g.visualRect(g.model()->index(0, 1));
+    EXPECT_EQ(verbunden.width(), g.columnWidth(1) + g.columnWidth(2) + g.columnWidth(3) - 1);
+    EXPECT_EQ(g.indexAt(QPoint(g.columnViewportPosition(3) + 3, verbunden.center().y())), g.model()->index(0, 1));
+    const auto mitte = [&](int z, int s) {
+        const QRect r = g.visualRect(g.model()->index(z, s));
+        return QPoint(r.right() - 3, r.center().y());
+    };
+    EXPECT_EQ(farbeBei(g, mitte(0, 0)), g.palette().button().color());
+    EXPECT_EQ(farbeBei(g, mitte(0, 4)), QColor(255, 0, 0));
+    // A body cell's own colour shows unless it is selected.
+    EXPECT_EQ(farbeBei(g, mitte(3, 2)), g.palette().base().color());
+    g.setzeAuswahl(1, 0, 1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(farbeBei(g, mitte(2, 2)), QColor(0, 255, 0));
+}
+
+TEST_F(UiGitter, ZeilenFuellenErsetztDieZeilenAbEinerZeile)
+{
+    Gitter g;
+    g.setzeSpalten(3);
+    g.setzeFesteSpalten(0);
+    g.setzeText(0, 0, QStringLiteral("Nr"));
+    g.setzeHintergrund(1, 1, 255);
+    g.zeileHinzufügen(QStringLiteral("alt\tx"));
+    g.setzeZeilenhöhe(2, 600);
+    g.setzeFett(2, 0, true);
+    g.zeilenFüllen(2, {{QStringLiteral(" 3"), QStringLiteral("b"), QStringLiteral("z"), QStringLiteral("zu viel")},
+                       {QStringLiteral(" 1"), QStringLiteral("a")},
+                       {QStringLiteral(" 2")}});
+    EXPECT_EQ(g.zeilen(), 5);
+    EXPECT_EQ(spalte(g, 0), (QStringList{QStringLiteral("Nr"), QString(), QStringLiteral(" 3"), QStringLiteral(" 1"),
+                                         QStringLiteral(" 2")}));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("z"));
+    EXPECT_EQ(g.text(3, 2), QString());
+    EXPECT_EQ(g.hintergrund(1, 1), 255);      // rows before stay as they were
+    EXPECT_FALSE(g.fett(2, 0));               // the new rows have nothing of the old
+    EXPECT_DOUBLE_EQ(g.zeilenhöhe(2), 240);
+    EXPECT_EQ(g.rowHeight(2), g.rowHeight(3));
+
+    g.sortieren(0);
+    EXPECT_EQ(spalte(g, 1, 1), (QStringList{QString(), QStringLiteral("a"), QString(), QStringLiteral("b")}));
+    EXPECT_EQ(g.hintergrund(1, 1), 255);
 }
 
 } // namespace

@@ -74,9 +74,9 @@ protected:
     {
         for (int z = 1; z < s->Suchliste->zeilen(); ++z) {
             if (s->Suchliste->text(z, 1) != name) continue;
-            QTableWidgetItem* zelle = s->Suchliste->item(z, 1);
-            s->Suchliste->scrollToItem(zelle);
-            QTest::mouseClick(s->Suchliste->viewport(), Qt::LeftButton, {}, s->Suchliste->visualItemRect(zelle).center());
+            const QModelIndex zelle = s->Suchliste->model()->index(z, 1);
+            s->Suchliste->scrollTo(zelle);
+            QTest::mouseClick(s->Suchliste->viewport(), Qt::LeftButton, {}, s->Suchliste->visualRect(zelle).center());
             warten();
             return;
         }

@@ -59,9 +59,9 @@ protected:
     void doppelklick(int z)
     {
         auto* g = t->TabellenAnsicht;
-        QTableWidgetItem* zelle = g->item(z, 2);
-        g->scrollToItem(zelle);
-        const QPoint p = g->visualItemRect(zelle).center();
+        const QModelIndex zelle = g->model()->index(z, 2);
+        g->scrollTo(zelle);
+        const QPoint p = g->visualRect(zelle).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
         warten();

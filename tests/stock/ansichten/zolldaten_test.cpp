@@ -211,7 +211,7 @@ TEST_F(Weitere, EtikettenPerScanUndKlickJeEinzelteil)
 
     // A click marks its row's item only.
     auto* g = z->Grid1;
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(4, 0)).center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(4, 0)).center());
     warten();
     EXPECT_EQ(gitter()[2], na + QStringLiteral("|OK"));
     EXPECT_TRUE(wert(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {a}).alsBool());

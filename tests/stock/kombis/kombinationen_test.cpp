@@ -65,7 +65,7 @@ protected:
     }
     void zelleKlicken(ctl::Gitter* g, int zeile, int spalte)
     {
-        const QRect r = g->visualItemRect(g->item(zeile, spalte));
+        const QRect r = g->visualRect(g->model()->index(zeile, spalte));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         warten();
     }

@@ -9,7 +9,7 @@ namespace bestandtest {
 
 inline void zelleKlicken(platform::controls::Gitter* g, int zeile, int spalte)
 {
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(zeile, spalte)).center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(zeile, spalte)).center());
     QApplication::processEvents();
     QApplication::processEvents();
 }
