@@ -214,5 +214,5 @@ int main(int argc, char* argv[])
         gut = false;
     }
     if (verfehlt) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
-    return gut ? 0 : 1;
+    return gut && !verfehlt ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -1031,11 +1032,53 @@ void firmendatenbankErzeugen(const QString& ordner)
         throw DbFehler(fn::Unbekannt, QStringLiteral("Unerwarteter Dialog: ") + unerwartet.front().text);
 }
 
+namespace {
+
+// Daten.mdb and the yearly file copied from the cache into the folder, writable.
+void kopieren(const QString& cache, const QString& ordner)
+{
+    for (const QString& datei : {QStringLiteral("Daten.mdb"), fibuName()}) {
+        const QString ziel = ordner + QLatin1Char('/') + datei;
+        QFile::remove(ziel);
+        if (!QFile::copy(cache + QLatin1Char('/') + datei, ziel))
+            throw DbFehler(fn::Unbekannt, QStringLiteral("%1 kann nicht kopiert werden.").arg(datei));
+        QFile(ziel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// A copy of its own to try the program on, with the settings of a workstation
+// that uses it (branch 2, the usual tax rates), so that the program starts on
+// it without the first-start prompts. Made once per cached database; what the
+// user changes there stays until the database is made anew.
+void startkopieAnlegen(const QString& cache)
+{
+    const QString start = startordner();
+    if (QFileInfo::exists(start + QStringLiteral("/Daten.mdb"))) return;
+    QDir(start).removeRecursively();
+    QDir().mkpath(start);
+    kopieren(cache, start);
+    QSettings ini(start + QStringLiteral("/einstellungen/Vorbix/Vorbix.conf"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Pfade/Daten"), start);
+    ini.setValue(QStringLiteral("Pfade/User"), QStringLiteral("Firma"));
+    ini.setValue(QStringLiteral("Steuer/USt"), QStringLiteral(" 19"));
+    ini.setValue(QStringLiteral("Steuer/USt2"), QStringLiteral(" 7"));
+    ini.setValue(QStringLiteral("User/Standort"), QStringLiteral("2"));
+    ini.sync();
+}
+
+} // namespace
+
+QString startordner()
+{
+    return QDir(QStringLiteral(VORBIX_BENCH_DATEN)).filePath(QStringLiteral("firma-start"));
+}
+
 void firmendatenbankBereitstellen(const QString& ordner)
 {
     // One folder per version, year and schema; made in a folder of its own and
     // renamed when complete, so that an interrupted run leaves no half
-    // database. Databases of other versions are removed then.
+    // database. Databases of other versions, and the copy to try the program
+    // on, are removed then.
     const QDir wurzel(QStringLiteral(VORBIX_BENCH_DATEN));
     const QString name = QStringLiteral("firma-v%1-%2-%3")
                              .arg(firmendatenbankVersion)
@@ -1057,13 +1100,8 @@ void firmendatenbankBereitstellen(const QString& ordner)
         std::printf("Firmendatenbank erzeugt in %.1f s\n", uhr.elapsed() / 1000.0);
         std::fflush(stdout);
     }
-    for (const QString& datei : {QStringLiteral("Daten.mdb"), fibuName()}) {
-        const QString ziel = ordner + QLatin1Char('/') + datei;
-        QFile::remove(ziel);
-        if (!QFile::copy(cache + QLatin1Char('/') + datei, ziel))
-            throw DbFehler(fn::Unbekannt, QStringLiteral("%1 kann nicht kopiert werden.").arg(datei));
-        QFile(ziel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    startkopieAnlegen(cache);
+    kopieren(cache, ordner);
 }
 
 std::int32_t messartikel() { return artikelAnzahl + 1; }

@@ -49,7 +49,14 @@ void firmendatenbankErzeugen(const QString& ordner);
 // Copies the company database into the folder. It is taken from the cache
 // folder of the build (bench-daten, one subfolder per version and year) and
 // made there first when it is missing; then the time that took is printed.
+// Also keeps the copy to try the program on (startordner) in place.
 void firmendatenbankBereitstellen(const QString& ordner);
+
+// The folder of the copy of the company database that the program can be
+// started on (bench-daten/firma-start of the build): Daten.mdb, the yearly
+// file, and in einstellungen/ the settings of a workstation using them.
+// `XDG_CONFIG_HOME=<folder>/einstellungen build/app/vorbix` starts on it.
+QString startordner();
 
 // The order with 100 positions.
 std::int32_t messauftrag(platform::db::Verbindung& db);

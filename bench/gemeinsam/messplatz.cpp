@@ -35,7 +35,7 @@ int Messplatz::ende(bool gut, bool erreicht)
         gut = false;
     }
     if (!erreicht) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
-    return gut ? 0 : 1;
+    return gut && erreicht ? 0 : 1;
 }
 
 } // namespace bench

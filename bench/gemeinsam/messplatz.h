@@ -22,7 +22,8 @@ public:
     core::Anwendungszustand& firmendatenbankÖffnen();
 
     // The end of the program: the dialogs reset, every dialog that was shown
-    // reported (it fails the run), a missed goal said; the exit code.
+    // reported (it fails the run), a missed goal said; the exit code (not 0
+    // after a failure or a missed goal: `make bench` names the program at the end).
     int ende(bool gut, bool erreicht);
 
     QTemporaryDir ordner;

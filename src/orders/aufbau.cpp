@@ -188,10 +188,16 @@ void Auftragserfassung::aufbauen()
     fläche->setPalette(p);
 
     // --- top band -------------------------------------------------------------
+    // The band lies on the black surface: its labels in white.
+    QPalette hell = fläche->palette();
+    hell.setColor(QPalette::WindowText, Qt::white);
     auto* projekt = beschriftung(fläche, QStringLiteral("Projekt"), 45, 165, 900);
     projekt->setObjectName(QStringLiteral("Label1"));
+    projekt->setPalette(hell);
     VTitel = feld(fläche, QStringLiteral("VTitel"), 960, 120, 6000, "3");
-    beschriftung(fläche, QStringLiteral("Sprache:"), 7200, 165, 900)->setObjectName(QStringLiteral("Label2"));
+    auto* sprache = beschriftung(fläche, QStringLiteral("Sprache:"), 7200, 165, 900);
+    sprache->setObjectName(QStringLiteral("Label2"));
+    sprache->setPalette(hell);
     Combo3 = neu<QComboBox>(fläche, QStringLiteral("Combo3"), 8160, 120, 2400, 315);
     ctl::fürVersteckteIdsEinrichten(Combo3);
     Command20 = knopf(fläche, QStringLiteral("Command20"), QStringLiteral("&Gesamtauftrag"), 10800, 90, 1800);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -155,6 +156,11 @@ void Auftragsübersicht::aufbauen()
     setAutoFillBackground(true);
 
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
+    // The menu bar keeps the desktop's colours, not the window's black and white
+    // (its entries would be black on black): every role set, none inherited.
+    QPalette menüfarben = QApplication::palette(Menüleiste);
+    menüfarben.setResolveMask(~QPalette::ResolveMask(0));
+    Menüleiste->setPalette(menüfarben);
     Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
     DateiAuftragserfassung = ctl::menüeintrag(Datei, QStringLiteral("DateiAuftragserfassung"), QStringLiteral("&Auftragserfassung"),
                                               QKeySequence(Qt::Key_F7));

@@ -66,11 +66,12 @@ void DatenbankAnlegen()
 
     // Asked until a database is open here or the user gives up (Cancel or an
     // empty answer); only a folder that holds the database is stored.
+    // The prompt carries the program's name as its title, as the other prompts of the start do.
     QString vorschlag = z.Datenpfad;
     for (;;) {
         const QString ordner =
             dialogs::eingabe(QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"),
-                             QStringLiteral("Roz Avozizazorevuzivuzi vev Uvideruru"), vorschlag)
+                             QStringLiteral("Vorbix"), vorschlag)
                 .value_or(QString());
         if (ordner.trimmed().isEmpty()) return;
 

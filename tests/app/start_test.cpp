@@ -127,7 +127,7 @@ TEST_F(Start, ErsterStartAufLeeremRechner)
     EXPECT_EQ(a[4].titel, QStringLiteral("Fehler bei Datenbankzugriff"));
     EXPECT_EQ(a[4].symbol, Symbol::kritisch);
     EXPECT_EQ(a[4].knöpfe, Knöpfe::jaNein);
-    EXPECT_EQ(a[5].titel, QStringLiteral("Roz Avozizazorevuzivuzi vev Uvideruru"));
+    EXPECT_EQ(a[5].titel, QStringLiteral("Vorbix"));
     // Proposed: the user's data folder of the program, not the build folder.
     EXPECT_EQ(a[5].vorschlag, xdgDaten + QStringLiteral("/Vorbix"));
 

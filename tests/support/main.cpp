@@ -3,6 +3,7 @@
 #include "platform/controls/anwendung.h"
 #include "platform/controls/anwendungsschrift.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -16,6 +17,12 @@ int main(int argc, char* argv[])
     QTemporaryDir daten;
     setenv("XDG_DATA_HOME", daten.path().toUtf8().constData(), 1);
     platform::controls::Anwendung app(argc, argv);
+    // Like the program, the C library takes its locale from the environment
+    // (the application object sets it; `make test` runs under de_DE.UTF-8), so
+    // SQL texts and files meet a German LC_NUMERIC. Qt's own number display is
+    // fixed to the C form, so that the figures the tests expect do not depend
+    // on the machine; tests of the German display choose it themselves.
+    QLocale::setDefault(QLocale::c());
     QApplication::setOrganizationName(QStringLiteral("Vorbix"));
     QApplication::setApplicationName(QStringLiteral("Vorbix"));
     platform::controls::anwendungsschriftSetzen();

@@ -12,6 +12,7 @@ void anwendungsschriftSetzen()
         QFont::insertSubstitution(QString::fromLatin1(name), sans);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 
     QFont schrift(sans);
     schrift.setPointSizeF(8.25);

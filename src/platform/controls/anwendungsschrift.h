@@ -9,7 +9,8 @@ namespace platform::controls {
 // Once at start-up, after the application object exists: Liberation Sans 8.25
 // as the application's font, and the layout names mapped to the Liberation
 // faces ("Arial", "MS Sans Serif", "Helvetica" to Liberation Sans, "Times New
-// Roman" to Liberation Serif, "Courier New" to Liberation Mono).
+// Roman" to Liberation Serif, "Courier New" to Liberation Mono, "Comic Sans
+// MS" to Comic Neue of fonts-comic-neue).
 void anwendungsschriftSetzen();
 
 } // namespace platform::controls

@@ -4,7 +4,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace platform::controls {
@@ -14,6 +18,19 @@ namespace {
 constexpr int idLänge = 39;
 const QString trenner(320, QLatin1Char(' '));
 
+// What an entry shows: the text before the blanks that push its id out of
+// sight. Some lists pad with 40 blanks instead of 320 (the order window's
+// language list); those ids must not show either.
+QString anzeigetext(const QString& text)
+{
+    const int stelle = text.indexOf(trenner);
+    if (stelle >= 0)
+        return text.left(stelle);
+    static const QRegularExpression versteckteId(QStringLiteral(" {40,}[-+]?\\d*$"));
+    const auto treffer = versteckteId.match(text);
+    return treffer.hasMatch() ? text.left(treffer.capturedStart()) : text;
+}
+
 // Shows an entry's display text only.
 class EintragDelegat : public QStyledItemDelegate {
 public:
@@ -21,10 +38,40 @@ public:
     QString displayText(const QVariant& wert, const QLocale& locale) const override
     {
         const QString text = wert.toString();
-        const int stelle = text.indexOf(trenner);
-        if (stelle < 0)
+        const QString gezeigt = anzeigetext(text);
+        if (gezeigt.size() == text.size())
             return QStyledItemDelegate::displayText(wert, locale);
-        return text.left(stelle);
+        return gezeigt;
+    }
+};
+
+// Draws a closed combo box with its current entry's display text only, as
+// QComboBox::paintEvent does with the whole text.
+class KastenText : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        auto* combo = static_cast<QComboBox*>(objekt);
+        const QString text = combo->currentText();
+        const QString gezeigt = anzeigetext(text);
+        if (combo->isEditable() || gezeigt.size() == text.size())
+            return false;
+        QStylePainter maler(combo);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        option.currentText = gezeigt;
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        maler.drawComplexControl(QStyle::CC_ComboBox, option);
+        maler.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
     }
 };
 
@@ -39,12 +86,18 @@ public:
             int breite = combo_->width();
             const QFontMetrics fm(combo_->view()->font());
             for (int i = 0; i < combo_->count(); ++i) {
-                const QString text = combo_->itemText(i);
-                const int stelle = text.indexOf(trenner);
-                breite = std::max(breite, fm.horizontalAdvance(stelle < 0 ? text : text.left(stelle)) + 30);
+                breite = std::max(breite, fm.horizontalAdvance(anzeigetext(combo_->itemText(i))) + 30);
             }
-            if (popup->width() > breite)
-                popup->resize(breite, popup->height());
+            if (popup->width() > breite) {
+                // Qt placed the list for its full width, shifted left to keep
+                // it on the screen; narrowed, it opens under its box again.
+                int links = combo_->mapToGlobal(QPoint(0, 0)).x();
+                if (const QScreen* schirm = combo_->screen()) {
+                    const QRect fläche = schirm->availableGeometry();
+                    links = std::max(fläche.left(), std::min(links, fläche.right() + 1 - breite));
+                }
+                popup->setGeometry(links, popup->y(), breite, popup->height());
+            }
         }
         return false;
     }
@@ -98,6 +151,7 @@ void fürVersteckteIdsEinrichten(QComboBox* liste)
     liste->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->view()->setTextElideMode(Qt::ElideNone);
     liste->view()->window()->installEventFilter(new PopupBreite(liste));
+    liste->installEventFilter(new KastenText(liste));
 }
 
 } // namespace platform::controls

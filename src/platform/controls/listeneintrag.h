@@ -19,8 +19,9 @@ QString textAus(const QString& eintrag);
 QString kurztextAus(const QString& eintrag);
 
 // Makes a list show such entries without a horizontal scroll bar for the
-// blanks: the view draws only the display text and the drop-down list of a
-// combo box is no wider than that text needs.
+// blanks: the view, and a closed combo box, draw only the display text (also
+// of entries padded with 40 blanks) and the drop-down list of a combo box is
+// no wider than that text needs.
 void fürVersteckteIdsEinrichten(QListWidget* liste);
 void fürVersteckteIdsEinrichten(QComboBox* liste);
 

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 namespace platform::db::dialekt::intern {
 
@@ -193,10 +193,15 @@ QString sqlText(const QString& text)
 
 QString sqlZahl(double d)
 {
+    // SQL text takes a point as the decimal separator whatever the locale says,
+    // so neither printf nor QLocale formats here. The shortest text that reads
+    // back as the same double; SQLite reads 9e999 as infinity.
+    if (std::isnan(d)) return QStringLiteral("NULL");
+    if (std::isinf(d)) return d > 0 ? QStringLiteral("9e999") : QStringLiteral("-9e999");
     char puffer[40];
-    std::snprintf(puffer, sizeof puffer, "%.17g", d);
-    QString s = QString::fromLatin1(puffer);
-    if (!s.contains(u'.') && !s.contains(u'e') && !s.contains(u'n') && !s.contains(u'i')) s += QStringLiteral(".0");
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, d);
+    QString s = fehler == std::errc() ? QString::fromLatin1(puffer, ende - puffer) : QStringLiteral("0");
+    if (!s.contains(u'.') && !s.contains(u'e')) s += QStringLiteral(".0");
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <utility>
 
 namespace platform::print {
 
@@ -56,10 +57,14 @@ double Schriftmaß::oberlänge() const
 QStringList schriftarten()
 {
     QStringList namen = QFontDatabase::families();
-    for (const QString& name : {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
-                                QStringLiteral("Courier New")}) {
-        if (!namen.contains(name, Qt::CaseInsensitive)
-            && QFontInfo(QFont(name)).family().startsWith(QStringLiteral("Liberation")))
+    const std::pair<QString, QString> ersatz[] = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation")},
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")},
+    };
+    for (const auto& [name, gesetzt] : ersatz) {
+        if (!namen.contains(name, Qt::CaseInsensitive) && QFontInfo(QFont(name)).family().startsWith(gesetzt))
             namen.append(name);
     }
     namen.sort(Qt::CaseInsensitive);

@@ -55,8 +55,8 @@ private:
 };
 
 // The font names a user can choose for printing: the installed families and
-// the three names the layouts use ("Arial", "Times New Roman", "Courier New")
-// when they resolve to a face; sorted.
+// the names the layouts use ("Arial", "Times New Roman", "Courier New",
+// "Comic Sans MS") when they resolve to their stand-in face; sorted.
 QStringList schriftarten();
 
 } // namespace platform::print

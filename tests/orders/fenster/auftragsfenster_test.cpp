@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -65,6 +66,21 @@ TEST_F(Auftragsfenster, ErsterAuftragNachDatumUndAltF4ZeigtIhnWieder)
     öffnen();
     EXPECT_EQ(f->AuftragNr->text(), QString::number(spät));
     EXPECT_EQ(f->VTitel->text(), QStringLiteral("Stadtfest"));
+}
+
+// The top band's labels stand white on the black surface.
+TEST_F(Auftragsfenster, BeschriftungenDesKopfbandsSindLesbar)
+{
+    öffnen();
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* label = f->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->isVisible()) << name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white)) << name;
+        EXPECT_EQ(label->parentWidget()->palette().color(QPalette::Window), QColor(Qt::black)) << name;
+    }
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Projekt"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Sprache:"));
 }
 
 TEST_F(Auftragsfenster, NeuerAuftragGetipptGeschlossenUndFeldFürFeldGeladen)

@@ -6,6 +6,7 @@
 
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/statusleiste.h"
 #include "support/roh.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <clocale>
 #include <functional>
 #include <future>
 #include <thread>
@@ -119,6 +122,30 @@ TEST_F(Buchung, JedeArtWirdMitIhrenLadelistenzeilenGebucht)
         EXPECT_GE(rowVon(neu), 2) << "the grid shows the new position";
         EXPECT_TRUE(k->Grid1->isEnabled());
     }
+    EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
+}
+
+// On a German office PC the C library writes numbers with a comma (Qt takes
+// LC_NUMERIC from the environment); the availability check puts its moments
+// into SQL all the same, and booking more spots than there are is a shortage.
+TEST_F(Buchung, FehlbestandUnterDeutschemGebietsschema)
+{
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 fehlt (make test erzeugt es)";
+    const auto zurück = qScopeGuard([&] { std::setlocale(LC_NUMERIC, vorher.c_str()); });
+    // An order in July, when no other order has Scheinwerfer out: three are free.
+    const long juli = auftrag({{s("Datum"), tag(2022, 7, 11, 8)}, {s("bisDatum"), tag(2022, 7, 12, 18)},
+                               {s("Titel"), s("Hoffest")}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen(juli));
+    EXPECT_EQ(k->StatusBar1->text(2), s("Bestand: OK"));
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("3")));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_EQ(k->FehlerLabel->text(), s("0"));
+    EXPECT_EQ(k->StatusBar1->text(2), s("Bestand: OK"));
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("3")));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_EQ(k->FehlerLabel->text(), s("0"));
+    EXPECT_EQ(k->StatusBar1->text(2), s("Fehlbestand"));
     EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
 }
 

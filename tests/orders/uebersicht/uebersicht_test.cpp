@@ -167,6 +167,18 @@ TEST_F(MitÜbersicht, FarbenNachDenMerkmalen)
     }
 }
 
+// The window is black with white text; its menu bar keeps the desktop's
+// colours, so that the entries do not stand black on black.
+TEST_F(MitÜbersicht, MenüleisteInDenFarbenDesDesktops)
+{
+    ASSERT_NO_FATAL_FAILURE(übersichtÖffnen());
+    EXPECT_EQ(ü->palette().color(QPalette::Window), QColor(Qt::black));
+    const QPalette desktop = QApplication::palette();
+    for (const auto rolle : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        EXPECT_EQ(ü->Menüleiste->palette().color(rolle), desktop.color(rolle)) << rolle;
+    EXPECT_NE(ü->Menüleiste->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
 TEST_F(MitÜbersicht, PfeileUndMonatsmenü)
 {
     ASSERT_NO_FATAL_FAILURE(übersichtÖffnen());

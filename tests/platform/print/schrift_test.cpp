@@ -19,6 +19,7 @@ TEST(Schrift, LayoutschriftenLösenZuDenLiberationSchnittenAuf)
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
+        {"Comic Sans MS", "Comic Neue"},
     };
     for (const auto& f : fälle)
         EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(f.name))).family(), QString::fromUtf8(f.schnitt)) << f.name;

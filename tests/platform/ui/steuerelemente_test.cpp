@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace platform::controls;
@@ -83,6 +86,47 @@ TEST(UiListeneintrag, ListenZeigenKeineLeerzeichenUndKeinenQuerbalken)
     combo.hidePopup();
     combo.setCurrentIndex(1);
     EXPECT_EQ(idAus(combo.currentText()), 5);
+}
+
+// The closed box draws only the display text, also of the order window's
+// language entries ("Deutsch", 40 blanks, "0"): it looks exactly like a box
+// holding the bare text. The drop-down list opens under its box.
+TEST(UiListeneintrag, GeschlosseneBoxUndListeZeigenKeineId)
+{
+    QWidget fenster;
+    fenster.resize(500, 200);
+    auto* mitId = new QComboBox(&fenster);
+    fürVersteckteIdsEinrichten(mitId);
+    mitId->setGeometry(120, 20, 300, 24);
+    auto* ohneId = new QComboBox(&fenster);
+    ohneId->setGeometry(120, 60, 300, 24);
+    const QString blanks(40, QLatin1Char(' '));
+    mitId->addItem(QStringLiteral("Deutsch") + blanks + QStringLiteral("0"));
+    mitId->addItem(QStringLiteral("Englisch") + blanks + QStringLiteral(" 3"));
+    mitId->addItem(eintrag(QStringLiteral("Französisch"), 4));
+    fenster.show();
+    QApplication::processEvents();
+    for (int i = 0; i < mitId->count(); ++i) {
+        const QString text = QString::fromUtf8(std::array{"Deutsch", "Englisch", "Französisch"}[i]);
+        mitId->setCurrentIndex(i);
+        ohneId->clear();
+        ohneId->addItem(text);
+        EXPECT_EQ(mitId->grab().toImage(), ohneId->grab().toImage()) << text.toStdString();
+        const auto* delegat = static_cast<const QStyledItemDelegate*>(mitId->itemDelegate());
+        EXPECT_EQ(delegat->displayText(mitId->itemText(i), QLocale()), text);
+    }
+    EXPECT_EQ(idAus(mitId->itemText(1)), 3);
+
+    // Qt places the list for the full width of the blanks, far to the left;
+    // narrowed it opens at the box's left edge.
+    fenster.move(100, 100);
+    QApplication::processEvents();
+    mitId->showPopup();
+    QApplication::processEvents();
+    const QWidget* liste = mitId->view()->window();
+    EXPECT_EQ(liste->x(), mitId->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_LT(liste->width(), 400);
+    mitId->hidePopup();
 }
 
 TEST(UiDatumsfeld, LeerGesetztUndAenderungen)
