@@ -414,7 +414,7 @@ void Adressenerfassung::rahmenSchließen(QGroupBox* rahmen)
 
 Adressenerfassung* adressenfenster()
 {
-    return static_cast<Adressenerfassung*>(ctl::fenster(QStringLiteral("Adressenerfassung")));
+    return dynamic_cast<Adressenerfassung*>(ctl::fenster(QStringLiteral("Adressenerfassung")));
 }
 
 void registrieren()

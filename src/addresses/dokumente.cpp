@@ -165,6 +165,7 @@ bool Dokumentenerfassung::speichern()
 {
     const bool ändern = Ändernflag->isChecked();
     for (int versuch = 0;; ++versuch) {
+        bool fehlt = false;
         try {
             // One transaction: two workstations never take the same deleted row.
             platform::db::Transaktion t(db());
@@ -173,34 +174,37 @@ bool Dokumentenerfassung::speichern()
                              : db().öffneRecordset(
                                    QStringLiteral("SELECT * FROM Dokumente WHERE gelöscht = True ORDER BY ID"), {},
                                    RecordsetArt::Dynaset);
-            if (rs.eof()) {
-                if (ändern) {
-                    dlg::meldung(QStringLiteral("Dokument kann nicht gespeichert werden!\n"
-                                                "Das Dokument wurde nicht gefunden!"),
-                                 dlg::Knöpfe::ok, dlg::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
-                    return false;
-                }
-                rs.neu();
-            } else {
-                rs.bearbeiten();
+            // A changed document that is gone: told once the transaction is taken back.
+            fehlt = ändern && rs.eof();
+            if (!fehlt) {
+                if (rs.eof())
+                    rs.neu();
+                else
+                    rs.bearbeiten();
+                rs.setze(QStringLiteral("AuftragNr"), Wert(zahlAus(Bezug)));
+                rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
+                rs.setze(QStringLiteral("Bezeichnung"), Text1[0]->text());
+                rs.setze(QStringLiteral("Datum"), DTPicker1->istLeer() ? Wert() : Wert(DTPicker1->datum()));
+                rs.setze(QStringLiteral("Pfad"), Text1[1]->text());
+                rs.setze(QStringLiteral("abgelegt"), Text1[2]->text());
+                rs.setze(QStringLiteral("gelöscht"), false);
+                rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
+                rs.aktualisieren();
+                rs.schließen();
+                t.bestätigen();
+                return true;
             }
-            rs.setze(QStringLiteral("AuftragNr"), Wert(zahlAus(Bezug)));
-            rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
-            rs.setze(QStringLiteral("Bezeichnung"), Text1[0]->text());
-            rs.setze(QStringLiteral("Datum"), DTPicker1->istLeer() ? Wert() : Wert(DTPicker1->datum()));
-            rs.setze(QStringLiteral("Pfad"), Text1[1]->text());
-            rs.setze(QStringLiteral("abgelegt"), Text1[2]->text());
-            rs.setze(QStringLiteral("gelöscht"), false);
-            rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
-            rs.aktualisieren();
-            rs.schließen();
-            t.bestätigen();
-            return true;
         } catch (const DbFehler& f) {
             if (f.nummer() != platform::db::fehlernummer::TabelleFehlt || versuch > 0) {
                 dlg::fehlerMelden(f, fehlerform);
                 return false;
             }
+        }
+        if (fehlt) {
+            dlg::meldung(QStringLiteral("Dokument kann nicht gespeichert werden!\n"
+                                        "Das Dokument wurde nicht gefunden!"),
+                         dlg::Knöpfe::ok, dlg::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+            return false;
         }
         // The database has no register yet.
         try {

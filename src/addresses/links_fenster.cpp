@@ -517,6 +517,7 @@ void LinksErstellen::Command2_Click()
     if (Text2->text().isEmpty()) Text2->setText(QStringLiteral(" "));
 
     const bool ändern = core::zustand().Änderungsmodus;
+    bool fehlt = false;
     try {
         // One transaction: two workstations saving new links at once never
         // take the same deleted row.
@@ -526,28 +527,31 @@ void LinksErstellen::Command2_Click()
                          : db().öffneRecordset(
                                QStringLiteral("SELECT * FROM Links WHERE gelöscht = True ORDER BY LinkID"), {},
                                RecordsetArt::Dynaset);
-        if (rs.eof()) {
-            if (ändern) {
-                dlg::meldung(QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"),
-                             dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
-                return;
-            }
-            rs.neu();
-        } else {
-            rs.bearbeiten();
+        // A changed link that is gone: told once the transaction is taken back.
+        fehlt = ändern && rs.eof();
+        if (!fehlt) {
+            if (rs.eof())
+                rs.neu();
+            else
+                rs.bearbeiten();
+            rs.setze(QStringLiteral("Name"), Text3->text());
+            rs.setze(QStringLiteral("Pfad"), Text1->text());
+            rs.setze(QStringLiteral("Tasten"), Text2->text());
+            rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
+            rs.setze(QStringLiteral("BezugID"), Wert(zahlAus(Bezug)));
+            rs.setze(QStringLiteral("gelöscht"), false);
+            rs.aktualisieren();
+            rs.schließen();
+            t.bestätigen();
         }
-        rs.setze(QStringLiteral("Name"), Text3->text());
-        rs.setze(QStringLiteral("Pfad"), Text1->text());
-        rs.setze(QStringLiteral("Tasten"), Text2->text());
-        rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
-        rs.setze(QStringLiteral("BezugID"), Wert(zahlAus(Bezug)));
-        rs.setze(QStringLiteral("gelöscht"), false);
-        rs.aktualisieren();
-        rs.schließen();
-        t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with what was typed.
         dlg::fehlerMelden(f, fehlerform);
+        return;
+    }
+    if (fehlt) {
+        dlg::meldung(QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"),
+                     dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
         return;
     }
     entladen();
@@ -559,7 +563,7 @@ void LinksErstellen::Command3_Click() { entladen(); }
 
 void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 {
-    auto* f = static_cast<LinksAnzeigen*>(ctl::fenster(anzeigenName));
+    auto* f = dynamic_cast<LinksAnzeigen*>(ctl::fenster(anzeigenName));
     if (!f) return;
     nachVorn(f);
     f->Herkunft->setText(QString::number(herkunftID));
@@ -574,7 +578,7 @@ void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 {
     core::zustand().Änderungsmodus = false;
-    auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
+    auto* f = dynamic_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return;
     nachVorn(f);
     f->setWindowTitle(erstellenTitel());  // also when the window was open and active already
@@ -600,7 +604,7 @@ bool LinkÄndernZeigen(std::int32_t linkID)
         return false;
     }
     core::zustand().Änderungsmodus = true;
-    auto* f = static_cast<LinksErstellen*>(ctl::fenster(erstellenName));
+    auto* f = dynamic_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return false;
     nachVorn(f);
     f->setWindowTitle(erstellenTitel());

@@ -30,11 +30,12 @@ void schritt(Schritt&& s)
 
 } // namespace
 
-bool BestandstabelleAufbauen()
+std::optional<DbFehler> BestandstabelleNeuAufbauen()
 {
     auto& db = core::zustand().Datenbank;
     try {
-        // Waits for the write lock as long as the busy timeout allows.
+        // Waits for the write lock as long as the busy timeout allows. Inside
+        // the caller's transaction this is one level of it.
         platform::db::Transaktion t(db);
         schritt([&] { db.tabelleLöschen(QStringLiteral("Bestand")); });
         schritt([&] {
@@ -57,10 +58,21 @@ bool BestandstabelleAufbauen()
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing of the rebuild is stored: Bestand keeps the counts it had.
-        platform::dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
-        return false;
+        return f;
     }
-    return true;
+    return std::nullopt;
+}
+
+void BestandstabellenfehlerZeigen(const DbFehler& f)
+{
+    platform::dialogs::meldung(core::zahltext(f.nummer()) + QStringLiteral("\nBestandstabelle"));
+}
+
+bool BestandstabelleAufbauen()
+{
+    const auto fehler = BestandstabelleNeuAufbauen();
+    if (fehler) BestandstabellenfehlerZeigen(*fehler);
+    return !fehler;
 }
 
 namespace {

@@ -8,7 +8,10 @@
 // ZugemBestand row (a receipt of sub-hired material). Supplier id
 // (LieferantID): 0 own material, else the supplier's AdressenID.
 
+#include "platform/db/datenbank.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace data {
 
@@ -21,6 +24,14 @@ namespace data {
 // its number and "Bestandstabelle", and Bestand stays as it was. True when the
 // new counts are stored.
 bool BestandstabelleAufbauen();
+// The same rebuild without a message, for a caller whose own transaction
+// holds it (a level of that transaction): the failure is given back, the
+// caller takes its transaction back and shows it with
+// BestandstabellenfehlerZeigen once the transaction is closed, so that no
+// message waits for the user while the file's write lock is held.
+[[nodiscard]] std::optional<platform::db::DbFehler> BestandstabelleNeuAufbauen();
+// The rebuild's failure: its number and "Bestandstabelle".
+void BestandstabellenfehlerZeigen(const platform::db::DbFehler& f);
 
 // Stock id 0: the own stock of the article and kind (Bestand); otherwise the
 // quantity of that ZugemBestand row, whatever its article or deleted flag.

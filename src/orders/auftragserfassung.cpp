@@ -548,7 +548,7 @@ void Auftragserfassung::aktuellenAuftragFüllen()
 
 Auftragserfassung* auftragsfenster()
 {
-    return static_cast<Auftragserfassung*>(ctl::fenster(QStringLiteral("Auftragserfassung")));
+    return dynamic_cast<Auftragserfassung*>(ctl::fenster(QStringLiteral("Auftragserfassung")));
 }
 
 long aktuelleAuftragNr()

@@ -28,9 +28,16 @@ long zeileSchreiben(const QString& tabelle, const QString& schlüssel, const QSt
         QStringList zuweisungen;
         for (const QString& s : spalten) zuweisungen << QStringLiteral("[%1] = ?").arg(s);
         werte << Wert(frei);
-        db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND gelöscht = True")
-                           .arg(tabelle, zuweisungen.join(QStringLiteral(", ")), schlüssel),
-                       werte);
+        const int geschrieben = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND gelöscht = True")
+                                                   .arg(tabelle, zuweisungen.join(QStringLiteral(", ")), schlüssel),
+                                               werte);
+        // The row found a moment ago is no longer a deleted one: nothing is
+        // written, and the caller takes its transaction back.
+        if (geschrieben != 1)
+            throw platform::db::DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
+                                         QStringLiteral("Die gelöschte Zeile %1 der Tabelle %2 ist nicht mehr frei.")
+                                             .arg(frei)
+                                             .arg(tabelle));
         return frei;
     }
     QStringList namen;

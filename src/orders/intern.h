@@ -83,7 +83,8 @@ private:
 // Writes the values into the first deleted row of the table (which keeps its
 // id) or, when there is none, into a new one; gives the row's id. It runs in
 // the caller's transaction, which holds the file's write lock, so that no
-// other workstation takes over the same deleted row meanwhile.
+// other workstation takes over the same deleted row meanwhile. A reuse that
+// meets no deleted row fails (DbFehler 3021) and writes nothing.
 long zeileSchreiben(const QString& tabelle, const QString& schlüssel, const QStringList& spalten,
                     QList<platform::db::Wert> werte);
 

@@ -320,6 +320,9 @@ void Kalkulation::Command1_Click()
         if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, anzahl);
         if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, anzahl);
         for (const Systemzeile& z : zeilen) ladezeile(z.herkunft, z.artikel, z.anzahl);
+        // A sale's shortage figure is stored with the booking, so that a
+        // workstation that ends in between never leaves it stale.
+        if (herkunft == 22) data::FehlbestandAktualisieren(artikelID);
         t.bestätigen();
         GespeicherteDetaillID = gespeichert;
     } catch (const Ablehnung& a) {
@@ -343,8 +346,6 @@ void Kalkulation::Command1_Click()
         HinzufügenBestandArtikel_Click();
         kalkulation::eintragWählen(Combo1, gruppe);
     }
-    if (herkunft == 22)
-        kalkulation::schritt([&] { data::FehlbestandAktualisieren(static_cast<std::int32_t>(artikelID)); });
     istPauschalPreiszulässig(auftragNr);
 }
 

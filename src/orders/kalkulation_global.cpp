@@ -9,6 +9,8 @@
 #include "orders/kalkulation_intern.h"
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/datumsfeld.h"
@@ -55,6 +57,36 @@ std::optional<QTime> uhrzeit(const QString& text)
 }
 
 } // namespace
+
+namespace kalkulation {
+
+Ausgelassen fremdGesperrtePositionen(const QString& bedingung, const QList<Wert>& werte)
+{
+    QList<Wert> mit = werte;
+    mit << Wert(core::zustand().Arbeitsplatzname);
+    Ausgelassen a;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT DetaillID, Artikel, gesperrt FROM Auftragsdetaills WHERE (") +
+                                      bedingung + QStringLiteral(") AND gelöscht = False AND NOT ") + core::freiOderEigen() +
+                                      QStringLiteral(" ORDER BY DetaillID"),
+                                  mit);
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        a.ids << rs.feld(0).alsGanzzahl();
+        a.namen << rs.feld(1).alsText().trimmed() + QStringLiteral(" (") + rs.feld(2).alsText().trimmed() +
+                       QStringLiteral(")");
+    }
+    return a;
+}
+
+void ausgelasseneMelden(const Ausgelassen& ausgelassen, const QString& was)
+{
+    if (ausgelassen.namen.isEmpty()) return;
+    dialogs::meldung(QStringLiteral("Diese Positionen werden gerade an einem anderen Arbeitsplatz bearbeitet und "
+                                    "wurden nicht ") +
+                         was + QStringLiteral(":\n") + ausgelassen.namen.join(QStringLiteral("\n")),
+                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
+
+} // namespace kalkulation
 
 void Kalkulation::globalAufbauen()
 {
@@ -194,6 +226,7 @@ void Kalkulation::Command9_Click()
     const std::int32_t auftragNr = this->auftragNr();
     const QString positionenSql = QStringLiteral("SELECT DetaillID, HerkunftID, Preis, Datum, bisDatum FROM Auftragsdetaills "
                                                  "WHERE AuftragID = ?");
+    kalkulation::Ausgelassen ausgelassen;
 
     try {
         // The checks depend only on what was entered; they are made when at
@@ -216,11 +249,28 @@ void Kalkulation::Command9_Click()
         }
 
         platform::db::Transaktion t(db());
+        // Positions another workstation holds are left out (for the dispatch
+        // period: their dispatch rows), and named once the change is stored.
+        {
+            QString bedingung = QStringLiteral("AuftragID = ?");
+            QList<Wert> werte{Wert(auftragNr)};
+            if (!disposition) {
+                QStringList platzhalter{QStringLiteral("?")};
+                werte << Wert(-1);  // no kind: no position
+                for (int a : arten) {
+                    platzhalter << QStringLiteral("?");
+                    werte << Wert(a);
+                }
+                bedingung += QStringLiteral(" AND HerkunftID IN (%1)").arg(platzhalter.join(QStringLiteral(", ")));
+            }
+            ausgelassen = kalkulation::fremdGesperrtePositionen(bedingung, werte);
+        }
         bool dispositionGeschrieben = false;
         auto rs = db().öffneRecordset(positionenSql, {Wert(auftragNr)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             if (!arten.contains(rs.feld(1).istNull() ? -1 : rs.feld(1).alsInt())) continue;
             const Wert id = rs.feld(0);
+            if (ausgelassen.ids.contains(id.alsGanzzahl())) continue;
             if (art == kRabatt) {
                 const double preis = rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble();
                 db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET [Rabatt%] = ?, Rabatt = ? WHERE DetaillID = ?"),
@@ -240,10 +290,14 @@ void Kalkulation::Command9_Click()
                                    {Wert(double(von.daysTo(bis) + 1)), id});
                 }
             } else if (disposition && !dispositionGeschrieben) {
-                // Every dispatch row of the order, whatever position it belongs to.
-                db().ausführen(QStringLiteral("UPDATE Ladeliste SET %1 = ? WHERE AuftragID = ?")
-                                   .arg(art == kDispVon ? QStringLiteral("vonDatum") : QStringLiteral("bisDatum")),
-                               {Wert(neu), Wert(auftragNr)});
+                // Every dispatch row of the order, whatever position it
+                // belongs to, but those of the positions left out.
+                db().ausführen(QStringLiteral("UPDATE Ladeliste SET %1 = ? WHERE AuftragID = ? AND Nz(DetaillID, 0) NOT IN "
+                                              "(SELECT DetaillID FROM Auftragsdetaills WHERE AuftragID = ? "
+                                              "AND gelöscht = False AND NOT %2)")
+                                   .arg(art == kDispVon ? QStringLiteral("vonDatum") : QStringLiteral("bisDatum"),
+                                        core::freiOderEigen()),
+                               {Wert(neu), Wert(auftragNr), Wert(auftragNr), Wert(core::zustand().Arbeitsplatzname)});
                 dispositionGeschrieben = true;
             }
         }
@@ -257,6 +311,7 @@ void Kalkulation::Command9_Click()
     // New periods change the demand: the verdict is made again.
     if (abrechnung || disposition) Fehl();
     Command10_Click();
+    kalkulation::ausgelasseneMelden(ausgelassen, QStringLiteral("geändert"));
 }
 
 } // namespace orders

@@ -3,7 +3,9 @@
 #include "platform/db/datenbank.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QComboBox;
@@ -49,5 +51,18 @@ bool eintragWählen(QComboBox* liste, long id);
 // The moment of a date box and a time box of the entry frame: the date's day
 // (day 0 for a time alone) at the time's time (midnight for a date alone).
 QDateTime eintragszeit(const QString& datum, const QString& zeit);
+
+// The undeleted positions that `bedingung` (SQL on Auftragsdetaills, with
+// its values) selects and another workstation holds: a write over several
+// positions leaves them out and names them afterwards with
+// ausgelasseneMelden.
+struct Ausgelassen {
+    QList<qint64> ids;
+    QStringList namen;  // the article, and in brackets the workstation holding it
+};
+Ausgelassen fremdGesperrtePositionen(const QString& bedingung, const QList<platform::db::Wert>& werte);
+// The message naming the positions left out ("geändert" or "gelöscht");
+// nothing when none was left out.
+void ausgelasseneMelden(const Ausgelassen& ausgelassen, const QString& was);
 
 } // namespace orders::kalkulation

@@ -254,7 +254,8 @@ void ZubehörBuchen::schließen()
 {
     if (ausKalkulation()) {
         if (!ctl::istGeladen(kKalkulation)) return;
-        auto* k = static_cast<Kalkulation*>(ctl::fenster(kKalkulation));
+        auto* k = dynamic_cast<Kalkulation*>(ctl::fenster(kKalkulation));
+        if (!k) return;
         ctl::zeigen(k);
         k->menuwach();
         k->Tabelle();
@@ -267,9 +268,12 @@ void ZubehörBuchen::schließen()
 bool ZubehörBuchen::kalkulationBuchen()
 {
     if (!ctl::istGeladen(kKalkulation)) return true;
-    const auto* k = static_cast<Kalkulation*>(ctl::fenster(kKalkulation));
+    const auto* k = dynamic_cast<Kalkulation*>(ctl::fenster(kKalkulation));
+    if (!k) return true;
     const auto haupt = static_cast<std::int32_t>(data::GetZahlwert(zuID->text()));
-    const std::int32_t auftragNr = core::aktuellerAuftrag().AuftragNr;
+    // The main position's order (read below), whichever order the order
+    // window shows by now.
+    std::int32_t auftragNr = 0;
     const bool berechnen = Check1[1]->isChecked();
     const bool positionen = Check1[2]->isChecked();
     const QDateTime beginn = kalkulation::eintragszeit(k->Text1->text(), k->Text3->text());
@@ -284,14 +288,17 @@ bool ZubehörBuchen::kalkulationBuchen()
         Wert bereich, steuer;
         double hauptProzent = 0;
         {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT BereichID, Steuer, [Rabatt%] FROM Auftragsdetaills "
-                                                         "WHERE DetaillID = ?"),
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT BereichID, Steuer, [Rabatt%], AuftragID FROM "
+                                                         "Auftragsdetaills WHERE DetaillID = ? AND gelöscht = False"),
                                           {Wert(haupt)});
-            if (!rs.eof()) {
-                bereich = rs.feld(0);
-                steuer = rs.feld(1);
-                hauptProzent = rs.feld(2).istNull() ? 0 : rs.feld(2).alsDouble();
-            }
+            // Without its main position nothing is booked.
+            if (rs.eof())
+                throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
+                               QStringLiteral("Die Position, zu der das Zubehör gehört, ist nicht mehr vorhanden."));
+            bereich = rs.feld(0);
+            steuer = rs.feld(1);
+            hauptProzent = rs.feld(2).istNull() ? 0 : rs.feld(2).alsDouble();
+            auftragNr = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
         }
         if (!positionen && berechnen) {
             // The accessories' rent goes into the main price; its discount follows it.

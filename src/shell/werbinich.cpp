@@ -34,6 +34,9 @@ QFont schrift(const QString& name)
 WerBinIch::WerBinIch() : Fenster(QStringLiteral("WerBinIch"))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The asking handler waits for the answer: nothing else of the program
+    // takes input meanwhile, so no selection changes under it.
+    setWindowModality(Qt::ApplicationModal);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
     setPalette(p);

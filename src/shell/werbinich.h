@@ -35,7 +35,9 @@ protected:
 };
 
 // Shows the staff identification window WerBinIch and waits for its answer
-// while every other window stays usable (a local event loop); then closes it.
+// (a local event loop); then closes it. The window is application-modal:
+// while it waits, timers and the program's own updates go on, but no other
+// window takes the user's input, so the caller finds the selection it left.
 // The chosen staff member's AdressenID, or 0 when the user cancelled (also
 // when the window could not be shown or was closed without an answer). The
 // shell registers it as data::GetPersonalID's question.

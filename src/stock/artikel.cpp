@@ -223,10 +223,12 @@ void Bestandserfassung::artikeleingabeÖffnen(bool leer)
 
 void Bestandserfassung::ArtikelÄndern_Click()
 {
-    const long id = artikelID();
-    if (id <= 0) return;
+    if (artikelID() <= 0) return;
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
+    // The article chosen once the staff question is answered.
+    const long id = artikelID();
+    if (id <= 0) return;
     try {
         if (core::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) {
             StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));

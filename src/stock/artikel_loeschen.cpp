@@ -34,10 +34,14 @@ constexpr std::int16_t kLinkArtikel = 13;
 
 void Bestandserfassung::ArtikelLöschen_Click()
 {
-    const long id = artikelID();
-    if (id <= 0) return;
+    if (artikelID() <= 0) return;
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
+    // The article chosen once the staff question is answered; the question
+    // names it.
+    const long id = artikelID();
+    const QString name = artikelname().trimmed();
+    if (id <= 0) return;
     // The article stays locked until the deletion is done, so that no other
     // workstation starts a change while the questions are open.
     std::optional<core::Sperrwächter> sperre;
@@ -55,9 +59,10 @@ void Bestandserfassung::ArtikelLöschen_Click()
 
     const auto artikel = static_cast<std::int32_t>(id);
     data::Linklöschung links;
+    std::optional<DbFehler> aufbaufehler;
     try {
         if (!data::istArtikellöschenzulässig(artikel)) return;
-        if (dialogs::meldung(QStringLiteral("Artikel wirklich löschen ?"), dialogs::Knöpfe::jaNein,
+        if (dialogs::meldung(QStringLiteral("Artikel ") + name + QStringLiteral(" wirklich löschen ?"), dialogs::Knöpfe::jaNein,
                              dialogs::Symbol::ausruf, kWächter) != dialogs::Knopf::ja)
             return;
         const bool zubehör =
@@ -77,12 +82,17 @@ void Bestandserfassung::ArtikelLöschen_Click()
         db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),
                        {id});
         db().ausführen(QStringLiteral("DELETE FROM Einzelteile WHERE ArtikelbezeichnungID = ?"), {id});
-        // A failed rebuild has shown its message: nothing is deleted then.
-        if (!data::BestandstabelleAufbauen()) return;
-        t.bestätigen();
+        // A failed rebuild deletes nothing; its message follows once the
+        // transaction is taken back.
+        aufbaufehler = data::BestandstabelleNeuAufbauen();
+        if (!aufbaufehler) t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing is deleted, no linked file either.
         fehlerZeigen(f);
+        return;
+    }
+    if (aufbaufehler) {
+        data::BestandstabellenfehlerZeigen(*aufbaufehler);
         return;
     }
     // Files go only once the deletion is stored.

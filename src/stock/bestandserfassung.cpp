@@ -640,7 +640,7 @@ void Bestandserfassung::Form_Unload()
 
 Bestandserfassung* bestandsfenster()
 {
-    return static_cast<Bestandserfassung*>(ctl::fenster(QStringLiteral("Bestandserfassung")));
+    return dynamic_cast<Bestandserfassung*>(ctl::fenster(QStringLiteral("Bestandserfassung")));
 }
 
 void registrieren()

@@ -97,8 +97,7 @@ void Bestandserfassung::Bestand_Click() { BestandZugang->setEnabled(Combo2->curr
 
 void Bestandserfassung::BestandÄnderungen_Click()
 {
-    const long nr = inventarNr();
-    if (nr <= 0) return;
+    if (inventarNr() <= 0) return;
     NeuEinsetzbar.assign(2, false);
     NeuAnschaffungspreis.assign(2, 0.0);
     NeuAnschaffungsdatum.assign(2, QDate());
@@ -107,6 +106,10 @@ void Bestandserfassung::BestandÄnderungen_Click()
     NeuLagerort.assign(2, QString());
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
+    // The item is the one chosen once the staff question is answered: the
+    // fields and the save (which writes to the chosen item) name the same one.
+    const long nr = inventarNr();
+    if (nr <= 0) return;
 
     // The fields start from the stored row (the cost with all its decimals).
     Wert datum, preis, serie, code;

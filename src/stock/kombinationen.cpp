@@ -35,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace stock {
 
 namespace ctl = platform::controls;
@@ -82,10 +84,29 @@ bool kombiGesperrt(long kombi)
     }
 }
 
-void bestandNeuAufbauen()
+// Runs a change of kits and the rebuild of the stock counts it changes in one
+// transaction: both are stored or neither. `schreiben` gives false when it
+// wrote nothing to store (the transaction is taken back, the caller tells
+// why). A failure is shown once the transaction is taken back, never while
+// it holds the file. True when stored.
+template <class Schreiben>
+bool mitBestandSpeichern(Schreiben&& schreiben)
 {
-    // The rebuild reports its own failure; the counts stay as they were then.
-    (void)data::BestandstabelleAufbauen();
+    std::optional<DbFehler> aufbaufehler;
+    try {
+        Transaktion t(db());
+        if (!schreiben()) return false;
+        aufbaufehler = data::BestandstabelleNeuAufbauen();
+        if (!aufbaufehler) {
+            t.bestätigen();
+            return true;
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return false;
+    }
+    data::BestandstabellenfehlerZeigen(*aufbaufehler);
+    return false;
 }
 
 } // namespace
@@ -425,8 +446,8 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     // item of the same number as soon as one exists.
     const data::Linklöschung links =
         data::LinksLöschenFragen(static_cast<std::int32_t>(id), linkartDesKombiartikels(id));
-    try {
-        Transaktion t(db());
+    // Its kits no longer count as stock: the counts change with it.
+    const bool gelöscht = mitBestandSpeichern([&] {
         const Wert k(static_cast<std::int32_t>(id));
         db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE KombiID IN (SELECT KombiID FROM "
@@ -434,16 +455,12 @@ void Bestandserfassung::KombiartikelLöschen_Click()
                        {k});
         db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
         data::LinksLöschenMarkieren(links);
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
+        return true;
+    });
+    if (!gelöscht) return;
     data::LinkdateienLöschen(links);
     core::EigeneSperrenFreigeben(kKombinationen);
     core::EigeneSperrenFreigeben(QStringLiteral("KombiArtikel"));
-    // Its kits no longer count as stock.
-    bestandNeuAufbauen();
     Combo14_Click();
 }
 
@@ -544,19 +561,18 @@ void Bestandserfassung::KombiNeu_Click()
     if (artikel <= 0) return;
     if (!schreibrecht()) return;
     long id = 0;
-    try {
-        // Number and row are claimed under the file's write lock, so two
-        // workstations never take the same number or the same deleted row.
-        Transaktion t(db());
+    bool voll = false;
+    // Number and row are claimed under the file's write lock, so two
+    // workstations never take the same number or the same deleted row; the
+    // new kit counts as stock of its kit article in the same step.
+    const bool angelegt = mitBestandSpeichern([&] {
         const Wert höchste = db().einzelwert(
             QStringLiteral("SELECT Max(KombiNr) FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = False"),
             {static_cast<std::int32_t>(artikel)});
         const long nr = höchste.istNull() ? 1 : höchste.alsGanzzahl() + 1;
         if (nr > 32767) {
-            dialogs::meldung(QStringLiteral("Die höchste Nummer einer Kombination (32767) ist vergeben!\n"
-                                            "Es kann keine weitere Kombination angelegt werden."),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-            return;
+            voll = true;  // told once the transaction is closed
+            return false;
         }
         const Wert frei = db().einzelwert(
             QStringLiteral("SELECT TOP 1 KombiID FROM Kombinationen WHERE gelöscht = True ORDER BY KombiID"));
@@ -575,11 +591,13 @@ void Bestandserfassung::KombiNeu_Click()
                                       "gelöscht = False, Niederlassung = ? WHERE KombiID = ?"),
                        {static_cast<std::int16_t>(nr), static_cast<std::int32_t>(artikel),
                         core::zustand().StandortID, static_cast<std::int32_t>(id)});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
+        return true;
+    });
+    if (voll)
+        dialogs::meldung(QStringLiteral("Die höchste Nummer einer Kombination (32767) ist vergeben!\n"
+                                        "Es kann keine weitere Kombination angelegt werden."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (!angelegt) return;
     comb_Click();
     for (int i = 0; i < List1->count(); ++i) {
         if (ctl::idAus(List1->item(i)->text()) == id) {
@@ -588,7 +606,6 @@ void Bestandserfassung::KombiNeu_Click()
         }
     }
     menuwach();
-    bestandNeuAufbauen();
 }
 
 void Bestandserfassung::KombiLöschen_Click()
@@ -602,21 +619,18 @@ void Bestandserfassung::KombiLöschen_Click()
     if (dialogs::meldung(frage, dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) != dialogs::Knopf::ja)
         return;
     const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(id), kLinksKombi);
-    try {
-        Transaktion t(db());
+    // Its items count as stock of their articles again, in the same step.
+    const bool gelöscht = mitBestandSpeichern([&] {
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE KombiID = ?"),
                        {static_cast<std::int32_t>(id)});
         db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiID = ?"),
                        {static_cast<std::int32_t>(id)});
         data::LinksLöschenMarkieren(links);
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
+        return true;
+    });
+    if (!gelöscht) return;
     data::LinkdateienLöschen(links);
     comb_Click();
-    bestandNeuAufbauen();
 }
 
 void Bestandserfassung::Command23_Click(int index)
@@ -653,15 +667,13 @@ void Bestandserfassung::Command23_Click(int index)
                                  QStringLiteral("\n wirklich aus der Kombination entfernen? ?"),
                              dialogs::Knöpfe::jaNein, dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ja)
             return;
-        try {
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE InventarNr = ?"),
-                           {static_cast<std::int32_t>(nr)});
-        } catch (const DbFehler& f) {
-            fehlerZeigen(f);
+        // The item counts as stock of its article again, in the same step.
+        if (!mitBestandSpeichern([&] {
+                db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE InventarNr = ?"),
+                               {static_cast<std::int32_t>(nr)});
+                return true;
+            }))
             return;
-        }
-        // The item counts as stock of its article again.
-        bestandNeuAufbauen();
         List1_Click();
         List3_Click();
         break;
@@ -686,14 +698,18 @@ void Bestandserfassung::Command23_Click(int index)
                                      QStringLiteral(" zugeordnet!\nWollen Sie fortfahren?"),
                                  dialogs::Knöpfe::jaNein, dialogs::Symbol::keins, kAchtung) != dialogs::Knopf::ja)
                 return;
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = ? WHERE InventarNr = ?"),
-                           {static_cast<std::int32_t>(kombi), static_cast<std::int32_t>(nr)});
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
             return;
         }
-        // In a kit the item no longer counts as stock of its article.
-        bestandNeuAufbauen();
+        // In a kit the item no longer counts as stock of its article: the
+        // counts change in the same step.
+        if (!mitBestandSpeichern([&] {
+                db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = ? WHERE InventarNr = ?"),
+                               {static_cast<std::int32_t>(kombi), static_cast<std::int32_t>(nr)});
+                return true;
+            }))
+            return;
         List1_Click();
         List3_Click();
         break;

@@ -11,6 +11,7 @@
 #include "stock/bestandserfassung.h"
 
 #include "core/geld.h"
+#include "core/sperren.h"
 #include "data/artikel.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace stock {
 
@@ -213,6 +215,25 @@ void Bestandserfassung::Command32_Click()
     const QString m = modus(Frame14);
     if (m != kKombipreise && m != kSystempreis && m != kKombimaße) return;
     if (!schreibrecht()) return;
+    // Written only under the row's lock, as the entries of the kit article
+    // and the system write it: refused while another workstation changes the
+    // row (the lock test names it); the calculator stays open then.
+    const bool system = m == kSystempreis;
+    const QString tabelle = system ? QStringLiteral("Systeme") : QStringLiteral("KombiArtikel");
+    const QString spalte = system ? QStringLiteral("SystemID") : QStringLiteral("KombiArtikelID");
+    const long id = system ? systemID() : kombiartikelID();
+    std::optional<core::Sperrwächter> sperre;
+    try {
+        if (core::GetSperrinhaber(tabelle, spalte, static_cast<std::int32_t>(id)) != QStringLiteral("0")) return;
+        sperre.emplace(tabelle, spalte, static_cast<std::int32_t>(id));
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    if (!sperre->gehalten()) {
+        sperreNichtErhalten(tabelle, spalte, id);
+        return;
+    }
     auto zahl = [this](int i) { return Wert(data::GetZahlwert(Text47[i]->text())); };
     try {
         Transaktion t(db());
@@ -221,14 +242,14 @@ void Bestandserfassung::Command32_Click()
             geändert = db().ausführen(QStringLiteral("UPDATE KombiArtikel SET [Länge] = ?, Breite = ?, [Höhe] = ?, "
                                                      "Volumen = ?, Gewicht = ? WHERE KombiArtikelID = ?"),
                                       {zahl(27), zahl(28), zahl(29), zahl(30), zahl(31),
-                                       static_cast<std::int32_t>(kombiartikelID())});
+                                       static_cast<std::int32_t>(id)});
         else if (m == kKombipreise)
             geändert = db().ausführen(
                 QStringLiteral("UPDATE KombiArtikel SET Kosten = ?, Kombinationspreis = ? WHERE KombiArtikelID = ?"),
-                {zahl(30), zahl(31), static_cast<std::int32_t>(kombiartikelID())});
+                {zahl(30), zahl(31), static_cast<std::int32_t>(id)});
         else
             geändert = db().ausführen(QStringLiteral("UPDATE Systeme SET Kosten = ?, Systempreis = ? WHERE SystemID = ?"),
-                                      {zahl(30), zahl(31), static_cast<std::int32_t>(systemID())});
+                                      {zahl(30), zahl(31), static_cast<std::int32_t>(id)});
         eineZeileGeändert(geändert, QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace stock {
 
@@ -272,6 +273,7 @@ void Bestandserfassung::zugangSpeichern()
     auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
     QString fehler;
     bool gespeichert = false;
+    std::optional<DbFehler> aufbaufehler;
     int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
     try {
         Transaktion t(db());
@@ -314,8 +316,10 @@ void Bestandserfassung::zugangSpeichern()
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
             db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
                            {data::GetZahlwert(Text15->text()), artikel});
-            // A failed rebuild has shown its message: nothing is stored then.
-            gespeichert = data::BestandstabelleAufbauen();
+            // A failed rebuild stores nothing; its message follows once the
+            // transaction is taken back.
+            aufbaufehler = data::BestandstabelleNeuAufbauen();
+            gespeichert = !aufbaufehler;
             if (gespeichert) t.bestätigen();
         }
     } catch (const DbFehler& f) {
@@ -323,6 +327,7 @@ void Bestandserfassung::zugangSpeichern()
         fehlerZeigen(f);
         return;
     }
+    if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);
     if (fehler.isEmpty() && !gespeichert) return;  // the rent frame stays open
     if (!fehler.isEmpty()) {
         // Nothing stored: back to the piece, with what was typed for it.

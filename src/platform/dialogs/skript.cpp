@@ -129,6 +129,7 @@ std::optional<Skript::Antwort> Skript::annehmen(Anzeige anzeige)
     }
     anzeige.unerwartet = !antwort.has_value();
     angezeigt_.push_back(anzeige);
+    if (beimAnzeigen) beimAnzeigen(anzeige);
     return antwort;
 }
 

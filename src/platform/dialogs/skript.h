@@ -6,6 +6,7 @@
 #include "platform/dialogs/dialoge.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace platform::dialogs {
@@ -53,6 +54,9 @@ public:
     // Descriptions of the queued answers still waiting ("Meldung \"Text\"").
     QStringList offeneBeschreibungen() const;
     void leeren();
+    // Called for every dialog while it is shown (before its answer is
+    // given), so that a test can look at the program's state at that moment.
+    std::function<void(const Anzeige&)> beimAnzeigen;
 
     Knopf meldung(const QString& text, Knöpfe knöpfe, Symbol symbol, const QString& titel,
                   Knopf standard) override;

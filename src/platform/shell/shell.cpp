@@ -146,10 +146,26 @@ int Desktop::drucken(const QString& datei)
     const int prüfung = dateiPrüfen(pfad);
     if (!erfolgreich(prüfung))
         return prüfung;
-    if (QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty())
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
         return ergebnis::keineVerknüpfung;
-    return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), pfad}) ? ergebnis::erfolg
-                                                                 : ergebnis::unbekannt;
+    // lp hands the file to the spooler and ends: its exit code tells whether
+    // the print service took the job (no printer, a stopped queue and a
+    // refused file end with a code other than 0).
+    QProcess auftrag;
+    auftrag.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auftrag.setStandardOutputFile(QProcess::nullDevice());
+    auftrag.start(lp, {QStringLiteral("--"), pfad});
+    if (!auftrag.waitForStarted())
+        return ergebnis::programmFehlerhaft;
+    if (!auftrag.waitForFinished(60000)) {
+        auftrag.kill();
+        auftrag.waitForFinished();
+        return ergebnis::unbekannt;
+    }
+    if (auftrag.exitStatus() != QProcess::NormalExit || auftrag.exitCode() != 0)
+        return ergebnis::unbekannt;
+    return ergebnis::erfolg;
 }
 
 int Desktop::programmStarten(const QString& programm, const QStringList& argumente)

@@ -34,7 +34,9 @@ int öffnen(const QString& ziel);
 // opened.
 bool istProgramm(const QString& ziel);
 
-// Prints a file through the print service ("lp -- <file>").
+// Prints a file through the print service ("lp -- <file>") and waits until
+// lp has handed it on: success only when lp ends with code 0; a code other
+// than 0 (no printer, a stopped queue, a refused file) is a failure.
 int drucken(const QString& datei);
 
 // Starts a program with its arguments as a list (no shell command line) and

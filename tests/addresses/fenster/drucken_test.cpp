@@ -14,6 +14,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace adresstest {
 
@@ -136,15 +137,16 @@ TEST_F(AdressenfensterDrucken, TelefonlisteWiederholtDenKopfAufJederSeite)
     EXPECT_EQ(papier.texte().count(QStringLiteral("Telefonliste")), 1);
     // The last row of page 1 stays above the bottom margin; page 2 goes on right below its heading.
     double letzteZeile = 0;
-    const Vorgang* ersteZeile = nullptr;
+    // A copy: the list of texts is a temporary of the loop.
+    std::optional<Vorgang> ersteZeile;
     for (const Vorgang& v : texte()) {
         if (v.x1 > mm(kM) + 1e-6 || v.text == QStringLiteral("Name")) continue;
         if (v.seite == 1) letzteZeile = std::max(letzteZeile, v.y1);
-        if (v.seite == 2 && !ersteZeile) ersteZeile = &v;
+        if (v.seite == 2 && !ersteZeile) ersteZeile = v;
     }
     const double schritt = std::floor(kW / 60);
     EXPECT_LE(letzteZeile + mm(schritt), mm(kH - kM));
-    ASSERT_NE(ersteZeile, nullptr);
+    ASSERT_TRUE(ersteZeile.has_value());
     EXPECT_NEAR(ersteZeile->y1, mm(kM + schritt), 1e-6);
 }
 

@@ -1,5 +1,6 @@
 // The staff identification: GetPersonalID waits for the window's answer in a
-// local event loop while the other windows go on working.
+// local event loop; the window is application-modal, so no other window
+// takes the user's input meanwhile.
 #include "data/personal.h"
 
 #include "platform/controls/aenderung.h"
@@ -152,26 +153,39 @@ TEST_F(GetPersonalID, AbbrechenSchließtDieVerlustbeträge)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Verlustbeträge")));
 }
 
-TEST_F(GetPersonalID, AndereFensterArbeitenWeiter)
+TEST_F(GetPersonalID, AndereFensterNehmenKeineEingabenDerTimerLäuft)
 {
-    // While the question is open, another window takes clicks and a timer runs.
+    // While the question is open a timer runs, but another window takes no
+    // click of the user: the asking handler finds what it left.
     ctl::registrieren(QStringLiteral("Anderes"), [] { return new ctl::Fenster(QStringLiteral("Anderes")); });
     auto* anderes = ctl::fenster(QStringLiteral("Anderes"));
+    anderes->resize(200, 100);
     auto* knopf = new QPushButton(QStringLiteral("Zählen"), anderes);
+    knopf->setGeometry(10, 10, 80, 30);
     int klicks = 0;
     QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
     anderes->show();
+    const auto klicken = [&] {
+        QTest::mouseClick(anderes->windowHandle(), Qt::LeftButton, {}, knopf->geometry().center());
+    };
 
+    bool timer = false;
     const long id = fragen([&](shell::WerBinIch* f) {
-        knopf->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), f);
+        klicken();
         QTimer::singleShot(20, [&, f] {
-            knopf->click();
+            timer = true;
+            klicken();
             f->Combo1->setCurrentIndex(1);
             f->Command6->click();
         });
     });
-    EXPECT_EQ(klicks, 2);
+    EXPECT_TRUE(timer);
+    EXPECT_EQ(klicks, 0);
     EXPECT_EQ(id, meier);
+    // Once answered, the other window takes the click.
+    klicken();
+    EXPECT_EQ(klicks, 1);
 }
 
 TEST_F(GetPersonalID, FensterVerworfenOhneAntwort)

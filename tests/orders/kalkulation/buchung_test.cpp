@@ -402,4 +402,60 @@ TEST_F(Buchung, EineInzwischenGelöschtePositionWirdGemeldet)
     EXPECT_EQ(gespeichert(p), s("6|0|Aufbau|1|3|50|-|-|2|1|0|-|-1"));
 }
 
+TEST_F(Buchung, EineÜbernahmeDieKeineZeileTrifftSchreibtNichts)
+{
+    const long alt = static_cast<long>(einfügen(s("Auftragsdetaills"), {{s("AuftragID"), Wert(n + 7)}, {s("gelöscht"), true}}));
+    // The update of the deleted row meets none (the engine passes it over).
+    testumgebung::Rohzugriff(pfad(s("Daten.mdb")))
+        .ausführen(s("CREATE TRIGGER vorbei BEFORE UPDATE ON Auftragsdetaills WHEN OLD.gelöscht <> 0 "
+                     "BEGIN SELECT RAISE(IGNORE); END"));
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    const long ladezeilen = anzahl(s("SELECT Count(*) FROM Ladeliste"));
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("2")));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(s("3021"))) << dialoge->angezeigt()[0].text.toStdString();
+    EXPECT_EQ(k->FehlerLabel->text(), s("1"));
+    EXPECT_TRUE(k->Frame1->isVisible());
+    EXPECT_EQ(gespeichert(alt).section(QLatin1Char('|'), -1), s("-1"));
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE gelöscht = False")), 1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste")), ladezeilen) << "no dispatch row for a position never written";
+}
+
+TEST_F(Buchung, DerFehlbestandEinesVerkaufsKommtMitDerBuchung)
+{
+    db().ausführen(s("UPDATE Artikel SET Mindestbestand = 10, Fehlbestand = 0 WHERE ArtikelID = ?"), {Wert(gaffa)});
+    // The other workstation looks at the file at the moment the figure is
+    // written: what it sees then is recorded beside the figure.
+    platform::db::Verbindung zweite = platform::db::Verbindung::öffnen(pfad(s("Daten.mdb")));
+    const auto verkäufe = [&] {
+        return zweite
+            .einzelwert(s("SELECT Count(*) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 22 AND gelöscht = False"),
+                        {Wert(gaffa)})
+            .alsGanzzahl();
+    };
+    platform::db::appwerte::setze(s("sonde_zweiter"), [&] { return Wert(static_cast<std::int32_t>(verkäufe())); });
+    testumgebung::Rohzugriff roh(pfad(s("Daten.mdb")));
+    roh.ausführen(s("CREATE TABLE Sonde (gesehen INTEGER); "
+                    "CREATE TRIGGER sonde AFTER UPDATE OF Fehlbestand ON Artikel "
+                    "BEGIN INSERT INTO Sonde VALUES (sonde_zweiter()); END"));
+
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    kürzel(Qt::Key_V);
+    wählen(k->Combo1, 1);
+    wählen(k->Combo2, s("Verbrauch"));
+    wählen(k->Combo3, s("Gaffa"));
+    tippen(k->Text5, s("4"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_EQ(k->FehlerLabel->text(), s("0"));
+    // Written once, while the booking was not yet visible to others: both
+    // are stored in one step.
+    const auto gesehen = roh.zeilen(s("SELECT gesehen FROM Sonde"));
+    ASSERT_EQ(gesehen.size(), 1);
+    EXPECT_EQ(gesehen[0][0].alsGanzzahl(), 0);
+    EXPECT_EQ(verkäufe(), 1);
+    platform::db::appwerte::setze(s("sonde_zweiter"), [] { return Wert(); });
+}
+
 } // namespace kalkulationstest

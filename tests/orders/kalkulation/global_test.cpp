@@ -143,4 +143,44 @@ TEST_F(Global, BerechneteTageUndDisposition)
     for (QCheckBox* c : k->Check1) EXPECT_TRUE(c->isEnabled());
 }
 
+TEST_F(Global, PositionenAndererArbeitsplätzeBleibenUndWerdenGenannt)
+{
+    dispatch(spot, aSpot, 1, 1);
+    andererArbeitsplatz(s("UPDATE Auftragsdetaills SET gesperrt = 'PLATZ2' WHERE DetaillID = ?"), {Wert(spot)});
+    const QString genannt = s("Diese Positionen werden gerade an einem anderen Arbeitsplatz bearbeitet und wurden "
+                              "nicht geändert:\nScheinwerfer (PLATZ2)");
+    const auto dispoBis = [this](long id) {
+        return wert(s("SELECT bisDatum FROM Ladeliste WHERE DetaillID = ?"), {Wert(id)}).alsDatumZeit();
+    };
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+
+    // The discount goes to the free positions only.
+    ASSERT_NO_FATAL_FAILURE(kopfKlicken(4));
+    ankreuzen(0);
+    ankreuzen(1);
+    tippen(k->Text31, s("15"));
+    dialoge->meldungBeantworten(Knopf::ok, genannt);
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command9));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_FALSE(k->Frame11->isVisible());
+    EXPECT_EQ(rabatt(liste).section(QLatin1Char('|'), 0, 1), s("15|1.88"));
+    EXPECT_EQ(rabatt(spot).section(QLatin1Char('|'), 0, 1), s("-|-"));
+    EXPECT_EQ(wert(s("SELECT gesperrt FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(spot)}).alsText(), s("PLATZ2"));
+
+    // The dispatch period: the held position's row keeps its dates.
+    ASSERT_NO_FATAL_FAILURE(kopfKlicken(13));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command24));
+    dialoge->meldungBeantworten(Knopf::ok, genannt);
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command9));
+    EXPECT_EQ(dispoBis(spotPosition), QDateTime(QDate(2022, 6, 4), QTime(18, 0)));
+    EXPECT_EQ(dispoBis(spot), QDateTime(QDate(2022, 6, 4), QTime(10, 0)));
+
+    // Nothing held: no message.
+    andererArbeitsplatz(s("UPDATE Auftragsdetaills SET gesperrt = '0' WHERE DetaillID = ?"), {Wert(spot)});
+    ASSERT_NO_FATAL_FAILURE(kopfKlicken(13));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command25));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command9));
+    EXPECT_EQ(dispoBis(spot), QDateTime(QDate(2022, 6, 2), QTime(18, 0)));
+}
+
 } // namespace kalkulationstest

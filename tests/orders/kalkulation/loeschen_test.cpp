@@ -86,4 +86,26 @@ TEST_F(Löschen, NichtNachDerAusgabeOderOhneRecht)
     EXPECT_EQ(gespeichert(fremd).section(QLatin1Char('|'), -1), s("0"));
 }
 
+TEST_F(Löschen, ZubehörEinesAnderenArbeitsplatzesBleibtUndWirdGenannt)
+{
+    einfügen(s("Ladeliste"), {{s("DetaillID"), Wert(zu2)}, {s("AuftragID"), Wert(n)}, {s("ArtikelID"), Wert(aKabel)},
+                              {s("HerkunftID"), 1}, {s("Anzahl"), 1}, {s("zuID"), Wert(haupt)}});
+    andererArbeitsplatz(s("UPDATE Auftragsdetaills SET gesperrt = 'PLATZ2' WHERE DetaillID = ?"), {Wert(zu2)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(haupt));
+    dialoge->meldungBeantworten(Knopf::ok, s("Diese Positionen werden gerade an einem anderen Arbeitsplatz bearbeitet "
+                                             "und wurden nicht gelöscht:\nZubehör zwei (PLATZ2)"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command2));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    for (long id : {haupt, zu1}) {
+        EXPECT_EQ(gespeichert(id).section(QLatin1Char('|'), -1), s("-1"));
+        EXPECT_TRUE(ladeliste(id).isEmpty());
+    }
+    // The held accessory keeps its row and its dispatch row.
+    EXPECT_EQ(gespeichert(zu2).section(QLatin1Char('|'), -1), s("0"));
+    EXPECT_EQ(ladeliste(zu2).size(), 1);
+    EXPECT_GE(rowVon(zu2), 2);
+    EXPECT_EQ(k->Label30->text(), s("6,00"));
+}
+
 } // namespace kalkulationstest

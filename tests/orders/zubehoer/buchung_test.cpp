@@ -2,6 +2,8 @@
 // the four ways of booking them, the close box, and a booking that fails.
 #include "umgebung.h"
 
+#include "core/aktueller_auftrag.h"
+
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "support/roh.h"
@@ -259,6 +261,24 @@ TEST_F(Zubehörbuchung, EinFehlerZeigtSichUndHinterlässtNichts)
     EXPECT_TRUE(b->Check1[2]->isChecked());
     EXPECT_EQ(gespeichert(zweite).section(QLatin1Char('|'), -1), s("-1"));
     EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ?"), {Wert(frei)}), 0);
+}
+
+TEST_F(Zubehörbuchung, ZubehörKommtInDenAuftragDerHauptposition)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    // Meanwhile the order window shows another order.
+    const long anderer = MitZubehör::n + 5;
+    core::aktuellerAuftrag().AuftragNr = static_cast<std::int32_t>(anderer);
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[2], true));
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    EXPECT_EQ(zubehörpositionen(haupt), 1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE zuID = ? AND AuftragID = ?"), {Wert(haupt), Wert(MitZubehör::n)}), 1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND AuftragID = ?"), {Wert(haupt), Wert(MitZubehör::n)}), 1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE AuftragID = ?"), {Wert(anderer)}), 0);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ?"), {Wert(anderer)}), 0);
+    core::aktuellerAuftrag().AuftragNr = static_cast<std::int32_t>(MitZubehör::n);
 }
 
 } // namespace zubehoertest

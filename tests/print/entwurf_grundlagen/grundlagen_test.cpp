@@ -2,11 +2,16 @@
 // millimetres, Arial 10: cells, wrapping, line counts and stored fonts.
 #include "print/entwurf_grundlagen.h"
 
+#include "print/entwurf_dateien.h"
+
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "support/datenbank.h"
 #include "support/testumgebung.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <deque>
 
@@ -248,6 +253,38 @@ TEST_F(Grundlagen, SchriftSetzenUebergehtWasFehlt)
     ziel.setzeSchrift(vorher);
     print::SchriftSetzen(ziel, 1.0f, sql, {Wert(999)});
     EXPECT_EQ(ziel.schrift(), vorher);
+}
+
+// An attachment goes to the print service (lp); when lp ends with a code
+// other than 0 the attachment is reported as not printed.
+TEST_F(Grundlagen, AnlageDieDerDruckdienstAblehntWirdGemeldet)
+{
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("bin"))));
+    QFile anlage(pfad(QStringLiteral("agb.pdf")));
+    ASSERT_TRUE(anlage.open(QIODevice::WriteOnly));
+    anlage.write("%PDF-1.4\n");
+    anlage.close();
+    testumgebung::einfügen(core::zustand().Datenbank, QStringLiteral("Anlagen"),
+                           {{QStringLiteral("Titel"), QStringLiteral("AGB")}, {QStringLiteral("Pfad"), anlage.fileName()},
+                            {QStringLiteral("DruckID"), 7}, {QStringLiteral("optional"), false},
+                            {QStringLiteral("gelöscht"), false}});
+    const QByteArray suchpfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(pfad(QStringLiteral("bin"))) + ':' + suchpfad);
+    for (const int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        QFile lp(pfad(QStringLiteral("bin/lp")));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lp.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(code).toUtf8());
+        lp.close();
+        lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (code != 0)
+            dialoge->meldungBeantworten(platform::dialogs::Knopf::ok,
+                                        QStringLiteral("Die Anlage \"AGB\" wurde nicht gedruckt:\n"
+                                                       "Der Druckdienst meldet den Fehler 0."));
+        print::AnlagenDrucken(7);
+        EXPECT_TRUE(dialoge.prüfen());
+    }
+    qputenv("PATH", suchpfad);
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "data/bestand.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "core/zustand.h"
+#include "data/personal.h"
+#include "shell/werbinich.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace bestandtest {
 
@@ -223,6 +228,63 @@ TEST_F(Einzelteile, ÄnderungLiestDenDatensatzUndBehältDieVierStellen)
     EXPECT_EQ(f->List3->currentItem()->text(), QString::number(e));
     EXPECT_EQ(f->Label19[3]->text(), QStringLiteral("SN-2"));
     EXPECT_FALSE(f->Bearbeitungsmodus);
+}
+
+TEST_F(Einzelteile, WährendDerBearbeiterfrageBleibtDieAuswahl)
+{
+    const long e1 = einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 100.0}, {QStringLiteral("SerienNr"), QStringLiteral("SN-1")}});
+    const long e2 = einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 200.0}, {QStringLiteral("SerienNr"), QStringLiteral("SN-2")}});
+    const long lager = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager")},
+                                                                             {QStringLiteral("Personal"), true}}));
+    // Nobody logged in: the change asks who works, in the identification window.
+    core::zustand().AktuellerBenutzer = 0;
+    ctl::registrieren(QStringLiteral("WerBinIch"), [] { return new shell::WerBinIch; });
+    data::setzePersonalfrage(shell::personalErfragen);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+
+    // Acts once the question is on the screen (the menu has its own loop before).
+    bool gefragt = false;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        if (!ctl::istGeladen(QStringLiteral("WerBinIch"))) return;
+        auto* frage = dynamic_cast<shell::WerBinIch*>(ctl::fenster(QStringLiteral("WerBinIch")));
+        if (!frage || !frage->isVisible()) return;
+        uhr.stop();
+        gefragt = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), frage);
+        // The user clicks the other item in the stock window meanwhile: the
+        // click does not reach it.
+        const auto treffer = f->List3->findItems(QString::number(e2), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        const QPoint stelle = f->List3->viewport()->mapTo(f, f->List3->visualItemRect(treffer.first()).center());
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, stelle);
+        QApplication::processEvents();
+        EXPECT_EQ(f->List3->currentItem()->text(), QString::number(e1));
+        for (int i = 0; i < frage->Combo1->count(); ++i)
+            if (ctl::idAus(frage->Combo1->itemText(i)) == lager) frage->Combo1->setCurrentIndex(i);
+        QTest::mouseClick(frage->Command6, Qt::LeftButton);
+    });
+    uhr.start(10);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandÄnderungen));
+    ASSERT_TRUE(gefragt);
+    EXPECT_EQ(f->Bearbeiter, lager);
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(f->Text10->text(), QStringLiteral("SN-1"));
+    EXPECT_EQ(f->Text12->text(), QStringLiteral("100"));
+
+    f->Text10->clear();
+    tippen(f->Text10, QStringLiteral("SN-9"));
+    klick(f->Command10);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    klick(f->Command12);
+    // The item shown is the item written; the other keeps its data.
+    EXPECT_EQ(spalte(QStringLiteral("SerienNr"), e1).alsText(), QStringLiteral("SN-9"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Anschaffungspreis"), e1).alsDouble(), 100.0);
+    EXPECT_EQ(spalte(QStringLiteral("SerienNr"), e2).alsText(), QStringLiteral("SN-2"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Anschaffungspreis"), e2).alsDouble(), 200.0);
+    data::setzePersonalfrage({});
 }
 
 TEST_F(Einzelteile, GerätesucheMitDreizehnStellenUndStandardbarcode)

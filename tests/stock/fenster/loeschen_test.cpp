@@ -26,7 +26,7 @@ namespace ctl = platform::controls;
 class Artikellöschung : public MitBestandsfenster {
 protected:
     long g = 0, a = 0;
-    const QString kFrage = QStringLiteral("Artikel wirklich löschen ?");
+    const QString kFrage = QStringLiteral("Artikel Spot wirklich löschen ?");  // the question names the article
     void SetUp() override
     {
         MitBestandsfenster::SetUp();
@@ -235,6 +235,29 @@ TEST_F(Artikellöschung, LinksDesArtikels)
     auto* links = liste->findChild<QListWidget*>(QStringLiteral("List1"));
     ASSERT_EQ(links->count(), 1);
     EXPECT_EQ(ctl::textAus(links->item(0)->text()), QStringLiteral("Handbuch"));
+}
+
+TEST_F(Artikellöschung, FehlgeschlagenerBestandsaufbauLöschtNichtsUndMeldetNachDerTransaktion)
+{
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_EQ(roh("DROP VIEW Bestand2"), SQLITE_OK);
+    bool inTransaktion = true;
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& anzeige) {
+        if (anzeige.text.endsWith(QStringLiteral("Bestandstabelle"))) inTransaktion = db().inTransaktion();
+    };
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral(" 3078\nBestandstabelle"));
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
+    EXPECT_FALSE(inTransaktion);
+    EXPECT_EQ(gelöscht(a), 0);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ?"), {weg}), 1);
+    EXPECT_EQ(f->artikelID(), a);
+    // The lock taken for the deletion is given back.
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a})
+                  .alsGetrimmterText(),
+              QStringLiteral("0"));
 }
 
 } // namespace bestandtest

@@ -7,6 +7,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
+#include "support/roh.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,6 +125,8 @@ TEST_F(Kombinationen, HöchsteNummerWirdNichtÜberschritten)
     kombi(ka, 32767);
     öffnen();
     kombiartikelZeigen();
+    // The message waits for the user only once the transaction is closed.
+    dialoge->beimAnzeigen = [](const platform::dialogs::Anzeige&) { EXPECT_FALSE(db().inTransaktion()); };
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die höchste Nummer einer Kombination (32767) ist vergeben!\n"
                                                          "Es kann keine weitere Kombination angelegt werden."));
     ASSERT_TRUE(menü(f->Kombi, f->KombiNeu));
@@ -242,6 +245,46 @@ TEST_F(Kombinationen, EineAnderswoGehalteneKombination)
     ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
     EXPECT_EQ(f->StatusBar1->text(3), QString());
     EXPECT_EQ(f->Gitter1->zeilen(), 3);
+}
+
+TEST_F(Kombinationen, TeilUndBestandWerdenZusammenGespeichertOderGarNicht)
+{
+    const long k1 = kombi(ka, 1);
+    const long drin = einzelteil(a, {{QStringLiteral("KombiID"), k1}});
+    const long frei = einzelteil(a);
+    data::BestandstabelleAufbauen();
+    ASSERT_EQ(bestand(a), 1);
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(frei)));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    ASSERT_EQ(f->Gitter1->zeilen(), 3);
+
+    // The rebuild of the counts fails: the item's change is taken back with
+    // it, and the message comes once the transaction is closed.
+    testumgebung::Rohzugriff(pfad(QStringLiteral("Daten.mdb"))).ausführen(QStringLiteral("DROP VIEW Bestand2"));
+    bool inTransaktion = true;
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& anzeige) {
+        if (anzeige.text.endsWith(QStringLiteral("Bestandstabelle"))) inTransaktion = db().inTransaktion();
+    };
+    const QString fehler = QStringLiteral(" 3078\nBestandstabelle");
+    dialoge->meldungBeantworten(Knopf::ok, fehler);
+    klick(f->Command23[4]);
+    EXPECT_FALSE(inTransaktion);
+    EXPECT_EQ(kombiVon(frei), 0);
+    EXPECT_EQ(bestand(a), 1);
+
+    // The same for an item taken out of its kit.
+    zelleKlicken(f->Gitter1, 2, 0);
+    ASSERT_TRUE(f->Command23[3]->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ja);
+    dialoge->meldungBeantworten(Knopf::ok, fehler);
+    inTransaktion = true;
+    klick(f->Command23[3]);
+    EXPECT_FALSE(inTransaktion);
+    EXPECT_EQ(kombiVon(drin), k1);
+    EXPECT_EQ(bestand(a), 1);
 }
 
 } // namespace bestandtest

@@ -4,6 +4,7 @@
 #include "../fenster/umgebung.h"
 #include "../systeme/gitterklick.h"
 
+#include "core/sperren.h"
 #include "platform/controls/gitter.h"
 
 #include <QComboBox>
@@ -223,6 +224,40 @@ TEST_F(Rechner, OkOhneSchreibrechtSpeichertNichtsUndBleibtOffen)
     klick(f->Command32);
     EXPECT_FALSE(f->Frame14->isHidden());
     EXPECT_DOUBLE_EQ(kombi("KombinationsPreis").alsDouble(), 25.0);
+}
+
+TEST_F(Rechner, OkSchreibtNurUnterDerSperreDesKitartikels)
+{
+    öffnen();
+    kombiartikelZeigen(ka);
+    klick(f->Command21[0]);
+    f->Text47[31]->selectAll();
+    tippen(f->Text47[31], QStringLiteral("45,5"));
+
+    // Meanwhile the other workstation opens the kit article: OK is refused
+    // with its name, and the calculator stays open with what was typed.
+    const auto halten = [&](bool an) {
+        return alsZweiter([&] {
+            if (an) return core::DatensatzSperren(QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID"), ka);
+            core::DatensatzFreigeben(QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID"), ka);
+            return true;
+        });
+    };
+    ASSERT_TRUE(halten(true));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    klick(f->Command32);
+    EXPECT_FALSE(f->Frame14->isHidden());
+    EXPECT_EQ(feld(31), QStringLiteral("45,5"));
+    EXPECT_DOUBLE_EQ(kombi("KombinationsPreis").alsDouble(), 25.0);
+    EXPECT_DOUBLE_EQ(kombi("Kosten").alsDouble(), 7.5);
+    EXPECT_EQ(kombi("gesperrt").alsText(), QStringLiteral("PLATZ2"));
+
+    // Given free: OK stores, and the lock taken for the write is given back.
+    ASSERT_TRUE(halten(false));
+    klick(f->Command32);
+    EXPECT_TRUE(f->Frame14->isHidden());
+    EXPECT_DOUBLE_EQ(kombi("KombinationsPreis").alsDouble(), 45.5);
+    EXPECT_EQ(kombi("gesperrt").alsGetrimmterText(), QStringLiteral("0"));
 }
 
 } // namespace bestandtest

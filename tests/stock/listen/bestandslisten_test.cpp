@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 
 namespace bestandtest {
 
@@ -99,13 +100,14 @@ TEST_F(Bestandslisten, BestandslisteBrichtNach260MillimeternUm)
     EXPECT_EQ(köpfe[1].schrift, (Schrift{QStringLiteral("Arial"), 10, true}));
     EXPECT_DOUBLE_EQ(köpfe[1].y1, std::floor(21 + 2.5 - zeile(köpfe[1].schrift) / 2) + 0.5);
     double letzte = 0;
-    const Vorgang* weiter = nullptr;
+    // A copy: the list of texts is a temporary of the loop.
+    std::optional<Vorgang> weiter;
     for (const Vorgang& v : texte(1)) {
         if (!v.text.startsWith(QStringLiteral("Box"))) continue;
         if (v.seite == 1) letzte = v.y1;
-        if (v.seite == 2 && !weiter) weiter = &v;
+        if (v.seite == 2 && !weiter) weiter = v;
     }
-    ASSERT_NE(weiter, nullptr);
+    ASSERT_TRUE(weiter.has_value());
     EXPECT_DOUBLE_EQ(weiter->y1, std::floor(26 + 2.5 - zeile(kArial8Fett) / 2) + 0.5);
     EXPECT_LE(letzte, 260);
     EXPECT_EQ(papier.texte().last(), QStringLiteral("Seite  2"));
