@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
         return 1;
     }
-    const bool gut1 = bench::ergebnisAusgeben("Preisliste der Firmendatenbank als PDF", mPreis, 2000,
+    const bool gut1 = bench::ergebnisAusgeben("Preisliste der Firmendatenbank als PDF", mPreis, 1000,
                                               QStringLiteral("%1 Einträge, %2 kB").arg(zeilen).arg(
                                                   QFileInfo(dateien[0]).size() / 1024));
     const bool gut2 = bench::ergebnisAusgeben("Bestandsliste der Firmendatenbank als PDF", mBestand, 2000,
