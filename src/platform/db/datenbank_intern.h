@@ -330,8 +330,21 @@ struct Recordset::Impl {
     {
         return zellen.zeile(umleitung.empty() ? zeile : umleitung[zeile]);
     }
-    int index(const QString& name) const;  // -1 when missing
-    int auflösen(const QString& name) const;  // index() without the names asked for before
+    // -1 when missing. Readers mostly ask for the fields in the same order row
+    // after row: the name after the one found last is tried first.
+    int index(const QString& name) const
+    {
+        if (n > 0 && static_cast<std::size_t>(tipp) < spalten->gefragt.size()) {
+            const Spalten::Gefragt& g = spalten->gefragt[static_cast<std::size_t>(tipp)];
+            if (g.name.constData() == name.constData() && g.name.size() == name.size()) {
+                tipp = static_cast<std::size_t>(tipp) + 1 < spalten->gefragt.size() ? tipp + 1 : 0;
+                return g.spalte < 0 ? -1 : g.spalte - erste;
+            }
+        }
+        return indexSuchen(name);
+    }
+    int indexSuchen(const QString& name) const;  // index() among all names asked for, or resolved anew
+    int auflösen(const QString& name) const;     // index() without the names asked for before
     void prüfeSchreibbar();
     void felderLesen();
     int tabFeld(const QString& name) const;

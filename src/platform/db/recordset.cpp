@@ -340,19 +340,17 @@ inline Wert Recordset::Impl::wert(const Zelle& z) const
     }
 }
 
-int Recordset::Impl::index(const QString& name) const
+int Recordset::Impl::indexSuchen(const QString& name) const
 {
     if (n == 0) return -1;
     std::vector<Spalten::Gefragt>& gefragt = spalten->gefragt;
     const int k = static_cast<int>(gefragt.size());
-    // Readers mostly ask for the fields in the same order row after row: the
-    // search begins after the name found last.
     const QChar* zeichen = name.constData();
     const qsizetype länge = name.size();
-    for (int j = 0, e = tipp < k ? tipp : 0; j < k; ++j, e = e + 1 < k ? e + 1 : 0) {
+    for (int e = 0; e < k; ++e) {
         const Spalten::Gefragt& g = gefragt[e];
         if (g.name.constData() == zeichen && g.name.size() == länge) {
-            tipp = e + 1;
+            tipp = e + 1 < k ? e + 1 : 0;
             return g.spalte < 0 ? -1 : g.spalte - erste;
         }
     }
@@ -361,7 +359,7 @@ int Recordset::Impl::index(const QString& name) const
     const int i = auflösen(name);
     if (gefragt.size() < Spalten::gefragtHöchstens) {
         gefragt.push_back({name, i < 0 ? -1 : i + erste});
-        tipp = k + 1;
+        tipp = 0;  // the next name is asked for the first time, or it is the first again
     }
     return i;
 }
