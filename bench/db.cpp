@@ -1,6 +1,7 @@
 // The database layer against SQLite's own C API doing the same work on the same
 // file: a forward read of 100,000 rows, 10,000 look-ups by id, 10,000 inserts in
-// one transaction. Prints the ratio layer / raw of each; the goal is at most 1.3.
+// one transaction. Prints the ratio layer / raw of each with its goal: at most
+// 1.1 for a read by position, 1.2 by name, 1.3 for the others.
 #include "platform/db/datenbank.h"
 #include "platform/db/dialekt.h"
 
@@ -309,11 +310,12 @@ int main(int argc, char** argv)
         const char* aufgabe;
         const char* schicht;
         const char* roh;
+        double ziel;
     } vergleiche[] = {
-        {"(a) 100.000 Zeilen lesen, Felder nach Position", "Lesen_Schicht", "Lesen_Roh"},
-        {"(a) 100.000 Zeilen lesen, Felder nach Namen", "Lesen_Schicht_Namen", "Lesen_Roh"},
-        {"(b) 10.000 Zeilen nach Id suchen", "Suchen_Schicht", "Suchen_Roh"},
-        {"(c) 10.000 Zeilen einfügen, eine Transaktion", "Einfuegen_Schicht", "Einfuegen_Roh"},
+        {"(a) 100.000 Zeilen lesen, Felder nach Position", "Lesen_Schicht", "Lesen_Roh", 1.1},
+        {"(a) 100.000 Zeilen lesen, Felder nach Namen", "Lesen_Schicht_Namen", "Lesen_Roh", 1.2},
+        {"(b) 10.000 Zeilen nach Id suchen", "Suchen_Schicht", "Suchen_Roh", 1.3},
+        {"(c) 10.000 Zeilen einfügen, eine Transaktion", "Einfuegen_Schicht", "Einfuegen_Roh", 1.3},
     };
     auto zeile = [](const QString& aufgabe, const QString& schicht, const QString& roh, const QString& verhältnis,
                     const QString& ziel) {
@@ -329,7 +331,7 @@ int main(int argc, char** argv)
         const auto r = sammler.zeiten.find(vg.roh);
         if (s == sammler.zeiten.end() || r == sammler.zeiten.end()) continue;
         zeile(QString::fromUtf8(vg.aufgabe), QString::number(s->second, 'f', 2), QString::number(r->second, 'f', 2),
-              QString::number(s->second / r->second, 'f', 2), QStringLiteral("≤ 1.3"));
+              QString::number(s->second / r->second, 'f', 2), QStringLiteral("≤ ") + QString::number(vg.ziel, 'f', 1));
     }
     sqlite3_close(roh);
     benchmark::Shutdown();

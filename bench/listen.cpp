@@ -76,10 +76,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
         return 1;
     }
-    const bool gut1 = bench::ergebnisAusgeben("Preisliste der Firmendatenbank als PDF", mPreis, 2000,
+    const bool gut1 = bench::ergebnisAusgeben("Preisliste der Firmendatenbank als PDF", mPreis, 1000,
                                               QStringLiteral("%1 Einträge, %2 kB").arg(zeilen).arg(
                                                   QFileInfo(dateien[0]).size() / 1024));
     const bool gut2 = bench::ergebnisAusgeben("Bestandsliste der Firmendatenbank als PDF", mBestand, 2000,
                                               QStringLiteral("%1 kB").arg(QFileInfo(dateien.last()).size() / 1024));
-    return gut1 && gut2 ? 0 : 1;
+    // A missed goal is said; the run goes on with the other benchmarks.
+    return platz.ende(true, gut1 && gut2);
 }

@@ -1,6 +1,11 @@
-// Start-up time: from the start procedure to the shown menu strip, on an
-// existing database, offscreen. Prints the median over the runs with its goal.
+// Start-up time: from the start procedure to the shown menu strip, offscreen,
+// on a database that the first start made and on the company database
+// (gemeinsam/firmendatenbank.h). Prints the median over the runs of each with
+// its goal.
 #include "start.h"
+
+#include "firmendatenbank.h"
+#include "messung.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/skript.h"
@@ -8,13 +13,10 @@
 #include "core/zustand.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -38,22 +40,33 @@ int main(int argc, char* argv[])
     skript.eingabeBeantworten(ordner.path());
     if (app::Main() != app::Start::Weiter) return 1;
 
-    std::vector<double> ms;
-    for (int i = 0; i < 15; ++i) {
+    bool gestartet = true;
+    auto starten = [&](int) {
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-        QElapsedTimer t;
-        t.start();
-        if (app::Main() != app::Start::Weiter) return 1;
+        if (app::Main() != app::Start::Weiter) gestartet = false;
         QApplication::processEvents();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
+    };
+    const double neu = bench::messen(15, starten);
+
+    // The company database in a data folder of its own.
+    QTemporaryDir firma;
+    bench::firmendatenbankBereitstellen(firma.path());
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("Daten"), firma.path());
+    starten(0);
+    const double groß = bench::messen(15, starten);
+    platform::controls::alleFensterVerwerfen();
+    core::zustandZurücksetzen();
+
     platform::dialogs::setzeUmsetzung(nullptr);
+    if (!gestartet) return 1;
     if (!skript.unerwartete().empty()) {
-        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(skript.unerwartete().front().text));
+        std::fprintf(stderr, "Unerwarteter Dialog: %s\n", qPrintable(skript.unerwartete().front().text));
         return 1;
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s %10.1f ms   goal < 300 ms\n", "start-up to the menu strip (median)", ms[ms.size() / 2]);
+    const bool gut1 = bench::ergebnisAusgeben("Start bis zur Menüleiste, neue Datenbank", neu, 300);
+    const bool gut2 = bench::ergebnisAusgeben("Start bis zur Menüleiste, Firmendatenbank", groß, 400);
+    // A missed goal is said; the run goes on with the other benchmarks.
+    if (!gut1 || !gut2) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
     return 0;
 }

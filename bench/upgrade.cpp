@@ -1,7 +1,7 @@
 // The upgrade at start-up on a complete database: 100,000 items and 20,000
 // orders with their positions, dispatch rows and issued material, after one
 // upgrade has already brought it up to date. Prints the median time of one
-// run; the goal is under 300 ms.
+// run; the goal is under 50 ms.
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     };
     if (m != sammler.median.end())
         std::printf("\nUpgrade beim Start, vollständige Datenbank (%d Teile, %d Aufträge, %d Positionen, %d Ladelisten-, "
-                    "%d Kommissionszeilen): Median %.1f ms, Ziel < 300 ms\n",
+                    "%d Kommissionszeilen): Median %.1f ms, Ziel < 50 ms\n",
                     anzahl("Einzelteile"), anzahl("Verleihaufträge"), anzahl("Auftragsdetaills"), anzahl("Ladeliste"),
                     anzahl("Kommissionen"), m->second);
     benchmark::Shutdown();

@@ -6,6 +6,8 @@
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <exception>
 
@@ -99,25 +101,68 @@ void ListenzelleDrucken(double x, double breite, double höhe, bool rahmen, cons
     p.setzeY(oben);
 }
 
-QStringList textUmbrechen(const QString& text, double breite)
+double textbreite(const QString& text)
 {
     const auto& p = pr::drucker();
+    struct Gemessen {
+        const pr::Zeichenziel* ziel = nullptr;
+        pr::Schrift schrift;
+        pr::Maßeinheit einheit = pr::Maßeinheit::Twip;
+        QHash<QString, double> breiten;
+    };
+    static Gemessen g;
+    if (g.ziel != &p || !(g.schrift == p.schrift()) || g.einheit != p.maßeinheit()) {
+        g.ziel = &p;
+        g.schrift = p.schrift();
+        g.einheit = p.maßeinheit();
+        g.breiten.clear();
+    }
+    if (const auto it = g.breiten.constFind(text); it != g.breiten.cend()) return *it;
+    if (g.breiten.size() >= 20000) g.breiten.clear();
+    const double b = p.textbreite(text);
+    g.breiten.insert(text, b);
+    return b;
+}
+
+QStringList textUmbrechen(const QString& text, double breite)
+{
     const QString rest = ohneRandblanks(text);
+    // The fonts are measured without kerning: the width of a line of text is
+    // the sum of its words' widths. So a line and the next word are measured
+    // as one text only where their sum comes too near the column's width for
+    // the rounding of the sum to be passed over; a text of several lines is
+    // measured as a whole throughout (its width is that of its widest line).
+    const bool mehrzeilig = rest.contains(QLatin1Char('\r')) || rest.contains(QLatin1Char('\n'));
+    constexpr double spielraum = 1e-6;
     QStringList zeilen;
     QString zeile;
+    double zeilenbreite = 0;
     QString wort;
+    double wortbreite = 0;
+    // The width of zeile + wort.
+    auto gemessen = [&] {
+        if (!mehrzeilig) {
+            wortbreite = textbreite(wort);
+            const double summe = zeilenbreite + wortbreite;
+            if (std::abs(summe - breite) > spielraum) return summe;
+        }
+        return textbreite(zeile + wort);
+    };
     for (const QChar c : rest) {
         wort += c;
         if (c != QLatin1Char(' ')) continue;
-        if (p.textbreite(zeile + wort) >= breite) {
+        const double mit = gemessen();
+        if (mit >= breite) {
             zeilen.append(zeile);
             zeile = wort;
+            zeilenbreite = wortbreite;
         } else {
             zeile += wort;
+            zeilenbreite = mit;
         }
         wort.clear();
     }
-    if (p.textbreite(zeile + wort) >= breite) {
+    if (gemessen() >= breite) {
         zeilen.append(zeile);
         zeilen.append(wort);
     } else {

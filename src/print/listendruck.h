@@ -58,6 +58,11 @@ void ListentextUmbrechen(double x, double breite, const QString& text);
 // The lines ListentextUmbrechen prints, measured in the printer's current font.
 QStringList textUmbrechen(const QString& text, double breite);
 
+// The printer's textbreite of the text in its current font and scale. The
+// widths of the texts measured last in that font are kept: a long list
+// measures the same words and amounts again and again, and measuring is dear.
+double textbreite(const QString& text);
+
 // A text that needs more lines than its column holds.
 class Umbruchfehler : public std::runtime_error {
 public:

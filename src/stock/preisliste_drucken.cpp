@@ -165,7 +165,7 @@ void Bestandserfassung::Preiszeile(const QString& hersteller, const QString& typ
     p.druckeOhneZeilenende(hersteller);
     p.setzePosition(Seitenrand + 40, y);
     p.druckeOhneZeilenende(typ);
-    p.setzePosition(breite - Seitenrand - p.textbreite(preis), y);
+    p.setzePosition(breite - Seitenrand - print::textbreite(preis), y);
     p.druckeOhneZeilenende(preis);
     p.setzePosition(Seitenrand + 80, y);
     spalteDrucken(Seitenrand + 80, 70, beschreibung);
@@ -179,7 +179,7 @@ void Bestandserfassung::Kombizeile(const QString& name, const QString& beschreib
     const double y = p.y();
     spalteDrucken(Seitenrand, 40, name);
     const double untenName = p.y();
-    p.setzePosition(breite - Seitenrand - p.textbreite(preis), y);
+    p.setzePosition(breite - Seitenrand - print::textbreite(preis), y);
     p.druckeOhneZeilenende(preis);
     p.setzeY(y);
     spalteDrucken(Seitenrand + 45, 105, beschreibung);

@@ -158,15 +158,34 @@ void erzeugerschritt(Lauf& lauf, const Erzeugerschritt& s)
     s.erzeuger();
 }
 
+// Whether a row of the table meets the fill's condition. The rows that do are
+// kept in an index of their own (made by the first run that asks), so that on
+// a database that is complete the question is one look-up into an empty index.
+bool zuFüllen(Lauf& lauf, const QString& tabelle, const QString& feld, const QString& bedingung)
+{
+    auto& db = lauf.db();
+    überspringend([&] { db.indexAnlegen(tabelle, feld, bedingung); });
+    try {
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT TOP 1 %1 FROM %2 WHERE %3")
+                                        .arg(bezeichner(feld), bezeichner(tabelle), bedingung));
+        return !rs.eof();
+    } catch (const DbFehler&) {
+        return true;  // the question failed: the fill runs as it always did
+    }
+}
+
 void füllschritt(Lauf& lauf, const Füllschritt& s)
 {
     // A fill whose table or field is missing does nothing.
-    if (!lauf.feld(s.tabelle, s.feld)) return;
+    const std::optional<FeldDef> spalte = lauf.feld(s.tabelle, s.feld);
+    if (!spalte) return;
+    const QString tabelle = lauf.gespeicherterName(s.tabelle);
     const QString feld = bezeichner(s.feld);
+    const QString bedingung = s.bedingung.isEmpty() ? QStringLiteral("isnull(%1)").arg(feld) : s.bedingung;
+    if (!zuFüllen(lauf, tabelle, spalte->name, bedingung)) return;
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
-                            .arg(bezeichner(lauf.gespeicherterName(s.tabelle)), feld,
-                                 s.ausdruck.isEmpty() ? QStringLiteral("?") : s.ausdruck,
-                                 s.bedingung.isEmpty() ? QStringLiteral("isnull(%1)").arg(feld) : s.bedingung);
+                            .arg(bezeichner(tabelle), feld,
+                                 s.ausdruck.isEmpty() ? QStringLiteral("?") : s.ausdruck, bedingung);
     if (s.ausdruck.isEmpty())
         lauf.db().ausführen(sql, {s.wert});
     else

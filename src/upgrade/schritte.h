@@ -5,7 +5,8 @@
 // field to an existing table that lacks it, a creator step calls a table or
 // query creator of the schema (which changes nothing when its object exists),
 // a fill step writes a value into the rows that one condition selects (as a
-// rule the rows whose field is Null), and a drop step removes an obsolete
+// rule the rows whose field is Null; an index of just those rows tells first
+// whether there are any), and a drop step removes an obsolete
 // table. The default formats of the fixed lists and the stock query are
 // procedures of their own, called as steps in their place. A failing statement
 // is skipped and the run goes on with the next one.

@@ -126,6 +126,50 @@ TEST_F(UpgradeNeueDatenbank, ZweiterLaufAendertNichts)
     EXPECT_TRUE(db().abfrageSql("Bestand2").contains(" 2 GROUP BY"));
 }
 
+// A fill asks first whether any row still needs it; rows that another
+// workstation writes after a run whose questions found none are filled by the
+// next run, whatever kind of condition selects them.
+TEST_F(UpgradeNeueDatenbank, ZeilenNachEinemLaufOhneFuellungWerdenGefuellt)
+{
+    neueDatenbank();
+    upgrade::DatenbankAktualisieren();
+    upgrade::DatenbankAktualisieren();
+    const int ohneLagerort = wert("SELECT Count(*) FROM Einzelteile").alsInt();
+
+    Verbindung zweite = Verbindung::öffnen(db().datei());
+    zweite.ausführen("INSERT INTO Einzelteile (InventarNr, ArtikelbezeichnungID, Einsetzbar, Niederlassung) "
+                     "VALUES (7, 1, True, 2)");
+    zweite.ausführen("INSERT INTO Einzelteile (InventarNr, ArtikelbezeichnungID, Zusatzcode, Lagerort, AuftragID, "
+                     "StationID, abgeschrieben, aktualisiert) VALUES (8, 1, '0', '   ', 5, 6, 12.5, 45000)");
+    zweite.ausführen("INSERT INTO Kommissionen (AuftragID, geladen) VALUES (1, 45424.6)");
+    zweite.ausführen("INSERT INTO Kommissionen (AuftragID, geladen) VALUES (2, -3.5)");
+    zweite.ausführen("UPDATE Adressen SET Kundenrabatt = -5, Backcolor = Null WHERE AdressenID = 2");
+    zweite.ausführen("INSERT INTO Auftragsdetaills (AuftragID, Steuer) VALUES (1, Null)");
+    zweite.ausführen("INSERT INTO Verleihaufträge (Datum, bisDatum) VALUES (45000, 45001)");
+    zweite.schließen();
+
+    upgrade::DatenbankAktualisieren();
+
+    auto zeile = [](const char* sql) {
+        auto rs = db().öffneRecordset(QString::fromUtf8(sql));
+        QStringList s;
+        for (int i = 0; i < rs.feldAnzahl(); ++i) s << (rs.feld(i).istNull() ? QStringLiteral("Null") : rs.feld(i).alsText());
+        return s.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(zeile("SELECT Zusatzcode, Lagerort, AuftragID, StationID, abgeschrieben FROM Einzelteile WHERE InventarNr = 7"),
+              " 7|-1|0|0|0");
+    EXPECT_FALSE(wert("SELECT aktualisiert FROM Einzelteile WHERE InventarNr = 7").istNull());
+    EXPECT_EQ(zeile("SELECT Zusatzcode, Lagerort, AuftragID, StationID, abgeschrieben, aktualisiert FROM Einzelteile "
+                    "WHERE InventarNr = 8"),
+              " 8|-1|5|6|12.5|45000");
+    EXPECT_EQ(wert("SELECT Count(*) FROM Einzelteile").alsInt(), ohneLagerort + 2);
+    EXPECT_EQ(zeile("SELECT geladen FROM Kommissionen WHERE AuftragID = 1"), "45424");
+    EXPECT_EQ(zeile("SELECT geladen FROM Kommissionen WHERE AuftragID = 2"), "-3");
+    EXPECT_EQ(zeile("SELECT Kundenrabatt, Backcolor FROM Adressen WHERE AdressenID = 2"), "0|0");
+    EXPECT_EQ(zeile("SELECT Steuer, zuID, BereichID FROM Auftragsdetaills WHERE AuftragID = 1"), "2|0|1");
+    EXPECT_EQ(zeile("SELECT Ansprech, SprachID, Gesamtauftrag FROM Verleihaufträge WHERE Datum = 45000"), "0|0|0");
+}
+
 TEST_F(UpgradeNeueDatenbank, AndereVersionUeberspringtDenErstenBlock)
 {
     core::zustand().Datenbankversion = 2;

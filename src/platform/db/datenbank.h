@@ -230,6 +230,11 @@ public:
     QList<FeldDef> felder(const QString& tabelle) const;            // in column order
     // Skips an existing one; "A, B" makes one index over both fields.
     void indexAnlegen(const QString& tabelle, const QString& feld);
+    // An index over the field of only the rows that meet the condition (a
+    // WHERE condition in the program's dialect): a statement that asks for
+    // rows with exactly this condition finds them there at once, however large
+    // the table. Skips an existing one.
+    void indexAnlegen(const QString& tabelle, const QString& feld, const QString& bedingung);
     // A temporary table of this connection, with the indexes of the
     // definition; it goes when the connection closes, and other connections
     // never see it. One that this connection has already stays as it is.

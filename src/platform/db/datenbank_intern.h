@@ -62,6 +62,19 @@ FeldDef feldAusDeklaration(const QString& name, const QString& typ, bool primär
 struct Spalten {
     std::vector<QString> namen;
     std::vector<QString> tabellen;  // table a column comes from; empty for expressions
+
+    // The field names that readers of the statement asked for, as they wrote
+    // them, each with the column it names (-1: none), so that a name is
+    // resolved once per statement and not once per row. A name is found again
+    // by its characters' address (the program's names are literals, and the
+    // text kept here holds its buffer, which cannot change while it is
+    // shared), then by its characters.
+    struct Gefragt {
+        QString name;
+        int spalte;
+    };
+    static constexpr std::size_t gefragtHöchstens = 64;
+    mutable std::vector<Gefragt> gefragt;
 };
 
 // A prepared statement, kept in the connection's cache.
@@ -290,7 +303,7 @@ struct Recordset::Impl {
     std::vector<std::pair<int, Wert>> änderungen;  // index in tabFelder, value
     std::int64_t letzteId = 0;
     bool keineÜbereinstimmung = false;
-    mutable int tipp = 0;           // where the next field name is looked for first
+    mutable int tipp = 0;           // where in spalten->gefragt the next field name is looked for first
 
     std::optional<DbFehler> abbruch;  // reading the rows failed after these
 
@@ -310,11 +323,28 @@ struct Recordset::Impl {
     void zeileAblegen(sqlite3_stmt* st);  // a new row from the statement's current row
     [[gnu::always_inline]] inline Wert wert(const Zelle& z) const;
     Wert feldWert(int index);  // of the current row (or of the row being written)
+    // The current row is the one read last and nothing is being written: its
+    // cells are the values (feldWert without its checks).
+    bool lesbar() const { return pos == aktuellPos && pos >= 0 && modus == Modus::Keiner && !aufGelöschtem; }
     const Zelle* zellenVon(int zeile) const
     {
         return zellen.zeile(umleitung.empty() ? zeile : umleitung[zeile]);
     }
-    int index(const QString& name) const;  // -1 when missing
+    // -1 when missing. Readers mostly ask for the fields in the same order row
+    // after row: the name after the one found last is tried first.
+    int index(const QString& name) const
+    {
+        if (n > 0 && static_cast<std::size_t>(tipp) < spalten->gefragt.size()) {
+            const Spalten::Gefragt& g = spalten->gefragt[static_cast<std::size_t>(tipp)];
+            if (g.name.constData() == name.constData() && g.name.size() == name.size()) {
+                tipp = static_cast<std::size_t>(tipp) + 1 < spalten->gefragt.size() ? tipp + 1 : 0;
+                return g.spalte < 0 ? -1 : g.spalte - erste;
+            }
+        }
+        return indexSuchen(name);
+    }
+    int indexSuchen(const QString& name) const;  // index() among all names asked for, or resolved anew
+    int auflösen(const QString& name) const;     // index() without the names asked for before
     void prüfeSchreibbar();
     void felderLesen();
     int tabFeld(const QString& name) const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include "platform/db/dialekt.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace platform::db {
@@ -330,6 +331,34 @@ void Verbindung::indexAnlegen(const QString& tabelle, const QString& feld)
     }
     d->leseAlleAus();
     d->roh(indexSql(t, teile.join(QLatin1Char(','))));
+}
+
+void Verbindung::indexAnlegen(const QString& tabelle, const QString& feld, const QString& bedingung)
+{
+    if (!d) throw meldung::objektUngültig();
+    d->prüfeOffen();
+    const QString t = d->tabellenName(tabelle);
+    if (t.isEmpty()) throw meldung::elementFehlt(tabelle);
+    const QList<FeldDef> felder = d->felderVon(t);
+    auto it = std::find_if(felder.begin(), felder.end(),
+                           [&](const FeldDef& f) { return f.name.compare(feld, Qt::CaseInsensitive) == 0; });
+    if (it == felder.end()) throw meldung::elementFehlt(feld);
+    // The condition as the translator writes it into a statement that reads
+    // the table with it: the statements that ask for these rows read the same.
+    const QString lesen =
+        QStringLiteral("SELECT %1 FROM %2").arg(dialekt::bezeichner(it->name), dialekt::bezeichner(t));
+    const QString kopf = dialekt::übersetze(lesen).sql + QStringLiteral(" WHERE ");
+    const QString ganz = dialekt::übersetze(lesen + QStringLiteral(" WHERE ") + bedingung).sql;
+    if (!ganz.startsWith(kopf)) throw meldung::unbekannt(bedingung);
+    const QString wo = ganz.mid(kopf.size());
+    // The name holds a digest of the condition, so that one field can have
+    // several of them.
+    const QString kennung = QString::fromLatin1(
+        QCryptographicHash::hash(wo.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
+    d->leseAlleAus();
+    d->roh(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3) WHERE %4")
+               .arg(bezeichner(QStringLiteral("ix_") + t + QLatin1Char('_') + it->name + QLatin1Char('_') + kennung),
+                    bezeichner(t), bezeichner(it->name), wo));
 }
 
 // ---------------------------------------------------------------- saved queries

@@ -340,25 +340,35 @@ inline Wert Recordset::Impl::wert(const Zelle& z) const
     }
 }
 
-int Recordset::Impl::index(const QString& name) const
+int Recordset::Impl::indexSuchen(const QString& name) const
 {
     if (n == 0) return -1;
-    const std::vector<QString>& namen = spalten->namen;
-    // Readers mostly ask for the fields in the same order row after row.
-    const int t = tipp < n ? tipp : 0;
-    const QString& vermutet = namen[t + erste];
-    const bool gleichGeschrieben =
-        vermutet.size() == name.size()
-        && std::memcmp(vermutet.constData(), name.constData(), static_cast<std::size_t>(name.size()) * sizeof(QChar)) == 0;
-    if (gleichGeschrieben || vermutet.compare(name, Qt::CaseInsensitive) == 0) {
-        tipp = t + 1;
-        return t;
-    }
-    for (int i = 0; i < n; ++i)
-        if (namen[i + erste].compare(name, Qt::CaseInsensitive) == 0) {
-            tipp = i + 1;
-            return i;
+    std::vector<Spalten::Gefragt>& gefragt = spalten->gefragt;
+    const int k = static_cast<int>(gefragt.size());
+    const QChar* zeichen = name.constData();
+    const qsizetype länge = name.size();
+    for (int e = 0; e < k; ++e) {
+        const Spalten::Gefragt& g = gefragt[e];
+        if (g.name.constData() == zeichen && g.name.size() == länge) {
+            tipp = e + 1 < k ? e + 1 : 0;
+            return g.spalte < 0 ? -1 : g.spalte - erste;
         }
+    }
+    for (int e = 0; e < k; ++e)
+        if (gefragt[e].name == name) return gefragt[e].spalte < 0 ? -1 : gefragt[e].spalte - erste;
+    const int i = auflösen(name);
+    if (gefragt.size() < Spalten::gefragtHöchstens) {
+        gefragt.push_back({name, i < 0 ? -1 : i + erste});
+        tipp = 0;  // the next name is asked for the first time, or it is the first again
+    }
+    return i;
+}
+
+int Recordset::Impl::auflösen(const QString& name) const
+{
+    const std::vector<QString>& namen = spalten->namen;
+    for (int i = 0; i < n; ++i)
+        if (namen[i + erste].compare(name, Qt::CaseInsensitive) == 0) return i;
     // "Tabelle.Feld" names the field of that table among equal names of a join.
     const auto punkt = name.lastIndexOf(QLatin1Char('.'));
     if (punkt <= 0) return -1;
@@ -597,6 +607,7 @@ Wert Recordset::feld(const QString& name) const
     PRÜFE_OFFEN();
     const int i = d->index(name);
     if (i < 0) throw meldung::elementFehlt(name);
+    if (d->lesbar()) return d->wert(d->aktuell[i]);
     return d->feldWert(i);
 }
 
@@ -604,6 +615,7 @@ Wert Recordset::feld(int index) const
 {
     PRÜFE_OFFEN();
     if (index < 0 || index >= d->n) throw meldung::elementFehlt(QString::number(index));
+    if (d->lesbar()) return d->wert(d->aktuell[index]);
     return d->feldWert(index);
 }
 

@@ -40,7 +40,7 @@ double Wert::alsDouble() const
     return 0.0;
 }
 
-QString Wert::alsText() const
+QString Wert::alsText() const&
 {
     if (auto p = std::get_if<QString>(&v_)) return *p;
     if (auto p = std::get_if<std::int64_t>(&v_)) return QString::number(*p);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <variant>
 
 namespace platform::db {
@@ -52,7 +53,14 @@ public:
     bool alsBool() const { return alsDouble() != 0.0; }
     // Text form: whole numbers as digits, other numbers with a point and at most
     // 15 significant digits, Null as empty text.
-    QString alsText() const;
+    QString alsText() const&;
+    // The same of a value that is not needed afterwards (a field just read):
+    // its text is handed over, not shared.
+    QString alsText() &&
+    {
+        if (auto p = std::get_if<QString>(&v_)) return std::move(*p);
+        return std::as_const(*this).alsText();
+    }
     // Text trimmed of surrounding blanks (stored empty texts are one blank).
     QString alsGetrimmterText() const { return alsText().trimmed(); }
     QByteArray alsBinär() const;
