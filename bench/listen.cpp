@@ -81,6 +81,6 @@ int main(int argc, char* argv[])
                                                   QFileInfo(dateien[0]).size() / 1024));
     const bool gut2 = bench::ergebnisAusgeben("Bestandsliste der Firmendatenbank als PDF", mBestand, 2000,
                                               QStringLiteral("%1 kB").arg(QFileInfo(dateien.last()).size() / 1024));
-    // A missed goal is said; the run goes on with the other benchmarks.
+    // A missed goal is said and gives a non-zero exit; make bench still runs the others.
     return platz.ende(true, gut1 && gut2);
 }

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     }
     const bool gut1 = bench::ergebnisAusgeben("Start bis zur Menüleiste, neue Datenbank", neu, 300);
     const bool gut2 = bench::ergebnisAusgeben("Start bis zur Menüleiste, Firmendatenbank", groß, 400);
-    // A missed goal is said; the run goes on with the other benchmarks.
+    // A missed goal is said and gives a non-zero exit; make bench still runs the others.
     if (!gut1 || !gut2) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
-    return 0;
+    return gut1 && gut2 ? 0 : 1;
 }
