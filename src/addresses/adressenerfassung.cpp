@@ -12,6 +12,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -78,11 +79,7 @@ namespace {
 template <class Schritt>
 void ladeschritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const DbFehler& f) {
-        if (f.nummer() != fn::KeinAktuellerDatensatz) dialogs::fehlerMelden(f);
-    }
+    dialogs::übergehenMitMeldung(s, {}, {fn::KeinAktuellerDatensatz});
 }
 
 QString zahlAlsText(double wert)

@@ -2,6 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/uebergehen.h"
 #include "core/zustand.h"
 
 namespace data {
@@ -20,12 +21,7 @@ namespace {
 template <class Schritt>
 void schritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const DbFehler& f) {
-        if (f.nummer() == fn::ElementFehlt || f.nummer() == fn::ZuWenigeParameter) return;
-        throw;
-    }
+    platform::dialogs::übergehen(s, {fn::ElementFehlt, fn::ZuWenigeParameter});
 }
 
 } // namespace

@@ -1,24 +1,12 @@
 #include "data/kandidaten.h"
 
+#include "platform/dialogs/uebergehen.h"
+
 namespace data {
 
-using platform::db::DbFehler;
 using platform::db::Verbindung;
 using platform::db::Wert;
-
-namespace {
-
-template <class Schritt>
-void schritt(Schritt&& s)
-{
-    try {
-        s();
-    } catch (const DbFehler&) {
-        // Passed over: this step's candidates are left out, the next step runs.
-    }
-}
-
-} // namespace
+using platform::dialogs::übergehen;
 
 void KandidatenlisteAnlegen(Verbindung& db)
 {
@@ -34,15 +22,17 @@ void KandidatenSchreiben(Verbindung& db, std::int32_t id, std::int16_t herkunftI
 {
     KandidatenlisteAnlegen(db);
     db.ausführen(QStringLiteral("DELETE FROM erfArtikel"));
+    // Each source of candidates on its own: one that fails is passed over, its
+    // candidates are left out and the next source runs.
     if (herkunftID == 1) {
-        schritt([&] {
+        übergehen([&] {
             db.ausführen(QStringLiteral("INSERT INTO erfArtikel (ArtikelID, HerkunftID) "
                                         "SELECT DISTINCT KombiArtikelID, 2 FROM Kombinationen WHERE KombiID IN "
                                         "(SELECT KombiID FROM Einzelteile WHERE ArtikelbezeichnungID = ?) "
                                         "ORDER BY KombiArtikelID"),
                          {Wert(id)});
         });
-        schritt([&] {
+        übergehen([&] {
             const Wert eigene = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? "
                                                              "AND (KombiID = 0 OR KombiID Is Null)"),
                                               {Wert(id)});
@@ -50,12 +40,12 @@ void KandidatenSchreiben(Verbindung& db, std::int32_t id, std::int16_t herkunftI
                 db.ausführen(QStringLiteral("INSERT INTO erfArtikel (ArtikelID, HerkunftID) VALUES (?, 1)"), {Wert(id)});
         });
     } else {
-        schritt([&] {
+        übergehen([&] {
             db.ausführen(QStringLiteral("INSERT INTO erfArtikel (ArtikelID, HerkunftID) VALUES (?, ?)"),
                          {Wert(id), Wert(int(herkunftID))});
         });
     }
-    schritt([&] {
+    übergehen([&] {
         db.ausführen(QStringLiteral("INSERT INTO erfArtikel (ArtikelID, HerkunftID) "
                                     "SELECT DISTINCT AngebotID, 7 FROM ZugAngebote WHERE ArtikelbezeichnungID = ? "
                                     "AND HerkunftID = ? AND gelöscht = False ORDER BY AngebotID"),

@@ -4,6 +4,7 @@
 #include "data/lesen.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/uebergehen.h"
 #include "core/zustand.h"
 
 #include <QApplication>
@@ -44,12 +45,12 @@ void befundSetzen(const QString& text)
 template <class Schritt>
 void schritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const DbFehler& f) {
-        if (f.nummer() == fn::TabelleNichtVorhanden) return;
-        platform::dialogs::meldung(core::zahltext(f.nummer()) + QLatin1Char('\r') + f.text());
-    }
+    platform::dialogs::übergehenMitMeldung(
+        s,
+        [](const DbFehler& f) {
+            platform::dialogs::meldung(core::zahltext(f.nummer()) + QLatin1Char('\r') + f.text());
+        },
+        {fn::TabelleNichtVorhanden});
 }
 
 // The scratch tables as temporary tables of this connection (a connection

@@ -3,6 +3,7 @@
 #include "data/lesen.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 
 #include <QDate>
 #include <QList>
@@ -32,11 +33,7 @@ struct Feldspalte {
 template <class Schritt>
 void ladeschritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const platform::db::DbFehler& f) {
-        platform::dialogs::fehlerMelden(f, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
-    }
+    platform::dialogs::übergehenMitMeldung(s, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
 }
 
 // The row of one record as the window's fields show it, read by its id:

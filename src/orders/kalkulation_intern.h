@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the calculation window share.
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/uebergehen.h"
 
 #include <QDateTime>
 #include <QList>
@@ -28,11 +29,7 @@ bool schreibrecht();
 template <class Schritt>
 void schritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const platform::db::DbFehler&) {
-        // Passed over, as the window's convention says.
-    }
+    platform::dialogs::übergehen(s);
 }
 
 // The keys of a time box: digits, Backspace and Enter pass, a comma becomes

@@ -11,6 +11,7 @@
 // procedures of their own, called as steps in their place. A failing statement
 // is skipped and the run goes on with the next one.
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/uebergehen.h"
 
 #include <QHash>
 #include <QString>
@@ -25,11 +26,7 @@ namespace upgrade {
 template <class Schritt>
 void überspringend(Schritt&& schritt)
 {
-    try {
-        schritt();
-    } catch (const platform::db::DbFehler&) {
-        // skipped: the run goes on with its next step
-    }
+    platform::dialogs::übergehen(schritt);
 }
 
 // Width of Adressen.Passwort: the salted hash of a staff password.
