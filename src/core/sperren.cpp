@@ -135,18 +135,29 @@ void AlleEigenenSperrenFreigeben()
 {
     auto& db = zustand().Datenbank;
     if (!db.istOffen()) return;
+    // Only the few held rows are looked at: an index of the rows whose lock
+    // is taken keeps this a look-up on the large tables of a long-used database.
+    static const QString gehalten = QStringLiteral("gesperrt <> '0'");
     try {
         const QStringList vorhanden = db.tabellen();
-        platform::db::Transaktion t(db);
+        QStringList mitSperrspalte;
         for (const QString& tabelle : sperrtabellen()) {
             if (gleicherName(vorhanden, tabelle).isEmpty()) continue;
-            bool mitSperrspalte = false;
             for (const auto& f : db.felder(tabelle))
-                if (f.name.compare(QStringLiteral("gesperrt"), Qt::CaseInsensitive) == 0) mitSperrspalte = true;
-            if (!mitSperrspalte) continue;  // an older database without the column
-            db.ausführen(QStringLiteral("UPDATE %1 SET gesperrt = '0' WHERE gesperrt = ?").arg(tabellenname(tabelle)),
-                         {zustand().Arbeitsplatzname});
+                if (f.name.compare(QStringLiteral("gesperrt"), Qt::CaseInsensitive) == 0) mitSperrspalte << tabelle;
         }
+        for (const QString& tabelle : mitSperrspalte) {
+            try {
+                db.indexAnlegen(tabelle, QStringLiteral("gesperrt"), gehalten);
+            } catch (const DbFehler&) {
+                // passed over: without the index the rows are found by reading the table
+            }
+        }
+        platform::db::Transaktion t(db);
+        for (const QString& tabelle : mitSperrspalte)
+            db.ausführen(QStringLiteral("UPDATE %1 SET gesperrt = '0' WHERE gesperrt = ? AND %2")
+                             .arg(tabellenname(tabelle), gehalten),
+                         {zustand().Arbeitsplatzname});
         t.bestätigen();
     } catch (const DbFehler&) {
         // passed over: nothing is freed, the locks stay until the next start
