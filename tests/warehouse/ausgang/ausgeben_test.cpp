@@ -70,6 +70,53 @@ TEST_F(Ausgeben, ZugemieteteMengeTeiltDenFreienBestand)
                                    QStringLiteral(" 3|Scheinwerfer (zugemietet)|%1| 1| %2").arg(id).arg(lieferant)}));
 }
 
+TEST_F(Ausgeben, ZugemieteterRestOhneFreieZeileWirdAbgelehnt)
+{
+    const long lieferant = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Süd")},
+                                                                                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikel)},
+                                                                                  {QStringLiteral("HerkunftID"), 1},
+                                                                                  {QStringLiteral("AdressenID"), Wert(lieferant)}}));
+    bedarf(angebot, 7, 3);
+    // 2 free, 2 still assigned to an order whose material came back: the
+    // stock counts 4, but only 2 can go to this order.
+    for (int auftragNr : {0, 99})
+        einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), auftragNr},
+                                                 {QStringLiteral("LieferantID"), Wert(lieferant)},
+                                                 {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                 {QStringLiteral("HerkunftID"), 1},
+                                                 {QStringLiteral("Anzahl"), 2},
+                                                 {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Vom Lieferanten Verleih Süd sind nicht genügend freie Artikel dieser Art zugemietet!"));
+    std::int16_t drei = 3;
+    EXPECT_EQ(w->WarenAusgangBuchen(0, artikel, 1, drei, n, 0, lieferant), warehouse::Buchungsergebnis::abgelehnt);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE AuftragID = ?"), {Wert(n)}), 0);
+}
+
+TEST_F(Ausgeben, EinNeuerWaechterAusDemOkBleibtStehen)
+{
+    const long nebel = mietartikel(QStringLiteral("Nebelmaschine"), 1);
+    bedarf(nebel, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    std::int16_t drei = 3;
+    w->WarenAusgangBuchen(0, nebel, 1, drei, n, 0, 0);
+    ASSERT_EQ(w->FehlNr->text(), QStringLiteral("3"));
+    // Only the demand of 2: one is in stock.
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    EXPECT_TRUE(w->Frame9->isVisible());
+    EXPECT_EQ(w->FehlNr->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Option1[5]->text(), QStringLiteral("Nur den verfügbaren Bestand von 1 Stück ausgeben"));
+    EXPECT_TRUE(w->Option1[3]->isChecked());
+    w->Option1[5]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    EXPECT_FALSE(w->Frame9->isVisible());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Kommissionen WHERE ArtikelID = ?"), {Wert(nebel)}), 1);
+}
+
 TEST_F(Ausgeben, NurMitBarcodeWirdUebergangenUndDerErsteWaechterHaeltAn)
 {
     const long pult = mietartikel(QStringLiteral("Mischpult"), 1, {{QStringLiteral("Barcodeerf"), true}});
