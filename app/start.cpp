@@ -7,6 +7,7 @@
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
 #include "orders/auftragserfassung.h"
+#include "warehouse/warenausgang.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
@@ -239,6 +240,7 @@ void fensterRegistrieren()
     print::entwurfsfensterRegistrieren();
     shell::registrieren();
     orders::registrieren();
+    warehouse::registrieren();
     shell::einstellungenRegistrieren();
     shell::anmeldefensterRegistrieren();
     calendar::registrieren();

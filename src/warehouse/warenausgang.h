@@ -1,0 +1,187 @@
+#pragma once
+// The goods-out window: the current order's material leaves the warehouse.
+// It shows what the order still needs (Grid1), what has been issued (Grid3)
+// and each vehicle's load (Grid5), books every issue through one procedure
+// (WarenAusgangBuchen) that checks it first and then writes it in one
+// transaction, takes scanned barcodes in Text1, raises the input guard
+// (Frame9) when a check fails, and keeps the order's vehicles and receivers.
+// The window reads the order through core::aktuellerAuftrag() at the moment
+// it needs it; it holds no record locks.
+#include "platform/controls/fenster.h"
+
+#include <cstdint>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace platform::controls {
+class Gitter;
+class Statusleiste;
+}
+
+namespace warehouse {
+
+// What became of an issue.
+enum class Buchungsergebnis {
+    nichts,     // quantity 0: nothing checked, nothing shown
+    gebucht,    // every write committed
+    abgelehnt,  // refused with a message box, or the user said No, or a write failed (shown)
+    wächter,    // refused with the guard panel
+};
+
+class Warenausgang : public platform::controls::Fenster {
+public:
+    Warenausgang();
+
+    // Form variables.
+    std::int32_t BuchenderMitarbeiter = 0;
+    bool Korrekturmodus = false;
+    std::int16_t BestandInsgesamt = 0;
+    std::int16_t MengeVerfügbar = 0;
+    std::int16_t MengeInContainern = 0;
+    std::int16_t MengeUnterwegs = 0;
+    std::int16_t GebuchterBedarf = 0;
+    std::int16_t EingegebeneAnzahl = 0;
+    std::int16_t Wartungsprüfung = 0;
+    std::int32_t ZielContainerID = 0;
+    std::int32_t AktuellerContainerID = 0;
+    std::int32_t ErsteSichtbareZeile = 0;
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;
+    QAction* DateiSchließen = nullptr;        // "&Schließen" F4
+    QAction* DateiAuftragserfassung = nullptr;// "&Auftragserfassung" F3
+    QAction* DateiKalkulation = nullptr;      // "&Kalkulation" F9
+    QAction* DateiContainer = nullptr;        // "&Container bearbeiten"
+    QMenu* Drucke = nullptr;                  // "D&rucken"
+
+    QGroupBox* Frame13 = nullptr;  // "erforderliches Material"
+    platform::controls::Gitter* Grid1 = nullptr;
+    QGroupBox* Frame14 = nullptr;  // "bereits fertig"
+    platform::controls::Gitter* Grid3 = nullptr;
+    QLabel* Label59 = nullptr;     // "Ladungen"
+    platform::controls::Gitter* Grid5 = nullptr;
+
+    QGroupBox* Frame15 = nullptr;
+    QLabel* Label2 = nullptr;      // "Eingabe Barcode"
+    QLineEdit* Text1 = nullptr;    // scan box
+    QPushButton* Command27 = nullptr; // "Alles ausgeben"
+
+    QGroupBox* Frame4 = nullptr;   // "Container ausgeben"
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QPushButton* Command13 = nullptr; // "&Container ausgeben"
+    QGroupBox* Frame6 = nullptr;   // "Ausgeben in Container"
+    QListWidget* List4 = nullptr;
+    QListWidget* List5 = nullptr;
+    QLineEdit* Text7 = nullptr;
+
+    QGroupBox* Frame7 = nullptr;   // "Verladen in Fahrzeug"
+    QListWidget* List7 = nullptr;
+    QPushButton* Command14 = nullptr; // "&Fahrzeug hinzufügen"
+    QGroupBox* Frame12 = nullptr;  // "Angenommen von:"
+    QListWidget* List8 = nullptr;
+    QPushButton* Command24 = nullptr; // "&Mitarbeiter hinzufügen"
+    QGroupBox* Frame18 = nullptr;  // "System ausgeben"
+    QListWidget* List9 = nullptr;
+
+    // The current article of the last scan: article, kind, supplier.
+    QGroupBox* Frame1 = nullptr;   // quantity panel (its labels only)
+    QLabel* Label7 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label43 = nullptr;
+
+    // Guard panel.
+    QGroupBox* Frame9 = nullptr;   // "Der Eingabewächter hat einen Fehler entdeckt!"
+    QLabel* FehlNr = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label23 = nullptr;
+    QRadioButton* Option1[8] = {};  // 3 to 7
+    QPushButton* Command18 = nullptr; // "OK"
+    QPushButton* Command17 = nullptr; // "Abbrechen"
+
+    // Vehicle panel.
+    QGroupBox* Frame8 = nullptr;
+    QLabel* Label52 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* Command19 = nullptr; // "OK"
+    QPushButton* Command20 = nullptr; // "Abbrechen"
+    QPushButton* Command21 = nullptr; // "&Löschen"
+
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Procedures shared by the window's parts.
+    void Grid1Aktuell();
+    Buchungsergebnis WarenAusgangBuchen(std::int32_t InventarNr, std::int32_t ArtikelID, std::int16_t HerkunftID,
+                                        std::int16_t& Anzahl, std::int32_t AuftragID, std::int32_t ContainerID,
+                                        std::int32_t LieferantID);
+    void Fehler(std::int16_t nummer);
+    void menutod();
+    void menuwach();
+    void AchtungSound();
+    void List7Aktuell();
+    QString Fahrzeugname(std::int32_t fahrzeugID);
+    void hinzubuchen(std::int16_t anzahl);
+
+    // Event handlers.
+    void Text1_KeyPress(int& taste);
+    void Command17_Click();
+    void Command18_Click();
+    void Command27_Click();
+    void Command14_Click();
+    void List7_Click();
+    void List7_DblClick();
+    void List8_Click();
+    void Command19_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command24_Click();
+    void DateiSchließen_Click();
+    void DateiAuftragserfassung_Click();
+    void DateiKalkulation_Click();
+    void DateiContainer_Click();
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void rasterEinrichten();
+    // The figures and the article of the check that raised the shown guard:
+    // its options act on these, whatever was booked since.
+    struct Wächterfall {
+        std::int32_t artikel = 0;
+        std::int16_t herkunft = 0;
+        std::int32_t lieferant = 0;
+        std::int16_t verfügbar = 0;
+        std::int16_t bedarf = 0;
+        std::int16_t eingegeben = 0;
+        QString scan;
+    } wächterfall_;
+    // The vehicle panel's own mode: the vehicle being renamed, 0 for a new one.
+    std::int32_t bearbeitetesFahrzeug_ = 0;
+    bool fahrzeugBearbeiten_ = false;
+    // The guard's option takes the item out of its container: the booking
+    // deletes the item's container rows with its other writes.
+    bool ausContainerNehmen_ = false;
+};
+
+// Registers the windows of the warehouse area.
+void registrieren();
+
+} // namespace warehouse
