@@ -471,6 +471,7 @@ void Bestandserfassung::kombiLinksÖffnen(bool erstellen, std::int16_t art, long
         if (!schreibrecht()) return;
         core::zustand().Änderungsmodus = false;
     } else if (art == kLinksKombiartikel) {
+        // A kit article's links may still stand under the items' older kind.
         try {
             art = linkartDesKombiartikels(id);
         } catch (const DbFehler& f) {
