@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -399,6 +400,21 @@ private:
     bool suchnameUndKundennummerPrüfen();
     bool kundennummerPrüfen();
     void keinSuchname();
+
+    // The save of Speichern_Click in its steps: the checks before it (nothing
+    // when the save goes on, else the result it returns), the values of the
+    // address's columns, and the one transaction that writes them and the
+    // staff data (their values read there, once the address row was hit).
+    // The write returns false when the row is gone, and adds the staff
+    // fields left out to the address's.
+    struct Speicherwerte;
+    struct Personalwerte;
+    std::optional<bool> speichernPrüfen(long a);
+    Speicherwerte speicherwerte(long a) const;
+    Personalwerte personalwerte() const;
+    bool speicherwerteSchreiben(long a, Speicherwerte& w);
+    // Leaves the changes of the record shown: its lock goes, it counts as unchanged.
+    void änderungAblegen();
 
     void ansprechpartnerOK();
     void ansprechpartnerLöschen();

@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 namespace addresses {
 
@@ -318,25 +319,95 @@ QString feldnameVon(const Adressenerfassung& f, const QLineEdit* feld)
 
 } // namespace
 
+// What the save writes. A value its column cannot take is not written: the
+// column keeps what it held, the rest is stored, and the user is told which
+// fields those are.
+struct Adressenerfassung::Speicherwerte {
+    QString tabelle;              // Adressen, or Abteilungen for a department
+    QString schlüssel;            // its key column
+    QStringList zuweisungen;      // "[column] = ?" of every column written
+    QList<Wert> werte;            // their values, then the key
+    QStringList nichtGespeichert; // the captions of the fields left out
+};
+
+struct Adressenerfassung::Personalwerte {
+    QStringList spalten;
+    QList<Wert> werte;
+    QStringList nichtGespeichert;
+};
+
+namespace {
+
+// The columns a table has, with their text width (0: no text).
+QHash<QString, int> spaltenbreiten(const QString& tabelle)
+{
+    QHash<QString, int> größe;
+    for (const auto& f : db().felder(tabelle))
+        größe.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
+    return größe;
+}
+
+bool passt(const QString& text, int breite) { return breite <= 0 || text.size() <= breite; }
+
+} // namespace
+
 bool Adressenerfassung::Speichern_Click()
 {
     const long a = adrNr();
-    if (a == 1 || !DatenGeändert) return true;
+    if (const std::optional<bool> ergebnis = speichernPrüfen(a)) return *ergebnis;
 
-    auto ablegen = [this] {
-        frei();
-        DatenGeändert = false;
-        AdresseGesperrt = false;
-    };
+    Speicherwerte w;
+    bool zeileFehlt = false;
+    try {
+        w = speicherwerte(a);
+        zeileFehlt = !speicherwerteSchreiben(a, w);
+    } catch (const DbFehler& fehler) {
+        // Nothing is stored; the changes stay on screen under the lock.
+        dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
+                                       .symbol = Symbol::kritisch,
+                                       .titel = kWächter});
+        return false;
+    }
+
+    ListeAktuell();
+    if (zeileFehlt) {
+        // Deleted at another workstation meanwhile: there is nothing to store into.
+        änderungAblegen();
+        dialogs::meldung(QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        return true;
+    }
+    if (!w.nichtGespeichert.isEmpty()) {
+        // Stored except these fields: the record stays changed and locked so
+        // that the user can correct them and save again.
+        dialogs::meldung(QStringLiteral("Nicht gespeichert: ") + w.nichtGespeichert.join(QStringLiteral(", ")) +
+                             QStringLiteral("\nDiese Felder behalten ihren bisherigen Inhalt."),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        return false;
+    }
+    änderungAblegen();
+    return true;
+}
+
+void Adressenerfassung::änderungAblegen()
+{
+    frei();
+    DatenGeändert = false;
+    AdresseGesperrt = false;
+}
+
+std::optional<bool> Adressenerfassung::speichernPrüfen(long a)
+{
+    if (a == 1 || !DatenGeändert) return true;
     if (dialogs::meldung(QStringLiteral("Daten geändert!\nÄnderungen speichern?"), Knöpfe::jaNein, Symbol::frage,
                          kWächter)
         != Knopf::ja) {
-        ablegen();
+        änderungAblegen();
         return true;
     }
     // Changes are stored only with the write right (the message says why not).
     if (!schreibrecht()) {
-        ablegen();
+        änderungAblegen();
         return true;
     }
     if (Suchname->text().trimmed().isEmpty()) {
@@ -360,142 +431,120 @@ bool Adressenerfassung::Speichern_Click()
         if (!genommen) {
             // The row is gone: nothing to store.
             ListeAktuell();
-            ablegen();
+            änderungAblegen();
             return true;
         }
     }
+    return std::nullopt;
+}
 
+Adressenerfassung::Speicherwerte Adressenerfassung::speicherwerte(long a) const
+{
     const long abteilung = abteilungNr();
-    const QString tabelle = abteilung > 0 ? QStringLiteral("Abteilungen") : QStringLiteral("Adressen");
-    // A value its column cannot take is not written: the column keeps what it
-    // held, the rest is stored, and the user is told which fields those are.
-    QStringList nichtGespeichert;
-    bool zeileFehlt = false;
-    try {
-        QHash<QString, int> größe;  // the columns the table has, with their text width
-        for (const auto& f : db().felder(tabelle))
-            größe.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
-        QStringList zuweisungen;
-        QList<Wert> werte;
-        auto passt = [](const QString& text, int breite) { return breite <= 0 || text.size() <= breite; };
-        auto setze = [&](const QString& spalte, const Wert& wert) {
-            zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
-            werte << wert;
-        };
-        for (const Feldspalte& f : adressfelder()) {
-            const QString spalte = QString::fromUtf8(f.spalte);
-            if (!größe.contains(spalte.toLower())) continue;  // a column the table lacks
-            const int breite = größe.value(spalte.toLower());
-            QString text = f.feld == Suchname ? Suchname->text() : f.feld->text().trimmed();
-            if (f.feld == Kundenrabatt || f.feld == Lieferantenrabatt) {
-                if (text.isEmpty()) {
-                    setze(spalte, 0.0);
-                    continue;
-                }
-                bool zahl = false;
-                const double rabatt = text.count(QLatin1Char(',')) <= 1
-                                          ? QLocale::c().toDouble(text.replace(QLatin1Char(','), QLatin1Char('.')), &zahl)
-                                          : 0.0;
-                if (zahl)
-                    setze(spalte, rabatt);
-                else
-                    nichtGespeichert << feldnameVon(*this, f.feld);
+    Speicherwerte w;
+    w.tabelle = abteilung > 0 ? QStringLiteral("Abteilungen") : QStringLiteral("Adressen");
+    w.schlüssel = abteilung > 0 ? QStringLiteral("AbteilungID") : QStringLiteral("AdressenID");
+    const QHash<QString, int> größe = spaltenbreiten(w.tabelle);
+    auto setze = [&w](const QString& spalte, const Wert& wert) {
+        w.zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
+        w.werte << wert;
+    };
+    for (const Feldspalte& f : adressfelder()) {
+        const QString spalte = QString::fromUtf8(f.spalte);
+        if (!größe.contains(spalte.toLower())) continue;  // a column the table lacks
+        const int breite = größe.value(spalte.toLower());
+        QString text = f.feld == Suchname ? Suchname->text() : f.feld->text().trimmed();
+        if (f.feld == Kundenrabatt || f.feld == Lieferantenrabatt) {
+            if (text.isEmpty()) {
+                setze(spalte, 0.0);
                 continue;
             }
-            if (f.feld != Suchname && f.feld != KundenNr) text = leerAlsBlank(text);
-            if (passt(text, breite))
-                setze(spalte, text);
+            bool zahl = false;
+            const double rabatt = text.count(QLatin1Char(',')) <= 1
+                                      ? QLocale::c().toDouble(text.replace(QLatin1Char(','), QLatin1Char('.')), &zahl)
+                                      : 0.0;
+            if (zahl)
+                setze(spalte, rabatt);
             else
-                nichtGespeichert << feldnameVon(*this, f.feld);
+                w.nichtGespeichert << feldnameVon(*this, f.feld);
+            continue;
         }
-        for (const Rollenspalte& r : rollenfelder())
-            if (größe.contains(QString::fromUtf8(r.spalte).toLower())) setze(QString::fromUtf8(r.spalte), r.feld->isChecked());
+        if (f.feld != Suchname && f.feld != KundenNr) text = leerAlsBlank(text);
+        if (passt(text, breite))
+            setze(spalte, text);
+        else
+            w.nichtGespeichert << feldnameVon(*this, f.feld);
+    }
+    for (const Rollenspalte& r : rollenfelder())
+        if (größe.contains(QString::fromUtf8(r.spalte).toLower())) setze(QString::fromUtf8(r.spalte), r.feld->isChecked());
+    w.werte << Wert(abteilung > 0 ? abteilung : a);
+    return w;
+}
 
-        platform::db::Transaktion t(db());
-        werte << Wert(abteilung > 0 ? abteilung : a);
-        const int geschrieben =
-            db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
-                               .arg(tabelle, zuweisungen.join(QStringLiteral(", ")),
-                                    abteilung > 0 ? QStringLiteral("AbteilungID") : QStringLiteral("AdressenID")),
-                           werte);
-        zeileFehlt = geschrieben == 0;
+Adressenerfassung::Personalwerte Adressenerfassung::personalwerte() const
+{
+    static const char* const kPersonalspalten[11] = {
+        "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
+        "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
+    const QHash<QString, int> größe = spaltenbreiten(QStringLiteral("Personaldaten"));
+    Personalwerte p;
+    QString datum = Personaldaten[0]->text().trimmed();
+    datum.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (const auto geburt = data::lesen::datumAusText(datum)) {
+        p.spalten << QStringLiteral("Geburtsdatum");
+        p.werte << Wert(*geburt);
+    } else if (!datum.isEmpty()) {
+        p.nichtGespeichert << Personallabel[0]->text();
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+        // The social insurance number as typed; the others an empty text as a blank.
+        const QString text = i == 10 ? Personaldaten[i]->text() : leerAlsBlank(Personaldaten[i]->text());
+        if (!passt(text, größe.value(spalte.toLower()))) {
+            p.nichtGespeichert << Personallabel[i]->text();
+            continue;
+        }
+        p.spalten << spalte;
+        p.werte << Wert(text);
+    }
+    return p;
+}
 
-        if (!zeileFehlt && Personal->isChecked()) {
-            QHash<QString, int> pgröße;
-            for (const auto& f : db().felder(QStringLiteral("Personaldaten")))
-                pgröße.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
-            static const char* const kPersonalspalten[11] = {
-                "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
-                "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
-            QStringList spalten;
-            QList<Wert> personal;
-            QString datum = Personaldaten[0]->text().trimmed();
-            datum.replace(QLatin1Char(','), QLatin1Char('.'));
-            if (const auto geburt = data::lesen::datumAusText(datum)) {
-                spalten << QStringLiteral("Geburtsdatum");
-                personal << Wert(*geburt);
-            } else if (!datum.isEmpty()) {
-                nichtGespeichert << Personallabel[0]->text();
-            }
-            for (int i = 1; i <= 10; ++i) {
-                const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
-                // The social insurance number as typed; the others an empty text as a blank.
-                const QString text = i == 10 ? Personaldaten[i]->text() : leerAlsBlank(Personaldaten[i]->text());
-                if (!passt(text, pgröße.value(spalte.toLower()))) {
-                    nichtGespeichert << Personallabel[i]->text();
-                    continue;
-                }
-                spalten << spalte;
-                personal << Wert(text);
-            }
-            QStringList sätze;
-            for (const QString& s : spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
-            QList<Wert> mitAdresse = personal;
-            mitAdresse << Wert(a);
-            const int geändert = db().ausführen(
-                QStringLiteral("UPDATE Personaldaten SET %1 WHERE AdrNr = ?").arg(sätze.join(QStringLiteral(", "))),
-                mitAdresse);
-            if (geändert == 0) {
-                QStringList namen, stellen;
-                for (const QString& s : spalten) {
-                    namen << QStringLiteral("[%1]").arg(s);
-                    stellen << QStringLiteral("?");
-                }
-                namen << QStringLiteral("AdrNr");
+bool Adressenerfassung::speicherwerteSchreiben(long a, Speicherwerte& w)
+{
+    platform::db::Transaktion t(db());
+    const int geschrieben = db().ausführen(
+        QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?").arg(w.tabelle, w.zuweisungen.join(QStringLiteral(", ")), w.schlüssel),
+        w.werte);
+    if (geschrieben == 0) return false;
+
+    if (Personal->isChecked()) {
+        // The staff data are read with the address row in hand.
+        const Personalwerte p = personalwerte();
+        w.nichtGespeichert << p.nichtGespeichert;
+        QStringList sätze;
+        for (const QString& s : p.spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
+        QList<Wert> mitAdresse = p.werte;
+        mitAdresse << Wert(a);
+        const int geändert = db().ausführen(
+            QStringLiteral("UPDATE Personaldaten SET %1 WHERE AdrNr = ?").arg(sätze.join(QStringLiteral(", "))),
+            mitAdresse);
+        if (geändert == 0) {
+            QStringList namen, stellen;
+            for (const QString& s : p.spalten) {
+                namen << QStringLiteral("[%1]").arg(s);
                 stellen << QStringLiteral("?");
-                db().ausführen(QStringLiteral("INSERT INTO Personaldaten (%1) VALUES (%2)")
-                                   .arg(namen.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
-                               mitAdresse);
             }
-            for (int i = 1; i <= 9; ++i)
-                if (Personaldaten[i]->text().isEmpty()) Personaldaten[i]->setText(QStringLiteral(" "));
+            namen << QStringLiteral("AdrNr");
+            stellen << QStringLiteral("?");
+            db().ausführen(QStringLiteral("INSERT INTO Personaldaten (%1) VALUES (%2)")
+                               .arg(namen.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
+                           mitAdresse);
         }
-        if (!zeileFehlt) t.bestätigen();
-    } catch (const DbFehler& fehler) {
-        // Nothing is stored; the changes stay on screen under the lock.
-        dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
-                                       .symbol = Symbol::kritisch,
-                                       .titel = kWächter});
-        return false;
+        for (int i = 1; i <= 9; ++i)
+            if (Personaldaten[i]->text().isEmpty()) Personaldaten[i]->setText(QStringLiteral(" "));
     }
-
-    ListeAktuell();
-    if (zeileFehlt) {
-        // Deleted at another workstation meanwhile: there is nothing to store into.
-        ablegen();
-        dialogs::meldung(QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
-                         Knöpfe::ok, Symbol::ausruf, kWächter);
-        return true;
-    }
-    if (!nichtGespeichert.isEmpty()) {
-        // Stored except these fields: the record stays changed and locked so
-        // that the user can correct them and save again.
-        dialogs::meldung(QStringLiteral("Nicht gespeichert: ") + nichtGespeichert.join(QStringLiteral(", ")) +
-                             QStringLiteral("\nDiese Felder behalten ihren bisherigen Inhalt."),
-                         Knöpfe::ok, Symbol::ausruf, kWächter);
-        return false;
-    }
-    ablegen();
+    t.bestätigen();
     return true;
 }
 

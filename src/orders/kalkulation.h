@@ -345,6 +345,25 @@ public:
     void Command25_Click();
 
 private:
+    // The booking of Command1_Click in its three steps: the checks of the
+    // entry in their order, the values of the position row, and the one
+    // transaction that writes it. A step that refuses has shown why and set
+    // FehlerLabel to "1"; the booking stops there.
+    struct Buchungseingabe;
+    struct Buchungszeitraum;
+    struct Positionsartikel;
+    struct Positionszeile;
+    std::optional<Buchungseingabe> buchungPrüfen();
+    std::optional<Buchungszeitraum> zeitraumPrüfen();
+    std::optional<std::int16_t> anzahlPrüfen(const Buchungseingabe& e);
+    std::optional<Positionsartikel> positionsartikel(const Buchungseingabe& e);
+    std::optional<Positionszeile> positionszeile(const Buchungseingabe& e);
+    // The position row (the one opened for change, else a deleted row taken
+    // over, else a new one) with its dispatch rows; true when committed.
+    bool positionSchreiben(const Buchungseingabe& e, const Positionszeile& zeile);
+    // A refused entry: the message, the focus to the box at fault, FehlerLabel "1".
+    std::nullopt_t eingabeAblehnen(const QString& text, QWidget* fokus);
+
     void buchungshälfteEinrichten();
     void globalAufbauen();
     // Frees the row lock of the position opened for change (every way out of the frame).

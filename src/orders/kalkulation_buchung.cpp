@@ -83,6 +83,21 @@ struct Systemzeile {
     double anzahl;
 };
 
+// The lines of system `system` booked `anzahl` times, each line's count
+// multiplied, in their state at this moment (inside the booking's transaction).
+std::vector<Systemzeile> systemzeilen(std::int32_t system, std::int16_t anzahl)
+{
+    std::vector<Systemzeile> zeilen;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT HerkunftID, ArtikelID, Anzahl FROM SystemZusammenstellung "
+                                                 "WHERE SystemID = ? AND gelöscht = False"),
+                                  {system});
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        zeilen.push_back({rs.feld(0).istNull() ? 0 : rs.feld(0).alsInt(),
+                          rs.feld(1).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()),
+                          (rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()) * anzahl});
+    return zeilen;
+}
+
 // A refusal found while the rows are written: shown after the transaction
 // has been taken back.
 struct Ablehnung {
@@ -105,186 +120,274 @@ std::optional<double> kalkulation::zahlAusText(const QString& text)
     return z;
 }
 
+// What the booking works with: the entry as its checks passed it, and the
+// position row it stores.
+struct Kalkulation::Buchungseingabe {
+    int herkunft = 0;
+    bool ändern = false;            // the position opened for change is written over
+    std::int32_t bearbeitet = 0;    // that position's DetaillID
+    std::int32_t auftragNr = 0;
+    QDateTime beginn, ende;         // the billing period
+    QDateTime dispVon, dispBis;     // the dispatch period
+    std::int16_t anzahl = 0;
+    std::int32_t angebot = 0;       // the offer a sub-hire position stores
+    QString angebotText;
+};
+
+struct Kalkulation::Buchungszeitraum {
+    QDateTime beginn, ende, dispVon, dispBis;
+};
+
+struct Kalkulation::Positionsartikel {
+    std::int32_t artikelID = 0;
+    QString artikel;
+    double tage = 0;
+};
+
+struct Kalkulation::Positionszeile {
+    std::int32_t artikelID = 0;
+    QStringList spalten;
+    QList<Wert> werte;
+};
+
 void Kalkulation::Command1_Click()
 {
-    const auto ablehnen = [this](const QString& text, QWidget* fokus) {
-        dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        if (fokus) fokus->setFocus();
-        FehlerLabel->setText(QStringLiteral("1"));
-    };
+    const std::optional<Buchungseingabe> eingabe = buchungPrüfen();
+    if (!eingabe) return;
+    const std::optional<Positionszeile> zeile = positionszeile(*eingabe);
+    if (!zeile) return;
+    if (!positionSchreiben(*eingabe, *zeile)) return;
 
+    ZubehörAnbieten(GespeicherteDetaillID);
+
+    if (eingabe->ändern) Command3_Click();
+    Tabelle();
+    Fehl();
+    Command1->setEnabled(false);
+    Command7->setEnabled(false);
+    if (eingabe->herkunft == 7) {
+        const long gruppe = ctl::idAus(Combo1->currentText());
+        HinzufügenBestandArtikel_Click();
+        kalkulation::eintragWählen(Combo1, gruppe);
+    }
+    istPauschalPreiszulässig(eingabe->auftragNr);
+}
+
+std::nullopt_t Kalkulation::eingabeAblehnen(const QString& text, QWidget* fokus)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (fokus) fokus->setFocus();
+    FehlerLabel->setText(QStringLiteral("1"));
+    return std::nullopt;
+}
+
+std::optional<Kalkulation::Buchungseingabe> Kalkulation::buchungPrüfen()
+{
     if (!kalkulation::schreibrecht()) {
         FehlerLabel->setText(QStringLiteral("1"));
-        return;
+        return std::nullopt;
     }
     FehlerLabel->setText(QStringLiteral("0"));
-    const int herkunft = Herkunft->text().toInt();
-    const bool ändern = core::zustand().Änderungsmodus;
-    const std::int32_t bearbeitet = static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID));
+    Buchungseingabe e;
+    e.herkunft = Herkunft->text().toInt();
+    e.ändern = core::zustand().Änderungsmodus;
+    e.bearbeitet = static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID));
 
+    const std::optional<Buchungszeitraum> zeitraum = zeitraumPrüfen();
+    if (!zeitraum) return std::nullopt;
+    e.beginn = zeitraum->beginn;
+    e.ende = zeitraum->ende;
+    e.dispVon = zeitraum->dispVon;
+    e.dispBis = zeitraum->dispBis;
+
+    // The offer a sub-hire position stores: a changed one keeps its own unless
+    // the user took another; a new one takes the offer row chosen.
+    if (e.herkunft == 7) {
+        const int z = Grid2->zeile();
+        if (e.ändern) {
+            e.angebot = angebotID_;
+            e.angebotText = angebotText_;
+        } else if (z >= 2 && Grid2->text(z, 3).trimmed() == QStringLiteral("7")) {
+            e.angebot = static_cast<std::int32_t>(data::GetZahlwert(Grid2->text(z, 4)));
+            e.angebotText = Grid2->text(z, 0).left(30);
+        }
+    }
+    const std::optional<std::int16_t> anzahl = anzahlPrüfen(e);
+    if (!anzahl) return std::nullopt;
+    e.anzahl = *anzahl;
+
+    for (Eingabefeld* f : {Text6, Text7, Text9, Text13})
+        if (f->text().isEmpty()) f->setText(QStringLiteral("0"));
+    if (Text8->toPlainText().isEmpty()) return eingabeAblehnen(QStringLiteral("Kein Rechnungstext"), Text8);
+    if (e.herkunft == 6 && Text27->text().isEmpty())
+        return eingabeAblehnen(QStringLiteral("Kein Artikel eingegeben"), Text27);
+    if (Text34->text().isEmpty()) Text34->setText(QStringLiteral(" "));
+    if (e.herkunft == 5 && !PersonalVerfügbarkeitPrüfen()) return std::nullopt;
+    if (Combo8->currentIndex() > 2) return eingabeAblehnen(QStringLiteral("Steuersatz unplausibel"), Combo8);
+    e.auftragNr = auftragNr();
+    return e;
+}
+
+std::optional<Kalkulation::Buchungszeitraum> Kalkulation::zeitraumPrüfen()
+{
     for (Eingabefeld* f : {Text1, Text2})
-        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist kein Datum !"), f);
+        if (!istZeitpunkt(f->text())) return eingabeAblehnen(QStringLiteral("Das ist kein Datum !"), f);
     for (Eingabefeld* f : {Text3, Text4})
-        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
+        if (!istZeitpunkt(f->text())) return eingabeAblehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
     for (Eingabefeld* f : {Text41, Text40})
-        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist kein Datum!"), f);
+        if (!istZeitpunkt(f->text())) return eingabeAblehnen(QStringLiteral("Das ist kein Datum!"), f);
     for (Eingabefeld* f : {Text39, Text38})
-        if (!istZeitpunkt(f->text())) return ablehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
+        if (!istZeitpunkt(f->text())) return eingabeAblehnen(QStringLiteral("Das ist keine Uhrzeit !"), f);
 
-    const QDateTime beginn = zeitpunkt(Text1->text(), Text3->text());
-    const QDateTime ende = zeitpunkt(Text2->text(), Text4->text());
-    const QDateTime dispVon = zeitpunkt(Text41->text(), Text39->text());
-    const QDateTime dispBis = zeitpunkt(Text40->text(), Text38->text());
+    const Buchungszeitraum z{zeitpunkt(Text1->text(), Text3->text()), zeitpunkt(Text2->text(), Text4->text()),
+                             zeitpunkt(Text41->text(), Text39->text()), zeitpunkt(Text40->text(), Text38->text())};
     const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
     const QDateTime auftragVon = auftragszeit(auftrag.von, auftrag.vonUhrzeit);
     const QDateTime auftragBis = auftragszeit(auftrag.bis, auftrag.bisUhrzeit);
     const QString außerhalb = QStringLiteral("Das eingegebene Datum befindet sich ausserhalb des Auftragszeitraumes");
-    if (auftragVon.isValid() && beginn < auftragVon) return ablehnen(außerhalb, Text1);
-    if (auftragBis.isValid() && ende > auftragBis) return ablehnen(außerhalb, Text2);
-    if (ende < beginn) return ablehnen(QStringLiteral("Startdatum nach Enddatum!"), Text1);
-    if (dispVon > dispBis) return ablehnen(QStringLiteral("Startdatum nach Enddatum!"), Text41);
+    if (auftragVon.isValid() && z.beginn < auftragVon) return eingabeAblehnen(außerhalb, Text1);
+    if (auftragBis.isValid() && z.ende > auftragBis) return eingabeAblehnen(außerhalb, Text2);
+    if (z.ende < z.beginn) return eingabeAblehnen(QStringLiteral("Startdatum nach Enddatum!"), Text1);
+    if (z.dispVon > z.dispBis) return eingabeAblehnen(QStringLiteral("Startdatum nach Enddatum!"), Text41);
+    return z;
+}
 
-    // The count: a whole number within the column's 16 bits; negative only
-    // for kinds that take nothing out of the warehouse.
+std::optional<std::int16_t> Kalkulation::anzahlPrüfen(const Buchungseingabe& e)
+{
+    // A whole number within the column's 16 bits; negative only for kinds
+    // that take nothing out of the warehouse.
     const QString anzahlText = Text5->text();
-    if (anzahlText.isEmpty() || data::GetZahlwert(anzahlText) == 0) return ablehnen(QStringLiteral("Anzahl = 0 "), Text5);
+    if (anzahlText.isEmpty() || data::GetZahlwert(anzahlText) == 0)
+        return eingabeAblehnen(QStringLiteral("Anzahl = 0 "), Text5);
     const std::optional<double> anzahlGenau = kalkulation::zahlAusText(anzahlText);
     const bool ganz = anzahlGenau && *anzahlGenau == std::floor(*anzahlGenau);
     const bool imBereich = ganz && *anzahlGenau >= kKleinste && *anzahlGenau <= kGrößte;
     const auto anzahl = static_cast<std::int16_t>(imBereich ? *anzahlGenau : 0);
 
-    // The offer a sub-hire position stores: a changed one keeps its own unless
-    // the user took another; a new one takes the offer row chosen.
-    std::int32_t angebot = 0;
-    QString angebotText;
-    if (herkunft == 7) {
-        const int z = Grid2->zeile();
-        if (ändern) {
-            angebot = angebotID_;
-            angebotText = angebotText_;
-        } else if (z >= 2 && Grid2->text(z, 3).trimmed() == QStringLiteral("7")) {
-            angebot = static_cast<std::int32_t>(data::GetZahlwert(Grid2->text(z, 4)));
-            angebotText = Grid2->text(z, 0).left(30);
-        }
-    }
-
-    if (ändern && imBereich && (herkunft == 1 || herkunft == 2 || herkunft == 7)) {
-        std::int32_t id = herkunft == 7 ? angebot : static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
-        auto art = static_cast<std::int16_t>(herkunft);
+    if (e.ändern && imBereich && (e.herkunft == 1 || e.herkunft == 2 || e.herkunft == 7)) {
+        std::int32_t id = e.herkunft == 7 ? e.angebot : static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+        auto art = static_cast<std::int16_t>(e.herkunft);
         try {
             if (data::istReduzierungUnzulässig(id, art, anzahl)) {
                 FehlerLabel->setText(QStringLiteral("1"));
-                return;
+                return std::nullopt;
             }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             FehlerLabel->setText(QStringLiteral("1"));
-            return;
+            return std::nullopt;
         }
     }
-    if (!ganz) return ablehnen(QStringLiteral("Nur ganze Zahlen erlaubt!"), Text5);
-    if (!imBereich) return ablehnen(kZuGroß, Text5);
-    if (anzahl < 0 && hatLadeliste(herkunft)) return ablehnen(QStringLiteral("Eine negative Anzahl ist nicht zulässig!"), Text5);
+    if (!ganz) return eingabeAblehnen(QStringLiteral("Nur ganze Zahlen erlaubt!"), Text5);
+    if (!imBereich) return eingabeAblehnen(kZuGroß, Text5);
+    if (anzahl < 0 && hatLadeliste(e.herkunft))
+        return eingabeAblehnen(QStringLiteral("Eine negative Anzahl ist nicht zulässig!"), Text5);
+    return anzahl;
+}
 
-    for (Eingabefeld* f : {Text6, Text7, Text9, Text13})
-        if (f->text().isEmpty()) f->setText(QStringLiteral("0"));
-    if (Text8->toPlainText().isEmpty()) return ablehnen(QStringLiteral("Kein Rechnungstext"), Text8);
-    if (herkunft == 6 && Text27->text().isEmpty()) return ablehnen(QStringLiteral("Kein Artikel eingegeben"), Text27);
-    if (Text34->text().isEmpty()) Text34->setText(QStringLiteral(" "));
-    if (herkunft == 5 && !PersonalVerfügbarkeitPrüfen()) return;
-    if (Combo8->currentIndex() > 2) return ablehnen(QStringLiteral("Steuersatz unplausibel"), Combo8);
-
-    // What the position stores as its article, by kind.
-    std::int32_t artikelID = 0;
-    QString artikel;
+std::optional<Kalkulation::Positionsartikel> Kalkulation::positionsartikel(const Buchungseingabe& e)
+{
+    Positionsartikel a;
     std::optional<Ablehnung> fehlt;
     const auto ausListe = [&](QComboBox* liste, const QString& meldung) {
         if (liste->currentIndex() < 0) {
             if (!meldung.isEmpty()) fehlt = Ablehnung{meldung, liste};
             return;
         }
-        artikelID = static_cast<std::int32_t>(ctl::idAus(liste->currentText()));
-        artikel = ctl::kurztextAus(liste->currentText());
+        a.artikelID = static_cast<std::int32_t>(ctl::idAus(liste->currentText()));
+        a.artikel = ctl::kurztextAus(liste->currentText());
     };
-    double tage = tagAus(Text1->text()).daysTo(tagAus(Text2->text())) + 1;
+    a.tage = tagAus(Text1->text()).daysTo(tagAus(Text2->text())) + 1;
     bool tageAusFeld = true;
-    switch (herkunft) {
+    switch (e.herkunft) {
     case 0: ausListe(Combo1, QStringLiteral("Kein Artikel !")); break;
     case 1:
     case 2:
     case 3: ausListe(Combo2, QStringLiteral("Kein Artikel !")); break;
     case 5: ausListe(Combo2, QStringLiteral("Kein Mitarbeiter gewählt")); break;
-    case 6: artikel = Text27->text().left(30); break;
+    case 6: a.artikel = Text27->text().left(30); break;
     case 7:
         // An options row that is no offer (the grid was not rebuilt) is never stored.
-        if (angebot <= 0) fehlt = Ablehnung{QStringLiteral("Kein Artikel !"), Grid2};
-        artikelID = angebot;
-        artikel = angebotText;
+        if (e.angebot <= 0) fehlt = Ablehnung{QStringLiteral("Kein Artikel !"), Grid2};
+        a.artikelID = e.angebot;
+        a.artikel = e.angebotText;
         break;
     case 22:
     case 24:
         ausListe(Combo3, QString());
-        tage = 1;
+        a.tage = 1;
         tageAusFeld = false;
         break;
     case 29:
     case 30:
-        artikelID = projektID_;
-        artikel = Text27->text();
+        a.artikelID = projektID_;
+        a.artikel = Text27->text();
         break;
     default: break;
     }
-    if (fehlt) return ablehnen(fehlt->text, fehlt->fokus);
+    if (fehlt) return eingabeAblehnen(fehlt->text, fehlt->fokus);
     if (tageAusFeld)
-        if (const auto t = kalkulation::zahlAusText(Text28->text())) tage = *t;
+        if (const auto t = kalkulation::zahlAusText(Text28->text())) a.tage = *t;
+    return a;
+}
 
-    const std::int32_t auftragNr = this->auftragNr();
+std::optional<Kalkulation::Positionszeile> Kalkulation::positionszeile(const Buchungseingabe& e)
+{
+    // What the position stores as its article, by kind.
+    const std::optional<Positionsartikel> a = positionsartikel(e);
+    if (!a) return std::nullopt;
     long bereich = 1;
     if (Combo4->currentIndex() >= 0) bereich = ctl::idAus(Combo4->currentText());
-    const QStringList spalten{
+    Positionszeile p;
+    p.artikelID = a->artikelID;
+    p.spalten = QStringList{
         QStringLiteral("AuftragID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),  QStringLiteral("Datum"),
         QStringLiteral("bisDatum"),  QStringLiteral("Preis"),      QStringLiteral("Kosten"),  QStringLiteral("Rabatt%"),
         QStringLiteral("Rabatt"),    QStringLiteral("Rechnungstext"), QStringLiteral("gelöscht"), QStringLiteral("Tage"),
         QStringLiteral("Pos"),       QStringLiteral("BereichID"),  QStringLiteral("ArtikelID"), QStringLiteral("Artikel"),
         QStringLiteral("zuID"),      QStringLiteral("Steuer")};
-    const QList<Wert> werte{Wert(auftragNr),
-                            Wert(herkunft),
-                            Wert(int(anzahl)),
-                            Wert(beginn),
-                            Wert(ende),
-                            Wert(core::währung(data::GetZahlwert(Text6->text()))),
-                            Wert(core::währung(data::GetZahlwert(Text7->text()))),
-                            Wert(data::GetZahlwert(Text9->text())),
-                            Wert(core::währung(data::GetZahlwert(Text13->text()))),
-                            Wert(Text8->toPlainText()),
-                            Wert(false),
-                            Wert(tage),
-                            Wert(Text34->text()),
-                            Wert(static_cast<std::int32_t>(bereich)),
-                            Wert(artikelID),
-                            Wert(artikel),
-                            Wert(0),
-                            Wert(Combo8->currentIndex())};
+    p.werte = QList<Wert>{Wert(e.auftragNr),
+                          Wert(e.herkunft),
+                          Wert(int(e.anzahl)),
+                          Wert(e.beginn),
+                          Wert(e.ende),
+                          Wert(core::währung(data::GetZahlwert(Text6->text()))),
+                          Wert(core::währung(data::GetZahlwert(Text7->text()))),
+                          Wert(data::GetZahlwert(Text9->text())),
+                          Wert(core::währung(data::GetZahlwert(Text13->text()))),
+                          Wert(Text8->toPlainText()),
+                          Wert(false),
+                          Wert(a->tage),
+                          Wert(Text34->text()),
+                          Wert(static_cast<std::int32_t>(bereich)),
+                          Wert(a->artikelID),
+                          Wert(a->artikel),
+                          Wert(0),
+                          Wert(Combo8->currentIndex())};
+    return p;
+}
 
+bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszeile& zeile)
+{
+    const int herkunft = e.herkunft;
+    const std::int32_t bearbeitet = e.bearbeitet;
+    const std::int32_t auftragNr = e.auftragNr;
+    const std::int32_t artikelID = zeile.artikelID;
+    const QStringList& spalten = zeile.spalten;
+    const QList<Wert>& werte = zeile.werte;
     std::optional<Ablehnung> abgelehnt;
     try {
         platform::db::Transaktion t(db());
         // A system's lines, in their state at this moment.
         std::vector<Systemzeile> zeilen;
         if (herkunft == 3) {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT HerkunftID, ArtikelID, Anzahl FROM SystemZusammenstellung "
-                                                         "WHERE SystemID = ? AND gelöscht = False"),
-                                          {artikelID});
-            for (; !rs.eof(); rs.nächsterDatensatz())
-                zeilen.push_back({rs.feld(0).istNull() ? 0 : rs.feld(0).alsInt(),
-                                  rs.feld(1).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()),
-                                  (rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()) * anzahl});
+            zeilen = systemzeilen(artikelID, e.anzahl);
             for (const Systemzeile& z : zeilen)
                 if (z.anzahl < kKleinste || z.anzahl > kGrößte) throw Ablehnung{kZuGroß, Text5};
         }
 
         std::int32_t gespeichert = 0;
-        if (ändern) {
+        if (e.ändern) {
             // The row opened for change, as long as it is still this order's
             // undeleted position and no other workstation holds it.
             QStringList zuweisungen;
@@ -314,11 +417,11 @@ void Kalkulation::Command1_Click()
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, ArtikelID, Anzahl, "
                                           "vonDatum, bisDatum, zuID, abgesagt, Ausgegeben) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, 0, False, False)"),
-                           {Wert(gespeichert), Wert(auftragNr), Wert(art), Wert(id), Wert(int(menge)), Wert(dispVon),
-                            Wert(dispBis)});
+                           {Wert(gespeichert), Wert(auftragNr), Wert(art), Wert(id), Wert(int(menge)), Wert(e.dispVon),
+                            Wert(e.dispBis)});
         };
-        if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, anzahl);
-        if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, anzahl);
+        if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, e.anzahl);
+        if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, e.anzahl);
         for (const Systemzeile& z : zeilen) ladezeile(z.herkunft, z.artikel, z.anzahl);
         // A sale's shortage figure is stored with the booking, so that a
         // workstation that ends in between never leaves it stale.
@@ -330,23 +433,13 @@ void Kalkulation::Command1_Click()
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         FehlerLabel->setText(QStringLiteral("1"));
-        return;
+        return false;
     }
-    if (abgelehnt) return ablehnen(abgelehnt->text, abgelehnt->fokus);
-
-    ZubehörAnbieten(GespeicherteDetaillID);
-
-    if (ändern) Command3_Click();
-    Tabelle();
-    Fehl();
-    Command1->setEnabled(false);
-    Command7->setEnabled(false);
-    if (herkunft == 7) {
-        const long gruppe = ctl::idAus(Combo1->currentText());
-        HinzufügenBestandArtikel_Click();
-        kalkulation::eintragWählen(Combo1, gruppe);
+    if (abgelehnt) {
+        eingabeAblehnen(abgelehnt->text, abgelehnt->fokus);
+        return false;
     }
-    istPauschalPreiszulässig(auftragNr);
+    return true;
 }
 
 // --- staff ------------------------------------------------------------------------

@@ -326,9 +326,7 @@ void Bestandserfassung::Command3_Click()
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE ArtikelBezeichnungen SET %1 WHERE ArtikelbezeichnungID = ?").arg(sätze.join(QStringLiteral(", "))),
             mitId);
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry stays open with what was typed.

@@ -437,6 +437,10 @@ public:
     // The kit article chosen in comb, the kit chosen in List1; 0 for none.
     long kombiartikelID() const;
     long kombiID() const;
+    // The link window of the kit article or kit `id` under link kind `art`:
+    // creating a link (write right needed) or listing them; nothing without
+    // a chosen record.
+    void kombiLinksÖffnen(bool erstellen, std::int16_t art, long id);
 
     // --- systems and their contents (systeme.cpp) ----------------------------------
     void SystemeAktuell();

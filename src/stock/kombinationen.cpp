@@ -391,9 +391,7 @@ void Bestandserfassung::Command17_Click()
                            "KombiRechnungstext = ?, gelöscht = ?, gesperrt = ?, KombinationsPreis = ?, Kosten = ?, "
                            "Barcodeerf = ?, aktualisiert = ?, [letzteÄnderungPerson] = ? WHERE KombiArtikelID = ?"),
             mitId);
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry stays open with what was typed.
@@ -466,27 +464,30 @@ void Bestandserfassung::KombiartikelLöschen_Click()
 
 // --- links and search -----------------------------------------------------------
 
-void Bestandserfassung::KombiartikelLinksNeu_Click()
+void Bestandserfassung::kombiLinksÖffnen(bool erstellen, std::int16_t art, long id)
 {
-    const long id = kombiartikelID();
     if (id <= 0) return;
-    if (!schreibrecht()) return;
-    core::zustand().Änderungsmodus = false;
-    linkfensterZeigen(QStringLiteral("LinksErstellen"), QString::number(kLinksKombiartikel), id);
+    if (erstellen) {
+        if (!schreibrecht()) return;
+        core::zustand().Änderungsmodus = false;
+    } else if (art == kLinksKombiartikel) {
+        // A kit article's links may still stand under the items' older kind.
+        try {
+            art = linkartDesKombiartikels(id);
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+            return;
+        }
+    }
+    linkfensterZeigen(erstellen ? QStringLiteral("LinksErstellen") : QStringLiteral("LinksAnzeigen"),
+                      QString::number(art), id);
 }
+
+void Bestandserfassung::KombiartikelLinksNeu_Click() { kombiLinksÖffnen(true, kLinksKombiartikel, kombiartikelID()); }
 
 void Bestandserfassung::KombiartikelLinksAnzeigen_Click()
 {
-    const long id = kombiartikelID();
-    if (id <= 0) return;
-    std::int16_t art = kLinksKombiartikel;
-    try {
-        art = linkartDesKombiartikels(id);
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
-    linkfensterZeigen(QStringLiteral("LinksAnzeigen"), QString::number(art), id);
+    kombiLinksÖffnen(false, kLinksKombiartikel, kombiartikelID());
 }
 
 void Bestandserfassung::Kombiartikelsuchen_Click()
@@ -719,21 +720,9 @@ void Bestandserfassung::Command23_Click(int index)
     }
 }
 
-void Bestandserfassung::KombiLinksNeu_Click()
-{
-    const long id = kombiID();
-    if (id <= 0) return;
-    if (!schreibrecht()) return;
-    core::zustand().Änderungsmodus = false;
-    linkfensterZeigen(QStringLiteral("LinksErstellen"), QString::number(kLinksKombi), id);
-}
+void Bestandserfassung::KombiLinksNeu_Click() { kombiLinksÖffnen(true, kLinksKombi, kombiID()); }
 
-void Bestandserfassung::KombiLinksAnzeigen_Click()
-{
-    const long id = kombiID();
-    if (id <= 0) return;
-    linkfensterZeigen(QStringLiteral("LinksAnzeigen"), QString::number(kLinksKombi), id);
-}
+void Bestandserfassung::KombiLinksAnzeigen_Click() { kombiLinksÖffnen(false, kLinksKombi, kombiID()); }
 
 void Bestandserfassung::Command30_Click() { AnsichtLagerverwaltung_Click(); }
 
