@@ -1,5 +1,6 @@
 #include "platform/print/schrift.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -149,6 +150,12 @@ bool Schriftmaß::Daten::jedesWort(const QString& zeile, Tun&& tun)
 std::shared_ptr<Schriftmaß::Daten> Schriftmaß::datenVon(const Schrift& s)
 {
     static QHash<QString, std::shared_ptr<Schriftmaß::Daten>> bekannt;
+    // The faces are let go with the application, not after it.
+    static const bool aufräumen = [] {
+        qAddPostRoutine([] { bekannt.clear(); });
+        return true;
+    }();
+    Q_UNUSED(aufräumen);
     const QString schlüssel = s.name + QChar(0x1F) + QString::number(s.größe, 'g', 17) + QChar(0x1F)
         + QLatin1Char(s.fett ? 'f' : '-') + QLatin1Char(s.kursiv ? 'k' : '-')
         + QLatin1Char(s.unterstrichen ? 'u' : '-') + QLatin1Char(s.durchgestrichen ? 'd' : '-');
