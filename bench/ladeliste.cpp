@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
         std::vector<double> ms;
         for (int i = 0; i < 11; ++i) {
             platz.dialoge.druckerBeantworten(wahl);
+            // From the second run on the file is there and the dialog asks first.
+            if (QFileInfo(datei).isFile()) platz.dialoge.ersetzenBeantworten(platform::dialogs::Knopf::ja, datei);
             QElapsedTimer uhr;
             uhr.start();
             print::LadelisteDrucken(auftrag);

@@ -54,14 +54,20 @@ int main(int argc, char* argv[])
     platform::print::DruckerErsatz ersatz(pdf);
     const platform::dialogs::Druckerwahl wahl{QString(), 1, datei, QStringLiteral("A4"), false};
 
+    // From the second run on the file is there, and the printer dialog asks
+    // before it is replaced.
+    auto druckerwahl = [&] {
+        skript.druckerBeantworten(wahl);
+        if (QFileInfo(datei).isFile()) skript.ersetzenBeantworten(platform::dialogs::Knopf::ja, datei);
+    };
     const double mPreis = bench::messen(5, [&](int) {
         f->PreislisteDrucken_Click();
-        skript.druckerBeantworten(wahl);
+        druckerwahl();
         f->Command15_Click();
     });
     const qsizetype preisDateien = pdf.pdfDateien().size();
     const double mBestand = bench::messen(5, [&](int) {
-        skript.druckerBeantworten(wahl);
+        druckerwahl();
         f->DateiDruckeBestandsliste_Click();
     });
     const QStringList dateien = pdf.pdfDateien();

@@ -91,6 +91,8 @@ int main(int argc, char* argv[])
         std::vector<double> ms;
         for (int i = 0; i < 5; ++i) {
             dialoge.druckerBeantworten(wahl);
+            // From the second run on the file is there and the dialog asks first.
+            if (QFileInfo(datei).isFile()) dialoge.ersetzenBeantworten(platform::dialogs::Knopf::ja, datei);
             QElapsedTimer uhr;
             uhr.start();
             print::StandarddokumentDrucken(print::kStandardRechnung, QStringLiteral("Vielen Dank für Ihren Auftrag."),

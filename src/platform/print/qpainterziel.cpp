@@ -2,6 +2,8 @@
 
 #include <QSvgRenderer>
 
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -42,7 +44,21 @@ void QPainterZiel::textZeichnen(QPointF obenLinks, const QString& zeile, bool)
     m->scale(f, f);
     m->setFont(s.messschrift());
     m->setPen(farbe(vordergrundfarbe()));
-    m->drawText(QPointF(0.0, s.oberlänge() / s.mmJePixel()), zeile);
+    const QPointF grundlinie(0.0, s.oberlänge() / s.mmJePixel());
+    // The PDF engine draws a text from its glyphs and their positions alone:
+    // a plain line goes to it as the glyphs laid out from the words kept, the
+    // same glyphs at the same places as drawText would shape them anew each
+    // time. Lines with underline or strike-out keep drawText, which draws the
+    // lines over the text's advance.
+    const Schrift& schrift = s.schrift();
+    std::optional<QGlyphRun> glyphen;
+    if (!schrift.unterstrichen && !schrift.durchgestrichen && m->paintEngine()
+        && m->paintEngine()->type() == QPaintEngine::Pdf)
+        glyphen = s.glyphen(zeile);
+    if (glyphen)
+        m->drawGlyphRun(grundlinie, *glyphen);
+    else
+        m->drawText(grundlinie, zeile);
     m->restore();
 }
 

@@ -10,9 +10,13 @@
 // "Courier New" resolve through fontconfig to the metric-compatible Liberation
 // faces.
 #include <QFont>
+#include <QGlyphRun>
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace platform::print {
 
@@ -27,12 +31,14 @@ struct Schrift {
     bool operator==(const Schrift&) const = default;
 };
 
-// Measures and lays out text of one font.
+// Measures and lays out text of one font. The measures of a font are shared
+// by every Schriftmaß of it and keep the words measured so far: a printout
+// changes its font often and measures the same words again and again.
 class Schriftmaß {
 public:
     explicit Schriftmaß(const Schrift& schrift);
 
-    const Schrift& schrift() const { return schrift_; }
+    const Schrift& schrift() const;
     // Width of one line of text (no line breaks) in millimetres.
     double breite(const QString& zeile) const;
     // Height of one line including the leading: the line advance of Print.
@@ -42,16 +48,22 @@ public:
 
     // The font at the measuring size (em of Schriftmaß::em pixels), and the
     // millimetres of one of its pixels: drawing code scales it to the page.
-    const QFont& messschrift() const { return font_; }
-    double mmJePixel() const { return mmJePixel_; }
+    const QFont& messschrift() const;
+    double mmJePixel() const;
+
+    // The glyphs of one line in the measuring font, positioned from its left
+    // end on the baseline (y = 0) exactly as QPainter::drawText lays them
+    // out. Only for a plain line (Latin letters, digits, punctuation and
+    // blanks in the font's own face), which is laid out word by word from the
+    // words kept; nothing for any other line.
+    std::optional<QGlyphRun> glyphen(const QString& zeile) const;
 
     static constexpr int em = 2048;
 
 private:
-    Schrift schrift_;
-    QFont font_;
-    QFontMetricsF maß_;
-    double mmJePixel_;
+    struct Daten;
+    static std::shared_ptr<Daten> datenVon(const Schrift& schrift);
+    std::shared_ptr<Daten> d_;
 };
 
 // The font names a user can choose for printing: the installed families and

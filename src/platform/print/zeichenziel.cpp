@@ -23,6 +23,8 @@ namespace {
 
 QStringList zeilen(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return QStringList{text};
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
     return text.split(umbruch);
 }

@@ -4,7 +4,10 @@
 #include "platform/print/druckerziel.h"
 #include "platform/print/schrift.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 using namespace platform::print;
 using drucktest::mm;
@@ -74,4 +77,50 @@ TEST(Schrift, DruckerUndAufzeichnungMessenGleich)
     // measured again, the same value
     EXPECT_EQ(aufzeichnung.textbreite(text), Schriftmaß({"Arial", 10}).breite(text));
     EXPECT_NEAR(aufzeichnung.textbreite(QStringLiteral("Hallo Welt")), mm(9332, 10), 1e-6);
+}
+
+// A plain line is measured and laid out from its words: the same width, the
+// same glyphs at the same places as the whole line shaped at once (which is
+// what drawText puts into the PDF). Other lines are left to the shaping.
+TEST(Schrift, ZeileAusIhrenWörternGleichtDerGanzGesetztenZeile)
+{
+    LIBERATION_NÖTIG();
+    const Schrift schriften[] = {{"Arial", 8}, {"Arial", 11, true}, {"Arial", 10, false, true},
+                                 {"Times New Roman", 12}, {"Courier New", 9}, {"Comic Sans MS", 10}};
+    const char* texte[] = {
+        "Hallo Welt", "AV Wa To", "fi fl ffi ffl office Schiff Auflage", "Größe Übermaß Ærø Łódź œuvre",
+        "  zwei  Blanks vorn und hinten  ", "1.234,56 (netto) 19% [Art.-Nr. 4711/b]", "\"Zitat\" 'x' @ & * + = ~ |",
+    };
+    const QImage gerät(1, 1, QImage::Format_ARGB32);
+    for (const Schrift& schrift : schriften) {
+        const Schriftmaß maß(schrift);
+        for (int runde = 0; runde < 2; ++runde) {  // measured afresh, then from the words kept
+            for (const char* t : texte) {
+                const QString text = QString::fromUtf8(t);
+                const QString fall = schrift.name + QStringLiteral(": ") + text;
+                EXPECT_EQ(maß.breite(text),
+                          QFontMetricsF(maß.messschrift(), &gerät).horizontalAdvance(text) * maß.mmJePixel())
+                    << qPrintable(fall);
+                QTextLayout satz(text, maß.messschrift(), &gerät);
+                satz.beginLayout();
+                const QTextLine zeile = satz.createLine();
+                satz.endLayout();
+                const QList<QGlyphRun> ganz = zeile.glyphRuns();
+                const std::optional<QGlyphRun> wörter = maß.glyphen(text);
+                ASSERT_TRUE(wörter.has_value()) << qPrintable(fall);
+                ASSERT_EQ(ganz.size(), 1) << qPrintable(fall);
+                EXPECT_EQ(wörter->rawFont(), ganz[0].rawFont()) << qPrintable(fall);
+                EXPECT_EQ(wörter->glyphIndexes(), ganz[0].glyphIndexes()) << qPrintable(fall);
+                QList<QPointF> erwartet = ganz[0].positions();
+                for (QPointF& p : erwartet)
+                    p.ry() -= zeile.ascent();
+                EXPECT_EQ(wörter->positions(), erwartet) << qPrintable(fall);
+            }
+        }
+    }
+    const Schriftmaß arial({"Arial", 10});
+    for (const char* t : {"Preis 12 €", "Spalte\tSpalte", "Trenn\u00ADstrich", "Ελληνικά", ""})
+        EXPECT_FALSE(arial.glyphen(QString::fromUtf8(t)).has_value()) << t;
+    EXPECT_EQ(arial.breite(QStringLiteral("Preis 12 €")),
+              QFontMetricsF(arial.messschrift(), &gerät).horizontalAdvance(QStringLiteral("Preis 12 €")) * arial.mmJePixel());
 }
