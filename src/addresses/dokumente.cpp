@@ -1,5 +1,6 @@
 #include "addresses/dokumente.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/lesen.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
@@ -23,7 +24,7 @@ namespace dlg = platform::dialogs;
 using platform::db::DbFehler;
 using platform::db::FeldDef;
 using platform::db::Feldtyp;
-using platform::db::RecordsetArt;
+using platform::db::Recordset;
 using platform::db::Wert;
 
 namespace {
@@ -169,18 +170,7 @@ bool Dokumentenerfassung::speichern()
         try {
             // One transaction: two workstations never take the same deleted row.
             platform::db::Transaktion t(db());
-            auto rs = ändern ? db().öffneRecordset(QStringLiteral("SELECT * FROM Dokumente WHERE ID = ?"),
-                                                   {Wert(zahlAus(ID))}, RecordsetArt::Dynaset)
-                             : db().öffneRecordset(
-                                   QStringLiteral("SELECT * FROM Dokumente WHERE gelöscht = True ORDER BY ID"), {},
-                                   RecordsetArt::Dynaset);
-            // A changed document that is gone: told once the transaction is taken back.
-            fehlt = ändern && rs.eof();
-            if (!fehlt) {
-                if (rs.eof())
-                    rs.neu();
-                else
-                    rs.bearbeiten();
+            const auto füllen = [&](Recordset& rs) {
                 rs.setze(QStringLiteral("AuftragNr"), Wert(zahlAus(Bezug)));
                 rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
                 rs.setze(QStringLiteral("Bezeichnung"), Text1[0]->text());
@@ -189,8 +179,14 @@ bool Dokumentenerfassung::speichern()
                 rs.setze(QStringLiteral("abgelegt"), Text1[2]->text());
                 rs.setze(QStringLiteral("gelöscht"), false);
                 rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
-                rs.aktualisieren();
-                rs.schließen();
+            };
+            const data::GelöschteZeilen dokumente{QStringLiteral("Dokumente"), QStringLiteral("ID")};
+            if (ändern)
+                // A changed document that is gone: told once the transaction is taken back.
+                fehlt = !data::zeileFüllen(db(), dokumente.tabelle, dokumente.schlüssel, zahlAus(ID), füllen);
+            else
+                (void)data::gelöschteZeileOderNeue(db(), dokumente, füllen);
+            if (!fehlt) {
                 t.bestätigen();
                 return true;
             }

@@ -4,6 +4,7 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "platform/controls/listeneintrag.h"
@@ -39,25 +40,6 @@ long gewählteEigenschaft(const QComboBox* combo)
 }
 
 void warnen(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter); }
-
-// Takes a row marked deleted for reuse: one conditional update per candidate,
-// so that two workstations never take the same row. False when none was left.
-bool gelöschteZeileNehmen(const QString& tabelle, const QString& setzen, const QList<Wert>& werte)
-{
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT ID FROM %1 WHERE gelöscht = True ORDER BY ID").arg(tabelle));
-    QList<long long> kandidaten;
-    for (; !rs.eof(); rs.nächsterDatensatz()) kandidaten << rs.feld(0).alsGanzzahl();
-    rs.schließen();
-    for (long long id : kandidaten) {
-        QList<Wert> mitId = werte;
-        mitId << Wert(id);
-        if (db().ausführen(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ? AND gelöscht = True").arg(tabelle, setzen),
-                           mitId)
-            == 1)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -137,7 +119,9 @@ void Adressenerfassung::Command6_Click()
 void Adressenerfassung::eigenschaftOK()
 {
     const QString name = Text2->text().trimmed();
-    const QString setzen = QStringLiteral("Text = ?, gelöscht = False, gesperrt = '0'");
+    const data::Feldwerte felder{{QStringLiteral("Text"), name},
+                                 {QStringLiteral("gelöscht"), false},
+                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}};
     try {
         if (!EigenschaftÄndern) {
             if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Eigenschaften WHERE gelöscht = False AND Text = ?"),
@@ -148,11 +132,12 @@ void Adressenerfassung::eigenschaftOK()
                 Text2->setFocus();
                 return;
             }
-            if (!gelöschteZeileNehmen(QStringLiteral("Eigenschaften"), setzen, {name}))
-                db().ausführen(
-                    QStringLiteral("INSERT INTO Eigenschaften (Text, gelöscht, gesperrt) VALUES (?, False, '0')"), {name});
+            platform::db::Transaktion t(db());
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Eigenschaften"), QStringLiteral("ID")}, felder);
+            t.bestätigen();
         } else if (const long id = gewählteEigenschaft(Combo1); id > 0) {
-            db().ausführen(QStringLiteral("UPDATE Eigenschaften SET %1 WHERE ID = ?").arg(setzen), {name, id});
+            db().ausführen(QStringLiteral("UPDATE Eigenschaften SET %1 WHERE ID = ?").arg(data::zuweisungen(felder)),
+                           data::werteAus(felder) << Wert(id));
         }
     } catch (const DbFehler& f) {
         // Nothing stored: the dialog stays open with the name as typed.
@@ -234,12 +219,13 @@ void Adressenerfassung::Command2_Click()
         // made, and the list read afterwards shows what is stored.
     }
     try {
-        if (!gelöschteZeileNehmen(QStringLiteral("AdressenEigenschaften"),
-                                  QStringLiteral("EigenschaftenID = ?, AdressenID = ?, gelöscht = False, gesperrt = '0'"),
-                                  {eigenschaft, a}))
-            db().ausführen(QStringLiteral("INSERT INTO AdressenEigenschaften (EigenschaftenID, AdressenID, gelöscht, "
-                                          "gesperrt) VALUES (?, ?, False, '0')"),
-                           {eigenschaft, a});
+        platform::db::Transaktion t(db());
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("AdressenEigenschaften"), QStringLiteral("ID")},
+                                           {{QStringLiteral("EigenschaftenID"), eigenschaft},
+                                            {QStringLiteral("AdressenID"), a},
+                                            {QStringLiteral("gelöscht"), false},
+                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        t.bestätigen();
     } catch (const DbFehler&) {
         // Passed over, as every failing step of "Übernehmen": the list read
         // next shows the address's properties as stored.

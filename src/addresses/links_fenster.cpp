@@ -1,6 +1,7 @@
 #include "addresses/links_fenster.h"
 
 #include "addresses/listenanzeige.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/links.h"
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
@@ -31,7 +32,7 @@ namespace addresses {
 namespace ctl = platform::controls;
 namespace dlg = platform::dialogs;
 using platform::db::DbFehler;
-using platform::db::RecordsetArt;
+using platform::db::Recordset;
 using platform::db::Wert;
 
 namespace {
@@ -522,28 +523,21 @@ void LinksErstellen::Command2_Click()
         // One transaction: two workstations saving new links at once never
         // take the same deleted row.
         platform::db::Transaktion t(db());
-        auto rs = ändern ? db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"),
-                                               {Wert(zahlAus(Label4))}, RecordsetArt::Dynaset)
-                         : db().öffneRecordset(
-                               QStringLiteral("SELECT * FROM Links WHERE gelöscht = True ORDER BY LinkID"), {},
-                               RecordsetArt::Dynaset);
-        // A changed link that is gone: told once the transaction is taken back.
-        fehlt = ändern && rs.eof();
-        if (!fehlt) {
-            if (rs.eof())
-                rs.neu();
-            else
-                rs.bearbeiten();
+        const auto füllen = [&](Recordset& rs) {
             rs.setze(QStringLiteral("Name"), Text3->text());
             rs.setze(QStringLiteral("Pfad"), Text1->text());
             rs.setze(QStringLiteral("Tasten"), Text2->text());
             rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
             rs.setze(QStringLiteral("BezugID"), Wert(zahlAus(Bezug)));
             rs.setze(QStringLiteral("gelöscht"), false);
-            rs.aktualisieren();
-            rs.schließen();
-            t.bestätigen();
-        }
+        };
+        const data::GelöschteZeilen links{QStringLiteral("Links"), QStringLiteral("LinkID")};
+        if (ändern)
+            // A changed link that is gone: told once the transaction is taken back.
+            fehlt = !data::zeileFüllen(db(), links.tabelle, links.schlüssel, zahlAus(Label4), füllen);
+        else
+            (void)data::gelöschteZeileOderNeue(db(), links, füllen);
+        if (!fehlt) t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with what was typed.
         dlg::fehlerMelden(f, fehlerform);

@@ -9,6 +9,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/rechnung.h"
 #include "platform/controls/listeneintrag.h"
@@ -250,15 +251,10 @@ bool Auftragserfassung::bausteinNeuSpeichern()
     }
     try {
         platform::db::Transaktion t(db());
-        const Wert frei = db().einzelwert(
-            QStringLiteral("SELECT Min(MitteilungID) FROM Mitteilungen WHERE gelöscht = True"));
-        if (frei.istNull())
-            db().ausführen(QStringLiteral("INSERT INTO Mitteilungen ([Text], gelöscht, gesperrt) VALUES (?, False, '0')"),
-                           {Text7->text()});
-        else
-            db().ausführen(QStringLiteral("UPDATE Mitteilungen SET [Text] = ?, gelöscht = False, gesperrt = '0' "
-                                          "WHERE MitteilungID = ?"),
-                           {Text7->text(), frei});
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mitteilungen"), QStringLiteral("MitteilungID")},
+                                           {{QStringLiteral("Text"), Text7->text()},
+                                            {QStringLiteral("gelöscht"), false},
+                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -2,6 +2,8 @@
 // over deleted rows, and the key filter of date and time fields.
 #include "orders/intern.h"
 
+#include "data/geloeschte_zeilen.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,43 +12,9 @@ namespace orders::intern {
 
 using platform::db::Wert;
 
-namespace {
-
-// The first deleted row of a table; 0 for none.
-long gelöschteZeile(const QString& tabelle, const QString& schlüssel)
-{
-    const Wert id = db().einzelwert(QStringLiteral("SELECT Min([%1]) FROM [%2] WHERE gelöscht = True").arg(schlüssel, tabelle));
-    return id.istNull() ? 0 : static_cast<long>(id.alsGanzzahl());
-}
-
-} // namespace
-
 long zeileSchreiben(const QString& tabelle, const QString& schlüssel, const QStringList& spalten, QList<Wert> werte)
 {
-    const long frei = gelöschteZeile(tabelle, schlüssel);
-    if (frei > 0) {
-        QStringList zuweisungen;
-        for (const QString& s : spalten) zuweisungen << QStringLiteral("[%1] = ?").arg(s);
-        werte << Wert(frei);
-        const int geschrieben = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND gelöscht = True")
-                                                   .arg(tabelle, zuweisungen.join(QStringLiteral(", ")), schlüssel),
-                                               werte);
-        // The row found a moment ago is no longer a deleted one: nothing is
-        // written, and the caller takes its transaction back.
-        if (geschrieben != 1)
-            throw platform::db::DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                                         QStringLiteral("Die gelöschte Zeile %1 der Tabelle %2 ist nicht mehr frei.")
-                                             .arg(frei)
-                                             .arg(tabelle));
-        return frei;
-    }
-    QStringList namen;
-    for (const QString& s : spalten) namen << QStringLiteral("[%1]").arg(s);
-    db().ausführen(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                       .arg(tabelle, namen.join(QStringLiteral(", ")),
-                            QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                   werte);
-    return static_cast<long>(db().letzteId());
+    return static_cast<long>(data::gelöschteZeileOderNeue(db(), {tabelle, schlüssel}, data::feldwerte(spalten, werte)));
 }
 
 bool Trennzeichentasten::eventFilter(QObject* objekt, QEvent* e)

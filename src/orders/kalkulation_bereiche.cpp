@@ -9,6 +9,7 @@
 #include "orders/kalkulation_intern.h"
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
@@ -148,15 +149,9 @@ void Kalkulation::Command12_Click()
             }
         } else {
             platform::db::Transaktion t(db());
-            const auto frei = data::lesen::ersterWert(
-                QStringLiteral("SELECT BereichID FROM Bereiche WHERE gelöscht = True ORDER BY BereichID"), {});
-            if (frei)
-                db().ausführen(QStringLiteral("UPDATE Bereiche SET Bereich = ?, AuftragID = ?, gelöscht = False "
-                                              "WHERE BereichID = ? AND gelöscht = True"),
-                               {name, auftrag, *frei});
-            else
-                db().ausführen(QStringLiteral("INSERT INTO Bereiche (Bereich, AuftragID, gelöscht) VALUES (?, ?, False)"),
-                               {name, auftrag});
+            (void)data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("Bereiche"), QStringLiteral("BereichID")},
+                {{QStringLiteral("Bereich"), name}, {QStringLiteral("AuftragID"), auftrag}, {QStringLiteral("gelöscht"), false}});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

@@ -15,6 +15,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
@@ -340,49 +341,39 @@ void Kalkulation::Command6_Click()
     if (fahrzeug.isEmpty()) return abweisen(QStringLiteral("Kein Fahrzeug gewählt"), Grid3);
 
     const std::int32_t auftrag = auftragNr();
-    const QList<Wert> werte{
-        Wert(auftrag),
-        Wert(static_cast<std::int32_t>(data::GetZahlwert(fahrzeug))),
-        Wert(von),
-        Wert(bis),
-        Wert(core::währung(betrag(Text19->text()))),
-        Wert(core::währung(betrag(Text26->text()))),
-        Wert(betrag(Text16->text())),
-        Wert(core::währung(betrag(Text15->text()))),
-        Wert(Text23->text()),
-        Wert(Text35->text().isEmpty() ? QStringLiteral(" ") : Text35->text()),
-        Wert(Combo5->currentIndex() >= 0 ? ctl::idAus(Combo5->currentText()) : 1L),
-        Wert(Grid3->text(z, 0)),
-        Wert(Combo6->currentIndex()),
+    const data::Feldwerte felder{
+        {QStringLiteral("AuftragID"), auftrag},
+        {QStringLiteral("ArtikelID"), static_cast<std::int32_t>(data::GetZahlwert(fahrzeug))},
+        {QStringLiteral("HerkunftID"), 4},
+        {QStringLiteral("Anzahl"), 1},
+        {QStringLiteral("Datum"), von},
+        {QStringLiteral("bisDatum"), bis},
+        {QStringLiteral("Preis"), core::währung(betrag(Text19->text()))},
+        {QStringLiteral("Kosten"), core::währung(betrag(Text26->text()))},
+        {QStringLiteral("Rabatt%"), betrag(Text16->text())},
+        {QStringLiteral("Rabatt"), core::währung(betrag(Text15->text()))},
+        {QStringLiteral("Rechnungstext"), Text23->text()},
+        {QStringLiteral("Tage"), 1},
+        {QStringLiteral("Pos"), Text35->text().isEmpty() ? QStringLiteral(" ") : Text35->text()},
+        {QStringLiteral("BereichID"), Combo5->currentIndex() >= 0 ? ctl::idAus(Combo5->currentText()) : 1L},
+        {QStringLiteral("Artikel"), Grid3->text(z, 0)},
+        {QStringLiteral("Steuer"), Combo6->currentIndex()},
+        {QStringLiteral("gelöscht"), false},
+        {QStringLiteral("zuID"), 0},
     };
-    const QString felder = QStringLiteral(
-        "AuftragID = ?, ArtikelID = ?, HerkunftID = 4, Anzahl = 1, Datum = ?, bisDatum = ?, Preis = ?, Kosten = ?, "
-        "[Rabatt%] = ?, Rabatt = ?, Rechnungstext = ?, Tage = 1, Pos = ?, BereichID = ?, Artikel = ?, Steuer = ?, "
-        "gelöscht = False, zuID = 0");
     bool da = true;
     try {
         platform::db::Transaktion t(db());
         if (core::zustand().Änderungsmodus) {
             // Only while the position is still this transport.
-            da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + felder +
+            da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + data::zuweisungen(felder) +
                                     QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False"),
-                                werte + QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID)))})
+                                data::werteAus(felder) +
+                                    QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID)))})
                  > 0;
         } else {
-            // A deleted row is reused inside the transaction, so that no other
-            // workstation takes the same one.
-            const auto frei = data::lesen::ersterWert(
-                QStringLiteral("SELECT DetaillID FROM Auftragsdetaills WHERE gelöscht = True ORDER BY DetaillID"), {});
-            if (frei)
-                db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + felder +
-                                   QStringLiteral(" WHERE DetaillID = ? AND gelöscht = True"),
-                               werte + QList<Wert>{*frei});
-            else
-                db().ausführen(QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, ArtikelID, HerkunftID, Anzahl, "
-                                              "Datum, bisDatum, Preis, Kosten, [Rabatt%], Rabatt, Rechnungstext, Tage, "
-                                              "Pos, BereichID, Artikel, Steuer, gelöscht, zuID) "
-                                              "VALUES (?, ?, 4, 1, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, False, 0)"),
-                               werte);
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
+                                               felder);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -1,6 +1,7 @@
 #include "print/druckoptionen.h"
 
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/rechnung.h"
@@ -85,18 +86,14 @@ bool textbausteinSpeichern(const QString& text, std::int32_t druckNr, std::int16
     auto& db = core::zustand().Datenbank;
     try {
         platform::db::Transaktion t(db);
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Textbausteine WHERE gelöscht = True ORDER BY TextID"),
-                                    {}, platform::db::RecordsetArt::Dynaset);
-        if (rs.eof())
-            rs.neu();
-        else
-            rs.bearbeiten();
-        rs.setze(QStringLiteral("Textbaustein"), baustein);
-        rs.setze(QStringLiteral("HerkunftID"), druckNr);
-        rs.setze(QStringLiteral("gelöscht"), false);
-        rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
-        rs.setze(QStringLiteral("TypID"), typID);
-        rs.aktualisieren();
+        (void)data::gelöschteZeileOderNeue(db, {QStringLiteral("Textbausteine"), QStringLiteral("TextID")},
+                                           [&](platform::db::Recordset& rs) {
+                                               rs.setze(QStringLiteral("Textbaustein"), baustein);
+                                               rs.setze(QStringLiteral("HerkunftID"), druckNr);
+                                               rs.setze(QStringLiteral("gelöscht"), false);
+                                               rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
+                                               rs.setze(QStringLiteral("TypID"), typID);
+                                           });
         t.bestätigen();
         return true;
     } catch (const DbFehler& f) {

@@ -3,6 +3,7 @@
 #include "print/entwurf_textdatei.h"
 
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 
 #include <span>
 
@@ -314,32 +315,28 @@ std::int32_t ElementSchreiben(Verbindung& db, std::int32_t entwurfID, std::int16
 {
     // A deleted row of any design is taken over before the table grows; it
     // keeps its id and its Sprache.
-    auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Druckelemente WHERE gelöscht = True ORDER BY ElementID"),
-                                {}, platform::db::RecordsetArt::Dynaset);
-    const bool wiederverwendet = !rs.eof();
-    const std::int32_t alteID = wiederverwendet ? rs.feld(QStringLiteral("ElementID")).alsInt() : 0;
-    if (wiederverwendet)
-        rs.bearbeiten();
-    else
-        rs.neu();
-    rs.setze(QStringLiteral("EntwurfID"), entwurfID);
-    rs.setze(QStringLiteral("Typ"), typ);
-    rs.setze(QStringLiteral("Elementname"), elementname);
-    rs.setze(QStringLiteral("gelöscht"), false);
-    rs.setze(QStringLiteral("top"), double(top));
-    rs.setze(QStringLiteral("height"), double(height));
-    rs.setze(QStringLiteral("left"), double(left));
-    rs.setze(QStringLiteral("width"), double(width));
-    rs.setze(QStringLiteral("Text"), text);
-    rs.setze(QStringLiteral("Font"), QStringLiteral("Arial"));
-    rs.setze(QStringLiteral("Fontbold"), fontbold);
-    rs.setze(QStringLiteral("Fontkursiv"), fontkursiv);
-    rs.setze(QStringLiteral("Fontunderlined"), fontunderlined);
-    rs.setze(QStringLiteral("Fontsize"), fontsize);
-    rs.setze(QStringLiteral("Forecolor"), forecolor);
-    rs.setze(QStringLiteral("Seite1"), seite1);
-    rs.aktualisieren();
-    return wiederverwendet ? alteID : static_cast<std::int32_t>(rs.letzteId());
+    platform::db::Transaktion t(db);
+    const auto id = data::gelöschteZeileOderNeue(
+        db, {QStringLiteral("Druckelemente"), QStringLiteral("ElementID")}, [&](platform::db::Recordset& rs) {
+            rs.setze(QStringLiteral("EntwurfID"), entwurfID);
+            rs.setze(QStringLiteral("Typ"), typ);
+            rs.setze(QStringLiteral("Elementname"), elementname);
+            rs.setze(QStringLiteral("gelöscht"), false);
+            rs.setze(QStringLiteral("top"), double(top));
+            rs.setze(QStringLiteral("height"), double(height));
+            rs.setze(QStringLiteral("left"), double(left));
+            rs.setze(QStringLiteral("width"), double(width));
+            rs.setze(QStringLiteral("Text"), text);
+            rs.setze(QStringLiteral("Font"), QStringLiteral("Arial"));
+            rs.setze(QStringLiteral("Fontbold"), fontbold);
+            rs.setze(QStringLiteral("Fontkursiv"), fontkursiv);
+            rs.setze(QStringLiteral("Fontunderlined"), fontunderlined);
+            rs.setze(QStringLiteral("Fontsize"), fontsize);
+            rs.setze(QStringLiteral("Forecolor"), forecolor);
+            rs.setze(QStringLiteral("Seite1"), seite1);
+        });
+    t.bestätigen();
+    return static_cast<std::int32_t>(id);
 }
 
 bool StandarddruckAnlegen(std::int32_t entwurfID, Verbindung& db)

@@ -26,7 +26,8 @@ bool hatStandarddruck(std::int32_t entwurfID);
 bool StandarddruckAnlegen(std::int32_t entwurfID,
                           platform::db::Verbindung& db = core::zustand().Datenbank);
 
-// One element row (a deleted row reused, else a new one); gives its ElementID.
+// One element row (a deleted row reused, else a new one), written in a
+// transaction of its own or as a step of the caller's; gives its ElementID.
 std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t typ,
                               const QString& elementname, float top, float left, float height, float width,
                               const QString& text, bool fontbold, bool fontkursiv, bool fontunderlined,

@@ -1,5 +1,6 @@
 #include "shell/einstellungen_fenster.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
@@ -1032,23 +1033,18 @@ void Einstellungen::Command29_Click()
             Text12->setFocus();
             return;
         }
-        const QString ändern = QStringLiteral(
-            "UPDATE Mietstaffeln SET Miettage = ?, Berechnen = ?, gesperrt = '0', Gelöscht = False WHERE ID = ?");
+        const data::Feldwerte felder{{QStringLiteral("Miettage"), tageGanz},
+                                     {QStringLiteral("Berechnen"), faktor},
+                                     {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                     {QStringLiteral("Gelöscht"), false}};
         if (!neu) {
-            db().ausführen(ändern, {tageGanz, faktor, static_cast<long long>(staffelID_)});
+            db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET %1 WHERE ID = ?").arg(data::zuweisungen(felder)),
+                           data::werteAus(felder) << Wert(static_cast<long long>(staffelID_)));
         } else {
-            // A removed row is used again before a new one is appended (a row
-            // that another workstation takes first is left to it).
-            for (;;) {
-                const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ID) FROM Mietstaffeln WHERE Gelöscht = True"));
-                if (frei.istNull()) {
-                    db().ausführen(QStringLiteral("INSERT INTO Mietstaffeln (Miettage, Berechnen, gesperrt, Gelöscht) "
-                                                  "VALUES (?, ?, '0', False)"),
-                                   {tageGanz, faktor});
-                    break;
-                }
-                if (db().ausführen(ändern + QStringLiteral(" AND Gelöscht = True"), {tageGanz, faktor, frei}) > 0) break;
-            }
+            // A removed row is used again before a new one is appended.
+            platform::db::Transaktion t(db());
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")}, felder);
+            t.bestätigen();
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

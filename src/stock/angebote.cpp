@@ -6,6 +6,7 @@
 // clicking another row meanwhile changes nothing of them.
 #include "stock/bestandserfassung.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/links.h"
 #include "data/listen.h"
@@ -212,16 +213,9 @@ void Bestandserfassung::Command36_Click()
     try {
         Transaktion t(db());
         if (neu) {
-            // Claimed under the file's write lock: no other workstation takes
-            // the same removed row meanwhile.
-            const Wert frei = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 AngebotID FROM ZugAngebote WHERE gelöscht = True ORDER BY AngebotID"));
-            if (!frei.istNull()) {
-                id = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO ZugAngebote (gelöscht) VALUES (False)"));
-                id = static_cast<long>(db().letzteId());
-            }
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID")}, {},
+                {{QStringLiteral("gelöscht"), false}}));
             // A new offer without a channel has none, also in a taken-over row.
             if (kanal < 0)
                 db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = Null WHERE AngebotID = ?"),

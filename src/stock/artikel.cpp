@@ -3,6 +3,7 @@
 // new article, a copy, a change under the article's lock, and the save.
 #include "stock/bestandserfassung.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/links.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
@@ -304,20 +305,12 @@ void Bestandserfassung::Command3_Click()
     try {
         Transaktion t(db());
         if (!Bearbeitungsmodus) {
-            // A deleted article is taken over with its id: the first in the
-            // table. The transaction holds the file's write lock, so no
-            // other workstation takes the same row.
-            const Wert frei = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 ArtikelbezeichnungID FROM ArtikelBezeichnungen WHERE gelöscht = True "
-                               "ORDER BY ArtikelbezeichnungID"));
-            if (!frei.istNull()) {
-                id = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO ArtikelBezeichnungen (ArtikelBezeichnung, gelöscht, gesperrt) "
-                                              "VALUES (?, 0, '0')"),
-                               {Text2->text()});
-                id = static_cast<long>(db().letzteId());
-            }
+            // A deleted article is taken over with its id: the first in the table.
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID")}, {},
+                {{QStringLiteral("ArtikelBezeichnung"), Text2->text()},
+                 {QStringLiteral("gelöscht"), 0},
+                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
         }
         QStringList sätze;
         for (const QString& s : spalten) sätze << QStringLiteral("[%1] = ?").arg(s);

@@ -2,6 +2,7 @@
 // station rows, the rename under the group's lock, the deletion.
 #include "stock/bestandserfassung.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
@@ -150,20 +151,13 @@ void Bestandserfassung::gruppeSpeichern()
         }
         if (!umbenennen && !doppelt) {
             // A deleted group is taken over with its id: the first in name order.
-            const auto frei = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 ArtikelgruppenID FROM Artikelgruppen WHERE gelöscht = -1 "
-                               "ORDER BY Artikelgruppe, ArtikelgruppenID"));
-            if (!frei.istNull()) {
-                gruppe = static_cast<long>(frei.alsGanzzahl());
-                db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET Artikelgruppe = ?, gelöscht = 0, gesperrt = '0' "
-                                              "WHERE ArtikelgruppenID = ?"),
-                               {name, gruppe});
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO Artikelgruppen (Artikelgruppe, gelöscht, gesperrt) "
-                                              "VALUES (?, 0, '0')"),
-                               {name});
-                gruppe = static_cast<long>(db().letzteId());
-            }
+            gruppe = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(),
+                {QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"),
+                 QStringLiteral("Artikelgruppe, ArtikelgruppenID")},
+                {{QStringLiteral("Artikelgruppe"), name},
+                 {QStringLiteral("gelöscht"), 0},
+                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
             db().ausführen(QStringLiteral("INSERT INTO ArtikelgruppenStationen "
                                           "(ArtikelgruppenID, AdressenID, StationID, gelöscht, gesperrt) "
                                           "SELECT ?, ?, ID, False, '0' FROM Stationen WHERE gelöscht = False "

@@ -9,6 +9,7 @@
 #include "data/abschreibung.h"
 #include "data/artikel.h"
 #include "data/bestand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/links.h"
 #include "data/listen.h"
@@ -370,18 +371,9 @@ void Bestandserfassung::Command17_Click()
     try {
         Transaktion t(db());
         if (!KombiÄnderung) {
-            // The transaction holds the file's write lock: no other
-            // workstation takes the same deleted row meanwhile.
-            const Wert frei = db().einzelwert(QStringLiteral(
-                "SELECT TOP 1 KombiArtikelID FROM KombiArtikel WHERE gelöscht = True ORDER BY KombiArtikelID"));
-            if (!frei.istNull()) {
-                id = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO KombiArtikel (KombiArtikelBezeichnung, gelöscht) "
-                                              "VALUES (?, False)"),
-                               {Text24->text()});
-                id = static_cast<long>(db().letzteId());
-            }
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID")}, {},
+                {{QStringLiteral("KombiArtikelBezeichnung"), Text24->text()}, {QStringLiteral("gelöscht"), false}}));
         }
         QList<Wert> mitId = werte;
         mitId << Wert(static_cast<std::int32_t>(id));
@@ -575,19 +567,17 @@ void Bestandserfassung::KombiNeu_Click()
             voll = true;  // told once the transaction is closed
             return false;
         }
-        const Wert frei = db().einzelwert(
-            QStringLiteral("SELECT TOP 1 KombiID FROM Kombinationen WHERE gelöscht = True ORDER BY KombiID"));
-        if (!frei.istNull()) {
-            id = static_cast<long>(frei.alsGanzzahl());
-            // A taken-over row starts as a new one: no old place, order, station or lock.
-            db().ausführen(QStringLiteral("UPDATE Kombinationen SET Lagerort = Null, AuftragNr = Null, StationID = Null, "
-                                          "SchrittID = Null, aktualisiert = Null, [letzteÄnderungPerson] = Null, "
-                                          "gesperrt = '0' WHERE KombiID = ?"),
-                           {static_cast<std::int32_t>(id)});
-        } else {
-            db().ausführen(QStringLiteral("INSERT INTO Kombinationen (gelöscht, gesperrt) VALUES (False, '0')"));
-            id = static_cast<long>(db().letzteId());
-        }
+        // A taken-over row starts as a new one: no old place, order, station or lock.
+        id = static_cast<long>(data::gelöschteZeileOderNeue(
+            db(), {QStringLiteral("Kombinationen"), QStringLiteral("KombiID")},
+            {{QStringLiteral("Lagerort"), Wert()},
+             {QStringLiteral("AuftragNr"), Wert()},
+             {QStringLiteral("StationID"), Wert()},
+             {QStringLiteral("SchrittID"), Wert()},
+             {QStringLiteral("aktualisiert"), Wert()},
+             {QStringLiteral("letzteÄnderungPerson"), Wert()},
+             {QStringLiteral("gesperrt"), QStringLiteral("0")}},
+            {{QStringLiteral("gelöscht"), false}, {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
         db().ausführen(QStringLiteral("UPDATE Kombinationen SET KombiNr = ?, KombiArtikelID = ?, Einsetzbar = True, "
                                       "gelöscht = False, Niederlassung = ? WHERE KombiID = ?"),
                        {static_cast<std::int16_t>(nr), static_cast<std::int32_t>(artikel),

@@ -2,6 +2,7 @@
 
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
@@ -231,16 +232,9 @@ void Preisliste::Command1_Click()
     try {
         Transaktion t(db());
         if (!ändern) {
-            // The transaction holds the file's write lock: no other
-            // workstation takes the same removed row meanwhile.
-            const Wert frei = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 PreisID FROM Preisliste WHERE gelöscht = True ORDER BY PreisID"));
-            if (!frei.istNull()) {
-                id = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO Preisliste (Name, gelöscht) VALUES (?, False)"), {Text1->text()});
-                id = static_cast<long>(db().letzteId());
-            }
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("Preisliste"), QStringLiteral("PreisID")}, {},
+                {{QStringLiteral("Name"), Text1->text()}, {QStringLiteral("gelöscht"), false}}));
         }
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE Preisliste SET Name = ?, Rechnungstext = ?, Beschreibung = ?, Preis = ?, Kosten = ?, "

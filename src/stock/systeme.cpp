@@ -7,6 +7,7 @@
 #include "stock/bestandserfassung.h"
 
 #include "data/artikel.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -258,17 +259,9 @@ void Bestandserfassung::Command20_Click()
     try {
         Transaktion t(db());
         if (!SystemÄnderung) {
-            // Claimed under the file's write lock: no other workstation takes
-            // the same deleted row meanwhile.
-            const Wert frei = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 SystemID FROM Systeme WHERE gelöscht = True ORDER BY SystemID"));
-            if (!frei.istNull()) {
-                id = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                db().ausführen(QStringLiteral("INSERT INTO Systeme (SystemName, gelöscht) VALUES (?, False)"),
-                               {Text22->text().trimmed()});
-                id = static_cast<long>(db().letzteId());
-            }
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("Systeme"), QStringLiteral("SystemID")}, {},
+                {{QStringLiteral("SystemName"), Text22->text().trimmed()}, {QStringLiteral("gelöscht"), false}}));
         }
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE Systeme SET SystemName = ?, Systembeschreibung = ?, Systempreis = ?, Kosten = ?, "

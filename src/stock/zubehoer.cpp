@@ -7,6 +7,7 @@
 #include "stock/bestandserfassung.h"
 
 #include "data/artikel.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "platform/controls/gitter.h"
@@ -292,16 +293,9 @@ void Bestandserfassung::Command26_Click()
                                           {static_cast<std::int32_t>(id)})
                               .alsGanzzahl();
             } else {
-                // Claimed under the file's write lock: no other workstation
-                // takes the same removed row meanwhile.
-                const Wert frei = db().einzelwert(
-                    QStringLiteral("SELECT TOP 1 ZubehörID FROM Zubehör WHERE gelöscht = True ORDER BY ZubehörID"));
-                if (!frei.istNull()) {
-                    id = static_cast<long>(frei.alsGanzzahl());
-                } else {
-                    db().ausführen(QStringLiteral("INSERT INTO Zubehör (gelöscht) VALUES (False)"));
-                    id = static_cast<long>(db().letzteId());
-                }
+                id = static_cast<long>(data::gelöschteZeileOderNeue(
+                    db(), {QStringLiteral("Zubehör"), QStringLiteral("ZubehörID")}, {},
+                    {{QStringLiteral("gelöscht"), false}}));
             }
             if (!anzahlPasst(anzahl)) return;  // taken back unwritten
         }
