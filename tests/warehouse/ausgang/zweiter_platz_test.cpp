@@ -52,10 +52,11 @@ protected:
                           {Wert(m), Wert(jetzt), Wert(artikel), Wert(inventarNr), Wert(person)});
         });
     }
-    QString frage() const
+    QString frage(long auftragNr = 0, const QString& zeit = QStringLiteral("vom: 10.06.2022 bis zum: 12.06.2022")) const
     {
-        return QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer: ") + QStringLiteral(" ") + QString::number(m) +
-               QStringLiteral("\rvom: 10.06.2022 bis zum: 12.06.2022\rKunde: Theater Nord\rArtikel von diesem Auftrag übernehmen?");
+        return QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer: ") + QStringLiteral(" ") +
+               QString::number(auftragNr ? auftragNr : m) + QStringLiteral("\r") + zeit +
+               QStringLiteral("\rKunde: Theater Nord\rArtikel von diesem Auftrag übernehmen?");
     }
     QStringList reihen(long inventarNr)
     {
@@ -93,6 +94,40 @@ TEST_F(ZweiterPlatz, GeradeAndersAusgegebenesWirdNurNachRueckfrageUebernommen)
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Materialfluss WHERE InventarNr = ? AND Warenausgang = true"), {Wert(teil[1])}), n);
     EXPECT_EQ(w->Grid1->text(3, 0), QStringLiteral(" 1"));
     EXPECT_EQ(w->Text1->text(), QString());
+}
+
+TEST_F(ZweiterPlatz, WandertDasGeraetWaehrendDerFrageWeiterWirdNeuGefragt)
+{
+    const long p = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 20, 8)},
+                            {QStringLiteral("bisDatum"), tag(2022, 6, 22, 18)},
+                            {QStringLiteral("AdressenID"), wert(QStringLiteral("SELECT AdressenID FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(m)})}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    platz2Gibt(teil[0]);
+    // While this workstation asks about order m, PLATZ2 moves the item on to order p.
+    bool einmal = false;
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige&) {
+        if (einmal) return;
+        einmal = true;
+        platz2->als([&] {
+            auto& db2 = core::zustand().Datenbank;
+            db2.ausführen(QStringLiteral("UPDATE Kommissionen SET AuftragID = ? WHERE InventarNr = ?"), {Wert(p), Wert(teil[0])});
+            db2.ausführen(QStringLiteral("UPDATE Materialfluss SET Warenausgang = false WHERE InventarNr = ?"), {Wert(teil[0])});
+            db2.ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, LieferantID, Anzahl, "
+                                         "InventarNr, PersonalID, Warenausgang) VALUES (?, ?, ?, 1, 0, 1, ?, ?, true)"),
+                          {Wert(p), Wert(QDateTime::currentDateTime()), Wert(artikel), Wert(teil[0]), Wert(person)});
+        });
+    };
+    // Agreed for order m; the booking finds the item on order p and asks about that one.
+    dialoge->meldungBeantworten(Knopf::ja, frage());
+    dialoge->meldungBeantworten(Knopf::nein, frage(p, QStringLiteral("vom: 20.06.2022 bis zum: 22.06.2022")));
+    scannen(QStringLiteral("1001"));
+    dialoge->beimAnzeigen = nullptr;
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_EQ(reihen(teil[0]), QStringList{QStringLiteral("%1:1").arg(p)});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss WHERE InventarNr = ? AND Warenausgang = true"), {Wert(teil[0])}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Materialfluss WHERE InventarNr = ? AND Warenausgang = true"), {Wert(teil[0])}), p);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss WHERE AuftragID = ?"), {Wert(n)}), 0);
+    EXPECT_EQ(w->Grid1->text(3, 0), QStringLiteral(" 2"));
 }
 
 } // namespace
