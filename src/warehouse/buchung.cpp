@@ -86,6 +86,7 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
     const std::int32_t abholer = gewählteId(List8);
     std::int32_t kombi = 0;
     bool übernahme = false;
+    std::int32_t abgebenderAuftrag = 0;  // the order the user agreed to take the item from
 
     // --- the checks: nothing is written before they all pass --------------------------------
     try {
@@ -199,6 +200,7 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
                                      data::GetSuchname(static_cast<std::int32_t>(rs[QStringLiteral("AdressenID")].alsGanzzahl())) + kCR +
                                      QStringLiteral("Artikel von diesem Auftrag übernehmen?");
                 rs.schließen();
+                abgebenderAuftrag = anderer;
                 AchtungSound();
                 if (dialogs::meldung(text, Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja) return Buchungsergebnis::abgelehnt;
                 übernahme = true;
@@ -220,7 +222,10 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
         // lock: another workstation may have booked the item meanwhile.
         if (InventarNr > 0) {
             if (schonGezählt(InventarNr, kombi, auftrag)) throw Ablehnung{QStringLiteral("Dieses Gerät ist bereits erfasst und gezählt !")};
-            if (!übernahme && !db().öffneRecordset(kAndererAuftrag, {Wert(InventarNr), Wert(auftrag)}).eof()) neuPrüfen = true;
+            // Taken over from another order than the one the user agreed to: asked again.
+            auto rs = db().öffneRecordset(kAndererAuftrag, {Wert(InventarNr), Wert(auftrag)});
+            if (!rs.eof() && (!übernahme || rs[QStringLiteral("AuftragID")].alsGanzzahl() != abgebenderAuftrag)) neuPrüfen = true;
+            rs.schließen();
         }
         if (!neuPrüfen) {
             if (übernahme) {

@@ -3,11 +3,17 @@
 #include "warehouse/warenausgang.h"
 
 #include "core/aktueller_auftrag.h"
+#include "core/geld.h"
+#include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/listen.h"
+#include "data/zahlwert.h"
 #include "platform/controls/listeneintrag.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -59,7 +65,58 @@ void kopfSetzen(QWidget* k)
     for (const char* n : {"Text38", "Text4"}) setzen(k, QString::fromLatin1(n), a.bisUhrzeit);
 }
 
+void aktivieren(QWidget* fenster, const QString& name, bool an)
+{
+    if (auto* w = fenster->findChild<QWidget*>(name)) w->setEnabled(an);
+}
+
+void rahmenZeigen(QWidget* k)
+{
+    if (auto* rahmen = k->findChild<QWidget*>(QStringLiteral("Frame1"))) data::RahmenZentrieren(rahmen, rahmen->parentWidget());
+}
+
+// The order's lump sum: a price above 0 with its VAT and the sum, each as
+// the calculation shows them; 0 or less leaves no lump sum to choose; an
+// order without one keeps what the calculation window shows.
+void pauschaleSetzen(QWidget* k)
+{
+    const platform::db::Wert preis =
+        core::zustand().Datenbank.einzelwert(QStringLiteral("SELECT Gesamtpreis FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                             {platform::db::Wert(static_cast<long long>(core::aktuellerAuftrag().AuftragNr))});
+    if (preis.istNull()) return;
+    if (preis.alsDouble() > 0) {
+        const QString netto = core::betragText(preis.alsDouble());
+        const QString steuer = core::betragText(data::GetZahlwert(netto) * core::zustand().Mehrwertsteuersatz / 100);
+        setzen(k, QStringLiteral("Text29"), netto);
+        setzen(k, QStringLiteral("Label55"), steuer);
+        setzen(k, QStringLiteral("Text30"), core::betragText(data::GetZahlwert(netto) + data::GetZahlwert(steuer)));
+    } else {
+        for (const char* n : {"Text29", "Text30", "Label55"}) setzen(k, QString::fromLatin1(n), QString());
+        verbergen(k, QStringLiteral("Label12"));
+        verbergen(k, QStringLiteral("Combo3"));
+    }
+}
+
 const QString kGruppen = QStringLiteral("SELECT Artikelgruppe, ArtikelgruppenID FROM Artikelgruppen WHERE gelöscht = false ORDER BY Artikelgruppe");
+
+// The group and the rental article or kit of the entry; for any other kind
+// nothing is chosen. The calculation lists a group's articles itself; kits
+// are all listed here.
+void artikelWählen(QWidget* k, std::int16_t herkunft, std::int32_t artikel)
+{
+    auto* combo1 = k->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* combo2 = k->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    if (!combo1 || !combo2 || (herkunft != 1 && herkunft != 2)) return;
+    data::ListeFüllen(combo1, kGruppen, QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
+    eintragWählen(combo1, herkunft == 1 ? data::GetArtikelgruppenID(artikel) : data::GetKombiArtikelgruppenID(artikel));
+    combo1->raise();
+    if (herkunft == 2)
+        data::ListeFüllen(combo2,
+                          QStringLiteral("SELECT KombiArtikelBezeichnung, KombiArtikelID FROM KombiArtikel "
+                                         "WHERE gelöscht = false ORDER BY KombiArtikelbezeichnung"),
+                          QStringLiteral("KombiArtikelbezeichnung"), QStringLiteral("KombiArtikelID"));
+    eintragWählen(combo2, artikel);
+}
 
 } // namespace
 
@@ -70,7 +127,7 @@ void Warenausgang::hinzubuchen(std::int16_t anzahl)
     const std::int32_t artikel = Label7->text().trimmed().toInt();
     const std::int16_t herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     ctl::zeigen(k);
-    if (auto* rahmen = k->findChild<QWidget*>(QStringLiteral("Frame1"))) data::RahmenZentrieren(rahmen, rahmen->parentWidget());
+    rahmenZeigen(k);
     kopfSetzen(k);
     setzen(k, QStringLiteral("Text5"), QString::number(anzahl));
     for (const char* n : {"Text6", "Text7", "Text8", "Text9", "Text13"}) setzen(k, QString::fromLatin1(n), QString());
@@ -81,20 +138,32 @@ void Warenausgang::hinzubuchen(std::int16_t anzahl)
         l->setText(QStringLiteral("Auswahl Artikelgruppe"));
         l->show();
     }
-    auto* combo1 = k->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    auto* combo2 = k->findChild<QComboBox*>(QStringLiteral("Combo2"));
-    if (combo1 && combo2 && (herkunft == 1 || herkunft == 2)) {
-        data::ListeFüllen(combo1, kGruppen, QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
-        eintragWählen(combo1, herkunft == 1 ? data::GetArtikelgruppenID(artikel) : data::GetKombiArtikelgruppenID(artikel));
-        combo1->raise();
-        if (herkunft == 2)
-            data::ListeFüllen(combo2,
-                              QStringLiteral("SELECT KombiArtikelBezeichnung, KombiArtikelID FROM KombiArtikel "
-                                             "WHERE gelöscht = false ORDER BY KombiArtikelbezeichnung"),
-                              QStringLiteral("KombiArtikelbezeichnung"), QStringLiteral("KombiArtikelID"));
-        eintragWählen(combo2, artikel);
-    }
+    artikelWählen(k, herkunft, artikel);
     entladen();
+}
+
+void Warenausgang::ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl)
+{
+    (void)LieferantID; // the calculation books the position from its own stock
+    ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
+    if (!k) return;
+    try {
+        ctl::zeigen(k);
+        kopfSetzen(k);
+        pauschaleSetzen(k);
+        setzen(k, QStringLiteral("Label10"), QStringLiteral("Auswahl Artikelgruppe"));
+        setzen(k, QStringLiteral("Label11"), QStringLiteral("Auswahl Artikel"));
+        rahmenZeigen(k);
+        if (auto* rahmen = k->findChild<QGroupBox*>(QStringLiteral("Frame1"))) rahmen->setTitle(QStringLiteral("Hinzufügen Artikel"));
+        setzen(k, QStringLiteral("Herkunft"), QString::number(HerkunftID));
+        artikelWählen(k, HerkunftID, ArtikelID);
+        setzen(k, QStringLiteral("Text5"), QString::number(Anzahl));
+        aktivieren(k, QStringLiteral("Command1"), true);
+        aktivieren(k, QStringLiteral("Command7"), true);
+        aktivieren(k, QStringLiteral("Command2"), false);
+    } catch (const platform::db::DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+    }
 }
 
 } // namespace warehouse

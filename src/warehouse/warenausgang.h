@@ -131,6 +131,9 @@ public:
     void List7Aktuell();
     QString Fahrzeugname(std::int32_t fahrzeugID);
     void hinzubuchen(std::int16_t anzahl);
+    // Adds surplus material to the order through the calculation window;
+    // this window stays open. The supplier is not used.
+    void ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl);
 
     // Event handlers.
     void Text1_KeyPress(int& taste);
