@@ -1,6 +1,7 @@
 // The issue booking of the goods-out window: the checks of an issue, then
 // every write of it in one transaction.
 #include "warehouse/warenausgang.h"
+#include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -24,17 +25,12 @@
 
 namespace warehouse {
 
-namespace dialogs = platform::dialogs;
 using dialogs::Knopf;
 using dialogs::Knöpfe;
 using dialogs::Symbol;
-using platform::db::DbFehler;
 using platform::db::RecordsetArt;
-using platform::db::Wert;
 
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kCR = QStringLiteral("\r");

@@ -1,5 +1,6 @@
 // Vehicles and receivers of the goods-out window.
 #include "warehouse/warenausgang.h"
+#include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -18,14 +19,7 @@
 
 namespace warehouse {
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
-using platform::db::DbFehler;
-using platform::db::Wert;
-
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 

@@ -1,5 +1,6 @@
 // The demand, issued and loads grids of the goods-out window.
 #include "warehouse/warenausgang.h"
+#include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -17,14 +18,7 @@
 
 namespace warehouse {
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
-using platform::db::DbFehler;
-using platform::db::Wert;
-
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
 

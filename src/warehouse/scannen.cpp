@@ -1,5 +1,6 @@
 // The scan box, the guard panel and its choices, and "Alles ausgeben".
 #include "warehouse/warenausgang.h"
+#include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -23,14 +24,7 @@
 
 namespace warehouse {
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
-using platform::db::DbFehler;
-using platform::db::Wert;
-
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 const QString kCR = QStringLiteral("\r");
 

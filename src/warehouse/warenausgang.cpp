@@ -1,4 +1,5 @@
 #include "warehouse/warenausgang.h"
+#include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -31,13 +32,7 @@
 
 namespace warehouse {
 
-namespace ctl = platform::controls;
-using platform::db::DbFehler;
-using platform::db::Wert;
-
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 QListWidget* liste(QWidget* eltern, const QString& name, double l, double o, double b, double h)
 {
