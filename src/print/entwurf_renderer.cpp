@@ -190,8 +190,9 @@ bool rechnungsnummer(const Lauf& l)
     return true;
 }
 
-// The end of a print on paper.
-void druckBeenden(Lauf& l)
+// The end of a print on paper; false when the document did not reach the
+// printer.
+bool druckBeenden(Lauf& l)
 {
     const bool angezeigt = core::aktuellerAuftrag().AuftragNr == l.kontext.AuftragNr && l.kontext.AuftragNr > 0;
     if (l.ausdruck() && angezeigt) {
@@ -200,10 +201,11 @@ void druckBeenden(Lauf& l)
         else if (l.druckNr == angebot)
             core::auftragAngebotAnkreuzen();
     }
-    l.ziel.dokumentBeenden();
+    const bool gedruckt = l.ziel.dokumentBeenden();
     AnlagenDrucken(l.druckNr);
     if (auto* vorschau = platform::controls::fenster(QStringLiteral("Druckvorsch")))
         vorschau->raise();
+    return gedruckt;
 }
 
 } // namespace
@@ -212,8 +214,9 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
                              bool vorschau, const Entwurfskontext& kontext, Druckzweck zweck)
 {
     if (druckNr == stundennachweis) {
-        ArbeitsstundennachweisDrucken(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext);
-        return Druckergebnis::gedruckt;
+        return ArbeitsstundennachweisDrucken(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext)
+                   ? Druckergebnis::gedruckt
+                   : Druckergebnis::nichtGedruckt;
     }
     Lauf l(entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext, zweck);
     if (druckNr == rechnung && l.ausdruck() && rechnungAmArbeitsplatzGesperrt())
@@ -247,8 +250,8 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     abschlussDrucken(l);
     if (l.beendet)
         return Druckergebnis::vorschauEnde;
-    if (!vorschau)
-        druckBeenden(l);
+    if (!vorschau && !druckBeenden(l))
+        return Druckergebnis::nichtGedruckt;
     return Druckergebnis::gedruckt;
 }
 

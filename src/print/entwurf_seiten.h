@@ -28,8 +28,9 @@ void FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, platform::
 // on paper the end of the document and its attachments); for any other
 // document number, a designer preview of its page elements and table heading.
 // A design without elements gets its built-in layout first. A preview draws
-// the first page only and ends where a follow page would begin.
-void ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std::int32_t druckNr,
+// the first page only and ends where a follow page would begin. False when
+// the document was ended on paper and did not reach the printer.
+bool ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std::int32_t druckNr,
                                    platform::print::Zeichenziel& ziel, bool vorschau,
                                    const Entwurfskontext& kontext);
 

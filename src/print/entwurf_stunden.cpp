@@ -267,22 +267,24 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
 }
 
 // The closing elements below the table, then on paper the end of the
-// document and its attachments.
-void schlussDrucken(Lauf& l)
+// document and its attachments; false when the document did not reach the
+// printer.
+bool schlussDrucken(Lauf& l)
 {
     const Maßstab m{l.maßstab, l.schriftmaßstab, l.seitenbreite};
     if (!schlusselementeDrucken(l.ziel, elementeLesen(l.entwurfID, l.ersteSeite), m, l.entwurfID, l.vorschau, {},
                                 [&] { return l.folgeseite(); }))
-        return;
+        return true;
     if (l.vorschau)
-        return;
-    l.ziel.dokumentBeenden();
+        return true;
+    const bool gedruckt = l.ziel.dokumentBeenden();
     AnlagenDrucken(l.druckNr);
+    return gedruckt;
 }
 
 } // namespace
 
-void ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std::int32_t druckNr,
+bool ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std::int32_t druckNr,
                                    pp::Zeichenziel& ziel, bool vorschau, const Entwurfskontext& kontext)
 {
     Lauf l{entwurfID, ersteSeite, druckNr, ziel, vorschau, kontext};
@@ -309,7 +311,7 @@ void ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std:
         case 200:
             tabelleDrucken(l, e);
             if (l.beendet)
-                return;
+                return true;
             break;
         default:
             if ((e.Typ >= 3 && e.Typ <= 11) || e.Typ == 25)
@@ -318,7 +320,7 @@ void ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std:
             break;
         }
     }
-    schlussDrucken(l);
+    return schlussDrucken(l);
 }
 
 } // namespace print

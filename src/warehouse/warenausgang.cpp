@@ -58,6 +58,17 @@ void Warenausgang::aufbauen()
     DateiKalkulation = ctl::menüeintrag(Datei, QStringLiteral("DateiKalkulation"), QStringLiteral("&Kalkulation"), QKeySequence(Qt::Key_F9));
     DateiContainer = ctl::menüeintrag(Datei, QStringLiteral("DateiContainer"), QStringLiteral("&Container bearbeiten"));
     Drucke = ctl::hauptmenü(Menüleiste, QStringLiteral("Drucke"), QStringLiteral("D&rucken"));
+    DruckeLieferschein = ctl::untermenü(Drucke, QStringLiteral("DruckeLieferschein"), QStringLiteral("&Lieferschein"));
+    DruckeEditierenLieferschein = ctl::menüeintrag(DruckeLieferschein, QStringLiteral("DruckeEditierenLieferschein"), QStringLiteral("&Drucken"));
+    DruckenRückgängig = ctl::menüeintrag(DruckeLieferschein, QStringLiteral("DruckenRückgängig"), QStringLiteral("&Rückgängig"));
+    DruckeEditieren = ctl::menüeintrag(DruckeLieferschein, QStringLiteral("DruckeEditieren"), QStringLiteral("&Editieren"));
+    DruckeVersandpapier = ctl::untermenü(Drucke, QStringLiteral("DruckeVersandpapier"), QStringLiteral("&Versandpapier"));
+    VersandpapierDrucken = ctl::menüeintrag(DruckeVersandpapier, QStringLiteral("VersandpapierDrucken"), QStringLiteral("&Drucken"));
+    VersandpapierEditieren = ctl::menüeintrag(DruckeVersandpapier, QStringLiteral("VersandpapierEditieren"), QStringLiteral("&Editieren"));
+    DruckeZollpapier = ctl::untermenü(Drucke, QStringLiteral("DruckeZollpapier"), QStringLiteral("&Zollpapier"));
+    ZollpapierDrucken = ctl::menüeintrag(DruckeZollpapier, QStringLiteral("ZollpapierDrucken"), QStringLiteral("&Drucken"));
+    ZollpapiereEditieren = ctl::menüeintrag(DruckeZollpapier, QStringLiteral("ZollpapiereEditieren"), QStringLiteral("&Editieren"),
+                                            QKeySequence(Qt::Key_F7));
     QWidget* fl = ctl::fläche(this, Menüleiste);
 
     Frame13 = ctl::rahmen(fl, QStringLiteral("Frame13"), QStringLiteral("erforderliches Material"), 120, 120, 6000, 9000);
@@ -123,6 +134,32 @@ void Warenausgang::aufbauen()
     Command20 = ctl::knopf(Frame8, QStringLiteral("Command20"), QStringLiteral("Abbrechen"), 1940, 1500, 1500, 420);
     Command21 = ctl::knopf(Frame8, QStringLiteral("Command21"), QStringLiteral("&Löschen"), 3640, 1500, 1500, 420);
 
+    // Printed-notes panel; the window stays usable beside it.
+    Frame11 = ctl::rahmen(fl, QStringLiteral("Frame11"), QStringLiteral("gedruckte Lieferscheine"), 4000, 2500, 5600, 3600);
+    Frame11->hide();
+    Label47 = ctl::neu<QLabel>(Frame11, QStringLiteral("Label47"), 240, 300, 5120, 900);
+    Label47->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label47->setWordWrap(true);
+    List6 = ctl::neu<QListWidget>(Frame11, QStringLiteral("List6"), 240, 1260, 5120, 1560);
+    Command23 = ctl::knopf(Frame11, QStringLiteral("Command23"), QStringLiteral("gewählten rückgängig"), 240, 2980, 2000, 420);
+    Command28 = ctl::knopf(Frame11, QStringLiteral("Command28"), QStringLiteral("Alle rückgängig"), 2360, 2980, 1500, 420);
+    Command22 = ctl::knopf(Frame11, QStringLiteral("Command22"), QStringLiteral("Abbrechen"), 3980, 2980, 1380, 420);
+
+    // Inventory-number panel.
+    Frame16 = ctl::rahmen(fl, QStringLiteral("Frame16"), QStringLiteral("Auswahl nach Inventarnummern erforderlich"), 3500, 2500, 6600,
+                          3600);
+    Frame16->hide();
+    Label63 = ctl::neu<QLabel>(Frame16, QStringLiteral("Label63"), 240, 300, 1800, 255);
+    Label63->setText(QStringLiteral("verfügbar"));
+    Inventarnummerntabelle = ctl::neu<QListWidget>(Frame16, QStringLiteral("Inventarnummerntabelle"), 240, 600, 1800, 2760);
+    Label64 = ctl::neu<QLabel>(Frame16, QStringLiteral("Label64"), 2200, 300, 1800, 255);
+    Label64->setText(QStringLiteral("gewählt"));
+    gewählteNummernTabelle = ctl::neu<QListWidget>(Frame16, QStringLiteral("gewählteNummernTabelle"), 2200, 600, 1800, 2760);
+    Label61 = ctl::neu<QLabel>(Frame16, QStringLiteral("Label61"), 4200, 300, 2160, 255);
+    Grid6 = ctl::neu<ctl::Gitter>(Frame16, QStringLiteral("Grid6"), 4200, 600, 2160, 900);
+    Command26 = ctl::knopf(Frame16, QStringLiteral("Command26"), QStringLiteral("OK"), 4200, 2400, 2160, 420);
+    Command25 = ctl::knopf(Frame16, QStringLiteral("Command25"), QStringLiteral("Abbrechen"), 4200, 2940, 2160, 420);
+
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, this);
     layout()->addWidget(StatusBar1);
     Timer1 = ctl::benannt<QTimer>(QStringLiteral("Timer1"), this);
@@ -130,6 +167,8 @@ void Warenausgang::aufbauen()
 
     rahmenEinrichten(Frame9);
     rahmenEinrichten(Frame8);
+    rahmenEinrichten(Frame11, ctl::Rahmenart::frei);
+    rahmenEinrichten(Frame16);
     Text1->installEventFilter(this);
 
     connect(DateiSchließen, &QAction::triggered, this, [this] { DateiSchließen_Click(); });
@@ -148,6 +187,20 @@ void Warenausgang::aufbauen()
     connect(List7, &QListWidget::itemDoubleClicked, this, [this] { List7_DblClick(); });
     connect(List8, &QListWidget::itemClicked, this, [this] { List8_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    connect(DruckeEditierenLieferschein, &QAction::triggered, this, [this] { DruckeEditierenLieferschein_Click(); });
+    connect(DruckenRückgängig, &QAction::triggered, this, [this] { DruckenRückgängig_Click(); });
+    connect(DruckeEditieren, &QAction::triggered, this, [this] { DruckeEditieren_Click(); });
+    connect(VersandpapierEditieren, &QAction::triggered, this, [this] { VersandpapierEditieren_Click(); });
+    connect(ZollpapiereEditieren, &QAction::triggered, this, [this] { ZollpapiereEditieren_Click(); });
+    connect(List6, &QListWidget::itemSelectionChanged, this, [this] { List6_Click(); });
+    connect(Command22, &QPushButton::clicked, this, [this] { Command22_Click(); });
+    connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
+    connect(Command28, &QPushButton::clicked, this, [this] { Command28_Click(); });
+    connect(Inventarnummerntabelle, &QListWidget::itemClicked, this, [this] { Inventarnummerntabelle_Click(); });
+    connect(gewählteNummernTabelle, &QListWidget::itemDoubleClicked, this, [this] { gewählteNummernTabelle_DblClick(); });
+    connect(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
+    connect(Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
 }
 
 void Warenausgang::rasterEinrichten()
@@ -191,6 +244,16 @@ void Warenausgang::rasterEinrichten()
     Grid5->setzeSpaltenausrichtung(0, 1);
     Grid5->setzeSpaltenausrichtung(1, 7);
     Grid5->setzeSpaltenausrichtung(2, 7);
+
+    Grid6->setzeZeilen(3);
+    Grid6->setzeSpalten(2);
+    Grid6->setzeFesteZeilen(0);
+    Grid6->setzeFesteSpalten(1);
+    Grid6->setzeText(0, 0, QStringLiteral("erforderlich"));
+    Grid6->setzeText(1, 0, QStringLiteral("gewählt"));
+    Grid6->setzeText(2, 0, QStringLiteral("Rest"));
+    Grid6->setzeSpaltenbreite(0, 1100);
+    Grid6->setzeSpaltenbreite(1, 850);
 }
 
 // --- load, activation, leaving ------------------------------------------------------

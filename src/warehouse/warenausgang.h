@@ -116,6 +116,71 @@ public:
     QPushButton* Command20 = nullptr; // "Abbrechen"
     QPushButton* Command21 = nullptr; // "&Löschen"
 
+    // --- delivery notes, document designs, sale of rental items ---------------------
+    // Menu "D&rucken".
+    QMenu* DruckeLieferschein = nullptr;               // "&Lieferschein"
+    QAction* DruckeEditierenLieferschein = nullptr;    // "&Drucken"
+    QAction* DruckenRückgängig = nullptr;              // "&Rückgängig"
+    QAction* DruckeEditieren = nullptr;                // "&Editieren"
+    QMenu* DruckeVersandpapier = nullptr;              // "&Versandpapier"
+    QAction* VersandpapierDrucken = nullptr;           // "&Drucken": no action
+    QAction* VersandpapierEditieren = nullptr;         // "&Editieren"
+    QMenu* DruckeZollpapier = nullptr;                 // "&Zollpapier"
+    QAction* ZollpapierDrucken = nullptr;              // "&Drucken": no action
+    QAction* ZollpapiereEditieren = nullptr;           // "&Editieren" F7
+    // Printed-notes panel.
+    QGroupBox* Frame11 = nullptr;      // "gedruckte Lieferscheine"
+    QLabel* Label47 = nullptr;
+    QListWidget* List6 = nullptr;      // one entry per printed note, "dd.mm.yyyy hh:mm:ss"
+    QPushButton* Command22 = nullptr;  // "Abbrechen"
+    QPushButton* Command23 = nullptr;  // "gewählten rückgängig"
+    QPushButton* Command28 = nullptr;  // "Alle rückgängig"
+    // Inventory-number panel: items of a rental article sold to the customer.
+    QGroupBox* Frame16 = nullptr;      // "Auswahl nach Inventarnummern erforderlich"
+    QLabel* Label61 = nullptr;
+    QLabel* Label63 = nullptr;         // "verfügbar"
+    QLabel* Label64 = nullptr;         // "gewählt"
+    QListWidget* Inventarnummerntabelle = nullptr;
+    QListWidget* gewählteNummernTabelle = nullptr;
+    platform::controls::Gitter* Grid6 = nullptr;  // "erforderlich", "gewählt", "Rest"
+    QPushButton* Command26 = nullptr;  // "OK"
+    QPushButton* Command25 = nullptr;  // "Abbrechen"
+    // The quantity the sale position requires, as the demand grid's click
+    // takes it from its "Menge" column (it stands for the quantity box of
+    // the quantity panel).
+    QString VerkaufsMenge;
+
+    // What the demand grid's click does for a sale position once it has
+    // closed off the window and set Label7 (the rental article) and
+    // VerkaufsMenge: centres and shows Frame16 and fills it.
+    void Frame16Zeigen();
+    void Inventarnummernzeigen();
+    void Grid6aktuell();
+    void Inventarnummerntabelle_Click();
+    void gewählteNummernTabelle_DblClick();
+    void Command25_Click();
+    void Command26_Click();
+    void DruckeEditierenLieferschein_Click();
+    void DruckenRückgängig_Click();
+    void DruckeEditieren_Click();
+    void VersandpapierEditieren_Click();
+    void ZollpapiereEditieren_Click();
+    void List6_Click();
+    void Command22_Click();
+    void Command23_Click();
+    void Command28_Click();
+    // The printed notes of the current order: their times as List6 shows them.
+    QStringList gedruckteLieferscheine();
+    void List6Füllen(const QStringList& zeiten);
+    // Opens the designer on a design of goods out.
+    void entwurfÖffnen(std::int32_t druckNr, std::int32_t entwurfID);
+    // The vehicle and the receiver chosen in List7 and List8 (0: none), and
+    // the receiver's name as a document prints it.
+    std::int32_t gewähltesFahrzeug() const;
+    std::int32_t gewählterAbholer() const;
+    QString Abholer() const;
+    // --------------------------------------------------------------------------------
+
     platform::controls::Statusleiste* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
