@@ -156,7 +156,7 @@ void Warenausgang::aufbauen()
     Label64->setText(QStringLiteral("gewählt"));
     gewählteNummernTabelle = ctl::neu<QListWidget>(Frame16, QStringLiteral("gewählteNummernTabelle"), 2200, 600, 1800, 2760);
     Label61 = ctl::neu<QLabel>(Frame16, QStringLiteral("Label61"), 4200, 300, 2160, 255);
-    Grid6 = ctl::neu<ctl::Gitter>(Frame16, QStringLiteral("Grid6"), 4200, 600, 2160, 900);
+    Grid6 = ctl::neu<ctl::Gitter>(Frame16, QStringLiteral("Grid6"), 4200, 600, 2160, 1260);
     Command26 = ctl::knopf(Frame16, QStringLiteral("Command26"), QStringLiteral("OK"), 4200, 2400, 2160, 420);
     Command25 = ctl::knopf(Frame16, QStringLiteral("Command25"), QStringLiteral("Abbrechen"), 4200, 2940, 2160, 420);
 
