@@ -21,6 +21,8 @@
 #include "print/entwurf.h"
 
 #include <QAction>
+#include <utility>
+#include <vector>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +96,21 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
         if (zahl && n >= -32768 && n <= 32767) kopien = n;
     }
 
+    // The rows the note lists, as they stand before it prints: only these are
+    // stamped afterwards. A row another workstation adds, or adds to, while
+    // the note prints is not on the paper and stays for the next note.
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    std::vector<std::pair<std::int64_t, double>> aufDemSchein;
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT rowid, Anzahl FROM Kommissionen WHERE AuftragID = ? AND [zurück] = 0"), {Wert(auftrag)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            aufDemSchein.emplace_back(rs.feld(0).alsGanzzahl(), rs.feld(1).alsDouble());
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+
     // Every copy is a print job of its own, all of one content: the
     // receiver and the order are taken once.
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
@@ -117,8 +134,12 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     QDateTime jetzt = QDateTime::currentDateTime();
     jetzt.setTime(QTime(jetzt.time().hour(), jetzt.time().minute(), jetzt.time().second()));
     try {
-        db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE AuftragID = ? AND [zurück] = 0"),
-                       {Wert(jetzt), Wert(core::aktuellerAuftrag().AuftragNr)});
+        platform::db::Transaktion t(db());
+        for (const auto& [zeile, anzahl] : aufDemSchein)
+            db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE rowid = ? AND AuftragID = ? AND "
+                                          "[zurück] = 0 AND Anzahl = ?"),
+                           {Wert(jetzt), Wert(zeile), Wert(auftrag), Wert(anzahl)});
+        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }

@@ -5,6 +5,8 @@
 #include "listenklick.h"
 #include "umgebung.h"
 
+#include "../../support/arbeitsplatz.h"
+
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/print/aufzeichnungsziel.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 namespace ausgangstest {
@@ -35,6 +38,19 @@ protected:
     {
         AufzeichnungsZiel::dokumentEnde();
         return false;
+    }
+};
+
+// A printer during whose document another workstation books.
+class Unterbrochener : public pp::AufzeichnungsZiel {
+public:
+    std::function<void()> währenddessen;
+
+protected:
+    bool dokumentEnde() override
+    {
+        if (währenddessen) währenddessen();
+        return AufzeichnungsZiel::dokumentEnde();
     }
 };
 
@@ -285,6 +301,33 @@ TEST_F(Lieferscheine, OhneGedrucktenScheinKeinStempel)
     ersatz.emplace(papier);
     drucken(QStringLiteral("1"));
     EXPECT_NE(stempel().value(0), QStringLiteral("0"));
+}
+
+// What another workstation issues while the note is printing is not on the
+// paper: it stays unstamped for the next note.
+TEST_F(Lieferscheine, WaehrendDesDrucksAusgegebenesBleibtFuerDenNaechstenSchein)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("1001"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    Unterbrochener unterbrochen;
+    unterbrochen.währenddessen = [&] {
+        platz2.als([&] {
+            core::zustand().Datenbank.ausführen(
+                QStringLiteral("INSERT INTO Kommissionen (AuftragID, ContainerID, ArtikelID, HerkunftID, InventarNr, Datum, Personal1, "
+                               "geladen, Personal, [zurück], LieferantID, FahrzeugID, Anzahlzurück, AbholerID, Anzahl, gesperrt) "
+                               "VALUES (?, 0, ?, 1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 1, '0')"),
+                {Wert(n), Wert(artikel), Wert(teil[1]), Wert(QDateTime::currentDateTime()), Wert(person)});
+        });
+        unterbrochen.währenddessen = nullptr;
+    };
+    ersatz.reset();
+    ersatz.emplace(unterbrochen);
+    drucken(QStringLiteral("1"));
+    const QStringList s = stempel();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_NE(s[0], QStringLiteral("0"));
+    EXPECT_EQ(s[1], QStringLiteral("0"));
 }
 
 TEST_F(Lieferscheine, LieferscheinAlsPdf)
