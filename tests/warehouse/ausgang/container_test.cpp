@@ -42,6 +42,31 @@ protected:
                                                                      {QStringLiteral("AuftragID"), 0},
                                                                      {QStringLiteral("gelöscht"), false}}));
     }
+    // Hazers hired from a supplier: the order needs 3 through the supplier's offer.
+    long nebler = 0, verleiher = 0;
+    void zumieten()
+    {
+        nebler = mietartikel(QStringLiteral("Nebler"), 0);
+        verleiher = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Süd")},
+                                                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(nebler)},
+                                                                                        {QStringLiteral("HerkunftID"), 1},
+                                                                                        {QStringLiteral("AdressenID"), Wert(verleiher)},
+                                                                                        {QStringLiteral("gelöscht"), false}}));
+        bedarf(angebot, 7, 3);
+    }
+    // A free row of the supplier's sub-hired stock, received on 20.05.2022.
+    long zugemietet(int anzahl)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), 0},
+                                                                           {QStringLiteral("PersonalID"), Wert(person)},
+                                                                           {QStringLiteral("LieferantID"), Wert(verleiher)},
+                                                                           {QStringLiteral("ArtikelID"), Wert(nebler)},
+                                                                           {QStringLiteral("HerkunftID"), 1},
+                                                                           {QStringLiteral("Anzahl"), anzahl},
+                                                                           {QStringLiteral("Datum"), tag(2022, 5, 20)},
+                                                                           {QStringLiteral("gelöscht"), false}}));
+    }
     void packen(long artikelID, int anzahl, long inventarNr = 0, long lieferant = 0)
     {
         einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(c)},
@@ -106,27 +131,10 @@ TEST_F(Container, GehtMitInhaltKisteUndZugemietetemInEinemSchrittHinaus)
     // Packed: two items of the spot light, 4 cables, 3 hazers hired from a
     // supplier (packed from a stock row of 2; a second free row holds 2).
     const long kabel = mietartikel(QStringLiteral("Kabel"), 0);
-    const long nebler = mietartikel(QStringLiteral("Nebler"), 0);
-    const long verleiher = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Süd")},
-                                                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(nebler)},
-                                                                                    {QStringLiteral("HerkunftID"), 1},
-                                                                                    {QStringLiteral("AdressenID"), Wert(verleiher)},
-                                                                                    {QStringLiteral("gelöscht"), false}}));
-    auto zugemietet = [&](int anzahl) {
-        return static_cast<long>(einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), 0},
-                                                                           {QStringLiteral("PersonalID"), Wert(person)},
-                                                                           {QStringLiteral("LieferantID"), Wert(verleiher)},
-                                                                           {QStringLiteral("ArtikelID"), Wert(nebler)},
-                                                                           {QStringLiteral("HerkunftID"), 1},
-                                                                           {QStringLiteral("Anzahl"), anzahl},
-                                                                           {QStringLiteral("Datum"), tag(2022, 5, 20)},
-                                                                           {QStringLiteral("gelöscht"), false}}));
-    };
-    const long zweite = zugemietet(2);
+    zumieten();
+    zugemietet(2);
     const long gepackt = zugemietet(2);
     bedarf(kabel, 1, 4);
-    bedarf(angebot, 7, 3);
     packen(artikel, 1, teil[0]);
     packen(artikel, 1, teil[1]);
     packen(kabel, 4);
@@ -171,7 +179,6 @@ TEST_F(Container, GehtMitInhaltKisteUndZugemietetemInEinemSchrittHinaus)
     zb.schließen();
     EXPECT_EQ(bestand, (QStringList{QStringLiteral("%1:1:2022-05-20").arg(n), QStringLiteral("%1:2:2022-05-20").arg(n),
                                     QStringLiteral("0:1:2022-05-20")}));
-    (void)zweite;
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), n);
     // Every dispatch row marked, the hazers' through the supplier's offer.
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ? AND Ausgegeben = false"), {Wert(n)}), 0);
@@ -226,6 +233,29 @@ TEST_F(Container, MehrAlsBenoetigtZeigtDenWaechterUndSchreibtNichts)
     auftragstest::klicken(w->Command17);
     EXPECT_FALSE(w->Frame9->isVisible());
     EXPECT_TRUE(w->List2->isEnabled());
+}
+
+TEST_F(Container, ZuWenigFreiesZugemietetesNimmtAuchDasSchonGeschriebeneZurueck)
+{
+    // The spot light is written first; the hazers then find 2 free of the 3 packed.
+    zumieten();
+    const long gepackt = zugemietet(2);
+    packen(artikel, 1, teil[0]);
+    packen(nebler, 3, gepackt, verleiher);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Vom Lieferanten Verleih Süd sind nicht genügend freie Artikel dieser Art "
+                                                          "zugemietet!\rNebler\rDer Container wird nicht ausgegeben!"));
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE AuftragID = 0 AND Anzahl = 2")), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand")), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE Ausgegeben = true")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), 0);
+    EXPECT_EQ(texte(w->List3), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(w->Text1->isEnabled());
 }
 
 class ContainerZweiterPlatz : public Container {
