@@ -205,7 +205,10 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             return;
         }
         // The contents against what the order still needs: the first line of
-        // the article and kind in the demand grid.
+        // the article and kind in the demand grid. The guard leaves the scan
+        // box and the choice in List3 as they are: its option "Containerinhalt
+        // anzeigen" finds this container again from them and shows it in the
+        // surplus panel (ContainerTabelle), which is joined in with that panel.
         auto summe = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl) AS Menge FROM Containerinhalt "
                                                         "WHERE ContainerID = ? AND gelöscht = false GROUP BY ArtikelID, HerkunftID"),
                                          {Wert(c)});

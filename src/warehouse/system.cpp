@@ -57,6 +57,10 @@ void Warenausgang::Command5_Click()
     menutod();
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
     const std::int32_t position = gewählteId(List9);
+    if (position == 0) {  // no system chosen
+        menuwach();
+        return;
+    }
 
     QList<Systemzeile> zeilen;
     std::optional<Ablehnung> ablehnung;

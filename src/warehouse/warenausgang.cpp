@@ -257,6 +257,9 @@ void Warenausgang::Form_Activate()
     data::ListeFüllen(List8, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ?"), {Wert(auftrag.AdressenID)},
                       QStringLiteral("Suchname"), QStringLiteral("ID"));
     Text7->clear();
+    // An open surplus panel is refilled here for AktuellerContainerID
+    // (ContainerTabelle) and closed when it lists fewer than 3 rows; it is
+    // joined in with that panel.
     List9->clear();
     data::ListeFüllen(List9,
                       QStringLiteral("SELECT Artikel, DetaillID FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = false "
