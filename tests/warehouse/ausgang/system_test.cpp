@@ -178,5 +178,26 @@ TEST_F(Systemausgabe, MehrAlsNochBenoetigtVerweigertMitDemTitelDesWaechters)
     EXPECT_EQ(ausgegeben(), 1);
 }
 
+TEST_F(Systemausgabe, EineZeileDieDieBuchungVerweigertBleibtOffenDieAnderenWerdenGebucht)
+{
+    // The stand has a maintenance rule and the check is on: the booking takes
+    // it only by its items' barcodes.
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 2"));
+    einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("EinstellID"), 2}, {QStringLiteral("Einstellung"), 1}});
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = 1, Wartungsintervall = 30 WHERE ArtikelBezeichnungID = ?"),
+                   {Wert(stativ)});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Für diesen Artikel ist ein Wartungs- und Prüfintervall festgelegt!\r"
+                                                          "Die Warenausgabe ist nur unter Angabe der Inventarnummerr zulässig!"));
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    EXPECT_EQ(ausgegeben(), 4);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(stativ)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE DetaillID = ? AND Ausgegeben = false"), {Wert(kPosition)}), 1);
+    EXPECT_EQ(w->Grid1->text(3, 1), QStringLiteral("Scheinwerfer"));
+    EXPECT_EQ(w->Grid1->text(4, 1), QStringLiteral("Stativ"));
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
 } // namespace
 } // namespace ausgangstest
