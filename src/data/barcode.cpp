@@ -178,8 +178,15 @@ std::int32_t GetContainerInventarNr(std::int32_t containerID)
 
 bool istContainerFrei(std::int32_t containerID)
 {
-    return !lesen::ersterWert(QStringLiteral("SELECT ContainerID FROM Kommissionen WHERE ContainerID = ?"),
-                              {Wert(containerID)});
+    // Still out: of one item or one article of one order and supplier, more
+    // issued than came back. A container returned packed keeps its issue
+    // rows, and taking everything back may add a row with only the returned
+    // rest, so the rows are summed per item and article.
+    return !lesen::ersterWert(
+        QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? "
+                       "GROUP BY AuftragID, ArtikelID, HerkunftID, LieferantID, InventarNr "
+                       "HAVING Sum(Nz(Anzahl, 0) - Nz(Anzahlzurück, 0)) > 0"),
+        {Wert(containerID)});
 }
 
 bool istContainer(std::int32_t inventarNr)

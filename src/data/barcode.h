@@ -44,7 +44,9 @@ std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr);
 QString GetContainername(std::int32_t containerID);
 // The container's own item (deleted containers included).
 std::int32_t GetContainerInventarNr(std::int32_t containerID);
-// True when no issue row carries the container.
+// True when the container is out on no order: no issue row that names it
+// has more issued than came back (summed per order, article, kind, supplier
+// and item). A container returned packed is free again.
 bool istContainerFrei(std::int32_t containerID);
 // True when a live container has this item as its own.
 bool istContainer(std::int32_t inventarNr);

@@ -40,12 +40,6 @@ long long anzahlVon(const QString& sql, const QList<Wert>& parameter)
     return db().einzelwert(sql, parameter).alsGanzzahl();
 }
 
-std::int32_t gewählteId(const QListWidget* liste)
-{
-    const QListWidgetItem* e = liste->currentItem();
-    return e && e->isSelected() ? static_cast<std::int32_t>(platform::controls::idAus(e->text())) : 0;
-}
-
 // The item (or another item of its numbered kit) has a row of this order already.
 bool schonGezählt(std::int32_t inventarNr, std::int32_t kombi, std::int32_t auftrag)
 {
@@ -279,36 +273,9 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
                            {Wert(auftrag), Wert(jetzt), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID)), Wert(LieferantID),
                             Wert(static_cast<int>(Anzahl)), Wert(InventarNr > 0 ? InventarNr : 0), Wert(BuchenderMitarbeiter)});
 
-            // Sub-hired stock: the supplier's free rows go to the order, the
-            // last one split when it holds more than is left to assign.
+            // Sub-hired stock: the supplier's free rows go to the order.
             if (LieferantID > 0) {
-                auto zb = db().öffneRecordset(QStringLiteral("SELECT ID, Anzahl, PersonalID, Datum FROM ZugemBestand WHERE ArtikelID = ? "
-                                                             "AND LieferantID = ? AND HerkunftID = ? AND AuftragID = 0 AND gelöscht = false"),
-                                              {Wert(ArtikelID), Wert(LieferantID), Wert(static_cast<int>(HerkunftID))});
-                struct Frei {
-                    long long id, anzahl;
-                    Wert personal, datum;
-                };
-                QList<Frei> frei;
-                for (; !zb.eof(); zb.nächsterDatensatz())
-                    frei.append({zb[QStringLiteral("ID")].alsGanzzahl(), zb[QStringLiteral("Anzahl")].alsGanzzahl(),
-                                 zb[QStringLiteral("PersonalID")], zb[QStringLiteral("Datum")]});
-                zb.schließen();
-                for (const Frei& r : frei) {
-                    if (rest <= 0) break;
-                    if (r.anzahl > rest) {
-                        db().ausführen(QStringLiteral("UPDATE ZugemBestand SET Anzahl = ?, AuftragID = ? WHERE ID = ?"),
-                                       {Wert(static_cast<int>(rest)), Wert(auftrag), Wert(r.id)});
-                        db().ausführen(QStringLiteral("INSERT INTO ZugemBestand (AuftragID, PersonalID, LieferantID, ArtikelID, HerkunftID, "
-                                                      "Anzahl, Datum, gelöscht) VALUES (0, ?, ?, ?, ?, ?, ?, false)"),
-                                       {r.personal, Wert(LieferantID), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID)),
-                                        Wert(r.anzahl - rest), r.datum});
-                        rest = 0;
-                    } else {
-                        db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = ? WHERE ID = ?"), {Wert(auftrag), Wert(r.id)});
-                        rest = static_cast<std::int16_t>(rest - r.anzahl);
-                    }
-                }
+                rest = zugemieteteZuordnen(auftrag, ArtikelID, HerkunftID, LieferantID, rest);
                 if (rest > 0)
                     throw Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(LieferantID) +
                                     QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!")};
@@ -370,13 +337,7 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
                 wandern(QStringLiteral("SELECT * FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = false"), ArtikelID);
             }
 
-            // The issued mark of the order's dispatch rows.
-            if (LieferantID != 0)
-                db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
-                               {Wert(auftrag), Wert(data::GetZugAngebotID(ArtikelID, HerkunftID, LieferantID))});
-            else
-                db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
-                               {Wert(auftrag), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID))});
+            inLadelisteSperren(ArtikelID, HerkunftID, LieferantID);
 
             // Sale material last: the yearly file has its own connection and
             // commits on its own, so it goes right before this transaction's
@@ -421,6 +382,63 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
     Text1->clear();
     Text1->setFocus();
     return Buchungsergebnis::gebucht;
+}
+
+std::int32_t gewählteId(const QListWidget* liste)
+{
+    const QListWidgetItem* e = liste->currentItem();
+    return e && e->isSelected() ? static_cast<std::int32_t>(platform::controls::idAus(e->text())) : 0;
+}
+
+std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID,
+                                 std::int16_t menge, long long zuerst)
+{
+    auto zb = db().öffneRecordset(QStringLiteral("SELECT ID, Anzahl, PersonalID, Datum FROM ZugemBestand WHERE ArtikelID = ? "
+                                                 "AND LieferantID = ? AND HerkunftID = ? AND AuftragID = 0 AND gelöscht = false"),
+                                  {Wert(artikelID), Wert(lieferantID), Wert(static_cast<int>(herkunftID))});
+    struct Frei {
+        long long id, anzahl;
+        Wert personal, datum;
+    };
+    QList<Frei> frei;
+    for (; !zb.eof(); zb.nächsterDatensatz()) {
+        Frei r{zb[QStringLiteral("ID")].alsGanzzahl(), zb[QStringLiteral("Anzahl")].alsGanzzahl(), zb[QStringLiteral("PersonalID")],
+               zb[QStringLiteral("Datum")]};
+        if (zuerst > 0 && r.id == zuerst)
+            frei.prepend(r);
+        else
+            frei.append(r);
+    }
+    zb.schließen();
+    std::int16_t rest = menge;
+    for (const Frei& r : frei) {
+        if (rest <= 0) break;
+        if (r.anzahl > rest) {
+            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET Anzahl = ?, AuftragID = ? WHERE ID = ?"),
+                           {Wert(static_cast<int>(rest)), Wert(auftrag), Wert(r.id)});
+            db().ausführen(QStringLiteral("INSERT INTO ZugemBestand (AuftragID, PersonalID, LieferantID, ArtikelID, HerkunftID, "
+                                          "Anzahl, Datum, gelöscht) VALUES (0, ?, ?, ?, ?, ?, ?, false)"),
+                           {r.personal, Wert(lieferantID), Wert(artikelID), Wert(static_cast<int>(herkunftID)), Wert(r.anzahl - rest),
+                            r.datum});
+            rest = 0;
+        } else {
+            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = ? WHERE ID = ?"), {Wert(auftrag), Wert(r.id)});
+            rest = static_cast<std::int16_t>(rest - r.anzahl);
+        }
+    }
+    return rest;
+}
+
+void Warenausgang::inLadelisteSperren(std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t LieferantID)
+{
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    // Sub-hired material stands in the loading list as the supplier's offer.
+    if (LieferantID != 0)
+        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
+                       {Wert(auftrag), Wert(data::GetZugAngebotID(ArtikelID, HerkunftID, LieferantID))});
+    else
+        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
+                       {Wert(auftrag), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID))});
 }
 
 } // namespace warehouse

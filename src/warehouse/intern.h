@@ -5,6 +5,10 @@
 #include "core/zustand.h"
 #include "platform/db/datenbank.h"
 
+#include <cstdint>
+
+class QListWidget;
+
 namespace platform::controls {}
 namespace platform::dialogs {}
 
@@ -16,5 +20,15 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 
 inline platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+// The hidden id of the list's chosen entry; 0 when none is chosen.
+std::int32_t gewählteId(const QListWidget* liste);
+
+// Assigns the supplier's free sub-hired stock of the article (ZugemBestand
+// rows on no order) to the order, row by row, the last one split when it holds
+// more than is left; the row `zuerst` goes first when it is free. Runs inside
+// the caller's transaction. Gives what no free row covered.
+std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID,
+                                 std::int16_t menge, long long zuerst = 0);
 
 } // namespace warehouse

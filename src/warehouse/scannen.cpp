@@ -55,9 +55,10 @@ void Warenausgang::Text1_KeyPress(int& taste)
     Label10->setText(QString::number(herkunft));
     Label7->setText(QString::number(artikel));
     if (data::istContainer(inventarNr)) {
-        // A container's own barcode issues the whole container, which this
-        // window does not do yet: nothing is booked for the case itself.
-        Text1->clear();
+        // A container's own barcode issues the whole container; it
+        // refreshes the grids itself.
+        std::int32_t nr = inventarNr;
+        ContainerBuchen(nr);
         return;
     }
     Label43->setText(QStringLiteral("0"));

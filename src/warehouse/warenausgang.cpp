@@ -85,23 +85,31 @@ void Warenausgang::aufbauen()
     Command27 = ctl::knopf(Frame15, QStringLiteral("Command27"), QStringLiteral("Alles ausgeben"), 120, 1000, 2660, 400);
 
     Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Container ausgeben"), 12360, 1740, 2900, 2200);
-    List2 = liste(Frame4, QStringLiteral("List2"), 120, 300, 2660, 700);
-    List3 = liste(Frame4, QStringLiteral("List3"), 120, 1040, 2660, 620);
+    ctl::beschriftung(Frame4, QStringLiteral("Container-Typ"), 120, 260, 1700);
+    ctl::beschriftung(Frame4, QStringLiteral("Container-Nr"), 1880, 260, 900);
+    List2 = liste(Frame4, QStringLiteral("List2"), 120, 500, 1700, 1140);
+    List3 = liste(Frame4, QStringLiteral("List3"), 1880, 500, 900, 1140);
     Command13 = ctl::knopf(Frame4, QStringLiteral("Command13"), QStringLiteral("&Container ausgeben"), 120, 1700, 2660, 400);
     Command13->setEnabled(false);
-    Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Ausgeben in Container"), 12360, 4060, 2900, 1800);
-    List4 = liste(Frame6, QStringLiteral("List4"), 120, 300, 2660, 500);
-    List5 = liste(Frame6, QStringLiteral("List5"), 120, 840, 2660, 500);
-    Text7 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text7"), 120, 1380, 2660, 315);
+    Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Ausgeben in Container"), 12360, 4060, 2900, 2400);
+    ctl::beschriftung(Frame6, QStringLiteral("Container-Typ"), 120, 260, 1700);
+    ctl::beschriftung(Frame6, QStringLiteral("Container-Nr"), 1880, 260, 900);
+    List5 = liste(Frame6, QStringLiteral("List5"), 120, 500, 1700, 900);
+    List4 = liste(Frame6, QStringLiteral("List4"), 1880, 500, 900, 900);
+    ctl::beschriftung(Frame6, QStringLiteral("Barcode"), 120, 1460, 900);
+    Text7 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text7"), 1040, 1440, 1740, 315);
+    Command29 = ctl::knopf(Frame6, QStringLiteral("Command29"), QStringLiteral("Auswahl zurücksetzen"), 120, 1860, 2660, 400);
 
-    Frame7 = ctl::rahmen(fl, QStringLiteral("Frame7"), QStringLiteral("Verladen in Fahrzeug"), 12360, 5980, 2900, 1500);
+    Frame7 = ctl::rahmen(fl, QStringLiteral("Frame7"), QStringLiteral("Verladen in Fahrzeug"), 12360, 6580, 2900, 1500);
     List7 = liste(Frame7, QStringLiteral("List7"), 120, 300, 2660, 700);
     Command14 = ctl::knopf(Frame7, QStringLiteral("Command14"), QStringLiteral("&Fahrzeug hinzufügen"), 120, 1040, 2660, 400);
-    Frame12 = ctl::rahmen(fl, QStringLiteral("Frame12"), QStringLiteral("Angenommen von:"), 12360, 7600, 2900, 1500);
+    Frame12 = ctl::rahmen(fl, QStringLiteral("Frame12"), QStringLiteral("Angenommen von:"), 12360, 8200, 2900, 1500);
     List8 = liste(Frame12, QStringLiteral("List8"), 120, 300, 2660, 700);
     Command24 = ctl::knopf(Frame12, QStringLiteral("Command24"), QStringLiteral("&Mitarbeiter hinzufügen"), 120, 1040, 2660, 400);
     Frame18 = ctl::rahmen(fl, QStringLiteral("Frame18"), QStringLiteral("System ausgeben"), 120, 9240, 6000, 1500);
-    List9 = liste(Frame18, QStringLiteral("List9"), 120, 300, 5760, 1080);
+    List9 = liste(Frame18, QStringLiteral("List9"), 120, 300, 4460, 1080);
+    Command5 = ctl::knopf(Frame18, QStringLiteral("Command5"), QStringLiteral("Ausgeben"), 4700, 300, 1180, 400);
+    Command5->setEnabled(false);
 
     // The current article: the labels of the quantity panel, which is not
     // shown while it has nothing else to offer.
@@ -170,6 +178,7 @@ void Warenausgang::aufbauen()
     rahmenEinrichten(Frame11, ctl::Rahmenart::frei);
     rahmenEinrichten(Frame16);
     Text1->installEventFilter(this);
+    Text7->installEventFilter(this);
 
     connect(DateiSchließen, &QAction::triggered, this, [this] { DateiSchließen_Click(); });
     connect(DateiAuftragserfassung, &QAction::triggered, this, [this] { DateiAuftragserfassung_Click(); });
@@ -201,6 +210,15 @@ void Warenausgang::aufbauen()
     connect(gewählteNummernTabelle, &QListWidget::itemDoubleClicked, this, [this] { gewählteNummernTabelle_DblClick(); });
     connect(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
     connect(Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
+    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    connect(List3, &QListWidget::itemClicked, this, [this] { List3_Click(); });
+    connect(List3, &QListWidget::itemDoubleClicked, this, [this] { List3_DblClick(); });
+    connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
+    connect(List5, &QListWidget::itemClicked, this, [this] { List5_Click(); });
+    connect(List4, &QListWidget::itemClicked, this, [this] { List4_Click(); });
+    connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
+    connect(List9, &QListWidget::itemClicked, this, [this] { List9_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
 void Warenausgang::rasterEinrichten()
@@ -288,6 +306,7 @@ void Warenausgang::Form_Activate()
         // query is only kept up to date for other readers.
     }
     Grid1Aktuell();
+    ContainerAktuell();
     ZielContainerID = 0;
     List7Aktuell();
     Wartungsprüfung = 0;
@@ -301,11 +320,15 @@ void Warenausgang::Form_Activate()
     data::ListeFüllen(List8, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ?"), {Wert(auftrag.AdressenID)},
                       QStringLiteral("Suchname"), QStringLiteral("ID"));
     Text7->clear();
+    // An open surplus panel is refilled here for AktuellerContainerID
+    // (ContainerTabelle) and closed when it lists fewer than 3 rows; it is
+    // joined in with that panel.
     List9->clear();
     data::ListeFüllen(List9,
                       QStringLiteral("SELECT Artikel, DetaillID FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = false "
                                      "AND HerkunftID = 3 ORDER BY Artikel"),
                       {Wert(auftrag.AuftragNr)}, QStringLiteral("Artikel"), QStringLiteral("DetaillID"));
+    Command5->setEnabled(false);  // until a system is chosen again
 }
 
 void Warenausgang::Form_Deactivate() { ctl::positionSpeichern(this, QStringLiteral("Warenausgang")); }
@@ -397,6 +420,14 @@ bool Warenausgang::eventFilter(QObject* objekt, QEvent* ereignis)
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             int taste = 13;
             Text1_KeyPress(taste);
+            return true;
+        }
+    }
+    if (objekt == Text7 && ereignis->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            int taste = 13;
+            Text7_KeyPress(taste);
             return true;
         }
     }

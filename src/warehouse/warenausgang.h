@@ -83,6 +83,7 @@ public:
     QListWidget* List4 = nullptr;
     QListWidget* List5 = nullptr;
     QLineEdit* Text7 = nullptr;
+    QPushButton* Command29 = nullptr; // "Auswahl zurücksetzen"
 
     QGroupBox* Frame7 = nullptr;   // "Verladen in Fahrzeug"
     QListWidget* List7 = nullptr;
@@ -92,6 +93,7 @@ public:
     QPushButton* Command24 = nullptr; // "&Mitarbeiter hinzufügen"
     QGroupBox* Frame18 = nullptr;  // "System ausgeben"
     QListWidget* List9 = nullptr;
+    QPushButton* Command5 = nullptr;  // "Ausgeben"
 
     // The current article of the last scan: article, kind, supplier.
     QGroupBox* Frame1 = nullptr;   // quantity panel (its labels only)
@@ -219,6 +221,33 @@ public:
     void DateiContainer_Click();
     void Timer1_Timer();
 
+    // --- containers and systems --------------------------------------------------------
+    // Marks the current order's dispatch rows of the article as issued (for
+    // sub-hired material the rows of the supplier's offer). Inside the
+    // caller's transaction.
+    void inLadelisteSperren(std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t LieferantID);
+    // Refills the type lists of the container issue and packing panels and
+    // empties both number lists.
+    void ContainerAktuell();
+    // Issues the whole container with its contents for the current order,
+    // after its checks, in one transaction.
+    void Containerausgeben(std::int32_t& containerID);
+    // A scanned container's own item: issues that container.
+    void ContainerBuchen(std::int32_t& inventarNr);
+    // True when the container is out on the current order (an issue row of
+    // the order names it with more issued than returned).
+    bool isContainermöglich(std::int32_t& containerID);
+    void List2_Click();
+    void List3_Click();
+    void List3_DblClick();
+    void Command13_Click();
+    void List5_Click();
+    void List4_Click();
+    void Text7_KeyPress(int& taste);
+    void Command29_Click();
+    void List9_Click();
+    void Command5_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -247,6 +276,9 @@ private:
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
+    // The first line of the demand grid (from row 1) with this article and
+    // kind, and when given this supplier; -1 when there is none.
+    int bedarfszeile(std::int32_t artikel, std::int16_t herkunft, const std::int32_t* lieferant = nullptr) const;
 };
 
 // Registers the windows of the warehouse area.
