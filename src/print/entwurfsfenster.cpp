@@ -35,6 +35,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace print {
@@ -206,14 +207,14 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Option1->setAutoExclusive(true);
     Option2->setAutoExclusive(true);
 
-    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("vorhanden Elemente"), 120, 420, 7140, 2520);
-    List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 120, 240, 6900, 2160);
+    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("vorhanden Elemente"), 120, 420, 7380, 2520);
+    List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 120, 240, 7140, 2160);
     List1->setToolTip(QStringLiteral("Auswahl durch Mausklick"));
     ctl::fürVersteckteIdsEinrichten(List1);
 
     Hintergrund = ctl::rahmen(fl, QStringLiteral("Hintergrund"), QStringLiteral("Eigenschaften Hintergrund"), 120, 3060,
-                              7140, 2640);
-    Eigentabelle = ctl::neu<ctl::Gitter>(Hintergrund, QStringLiteral("Eigentabelle"), 120, 240, 6900, 1860);
+                              7380, 2640);
+    Eigentabelle = ctl::neu<ctl::Gitter>(Hintergrund, QStringLiteral("Eigentabelle"), 120, 240, 7140, 1860);
     Eigentabelle->setzeFesteZeilen(0);
     Eigentabelle->setzeFesteSpalten(0);
     Eigentabelle->setzeSpalten(2);
@@ -227,9 +228,9 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
 
     Eingabe3 = ctl::neu<QPlainTextEdit>(fl, QStringLiteral("Eingabe3"), 120, 5760, 1740, 2835);
 
-    Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Artikeltabelle bearbeiten"), 120, 5760, 7140,
+    Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Artikeltabelle bearbeiten"), 120, 5760, 7380,
                          2400);
-    Spaltentabelle = ctl::neu<ctl::Gitter>(Frame3, QStringLiteral("Spaltentabelle"), 120, 240, 6900, 2040);
+    Spaltentabelle = ctl::neu<ctl::Gitter>(Frame3, QStringLiteral("Spaltentabelle"), 120, 240, 7140, 2040);
     Spaltentabelle->setzeSpalten(5);
     Spaltentabelle->setzeZeilen(2);
     Spaltentabelle->setzeFesteZeilen(1);
@@ -239,7 +240,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Eingabe2->hide();
     Combo3->hide();
 
-    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120, 8220, 7140,
+    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120, 8220, 7380,
                          2520);
     const char* teile[] = {"Inhalte:", "vorangestellter Text:", "Bereiche:", "Summen:", "Überschriften", "Tabelle:"};
     for (int i = 0; i < 6; ++i) {
@@ -256,8 +257,8 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Text2 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text2"), 2200, 600, 3000, 315);
     Text2->hide();
 
-    Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Anlagen bearbeiten"), 120, 420, 7140, 5280);
-    List2 = ctl::neu<QListWidget>(Frame6, QStringLiteral("List2"), 120, 480, 6900, 1800);
+    Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Anlagen bearbeiten"), 120, 420, 7380, 5280);
+    List2 = ctl::neu<QListWidget>(Frame6, QStringLiteral("List2"), 120, 480, 7140, 1800);
     ctl::fürVersteckteIdsEinrichten(List2);
     Command11 = ctl::knopf(Frame6, QStringLiteral("Command11"), u8("Anlage &löschen"), 120, 2400, 2160, 360);
     Command12 = ctl::knopf(Frame6, QStringLiteral("Command12"), QStringLiteral("Anlage an&zeigen"), 2400, 2400, 2160,
@@ -273,7 +274,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Frame7->hide();
     Frame6->hide();
 
-    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 120, 3060, 7140, 1200);
+    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 120, 3060, 7380, 1200);
     Text1 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text1"), 120, 300, 5000, 315);
     Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Ok"), 5280, 240, 1500, 420);
     Frame1->hide();

@@ -26,7 +26,6 @@ const QList<Elementart>& elementarten()
         QList<Elementart> a;
         Elementart seitennummer;
         seitennummer.typ = 9;
-        seitennummer.eintrag = "HinzufügenSeitennummer";
         seitennummer.name = "Seitennummerierung";
         seitennummer.titel = "Eigenschaften der Seitennummerierung";
         seitennummer.textzeile = "Text vor der Nummer";
@@ -39,14 +38,13 @@ const QList<Elementart>& elementarten()
         seitennummer.zeigeFünfte = "rechts";
         a << seitennummer;
 
-        // The texts before the dates are those the built-in layouts store.
+        // The texts before the dates: a label each, as the row shows it.
         Elementart abholung;
         abholung.typ = 7;
-        abholung.eintrag = "HinzufügenTerminAbholung";
         abholung.name = "Termin Abholung";
         abholung.titel = "Eigenschaften Termin Abholung";
         abholung.textzeile = "Text vor dem Datum";
-        abholung.text = "Abholung";
+        abholung.text = "Abholung:";
         abholung.top = 95;
         abholung.left = 70;
         abholung.width = 0;
@@ -57,17 +55,15 @@ const QList<Elementart>& elementarten()
 
         Elementart rückgabe = abholung;
         rückgabe.typ = 8;
-        rückgabe.eintrag = "HinzufügenTerminRückgabe";
         rückgabe.name = "Termin Rückgabe";
         rückgabe.titel = "Eigenschaften Termin Rückgabe";
-        rückgabe.text = "bis zum:";
+        rückgabe.text = "Rückgabe:";
         rückgabe.top = 100;
         rückgabe.zeigeOben = "100";
         a << rückgabe;
 
         Elementart text;
         text.typ = 28;
-        text.eintrag = "HinzufügenText";
         text.name = "Text";
         text.titel = "Text";
         text.textzeile = "Text";

@@ -21,7 +21,6 @@ enum class Fünfte {
 
 struct Elementart {
     std::int16_t typ = 0;
-    const char* eintrag = "";     // the control name of its entry in "&Hinzufügen"
     const char* name = "";        // Elementname of a new element
     const char* titel = "";       // caption of the property panel
     // Labels of the property rows 2 to 5 (row 1 is "Schriftart"); row 4 of a

@@ -383,19 +383,19 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
     // A contract layout without dates.
     ASSERT_EQ(db().ausführen(QStringLiteral("DELETE FROM Druckelemente WHERE EntwurfID = 8 AND Typ IN (7, 8)")), 4);
     ASSERT_TRUE(menü(d->hinzufügen(7)));
-    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tAbholung"),
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tAbholung:"),
                                      u8("Rand oben (mm)\t95"), u8("Rand links (mm)\t70"), u8("Ausrichtung\tlinks")}));
     EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Eigenschaften Termin Abholung"));
     const long long abholung = d->Label8->text().toLongLong();
     EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Druckelemente WHERE ElementID = ?"), {abholung}).alsText(),
-              QStringLiteral("Abholung"));
+              QStringLiteral("Abholung:"));
     // The dry-hire contract prints the order's start date behind it.
-    EXPECT_TRUE(seite.text(QStringLiteral("Abholung 01.06.2024")));
+    EXPECT_TRUE(seite.text(QStringLiteral("Abholung: 01.06.2024")));
 
     ASSERT_TRUE(menü(d->hinzufügen(8)));
-    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tbis zum:"),
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tRückgabe:"),
                                      u8("Rand oben (mm)\t100"), u8("Rand links (mm)\t70"), u8("Ausrichtung\tlinks")}));
-    EXPECT_TRUE(seite.text(QStringLiteral("bis zum: 02.06.2024")));
+    EXPECT_TRUE(seite.text(u8("Rückgabe: 02.06.2024")));
     const long long rückgabe = d->Label8->text().toLongLong();
     ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Druckelemente SET width = 5, Font = Null, [Text] = Null, top = 12.25 "
                                             "WHERE ElementID = ?"),
