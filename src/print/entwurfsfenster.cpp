@@ -16,6 +16,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/uebergehen.h"
 #include "platform/print/drucker.h"
 
 #include <QAction>
@@ -460,9 +461,13 @@ void DruckeEntwerfen::List1_Click()
     if (!gewählt)
         return;
     const long id = ctl::idAus(gewählt->text());
-    const platform::db::Wert typ = core::zustand().Datenbank.einzelwert(
-        QStringLiteral("SELECT Typ FROM Druckelemente WHERE ElementID = ? AND EntwurfID = ? AND gelöscht = False"),
-        {id, entwurfID()});
+    platform::db::Wert typ;
+    // Passed over: an element that cannot be read is treated as gone.
+    platform::dialogs::übergehen([&] {
+        typ = core::zustand().Datenbank.einzelwert(
+            QStringLiteral("SELECT Typ FROM Druckelemente WHERE ElementID = ? AND EntwurfID = ? AND gelöscht = False"),
+            {id, entwurfID()});
+    });
     if (typ.istNull()) {
         // Deleted or gone since the list was filled (at another workstation,
         // say): the list shows what there is now.
