@@ -523,6 +523,20 @@ TEST_F(Entwerfen, Probedruck)
         EXPECT_DOUBLE_EQ(blatt[i].schrift.größe, 2 * t.schrift.größe);
     }
 
+    // With "folgende Seite(n)" chosen the test print takes the following
+    // pages' elements: their date line reads "Ort,den".
+    klicken(d->Option2);
+    optionen.start(5);
+    ASSERT_TRUE(datei(d->DateiProbedruck));
+    optionen.stop();
+    QStringList zweites;
+    for (const pp::Vorgang& t : papier.vorgänge(Vorgangsart::Text))
+        if (t.dokument == 2 && t.text.startsWith(QStringLiteral("Ort,")))
+            zweites << t.text.left(9);
+    EXPECT_EQ(zweites, QStringList{QStringLiteral("Ort,den  ")});
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 2);
+    EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
+
     const QString datei = pfad(QStringLiteral("probe.pdf"));
     pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
     pp::DruckerErsatz aufPdf(pdf);
