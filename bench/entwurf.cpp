@@ -1,13 +1,17 @@
 // The designed invoice on the company database (gemeinsam/firmendatenbank.h):
 // an order of 800 one-line positions in five areas, which this program adds
 // (every kind of position, every tax code), printed with the built-in invoice
-// layout (about 20 pages) into a PDF file, and the preview of its first page.
+// layout (about 20 pages) into a PDF file, and the preview of its first page;
+// the layout designer opened on it up to its preview and element list, and
+// one run of an element panel up to the preview drawn again.
 // Prints the medians with their goals.
 #include "firmendatenbank.h"
 #include "messplatz.h"
 #include "messung.h"
 
+#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
@@ -15,8 +19,10 @@
 #include "platform/print/druckerziel.h"
 #include "print/druckvorsch.h"
 #include "print/entwurf.h"
+#include "print/entwurfsfenster.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -121,6 +127,38 @@ int main(int argc, char* argv[])
             bool erste = true;
             print::EntwurfDrucken(11, erste, 0, platform::print::drucker(), false, kontext);
         });
+
+        // The designer as the order window opens it for the invoice, on the
+        // same order: shown, the numbers set, its activation drawn and listed.
+        platform::controls::registrieren(QStringLiteral("DruckeEntwerfen"), [] { return new print::DruckeEntwerfen; });
+        core::aktuellerAuftrag().AuftragNr = kontext.AuftragNr;
+        core::aktuellerAuftrag().AdressenID = 5;
+        const auto ereignisse = [] {
+            QApplication::processEvents();
+            QApplication::processEvents();
+        };
+        print::DruckeEntwerfen* designer = nullptr;
+        int elemente = 0;
+        const double mÖffnen = bench::messen(11, [&](int) {
+            if (designer) {
+                designer->entladen();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            auto* f = platform::controls::fenster(QStringLiteral("DruckeEntwerfen"));
+            platform::controls::zeigen(f);
+            platform::controls::beschriftungSetzen(f, QStringLiteral("Label2"), QStringLiteral("0"));
+            platform::controls::beschriftungSetzen(f, QStringLiteral("Label4"), QStringLiteral("11"));
+            platform::controls::beschriftungSetzen(f, QStringLiteral("Label7"), QStringLiteral("0"));
+            ereignisse();
+            designer = static_cast<print::DruckeEntwerfen*>(f);
+            elemente = designer->List1->count();
+        });
+        designer->HinzufügenSeitennummer_Click();
+        const double mPanel = bench::messen(11, [&](int) { designer->HinzufügenSeitennummer_Click(); });
+        const bool gut3 = bench::ergebnisAusgeben("Entwurfsfenster derselben Rechnung bis Vorschau und Liste", mÖffnen,
+                                                  150, QStringLiteral("%1 Elemente").arg(elemente));
+        const bool gut4 = bench::ergebnisAusgeben("Seitennummerierung bis zur neuen Vorschau", mPanel, 100);
+
         const QStringList dateien = pdf.pdfDateien();
         const bool gut1 = bench::ergebnisAusgeben("Gestaltete Rechnung, 800 Positionen, als PDF", mDruck, 1000,
                                                   QStringLiteral("Auftrag %1, %2 Dateien, %3 kB")
@@ -128,8 +166,8 @@ int main(int argc, char* argv[])
                                                       .arg(dateien.size())
                                                       .arg(dateien.isEmpty() ? 0 : QFileInfo(dateien.last()).size() / 1024));
         const bool gut2 = bench::ergebnisAusgeben("Vorschau der ersten Seite derselben Rechnung", mVorschau, 200);
-        erreicht = gut1 && gut2;
-        gut = dateien.size() == 5;
+        erreicht = gut1 && gut2 && gut3 && gut4;
+        gut = dateien.size() == 5 && elemente == 9;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
     } catch (const platform::db::DbFehler& fehler) {

@@ -2,6 +2,7 @@
 
 #include "print/druckeinstell.h"
 #include "print/druckoptionen.h"
+#include "print/entwurfsfenster.h"
 #include "print/tabelle_editieren.h"
 
 #include "platform/controls/twips.h"
@@ -74,6 +75,15 @@ void Vorschauziel::dokumentAbbruch() { seiteLeeren(); }
 
 // ---- Druckvorsch -----------------------------------------------------------
 
+namespace {
+pp::Zeichenziel* ersatzziel = nullptr;
+}
+
+VorschauErsatz::VorschauErsatz(pp::Zeichenziel& ziel) : vorher_(ersatzziel) { ersatzziel = &ziel; }
+VorschauErsatz::~VorschauErsatz() { ersatzziel = vorher_; }
+
+pp::Zeichenziel& Druckvorsch::zeichenziel() { return ersatzziel ? *ersatzziel : static_cast<pp::Zeichenziel&>(ziel_); }
+
 Druckvorsch::Druckvorsch() : Fenster(QStringLiteral("Druckvorsch"))
 {
     setWindowTitle(QStringLiteral("Druckvorschau"));
@@ -135,6 +145,7 @@ void entwurfsfensterRegistrieren()
     ctl::registrieren(QStringLiteral("Druckoptionen"), [] { return new Druckoptionen; });
     ctl::registrieren(QStringLiteral("Druckeinstell"), [] { return new Druckeinstell; });
     ctl::registrieren(QStringLiteral("TabelleEditieren"), [] { return new TabelleEditieren; });
+    ctl::registrieren(QStringLiteral("DruckeEntwerfen"), [] { return new DruckeEntwerfen; });
 }
 
 } // namespace print

@@ -55,6 +55,9 @@ public:
 
     // The preview as a drawing target (scale unit millimetres from loading on).
     Vorschauziel& ziel() { return ziel_; }
+    // The target the preview's page is drawn on: ziel(), or while a
+    // VorschauErsatz lives the target it stands for.
+    platform::print::Zeichenziel& zeichenziel();
 
     // The page turned for landscape layouts: height becomes the former width,
     // width the former height × 1.2, at the right edge 500 twips above the
@@ -77,8 +80,23 @@ private:
     QRectF geometrie_;
 };
 
+// While it lives, Druckvorsch::zeichenziel() is the given target (tests record
+// the preview page so, as DruckerErsatz does for the printer); afterwards the
+// one before.
+class VorschauErsatz {
+public:
+    explicit VorschauErsatz(platform::print::Zeichenziel& ziel);
+    ~VorschauErsatz();
+    VorschauErsatz(const VorschauErsatz&) = delete;
+    VorschauErsatz& operator=(const VorschauErsatz&) = delete;
+
+private:
+    platform::print::Zeichenziel* vorher_;
+};
+
 // Registers the windows of the print area: Druckvorsch, Druckoptionen, the
-// print settings Druckeinstell and the column editor TabelleEditieren.
+// print settings Druckeinstell, the column editor TabelleEditieren and the
+// layout designer DruckeEntwerfen.
 void entwurfsfensterRegistrieren();
 
 } // namespace print

@@ -1,0 +1,170 @@
+#pragma once
+// The layout designer DruckeEntwerfen: the elements of one design (first page
+// or following pages) beside the preview, which shows the chosen page as the
+// document renderer draws it. The window that prints a document kind opens
+// it: it shows the designer and then writes the document number into Label2,
+// the design number into Label4 and a staff id into Label7; the designer reads
+// them at its next activation, which redraws the first page, fills the element
+// list and sets up the menu "&Hinzufügen" for the document kind.
+//
+// Every change is stored at once and drawn at once; the designer keeps no
+// layout of its own, checks no right and takes no lock. Every way out closes
+// the preview with it.
+#include "platform/controls/fenster.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace platform::controls {
+class Beschriftung;
+class Gitter;
+class Statusleiste;
+} // namespace platform::controls
+
+namespace print {
+
+namespace entwerfen {
+struct Elementart;
+}
+
+class DruckeEntwerfen : public platform::controls::Fenster {
+public:
+    DruckeEntwerfen();
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;                       // "&Datei"
+    QAction* DateiSchaltzentrale = nullptr;       //   "&Schließen" (F4)
+    QAction* DateiWarenausgabe = nullptr;         //   "&Materialausgabe" (F3)
+    QAction* DateiMaterialrücknahme = nullptr;    //   "Materialrücknahme" (F2)
+    QAction* DateiAuftragserfassung = nullptr;    //   "&Auftragserfassung" (F9)
+    QAction* DateiProbedruck = nullptr;           //   "Probedruck"
+    QMenu* Bearbeiten = nullptr;                  // "&Hinzufügen"
+    QMenu* Anlagen = nullptr;                     // "&Anlagen"
+    QAction* AnlagenBearbeiten = nullptr;         //   "&Bearbeiten"
+
+    // The entry of the menu "&Hinzufügen" that creates or shows elements of
+    // this Typ (nullptr for a Typ without entry).
+    QAction* hinzufügen(int typ) const;
+
+    // The window's state, in labels of a hidden frame.
+    QWidget* Frame5 = nullptr;
+    platform::controls::Beschriftung* Label2 = nullptr;   // document number DruckNr
+    platform::controls::Beschriftung* Label4 = nullptr;   // design number EntwurfID
+    platform::controls::Beschriftung* Label7 = nullptr;   // staff id of the opener (not read)
+    platform::controls::Beschriftung* Label8 = nullptr;   // ElementID of the element on show
+    platform::controls::Beschriftung* Label11 = nullptr;  // its Typ
+
+    QRadioButton* Option1 = nullptr;              // "1.Seite"
+    QRadioButton* Option2 = nullptr;              // "folgende Seite(n)"
+
+    QGroupBox* Frame2 = nullptr;                  // "vorhanden Elemente"
+    QListWidget* List1 = nullptr;
+
+    QGroupBox* Hintergrund = nullptr;             // the property panel
+    platform::controls::Gitter* Eigentabelle = nullptr;
+    QLineEdit* Eingabe = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QPushButton* Command1 = nullptr;              // "&Löschen"
+
+    QGroupBox* Frame3 = nullptr;                  // "Artikeltabelle bearbeiten"
+    platform::controls::Gitter* Spaltentabelle = nullptr;
+    QLineEdit* Eingabe2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+
+    QGroupBox* Frame4 = nullptr;                  // "Elemente der Artikeltabelle"
+    QList<QLabel*> Label12;                       // Label12_0 to Label12_5
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QList<QPushButton*> Backcolor;                // Command4 to Command8
+    QLineEdit* Text2 = nullptr;
+
+    QPlainTextEdit* Eingabe3 = nullptr;           // the long texts of the signatures
+
+    QGroupBox* Frame6 = nullptr;                  // "Anlagen bearbeiten"
+    QListWidget* List2 = nullptr;
+    QPushButton* Command11 = nullptr;             // "Anlage &löschen"
+    QPushButton* Command12 = nullptr;             // "Anlage an&zeigen"
+    QPushButton* Command15 = nullptr;             // "Anlage &bearbeiten"
+    QGroupBox* Frame7 = nullptr;                  // "Hinzufügen"
+    QLineEdit* Text3 = nullptr;                   // title of a new attachment
+    QLabel* Label22 = nullptr;                    // its file
+    QPushButton* Command13 = nullptr;             // "OK"
+
+    QGroupBox* Frame1 = nullptr;                  // the naming of a layout (no way shows it)
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command2 = nullptr;              // "Ok"
+
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The design and document numbers of Label4 and Label2; -1 when the
+    // label holds no number.
+    std::int32_t entwurfID() const;
+    std::int32_t druckNr() const;
+    bool ersteSeite() const;
+
+    void ElementeListBox();
+    void menutod();
+    void menuwach();
+    void HinzufügenEinstellen();
+
+    // The panels of the menu "&Hinzufügen".
+    void HinzufügenSeitennummer_Click();
+    void HinzufügenTerminAbholung_Click();
+    void HinzufügenTerminRückgabe_Click();
+    void HinzufügenText_Click();
+
+    void List1_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void List2_Click();
+    void Text1_KeyPress(int& taste);
+    void Text3_KeyPress(int& taste);
+    void Timer1_Timer();
+
+    void DateiSchaltzentrale_Click();
+    void DateiWarenausgabe_Click();
+    void DateiMaterialrücknahme_Click();
+    void DateiAuftragserfassung_Click();
+    void DateiProbedruck_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    // The common steps of every element panel, for the element kind's row.
+    void elementZeigen(const entwerfen::Elementart& art);
+    // Draws the chosen page into the preview.
+    void vorschauZeichnen();
+    // The page options' work: preview, panels away, list.
+    void seiteZeigen();
+    // Shows the window of that name and closes this one (first or after).
+    void verlassen(const QString& ziel, bool vorherSchließen = false);
+
+    QList<QAction*> einträge_;   // the entries of "&Hinzufügen", in menu order
+};
+
+} // namespace print

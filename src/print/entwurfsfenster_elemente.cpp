@@ -1,0 +1,187 @@
+// The element panels of the designer: the steps every panel shares, run from
+// the kind's row, and the rows of the page number, the pick-up and return
+// dates and the free text.
+#include "print/entwurfsfenster.h"
+#include "print/entwurfsfenster_intern.h"
+
+#include "core/geld.h"
+#include "core/zustand.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/gitter.h"
+#include "platform/dialogs/uebergehen.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+namespace print {
+
+namespace dialogs = platform::dialogs;
+using platform::db::Wert;
+
+namespace entwerfen {
+
+const QList<Elementart>& elementarten()
+{
+    static const QList<Elementart> arten = [] {
+        QList<Elementart> a;
+        Elementart seitennummer;
+        seitennummer.typ = 9;
+        seitennummer.name = "Seitennummerierung";
+        seitennummer.titel = "Eigenschaften der Seitennummerierung";
+        seitennummer.textzeile = "Text vor der Nummer";
+        seitennummer.text = "Seite - ";
+        seitennummer.top = 210;
+        seitennummer.left = 190;
+        seitennummer.width = 1;
+        seitennummer.zeigeOben = "210";
+        seitennummer.zeigeLinks = "190";
+        seitennummer.zeigeFünfte = "rechts";
+        a << seitennummer;
+
+        // The texts before the dates: a label each, as the row shows it.
+        Elementart abholung;
+        abholung.typ = 7;
+        abholung.name = "Termin Abholung";
+        abholung.titel = "Eigenschaften Termin Abholung";
+        abholung.textzeile = "Text vor dem Datum";
+        abholung.text = "Abholung:";
+        abholung.top = 95;
+        abholung.left = 70;
+        abholung.width = 0;
+        abholung.zeigeOben = "95";
+        abholung.zeigeLinks = "70";
+        abholung.zeigeFünfte = "links";
+        a << abholung;
+
+        Elementart rückgabe = abholung;
+        rückgabe.typ = 8;
+        rückgabe.name = "Termin Rückgabe";
+        rückgabe.titel = "Eigenschaften Termin Rückgabe";
+        rückgabe.text = "Rückgabe:";
+        rückgabe.top = 100;
+        rückgabe.zeigeOben = "100";
+        a << rückgabe;
+
+        Elementart text;
+        text.typ = 28;
+        text.name = "Text";
+        text.titel = "Text";
+        text.textzeile = "Text";
+        text.linksGespeichert = "Rand links (mm)";
+        text.fünftezeile = "Breite (mm)";
+        text.fünfte = Fünfte::Millimeter;
+        text.text = "Fällige Beträge im Falle des Verlustes oder der nicht reparierbaren Beschädigung";
+        text.top = 50;
+        text.left = 20;
+        text.width = 180;
+        text.zeigeOben = "50";
+        text.zeigeLinks = "20,0";
+        text.zeigeFünfte = "180";
+        text.übergehen = true;
+        a << text;
+        return a;
+    }();
+    return arten;
+}
+
+const Elementart* elementart(int typ)
+{
+    for (const Elementart& a : elementarten())
+        if (a.typ == typ)
+            return &a;
+    return nullptr;
+}
+
+} // namespace entwerfen
+
+namespace {
+
+using entwerfen::Elementart;
+using entwerfen::Fünfte;
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QString zeile(const char* beschriftung, const QString& wert) { return u8(beschriftung) + QLatin1Char('\t') + wert; }
+
+// A stored number with one decimal; a Null shows nothing.
+QString zahl(const Wert& w) { return w.istNull() ? QString() : core::betragText(w.alsDouble(), 1); }
+
+QString ausrichtung(const Wert& w)
+{
+    if (w.istNull())
+        return QString();
+    const double code = w.alsDouble();
+    if (code == 0) return QStringLiteral("links");
+    if (code == 1) return QStringLiteral("rechts");
+    if (code == 2) return QStringLiteral("zentriert");
+    return QString();
+}
+
+} // namespace
+
+void DruckeEntwerfen::elementZeigen(const Elementart& art)
+{
+    const auto schritt = [&art](auto&& arbeit) {
+        if (art.übergehen)
+            dialogs::übergehen(arbeit);
+        else
+            arbeit();
+    };
+    Frame3->hide();
+    Frame4->hide();
+    Eingabe3->hide();
+    Hintergrund->hide();
+    while (Eigentabelle->zeilen() >= 2)
+        Eigentabelle->zeileEntfernen(Eigentabelle->zeilen() - 1);
+    Label11->setText(QString::number(art.typ));
+
+    schritt([&] {
+        platform::db::Verbindung& db = core::zustand().Datenbank;
+        const std::int32_t entwurf = entwurfID();
+        const bool seite1 = ersteSeite();
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], [Font], top, [left], width FROM "
+                                                   "Druckelemente WHERE EntwurfID = ? AND Typ = ? AND Seite1 = ? AND "
+                                                   "gelöscht = False ORDER BY ElementID"),
+                                    {entwurf, int(art.typ), seite1});
+        std::int64_t id = 0;
+        QStringList zeilen;
+        if (!rs.eof()) {
+            id = rs.feld(0).alsGanzzahl();
+            const Wert w = rs.feld(5);
+            zeilen << zeile("Schriftart", rs.feld(2).istNull() ? QString() : rs.feld(2).alsText())
+                   << zeile(art.textzeile, rs.feld(1).istNull() ? QString() : rs.feld(1).alsText())
+                   << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)))
+                   << zeile(art.fünftezeile, art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w));
+        } else {
+            // A new element gets a row of its own: a deleted row of another
+            // layout is not taken over, so nothing of it comes along.
+            rs.schließen();
+            db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [Text], "
+                                        "top, [left], width, [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
+                                        "Forecolor, Seite1) VALUES (?, ?, ?, False, ?, ?, ?, ?, 'Arial', False, False, "
+                                        "False, 9, '0', ?)"),
+                         {entwurf, int(art.typ), u8(art.name), u8(art.text), art.top, art.left, art.width, seite1});
+            id = db.letzteId();
+            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeile, u8(art.text))
+                   << zeile(art.obenzeile, u8(art.zeigeOben)) << zeile(art.linksNeu, u8(art.zeigeLinks))
+                   << zeile(art.fünftezeile, u8(art.zeigeFünfte));
+        }
+        for (const QString& z : zeilen)
+            Eigentabelle->zeileHinzufügen(z);
+        Label8->setText(QString::number(id));
+    });
+
+    Hintergrund->setTitle(u8(art.titel));
+    for (int z = 1; z < Eigentabelle->zeilen(); ++z)
+        Eigentabelle->setzeZeilenhöhe(z, 330);
+    Hintergrund->show();
+    vorschauZeichnen();
+    ElementeListBox();
+}
+
+void DruckeEntwerfen::HinzufügenSeitennummer_Click() { elementZeigen(*entwerfen::elementart(9)); }
+void DruckeEntwerfen::HinzufügenTerminAbholung_Click() { elementZeigen(*entwerfen::elementart(7)); }
+void DruckeEntwerfen::HinzufügenTerminRückgabe_Click() { elementZeigen(*entwerfen::elementart(8)); }
+void DruckeEntwerfen::HinzufügenText_Click() { elementZeigen(*entwerfen::elementart(28)); }
+
+} // namespace print

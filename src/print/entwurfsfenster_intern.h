@@ -1,0 +1,52 @@
+#pragma once
+// The element kinds of the layout designer, one row each: what its panel
+// creates, how its property rows read, which failures it passes over. The
+// common steps of every panel (entwurfsfenster_elemente.cpp) run from these
+// rows; the menu "&Hinzufügen" and the element list find a kind's panel here.
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace print {
+
+class DruckeEntwerfen;
+
+namespace entwerfen {
+
+// What the fifth property row holds in the element's width.
+enum class Fünfte {
+    Ausrichtung,  // the alignment code 0 "links", 1 "rechts", 2 "zentriert"
+    Millimeter,   // a width in millimetres
+};
+
+struct Elementart {
+    std::int16_t typ = 0;
+    const char* name = "";        // Elementname of a new element
+    const char* titel = "";       // caption of the property panel
+    // Labels of the property rows 2 to 5 (row 1 is "Schriftart"); row 4 of a
+    // new element and of a stored one read differently for some kinds.
+    const char* textzeile = "";
+    const char* obenzeile = "Rand oben (mm)";
+    const char* linksNeu = "Rand links (mm)";
+    const char* linksGespeichert = "Rand links(mm)";
+    const char* fünftezeile = "Ausrichtung";
+    Fünfte fünfte = Fünfte::Ausrichtung;
+    // The defaults of a new element, and the texts its rows 3 to 5 show then
+    // (row 2 shows the text stored).
+    const char* text = "";
+    double top = 0, left = 0, width = 0;
+    const char* zeigeOben = "";
+    const char* zeigeLinks = "";
+    const char* zeigeFünfte = "";
+    // Every failing step is passed over and the panel goes on to its end;
+    // otherwise the first failure ends the panel and goes to the caller.
+    bool übergehen = false;
+};
+
+// The kinds that have a panel, in no particular order.
+const QList<Elementart>& elementarten();
+// The row of a Typ; nullptr for a Typ without panel.
+const Elementart* elementart(int typ);
+
+} // namespace entwerfen
+} // namespace print

@@ -1,0 +1,631 @@
+// The layout designer on a new database with an order: opened as the
+// printing windows open it, beside the preview, with the menu entries of each
+// document kind; the page-number, date and text panels with their rows,
+// stored at once and drawn into the preview; the element list and the page
+// choice; the test print on paper; the ways out.
+#include "print/entwurfsfenster.h"
+
+#include "print/druckoptionen.h"
+#include "print/druckvorsch.h"
+
+#include "core/aktueller_auftrag.h"
+#include "core/zustand.h"
+#include "fensterumgebung/fensterdatenbank.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/controls/twips.h"
+#include "platform/print/aufzeichnungsziel.h"
+#include "platform/print/drucker.h"
+#include "platform/print/druckerziel.h"
+#include "support/datenbank.h"
+#include "support/druck.h"
+#include "support/oberflaeche.h"
+#include "support/roh.h"
+#include "support/skript.h"
+#include "support/testumgebung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+namespace ctl = platform::controls;
+namespace pp = platform::print;
+using platform::db::Wert;
+using pp::Vorgangsart;
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+
+class Entwerfen : public testumgebung::MitOrdner {
+protected:
+    testumgebung::Dialogskript dialoge;
+    // The preview page is half the paper's height: 148.5 mm for 297.
+    pp::AufzeichnungsZiel seite{QSizeF(105, 148.5)};
+    pp::AufzeichnungsZiel papier;
+    std::optional<print::VorschauErsatz> vorschauersatz;
+    std::optional<pp::DruckerErsatz> druckerersatz;
+    print::DruckeEntwerfen* d = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
+        print::entwurfsfensterRegistrieren();
+        for (const char* name : {"Öffner", "Schaltzentrale", "Warenausgang", "Wareneingang", "Auftragserfassung"}) {
+            const QString n = u8(name);
+            ctl::registrieren(n, [n] { return new ctl::Fenster(n); });
+        }
+        vorschauersatz.emplace(seite);
+        druckerersatz.emplace(papier);
+        auto& z = core::zustand();
+        z.Mehrwertsteuersatz = 19;
+        z.ErmäßigterSteuersatz = 7;
+        einfügen("Adressen", {{"AdressenID", 40}, {"Suchname", "Berg"}, {"Firma", "Bühnen GmbH"}, {"Ort", "Berlin"}});
+        einfügen("Verleihaufträge", {{"AuftragNr", 500}, {"AdressenID", 40}, {"Titel", "Sommerfest"}, {"gesperrt", "0"},
+                                     {"Datum", QDateTime(QDate(2024, 6, 1), QTime(8, 0))},
+                                     {"bisDatum", QDateTime(QDate(2024, 6, 2), QTime(18, 0))}});
+        einfügen("Auftragsdetaills", {{"AuftragID", 500}, {"HerkunftID", 5}, {"Rechnungstext", "Techniker"},
+                                      {"Anzahl", 1}, {"Tage", 2}, {"Preis", 50}, {"Steuer", 2}, {"gelöscht", false}});
+        core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+        a.AuftragNr = 500;
+        a.AdressenID = 40;
+        a.von = QDate(2024, 6, 1);
+        a.bis = QDate(2024, 6, 2);
+        a.Titel = QStringLiteral("Sommerfest");
+    }
+    void TearDown() override
+    {
+        core::aktuellerAuftrag() = {};
+        QLocale::setDefault(QLocale::c());
+        druckerersatz.reset();
+        vorschauersatz.reset();
+        testumgebung::fensterdatenbankAufräumen();
+    }
+
+    static platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+    static long long einfügen(const char* tabelle, const QMap<QString, Wert>& werte)
+    {
+        return testumgebung::einfügen(db(), u8(tabelle), werte);
+    }
+    static Wert wert(const QString& sql, const QList<Wert>& p = {}) { return db().einzelwert(sql, p); }
+    static void warten()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // Another window of the program becomes the active one.
+    static void woandersHin()
+    {
+        ctl::zeigen(ctl::fenster(u8("Öffner")));
+        warten();
+    }
+
+    // As a printing window opens the designer: it puts itself away, shows
+    // the designer and then sets the numbers in the same handler.
+    void öffnen(int druckNr, int entwurf)
+    {
+        ctl::Fenster* öffner = ctl::fenster(u8("Öffner"));
+        ctl::zeigen(öffner);
+        warten();
+        öffner->hide();
+        ctl::Fenster* f = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
+        ASSERT_TRUE(f);
+        ctl::zeigen(f);
+        ctl::beschriftungSetzen(f, QStringLiteral("Label2"), QString::number(druckNr));
+        ctl::beschriftungSetzen(f, QStringLiteral("Label4"), QString::number(entwurf));
+        ctl::beschriftungSetzen(f, QStringLiteral("Label7"), QStringLiteral("0"));
+        warten();
+        d = dynamic_cast<print::DruckeEntwerfen*>(f);
+        ASSERT_TRUE(d);
+    }
+
+    QStringList gitter() const
+    {
+        QStringList z;
+        for (int i = 1; i < d->Eigentabelle->zeilen(); ++i)
+            z << d->Eigentabelle->text(i, 0) + QLatin1Char('\t') + d->Eigentabelle->text(i, 1);
+        return z;
+    }
+    QStringList liste() const
+    {
+        QStringList z;
+        for (int i = 0; i < d->List1->count(); ++i)
+            z << ctl::textAus(d->List1->item(i)->text());
+        return z;
+    }
+    QStringList sichtbareEinträge() const
+    {
+        QStringList z;
+        for (QAction* a : d->Bearbeiten->actions())
+            if (a->isVisible())
+                z << a->text().remove(QLatin1Char('&'));
+        return z;
+    }
+    bool menü(QAction* eintrag) { return testumgebung::menüeintragKlicken(d->Menüleiste, d->Bearbeiten, eintrag); }
+    bool datei(QAction* eintrag) { return testumgebung::menüeintragKlicken(d->Menüleiste, d->Datei, eintrag); }
+    void klicken(QRadioButton* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+        warten();
+    }
+    // A click on the list entry of that name.
+    void wählen(const QString& name)
+    {
+        for (int i = 0; i < d->List1->count(); ++i)
+            if (ctl::textAus(d->List1->item(i)->text()) == name) {
+                QListWidgetItem* e = d->List1->item(i);
+                d->List1->scrollToItem(e);
+                QTest::mouseClick(d->List1->viewport(), Qt::LeftButton, {}, d->List1->visualItemRect(e).center());
+                warten();
+                return;
+            }
+        ADD_FAILURE() << "kein Eintrag " << name.toStdString();
+    }
+    static QStringList elemente(int entwurf, bool seite1)
+    {
+        QStringList z;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Elementname FROM Druckelemente WHERE EntwurfID = ? AND "
+                                                     "Seite1 = ? AND gelöscht = False ORDER BY Elementname, ElementID"),
+                                      {entwurf, seite1});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            z << rs.feld(0).alsText();
+        return z;
+    }
+};
+
+// The invoice's layout from its opener: the designer at the left edge beside
+// the preview, the first page of the built-in layout drawn and listed, and for
+// each document kind its entries, captions and name; a number without a row
+// of its own changes nothing.
+TEST_F(Entwerfen, OeffnenUndEintraegeJeDokument)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
+    auto* v = dynamic_cast<print::Druckvorsch*>(ctl::fenster(QStringLiteral("Druckvorsch")));
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Eigenschaften Inhaltsangaben"));
+    // Screen 15360 x 11520 twips; the preview 11020 high, A4 wide, at the right.
+    const QRectF g = ctl::fenstergeometrie(d);
+    const double breite = 11020 * 0.70707070707071;
+    EXPECT_NEAR(g.left(), 0, 15);
+    EXPECT_NEAR(g.top(), 0, 15);
+    EXPECT_NEAR(g.width(), 15360 - breite, 15);
+    EXPECT_NEAR(g.height(), 11020, 15);
+    EXPECT_TRUE(d->Option1->isChecked());
+    EXPECT_EQ(d->StatusBar1->text(1), QStringLiteral("Rechnung"));
+    // The built-in first page, written by the first drawing.
+    const QStringList erste = elemente(11, true);
+    ASSERT_EQ(erste.size(), 9);
+    EXPECT_EQ(liste(), erste);
+    EXPECT_TRUE(seite.text(QStringLiteral("Rechnung-Nr: 1")));
+    EXPECT_TRUE(seite.text(QStringLiteral("Ihre Produktion: Sommerfest")));
+    EXPECT_EQ(seite.vorgänge(Vorgangsart::Dokumentende).size(), 0);
+    for (QWidget* w : {static_cast<QWidget*>(d->Hintergrund), static_cast<QWidget*>(d->Frame3),
+                       static_cast<QWidget*>(d->Frame4), static_cast<QWidget*>(d->Eingabe3),
+                       static_cast<QWidget*>(d->Frame6), static_cast<QWidget*>(d->Frame1), d->Frame5})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(d->Frame2->isVisible());
+    EXPECT_EQ(d->Eigentabelle->zeilenhöhe(0), 1);
+    EXPECT_EQ(d->Eigentabelle->spaltenbreite(0), 2600);
+    EXPECT_EQ(d->Eigentabelle->spaltenbreite(1), 4300);
+    EXPECT_EQ(d->Spaltentabelle->spaltenbreite(1), 2700);
+    EXPECT_EQ(d->Spaltentabelle->spaltenbreite(4), 1);
+
+    struct Fall {
+        int druckNr, entwurf;
+        const char* name;   // panel 1 afterwards
+        QStringList einträge;
+    };
+    const QStringList kunde = {"Anrede", "Datum", "Auftragnummer", "Hintergrundbild", "Artikeltabelle"};
+    const Fall fälle[] = {
+        {0, 11, "Rechnung",
+         kunde + QStringList{"Rechnungsnummer", "Anschrift", "Überschrift", "Unterschrift Kunde", "Sachbearbeiter",
+                             "Seitennummerierung", "Veranstaltungstitel", "Zahlungsvereinbarung", "zusätzliche Mitteilung"}},
+        {1, 4, "Angebot",
+         kunde + QStringList{"Anschrift", "Überschrift", "Unterschrift Kunde", "Sachbearbeiter", "Seitennummerierung",
+                             "Veranstaltungstitel", "Zahlungsvereinbarung", "zusätzliche Mitteilung"}},
+        {11, 1, "Lieferschein",
+         {"Anrede", "Datum", "Abholer", "Auftragnummer", "Hintergrundbild", "Artikeltabelle", "Kontrolliert durch",
+          "Anschrift", "Überschrift", "Unterschrift Kunde", "Sachbearbeiter", "Seitennummerierung",
+          "Veranstaltungstitel", "zusätzliche Mitteilung"}},
+        {15, 6, "Warenbestellung",
+         {"Anrede", "Datum", "Hintergrundbild", "Artikeltabelle", "Anschrift", "Überschrift", "Unterschrift Kunde",
+          "Sachbearbeiter", "Seitennummerierung", "Veranstaltungstitel", "zusätzliche Mitteilung", "Lieferantennummer"}},
+        {17, 8, "Vertrag Dry Hire",
+         {"Datum", "Termin Abholung", "Termin Rückgabe", "Hintergrundbild", "Artikeltabelle", "Anschrift",
+          "Überschrift", "Unterschrift Kunde", "Unterschrift eigene", "Sachbearbeiter", "Seitennummerierung",
+          "Veranstaltungstitel", "zusätzliche Mitteilung", "Vertragsgegenstand"}},
+        {18, 9, "Artikelkonten",
+         {"Datum", "von Datum", "Hintergrundbild", "Artikeltabelle", "Überschrift", "Seitennummerierung"}},
+        {19, 10, "Entnahmeschein",
+         {"Datum", "Datum", "Hintergrundbild", "Artikeltabelle", "Überschrift", "Unterschrift Kunde",
+          "Seitennummerierung", "Veranstaltungstitel"}},
+        {21, 21, "Zollpapier",
+         {"Datum", "Auftragnummer", "Hintergrundbild", "Artikeltabelle", "Kontrolliert durch", "Anschrift",
+          "Überschrift", "Seitennummerierung", "Veranstaltungstitel", "zusätzliche Mitteilung"}},
+        {24, 24, "Verlustbeleg",
+         {"Datum", "Auftragnummer", "Hintergrundbild", "Artikeltabelle", "Überschrift", "Sachbearbeiter",
+          "Seitennummerierung", "Text"}},
+        {25, 25, "",
+         {"Datum", "Hintergrundbild", "Artikeltabelle", "Überschrift", "Unterschrift Mitarbeiter", "Sachbearbeiter",
+          "Seitennummerierung"}},
+        {23, 23, "", {"Datum", "Hintergrundbild", "Artikeltabelle", "Überschrift", "Seitennummerierung"}},
+        {22, 22, "Verlustbeträge",
+         {"Anrede", "Datum", "Auftragnummer", "Hintergrundbild", "Artikeltabelle", "Anschrift", "Überschrift",
+          "Unterschrift Kunde", "Sachbearbeiter", "Seitennummerierung", "Veranstaltungstitel", "Zahlungsvereinbarung",
+          "zusätzliche Mitteilung", "Text"}},
+        {99, 22, "Verlustbeträge",
+         {"Anrede", "Datum", "Auftragnummer", "Hintergrundbild", "Artikeltabelle", "Anschrift", "Überschrift",
+          "Unterschrift Kunde", "Sachbearbeiter", "Seitennummerierung", "Veranstaltungstitel", "Zahlungsvereinbarung",
+          "zusätzliche Mitteilung", "Text"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.druckNr);
+        // The designer stays open; the next opener shows it for its kind.
+        klicken(d->Option2);
+        ASSERT_NO_FATAL_FAILURE(öffnen(f.druckNr, f.entwurf));
+        EXPECT_TRUE(d->Option1->isChecked());
+        EXPECT_EQ(liste(), elemente(f.entwurf, true));
+        EXPECT_EQ(d->StatusBar1->text(1), u8(f.name));
+        EXPECT_EQ(sichtbareEinträge(), f.einträge);
+    }
+    EXPECT_EQ(d->hinzufügen(204)->text(), QStringLiteral("Unterschrift Mitarbeiter"));
+    EXPECT_EQ(d->hinzufügen(7)->text(), QStringLiteral("Datum"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT RechNr FROM Verleihaufträge WHERE AuftragNr = 500")), Wert());
+}
+
+// The page number on both pages: created with its defaults on a page without
+// one (in a row of its own, not in a deleted one), shown again from the row,
+// listed; the designer comes back to the first page.
+TEST_F(Entwerfen, SeitennummerAufBeidenSeiten)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
+    // The page numbers of the built-in layout were deleted; one of them had
+    // a height and a language.
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True, height = 5, Sprache = 3 "
+                                            "WHERE EntwurfID = 11 AND Typ = 9")),
+              2);
+    const long long höchste = wert(QStringLiteral("SELECT Max(ElementID) FROM Druckelemente")).alsGanzzahl();
+    const int zeilen = wert(QStringLiteral("SELECT Count(*) FROM Druckelemente")).alsInt();
+    QAction* eintrag = d->hinzufügen(9);
+    ASSERT_TRUE(menü(eintrag));
+
+    const QStringList neu = {u8("Schriftart\tArial"), u8("Text vor der Nummer\tSeite - "), u8("Rand oben (mm)\t210"),
+                             u8("Rand links (mm)\t190"), u8("Ausrichtung\trechts")};
+    EXPECT_EQ(gitter(), neu);
+    EXPECT_EQ(d->Eigentabelle->zeilenhöhe(3), 330);
+    EXPECT_TRUE(d->Hintergrund->isVisible());
+    EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Eigenschaften der Seitennummerierung"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("9"));
+    const long long id = d->Label8->text().toLongLong();
+    EXPECT_EQ(id, höchste + 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckelemente")).alsInt(), zeilen + 1);
+    EXPECT_EQ(testumgebung::zeilen(db(), {QStringLiteral("SELECT EntwurfID, Typ, Elementname, gelöscht, top, [left], "
+                                                         "width, [Text], Font, Fontsize, Forecolor, Seite1, height, "
+                                                         "Sprache FROM Druckelemente WHERE ElementID = %1")
+                                              .arg(id)}),
+              QStringList{QStringLiteral("SELECT EntwurfID, Typ, Elementname, gelöscht, top, [left], width, [Text], "
+                                         "Font, Fontsize, Forecolor, Seite1, height, Sprache FROM Druckelemente "
+                                         "WHERE ElementID = %1|11|9|Seitennummerierung|0|210|190|1|Seite - |Arial|9|0|"
+                                         "-1||")
+                              .arg(id)});
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE Typ = 9 AND gelöscht = True")).alsInt(), 2);
+    EXPECT_TRUE(liste().contains(QStringLiteral("Seitennummerierung")));
+    EXPECT_EQ(liste(), elemente(11, true));
+    // Drawn into the preview at half size: its right end at 95 mm, 105 mm down.
+    const pp::Vorgang* nummer = seite.text(QStringLiteral("Seite - 1"));
+    ASSERT_TRUE(nummer);
+    EXPECT_NEAR(nummer->x2, 95, 0.01);
+    EXPECT_NEAR(nummer->y1, 105, 0.01);
+
+    // Again: the stored element, no row more.
+    ASSERT_TRUE(menü(eintrag));
+    EXPECT_EQ(d->Label8->text().toLongLong(), id);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckelemente")).alsInt(), zeilen + 1);
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor der Nummer\tSeite - "),
+                                     u8("Rand oben (mm)\t210,0"), u8("Rand links(mm)\t190,0"), u8("Ausrichtung\trechts")}));
+
+    // The following pages: the panel goes away, the list shows that page, and
+    // the entry makes an element of its own there.
+    klicken(d->Option2);
+    EXPECT_FALSE(d->Hintergrund->isVisible());
+    EXPECT_EQ(d->Label8->text().toLongLong(), id);
+    EXPECT_EQ(liste(), elemente(11, false));
+    EXPECT_FALSE(liste().contains(QStringLiteral("Seitennummerierung")));
+    ASSERT_TRUE(menü(eintrag));
+    EXPECT_EQ(gitter(), neu);
+    const long long folge = d->Label8->text().toLongLong();
+    EXPECT_EQ(folge, id + 1);
+    EXPECT_FALSE(wert(QStringLiteral("SELECT Seite1 FROM Druckelemente WHERE ElementID = ?"), {folge}).alsBool());
+    EXPECT_TRUE(seite.text(QStringLiteral("Seite - 2")));
+    EXPECT_TRUE(liste().contains(QStringLiteral("Seitennummerierung")));
+
+    // Away and back: the first page again.
+    woandersHin();
+    ctl::zeigen(d);
+    warten();
+    EXPECT_TRUE(d->Option1->isChecked());
+    EXPECT_EQ(liste(), elemente(11, true));
+    EXPECT_TRUE(seite.text(QStringLiteral("Seite - 1")));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The dates and the free text of the loss values: the stored texts shown as
+// stored, an alignment code outside the three and empty fields shown empty;
+// the free text's own rows; a pick in the list opens the element's panel, one
+// of a kind without panel only names itself, one deleted meanwhile at another
+// workstation refreshes the list.
+TEST_F(Entwerfen, DatumTextUndElementliste)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(17, 8));
+    // A contract layout without dates.
+    ASSERT_EQ(db().ausführen(QStringLiteral("DELETE FROM Druckelemente WHERE EntwurfID = 8 AND Typ IN (7, 8)")), 4);
+    ASSERT_TRUE(menü(d->hinzufügen(7)));
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tAbholung:"),
+                                     u8("Rand oben (mm)\t95"), u8("Rand links (mm)\t70"), u8("Ausrichtung\tlinks")}));
+    EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Eigenschaften Termin Abholung"));
+    const long long abholung = d->Label8->text().toLongLong();
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Druckelemente WHERE ElementID = ?"), {abholung}).alsText(),
+              QStringLiteral("Abholung:"));
+    // The dry-hire contract prints the order's start date behind it.
+    EXPECT_TRUE(seite.text(QStringLiteral("Abholung: 01.06.2024")));
+
+    ASSERT_TRUE(menü(d->hinzufügen(8)));
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"), u8("Text vor dem Datum\tRückgabe:"),
+                                     u8("Rand oben (mm)\t100"), u8("Rand links (mm)\t70"), u8("Ausrichtung\tlinks")}));
+    EXPECT_TRUE(seite.text(u8("Rückgabe: 02.06.2024")));
+    const long long rückgabe = d->Label8->text().toLongLong();
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Druckelemente SET width = 5, Font = Null, [Text] = Null, top = 12.25 "
+                                            "WHERE ElementID = ?"),
+                             {rückgabe}),
+              1);
+    wählen(u8("Termin Rückgabe"));
+    EXPECT_EQ(d->Label8->text().toLongLong(), rückgabe);
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("8"));
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\t"), u8("Text vor dem Datum\t"), u8("Rand oben (mm)\t12.3"),
+                                     u8("Rand links(mm)\t70.0"), u8("Ausrichtung\t")}));
+
+    // The loss values bring a free text; a second one of it on the page.
+    ASSERT_NO_FATAL_FAILURE(öffnen(22, 22));
+    const long long erster =
+        wert(QStringLiteral("SELECT Min(ElementID) FROM Druckelemente WHERE EntwurfID = 22 AND Typ = 28 AND Seite1 = True"))
+            .alsGanzzahl();
+    ASSERT_GT(erster, 0);
+    wählen(QStringLiteral("Text"));
+    EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Text"));
+    EXPECT_EQ(d->Label8->text().toLongLong(), erster);
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("28"));
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"),
+                                     u8("Text\tKosten im Falle des Verlustes oder einer nicht reparierbaren Beschädigung"),
+                                     u8("Rand oben (mm)\t50.0"), u8("Rand links (mm)\t20.0"), u8("Breite (mm)\t170.0")}));
+
+    // A kind without panel: named, nothing opened.
+    d->Hintergrund->hide();
+    wählen(u8("Überschrift"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("3"));
+    EXPECT_FALSE(d->Hintergrund->isVisible());
+
+    // Deleted at another workstation since the list was filled.
+    const int vorher = d->List1->count();
+    auto zweite = platform::db::Verbindung::öffnen(db().datei());
+    ASSERT_EQ(zweite.ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True WHERE EntwurfID = 22 AND "
+                                              "Seite1 = True AND Typ = 4")),
+              1);
+    zweite.schließen();
+    wählen(QStringLiteral("AuftragNr"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("3"));
+    EXPECT_EQ(d->List1->count(), vorher - 1);
+    EXPECT_FALSE(liste().contains(QStringLiteral("AuftragNr")));
+
+    // A new free text on the following pages of the loss voucher, which has none.
+    ASSERT_NO_FATAL_FAILURE(öffnen(24, 24));
+    klicken(d->Option2);
+    ASSERT_TRUE(menü(d->hinzufügen(28)));
+    EXPECT_EQ(gitter(), (QStringList{u8("Schriftart\tArial"),
+                                     u8("Text\tFällige Beträge im Falle des Verlustes oder der nicht reparierbaren "
+                                        "Beschädigung"),
+                                     u8("Rand oben (mm)\t50"), u8("Rand links (mm)\t20,0"), u8("Breite (mm)\t180")}));
+    ASSERT_TRUE(menü(d->hinzufügen(28)));
+    EXPECT_EQ(gitter().value(3), u8("Rand links (mm)\t20.0"));
+    EXPECT_EQ(gitter().value(4), u8("Breite (mm)\t180.0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// A panel of the free text passes its failures over; the page number's
+// failure goes to the caller.
+TEST_F(Entwerfen, FehlerDerPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(24, 24));
+    const QString vorher = d->Label8->text();
+    testumgebung::Rohzugriff roh(db().datei());
+    roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente RENAME TO Druckelemente_weg"));
+    d->HinzufügenText_Click();
+    EXPECT_TRUE(d->Hintergrund->isVisible());
+    EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Text"));
+    EXPECT_TRUE(gitter().isEmpty());
+    EXPECT_EQ(d->Label8->text(), vorher);
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("28"));
+    EXPECT_THROW(d->HinzufügenSeitennummer_Click(), platform::db::DbFehler);
+    roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente_weg RENAME TO Druckelemente"));
+}
+
+// The test print of the invoice's layout: on the program's printer without a
+// dialog, the page as the preview shows it at twice the size; the order gets
+// no number, no open amount, no tick; the print options are asked as for a
+// print. Then the same into a PDF file.
+TEST_F(Entwerfen, Probedruck)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
+    int angekreuzt = 0;
+    core::Auftragsaktionen aktionen;
+    aktionen.berechnetAnkreuzen = [&] { ++angekreuzt; };
+    core::setzeAuftragsaktionen(aktionen);
+    const QStringList abfrage = {QStringLiteral("SELECT berechnet, RechNr, offen FROM Verleihaufträge")};
+    const QStringList vorher = testumgebung::zeilen(db(), abfrage);
+
+    QTimer optionen;
+    int gezeigt = 0;
+    QObject::connect(&optionen, &QTimer::timeout, [&] {
+        auto* o = dynamic_cast<print::Druckoptionen*>(QApplication::activeModalWidget());
+        if (!o || !o->isVisible())
+            return;
+        ++gezeigt;
+        QTest::mouseClick(o->Command13, Qt::LeftButton);
+    });
+    optionen.start(5);
+    ASSERT_TRUE(datei(d->DateiProbedruck));
+    optionen.stop();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
+    EXPECT_EQ(angekreuzt, 0);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1);
+    // Every text of the preview stands on paper at twice its place (the
+    // elements up to the table exactly; the table's cells keep a margin of
+    // their own); the page number reads "1" in the preview and " 1" (number
+    // text) on paper.
+    const QList<pp::Vorgang> vorschau = seite.vorgänge(Vorgangsart::Text);
+    const QList<pp::Vorgang> blatt = papier.vorgänge(Vorgangsart::Text);
+    ASSERT_GT(vorschau.size(), 40);
+    ASSERT_EQ(blatt.size(), vorschau.size());
+    bool tabelle = false;
+    for (int i = 0; i < vorschau.size(); ++i) {
+        const pp::Vorgang& t = vorschau[i];
+        // The closing message: on paper the one chosen in the print options.
+        if (t.text == u8("hier erscheint die zusätzliche Mitteilung:"))
+            break;
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_EQ(blatt[i].text, t.text == QStringLiteral("Seite -1") ? QStringLiteral("Seite - 1") : t.text);
+        tabelle = tabelle || t.text == QStringLiteral("Pos.");
+        EXPECT_NEAR(blatt[i].x1, 2 * t.x1, tabelle ? 1.01 : 0.01);
+        EXPECT_NEAR(blatt[i].y1, 2 * t.y1, 0.01);
+        EXPECT_DOUBLE_EQ(blatt[i].schrift.größe, 2 * t.schrift.größe);
+    }
+
+    // With "folgende Seite(n)" chosen the test print takes the following
+    // pages' elements: their date line reads "Ort,den".
+    klicken(d->Option2);
+    optionen.start(5);
+    ASSERT_TRUE(datei(d->DateiProbedruck));
+    optionen.stop();
+    QStringList zweites;
+    for (const pp::Vorgang& t : papier.vorgänge(Vorgangsart::Text))
+        if (t.dokument == 2 && t.text.startsWith(QStringLiteral("Ort,")))
+            zweites << t.text.left(9);
+    EXPECT_EQ(zweites, QStringList{QStringLiteral("Ort,den  ")});
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 2);
+    EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
+
+    const QString datei = pfad(QStringLiteral("probe.pdf"));
+    pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
+    pp::DruckerErsatz aufPdf(pdf);
+    optionen.start(5);
+    ASSERT_TRUE(this->datei(d->DateiProbedruck));
+    optionen.stop();
+    EXPECT_TRUE(testumgebung::istPdf(datei));
+    EXPECT_EQ(testumgebung::pdfSeiten(datei), 1);
+    EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
+    core::setzeAuftragsaktionen({});
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The ways out of "&Datei" and the close box: the window named shown, the
+// designer and its preview closed each time.
+TEST_F(Entwerfen, WegeHinaus)
+{
+    struct Fall {
+        const char* name;
+        QAction* print::DruckeEntwerfen::*eintrag;  // nullptr: the close box
+        const char* ziel;
+    };
+    const Fall fälle[] = {
+        {"Schließen", &print::DruckeEntwerfen::DateiSchaltzentrale, "Schaltzentrale"},
+        {"Materialausgabe", &print::DruckeEntwerfen::DateiWarenausgabe, "Warenausgang"},
+        {"Materialrücknahme", &print::DruckeEntwerfen::DateiMaterialrücknahme, "Wareneingang"},
+        {"Auftragserfassung", &print::DruckeEntwerfen::DateiAuftragserfassung, "Auftragserfassung"},
+        {"Schließfeld", nullptr, "Schaltzentrale"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(öffnen(11, 1));
+        ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Druckvorsch")));
+        if (f.eintrag)
+            ASSERT_TRUE(datei(d->*f.eintrag));
+        else
+            d->close();
+        warten();
+        EXPECT_FALSE(ctl::istGeladen(QStringLiteral("DruckeEntwerfen")));
+        EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Druckvorsch")));
+        ASSERT_TRUE(ctl::istGeladen(u8(f.ziel)));
+        EXPECT_TRUE(ctl::fenster(u8(f.ziel))->isVisible());
+        ctl::fenster(u8(f.ziel))->hide();
+    }
+}
+
+// The small handlers: the attachment list enables its buttons, a key in the
+// title box enables "OK" once a file is named, a key in the name box its "Ok",
+// the clock in panel 4; the menus and the list closed and opened again.
+TEST_F(Entwerfen, KleineHandler)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(11, 1));
+    for (QPushButton* k : {d->Command11, d->Command12, d->Command15, d->Command13, d->Command2})
+        k->setEnabled(false);
+    d->List2_Click();
+    EXPECT_FALSE(d->Command11->isEnabled());
+    d->List2->addItem(ctl::eintrag(QStringLiteral("AGB"), 3));
+    d->List2->setCurrentRow(0);
+    EXPECT_TRUE(d->Command11->isEnabled() && d->Command12->isEnabled() && d->Command15->isEnabled());
+
+    d->Frame6->show();
+    d->Frame7->show();
+    QTest::keyClick(d->Text3, Qt::Key_A);
+    EXPECT_FALSE(d->Command13->isEnabled());
+    d->Text3->clear();
+    d->Label22->setText(QStringLiteral("/tmp/agb.pdf"));
+    QTest::keyClick(d->Text3, Qt::Key_Space);
+    EXPECT_FALSE(d->Command13->isEnabled());
+    QTest::keyClick(d->Text3, Qt::Key_A);
+    EXPECT_TRUE(d->Command13->isEnabled());
+    EXPECT_EQ(d->standardknopf(), d->Command13);
+
+    d->Frame1->show();
+    QTest::keyClick(d->Text1, Qt::Key_X);
+    EXPECT_TRUE(d->Command2->isEnabled());
+    EXPECT_EQ(d->standardknopf(), d->Command2);
+
+    EXPECT_EQ(d->Timer1->interval(), 2000);
+    EXPECT_TRUE(d->Timer1->isActive());
+    const QString jetzt = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    d->Timer1_Timer();
+    EXPECT_EQ(d->StatusBar1->text(4).left(10), jetzt.left(10));
+
+    d->menutod();
+    EXPECT_FALSE(d->Datei->menuAction()->isEnabled() || d->Bearbeiten->menuAction()->isEnabled()
+                 || d->Anlagen->menuAction()->isEnabled() || d->List1->isEnabled());
+    d->menuwach();
+    EXPECT_TRUE(d->Datei->menuAction()->isEnabled() && d->Bearbeiten->menuAction()->isEnabled()
+                && d->Anlagen->menuAction()->isEnabled() && d->List1->isEnabled());
+}
+
+} // namespace
