@@ -176,8 +176,8 @@ void LadelisteBearbeiten::aufbauen()
     Label7 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label7"), 2280, 660, 1500, 255);
     ctl::beschriftung(Frame5, QStringLiteral("Ändern der Position:"), 120, 960, 2100);
     Label8 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label8"), 2280, 960, 10200, 255);
-    Label11 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label11"), 120, 1260, 8000, 255);
-    Label12 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label12"), 8200, 1260, 1200, 255);
+    Label11 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label11"), 120, 1260, 6000, 255);
+    Label12 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label12"), 6240, 1260, 1200, 255);
     ctl::beschriftung(Frame5, QStringLiteral("Anzahl (neu):"), 120, 1620, 2100);
     Text1 = ctl::neu<QLineEdit>(Frame5, QStringLiteral("Text1"), 2280, 1590, 1200, 315);
     const QString stückzahlHilfe = QStringLiteral("Hier können Sie die Stückzahl für den gewählten Artikel festlegen");
