@@ -81,6 +81,8 @@ TEST_F(Editor, AnsichtenUndAuswahlDerPosition)
     // Another workstation's check rows in the shared scratch table never show here.
     andererArbeitsplatz(QStringLiteral("INSERT INTO Überschneidung (Bedarf, Datum, ArtikelID, HerkunftID) VALUES (50, ?, ?, 1)"),
                         {tag(2022, 6, 2, 8), Wert(stativ)});
+    // A second, identical row of the position: one line in the choice.
+    versand(c, lichtVorn, stativ, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
     ASSERT_NO_FATAL_FAILURE(editorÖffnen());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Ladeliste für AuftragNr ") + QString::number(c));
@@ -96,7 +98,7 @@ TEST_F(Editor, AnsichtenUndAuswahlDerPosition)
     wählen(e->Combo1, QStringLiteral("Licht"));
     const QString zeitraum = QStringLiteral("01.06.2022 08:00|03.06.2022 18:00");
     EXPECT_EQ(zeilen(e->Grid1), (QStringList{QStringLiteral(" 2|Scheinwerfer|") + nr(scheinwerfer) + QLatin1Char('|') + zeitraum,
-                                             QStringLiteral(" 1|Stativ|") + nr(stativ) + QLatin1Char('|') + zeitraum}));
+                                             QStringLiteral(" 2|Stativ|") + nr(stativ) + QLatin1Char('|') + zeitraum}));
 
     tabKlicken(e->TabStrip1, 1);
     EXPECT_FALSE(e->Frame1[0]->isVisible());
@@ -128,6 +130,10 @@ TEST_F(Editor, AnsichtenUndAuswahlDerPosition)
         posZeile(1, QStringLiteral("Bühne links"), QStringLiteral("01.06.2022 10:00"), QStringLiteral("01.06.2022 14:00"), links, p1),
         posZeile(1, QStringLiteral("Bühne rechts"), QStringLiteral("01.06.2022 16:00"), QStringLiteral("01.06.2022 18:00"), rechts, p1)};
     EXPECT_EQ(zeilen(e->Grid5), parallele);
+    zeileKlicken(e->Grid1, 3);
+    EXPECT_EQ(zeilen(e->Grid4), QStringList{posZeile(1, QStringLiteral("Licht vorn"), QStringLiteral("01.06.2022 08:00"),
+                                                     QStringLiteral("03.06.2022 18:00"), lichtVorn, c)});
+    EXPECT_TRUE(zeilen(e->Grid5).isEmpty());
     klicken(e->Command1);
     EXPECT_FALSE(e->Frame2->isVisible());
     EXPECT_TRUE(e->Datei->menuAction()->isEnabled());
@@ -226,8 +232,15 @@ TEST_F(Editor, ReduzierungGegenDenAuftragDerPosition)
     EXPECT_EQ(versandzeilen(p2), QStringList{QString::number(lager) + ":1:" + QString::number(scheinwerfer) + ":5"});
     ASSERT_NO_FATAL_FAILURE(scheinwerferPosition(e->Grid5, 3));
     neueAnzahl(QStringLiteral("3"));
+    // What is added goes into the position's own order too: 1 of the own "Nebelmaschine".
+    wählen(e->Combo2, QStringLiteral("Effekte"));
+    wählen(e->Combo3, QStringLiteral("Nebelmaschine"));
+    zeileKlicken(e->Grid6, 2);
+    tippen(e->Text2, QStringLiteral("1"));
     ok();
-    EXPECT_EQ(versandzeilen(p2), QStringList{QString::number(lager) + ":1:" + QString::number(scheinwerfer) + ":3"});
+    EXPECT_EQ(versandzeilen(p2), sortiert({QString::number(lager) + ":1:" + QString::number(scheinwerfer) + ":3",
+                                           QString::number(lager) + ":1:" + QString::number(nebel) + ":1"}));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 1"), {Wert(nebel)}), 1);
     EXPECT_EQ(dialoge->angezeigt().size(), 1u);
 }
 
