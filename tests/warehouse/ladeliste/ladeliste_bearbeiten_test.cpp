@@ -10,6 +10,8 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
+#include "platform/controls/twips.h"
+#include "platform/settings/einstellungen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -389,7 +391,7 @@ TEST_F(Editor, SperreUndÄnderungEinesAnderenArbeitsplatzes)
 }
 
 // The window opens with the right to read the loading list, whoever opens
-// it; "OK" writes only with the right to change it.
+// it; "OK" writes only with the right to change it. It keeps its place.
 TEST_F(Editor, RechteLesenUndÄndern)
 {
     rechte(3);
@@ -407,7 +409,11 @@ TEST_F(Editor, RechteLesenUndÄndern)
 
     // Reading only: the views and the panels, but "OK" refuses.
     db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Ladelistebearbeiten = 1"));
+    platform::settings::speichern(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenLeft"), QStringLiteral("1500"));
+    platform::settings::speichern(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenTop"), QStringLiteral("750"));
     ASSERT_NO_FATAL_FAILURE(editorÖffnen());
+    // At the position it was left at.
+    EXPECT_EQ(ctl::fenstergeometrie(e).topLeft(), QPointF(1500, 750));
     ASSERT_NO_FATAL_FAILURE(scheinwerferPosition(e->Grid4, 2));
     neueAnzahl(QStringLiteral("0"));
     dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
@@ -425,6 +431,8 @@ TEST_F(Editor, RechteLesenUndÄndern)
     warten();
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("LadelisteBearbeiten")));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenLeft")), QStringLiteral("1500"));
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenTop")), QStringLiteral("750"));
 }
 
 } // namespace
