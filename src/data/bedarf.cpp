@@ -91,7 +91,12 @@ std::int16_t GetBedarfAmTag(const QString& tag, std::int32_t artikelID, std::int
 
 bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge)
 {
-    const std::int32_t auftragNr = lesen::aktuelleAuftragNr();
+    return istReduzierungUnzulässig(artikelID, herkunftID, neueMenge, lesen::aktuelleAuftragNr());
+}
+
+bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
+                              std::int32_t auftragNr)
+{
     if (!lesen::ersterWert(QStringLiteral("SELECT DetaillID FROM Ladeliste WHERE AuftragID = ? AND ArtikelID = ? "
                                           "AND HerkunftID = ? AND Ausgegeben = True"),
                            {Wert(auftragNr), Wert(artikelID), Wert(herkunftID)}))

@@ -20,11 +20,14 @@ std::int16_t GetSpitzenbedarf(const QString& von, const QString& bis, std::int32
 // query runs.
 std::int16_t GetBedarfAmTag(const QString& tag, std::int32_t artikelID, std::int16_t herkunftID);
 
-// Before a position of the current order is reduced to `neueMenge`: when more
-// of its article is issued already it shows "Von dem Artikel sind bereits ...
-// Stück ausgegeben!" and gives true. For a sub-hire position (kind 7, the id
-// is the offer) of which something is issued, the caller's variables then hold
-// the offer's article and kind.
+// Before a position of order `auftragNr` is reduced to `neueMenge`: when more
+// of its article is issued to that order already it shows "Von dem Artikel
+// sind bereits ... Stück ausgegeben!" and gives true. For a sub-hire position
+// (kind 7, the id is the offer) of which something is issued, the caller's
+// variables then hold the offer's article and kind.
+bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
+                              std::int32_t auftragNr);
+// The same for a position of the order shown in the order window.
 bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge);
 // False (after a message) when material of the position is issued already;
 // positions that are not rental, kit, system or sub-hire positions are always

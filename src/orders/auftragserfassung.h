@@ -556,6 +556,7 @@ private:
     // --- loading lists of the order and of its master order --------------------
 public:
     void Ladeliste_Click();
+    void Ladeliste2_Click();
     void GesamtAuftragDruckeLadeliste_Click();
 
 private:

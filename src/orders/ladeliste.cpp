@@ -1,6 +1,7 @@
 // The order window's loading lists: of the shown order ("&Drucke" >
-// "&Standard" > "&Ladeliste") and of its master order ("&Gesamtauftrag" >
-// "&Drucke" > "&Ladeliste"), each after the right to print them.
+// "&Standard" > "&Ladeliste", and by areas "Ladeliste 2") and of its master
+// order ("&Gesamtauftrag" > "&Drucke" > "&Ladeliste"), each after the right
+// to print them.
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
@@ -38,6 +39,8 @@ void Auftragserfassung::ladelisteVerbinden()
     using A = Auftragserfassung;
     if (auto* a = findChild<QAction*>(QStringLiteral("Ladeliste")))
         connect(a, &QAction::triggered, this, &A::Ladeliste_Click);
+    if (auto* a = findChild<QAction*>(QStringLiteral("Ladeliste2")))
+        connect(a, &QAction::triggered, this, &A::Ladeliste2_Click);
     connect(GesamtAuftragDruckeLadeliste, &QAction::triggered, this, &A::GesamtAuftragDruckeLadeliste_Click);
 }
 
@@ -45,6 +48,12 @@ void Auftragserfassung::Ladeliste_Click()
 {
     if (!lesrecht(QStringLiteral("AusdruckLadeliste"))) return;
     print::LadelisteDrucken(ladelistenauftrag(*this));
+}
+
+void Auftragserfassung::Ladeliste2_Click()
+{
+    if (!lesrecht(QStringLiteral("AusdruckLadeliste"))) return;
+    print::BereichsladelisteDrucken(ladelistenauftrag(*this));
 }
 
 void Auftragserfassung::GesamtAuftragDruckeLadeliste_Click()

@@ -8,6 +8,7 @@
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "data/artikel.h"
+#include "data/preispositionen.h"
 #include "data/zahlwert.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -62,7 +64,10 @@ struct Bedarfszeile {
     QDate tag;
     Wert gewicht;
     Wert volumen;
-    QString gruppe;
+    QString gruppe;   // the heading: the article group, or the area's name
+    QString kopf;     // what tells one heading from the next
+    Wert bereichID;   // the list by areas: the area of the rows' position
+    Wert bereich;     // and its name (Null: no area)
 };
 
 // A list that cannot print; the text says why.
@@ -107,31 +112,58 @@ constexpr Bedarfsteil kMietVerkauf{24, 0, "ArtikelBezeichnungen", "ArtikelBezeic
                                    "Artikelgruppen"};
 constexpr Bedarfsteil kVerkauf{22, 0, "Artikel", "ArtikelID", "Artikel", "ArtikelgruppenEinkauf"};
 
-QString teilSql(const QString& q, const Bedarfsteil& t)
+// Where the demand rows come from: a saved query, or a statement of its own
+// under a name (`name`), with the columns past the query's that it adds.
+struct Bedarfsquelle {
+    QString von;
+    QString name;
+    QString zusatz;
+};
+
+QString teilSql(const Bedarfsquelle& quelle, const Bedarfsteil& t)
 {
+    const QString& q = quelle.name;
     const QString a = QString::fromUtf8(t.tabelle);
     const QString g = QString::fromUtf8(t.gruppen);
     const QString schlüssel = a + QLatin1Char('.') + QString::fromUtf8(t.schlüssel);
-    QString von = t.angebot ? QStringLiteral("((%1 INNER JOIN ZugAngebote ON %1.ArtikelID = ZugAngebote.AngebotID) "
-                                             "INNER JOIN %2 ON ZugAngebote.ArtikelbezeichnungID = %3)")
-                                  .arg(q, a, schlüssel)
-                            : QStringLiteral("(%1 INNER JOIN %2 ON %1.ArtikelID = %3)").arg(q, a, schlüssel);
+    QString von = t.angebot ? QStringLiteral("((%1 INNER JOIN ZugAngebote ON %2.ArtikelID = ZugAngebote.AngebotID) "
+                                             "INNER JOIN %3 ON ZugAngebote.ArtikelbezeichnungID = %4)")
+                                  .arg(quelle.von, q, a, schlüssel)
+                            : QStringLiteral("(%1 INNER JOIN %3 ON %2.ArtikelID = %4)").arg(quelle.von, q, a, schlüssel);
     von += QStringLiteral(" INNER JOIN %1 ON %2.ArtikelgruppenID = %1.ArtikelgruppenID").arg(g, a);
     QString sql = QStringLiteral("SELECT %1.Bedarf AS Bedarf, %2.%3 AS Artikelbezeichnung, %1.vonDatum AS vonDatum, "
                                  "%2.Gewicht AS Gewicht, %4.Artikelgruppe AS Artikelgruppe, %1.HerkunftID AS HerkunftID, "
-                                 "%2.Volumen AS Volumen FROM %5 WHERE %1.HerkunftID = %6")
+                                 "%2.Volumen AS Volumen%7 FROM %5 WHERE %1.HerkunftID = %6")
                       .arg(q, a, QString::fromUtf8(t.bezeichnung), g, von)
-                      .arg(t.herkunft);
+                      .arg(t.herkunft)
+                      .arg(quelle.zusatz);
     if (t.angebot) sql += QStringLiteral(" AND ZugAngebote.HerkunftID = %1").arg(t.angebot);
     return sql;
 }
 
-QString bedarfSql(const QString& quelle, const QList<Bedarfsteil>& teile)
+QString bedarfSql(const Bedarfsquelle& quelle, const QList<Bedarfsteil>& teile)
 {
     QStringList sql;
     for (const Bedarfsteil& t : teile) sql << teilSql(quelle, t);
     return sql.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY Artikelgruppe, Artikelbezeichnung;");
 }
+
+QString bedarfSql(const QString& abfrage, const QList<Bedarfsteil>& teile)
+{
+    return bedarfSql(Bedarfsquelle{abfrage, abfrage, QString()}, teile);
+}
+
+// The demand of one order per area of the positions, article and period: the
+// order's dispatch rows (a cancelled one too, as in the saved query) summed
+// by the area of their position; a row whose position or area is gone counts
+// as without an area. It takes the order number once per part.
+const Bedarfsquelle kBereichsbedarf{
+    QStringLiteral("(SELECT Sum(L.Anzahl) AS Bedarf, L.HerkunftID AS HerkunftID, L.ArtikelID AS ArtikelID, "
+                   "L.vonDatum AS vonDatum, L.bisDatum AS bisDatum, D.BereichID AS BereichID, B.Bereich AS Bereich "
+                   "FROM (Ladeliste AS L LEFT JOIN Auftragsdetaills AS D ON D.DetaillID = L.DetaillID) "
+                   "LEFT JOIN Bereiche AS B ON B.BereichID = D.BereichID WHERE L.AuftragID = ? "
+                   "GROUP BY D.BereichID, B.Bereich, L.HerkunftID, L.ArtikelID, L.vonDatum, L.bisDatum) AS Q"),
+    QStringLiteral("Q"), QStringLiteral(", Q.BereichID AS BereichID, Q.Bereich AS Bereich")};
 
 // The demand query of the shown order or master order, set for it right
 // before it is read; a database that lacks it gets it first.
@@ -146,14 +178,12 @@ void bedarfsabfrageSetzen(bool gesamt)
     }
 }
 
-QList<Bedarfszeile> bedarfLesen(bool gesamt)
+// The rows of a demand statement; by areas the heading is the area's name
+// ("" for rows without an area).
+QList<Bedarfszeile> bedarfszeilen(platform::db::Recordset rs, bool bereiche)
 {
-    bedarfsabfrageSetzen(gesamt);
-    const QString sql = gesamt ? bedarfSql(QStringLiteral("Gesamtbedarfsabfrage"), {kKomb, kKombAngebot, kMietAngebot, kMiet})
-                               : bedarfSql(QStringLiteral("Auftragsbedarfsabfrage"),
-                                           {kKomb, kKombAngebot, kMietAngebot, kMiet, kMietVerkauf, kVerkauf});
     QList<Bedarfszeile> zeilen;
-    for (auto rs = db().öffneRecordset(sql); !rs.eof(); rs.nächsterDatensatz()) {
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
         if (rs.feld(1).istNull() || rs.feld(4).istNull())
             throw Ablehnung{QStringLiteral("Ein Artikel der Ladeliste hat keine Bezeichnung oder keine Artikelgruppe.")};
         Bedarfszeile z;
@@ -164,10 +194,43 @@ QList<Bedarfszeile> bedarfLesen(bool gesamt)
         z.gewicht = rs.feld(3);
         z.volumen = rs.feld(6);
         z.gruppe = rs.feld(4).alsText();
+        z.kopf = z.gruppe;
+        if (bereiche) {
+            // Rows without an area share one heading.
+            z.bereichID = rs.feld(7);
+            z.bereich = rs.feld(8);
+            z.gruppe = z.bereich.istNull() ? QString() : z.bereich.alsText();
+            z.kopf = z.bereich.istNull() ? QString() : z.bereichID.alsText() + QLatin1Char('|') + z.gruppe;
+        }
         zeilen.append(z);
     }
     return zeilen;
 }
+
+const QList<Bedarfsteil> kAuftragsteile{kKomb, kKombAngebot, kMietAngebot, kMiet, kMietVerkauf, kVerkauf};
+
+QList<Bedarfszeile> bedarfLesen(bool gesamt)
+{
+    bedarfsabfrageSetzen(gesamt);
+    const QString sql = gesamt ? bedarfSql(QStringLiteral("Gesamtbedarfsabfrage"), {kKomb, kKombAngebot, kMietAngebot, kMiet})
+                               : bedarfSql(QStringLiteral("Auftragsbedarfsabfrage"), kAuftragsteile);
+    return bedarfszeilen(db().öffneRecordset(sql), false);
+}
+
+// The order's demand by areas: the areas in the order the designed documents
+// take them (by name, those without an area last), within an area as the
+// plain list orders its rows.
+QList<Bedarfszeile> bereichsbedarfLesen(std::int32_t auftragNr)
+{
+    const QList<Wert> nummern(kAuftragsteile.size(), Wert(auftragNr));
+    QList<Bedarfszeile> zeilen =
+        bedarfszeilen(db().öffneRecordset(bedarfSql(kBereichsbedarf, kAuftragsteile), nummern), true);
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Bedarfszeile& a, const Bedarfszeile& b) {
+        return data::bereichVorher(a.bereich, a.bereichID, b.bereich, b.bereichID);
+    });
+    return zeilen;
+}
+
 
 QList<Spalte> spaltenLesen(bool gesamt, double seitenbreite)
 {
@@ -334,7 +397,7 @@ private:
         p_.setzeY(p_.y() + kZeile);
 
         for (const Bedarfszeile* z : zeilen) {
-            if (z->gruppe != gruppe_) {
+            if (z->kopf != gruppe_) {
                 if (p_.y() > kGruppengrenze) umbruch();
                 p_.setzePosition(l_.rand, p_.y() + 1);
                 if (l_.gesamt) {
@@ -342,7 +405,7 @@ private:
                     p_.setzeFett(true);
                 }
                 p_.drucke(z->gruppe);
-                gruppe_ = z->gruppe;
+                gruppe_ = z->kopf;
             }
             if (p_.y() > kZeilengrenze) umbruch();
             zellen_[0] = core::zahltext(z->bedarf);
@@ -386,7 +449,7 @@ void ablehnen(const DbFehler& fehler)
 
 // The run: printer set-up, reading, drawing. A failure while reading is
 // told and nothing is printed; one while drawing throws the document away.
-void laufen(const Ladelistenauftrag& a, bool gesamt)
+void laufen(const Ladelistenauftrag& a, bool gesamt, bool bereiche = false)
 {
     if (!pp::druckerEinrichten(dlg::Druckform::einrichten, QStringLiteral("Ladeliste"))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -421,7 +484,7 @@ void laufen(const Ladelistenauftrag& a, bool gesamt)
         l.rand = p.skalenbreite() / 10;
         l.spalten = spaltenLesen(gesamt, p.skalenbreite());
         l.schrift = schriftLesen(gesamt);
-        l.zeilen = bedarfLesen(gesamt);
+        l.zeilen = bereiche ? bereichsbedarfLesen(a.AuftragNr) : bedarfLesen(gesamt);
         l.fahrzeuge = fahrzeugeLesen(a.AuftragNr);
     } catch (const Ablehnung& grund) {
         ablehnen(grund.text);
@@ -447,6 +510,8 @@ void laufen(const Ladelistenauftrag& a, bool gesamt)
 } // namespace
 
 void LadelisteDrucken(const Ladelistenauftrag& auftrag) { laufen(auftrag, false); }
+
+void BereichsladelisteDrucken(const Ladelistenauftrag& auftrag) { laufen(auftrag, false, true); }
 
 void GesamtLadelisteDrucken(const Ladelistenauftrag& auftrag)
 {

@@ -42,6 +42,14 @@ struct Ladelistenauftrag {
 // ends it at once). Every dispatch row counts, a cancelled one too.
 void LadelisteDrucken(const Ladelistenauftrag& auftrag);
 
+// The same list by areas: each day's dispatch rows of the order summed per
+// area of their position (Auftragsdetaills.BereichID), article and period,
+// under the area's name (Bereiche.Bereich) in place of the article group.
+// The areas come in the order the designed documents print them: by name,
+// rows whose position has no area (or an area without a row) last under an
+// empty heading.
+void BereichsladelisteDrucken(const Ladelistenauftrag& auftrag);
+
 // The loading list of the master order GesamtNr: the rental material (no
 // sale) of all its orders on the days of the shown order, the same article
 // with the same dispatch times summed into one line. The master order's name

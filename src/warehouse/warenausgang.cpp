@@ -1,5 +1,6 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/ladeliste_bearbeiten.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -444,6 +445,7 @@ void registrieren()
         if (!core::istBerechtigt(QStringLiteral("Warenausgangsbuchungen"), 1, true)) return nullptr;
         return new Warenausgang;
     });
+    ladelisteBearbeitenRegistrieren();
 }
 
 } // namespace warehouse
