@@ -429,6 +429,14 @@ void Warenausgang::Text5_KeyPress(int& taste)
         Text5->setFocus();
         return;
     }
+    // A listed item scanned by its barcode.
+    for (int i = 0; i < List1->count(); ++i) {
+        if (eintragsnummer(List1->item(i)) == nr) {
+            List1->setCurrentRow(i);
+            List1_DblClick();
+            return;
+        }
+    }
     const std::int32_t auftrag = auftragNr();
     if (Label56->text() != kKorrektur) {
         // Only the listed items come out here.

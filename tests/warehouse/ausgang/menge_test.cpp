@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -93,6 +94,19 @@ TEST_F(Menge, EineAnzahlWirdAusgegebenKorrigiertUndUeber32767Abgelehnt)
     EXPECT_EQ(summe(QStringLiteral("Materialfluss"), kabel), 3);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Kabel")), 0), QStringLiteral(" 1"));
 
+    // A correction beyond the demand raises the guard and changes nothing:
+    // the undo and the booking are one.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kabel")));
+    anzahl(QStringLiteral("5"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    EXPECT_EQ(w->FehlNr->text(), QStringLiteral("3"));
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), kabel), 3);
+    EXPECT_EQ(summe(QStringLiteral("Materialfluss"), kabel), 3);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ?"), {Wert(kabel)}), -1);
+    EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Kabel")), 0), QStringLiteral(" 1"));
+    taste(w->Command18, Qt::Key_Escape);
+    ASSERT_FALSE(w->Frame9->isVisible());
+
     // The issued line: corrected to 0, the issue is gone and its mark too.
     ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kabel")));
     ASSERT_TRUE(w->Frame1->isVisible());
@@ -105,7 +119,20 @@ TEST_F(Menge, EineAnzahlWirdAusgegebenKorrigiertUndUeber32767Abgelehnt)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ?"), {Wert(kabel)}), 0);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Kabel")), 0), QStringLiteral(" 4"));
-    EXPECT_EQ(platform::sound::warntonZähler(), 0);
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);  // the guard's
+}
+
+TEST_F(Menge, NurMitBarcodeOeffnetKeinMengenfeld)
+{
+    const long pult = mietartikel(QStringLiteral("Mischpult"), 1, {{QStringLiteral("Barcodeerf"), true}});
+    bedarf(pult, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Artikel darf nur mit Erfassung der InventarNr/Barcode ausgegeben werden!"));
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Mischpult")));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabwächter"));
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_TRUE(w->Grid1->isEnabled());
 }
 
 TEST_F(Menge, ZugemieteteAnzahlWirdKorrigiertUndGibtDenBestandFrei)
@@ -143,11 +170,22 @@ TEST_F(Menge, ZugemieteteAnzahlWirdKorrigiertUndGibtDenBestandFrei)
     EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel), 1);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND AuftragID = ?"), {Wert(teil[0]), Wert(n)}), 1);
 
-    // Corrected to 0: all sub-hired stock free, the offer's rows no more marked.
+    // Another workstation takes the free 2 for its order: a correction to 4
+    // finds only 3 and is refused as a whole; the issue of 3 stays.
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 99 WHERE AuftragID = 0"));
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Scheinwerfer (zugemietet)")));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Vom Lieferanten Verleih Nord sind nicht genügend freie Artikel dieser Art zugemietet!"));
+    anzahl(QStringLiteral("4"));
+    EXPECT_EQ(zugemietet(), (QStringList{QStringLiteral("%1/2").arg(n), QStringLiteral("%1/1").arg(n), QStringLiteral("99/2")}));
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel, nord), 3);
+    EXPECT_EQ(summe(QStringLiteral("Materialfluss"), artikel, nord), 3);
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
+
+    // Corrected to 0: the order's sub-hired stock free, the offer's rows no more marked.
     ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Scheinwerfer (zugemietet)")));
     anzahl(QStringLiteral("0"));
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE AuftragID <> 0")), 0);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM ZugemBestand")), 5);
+    EXPECT_EQ(zugemietet(), (QStringList{QStringLiteral("0/2"), QStringLiteral("0/1"), QStringLiteral("99/2")}));
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE LieferantID = ?"), {Wert(nord)}), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE HerkunftID = 7")), 0);
     EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel), 1);
@@ -223,6 +261,51 @@ TEST_F(Menge, EinFehlbestandWirdAusEinemContainerGedecktUeberZweiZeilen)
     EXPECT_EQ(inhalt, (QStringList{QStringLiteral("0/-1"), QStringLiteral("1/0")}));
     EXPECT_EQ(zeileVon(w->Grid1, QStringLiteral("Kabel")), -1);
     EXPECT_EQ(platform::sound::warntonZähler(), 1);
+}
+
+TEST_F(Menge, NummerierteGeraeteImContainerWerdenEinzelnEntnommen)
+{
+    const long koffer = static_cast<long>(einfügen(QStringLiteral("Container"), {{QStringLiteral("Name"), QStringLiteral("Case")},
+                                                                                {QStringLiteral("lfdNr"), 1},
+                                                                                {QStringLiteral("gelöscht"), false},
+                                                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    for (long nr : {teil[2], teil[1]})
+        einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(koffer)},
+                                                    {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                    {QStringLiteral("HerkunftID"), 1},
+                                                    {QStringLiteral("InventarNr"), Wert(nr)},
+                                                    {QStringLiteral("LieferantID"), 0},
+                                                    {QStringLiteral("Anzahl"), 1},
+                                                    {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Scheinwerfer")));
+    anzahl(QStringLiteral("2"));
+    ASSERT_EQ(w->FehlNr->text(), QStringLiteral("0"));
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    EXPECT_EQ(zeilen(w->Grid2), (QStringList{QStringLiteral("Case Nr.  1| 2| %1||").arg(koffer)}));
+    zelleKlicken(w->Grid2, 2, 0);
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("1"));
+    auftragstest::klicken(w->Command15);
+
+    // One from stock by count; the items of the case are listed in order.
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel), 1);
+    ASSERT_TRUE(w->Frame3->isVisible());
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_EQ(w->Label56->text(), QStringLiteral("Ausgabe aus Container"));
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->item(0)->text(), QString::number(teil[1]));
+    EXPECT_EQ(w->List1->item(1)->text(), QString::number(teil[2]));
+    doppelklick(w->List1, 0);
+    // That one out of the case and issued; with it the asked count is reached.
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND AuftragID = ?"), {Wert(teil[1]), Wert(n)}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ?"), {Wert(teil[1])}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND gelöscht = false"), {Wert(teil[2])}), 1);
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel), 2);
+    EXPECT_EQ(zeileVon(w->Grid1, QStringLiteral("Scheinwerfer")), -1);
 }
 
 } // namespace

@@ -127,8 +127,8 @@ TEST_F(Ruecknahme, GeraeteWerdenImRuecknahmefeldZurueckgenommen)
     EXPECT_EQ(platform::sound::warntonZähler(), 2);
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 3);
 
-    // The second item by its number: back, and the panel shows the other one.
-    eingeben(QString::number(teil[1]));
+    // The second item by its barcode: back, and the panel shows the other one.
+    eingeben(QStringLiteral("1002"));
     EXPECT_TRUE(w->Frame3->isVisible());
     EXPECT_EQ(liste(), (QStringList{QString::number(teil[0])}));
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE InventarNr = ?"), {Wert(teil[1])}), 0);
@@ -239,7 +239,15 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ?"), {Wert(kabel)}), 0);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Kabel")), 0), QStringLiteral(" 3"));
 
-    // The sale article: its withdrawal for this order goes back to the batch.
+    // The sale article corrected to 1: the withdrawal of 2 goes back, 1 is withdrawn anew.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Gaffa")));
+    w->Text2->selectAll();
+    tippen(w->Text2, QStringLiteral("1"));
+    taste(w->Text2, Qt::Key_Return);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 1);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
+
+    // "&Alle zurück an Lager": its withdrawal for this order goes back to the batch.
     ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Gaffa")));
     auftragstest::klicken(w->Command7);
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 0);
@@ -248,6 +256,7 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
     EXPECT_EQ(jahr.einzelwert(QStringLiteral("SELECT Count(*) FROM Artikelkonten WHERE Buchungstext = ?"), {QString::number(n)}).alsGanzzahl(), 0);
     EXPECT_DOUBLE_EQ(jahr.einzelwert(QStringLiteral("SELECT Sum(Eingang) FROM Artikelkonten WHERE Buchungstext = '99'")).alsDouble(), -1.0);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Gaffa (Verkauf)")), 0), QStringLiteral(" 2"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), 0);
     EXPECT_EQ(platform::sound::warntonZähler(), 0);
 }
 
