@@ -60,52 +60,76 @@ void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16
 }
 
 Verkaufsentnahme::Verkaufsentnahme(std::int32_t artikel, std::int32_t auftrag)
-    : datei_(core::datenpfadDatei(QStringLiteral("fib") + QString::number(QDate::currentDate().year()) + QStringLiteral(".mdb"))),
-      artikel_(artikel), text_(QString::number(auftrag))
+    : artikel_(artikel), auftrag_(auftrag), text_(QString::number(auftrag))
 {
+}
+
+void Verkaufsentnahme::jahreLesen()
+{
+    QList<int> jahre{QDate::currentDate().year()};
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT Year(Datum) AS Jahr FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? "
+                                                 "AND HerkunftID = 22 AND Warenausgang = true"),
+                                  {Wert(auftrag_), Wert(artikel_)});
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        const int jahr = static_cast<int>(rs.feld(0).alsGanzzahl());
+        if (jahr > 0 && !jahre.contains(jahr)) jahre << jahr;
+    }
+    dateien_.clear();
+    for (int jahr : jahre) {
+        Jahresdatei d;
+        d.pfad = core::datenpfadDatei(QStringLiteral("fib") + QString::number(jahr) + QStringLiteral(".mdb"));
+        dateien_ << d;
+    }
 }
 
 void Verkaufsentnahme::zurücknehmen()
 {
-    if (!QFileInfo::exists(datei_)) return;
-    auto fibu = platform::db::Verbindung::öffnen(datei_);
-    platform::db::Transaktion t(fibu);
-    {
-        auto rs = fibu.öffneRecordset(QStringLiteral("SELECT * FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ? ORDER BY ID"),
-                                      {Wert(artikel_), Wert(text_)});
-        for (int i = 0; i < rs.feldAnzahl(); ++i) spalten_ << rs.feldName(i);
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            QList<Wert> zeile;
-            for (int i = 0; i < rs.feldAnzahl(); ++i) zeile << rs.feld(i);
-            zeilen_ << zeile;
+    if (dateien_.isEmpty()) jahreLesen();
+    for (Jahresdatei& d : dateien_) {
+        if (!QFileInfo::exists(d.pfad)) continue;
+        auto fibu = platform::db::Verbindung::öffnen(d.pfad);
+        platform::db::Transaktion t(fibu);
+        d.spalten.clear();
+        d.zeilen.clear();
+        {
+            auto rs = fibu.öffneRecordset(QStringLiteral("SELECT * FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ? ORDER BY ID"),
+                                          {Wert(artikel_), Wert(text_)});
+            for (int i = 0; i < rs.feldAnzahl(); ++i) d.spalten << rs.feldName(i);
+            for (; !rs.eof(); rs.nächsterDatensatz()) {
+                QList<Wert> zeile;
+                for (int i = 0; i < rs.feldAnzahl(); ++i) zeile << rs.feld(i);
+                d.zeilen << zeile;
+            }
         }
+        fibu.ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"), {Wert(artikel_), Wert(text_)});
+        d.höchsteID = fibu.einzelwert(QStringLiteral("SELECT Max(ID) FROM Artikelkonten")).alsGanzzahl();
+        t.bestätigen();
+        d.zurückgenommen = true;
     }
-    fibu.ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"), {Wert(artikel_), Wert(text_)});
-    höchsteID_ = fibu.einzelwert(QStringLiteral("SELECT Max(ID) FROM Artikelkonten")).alsGanzzahl();
-    t.bestätigen();
-    zurückgenommen_ = true;
 }
 
 void Verkaufsentnahme::wiederherstellen()
 {
-    if (!zurückgenommen_) return;
-    try {
-        auto fibu = platform::db::Verbindung::öffnen(datei_);
-        platform::db::Transaktion t(fibu);
-        fibu.ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ID > ? AND ArtikelID = ? AND Buchungstext = ?"),
-                       {Wert(höchsteID_), Wert(artikel_), Wert(text_)});
-        QStringList namen, platz;
-        for (const QString& s : spalten_) {
-            namen << QLatin1Char('[') + s + QLatin1Char(']');
-            platz << QStringLiteral("?");
+    for (Jahresdatei& d : dateien_) {
+        if (!d.zurückgenommen) continue;
+        try {
+            auto fibu = platform::db::Verbindung::öffnen(d.pfad);
+            platform::db::Transaktion t(fibu);
+            fibu.ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ID > ? AND ArtikelID = ? AND Buchungstext = ?"),
+                           {Wert(d.höchsteID), Wert(artikel_), Wert(text_)});
+            QStringList namen, platz;
+            for (const QString& s : d.spalten) {
+                namen << QLatin1Char('[') + s + QLatin1Char(']');
+                platz << QStringLiteral("?");
+            }
+            const QString sql = QStringLiteral("INSERT INTO Artikelkonten (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                                platz.join(QStringLiteral(", ")) + QLatin1Char(')');
+            for (const QList<Wert>& zeile : d.zeilen) fibu.ausführen(sql, zeile);
+            t.bestätigen();
+            d.zurückgenommen = false;
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
         }
-        const QString sql = QStringLiteral("INSERT INTO Artikelkonten (") + namen.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                            platz.join(QStringLiteral(", ")) + QLatin1Char(')');
-        for (const QList<Wert>& zeile : zeilen_) fibu.ausführen(sql, zeile);
-        t.bestätigen();
-        zurückgenommen_ = false;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
     }
 }
 
@@ -525,6 +549,7 @@ void Warenausgang::Command7_Click()
             db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
                                           "AND LieferantID = ?"),
                            schlüssel);
+        if (herkunft == 22) entnahme.jahreLesen();
         // The containers the material was packed into when it was issued.
         QList<long long> container;
         {

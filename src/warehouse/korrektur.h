@@ -31,29 +31,37 @@ bool istÜberschrift(const platform::controls::Gitter& gitter, int zeile, int sp
 // and supplier (a sub-hired line's rows are those of the supplier's offer).
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
 
-// The withdrawals that issuing a sale article booked in the current year's
-// stock ledger for the order (booking text: the order's number). The yearly
-// file has a connection of its own, so its part goes as the withdrawal
-// itself does: right before the main transaction commits; when that commit
-// fails, wiederherstellen() puts the ledger back as it was.
+// The withdrawals that issuing a sale article booked in the stock ledger for
+// the order (booking text: the order's number), in the yearly file of each
+// year the order issued the article in. The yearly files have connections of
+// their own, so their part goes as the withdrawal itself does: right before
+// the main transaction commits; when that commit fails, wiederherstellen()
+// puts the ledgers back as they were.
 class Verkaufsentnahme {
 public:
     Verkaufsentnahme(std::int32_t artikel, std::int32_t auftrag);
-    // Deletes the order's withdrawal rows of the article, committed in the
-    // yearly file; a missing yearly file holds none. Failures go to the caller.
+    // Notes the years from the order's issue movements of the article (the
+    // current year's at least); called before those movements are deleted.
+    void jahreLesen();
+    // Deletes the order's withdrawal rows of the article, committed in each
+    // yearly file; a missing file holds none. Failures go to the caller.
     void zurücknehmen();
     // Writes the deleted rows back and deletes the withdrawals booked since
     // zurücknehmen(). A failure of its own is shown.
     void wiederherstellen();
 
 private:
-    QString datei_;
+    struct Jahresdatei {
+        QString pfad;
+        QStringList spalten;
+        QList<QList<platform::db::Wert>> zeilen;
+        long long höchsteID = 0;
+        bool zurückgenommen = false;
+    };
     std::int32_t artikel_;
+    std::int32_t auftrag_;
     QString text_;
-    QStringList spalten_;
-    QList<QList<platform::db::Wert>> zeilen_;
-    long long höchsteID_ = 0;
-    bool zurückgenommen_ = false;
+    QList<Jahresdatei> dateien_;
 };
 
 } // namespace warehouse::korrektur

@@ -216,6 +216,7 @@ void Warenausgang::Command1_Click()
     Buchungsergebnis e = Buchungsergebnis::nichts;
     try {
         Transaktion t(db());
+        if (herkunft == 22) entnahme.jahreLesen();
         Rücknahme was;
         was.ArtikelID = artikel;
         was.HerkunftID = herkunft;

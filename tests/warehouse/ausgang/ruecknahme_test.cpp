@@ -247,7 +247,24 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 1);
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
 
-    // "&Alle zurück an Lager": its withdrawal for this order goes back to the batch.
+    // One more was issued last year: its withdrawal lies in last year's file.
+    const int vorjahr = QDate::currentDate().year() - 1;
+    const QDateTime damals(QDate(vorjahr, 12, 30), QTime(10, 0));
+    data::ChargeEinbuchen(damals, gaffa, 4, 3.0, 0, 0, 0, QStringLiteral("Zugang"), damals, 0, damals, 0, 0);
+    Verbindung altesJahr = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(vorjahr)));
+    altesJahr.ausführen(QStringLiteral("INSERT INTO Artikelkonten (ArtikelID, ChargenID, Eingang, Buchungstext) VALUES (?, 1, -1, ?)"),
+                        {Wert(gaffa), QString::number(n)});
+    einfügen(QStringLiteral("Materialfluss"), {{QStringLiteral("AuftragID"), Wert(n)},
+                                              {QStringLiteral("ArtikelID"), Wert(gaffa)},
+                                              {QStringLiteral("HerkunftID"), 22},
+                                              {QStringLiteral("LieferantID"), 0},
+                                              {QStringLiteral("InventarNr"), 0},
+                                              {QStringLiteral("Anzahl"), 1},
+                                              {QStringLiteral("Datum"), Wert(damals)},
+                                              {QStringLiteral("Warenausgang"), true}});
+
+    // "&Alle zurück an Lager": its withdrawals for this order go back to the
+    // batches, in the file of each year.
     ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Gaffa")));
     auftragstest::klicken(w->Command7);
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 0);
@@ -255,6 +272,9 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
     Verbindung jahr = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year())));
     EXPECT_EQ(jahr.einzelwert(QStringLiteral("SELECT Count(*) FROM Artikelkonten WHERE Buchungstext = ?"), {QString::number(n)}).alsGanzzahl(), 0);
     EXPECT_DOUBLE_EQ(jahr.einzelwert(QStringLiteral("SELECT Sum(Eingang) FROM Artikelkonten WHERE Buchungstext = '99'")).alsDouble(), -1.0);
+    EXPECT_EQ(altesJahr.einzelwert(QStringLiteral("SELECT Count(*) FROM Artikelkonten WHERE Buchungstext = ?"), {QString::number(n)}).alsGanzzahl(), 0);
+    EXPECT_DOUBLE_EQ(altesJahr.einzelwert(QStringLiteral("SELECT Sum(Eingang) FROM Artikelkonten")).alsDouble(), 4.0);
+    EXPECT_EQ(zeilenVon(QStringLiteral("Materialfluss WHERE ArtikelID = ?"), {Wert(gaffa)}), 0);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Gaffa (Verkauf)")), 0), QStringLiteral(" 2"));
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), 0);
     EXPECT_EQ(platform::sound::warntonZähler(), 0);
