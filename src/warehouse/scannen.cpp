@@ -184,7 +184,7 @@ void Warenausgang::Command18_Click()
             // The container of the scanned item (or the item that is one),
             // else the one chosen in the container issue panel.
             QString scan = Text1->text().trimmed();
-            if (scan.isEmpty()) scan = fall.scan.trimmed();
+            if (scan.isEmpty() && wächter == 2) scan = fall.scan.trimmed();  // guard 2 comes from a scan
             const std::int32_t inventarNr = scan.isEmpty() ? 0 : data::GetInventarNrausBarcode(scan);
             if (inventarNr > 0) {
                 AktuellerContainerID = data::GetContainerIDausInventarNr(inventarNr);

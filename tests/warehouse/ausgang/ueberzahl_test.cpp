@@ -195,5 +195,32 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_EQ(platform::sound::warntonZähler(), 1);  // the guard's only
 }
 
+TEST_F(Ueberzahl, DerWaechterDerContainerausgabeZeigtDenGewaehltenContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    // A container chosen in the container issue panel, the scan box empty:
+    // the guards 1 and 4 that its issue raises show that container.
+    for (std::int16_t wächter : {1, 4}) {
+        SCOPED_TRACE(wächter);
+        w->List3->clear();
+        w->List3->addItem(QStringLiteral("Case Nr. 3") + QString(320, QLatin1Char(' ')) + QString::number(container));
+        w->List3->setCurrentRow(0);
+        w->AktuellerContainerID = 0;
+        w->Text1->clear();
+        w->Fehler(wächter);
+        EXPECT_EQ(w->Option1[4]->text(), QStringLiteral("Containerinhalt anzeigen"));
+        w->Option1[4]->setChecked(true);
+        auftragstest::klicken(w->Command18);
+        EXPECT_FALSE(w->Frame9->isVisible());
+        ASSERT_TRUE(w->Frame2->isVisible());
+        EXPECT_EQ(w->AktuellerContainerID, container);
+        EXPECT_EQ(w->Label55->text(), QStringLiteral("Überzahl von Case  3 bearbeiten"));
+        EXPECT_FALSE(w->Text1->isEnabled());
+        auftragstest::klicken(w->Command4);
+        EXPECT_FALSE(w->Frame2->isVisible());
+        EXPECT_TRUE(w->Text1->isEnabled());
+    }
+}
+
 } // namespace
 } // namespace ausgangstest
