@@ -182,9 +182,14 @@ void Warenausgang::Command1_Click()
         if (menge > 0) {
             try {
                 Transaktion t(db());
-                auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                             "AND LieferantID = ? AND gelöscht = false AND InventarNr = 0"),
-                                              {Wert(AktuellerContainerID), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)},
+                // Sub-hired contents may also lie in the container as their
+                // stock rows (kind 7, the item number naming the row).
+                auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = ? AND gelöscht = false "
+                                                             "AND ((ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0) OR (LieferantID > 0 "
+                                                             "AND HerkunftID = 7 AND InventarNr IN (SELECT ID FROM ZugemBestand "
+                                                             "WHERE ArtikelID = ? AND HerkunftID = ?)))"),
+                                              {Wert(AktuellerContainerID), Wert(lieferant), Wert(artikel), Wert(static_cast<int>(herkunft)),
+                                               Wert(artikel), Wert(static_cast<int>(herkunft))},
                                               RecordsetArt::Dynaset);
                 verteilen(rs, menge);  // a rest beyond the rows is dropped
                 rs.schließen();

@@ -220,6 +220,18 @@ TEST_F(Ueberzahl, DerWaechterDerContainerausgabeZeigtDenGewaehltenContainer)
         EXPECT_FALSE(w->Frame2->isVisible());
         EXPECT_TRUE(w->Text1->isEnabled());
     }
+
+    // The sub-hired spot over the demand, packed as its stock row, taken out by count.
+    w->Fehler(1);
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    zelleKlicken(w->Grid4, zeileVon(QStringLiteral("Scheinwerfer von Verleih Nord")), 0);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Label43->text(), QString::number(nord));
+    taste(w->Text2, Qt::Key_Return);
+    EXPECT_EQ(zeileVon(QStringLiteral("Scheinwerfer von Verleih Nord")), -1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE HerkunftID = 7 AND gelöscht = false")), 2);
 }
 
 } // namespace
