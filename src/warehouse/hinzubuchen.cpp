@@ -8,6 +8,8 @@
 #include "data/artikel.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
+#include "data/zumiete.h"
+#include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -118,6 +120,21 @@ void artikelWählen(QWidget* k, std::int16_t herkunft, std::int32_t artikel)
     eintragWählen(combo2, artikel);
 }
 
+// The option row of the offer in the calculation's option grid, clicked;
+// without one (a deleted offer) the article stays chosen.
+void angebotWählen(QWidget* k, std::int32_t angebot)
+{
+    auto* optionen = k->findChild<ctl::Gitter*>(QStringLiteral("Grid2"));
+    if (!optionen) return;
+    for (int z = 2; z < optionen->zeilen(); ++z) {
+        if (optionen->text(z, 3).trimmed() == QStringLiteral("7") && data::GetZahlwert(optionen->text(z, 4)) == angebot) {
+            optionen->setzeZeile(z);
+            emit optionen->cellClicked(z, 0);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void Warenausgang::hinzubuchen(std::int16_t anzahl)
@@ -144,7 +161,6 @@ void Warenausgang::hinzubuchen(std::int16_t anzahl)
 
 void Warenausgang::ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl)
 {
-    (void)LieferantID; // the calculation books the position from its own stock
     ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
     if (!k) return;
     try {
@@ -157,6 +173,9 @@ void Warenausgang::ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& Her
         if (auto* rahmen = k->findChild<QGroupBox*>(QStringLiteral("Frame1"))) rahmen->setTitle(QStringLiteral("Hinzufügen Artikel"));
         setzen(k, QStringLiteral("Herkunft"), QString::number(HerkunftID));
         artikelWählen(k, HerkunftID, ArtikelID);
+        // Sub-hired material goes over as its supplier's offer, chosen among
+        // the article's options.
+        if (LieferantID > 0) angebotWählen(k, data::GetZugAngebotID(ArtikelID, HerkunftID, LieferantID));
         setzen(k, QStringLiteral("Text5"), QString::number(Anzahl));
         aktivieren(k, QStringLiteral("Command1"), true);
         aktivieren(k, QStringLiteral("Command7"), true);

@@ -10,6 +10,7 @@
 #include "data/listen.h"
 #include "data/zumiete.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,11 +171,32 @@ void Warenausgang::Command18_Click()
             artikelSetzen();
             buchen(fall.verfügbar);
         }
-        // Option 4 shows the containers holding the article: that panel is
-        // not part of the window yet, so the choice stays without effect.
+        if (gewählt == 4) {
+            // The containers that hold the article; the window stays locked
+            // until that panel closes.
+            artikelSetzen();
+            ContainerwahlÖffnen();
+        }
         break;
+    case 1:
+    case 4:
     case 2:
-        if (gewählt == 5) {
+        if (gewählt == 4) {
+            // The container of the scanned item (or the item that is one),
+            // else the one chosen in the container issue panel.
+            QString scan = Text1->text().trimmed();
+            if (scan.isEmpty() && wächter == 2) scan = fall.scan.trimmed();  // guard 2 comes from a scan
+            const std::int32_t inventarNr = scan.isEmpty() ? 0 : data::GetInventarNrausBarcode(scan);
+            if (inventarNr > 0) {
+                AktuellerContainerID = data::GetContainerIDausInventarNr(inventarNr);
+            } else {
+                const QListWidgetItem* e = List3->currentItem();
+                AktuellerContainerID = e && e->isSelected() ? static_cast<std::int32_t>(ctl::idAus(e->text())) : 0;
+            }
+            Frame9->hide();
+            ContainerTabelle(AktuellerContainerID);
+        }
+        if (wächter == 2 && gewählt == 5) {
             const std::int32_t inventarNr = data::GetInventarNrausBarcode(fall.scan.trimmed());
             Command17_Click();
             if (inventarNr > 0) {

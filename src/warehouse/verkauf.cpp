@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
@@ -81,8 +82,9 @@ void Warenausgang::Inventarnummernzeigen()
 void Warenausgang::Grid6aktuell()
 {
     const int gewählt = gewählteNummernTabelle->count();
-    const auto rest = static_cast<std::int16_t>(std::lround(data::GetZahlwert(VerkaufsMenge)) - gewählt);
-    Grid6->setzeText(0, 1, VerkaufsMenge);
+    const auto erforderlich = static_cast<std::int16_t>(std::lround(data::GetZahlwert(Text2->text())));
+    const auto rest = static_cast<std::int16_t>(erforderlich - gewählt);
+    Grid6->setzeText(0, 1, zahl(erforderlich));
     Grid6->setzeText(1, 1, zahl(gewählt));
     Grid6->setzeText(2, 1, zahl(rest));
     Inventarnummerntabelle->setEnabled(rest > 0);

@@ -112,13 +112,119 @@ void Warenausgang::aufbauen()
     Command5 = ctl::knopf(Frame18, QStringLiteral("Command5"), QStringLiteral("Ausgeben"), 4700, 300, 1180, 400);
     Command5->setEnabled(false);
 
-    // The current article: the labels of the quantity panel, which is not
-    // shown while it has nothing else to offer.
-    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 4000, 2000, 4000, 1500);
-    Frame1->hide();
-    Label7 = ctl::neu<QLabel>(Frame1, QStringLiteral("Label7"), 120, 300, 1200, 255);
-    Label10 = ctl::neu<QLabel>(Frame1, QStringLiteral("Label10"), 120, 600, 1200, 255);
-    Label43 = ctl::neu<QLabel>(Frame1, QStringLiteral("Label43"), 120, 900, 1200, 255);
+    // The panels of counts, containers and corrections: quantity panel,
+    // container choice, take-back and surplus.
+    {
+        auto label = [](QWidget* eltern, const char* name, const QString& text, double l, double o, double b) {
+            auto* w = ctl::neu<QLabel>(eltern, QString::fromLatin1(name), l, o, b, 255);
+            w->setText(text);
+            return w;
+        };
+        Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 4000, 2000, 6000, 3000);
+        Frame1->hide();
+        Label53 = label(Frame1, "Label53", QString(), 240, 300, 5500);
+        Label3 = label(Frame1, "Label3", QStringLiteral("Artikel:"), 240, 700, 1000);
+        Label5 = label(Frame1, "Label5", QString(), 1300, 700, 4500);
+        Label8 = label(Frame1, "Label8", QStringLiteral("Anzahl:"), 240, 1100, 1000);
+        Text2 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text2"), 1300, 1060, 1200, 315);
+        Label6 = label(Frame1, "Label6", QStringLiteral("ArtikelID:"), 240, 1560, 1000);
+        Label7 = label(Frame1, "Label7", QString(), 1300, 1560, 800);
+        Label9 = label(Frame1, "Label9", QStringLiteral("HerkunfttID:"), 2200, 1560, 1100);
+        Label10 = label(Frame1, "Label10", QString(), 3300, 1560, 500);
+        Label44 = label(Frame1, "Label44", QStringLiteral("LieferantID"), 3900, 1560, 1100);
+        Label43 = label(Frame1, "Label43", QString(), 5000, 1560, 800);
+        Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 2400, 1500);
+        Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 1900, 2400, 1500);
+        Command7 = ctl::knopf(Frame1, QStringLiteral("Command7"), QStringLiteral("&Alle zurück an Lager"), 3560, 2400, 2200);
+
+        Frame10 = ctl::rahmen(fl, QStringLiteral("Frame10"), QString(), 2000, 1500, 8400, 5400);
+        Frame10->hide();
+        Grid2 = ctl::neu<ctl::Gitter>(Frame10, QStringLiteral("Grid2"), 240, 300, 6000, 2400);
+        Label25 = label(Frame10, "Label25", QString(), 240, 2800, 7900);
+        Label30 = label(Frame10, "Label30", QString(), 240, 3100, 7900);
+        Label57 = label(Frame10, "Label57", QString(), 240, 3400, 7900);
+        Label11 = label(Frame10, "Label11", QStringLiteral("am Lager vorhanden:"), 6400, 300, 1900);
+        Label27 = label(Frame10, "Label27", QString(), 6400, 600, 1900);
+        Label12 = label(Frame10, "Label12", QStringLiteral("gewünschte Anzahl:"), 6400, 1000, 1900);
+        Label24 = label(Frame10, "Label24", QString(), 6400, 1300, 1900);
+        Label28 = label(Frame10, "Label28", QStringLiteral("Entnahme aus Lager:"), 240, 3800, 2000);
+        Label29 = label(Frame10, "Label29", QString(), 2300, 3800, 800);
+        Text6 = ctl::neu<QLineEdit>(Frame10, QStringLiteral("Text6"), 3200, 3760, 800, 315);
+        Label32 = label(Frame10, "Label32", QString(), 4100, 3800, 800);
+        Label33 = label(Frame10, "Label33", QStringLiteral("insgesamt"), 5000, 3800, 1200);
+        Label14 = label(Frame10, "Label14", QStringLiteral("es fehlen dann noch"), 240, 4200, 2000);
+        Label13 = label(Frame10, "Label13", QString(), 2300, 4200, 800);
+        Command3 = ctl::knopf(Frame10, QStringLiteral("Command3"), QStringLiteral("&Containerinhalt anzeigen"), 240, 4740, 2600);
+        Command15 = ctl::knopf(Frame10, QStringLiteral("Command15"), QStringLiteral("Ok"), 4800, 4740, 1500);
+        Command16 = ctl::knopf(Frame10, QStringLiteral("Command16"), QStringLiteral("Abbrechen"), 6500, 4740, 1500);
+
+        Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QString(), 3000, 1500, 6600, 4800);
+        Frame3->hide();
+        Label56 = label(Frame3, "Label56", QString(), 240, 300, 6100);
+        Label15 = ctl::neu<QLabel>(Frame3, QStringLiteral("Label15"), 240, 600, 6100, 500);
+        Label15->setWordWrap(true);
+        Label15->setText(QStringLiteral("Ihre Auswahl enthält Artikel  mit Angabe des Barcodes zurückgebucht werden müsen."));
+        Label40 = label(Frame3, "Label40", QString(), 240, 1150, 6100);
+        Label37 = label(Frame3, "Label37", QStringLiteral("Auswahl Barcode"), 240, 1500, 2800);
+        List1 = ctl::neu<QListWidget>(Frame3, QStringLiteral("List1"), 240, 1800, 2800, 2200);
+        Label17 = label(Frame3, "Label17", QStringLiteral("Eingabe Barcode"), 3300, 1500, 3000);
+        Text5 = ctl::neu<QLineEdit>(Frame3, QStringLiteral("Text5"), 3300, 1800, 3000, 315);
+        Label38 = label(Frame3, "Label38", QStringLiteral("Überzahl:"), 3300, 2300, 1200);
+        Label39 = label(Frame3, "Label39", QString(), 4600, 2300, 800);
+        Label65 = label(Frame3, "Label65", QString(), 3300, 2700, 1000);
+        Label67 = label(Frame3, "Label67", QString(), 4400, 2700, 600);
+        Command12 = ctl::knopf(Frame3, QStringLiteral("Command12"), QStringLiteral("OK"), 3300, 4200, 1400);
+        Command10 = ctl::knopf(Frame3, QStringLiteral("Command10"), QStringLiteral("Abbrechen"), 4900, 4200, 1400);
+
+        Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Überzahl !"), 1500, 1000, 9600, 6600);
+        Frame2->hide();
+        Label55 = label(Frame2, "Label55", QString(), 240, 300, 9100);
+        Label31 = label(Frame2, "Label31", QStringLiteral("Artikel:"), 240, 650, 900);
+        Label34 = label(Frame2, "Label34", QString(), 1200, 650, 4000);
+        Label35 = label(Frame2, "Label35", QStringLiteral("Barcode:"), 5400, 650, 900);
+        Label36 = label(Frame2, "Label36", QString(), 6400, 650, 2000);
+        Grid4 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid4"), 240, 1000, 7000, 4200);
+        Frame17 = ctl::rahmen(Frame2, QStringLiteral("Frame17"), QStringLiteral("Bearbeitungsmodus wählen"), 240, 5300, 5600, 1100);
+        Option2[0] = ctl::neu<QRadioButton>(Frame17, QStringLiteral("Option2_0"), 120, 300, 5300, 300);
+        Option2[0]->setText(QStringLiteral("Aus Container entnehmen und zurück an Lager"));
+        Option2[1] = ctl::neu<QRadioButton>(Frame17, QStringLiteral("Option2_1"), 120, 650, 5300, 300);
+        Option2[1]->setText(QStringLiteral("Überzähliges Material hinzubuchen"));
+        Label16 = ctl::neu<QLabel>(Frame2, QStringLiteral("Label16"), 7400, 1000, 2000, 900);
+        Label16->setWordWrap(true);
+        Label16->setText(QStringLiteral("Aus Container zurück an Lager durch Eingabe des Barcodes:"));
+        Text3 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text3"), 7400, 1950, 2000, 315);
+        Command4 = ctl::knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Abbrechen"), 7400, 5900, 1900);
+
+        // The boxes that act on Enter themselves.
+        eingabetasteBehalten(Text3);
+        eingabetasteBehalten(Text5);
+        auswahllisteEinrichten(List1);
+
+        connect(Grid1, &ctl::Gitter::cellClicked, this, [this] { Grid1_Click(); });
+        connect(Grid3, &ctl::Gitter::cellClicked, this, [this] { Grid3_Click(); });
+        connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+        connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+        connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+        connect(Grid2, &ctl::Gitter::cellClicked, this, [this] { Grid2_Click(); });
+        connect(Text6, &QLineEdit::textEdited, this, [this] { Text6_KeyUp(); });
+        connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+        connect(Command15, &QPushButton::clicked, this, [this] { Command15_Click(); });
+        connect(Command16, &QPushButton::clicked, this, [this] { Command16_Click(); });
+        connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+        connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+        connect(Text5, &QLineEdit::returnPressed, this, [this] {
+            int taste = 13;
+            Text5_KeyPress(taste);
+        });
+        connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+        connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+        connect(Grid4, &ctl::Gitter::cellClicked, this, [this] { Grid4_Click(); });
+        connect(Text3, &QLineEdit::returnPressed, this, [this] {
+            int taste = 13;
+            Text3_KeyPress(taste);
+        });
+        connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    }
 
     Frame9 = ctl::rahmen(fl, QStringLiteral("Frame9"), QStringLiteral("Der Eingabewächter hat einen Fehler entdeckt!"), 3000, 2000,
                          7800, 4600);
@@ -178,6 +284,9 @@ void Warenausgang::aufbauen()
     rahmenEinrichten(Frame8);
     rahmenEinrichten(Frame11, ctl::Rahmenart::frei);
     rahmenEinrichten(Frame16);
+    for (QWidget* rahmen : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame10), static_cast<QWidget*>(Frame1),
+                            static_cast<QWidget*>(Frame3)})
+        rahmenEinrichten(rahmen);
     Text1->installEventFilter(this);
     Text7->installEventFilter(this);
 
@@ -273,6 +382,7 @@ void Warenausgang::rasterEinrichten()
     Grid6->setzeText(2, 0, QStringLiteral("Rest"));
     Grid6->setzeSpaltenbreite(0, 1100);
     Grid6->setzeSpaltenbreite(1, 850);
+    panelRasterEinrichten();
 }
 
 // --- load, activation, leaving ------------------------------------------------------
@@ -321,9 +431,13 @@ void Warenausgang::Form_Activate()
     data::ListeFüllen(List8, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ?"), {Wert(auftrag.AdressenID)},
                       QStringLiteral("Suchname"), QStringLiteral("ID"));
     Text7->clear();
-    // An open surplus panel is refilled here for AktuellerContainerID
-    // (ContainerTabelle) and closed when it lists fewer than 3 rows; it is
-    // joined in with that panel.
+    // A surplus panel still open shows its container again; one left without
+    // a line closes.
+    if (Frame2->isVisible()) {
+        ContainerTabelle(AktuellerContainerID);
+        if (Grid4->zeilen() < 3) Frame2->hide();
+        Text1->clear();
+    }
     List9->clear();
     data::ListeFüllen(List9,
                       QStringLiteral("SELECT Artikel, DetaillID FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = false "

@@ -10,6 +10,7 @@
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -95,11 +96,77 @@ public:
     QListWidget* List9 = nullptr;
     QPushButton* Command5 = nullptr;  // "Ausgeben"
 
-    // The current article of the last scan: article, kind, supplier.
-    QGroupBox* Frame1 = nullptr;   // quantity panel (its labels only)
+    // Quantity panel; its mode ("1" issue, "2" correct, "3" take out of a
+    // container) stands in the frame's property "Tag". Its labels Label7,
+    // Label10 and Label43 hold the current article of the last scan or
+    // click: article, kind, supplier.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label53 = nullptr;     // the task
+    QLabel* Label3 = nullptr;      // "Artikel:"
+    QLabel* Label5 = nullptr;
+    QLabel* Label8 = nullptr;      // "Anzahl:"
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label6 = nullptr;      // "ArtikelID:"
     QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;      // "HerkunfttID:"
     QLabel* Label10 = nullptr;
+    QLabel* Label44 = nullptr;     // "LieferantID"
     QLabel* Label43 = nullptr;
+    QPushButton* Command1 = nullptr;  // "OK"
+    QPushButton* Command2 = nullptr;  // "Abbrechen"
+    QPushButton* Command7 = nullptr;  // "&Alle zurück an Lager"
+
+    // Container-choice panel: a shortage covered from a container.
+    QGroupBox* Frame10 = nullptr;
+    platform::controls::Gitter* Grid2 = nullptr;
+    QLabel* Label11 = nullptr;     // "am Lager vorhanden:"
+    QLabel* Label27 = nullptr;
+    QLabel* Label12 = nullptr;     // "gewünschte Anzahl:"
+    QLabel* Label24 = nullptr;
+    QLabel* Label28 = nullptr;     // "Entnahme aus Lager:"
+    QLabel* Label29 = nullptr;
+    QLabel* Label25 = nullptr;     // the instruction
+    QLabel* Label30 = nullptr;     // the chosen container
+    QLabel* Label57 = nullptr;
+    QLineEdit* Text6 = nullptr;    // taken from the container
+    QLabel* Label32 = nullptr;
+    QLabel* Label33 = nullptr;     // "insgesamt"
+    QLabel* Label14 = nullptr;     // "es fehlen dann noch"
+    QLabel* Label13 = nullptr;
+    QPushButton* Command3 = nullptr;  // "&Containerinhalt anzeigen"
+    QPushButton* Command15 = nullptr; // "Ok"
+    QPushButton* Command16 = nullptr; // "Abbrechen"
+
+    // Take-back panel: issued items back by their numbers or barcodes, or
+    // items out of a container; its mode is the text of Label56.
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label56 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label37 = nullptr;     // "Auswahl Barcode"
+    QListWidget* List1 = nullptr;
+    QLabel* Label17 = nullptr;     // "Eingabe Barcode"
+    QLineEdit* Text5 = nullptr;
+    QLabel* Label40 = nullptr;
+    QLabel* Label38 = nullptr;     // "Überzahl:"
+    QLabel* Label39 = nullptr;
+    QLabel* Label65 = nullptr;     // article
+    QLabel* Label67 = nullptr;     // kind
+    QPushButton* Command12 = nullptr; // "OK"
+    QPushButton* Command10 = nullptr; // "Abbrechen"
+
+    // Surplus panel: what a container holds beyond the order's demand.
+    QGroupBox* Frame2 = nullptr;   // "Überzahl !"
+    QLabel* Label55 = nullptr;
+    QLabel* Label31 = nullptr;     // "Artikel:"
+    QLabel* Label34 = nullptr;
+    QLabel* Label35 = nullptr;     // "Barcode:"
+    QLabel* Label36 = nullptr;
+    platform::controls::Gitter* Grid4 = nullptr;
+    QGroupBox* Frame17 = nullptr;  // "Bearbeitungsmodus wählen"
+    QRadioButton* Option2[2] = {};
+    QLabel* Label16 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* Command4 = nullptr;  // "Abbrechen"
 
     // Guard panel.
     QGroupBox* Frame9 = nullptr;   // "Der Eingabewächter hat einen Fehler entdeckt!"
@@ -147,14 +214,9 @@ public:
     platform::controls::Gitter* Grid6 = nullptr;  // "erforderlich", "gewählt", "Rest"
     QPushButton* Command26 = nullptr;  // "OK"
     QPushButton* Command25 = nullptr;  // "Abbrechen"
-    // The quantity the sale position requires, as the demand grid's click
-    // takes it from its "Menge" column (it stands for the quantity box of
-    // the quantity panel).
-    QString VerkaufsMenge;
-
     // What the demand grid's click does for a sale position once it has
-    // closed off the window and set Label7 (the rental article) and
-    // VerkaufsMenge: centres and shows Frame16 and fills it.
+    // closed off the window and set Label7 (the rental article) and Text2
+    // (the quantity required): centres and shows Frame16 and fills it.
     void Frame16Zeigen();
     void Inventarnummernzeigen();
     void Grid6aktuell();
@@ -199,10 +261,43 @@ public:
     QString Fahrzeugname(std::int32_t fahrzeugID);
     void hinzubuchen(std::int16_t anzahl);
     // Adds surplus material to the order through the calculation window;
-    // this window stays open. The supplier is not used.
+    // this window stays open. With a supplier the position is his sub-hire offer.
     void ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl);
 
+    // Which of the current order's movement and issue rows zurück deletes:
+    // those that match every value given.
+    struct Rücknahme {
+        std::optional<std::int32_t> ArtikelID;
+        std::optional<std::int16_t> HerkunftID;
+        std::optional<std::int32_t> LieferantID;
+        std::optional<std::int32_t> InventarNr;
+    };
+    // Deletes them, inside the caller's transaction; failures go to the caller.
+    void zurück(const Rücknahme& was);
+    // Shows and fills the surplus panel for the container.
+    void ContainerTabelle(std::int32_t ContainerID);
+    // Opens the container-choice panel for the article of the shown guard.
+    void ContainerwahlÖffnen();
+
     // Event handlers.
+    void Grid1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Grid2_Click();
+    void Text6_KeyUp();
+    void Command15_Click();
+    void Command16_Click();
+    void Command3_Click();
+    void Grid4_Click();
+    void Text3_KeyPress(int& taste);
+    void Command4_Click();
+    void Grid3_Click();
+    void List1_Click();
+    void List1_DblClick();
+    void Text5_KeyPress(int& taste);
+    void Command12_Click();
+    void Command10_Click();
+    void Command7_Click();
     void Text1_KeyPress(int& taste);
     void Command17_Click();
     void Command18_Click();
@@ -259,6 +354,8 @@ protected:
 private:
     void aufbauen();
     void rasterEinrichten();
+    // The layout of the container-choice and surplus grids.
+    void panelRasterEinrichten();
     // The figures and the article of the check that raised the shown guard:
     // its options act on these, whatever was booked since.
     struct Wächterfall {

@@ -60,16 +60,14 @@ protected:
             if (w->Grid1->text(r, 1) == QStringLiteral("Nebelmaschine (Verkauf)")) return r;
         return -1;
     }
-    // What the demand grid's click does for the sale line before the panel opens.
+    // A click on the sale line of the demand grid opens the panel.
     void panelÖffnen()
     {
         const int r = verkaufszeile();
         ASSERT_GE(r, 2);
-        w->menutod();
-        w->Label7->setText(w->Grid1->text(r, 2));
-        w->VerkaufsMenge = w->Grid1->text(r, 0);
-        w->Frame16Zeigen();
+        zelleKlicken(w->Grid1, r, 1);
         warten();
+        EXPECT_FALSE(w->Frame1->isVisible());
         ASSERT_TRUE(w->Frame16->isVisible());
     }
     QStringList figuren() const { return {w->Grid6->text(0, 1), w->Grid6->text(1, 1), w->Grid6->text(2, 1)}; }

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 
 namespace ausgangstest {
 
@@ -93,6 +95,17 @@ void MitWarenausgang::scannen(const QString& code)
 {
     tippen(w->Text1, code);
     taste(w->Text1, Qt::Key_Return);
+}
+
+void MitWarenausgang::doppelklick(QListWidget* liste, int zeile)
+{
+    const QPoint p = liste->visualItemRect(liste->item(zeile)).center();
+    const QPoint global = liste->viewport()->mapToGlobal(p);
+    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &e);
+    }
+    warten();
 }
 
 QStringList MitWarenausgang::zeilen(const ctl::Gitter* g) const

@@ -7,6 +7,8 @@
 #include "orders/fenster/umgebung.h"
 #include "warehouse/warenausgang.h"
 
+class QListWidget;
+
 namespace ausgangstest {
 
 using auftragstest::Knopf;
@@ -33,6 +35,9 @@ protected:
     // Opens order n in the order window and the goods-out window from it with F3.
     void ausgangÖffnen();
     void scannen(const QString& code);
+    // A double click on a list entry as the system delivers it: press,
+    // release, double click, release.
+    void doppelklick(QListWidget* liste, int zeile);
     // The cells of a grid's rows from row 2 on, each row joined by "|".
     QStringList zeilen(const platform::controls::Gitter* g) const;
     long long zahl(const QString& sql, const QList<Wert>& parameter = {});
