@@ -24,6 +24,7 @@ enum class Druckergebnis {
     gedruckt,      // drawn to its end (on paper: the document was ended)
     vorschauEnde,  // a preview stopped at its first page break
     abgelehnt,     // refused before anything was drawn (the user has been told why)
+    nichtBeendet,  // drawn on paper, but the target could not end the document: nothing was printed
 };
 
 // Draws the design entwurfID (its first-page elements, or with ersteSeite

@@ -190,8 +190,8 @@ bool rechnungsnummer(const Lauf& l)
     return true;
 }
 
-// The end of a print on paper.
-void druckBeenden(Lauf& l)
+// The end of a print on paper; false when the target could not end the document.
+bool druckBeenden(Lauf& l)
 {
     const bool angezeigt = core::aktuellerAuftrag().AuftragNr == l.kontext.AuftragNr && l.kontext.AuftragNr > 0;
     if (l.ausdruck() && angezeigt) {
@@ -200,10 +200,11 @@ void druckBeenden(Lauf& l)
         else if (l.druckNr == angebot)
             core::auftragAngebotAnkreuzen();
     }
-    l.ziel.dokumentBeenden();
+    const bool beendet = l.ziel.dokumentBeenden();
     AnlagenDrucken(l.druckNr);
     if (auto* vorschau = platform::controls::fenster(QStringLiteral("Druckvorsch")))
         vorschau->raise();
+    return beendet;
 }
 
 } // namespace
@@ -247,8 +248,8 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     abschlussDrucken(l);
     if (l.beendet)
         return Druckergebnis::vorschauEnde;
-    if (!vorschau)
-        druckBeenden(l);
+    if (!vorschau && !druckBeenden(l))
+        return Druckergebnis::nichtBeendet;
     return Druckergebnis::gedruckt;
 }
 

@@ -1,5 +1,6 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/wareneingang.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -350,6 +351,7 @@ void registrieren()
         if (!core::istBerechtigt(QStringLiteral("Warenausgangsbuchungen"), 1, true)) return nullptr;
         return new Warenausgang;
     });
+    eingangRegistrieren();
 }
 
 } // namespace warehouse
