@@ -276,7 +276,6 @@ void Wareneingang::Text3_KeyPress(int& taste)
     const std::int32_t container = data::GetContainerIDausInventarNr(static_cast<std::int32_t>(nummer));
     if (container == 0) {
         // No container is opened for a number that names none.
-        AchtungSound();
         dialogs::meldung(QStringLiteral("Zu dieser Nummer gibt es keinen Container!"), Knöpfe::ok, Symbol::ausruf, kWächter);
         Text3->clear();
         return;
@@ -348,7 +347,6 @@ void Wareneingang::Text7_KeyPress(int& taste)
         if (ctl::kurztextAus(List5->item(i)->text()) == name) typ = i;
     if (typ < 0) {
         // The choice stays as it was: a type with its own numbers, or nothing.
-        AchtungSound();
         dialogs::meldung(QStringLiteral("Der Barcode gehört zu keinem Container!"), Knöpfe::ok, Symbol::ausruf, kWächter);
         return;
     }

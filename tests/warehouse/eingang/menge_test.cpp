@@ -103,6 +103,21 @@ TEST_F(Menge, ZweiZaehlungenErhoehenDieEineBewegungUndUnsinnWirdAbgelehnt)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// Another workstation took 4 back while the count frame showed 10: the count
+// of 10 takes the 6 still out and logs 6.
+TEST_F(Menge, EineZaehlungNimmtWasInzwischenNochDraussenIst)
+{
+    const long long r = ausgeben(kabel, 1, 10);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    zeileKlicken(QStringLiteral("Kabel"));
+    ASSERT_EQ(w->Text2->text(), QStringLiteral("10"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 4 WHERE rowid = ?"), {Wert(r)});
+    taste(w->Text2, Qt::Key_Return);
+    EXPECT_EQ(kommission(r), QStringLiteral("10|10|%1|0|0").arg(person));
+    EXPECT_EQ(bewegungen(), QStringList{QStringLiteral("%1|1|0|6|0").arg(kabel)});
+    EXPECT_EQ(w->Grid1->text(3, 0), QStringLiteral(" 10"));
+}
+
 TEST_F(Menge, ZugemietetesWirdFreiSobaldEsZurueckIst)
 {
     const long lieferant = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Süd")},
