@@ -472,9 +472,7 @@ void Wareneingang::Grid1Aktuell()
             const long long rest = z.anzahl - z.zurück;
             if (rest < 1) {
                 // Back completely: the order's dispatch rows of the article are no longer issued.
-                db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? "
-                                              "AND HerkunftID = ?"),
-                               {Wert(auftrag), Wert(z.artikel), Wert(z.herkunft)});
+                nichtMehrAusgegeben(auftrag, static_cast<std::int32_t>(z.artikel), static_cast<std::int16_t>(z.herkunft));
                 continue;
             }
             if (draußenKöpfe.isEmpty() || z.gruppe != gruppeDraußen) {

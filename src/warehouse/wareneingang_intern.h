@@ -29,6 +29,15 @@ struct Ablehnung {
 void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_t artikel, std::int16_t herkunft,
                       std::int32_t lieferant, long long anzahl, std::int32_t inventarNr, std::int32_t personal);
 
+// The order's dispatch rows of the article and kind are no longer issued;
+// rows that say so already are not written again, so that a rebuild after a
+// booking that did this writes nothing.
+void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft);
+// The same when the material of one article, kind, supplier and container
+// (the rows the tables show as one) is back completely.
+void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
+                          std::int32_t container);
+
 // Sub-hired stock of the supplier and article that the order holds beyond
 // what of it is still out at the customer is free again: whole rows go back to
 // the warehouse (AuftragID 0), and a row holding more than is to be freed is

@@ -43,6 +43,22 @@ void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_
                     Wert(personal)});
 }
 
+void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft)
+{
+    db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                  "AND (Ausgegeben <> false OR Ausgegeben Is Null)"),
+                   {Wert(auftrag), Wert(artikel), Wert(herkunft)});
+}
+
+void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
+                          std::int32_t container)
+{
+    const Wert rest = db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
+                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? AND ContainerID = ?"),
+                                     {Wert(auftrag), Wert(artikel), Wert(herkunft), Wert(lieferant), Wert(container)});
+    if (!rest.istNull() && rest.alsGanzzahl() < 1) nichtMehrAusgegeben(auftrag, artikel, herkunft);
+}
+
 void zugemietetesFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
     if (lieferant <= 0 || auftrag == 0) return;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 namespace warehouse {
 
@@ -132,6 +133,7 @@ void Wareneingang::scannen(const QString& barcode)
     const QDateTime jetzt = QDateTime::currentDateTime();
     try {
         platform::db::Transaktion t(db());
+        std::pair<long long, long long> gruppe;  // the booked row's supplier and container
         if (pflicht) {
             // The item's row of this order that is still out takes it; rows
             // of it that came back before keep their return.
@@ -142,6 +144,7 @@ void Wareneingang::scannen(const QString& barcode)
                 throw Ablehnung{QStringLiteral("Der Artikel wurde für keinen Auftrag ausgegeben") + kCR +
                                     QStringLiteral("Sollte sich also am Lager befinden"),
                                 QString()};
+            gruppe = {rs[QStringLiteral("LieferantID")].alsGanzzahl(), rs[QStringLiteral("ContainerID")].alsGanzzahl()};
             rs.bearbeiten();
             rs.setze(QStringLiteral("Anzahlzurück"), Wert(1));
             rs.setze(QStringLiteral("geladen"), Wert(jetzt));
@@ -156,6 +159,7 @@ void Wareneingang::scannen(const QString& barcode)
                 throw Ablehnung{QStringLiteral("Artikel wurde nicht ausgegeben!") + kCR + QStringLiteral("Buchung wurde nicht vorgenommen!"),
                                 kWächter, false};
             const long long zurück = rs[QStringLiteral("Anzahlzurück")].alsGanzzahl();
+            gruppe = {0, rs[QStringLiteral("ContainerID")].alsGanzzahl()};
             rs.bearbeiten();
             rs.setze(QStringLiteral("Anzahlzurück"), Wert(zurück + 1));
             rs.setze(QStringLiteral("geladen"), Wert(jetzt.date()));
@@ -164,6 +168,9 @@ void Wareneingang::scannen(const QString& barcode)
             rs.aktualisieren();
         }
         bewegungAnhängen(auftrag, jetzt, artikel, herkunft, 0, 1, inventarNr, BearbeiterID);
+        // Written with the return, so that the rebuild after it has nothing to write.
+        ausgegebenNachziehen(auftrag, artikel, herkunft, static_cast<std::int32_t>(gruppe.first),
+                             static_cast<std::int32_t>(gruppe.second));
 
         if (container > 0) {
             // An item keeps a content row of its own; returned bulk material
