@@ -18,6 +18,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -243,6 +244,7 @@ void Wareneingang::Grid2_Click(int zeile, int spalte)
     if (zeile < 2 || zeile >= Grid2->zeilen()) return;
     Grid2->setzeZeile(zeile);
     data::ZeileMarkieren(*Grid2);
+    Grid2->horizontalScrollBar()->setValue(0);  // the quantities stay in view
     hintergrund(Text6, true);
     Text6->setEnabled(true);
     Text6->setFocus();

@@ -16,6 +16,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,6 +130,7 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
     menutod();
     Grid3->setzeZeile(zeile);
     data::ZeileMarkieren(*Grid3);
+    Grid3->horizontalScrollBar()->setValue(0);  // the quantities stay in view
     Text2->setText(QString::number(zahlAus(Grid3->text(zeile, 0))));
     Label6->setText(Grid3->text(zeile, 1));
     const auto artikel = static_cast<std::int32_t>(zahlAus(Grid3->text(zeile, 2)));
