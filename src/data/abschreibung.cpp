@@ -189,8 +189,10 @@ void setzeLöschinfoAnzeige(std::function<void(std::int32_t inventarNr)> anzeige
 void BarcodevergebenSetzen(const QString& barcode)
 {
     try {
-        db().ausführen(
-            QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE Zusatzcode = ?"), {barcode});
+        // Rows marked already are left out: the scan of a labelled item writes nothing.
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE Zusatzcode = ? "
+                                      "AND (Barcodevergeben = False OR Barcodevergeben Is Null)"),
+                       {barcode});
     } catch (const DbFehler&) {
         // Passed over: the mark only says that a label exists, and a scan must not stop at it.
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -65,12 +66,41 @@ std::int32_t GetInventarNrausBarcode(const QString& scan)
     }
 }
 
+namespace {
+
+// A Like pattern that every text whose Val is this number (not 0) matches:
+// its significant digits in order, anything between and around them. Val
+// skips blanks anywhere and reads exponents, but whatever the form, the
+// significant digits of the value stand in the text in this order: a barcode
+// holds at most 15 characters (the field's length check), and a decimal of at
+// most 15 significant digits is the shortest form of its double.
+QString ziffernMuster(double zahl)
+{
+    QString ziffern;
+    for (const QChar c : QString::number(zahl, 'e', QLocale::FloatingPointShortest)) {
+        if (c == QLatin1Char('e')) break;
+        if (c.isDigit()) ziffern += c;
+    }
+    while (ziffern.endsWith(QLatin1Char('0'))) ziffern.chop(1);
+    QString muster = QStringLiteral("*");
+    for (const QChar c : ziffern) muster += c + QStringLiteral("*");
+    return muster;
+}
+
+} // namespace
+
 std::int32_t GetArtikelIDausBarcode(const QString& scan)
 {
     const auto zahl = alsZahl(scan);
-    auto rs = zahl ? db().öffneRecordset(
-                         QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Val(Zusatzcode) = ?"),
-                         {Wert(*zahl)})
+    // Val of every barcode is slow on a large stock: the pattern first leaves
+    // only the barcodes that can have the value (the same rows in the end).
+    auto rs = zahl && *zahl != 0
+                  ? db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile "
+                                                       "WHERE Zusatzcode Like ? AND Val(Zusatzcode) = ?"),
+                                        {Wert(ziffernMuster(*zahl)), Wert(*zahl)})
+                  : zahl ? db().öffneRecordset(
+                               QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Val(Zusatzcode) = ?"),
+                               {Wert(*zahl)})
                    : db().öffneRecordset(
                          QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Zusatzcode = ?"),
                          {Wert(scan)});

@@ -1,6 +1,7 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
 #include "warehouse/ladeliste_bearbeiten.h"
+#include "warehouse/wareneingang.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -560,6 +561,7 @@ void registrieren()
         return new Warenausgang;
     });
     ladelisteBearbeitenRegistrieren();
+    eingangRegistrieren();
 }
 
 } // namespace warehouse

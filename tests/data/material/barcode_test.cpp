@@ -69,6 +69,33 @@ TEST_F(DatenBarcodes, ArtikelAusBarcodeWert)
     }
 }
 
+// Every barcode whose value is the scan's is found, in whatever form Val
+// reads it (blanks anywhere, sign, leading zeros, decimals, exponents,
+// text after the number), and no other.
+TEST_F(DatenBarcodes, ArtikelAusBarcodeWertInJederSchreibweise)
+{
+    const std::int32_t a = artikel("Kabel");
+    const std::int32_t nr = teil(a, " 1");
+    const struct {
+        const char* scan;
+        const char* zusatzcode;
+        bool gefunden;
+    } fälle[] = {
+        {"1001", " 1001", true},   {"1001", "1 0 0 1", true},  {"1001", "+01001", true},  {"1001", "1001abc", true},
+        {"1001", "1.001e3", true}, {"1001", "10010D-1", true}, {"1001", "1001.00", true}, {"1000", "1e3", true},
+        {"1,5", " 15e-1", true},   {"0012", "12", true},       {"1001", " 1010", false},  {"1001", "10001", false},
+        {"1001", "-1001", false},  {"1001", "X1001", false},   {"1000", "1e4", false},    {"1,5", " 1.05", false},
+    };
+    for (const auto& f : fälle) {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"),
+                       {QString::fromUtf8(f.zusatzcode), Wert(nr)});
+        if (!f.gefunden) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode ist unbekannt"));
+        EXPECT_EQ(data::GetArtikelIDausBarcode(QString::fromUtf8(f.scan)), f.gefunden ? a : 0)
+            << f.scan << " / \"" << f.zusatzcode << '"';
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(DatenBarcodes, ArtikelKombinationUndHerkunftEinesTeils)
 {
     const std::int32_t a = artikel("Lautsprecher");

@@ -1,0 +1,47 @@
+// What the goods-in files share: texts, number text, and the writes that
+// several ways of taking material back make alike. The writes run inside the
+// caller's transaction.
+#pragma once
+
+#include "warehouse/intern.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace warehouse::eingang {
+
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+inline constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;  // &HC0C0C0
+
+// Numbers as the grids hold them: a blank before one that is not negative.
+inline QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
+
+// A refusal found inside a booking's transaction: the booking is taken back
+// and the message shown afterwards.
+struct Ablehnung {
+    QString text;
+    QString titel;
+    bool ton = true;
+};
+
+// A movement back into the warehouse.
+void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_t artikel, std::int16_t herkunft,
+                      std::int32_t lieferant, long long anzahl, std::int32_t inventarNr, std::int32_t personal);
+
+// The order's dispatch rows of the article and kind are no longer issued;
+// rows that say so already are not written again, so that a rebuild after a
+// booking that did this writes nothing.
+void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft);
+// The same when the material of one article, kind, supplier and container
+// (the rows the tables show as one) is back completely.
+void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
+                          std::int32_t container);
+
+// Sub-hired stock of the supplier and article that the order holds beyond
+// what of it is still out at the customer is free again: whole rows go back to
+// the warehouse (AuftragID 0), and a row holding more than is to be freed is
+// split into the part still out and a free row.
+void zugemietetesFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
+
+} // namespace warehouse::eingang

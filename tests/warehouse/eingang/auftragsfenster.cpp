@@ -1,0 +1,2 @@
+// The order window's test fixture, which the goods-in window is opened from.
+#include "orders/fenster/umgebung.cpp"

@@ -1,0 +1,120 @@
+// The return note and the later-delivery agreement: one print job per copy,
+// the issue rows marked only when every copy reached the printer, a note as
+// PDF; and "&Anpassen", which leaves for the calculation's corrections.
+#include "umgebung.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/print/aufzeichnungsziel.h"
+#include "platform/print/drucker.h"
+#include "support/druck.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <optional>
+
+namespace eingangstest {
+namespace {
+
+namespace ctl = platform::controls;
+namespace pp = platform::print;
+using platform::dialogs::Druckerwahl;
+using pp::Vorgangsart;
+
+// A printer whose document end fails: nothing reaches the paper.
+class DefekterDrucker : public pp::AufzeichnungsZiel {
+protected:
+    bool dokumentEnde() override
+    {
+        (void)AufzeichnungsZiel::dokumentEnde();
+        return false;
+    }
+};
+
+class Druck : public MitWareneingang {
+protected:
+    long long zehn = 0, ohne = 0;
+    void SetUp() override
+    {
+        MitWareneingang::SetUp();
+        zehn = ausgeben(kabel, 1, 10);
+        ohne = ausgeben(scheinwerfer, 1, 1, teil[0]);
+        db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 6, [zurück] = 1 WHERE rowid = ?"), {Wert(zehn)});
+    }
+    QString bestätigt(long long rowid)
+    {
+        return QStringLiteral("%1 %2")
+            .arg(zahl(QStringLiteral("SELECT Rückgabebestätigt FROM Kommissionen WHERE rowid = ?"), {Wert(rowid)}))
+            .arg(wert(QStringLiteral("SELECT [zurück] FROM Kommissionen WHERE rowid = ?"), {Wert(rowid)}).alsDouble() > 1 ? "neu" : "alt");
+    }
+};
+
+TEST_F(Druck, ZweiKopienAlsZweiAuftraegeDannWerdenDieZeilenMarkiert)
+{
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    Druckerwahl wahl;
+    wahl.kopien = 2;
+    dialoge->druckerBeantworten(wahl);
+    klicken(w->Command13);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 2);
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("6 neu"));
+    EXPECT_EQ(bestätigt(ohne), QStringLiteral("0 alt"));
+
+    // The later-delivery agreement marks nothing; a cancel prints nothing.
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Rückgabebestätigt = 0, [zurück] = 1"));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    klicken(w->Command14);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
+    dialoge->druckerBeantworten(std::nullopt);
+    klicken(w->Command13);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("0 alt"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(Druck, EinMisslungenesDokumentendeMarkiertNichts)
+{
+    DefekterDrucker papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    Druckerwahl wahl;
+    wahl.kopien = 2;
+    dialoge->druckerBeantworten(wahl);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Fehler beim Drucken!"));
+    klicken(w->Command13);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("0 alt"));
+}
+
+TEST_F(Druck, EinRueckgabescheinAlsPdf)
+{
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    Druckerwahl wahl;
+    wahl.pdfDatei = pfad(QStringLiteral("Rückgabe.pdf"));
+    dialoge->druckerBeantworten(wahl);
+    w->DruckenRückgabescheinDrucken->trigger();
+    EXPECT_TRUE(testumgebung::istPdf(wahl.pdfDatei));
+    EXPECT_EQ(testumgebung::pdfSeiten(wahl.pdfDatei), 1);
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("6 neu"));
+}
+
+TEST_F(Druck, AnpassenZeigtDieKorrekturbuchungen)
+{
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    w->DispoAnpassen->trigger();
+    warten();
+    ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_TRUE(k->findChild<QGroupBox*>(QStringLiteral("Korrekturbuchungen"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), k->findChild<QPushButton*>(QStringLiteral("Command23")));
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Wareneingang")));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+} // namespace
+} // namespace eingangstest

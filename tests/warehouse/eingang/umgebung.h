@@ -1,0 +1,52 @@
+#pragma once
+// The goods-in window opened from the order window ("Material&rücknahme", F2)
+// on a new database: order n (01.06.2022 to 03.06.2022) of customer 1, whose
+// employee "Frau Berg" brings material back; the group "Licht" with the
+// rental article "Scheinwerfer" (returned by barcode, items " 1001" to
+// " 1003") and "Kabel" (counted, item " 2001"); staff member `person` is
+// logged in. Tests write the issue rows that goods out left.
+#include "orders/fenster/umgebung.h"
+#include "warehouse/wareneingang.h"
+
+namespace eingangstest {
+
+using auftragstest::klicken;
+using auftragstest::Knopf;
+using auftragstest::tag;
+using platform::db::Wert;
+
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+inline constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
+
+class MitWareneingang : public auftragstest::MitAuftragsfenster {
+protected:
+    warehouse::Wareneingang* w = nullptr;
+    long n = 0;
+    long person = 0;
+    long berg = 0;  // the customer's employee
+    long gruppe = 0;
+    long scheinwerfer = 0;
+    long kabel = 0;
+    long teil[3] = {};
+    long kabelteil = 0;
+
+    void SetUp() override;
+
+    long mietartikel(const QString& name, bool barcodepflicht);
+    long gerät(long artikelID, const QString& barcode);
+    // An issue row as goods out writes it; gives its rowid.
+    long long ausgeben(long artikelID, int herkunft, int anzahl, long inventarNr = 0, long lieferant = 0, long container = 0,
+                       long auftragNr = 0);
+    // Opens order n in the order window and the goods-in window from it with F2.
+    void eingangÖffnen();
+    void scannen(const QString& code);
+    // The cells of a grid's rows from row 2 on, each row joined by "|".
+    QStringList zeilen(const platform::controls::Gitter* g) const;
+    long long zahl(const QString& sql, const QList<Wert>& parameter = {});
+    // A row of Kommissionen by rowid: "Anzahl|Anzahlzurück|Personal|RücklieferID|ContainerID".
+    QString kommission(long long rowid);
+    // The movements back of the order: "ArtikelID|HerkunftID|LieferantID|Anzahl|InventarNr", in order.
+    QStringList bewegungen(long auftragNr = 0);
+};
+
+} // namespace eingangstest
