@@ -39,15 +39,7 @@ int main(int argc, char* argv[])
         auto& z = platz.firmendatenbankÖffnen();
         platform::db::Verbindung& db = z.Datenbank;
         const std::int32_t nr = bench::messauftrag(db);
-        platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [nr] { return platform::db::Wert(nr); });
-        auto& auftrag = core::aktuellerAuftrag();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT Datum, bisDatum FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
-        auftrag.AuftragNr = nr;
-        auftrag.von = rs.feld(0).alsDatum();
-        auftrag.bis = rs.feld(1).alsDatum();
-        auftrag.vonUhrzeit = rs.feld(0).alsDatumZeit().toString(QStringLiteral("hh:mm"));
-        auftrag.bisUhrzeit = rs.feld(1).alsDatumZeit().toString(QStringLiteral("hh:mm"));
-        rs.schließen();
+        auto& auftrag = platz.auftragSetzen(nr);
         const int zeilen = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ?"), {nr}).alsInt();
         // As the order window leaves it: the demand query there, the order checked.
         if (!db.abfrageExistiert(QStringLiteral("Auftragsbedarfsabfrage"))) schema::AuftragsBedarfsAbfrageAnlegen();

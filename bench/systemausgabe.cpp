@@ -8,7 +8,6 @@
 #include "messplatz.h"
 #include "messung.h"
 
-#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "data/container.h"
@@ -45,13 +44,8 @@ int main(int argc, char* argv[])
         auto& z = platz.firmendatenbankÖffnen();
         platform::db::Verbindung& db = z.Datenbank;
         const std::int32_t nr = bench::messauftrag(db);
-        platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [nr] { return platform::db::Wert(nr); });
-        auto& auftrag = core::aktuellerAuftrag();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT Datum, bisDatum, AdressenID FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
-        auftrag.AuftragNr = nr;
-        auftrag.von = rs.feld(0).alsDatum();
-        auftrag.bis = rs.feld(1).alsDatum();
-        auftrag.AdressenID = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
+        platz.auftragSetzen(nr);
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT Datum, bisDatum FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
         const platform::db::Wert von = rs.feld(0);
         const platform::db::Wert bis = rs.feld(1);
         rs.schließen();

@@ -35,14 +35,7 @@ int main(int argc, char* argv[])
         platform::db::Verbindung& db = z.Datenbank;
         const std::int32_t nr = bench::messauftrag(db);
         const std::int32_t artikel = bench::messartikel();
-        platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [nr] { return platform::db::Wert(nr); });
-        auto& auftrag = core::aktuellerAuftrag();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT Datum, bisDatum, AdressenID FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
-        auftrag.AuftragNr = nr;
-        auftrag.von = rs.feld(0).alsDatum();
-        auftrag.bis = rs.feld(1).alsDatum();
-        auftrag.AdressenID = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
-        rs.schließen();
+        auto& auftrag = platz.auftragSetzen(nr);
         z.AktuellerBenutzer = 1;
         // The order needs 20 of the article; no maintenance check.
         db.ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, ArtikelID, HerkunftID, Anzahl, vonDatum, bisDatum, "

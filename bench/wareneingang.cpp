@@ -7,7 +7,6 @@
 #include "messplatz.h"
 #include "messung.h"
 
-#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
@@ -54,13 +53,7 @@ int main(int argc, char* argv[])
         for (; !teile.eof(); teile.nächsterDatensatz()) codes << teile.feld(0).alsText().trimmed();
         teile.schließen();
 
-        auto& auftrag = core::aktuellerAuftrag();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT Datum, bisDatum, AdressenID FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
-        auftrag.AuftragNr = nr;
-        auftrag.von = rs.feld(0).alsDatum();
-        auftrag.bis = rs.feld(1).alsDatum();
-        auftrag.AdressenID = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
-        rs.schließen();
+        platz.auftragSetzen(nr);
         z.AktuellerBenutzer = 1;
 
         warehouse::registrieren();

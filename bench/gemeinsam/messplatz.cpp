@@ -39,3 +39,22 @@ int Messplatz::ende(bool gut, bool erreicht)
 }
 
 } // namespace bench
+
+namespace bench {
+
+core::AktuellerAuftrag& Messplatz::auftragSetzen(std::int32_t nr)
+{
+    platform::db::appwerte::setze(QStringLiteral("AktuelleAuftragNr"), [nr] { return platform::db::Wert(nr); });
+    auto& auftrag = core::aktuellerAuftrag();
+    auto rs = core::zustand().Datenbank.öffneRecordset(
+        QStringLiteral("SELECT Datum, bisDatum, AdressenID FROM Verleihaufträge WHERE AuftragNr = ?"), {nr});
+    auftrag.AuftragNr = nr;
+    auftrag.von = rs.feld(0).alsDatum();
+    auftrag.bis = rs.feld(1).alsDatum();
+    auftrag.vonUhrzeit = rs.feld(0).alsDatumZeit().toString(QStringLiteral("hh:mm"));
+    auftrag.bisUhrzeit = rs.feld(1).alsDatumZeit().toString(QStringLiteral("hh:mm"));
+    auftrag.AdressenID = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
+    return auftrag;
+}
+
+} // namespace bench

@@ -3,10 +3,12 @@
 // folder of its own, dialogs that answer from a script (none may wait for a
 // user), and the company database opened as the main connection of the
 // measuring workstation "Messplatz" of branch 2.
+#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "platform/dialogs/skript.h"
 
 #include <QTemporaryDir>
+#include <cstdint>
 
 namespace bench {
 
@@ -25,6 +27,10 @@ public:
     // reported (it fails the run), a missed goal said; the exit code (not 0
     // after a failure or a missed goal: `make bench` names the program at the end).
     int ende(bool gut, bool erreicht);
+
+    // Makes order nr the current order, as the order window shows it: its
+    // number, period with times and customer.
+    core::AktuellerAuftrag& auftragSetzen(std::int32_t nr);
 
     QTemporaryDir ordner;
     platform::dialogs::Skript dialoge;
