@@ -319,6 +319,20 @@ TEST_F(Eigenschaften, HintergrundbildUndLoeschen)
     EXPECT_EQ(QImage(kopie).pixelColor(3, 3), QColor(Qt::blue));
     EXPECT_EQ(feld("[Text]").alsText(), QStringLiteral("logo.png"));
 
+    // A copy that fails (a folder of that name in the data folder) is shown;
+    // the element keeps its picture.
+    ASSERT_TRUE(QDir(core::zustand().Datenpfad).mkdir(QStringLiteral("ordner.png")));
+    const QString belegt = QDir(core::zustand().Datenpfad).filePath(QStringLiteral("ordner.png"));
+    dialoge->dateiÖffnenBeantworten(bildAnlegen(pfad(QStringLiteral("bilder/ordner.png")), Qt::green));
+    dialoge->meldungBeantworten(dlg::Knopf::ok);
+    zelleKlicken(1);
+    ASSERT_GE(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt().back().art, dlg::Art::meldung);
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(
+        QStringLiteral("Das Bild konnte nicht in den Datenordner kopiert werden:\n") + belegt + QLatin1Char('\n')));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, u8("Der Eingabewächter"));
+    EXPECT_EQ(feld("[Text]").alsText(), QStringLiteral("logo.png"));
+
     // A database and a text file are no pictures.
     for (const char* name : {"fremd/Daten.mdb", "fremd/Bestätigungstext.txt", "fremd/kaputt.png"}) {
         SCOPED_TRACE(name);
