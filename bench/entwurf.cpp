@@ -3,7 +3,8 @@
 // (every kind of position, every tax code), printed with the built-in invoice
 // layout (about 20 pages) into a PDF file, and the preview of its first page;
 // the layout designer opened on it up to its preview and element list, and
-// one run of an element panel up to the preview drawn again.
+// one run of an element panel up to the preview drawn again, and a value typed
+// into its property grid up to the preview and the grid drawn again.
 // Prints the medians with their goals.
 #include "firmendatenbank.h"
 #include "messplatz.h"
@@ -13,6 +14,7 @@
 #include "core/zustand.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
@@ -22,6 +24,7 @@
 #include "print/entwurfsfenster.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QDateTime>
 #include <QFileInfo>
@@ -155,6 +158,18 @@ int main(int argc, char* argv[])
         });
         designer->HinzufügenSeitennummer_Click();
         const double mPanel = bench::messen(11, [&](int) { designer->HinzufügenSeitennummer_Click(); });
+        // A top typed for the page number: Enter to the preview and the grid
+        // drawn again.
+        designer->Eigentabelle->setCurrentCell(3, 1);
+        designer->Eigentabelle_Click();
+        const double mWert = bench::messen(11, [&](int i) {
+            designer->Eigentabelle->setCurrentCell(3, 1);
+            designer->Eingabefeldanzeigen();
+            designer->Eingabe->setText(i % 2 ? QStringLiteral("12,5") : QStringLiteral("13,5"));
+            int taste = 13;
+            designer->Eingabe_KeyPress(taste);
+        });
+        const bool gut5 = bench::ergebnisAusgeben("Rand oben getippt bis Vorschau und Gitter", mWert, 100);
         const bool gut3 = bench::ergebnisAusgeben("Entwurfsfenster derselben Rechnung bis Vorschau und Liste", mÖffnen,
                                                   150, QStringLiteral("%1 Elemente").arg(elemente));
         const bool gut4 = bench::ergebnisAusgeben("Seitennummerierung bis zur neuen Vorschau", mPanel, 100);
@@ -166,7 +181,7 @@ int main(int argc, char* argv[])
                                                       .arg(dateien.size())
                                                       .arg(dateien.isEmpty() ? 0 : QFileInfo(dateien.last()).size() / 1024));
         const bool gut2 = bench::ergebnisAusgeben("Vorschau der ersten Seite derselben Rechnung", mVorschau, 200);
-        erreicht = gut1 && gut2 && gut3 && gut4;
+        erreicht = gut1 && gut2 && gut3 && gut4 && gut5;
         gut = dateien.size() == 5 && elemente == 9;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -179,10 +180,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
         QAction* a = ctl::menüeintrag(Bearbeiten, u8(e.name), u8(e.text));
         const int typ = e.typ;
         // A kind whose panel the designer does not have leaves its entry without effect.
-        connect(a, &QAction::triggered, this, [this, typ] {
-            if (const entwerfen::Elementart* art = entwerfen::elementart(typ))
-                elementZeigen(*art);
-        });
+        connect(a, &QAction::triggered, this, [this, typ] { elementWiederZeigen(typ); });
         einträge_ << a;
     }
     Anlagen = ctl::hauptmenü(Menüleiste, QStringLiteral("Anlagen"), QStringLiteral("&Anlagen"));
@@ -292,6 +290,9 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
 
     Text1->installEventFilter(this);
     Text3->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(Eingabe), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo4)})
+        w->installEventFilter(this);
+    ctl::fürVersteckteIdsEinrichten(Combo4);
 
     connect(DateiSchaltzentrale, &QAction::triggered, this, &DruckeEntwerfen::DateiSchaltzentrale_Click);
     connect(DateiWarenausgabe, &QAction::triggered, this, &DruckeEntwerfen::DateiWarenausgabe_Click);
@@ -312,6 +313,10 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
             Option2_Click();
     });
     connect(Timer1, &QTimer::timeout, this, &DruckeEntwerfen::Timer1_Timer);
+    connect(Eigentabelle, &ctl::Gitter::cellClicked, this, [this] { Eigentabelle_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
+    connect(Command1, &QPushButton::clicked, this, &DruckeEntwerfen::Command1_Click);
 }
 
 QAction* DruckeEntwerfen::hinzufügen(int typ) const
@@ -383,14 +388,39 @@ void DruckeEntwerfen::Form_Unload()
 
 bool DruckeEntwerfen::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (objekt == Text1 || objekt == Text3)) {
+    const bool editor = objekt == Eingabe || objekt == Combo2 || objekt == Combo4;
+    if (e->type() == QEvent::KeyPress && (objekt == Text1 || objekt == Text3 || editor)) {
         const QString zeichen = static_cast<QKeyEvent*>(e)->text();
         if (!zeichen.isEmpty()) {
             int taste = zeichen.at(0).unicode();
             if (objekt == Text1)
                 Text1_KeyPress(taste);
-            else
+            else if (objekt == Text3)
                 Text3_KeyPress(taste);
+            else if (objekt == Eingabe)
+                Eingabe_KeyPress(taste);
+            else if (objekt == Combo2)
+                Combo2_KeyPress(taste);
+            else
+                Combo4_KeyPress(taste);
+            // A key the handler has taken goes no further.
+            if (taste == 0)
+                return true;
+        }
+    }
+    if (editor && e->type() == QEvent::FocusIn && objekt == Eingabe)
+        Eingabe_GotFocus();
+    // A message box or a list's own drop-down takes the focus for a moment:
+    // the editor stays.
+    if (editor && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+            if (objekt == Eingabe)
+                Eingabe_LostFocus();
+            else if (objekt == Combo2)
+                Combo2_LostFocus();
+            else
+                Combo4_LostFocus();
         }
     }
     return Fenster::eventFilter(objekt, e);
@@ -476,12 +506,25 @@ void DruckeEntwerfen::List1_Click()
     }
     Label8->setText(QString::number(id));
     Label11->setText(QString::number(typ.alsInt()));
-    if (const entwerfen::Elementart* art = entwerfen::elementart(typ.alsInt()))
+    elementWiederZeigen(typ.alsInt());
+}
+
+bool DruckeEntwerfen::elementWiederZeigen(int typ)
+{
+    if (typ == 0) {
+        BearbeitenHintergrund_Click();
+        return true;
+    }
+    if (const entwerfen::Elementart* art = entwerfen::elementart(typ)) {
         elementZeigen(*art);
+        return true;
+    }
+    return false;
 }
 
 void DruckeEntwerfen::seiteZeigen()
 {
+    editorenVerbergen();
     vorschauZeichnen();
     Hintergrund->hide();
     Frame3->hide();

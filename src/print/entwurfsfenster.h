@@ -134,6 +134,36 @@ public:
     void HinzufügenText_Click();
 
     void List1_Click();
+    // Shows the element of this Typ again by its kind's panel (the background
+    // picture's, the panels of the element kinds); false for a Typ without one.
+    bool elementWiederZeigen(int typ);
+
+    // The property grid: a click on a row opens its editor over the value
+    // cell; Enter in the box or a choice in a list stores the value at once,
+    // Escape, a click elsewhere or on another row drops it.
+    void Eigentabelle_Click();
+    void Eingabefeldanzeigen();
+    void Combo2Anzeigen();
+    void Combo4Anzeigen();
+    void Eingabe_GotFocus();
+    void Eingabe_KeyPress(int& taste);
+    void Eingabe_LostFocus();
+    void Combo2_Click();
+    void Combo2_KeyPress(int& taste);
+    void Combo2_LostFocus();
+    void Combo4_Click();
+    void Combo4_KeyPress(int& taste);
+    void Combo4_LostFocus();
+    // "&Löschen": the shown element goes, without a question.
+    void Command1_Click();
+    // Row 1: the picture of the background, the font of every other kind.
+    void CommonDialogAbfragen();
+    // The font dialog for the shown element; stores the choice. False when
+    // the dialog was cancelled or the element is gone.
+    bool Schriftartspeichern();
+    // "&Hintergrundbild": the background picture of the design and page.
+    void BearbeitenHintergrund_Click();
+
     void Option1_Click();
     void Option2_Click();
     void List2_Click();
@@ -161,6 +191,17 @@ private:
     void vorschauZeichnen();
     // The page options' work: preview, panels away, list.
     void seiteZeigen();
+    // Hides the editors of the property grid.
+    void editorenVerbergen();
+    // Lays an editor over the value cell of the grid's current row.
+    void überZelleLegen(QWidget* editor);
+    // After a store: the element's panel again, or preview and list.
+    void nachÄnderung(int typ);
+    // The shown element is no longer there (deleted at another workstation):
+    // says so, puts the panels away and lists what there is.
+    void elementWeg();
+    // The cancel of a dialog of row 1.
+    void dialogAbgebrochen();
     // Shows the window of that name and closes this one (first or after).
     void verlassen(const QString& ziel, bool vorherSchließen = false);
 

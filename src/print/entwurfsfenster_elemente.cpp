@@ -10,6 +10,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/uebergehen.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -131,6 +132,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
     Frame4->hide();
     Eingabe3->hide();
     Hintergrund->hide();
+    editorenVerbergen();
     while (Eigentabelle->zeilen() >= 2)
         Eigentabelle->zeileEntfernen(Eigentabelle->zeilen() - 1);
     Label11->setText(QString::number(art.typ));
@@ -175,6 +177,60 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
     for (int z = 1; z < Eigentabelle->zeilen(); ++z)
         Eigentabelle->setzeZeilenhöhe(z, 330);
     Hintergrund->show();
+    vorschauZeichnen();
+    ElementeListBox();
+}
+
+// The background picture of the design and page: a new one in a row of its
+// own when there is none. Every failing step is passed over; the preview is
+// drawn all the same.
+void DruckeEntwerfen::BearbeitenHintergrund_Click()
+{
+    Frame3->hide();
+    Frame4->hide();
+    Eingabe3->hide();
+    editorenVerbergen();
+    while (Eigentabelle->zeilen() >= 2)
+        Eigentabelle->zeileEntfernen(Eigentabelle->zeilen() - 1);
+    Label11->setText(QStringLiteral("0"));
+    std::int64_t id = -1;
+    dialogs::übergehen([&] {
+        platform::db::Verbindung& db = core::zustand().Datenbank;
+        const std::int32_t entwurf = entwurfID();
+        const bool seite1 = ersteSeite();
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], top, [left], width, height FROM "
+                                                   "Druckelemente WHERE EntwurfID = ? AND Typ = 0 AND Seite1 = ? AND "
+                                                   "gelöscht = False ORDER BY ElementID"),
+                                    {entwurf, seite1});
+        if (rs.eof()) {
+            rs.schließen();
+            // The program folder's "0.wmf" names no picture in the data
+            // folder: the documents draw none until one is chosen.
+            const QString keinBild = QCoreApplication::applicationDirPath() + QStringLiteral("\\0.wmf");
+            db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
+                                        "[left], height, width, [Text], Seite1) VALUES (?, 0, 'Hintergrundbild', "
+                                        "False, 15, 20, 265, 170, ?, ?)"),
+                         {entwurf, keinBild, seite1});
+            rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], top, [left], width, height FROM "
+                                                  "Druckelemente WHERE ElementID = ?"),
+                                   {db.letzteId()});
+        }
+        if (rs.eof())
+            return;
+        id = rs.feld(0).alsGanzzahl();
+        Eigentabelle->zeileHinzufügen(zeile("Bild", rs.feld(1).istNull() ? QString() : rs.feld(1).alsText()));
+        Eigentabelle->zeileHinzufügen(zeile("Rand oben(mm)", zahl(rs.feld(2))));
+        Eigentabelle->zeileHinzufügen(zeile("Rand links(mm)", zahl(rs.feld(3))));
+        Eigentabelle->zeileHinzufügen(zeile("Breite(mm)", zahl(rs.feld(4))));
+        Eigentabelle->zeileHinzufügen(zeile("Höhe(mm)", zahl(rs.feld(5))));
+    });
+    for (int z = 1; z < Eigentabelle->zeilen(); ++z)
+        Eigentabelle->setzeZeilenhöhe(z, 330);
+    Hintergrund->setTitle(QStringLiteral("Eigenschaften des Hintergundbildes"));
+    Hintergrund->show();
+    if (id >= 0)
+        Label8->setText(QString::number(id));
+    Label11->setText(QStringLiteral("0"));
     vorschauZeichnen();
     ElementeListBox();
 }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 namespace platform::dialogs {
 
@@ -351,13 +353,40 @@ std::optional<Schrift> QtDialoge::schriftWählen(const Schrift& start)
     anfang.setBold(start.fett);
     anfang.setItalic(start.kursiv);
     anfang.setUnderline(start.unterstrichen);
-    bool ok = false;
-    const QFont gewählt = QFontDialog::getFont(&ok, anfang, eigentümer(),
-                                               QStringLiteral("Schriftart"));
-    if (!ok)
+    // Qt's font dialog has no text colour: it sits in a dialog of ours with a
+    // colour button beside its OK and Cancel.
+    QDialog rahmen(eigentümer());
+    rahmen.setWindowTitle(QStringLiteral("Schriftart"));
+    auto* schrift = new QFontDialog(anfang, &rahmen);
+    schrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    schrift->setWindowFlags(Qt::Widget);
+    long farbe = start.farbe;
+    auto* farbknopf = new QPushButton(QStringLiteral("&Farbe..."), &rahmen);
+    const auto farbeZeigen = [&] {
+        const QColor c = farbeAus(farbe);
+        farbknopf->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(c.name()));
+    };
+    farbeZeigen();
+    QObject::connect(farbknopf, &QPushButton::clicked, &rahmen, [&] {
+        const QColor c = QColorDialog::getColor(farbeAus(farbe), &rahmen, QStringLiteral("Farbe"));
+        if (c.isValid()) {
+            farbe = farbnummer(c);
+            farbeZeigen();
+        }
+    });
+    auto* knöpfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &rahmen);
+    knöpfe->addButton(farbknopf, QDialogButtonBox::ActionRole);
+    QObject::connect(knöpfe, &QDialogButtonBox::accepted, &rahmen, &QDialog::accept);
+    QObject::connect(knöpfe, &QDialogButtonBox::rejected, &rahmen, &QDialog::reject);
+    auto* anordnung = new QVBoxLayout(&rahmen);
+    anordnung->addWidget(schrift);
+    anordnung->addWidget(knöpfe);
+    schrift->show();
+    if (rahmen.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont gewählt = schrift->currentFont();
     return Schrift{gewählt.family(), gewählt.pointSizeF(), gewählt.bold(), gewählt.italic(),
-                   gewählt.underline()};
+                   gewählt.underline(), farbe};
 }
 
 std::optional<long> QtDialoge::farbeWählen(long start)

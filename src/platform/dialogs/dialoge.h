@@ -32,6 +32,7 @@ struct Schrift {
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;
+    long farbe = 0;   // the text colour as colour number (see farbeWählen)
     bool operator==(const Schrift&) const = default;
 };
 
@@ -71,6 +72,8 @@ std::optional<QString> dateiÖffnen(const QString& titel, const QString& filter 
 std::optional<QString> dateiSpeichern(const QString& titel, const QString& filter = QString(),
                                       const QString& start = QString());
 
+// The font dialog with the text colour: name, size, bold, italic, underline
+// and colour; no value for Cancel.
 std::optional<Schrift> schriftWählen(const Schrift& start);
 
 // Colour as colour number: red + 256 * green + 65536 * blue.

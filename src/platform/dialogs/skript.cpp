@@ -201,6 +201,13 @@ std::optional<Schrift> Skript::schriftWählen(const Schrift& start)
     Anzeige a;
     a.art = Art::schrift;
     a.vorschlag = QStringLiteral("%1 %2").arg(start.name).arg(start.größe);
+    if (start.fett)
+        a.vorschlag += QStringLiteral(" fett");
+    if (start.kursiv)
+        a.vorschlag += QStringLiteral(" kursiv");
+    if (start.unterstrichen)
+        a.vorschlag += QStringLiteral(" unterstrichen");
+    a.vorschlag += QStringLiteral(" Farbe %1").arg(start.farbe);
     if (const auto antwort = annehmen(a))
         return antwort->schrift;
     return std::nullopt;

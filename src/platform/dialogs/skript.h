@@ -23,7 +23,8 @@ struct Anzeige {
     Symbol symbol = Symbol::keins;
     Knöpfe knöpfe = Knöpfe::ok;
     Knopf standard = Knopf::ok;
-    QString vorschlag;     // prompt proposal; file dialogs: the start folder or name
+    QString vorschlag;     // prompt proposal; file dialogs: the start folder or name; font: the preset
+                           // ("Arial 9 fett Farbe 255")
     bool passwort = false;
     QString filter;        // file dialogs
     Druckerwahl druckerStart;  // printer dialog: what it opened on (printer, PDF file, ...)

@@ -6,7 +6,9 @@
 #include "support/skript.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -279,6 +281,45 @@ TEST(UiQtDialoge, EingabeGibtDenGetipptenTextOderNichtsBeiAbbrechen)
         knopfMitText(dialog, QStringLiteral("OK"))->click();
     });
     EXPECT_EQ(eingabe(QStringLiteral("Name"), QString(), QStringLiteral("x")), QString());
+}
+
+// The font dialog with the text colour beside it: preset from the start,
+// the colour from its own colour dialog; Cancel gives nothing.
+TEST(UiQtDialoge, SchriftMitFarbeOderNichtsBeiAbbrechen)
+{
+    QFont vorgabe;
+    long farbeVorher = -1;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        auto* schrift = dialog->findChild<QFontDialog*>();
+        ASSERT_TRUE(schrift);
+        vorgabe = schrift->currentFont();
+        QFont neu(QStringLiteral("Liberation Serif"));
+        neu.setPointSize(12);
+        neu.setItalic(true);
+        schrift->setCurrentFont(neu);
+        uitest::modalBeantworten([&](QWidget* farbe) {
+            auto* wahl = qobject_cast<QColorDialog*>(farbe);
+            ASSERT_TRUE(wahl);
+            farbeVorher = wahl->currentColor() == QColor(255, 0, 0) ? 255 : 0;
+            wahl->setCurrentColor(QColor(0, 0, 255));
+            wahl->accept();
+        });
+        knopfMitText(dialog, QStringLiteral("&Farbe..."))->click();
+        knopfMitText(dialog, QStringLiteral("OK"))->click();
+    });
+    const auto gewählt = schriftWählen(Schrift{QStringLiteral("Liberation Sans"), 9, true, false, true, 255});
+    EXPECT_EQ(vorgabe.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(vorgabe.bold());
+    EXPECT_TRUE(vorgabe.underline());
+    EXPECT_EQ(farbeVorher, 255);
+    ASSERT_TRUE(gewählt.has_value());
+    EXPECT_EQ(gewählt->name, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(gewählt->größe, 12);
+    EXPECT_TRUE(gewählt->kursiv);
+    EXPECT_EQ(gewählt->farbe, 65536L * 255);
+
+    uitest::modalBeantworten([&](QWidget* dialog) { knopfMitText(dialog, QStringLiteral("Abbrechen"))->click(); });
+    EXPECT_FALSE(schriftWählen(Schrift{QStringLiteral("Liberation Sans"), 9}).has_value());
 }
 
 TEST(UiQtDialoge, DruckerwahlGibtDiePdfDateiUndDieKopienOderNichtsBeiAbbrechen)
