@@ -478,7 +478,7 @@ void Containerbearbeiten::Text11_KeyPress(int& taste)
     long long lfd = -1;
     if (nr != 0) {
         try {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr FROM Container WHERE InventarNr = ? ORDER BY gelöscht, ContainerID"),
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr FROM Container WHERE InventarNr = ? ORDER BY gelöscht DESC, ContainerID"),
                                           {Wert(nr)});
             if (!rs.eof()) {
                 name = rs[QStringLiteral("Name")].alsText().trimmed();

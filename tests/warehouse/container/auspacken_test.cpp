@@ -189,3 +189,30 @@ TEST_F(Auspacken, OhneRechtBleibtAllesDrin)
 
 } // namespace
 } // namespace containertest
+
+namespace containertest {
+namespace {
+
+TEST_F(Auspacken, AlleAuspackenGanzOderGarNicht)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenUndWählen());
+    ASSERT_NO_FATAL_FAILURE(entnahmeÖffnen());
+    // Another workstation holds the file's write lock: the unpacking fails as a whole.
+    auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    zweite.beginnen();
+    zweite.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl WHERE ContainerInhaltID = ?"), {Wert(rLieferung)});
+    db().setzeWartezeit(50);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich alle auspacken?"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(w->Command14);
+    warten();
+    zweite.zurücknehmen();
+    db().setzeWartezeit(10000);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("3260")));
+    for (long r : {r1, r2, rMenge, rLieferung}) EXPECT_EQ(zeile(r), lebend(r));
+    EXPECT_TRUE(w->Frame6->isVisible());
+}
+
+} // namespace
+} // namespace containertest

@@ -245,6 +245,7 @@ TEST_F(Container, Barcodetabelle)
 TEST_F(Container, WahlPerBarcode)
 {
     container(QStringLiteral("Kiste"), 1, teil[0]);
+    container(QStringLiteral("Kiste"), 7, teil[1], 0, true);  // an earlier, deleted container of the same item
     container(QStringLiteral("Kiste"), 2, teil[1]);
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
     eingabe(w->Text11, QStringLiteral("502"));

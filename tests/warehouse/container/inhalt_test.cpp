@@ -147,3 +147,36 @@ TEST_F(Inhalt, OhneRechtKeineÄnderung)
 
 } // namespace
 } // namespace containertest
+
+namespace containertest {
+namespace {
+
+TEST_F(Inhalt, FreierBestandWirdBeimSchreibenGelesen)
+{
+    inhalt(c, kabel, 5);
+    const long zweiter = container(QStringLiteral("Kiste"), 2, teil[1]);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    zelleKlicken(w->Grid1, 3, 3);
+    ASSERT_TRUE(w->Text8->isVisible());
+    // Meanwhile another workstation packs 14 of the 20 into another container: 1 is left free.
+    andererArbeitsplatz(QStringLiteral("INSERT INTO Containerinhalt (ContainerID, ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID, gelöscht) "
+                                       "VALUES (?, ?, 1, 14, 0, 0, false)"),
+                        {Wert(zweiter), Wert(kabel)});
+    platform::sound::warntonZählerZurücksetzen();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    w->Text8->setText(QStringLiteral("8"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE ContainerID = ?"), {Wert(c)}), 5);
+    zelleKlicken(w->Grid1, 3, 3);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    w->Text8->setText(QStringLiteral("6"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE ContainerID = ?"), {Wert(c)}), 6);
+}
+
+} // namespace
+} // namespace containertest

@@ -202,3 +202,43 @@ TEST_F(Typen, OhneRechtKeinTypUndKeinContainer)
 
 } // namespace
 } // namespace containertest
+
+namespace containertest {
+namespace {
+
+TEST_F(Typen, SchließenGibtDieSperreDesUmbenennensFrei)
+{
+    typ(QStringLiteral("Kiste"));
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    wählen(w->Combo3, QStringLiteral("Kiste"));
+    menü(w->ContainertypUmbenennen);
+    EXPECT_EQ(typen(), QStringList{QStringLiteral("Kiste|0|PLATZ1")});
+    ASSERT_TRUE(w->entladen());
+    EXPECT_EQ(typen(), QStringList{QStringLiteral("Kiste|0|0")});
+}
+
+TEST_F(Typen, AusDerMaterialausgabe)
+{
+    core::zustand().BerechtigungenPrüfen = false;
+    auto* ausgang = static_cast<warehouse::Warenausgang*>(platform::controls::fenster(QStringLiteral("Warenausgang")));
+    ASSERT_NE(ausgang, nullptr);
+    platform::controls::zeigen(ausgang);
+    warten();
+    // Without the right to read containers the window is not made and goods out stays.
+    core::zustand().BerechtigungenPrüfen = true;
+    recht(0);
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    ausgang->DateiContainer->trigger();
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Containerbearbeiten")));
+    EXPECT_TRUE(platform::controls::istGeladen(QStringLiteral("Warenausgang")));
+    recht(1);
+    ausgang->DateiContainer->trigger();
+    warten();
+    EXPECT_TRUE(platform::controls::istGeladen(QStringLiteral("Containerbearbeiten")));
+    EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Warenausgang")));
+}
+
+} // namespace
+} // namespace containertest
