@@ -920,7 +920,8 @@ void Containerbearbeiten::ContainerLöschen_Click()
 
 void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
 {
-    if (zeile < 2 || zeile >= Grid1->zeilen() || Grid1->hintergrund(zeile, spalte) == kGrau) return;
+    // The group row "Artikel" (grey in its first cell) stands for no article in any of its cells.
+    if (zeile < 2 || zeile >= Grid1->zeilen() || Grid1->hintergrund(zeile, 0) == kGrau) return;
     const int letzte = Grid1->spalten() - 1;
     const bool gesamt = Grid1->spalten() > 4 && spalte == letzte;
     if (gesamt || Grid1->text(zeile, spalte).trimmed().toInt() == 0) spalte = 0;

@@ -126,8 +126,10 @@ TEST_F(Inhalt, GrauerKopfUndLeereZeilenTunNichts)
     inhalt(c, kabel, 5);
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
     eingabe(w->Text11, QStringLiteral("501"));
-    zelle(2, 0);
-    EXPECT_FALSE(w->Text8->isVisible());
+    for (int spalte : {0, 3}) {
+        zelle(2, spalte);
+        EXPECT_FALSE(w->Text8->isVisible());
+    }
     EXPECT_TRUE(w->Combo3->isEnabled());
 }
 
