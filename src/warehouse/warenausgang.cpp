@@ -1,5 +1,6 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/container_fenster.h"
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
 
@@ -496,8 +497,7 @@ void Warenausgang::DateiKalkulation_Click()
 
 void Warenausgang::DateiContainer_Click()
 {
-    // The container window is not part of the program yet: the entry stays
-    // without effect until it is registered.
+    // The container window checks the right to read containers when it is made.
     if (!ctl::fenster(QStringLiteral("Containerbearbeiten"))) return;
     if (!core::istBerechtigt(QStringLiteral("Containerbearbeiten"), 1, true)) return;
     ctl::zeigen(ctl::fenster(QStringLiteral("Containerbearbeiten")));
@@ -562,6 +562,7 @@ void registrieren()
     });
     ladelisteBearbeitenRegistrieren();
     eingangRegistrieren();
+    containerfensterRegistrieren();
 }
 
 } // namespace warehouse

@@ -1,0 +1,165 @@
+// The order window's test fixture, which this one builds on.
+#include "orders/fenster/umgebung.cpp"
+#include "umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/fenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace containertest {
+
+namespace ctl = platform::controls;
+
+void MitContainerfenster::SetUp()
+{
+    MitAuftragsfenster::SetUp();
+    warehouse::registrieren();
+    person = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager Paul")},
+                                                                    {QStringLiteral("Personal"), true},
+                                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(person)}, {QStringLiteral("Containerbearbeiten"), Wert(3)}});
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(person);
+    core::zustand().BerechtigungenPrüfen = true;
+    gruppe = static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Cases")},
+                                                                         {QStringLiteral("gelöscht"), false}}));
+    kiste = static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Flightcase")},
+                                                                              {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
+                                                                              {QStringLiteral("Barcodeerf"), true},
+                                                                              {QStringLiteral("gelöscht"), false}}));
+    teil[0] = gerät(kiste, QStringLiteral(" 501"));
+    teil[1] = gerät(kiste, QStringLiteral(" 502"));
+    teil[2] = gerät(kiste, QStringLiteral(" 4006381333931"));
+    kabel = static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Kabel")},
+                                                                              {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
+                                                                              {QStringLiteral("gelöscht"), false}}));
+    einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), Wert(kabel)}, {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("Anzahl"), 20}});
+}
+
+long MitContainerfenster::gerät(long artikelID, const QString& barcode)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("ArtikelBezeichnungID"), Wert(artikelID)},
+                                                                     {QStringLiteral("Zusatzcode"), barcode},
+                                                                     {QStringLiteral("Einsetzbar"), true},
+                                                                     {QStringLiteral("gelöscht"), false},
+                                                                     {QStringLiteral("KombiID"), 0},
+                                                                     {QStringLiteral("Niederlassung"), Wert(core::zustand().StandortID)},
+                                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+}
+
+long MitContainerfenster::typ(const QString& name)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Containertypen"), {{QStringLiteral("Name"), name},
+                                                                        {QStringLiteral("gelöscht"), false},
+                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+}
+
+long MitContainerfenster::container(const QString& name, int lfdNr, long inventarNr, long auftragID, bool gelöscht)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Container"), {{QStringLiteral("Name"), name},
+                                                                   {QStringLiteral("lfdNr"), lfdNr},
+                                                                   {QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                                                   {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                                   {QStringLiteral("HerkunftID"), 1},
+                                                                   {QStringLiteral("LieferantID"), 0},
+                                                                   {QStringLiteral("AuftragID"), Wert(auftragID)},
+                                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                                   {QStringLiteral("gelöscht"), gelöscht}}));
+}
+
+long MitContainerfenster::inhalt(long containerID, long artikelID, int anzahl, long inventarNr, long lieferant, bool gelöscht)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(containerID)},
+                                                                         {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                         {QStringLiteral("HerkunftID"), 1},
+                                                                         {QStringLiteral("Anzahl"), anzahl},
+                                                                         {QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                                                         {QStringLiteral("LieferantID"), Wert(lieferant)},
+                                                                         {QStringLiteral("Personal"), 0},
+                                                                         {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                                         {QStringLiteral("gelöscht"), gelöscht}}));
+}
+
+void MitContainerfenster::recht(int stufe)
+{
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Containerbearbeiten = ? WHERE AdressenID = ?"), {Wert(stufe), Wert(person)});
+}
+
+void MitContainerfenster::fensterÖffnen()
+{
+    w = static_cast<warehouse::Containerbearbeiten*>(ctl::fenster(QStringLiteral("Containerbearbeiten")));
+    ASSERT_NE(w, nullptr);
+    ctl::zeigen(w);
+    warten();
+}
+
+void MitContainerfenster::wählen(QComboBox* box, const QString& text)
+{
+    int ziel = -1;
+    for (int i = 0; i < box->count(); ++i)
+        if (ctl::kurztextAus(box->itemText(i)) == text) ziel = i;
+    ASSERT_GE(ziel, 0) << text.toStdString();
+    box->setFocus();
+    warten();
+    if (box->currentIndex() > ziel || box->currentIndex() < 0) {
+        QTest::keyClick(box, Qt::Key_Home);
+        warten();
+    }
+    while (box->currentIndex() < ziel) {
+        QTest::keyClick(box, Qt::Key_Down);
+        warten();
+    }
+}
+
+void MitContainerfenster::menü(QAction* eintrag)
+{
+    ASSERT_TRUE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
+    eintrag->trigger();
+    warten();
+}
+
+void MitContainerfenster::doppelklick(QListWidget* liste, int zeile)
+{
+    const QPoint p = liste->visualItemRect(liste->item(zeile)).center();
+    const QPoint global = liste->viewport()->mapToGlobal(p);
+    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &e);
+    }
+    warten();
+}
+
+void MitContainerfenster::eingabe(QWidget* feld, const QString& text)
+{
+    if (auto* f = qobject_cast<QLineEdit*>(feld)) f->clear();
+    tippen(feld, text);
+    QTest::keyClick(feld, Qt::Key_Return);
+    warten();
+}
+
+long long MitContainerfenster::zahl(const QString& sql, const QList<Wert>& parameter) { return wert(sql, parameter).alsGanzzahl(); }
+
+QStringList MitContainerfenster::container()
+{
+    QStringList z;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr, InventarNr FROM Container WHERE gelöscht = false ORDER BY ContainerID"));
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        z << QStringLiteral("%1 %2 %3").arg(rs.feld(0).alsText()).arg(rs.feld(1).alsGanzzahl()).arg(rs.feld(2).alsGanzzahl());
+    return z;
+}
+
+QStringList MitContainerfenster::inhalte()
+{
+    QStringList z;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Anzahl, gelöscht FROM Containerinhalt ORDER BY ContainerInhaltID"));
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        z << QStringLiteral("%1:%2:%3").arg(rs.feld(0).alsGanzzahl()).arg(rs.feld(1).alsGanzzahl()).arg(rs.feld(2).alsBool() ? 1 : 0);
+    return z;
+}
+
+} // namespace containertest
