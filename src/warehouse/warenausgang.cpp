@@ -2,6 +2,7 @@
 #include "warehouse/intern.h"
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
+#include "warehouse/woistwas.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -562,6 +563,7 @@ void registrieren()
     });
     ladelisteBearbeitenRegistrieren();
     eingangRegistrieren();
+    woistwasRegistrieren();
 }
 
 } // namespace warehouse
