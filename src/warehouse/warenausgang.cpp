@@ -3,6 +3,7 @@
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
 #include "warehouse/woistwas.h"
+#include "warehouse/zugemietet.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -564,6 +565,7 @@ void registrieren()
     ladelisteBearbeitenRegistrieren();
     eingangRegistrieren();
     woistwasRegistrieren();
+    zugemietetRegistrieren();
 }
 
 } // namespace warehouse
