@@ -116,12 +116,17 @@ TEST_F(Zugemietet, EingangNutztGeloeschteZeileUndLegtDasAngebotAn)
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(zeilen(z->Grid2), (QStringList{QStringLiteral("|Artikel |||||||"),
                                              QStringLiteral(" 5|Kabel| %1|1|Verleih Nord|%2|Lager| %3| %4").arg(kabel).arg(heute).arg(alt).arg(nord)}));
-    // The frame stays open; a second receipt appends a row and uses the same offer.
+    // The frame stays open. A deleted row that another workstation takes
+    // meanwhile is not overwritten: the second receipt appends a row and uses
+    // the same offer.
     EXPECT_TRUE(z->Frame2->isVisible());
+    const long long anderer = bestand(scheinwerfer, 1, 0, true);
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET Anzahl = 9, gelöscht = false WHERE ID = ?"), {Wert(anderer)});
     dialoge->meldungBeantworten(Knopf::ok);
     klicken(z->Command3);
     EXPECT_FALSE(z->Frame2->isVisible());
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE gelöscht = false")), 2);
+    EXPECT_EQ(zeile(anderer), QStringLiteral("9|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(scheinwerfer));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE gelöscht = false AND ArtikelID = ?"), {Wert(kabel)}), 2);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE AdressenID = ?"), {Wert(nord)}), 1);
     EXPECT_EQ(flüsse().size(), 2);
 }
@@ -210,6 +215,24 @@ TEST_F(Zugemietet, PruefungenVorDemBuchen)
     for (const auto& a : dialoge->angezeigt())
         if (a.text != QStringLiteral("Wareneingang\rLieferant: Verleih Nord\rArtikel: Kabel\rAnzahl: 3"))
             EXPECT_EQ(a.titel, QStringLiteral("Der Eingabewächter"));
+}
+
+TEST_F(Zugemietet, ZeileDieDerRahmenNichtZeigenKannAbgelehnt)
+{
+    // The supplier lost its supplier flag; the kit of the second line is gone.
+    const long long id = bestand(kabel, 1);
+    db().ausführen(QStringLiteral("UPDATE ZugemBestand SET LieferantID = ? WHERE ID = ?"), {Wert(person), Wert(id)});
+    const long long kit = bestand(999, 1);
+    db().ausführen(QStringLiteral("UPDATE ZugemBestand SET HerkunftID = 2 WHERE ID = ?"), {Wert(kit)});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_EQ(zeilen(z->Grid2).size(), 4);
+    const QString fehlt = QStringLiteral("Lieferant, Artikelgruppe oder Artikel dieser Zeile gibt es nicht mehr. Die Rückgabe kann hier "
+                                         "nicht gebucht werden!");
+    for (int r : {3, 5}) {
+        dialoge->meldungBeantworten(Knopf::ok, fehlt);
+        zelleKlicken(z->Grid2, r, 1);
+        EXPECT_FALSE(z->Frame2->isVisible());
+    }
 }
 
 } // namespace
