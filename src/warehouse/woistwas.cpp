@@ -92,6 +92,11 @@ QString sortierSql(int spalte)
     }
 }
 
+Woistwas::Schlüssel bisSchlüssel(long long auftrag, long long artikel, long long herkunft, long long lieferant)
+{
+    return {(auftrag << 32) ^ static_cast<std::uint32_t>(artikel), (herkunft << 32) ^ static_cast<std::uint32_t>(lieferant)};
+}
+
 QString datum(double tag) { return platform::db::datumAus(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 
 // A pointer that shows the hourglass while it lives.
@@ -108,13 +113,15 @@ namespace woistwas {
 
 QString eigenSql()
 {
+    // Rows that are back completely add nothing to a group's quantity; they
+    // are left out before the grouping, which keeps it small.
     const QString teil = QStringLiteral(
         "SELECT Sum(Kommissionen.Anzahl - Kommissionen.Anzahlzurück) AS Menge, Kommissionen.ArtikelID, Kommissionen.HerkunftID, "
         "%1 AS ArtikelBezeichnung, Kommissionen.AuftragID, Kommissionen.Datum, Kommissionen.AbholerID, Kommissionen.Personal1, "
         "Kommissionen.Station, Artikelgruppen.Artikelgruppe "
         "FROM (Kommissionen INNER JOIN %2 ON Kommissionen.ArtikelID = %3) "
         "INNER JOIN Artikelgruppen ON %2.ArtikelgruppenID = Artikelgruppen.ArtikelgruppenID "
-        "WHERE Kommissionen.HerkunftID = %4 AND Kommissionen.LieferantID = 0 "
+        "WHERE Kommissionen.HerkunftID = %4 AND Kommissionen.LieferantID = 0 AND Kommissionen.Anzahl <> Kommissionen.Anzahlzurück "
         "GROUP BY Kommissionen.ArtikelID, Kommissionen.HerkunftID, Kommissionen.AuftragID, %1, Kommissionen.Datum, "
         "Kommissionen.AbholerID, Kommissionen.Personal1, Kommissionen.Station, Artikelgruppen.Artikelgruppe");
     return teil.arg(QStringLiteral("ArtikelBezeichnungen.ArtikelBezeichnung"), QStringLiteral("ArtikelBezeichnungen"),
@@ -244,6 +251,8 @@ void Woistwas::knöpfe(bool an)
 void Woistwas::nachschlagenLeeren()
 {
     bis_.clear();
+    bisGeladen_ = false;
+    auftragsnamenGeladen_ = false;
     kunden_.clear();
     personal_.clear();
     abholer_.clear();
@@ -252,8 +261,24 @@ void Woistwas::nachschlagenLeeren()
 
 double Woistwas::bisDatum(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
-    const QString schlüssel = QStringLiteral("%1/%2/%3/%4").arg(auftrag).arg(artikel).arg(herkunft).arg(lieferant);
+    const Schlüssel schlüssel = bisSchlüssel(auftrag, artikel, herkunft, lieferant);
     if (auto it = bis_.constFind(schlüssel); it != bis_.constEnd()) return *it;
+    if (lieferant <= 0) {
+        // Own material: the dispatch rows of every order with material out
+        // are read once per fill, the first row of each order, article and
+        // kind giving the date.
+        if (!bisGeladen_) {
+            bisGeladen_ = true;
+            auto rs = db().öffneRecordset(QStringLiteral(
+                "SELECT AuftragID, ArtikelID, HerkunftID, bisDatum FROM Ladeliste WHERE HerkunftID IN (1, 2) AND AuftragID IN "
+                "(SELECT AuftragID FROM Kommissionen WHERE Anzahl <> Anzahlzurück AND LieferantID = 0)"));
+            for (; !rs.eof(); rs.nächsterDatensatz()) {
+                const Schlüssel k = bisSchlüssel(rs.feld(0).alsGanzzahl(), rs.feld(1).alsGanzzahl(), rs.feld(2).alsGanzzahl(), 0);
+                if (!bis_.contains(k)) bis_.insert(k, rs.feld(3).alsDouble());
+            }
+        }
+        if (auto it = bis_.constFind(schlüssel); it != bis_.constEnd()) return *it;
+    }
     double bis = 0;
     std::optional<std::int32_t> angebot = artikel;
     if (lieferant > 0) {
@@ -273,8 +298,33 @@ double Woistwas::bisDatum(std::int32_t auftrag, std::int32_t artikel, std::int16
     return bis;
 }
 
+void Woistwas::auftragsnamenLaden()
+{
+    // The customers and venues of every order with material out, in two
+    // reads; a Null name is left to the single look-up.
+    auftragsnamenGeladen_ = true;
+    const QString offen = QStringLiteral(" WHERE Verleihaufträge.AuftragNr IN (SELECT AuftragID FROM Kommissionen "
+                                         "WHERE Anzahl <> Anzahlzurück)");
+    auto k = db().öffneRecordset(QStringLiteral("SELECT Verleihaufträge.AuftragNr, Adressen.Suchname FROM Adressen INNER JOIN "
+                                                "Verleihaufträge ON Adressen.AdressenID = Verleihaufträge.AdressenID")
+                                 + offen);
+    for (; !k.eof(); k.nächsterDatensatz()) {
+        const auto nr = static_cast<std::int32_t>(k.feld(0).alsGanzzahl());
+        if (!k.feld(1).istNull() && !kunden_.contains(nr)) kunden_.insert(nr, k.feld(1).alsText());
+    }
+    k.schließen();
+    auto v = db().öffneRecordset(QStringLiteral("SELECT Verleihaufträge.AuftragNr, Säle.Saalname FROM Säle INNER JOIN "
+                                                "Verleihaufträge ON Säle.SaalNr = Verleihaufträge.SaalNr")
+                                 + offen);
+    for (; !v.eof(); v.nächsterDatensatz()) {
+        const auto nr = static_cast<std::int32_t>(v.feld(0).alsGanzzahl());
+        if (!v.feld(1).istNull() && !säle_.contains(nr)) säle_.insert(nr, v.feld(1).alsText());
+    }
+}
+
 QString Woistwas::kunde(std::int32_t auftrag)
 {
+    if (!auftragsnamenGeladen_) auftragsnamenLaden();
     auto it = kunden_.constFind(auftrag);
     if (it == kunden_.constEnd()) it = kunden_.insert(auftrag, data::GetKundenSuchname(auftrag));
     return *it;
@@ -297,6 +347,7 @@ QString Woistwas::abholer(std::int32_t mitarbeiter)
 
 QString Woistwas::saal(std::int32_t auftrag)
 {
+    if (!auftragsnamenGeladen_) auftragsnamenLaden();
     auto it = säle_.constFind(auftrag);
     if (it == säle_.constEnd()) {
         QString name;

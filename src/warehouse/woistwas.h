@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QGroupBox;
@@ -68,6 +69,7 @@ private:
     void sortieren(int spalte);
     void knöpfe(bool an);
     void nachschlagenLeeren();
+    void auftragsnamenLaden();
     QString kunde(std::int32_t auftrag);
     QString personal(std::int32_t adresse);
     QString abholer(std::int32_t mitarbeiter);
@@ -76,7 +78,13 @@ private:
     long kopffarbe_ = 0;   // background of the heading lines of the full list
     int gewählt_ = -1;     // the clicked item line; -1 after a fill or sort
     // Look-ups of one fill or export.
-    QHash<QString, double> bis_;
+public:
+    using Schlüssel = std::pair<long long, long long>;  // order and article, kind and supplier
+
+private:
+    QHash<Schlüssel, double> bis_;
+    bool bisGeladen_ = false;
+    bool auftragsnamenGeladen_ = false;
     QHash<std::int32_t, QString> kunden_, personal_, abholer_, säle_;
 };
 

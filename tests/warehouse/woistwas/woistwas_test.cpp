@@ -134,16 +134,21 @@ TEST_F(Woistwas, VolleListeMitGruppenUeberfaelligenUndZugemietetem)
     EXPECT_EQ(zeilen(l->Grid1).size(), 10);
 }
 
-TEST_F(Woistwas, ObenNurUeberschriftWennAllesZurueckUndOhneZeilenNichts)
+TEST_F(Woistwas, GanzZurueckOhneZeilenUndUeberschriftAllein)
 {
     const long long r = ausgeben(kabel, 1, 2);
     db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 2 WHERE rowid = ?"), {Wert(r)});
     ASSERT_NO_FATAL_FAILURE(listeÖffnen());
-    // Rows exist, all back: the heading stands alone.
-    EXPECT_EQ(zeilen(l->Grid1), QStringList{kEigen});
-    db().ausführen(QStringLiteral("DELETE FROM Kommissionen"));
-    l->Grid1Aktuell();
+    // A row that is back completely is left out before the grouping: no part at all.
     EXPECT_EQ(zeilen(l->Grid1), QStringList{});
+    // A group that is back only over several rows (one of them carrying only a
+    // returned quantity): its heading stands alone.
+    const long long s = ausgeben(kabel, 1, 3);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 1 WHERE rowid = ?"), {Wert(s)});
+    const long long t = ausgeben(kabel, 1, 0);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 2 WHERE rowid = ?"), {Wert(t)});
+    l->Grid1Aktuell();
+    EXPECT_EQ(zeilen(l->Grid1), QStringList{kEigen});
 }
 
 TEST_F(Woistwas, JedeSortierungNachIhrerSpalte)
