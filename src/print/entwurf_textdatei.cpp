@@ -12,22 +12,30 @@ namespace print {
 
 QString dokumenttextPfad(const QString& dateiname) { return core::datenpfadDatei(dateiname); }
 
-bool dokumenttextAnlegen(const QString& pfad, const QString& text)
+std::optional<QByteArray> windows1252(const QString& text)
 {
-    if (QFile::exists(pfad))
-        return false;
     // Qt names this code page only through ICU, so the encoder is made and
     // checked rather than looked up.
     QStringEncoder kodierer("windows-1252");
     if (!kodierer.isValid())
-        return false;
-    const QByteArray inhalt = kodierer.encode(text + QStringLiteral("\r\n"));
+        return std::nullopt;
+    QByteArray inhalt = kodierer.encode(text);
     if (kodierer.hasError())
+        return std::nullopt;
+    return inhalt;
+}
+
+bool dokumenttextAnlegen(const QString& pfad, const QString& text)
+{
+    if (QFile::exists(pfad))
+        return false;
+    const auto inhalt = windows1252(text + QStringLiteral("\r\n"));
+    if (!inhalt)
         return false;
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    datei.write(inhalt);
+    datei.write(*inhalt);
     return datei.commit();
 }
 

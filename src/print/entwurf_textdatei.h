@@ -3,12 +3,18 @@
 // the designed documents): one line each, written as single-byte Windows text
 // (code page 1252) with a CR LF line end, as the designer and older files
 // hold them; read back whether a file is in that code page or in UTF-8.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace print {
 
 // The file of that name in the data folder.
 QString dokumenttextPfad(const QString& dateiname);
+
+// The text in code page 1252; no value when the code page is not available
+// or a character of the text has no place in it.
+std::optional<QByteArray> windows1252(const QString& text);
 
 // Writes the text as the file's one line, unless the file exists already (a
 // text the users edited stays). False when nothing was written: the file

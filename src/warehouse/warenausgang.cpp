@@ -3,6 +3,8 @@
 #include "warehouse/container_fenster.h"
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
+#include "warehouse/woistwas.h"
+#include "warehouse/zugemietet.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -563,6 +565,8 @@ void registrieren()
     ladelisteBearbeitenRegistrieren();
     eingangRegistrieren();
     containerfensterRegistrieren();
+    woistwasRegistrieren();
+    zugemietetRegistrieren();
 }
 
 } // namespace warehouse

@@ -1,0 +1,239 @@
+// The sub-hired stock window: a receipt reusing a deleted row and creating
+// the supplier's offer, partial and full returns, and the refusals (a line
+// out at a customer, also when another workstation issued it meanwhile; no
+// article line; too large a quantity; no date).
+#include "warehouse/eingang/umgebung.h"
+
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "warehouse/zugemietet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace eingangstest {
+namespace {
+
+namespace ctl = platform::controls;
+
+class Zugemietet : public MitWareneingang {
+protected:
+    warehouse::zugemieteterBestand* z = nullptr;
+    long nord = 0;
+
+    void SetUp() override
+    {
+        MitWareneingang::SetUp();
+        nord = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Nord")},
+                                                                     {QStringLiteral("Lieferant"), true},
+                                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+    long long bestand(long artikel, int anzahl, long auftragNr = 0, bool gelöscht = false)
+    {
+        return einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), Wert(auftragNr)}, {QStringLiteral("PersonalID"), Wert(person)},
+                                                         {QStringLiteral("LieferantID"), Wert(nord)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                         {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("Anzahl"), anzahl},
+                                                         {QStringLiteral("Datum"), tag(2022, 5, 2)}, {QStringLiteral("gelöscht"), gelöscht}});
+    }
+    static int eintrag(QComboBox* c, const QString& text)
+    {
+        for (int i = 0; i < c->count(); ++i)
+            if (ctl::textAus(c->itemText(i)) == text) return i;
+        return -1;
+    }
+    void fensterÖffnen()
+    {
+        z = static_cast<warehouse::zugemieteterBestand*>(ctl::fenster(QStringLiteral("zugemieteterBestand")));
+        ASSERT_NE(z, nullptr);
+        ctl::zeigen(z);
+        QApplication::setActiveWindow(z);
+        warten();
+        ASSERT_TRUE(z->Frame1->isVisible());
+        const int i = eintrag(z->Combo2, QStringLiteral("Lager"));
+        ASSERT_GE(i, 0);
+        z->Combo2->setCurrentIndex(i);
+        emit z->Combo2->activated(i);
+        klicken(z->Command1);
+        EXPECT_EQ(z->windowTitle(), QStringLiteral("Bestand an zugemieteten Geräten (Bearbeitung durch: Lager)"));
+    }
+    void eingangBeginnen()
+    {
+        z->BuchenWareneingang->trigger();
+        z->Combo3->setCurrentIndex(eintrag(z->Combo3, QStringLiteral("Verleih Nord")));
+        z->Combo1->setCurrentIndex(eintrag(z->Combo1, QStringLiteral("Licht")));
+        warten();
+    }
+    QString zeile(long long id)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, AuftragID, PersonalID, LieferantID, ArtikelID, HerkunftID, gelöscht "
+                                                     "FROM ZugemBestand WHERE ID = ?"),
+                                      {Wert(id)});
+        QStringList t;
+        for (int i = 0; i < 7; ++i) t << QString::number(rs.feld(i).alsGanzzahl());
+        return t.join(u'|');
+    }
+    // The movements of kind 7: "AuftragID|ArtikelID|LieferantID|Anzahl|PersonalID".
+    QStringList flüsse()
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT AuftragID, ArtikelID, LieferantID, Anzahl, PersonalID, Warenausgang FROM Materialfluss "
+                                                     "WHERE HerkunftID = 7 ORDER BY rowid"));
+        QStringList z;
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList t;
+            for (int i = 0; i < 6; ++i) t << QString::number(rs.feld(i).alsGanzzahl());
+            z << t.join(u'|');
+        }
+        return z;
+    }
+    long long angebot() { return zahl(QStringLiteral("SELECT Nz(Max(AngebotID), 0) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? AND AdressenID = ?"), {Wert(kabel), Wert(nord)}); }
+};
+
+TEST_F(Zugemietet, EingangNutztGeloeschteZeileUndLegtDasAngebotAn)
+{
+    const long long alt = bestand(scheinwerfer, 3, 0, true);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    EXPECT_EQ(zeilen(z->Grid2), QStringList{});
+    eingangBeginnen();
+    EXPECT_EQ(z->Grid1->text(2, 0), QStringLiteral("Kabel"));
+    EXPECT_EQ(z->Grid1->zeile(), 2);
+    QTest::keyClicks(z->Text1, QStringLiteral("5x"));
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(z->Text2->datum(), QDate::currentDate());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Wareneingang\rLieferant: Verleih Nord\rArtikel: Kabel\rAnzahl: 5"));
+    klicken(z->Command5);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Wirklich buchen?"));
+    EXPECT_EQ(zeile(alt), QStringLiteral("5|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(kabel));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand")), 1);
+    const long long a = angebot();
+    ASSERT_GT(a, 0);
+    EXPECT_EQ(flüsse(), QStringList{QStringLiteral("0|%1|%2|5|%3|0").arg(a).arg(nord).arg(person)});
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(zeilen(z->Grid2), (QStringList{QStringLiteral("|Artikel |||||||"),
+                                             QStringLiteral(" 5|Kabel| %1|1|Verleih Nord|%2|Lager| %3| %4").arg(kabel).arg(heute).arg(alt).arg(nord)}));
+    // The frame stays open. A deleted row that another workstation takes
+    // meanwhile is not overwritten: the second receipt appends a row and uses
+    // the same offer.
+    EXPECT_TRUE(z->Frame2->isVisible());
+    const long long anderer = bestand(scheinwerfer, 1, 0, true);
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET Anzahl = 9, gelöscht = false WHERE ID = ?"), {Wert(anderer)});
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(z->Command3);
+    EXPECT_FALSE(z->Frame2->isVisible());
+    EXPECT_EQ(zeile(anderer), QStringLiteral("9|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(scheinwerfer));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand WHERE gelöscht = false AND ArtikelID = ?"), {Wert(kabel)}), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE AdressenID = ?"), {Wert(nord)}), 1);
+    EXPECT_EQ(flüsse().size(), 2);
+}
+
+TEST_F(Zugemietet, TeilUndVolleRueckgabe)
+{
+    const long long id = bestand(kabel, 5);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    zelleKlicken(z->Grid2, 3, 1);
+    ASSERT_TRUE(z->Frame2->isVisible());
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
+    EXPECT_FALSE(z->Combo3->isEnabled());
+    EXPECT_EQ(z->Grid1->text(z->Grid1->zeile(), 0), QStringLiteral("Kabel"));
+    z->Text1->clear();
+    QTest::keyClicks(z->Text1, QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Warenausgang\rLieferant: Verleih Nord\rArtikel: Kabel\rAnzahl: 2"));
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(id), QStringLiteral("3|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(kabel));
+    zelleKlicken(z->Grid2, 3, 1);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("3"));
+    // Another workstation returns one meanwhile: the booking compares with what is stored now.
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET Anzahl = 2 WHERE ID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl zu hoch!"));
+    EXPECT_FALSE(z->Command5->isEnabled());  // a return books with "OK" only
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(id), QStringLiteral("2|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(kabel));
+    zelleKlicken(z->Grid2, 3, 1);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(id), QStringLiteral("2|0|%1|%2|%3|1|-1").arg(person).arg(nord).arg(kabel));
+    EXPECT_EQ(zeilen(z->Grid2), QStringList{});
+    const long long a = angebot();
+    EXPECT_EQ(flüsse(), (QStringList{QStringLiteral("0|%1|%2|-2|%3|0").arg(a).arg(nord).arg(person),
+                                     QStringLiteral("0|%1|%2|-2|%3|0").arg(a).arg(nord).arg(person)}));
+}
+
+TEST_F(Zugemietet, RueckgabeEinerZeileBeimKundenAbgelehnt)
+{
+    bestand(kabel, 4, n);
+    const long long frei = bestand(kabel, 2);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    EXPECT_EQ(z->Grid2->text(4, 6), QStringLiteral(" %1").arg(n));
+    const QString unterwegs = QStringLiteral("Dieses Material ist unterwegs für Auftrag %1 und kann erst nach der Rücknahme an den "
+                                             "Lieferanten zurückgegeben werden!")
+                                  .arg(n);
+    dialoge->meldungBeantworten(Knopf::ok, unterwegs);
+    zelleKlicken(z->Grid2, 4, 1);
+    EXPECT_FALSE(z->Frame2->isVisible());
+    // Listed in the warehouse, issued by goods out at another workstation before the booking.
+    zelleKlicken(z->Grid2, 3, 1);
+    ASSERT_TRUE(z->Frame2->isVisible());
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET AuftragID = ? WHERE ID = ?"), {Wert(n), Wert(frei)});
+    dialoge->meldungBeantworten(Knopf::ok);
+    dialoge->meldungBeantworten(Knopf::ok, unterwegs);
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(frei), QStringLiteral("2|%1|%2|%3|%4|1|0").arg(n).arg(person).arg(nord).arg(kabel));
+    EXPECT_EQ(flüsse(), QStringList{});
+}
+
+TEST_F(Zugemietet, PruefungenVorDemBuchen)
+{
+    einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Leer")}, {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingangBeginnen();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl = 0"));
+    klicken(z->Command5);
+    QTest::keyClicks(z->Text1, QStringLiteral("40000"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl darf höchstens 32767 sein!"));
+    klicken(z->Command5);
+    z->Text1->setText(QStringLiteral("3"));
+    z->Text2->setzeDatum(QDate());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Datum fehlt!"));
+    klicken(z->Command5);
+    z->Text2->setzeDatum(QDate::currentDate());
+    z->Combo1->setCurrentIndex(eintrag(z->Combo1, QStringLiteral("Leer")));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Artikel auswählen!"));
+    klicken(z->Command5);
+    // A cancelled confirmation writes nothing.
+    z->Combo1->setCurrentIndex(eintrag(z->Combo1, QStringLiteral("Licht")));
+    dialoge->meldungBeantworten(Knopf::abbrechen);
+    klicken(z->Command5);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand")), 0);
+    EXPECT_EQ(flüsse(), QStringList{});
+    for (const auto& a : dialoge->angezeigt())
+        if (a.text != QStringLiteral("Wareneingang\rLieferant: Verleih Nord\rArtikel: Kabel\rAnzahl: 3"))
+            EXPECT_EQ(a.titel, QStringLiteral("Der Eingabewächter"));
+}
+
+TEST_F(Zugemietet, ZeileDieDerRahmenNichtZeigenKannAbgelehnt)
+{
+    // The supplier lost its supplier flag; the kit of the second line is gone.
+    const long long id = bestand(kabel, 1);
+    db().ausführen(QStringLiteral("UPDATE ZugemBestand SET LieferantID = ? WHERE ID = ?"), {Wert(person), Wert(id)});
+    const long long kit = bestand(999, 1);
+    db().ausführen(QStringLiteral("UPDATE ZugemBestand SET HerkunftID = 2 WHERE ID = ?"), {Wert(kit)});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_EQ(zeilen(z->Grid2).size(), 4);
+    const QString fehlt = QStringLiteral("Lieferant, Artikelgruppe oder Artikel dieser Zeile gibt es nicht mehr. Die Rückgabe kann hier "
+                                         "nicht gebucht werden!");
+    for (int r : {3, 5}) {
+        dialoge->meldungBeantworten(Knopf::ok, fehlt);
+        zelleKlicken(z->Grid2, r, 1);
+        EXPECT_FALSE(z->Frame2->isVisible());
+    }
+}
+
+} // namespace
+} // namespace eingangstest
