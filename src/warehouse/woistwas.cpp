@@ -161,7 +161,11 @@ void Woistwas::aufbauen()
     DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schaltzentrale"),
                                            QKeySequence(Qt::Key_F4));
     QWidget* fl = ctl::fläche(this, Menüleiste);
-    fl->setStyleSheet(QStringLiteral("background-color: black;"));
+    // A black surface; a style sheet here would reach every control on it.
+    fl->setAutoFillBackground(true);
+    QPalette schwarz = fl->palette();
+    schwarz.setColor(QPalette::Window, Qt::black);
+    fl->setPalette(schwarz);
 
     Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QStringLiteral("Wo ist was"), 165, 195, 16080, 8730);
     Grid1 = ctl::neu<ctl::Gitter>(Frame1, QStringLiteral("Grid1"), 195, 390, 15750, 8115);
