@@ -14,6 +14,7 @@
 #include "upgrade/upgrade.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -74,6 +75,21 @@ void MitAuftragsfenster::öffnen()
     f->show();
     QApplication::setActiveWindow(f);
     warten();
+}
+
+QWidget* MitAuftragsfenster::ausAuftragÖffnen(long auftragNr, Qt::Key taste, const QString& name)
+{
+    öffnen();
+    if (!f) return nullptr;
+    f->auftragÖffnen(auftragNr);
+    warten();
+    QTest::keyClick(f->VTitel, taste);
+    warten();
+    QWidget* w = platform::controls::fenster(name);
+    if (!w || !w->isVisible()) return nullptr;
+    QApplication::setActiveWindow(w);
+    warten();
+    return w;
 }
 
 void MitAuftragsfenster::taste(QWidget* ziel, int code, const QString& text, Qt::KeyboardModifiers mod)

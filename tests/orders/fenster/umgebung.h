@@ -55,6 +55,10 @@ protected:
 
     // Loads the window (it opens the first order by date), shows it and makes it active.
     void öffnen();
+    // Opens order auftragNr in the window and from there, with this key, the
+    // window of that name; it is shown and made active. nullptr when it did
+    // not open.
+    QWidget* ausAuftragÖffnen(long auftragNr, Qt::Key taste, const QString& name);
     void warten();
     void tippen(QWidget* ziel, const QString& text);
     // A click on the cell of a grid as the user makes it, after scrolling it into view.

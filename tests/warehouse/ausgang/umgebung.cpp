@@ -79,16 +79,8 @@ void MitWarenausgang::bedarf(long artikelID, int herkunft, int anzahl, long auft
 void MitWarenausgang::ausgangÖffnen()
 {
     ASSERT_TRUE(data::BestandstabelleAufbauen());
-    öffnen();
-    f->auftragÖffnen(n);
-    warten();
-    QTest::keyClick(f->VTitel, Qt::Key_F3);
-    warten();
-    w = static_cast<warehouse::Warenausgang*>(ctl::fenster(QStringLiteral("Warenausgang")));
+    w = static_cast<warehouse::Warenausgang*>(ausAuftragÖffnen(n, Qt::Key_F3, QStringLiteral("Warenausgang")));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    QApplication::setActiveWindow(w);
-    warten();
 }
 
 void MitWarenausgang::scannen(const QString& code)

@@ -82,16 +82,8 @@ long long MitWareneingang::ausgeben(long artikelID, int herkunft, int anzahl, lo
 
 void MitWareneingang::eingangÖffnen()
 {
-    öffnen();
-    f->auftragÖffnen(n);
-    warten();
-    QTest::keyClick(f->VTitel, Qt::Key_F2);
-    warten();
-    w = static_cast<warehouse::Wareneingang*>(ctl::fenster(QStringLiteral("Wareneingang")));
+    w = static_cast<warehouse::Wareneingang*>(ausAuftragÖffnen(n, Qt::Key_F2, QStringLiteral("Wareneingang")));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    QApplication::setActiveWindow(w);
-    warten();
 }
 
 void MitWareneingang::scannen(const QString& code)

@@ -131,16 +131,8 @@ void MitLadelistenEditor::versand(long auftragNr, long detaillID, long artikelID
 void MitLadelistenEditor::editorÖffnen()
 {
     ASSERT_TRUE(data::BestandstabelleAufbauen());
-    öffnen();
-    f->auftragÖffnen(c);
-    warten();
-    QTest::keyClick(f->VTitel, Qt::Key_F8);
-    warten();
-    e = static_cast<warehouse::LadelisteBearbeiten*>(ctl::fenster(QStringLiteral("LadelisteBearbeiten")));
+    e = static_cast<warehouse::LadelisteBearbeiten*>(ausAuftragÖffnen(c, Qt::Key_F8, QStringLiteral("LadelisteBearbeiten")));
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(e->isVisible());
-    QApplication::setActiveWindow(e);
-    warten();
 }
 
 QStringList MitLadelistenEditor::zeilen(const ctl::Gitter* g)
