@@ -304,11 +304,11 @@ void Containerbearbeiten::Form_Activate()
         return;
     }
     menutod();
-    ctl::platzieren(Frame3, (ctl::pixelZuTwipsX(width()) - 4000) / 2, (ctl::pixelZuTwipsY(height()) - 4200) / 3, 4000, 4200);
+    // Centred in its scaled size: the window has scaled the frame with its
+    // controls on loading.
+    data::RahmenZentrieren(Frame3, this);
     setzeStandardknopf(Command2);
     setzeAbbruchknopf(Command3);
-    Frame3->show();
-    Frame3->raise();
     List2->setFocus();
 }
 
