@@ -61,8 +61,6 @@ struct Ablehnung {
     QString text;
 };
 
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
-
 } // namespace
 
 Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::int32_t ArtikelID, std::int16_t HerkunftID,

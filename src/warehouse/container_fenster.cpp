@@ -44,7 +44,6 @@ using dialogs::Symbol;
 
 const QString kFenster = QStringLiteral("Containerbearbeiten");
 const QString kWächter = QStringLiteral("Der Eingabewächter");
-constexpr long kGrau = 0xC0C0C0;
 
 // Number text: a blank before a number that is not negative.
 QString zahltext(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }

@@ -5,6 +5,7 @@
 #include "core/zustand.h"
 #include "platform/db/datenbank.h"
 
+#include <QString>
 #include <cstdint>
 
 class QListWidget;
@@ -20,6 +21,13 @@ using platform::db::DbFehler;
 using platform::db::Wert;
 
 inline platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+// Numbers as the warehouse grids and texts write them: a blank before a
+// number that is not negative, the minus sign before a negative one.
+inline QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
+
+// The light grey of the article-group headings (red, green and blue 192).
+inline constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
 
 // The hidden id of the list's chosen entry; 0 when none is chosen.
 std::int32_t gewählteId(const QListWidget* liste);

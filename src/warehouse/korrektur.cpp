@@ -31,8 +31,6 @@ namespace warehouse {
 
 namespace korrektur {
 
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
-
 long long ganzzahl(const QString& text)
 {
     const double d = data::GetZahlwert(text);
@@ -42,7 +40,7 @@ long long ganzzahl(const QString& text)
 
 bool istÜberschrift(const ctl::Gitter& gitter, int zeile, int spalte)
 {
-    return gitter.hintergrund(zeile, spalte) == 192 + 256 * 192 + 65536 * 192;
+    return gitter.hintergrund(zeile, spalte) == kGrau;
 }
 
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
@@ -139,7 +137,6 @@ using dialogs::Knopf;
 using dialogs::Knöpfe;
 using dialogs::Symbol;
 using korrektur::kWächter;
-using korrektur::zahl;
 using platform::db::RecordsetArt;
 using platform::db::Transaktion;
 

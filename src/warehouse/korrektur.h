@@ -20,8 +20,6 @@ inline const QString kWächter = QStringLiteral("Der Eingabewächter");
 constexpr long long kHöchstmenge = 32767;
 inline const QString kZuGroß = QStringLiteral("Die Anzahl ist zu groß: höchstens 32767 Stück auf einmal!");
 
-// Numbers as the window shows them: a blank before one that is not negative.
-QString zahl(long long n);
 // A typed count by its leading number, rounded; 0 without one.
 long long ganzzahl(const QString& text);
 // True for an article-group heading (light grey).

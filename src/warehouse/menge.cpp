@@ -28,7 +28,6 @@ using dialogs::Knöpfe;
 using dialogs::Symbol;
 using korrektur::ganzzahl;
 using korrektur::kWächter;
-using korrektur::zahl;
 using platform::db::RecordsetArt;
 using platform::db::Transaktion;
 

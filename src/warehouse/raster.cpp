@@ -20,8 +20,6 @@ namespace warehouse {
 
 namespace {
 
-constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
-
 // The order's dispatch rows summed per article, kit or offer, read for the
 // order itself (the shared saved query may name another workstation's order
 // by the time it is read).
@@ -87,9 +85,6 @@ const QString kAusgegeben = QStringLiteral(
 const QString kLadungen = QStringLiteral(
     "SELECT Sum(Anzahl) AS Menge, ArtikelID, HerkunftID, FahrzeugID FROM Kommissionen WHERE AuftragID = ? "
     "GROUP BY FahrzeugID, ArtikelID, HerkunftID ORDER BY FahrzeugID");
-
-// Numbers as the grids hold them: a blank before one that is not negative.
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
 
 void melden(const DbFehler& f)
 {

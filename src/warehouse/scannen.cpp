@@ -30,8 +30,6 @@ namespace {
 
 const QString kCR = QStringLiteral("\r");
 
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
-
 } // namespace
 
 // --- the scan ----------------------------------------------------------------------------

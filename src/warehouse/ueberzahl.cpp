@@ -27,7 +27,6 @@
 namespace warehouse {
 
 using korrektur::ganzzahl;
-using korrektur::zahl;
 
 namespace {
 

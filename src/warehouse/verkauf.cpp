@@ -42,8 +42,6 @@ const QString kVerkäuflich = QStringLiteral(
 
 QString nummerntext(long long inventarNr) { return QStringLiteral("%1").arg(inventarNr, 6, 10, QLatin1Char('0')); }
 
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
-
 // A refusal found inside the transaction: its message is shown after the rollback.
 struct Ablehnung {
     QString text;

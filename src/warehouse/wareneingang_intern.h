@@ -12,10 +12,7 @@
 namespace warehouse::eingang {
 
 inline const QString kWächter = QStringLiteral("Der Eingabewächter");
-inline constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;  // &HC0C0C0
 
-// Numbers as the grids hold them: a blank before one that is not negative.
-inline QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
 
 // A refusal found inside a booking's transaction: the booking is taken back
 // and the message shown afterwards.

@@ -35,11 +35,8 @@ namespace warehouse {
 
 namespace {
 
-constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kTitel = QStringLiteral("Bestand an zugemieteten Geräten (Bearbeitung durch: ");
-
-QString zahl(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
 
 void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
 
