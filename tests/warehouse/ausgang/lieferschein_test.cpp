@@ -2,7 +2,7 @@
 // stamped only once the note is on paper, printed notes taken back and
 // printed again, one note as PDF, and the designer opened on the three
 // designs of goods out.
-#include "listenklick.h"
+#include "warehouse/listenklick.h"
 #include "umgebung.h"
 
 #include "../../support/arbeitsplatz.h"

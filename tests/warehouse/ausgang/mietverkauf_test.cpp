@@ -1,7 +1,7 @@
 // Items sold out of the rental stock: the inventory-number panel offers the
 // items of the position's rental article that may leave, and its "OK"
 // books the chosen ones for the order and takes them out of the article.
-#include "listenklick.h"
+#include "warehouse/listenklick.h"
 #include "umgebung.h"
 
 #include "platform/controls/gitter.h"

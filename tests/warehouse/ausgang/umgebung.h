@@ -4,20 +4,19 @@
 // customer 1 needs 2 of the rental article "Scheinwerfer" (group "Licht"),
 // of which three items are in stock (barcodes " 1001", " 1002" and the
 // 13-digit " 4006381333931"); staff member `person` is logged in.
-#include "orders/fenster/umgebung.h"
+#include "warehouse/lagerumgebung.h"
 #include "warehouse/warenausgang.h"
-
-class QListWidget;
 
 namespace ausgangstest {
 
-using auftragstest::Knopf;
-using auftragstest::tag;
-using platform::db::Wert;
+using lagertest::eintragKlicken;
+using lagertest::einträge;
+using lagertest::kWächter;
+using lagertest::Knopf;
+using lagertest::tag;
+using lagertest::Wert;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
-
-class MitWarenausgang : public auftragstest::MitAuftragsfenster {
+class MitWarenausgang : public lagertest::MitLager {
 protected:
     warehouse::Warenausgang* w = nullptr;
     long n = 0;
@@ -30,17 +29,13 @@ protected:
 
     // A rental article of the group with `stück` items in stock; their barcodes are their numbers.
     long mietartikel(const QString& name, int stück, const QMap<QString, Wert>& werte = {});
+    // An item on the shelf "A-Regal 3".
     long gerät(long artikelID, const QString& barcode = QString());
+    // A loading-list row of order n (or auftragNr) for its whole time.
     void bedarf(long artikelID, int herkunft, int anzahl, long auftragNr = 0);
     // Opens order n in the order window and the goods-out window from it with F3.
     void ausgangÖffnen();
     void scannen(const QString& code);
-    // A double click on a list entry as the system delivers it: press,
-    // release, double click, release.
-    void doppelklick(QListWidget* liste, int zeile);
-    // The cells of a grid's rows from row 2 on, each row joined by "|".
-    QStringList zeilen(const platform::controls::Gitter* g) const;
-    long long zahl(const QString& sql, const QList<Wert>& parameter = {});
 };
 
 } // namespace ausgangstest

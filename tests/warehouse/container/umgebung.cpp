@@ -6,11 +6,7 @@
 #include "platform/controls/fenster.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
 
 namespace containertest {
 
@@ -18,38 +14,18 @@ namespace ctl = platform::controls;
 
 void MitContainerfenster::SetUp()
 {
-    MitAuftragsfenster::SetUp();
+    MitLager::SetUp();
     warehouse::registrieren();
-    person = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager Paul")},
-                                                                    {QStringLiteral("Personal"), true},
-                                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    person = anmelden(QStringLiteral("Lager Paul"));
     einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(person)}, {QStringLiteral("Containerbearbeiten"), Wert(3)}});
-    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(person);
     core::zustand().BerechtigungenPrüfen = true;
-    gruppe = static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Cases")},
-                                                                         {QStringLiteral("gelöscht"), false}}));
-    kiste = static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Flightcase")},
-                                                                              {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
-                                                                              {QStringLiteral("Barcodeerf"), true},
-                                                                              {QStringLiteral("gelöscht"), false}}));
+    gruppe = artikelgruppe(QStringLiteral("Cases"));
+    kiste = mietartikel(QStringLiteral("Flightcase"), gruppe, {{QStringLiteral("Barcodeerf"), true}});
     teil[0] = gerät(kiste, QStringLiteral(" 501"));
     teil[1] = gerät(kiste, QStringLiteral(" 502"));
     teil[2] = gerät(kiste, QStringLiteral(" 4006381333931"));
-    kabel = static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Kabel")},
-                                                                              {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
-                                                                              {QStringLiteral("gelöscht"), false}}));
+    kabel = mietartikel(QStringLiteral("Kabel"), gruppe);
     einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), Wert(kabel)}, {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("Anzahl"), 20}});
-}
-
-long MitContainerfenster::gerät(long artikelID, const QString& barcode)
-{
-    return static_cast<long>(einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("ArtikelBezeichnungID"), Wert(artikelID)},
-                                                                     {QStringLiteral("Zusatzcode"), barcode},
-                                                                     {QStringLiteral("Einsetzbar"), true},
-                                                                     {QStringLiteral("gelöscht"), false},
-                                                                     {QStringLiteral("KombiID"), 0},
-                                                                     {QStringLiteral("Niederlassung"), Wert(core::zustand().StandortID)},
-                                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
 }
 
 long MitContainerfenster::typ(const QString& name)
@@ -98,39 +74,10 @@ void MitContainerfenster::fensterÖffnen()
     warten();
 }
 
-void MitContainerfenster::wählen(QComboBox* box, const QString& text)
-{
-    int ziel = -1;
-    for (int i = 0; i < box->count(); ++i)
-        if (ctl::kurztextAus(box->itemText(i)) == text) ziel = i;
-    ASSERT_GE(ziel, 0) << text.toStdString();
-    box->setFocus();
-    warten();
-    if (box->currentIndex() > ziel || box->currentIndex() < 0) {
-        QTest::keyClick(box, Qt::Key_Home);
-        warten();
-    }
-    while (box->currentIndex() < ziel) {
-        QTest::keyClick(box, Qt::Key_Down);
-        warten();
-    }
-}
-
 void MitContainerfenster::menü(QAction* eintrag)
 {
     ASSERT_TRUE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
     eintrag->trigger();
-    warten();
-}
-
-void MitContainerfenster::doppelklick(QListWidget* liste, int zeile)
-{
-    const QPoint p = liste->visualItemRect(liste->item(zeile)).center();
-    const QPoint global = liste->viewport()->mapToGlobal(p);
-    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(liste->viewport(), &e);
-    }
     warten();
 }
 
@@ -141,8 +88,6 @@ void MitContainerfenster::eingabe(QWidget* feld, const QString& text)
     QTest::keyClick(feld, Qt::Key_Return);
     warten();
 }
-
-long long MitContainerfenster::zahl(const QString& sql, const QList<Wert>& parameter) { return wert(sql, parameter).alsGanzzahl(); }
 
 QStringList MitContainerfenster::container()
 {

@@ -1,35 +1,25 @@
 #include "umgebung.h"
 
-#include "core/zustand.h"
 #include "data/bestand.h"
-#include "platform/controls/fenster.h"
-#include "platform/controls/gitter.h"
 #include "platform/sound/warnton.h"
 #include "warehouse/warenausgang.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 namespace eingangstest {
 
-namespace ctl = platform::controls;
-
 void MitWareneingang::SetUp()
 {
-    MitAuftragsfenster::SetUp();
+    MitLager::SetUp();
     warehouse::registrieren();
     platform::sound::warntonZählerZurücksetzen();
-    person = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Lager")},
-                                                                    {QStringLiteral("Personal"), true},
-                                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(person);
+    person = anmelden(QStringLiteral("Lager"));
     n = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 8)},
                  {QStringLiteral("bisDatum"), tag(2022, 6, 3, 18)},
                  {QStringLiteral("Titel"), QStringLiteral("Sommerfest")}});
     berg = static_cast<long>(einfügen(QStringLiteral("Mitarbeiter"), {{QStringLiteral("Suchname"), QStringLiteral("Frau Berg")},
                                                                      {QStringLiteral("zuAdrID"), 1}}));
-    gruppe = static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Licht")},
-                                                                          {QStringLiteral("gelöscht"), false}}));
+    gruppe = artikelgruppe(QStringLiteral("Licht"));
     scheinwerfer = mietartikel(QStringLiteral("Scheinwerfer"), true);
     kabel = mietartikel(QStringLiteral("Kabel"), false);
     for (int i = 0; i < 3; ++i) teil[i] = gerät(scheinwerfer, QStringLiteral(" %1").arg(1001 + i));
@@ -38,46 +28,18 @@ void MitWareneingang::SetUp()
 
 long MitWareneingang::mietartikel(const QString& name, bool barcodepflicht)
 {
-    return static_cast<long>(einfügen(QStringLiteral("Artikelbezeichnungen"), {{QStringLiteral("Artikelbezeichnung"), name},
-                                                                              {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
-                                                                              {QStringLiteral("Barcodeerf"), barcodepflicht},
-                                                                              {QStringLiteral("gelöscht"), false}}));
+    return MitLager::mietartikel(name, gruppe, {{QStringLiteral("Barcodeerf"), barcodepflicht}});
 }
 
 long MitWareneingang::gerät(long artikelID, const QString& barcode)
 {
-    const long nr = static_cast<long>(einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)},
-                                                                              {QStringLiteral("Einsetzbar"), true},
-                                                                              {QStringLiteral("gelöscht"), false},
-                                                                              {QStringLiteral("KombiID"), 0},
-                                                                              {QStringLiteral("Barcodevergeben"), false},
-                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"), {barcode, Wert(nr)});
-    return nr;
+    return MitLager::gerät(artikelID, barcode, {{QStringLiteral("Barcodevergeben"), false}});
 }
 
 long long MitWareneingang::ausgeben(long artikelID, int herkunft, int anzahl, long inventarNr, long lieferant, long container,
                                     long auftragNr)
 {
-    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(auftragNr ? auftragNr : n)},
-                                             {QStringLiteral("ContainerID"), Wert(container)},
-                                             {QStringLiteral("Anzahl"), anzahl},
-                                             {QStringLiteral("ArtikelID"), Wert(artikelID)},
-                                             {QStringLiteral("HerkunftID"), herkunft},
-                                             {QStringLiteral("InventarNr"), Wert(inventarNr)},
-                                             {QStringLiteral("Datum"), tag(2022, 5, 31, 16)},
-                                             {QStringLiteral("Personal1"), Wert(person)},
-                                             {QStringLiteral("geladen"), 0},
-                                             {QStringLiteral("Personal"), 0},
-                                             {QStringLiteral("zurück"), 0},
-                                             {QStringLiteral("LieferantID"), Wert(lieferant)},
-                                             {QStringLiteral("FahrzeugID"), 0},
-                                             {QStringLiteral("Anzahlzurück"), 0},
-                                             {QStringLiteral("AbholerID"), 0},
-                                             {QStringLiteral("RücklieferID"), 0},
-                                             {QStringLiteral("Rückgabebestätigt"), 0},
-                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}});
-    return zahl(QStringLiteral("SELECT Max(rowid) FROM Kommissionen"));
+    return ausgabe(auftragNr ? auftragNr : n, artikelID, herkunft, anzahl, inventarNr, lieferant, container, person);
 }
 
 void MitWareneingang::eingangÖffnen()
@@ -91,19 +53,6 @@ void MitWareneingang::scannen(const QString& code)
     tippen(w->Text1, code);
     taste(w->Text1, Qt::Key_Return);
 }
-
-QStringList MitWareneingang::zeilen(const ctl::Gitter* g) const
-{
-    QStringList z;
-    for (int r = 2; r < g->zeilen(); ++r) {
-        QStringList zellen;
-        for (int s = 0; s < g->spalten(); ++s) zellen << g->text(r, s);
-        z << zellen.join(QLatin1Char('|'));
-    }
-    return z;
-}
-
-long long MitWareneingang::zahl(const QString& sql, const QList<Wert>& parameter) { return wert(sql, parameter).alsGanzzahl(); }
 
 QString MitWareneingang::kommission(long long rowid)
 {

@@ -5,20 +5,19 @@
 // rental article "Scheinwerfer" (returned by barcode, items " 1001" to
 // " 1003") and "Kabel" (counted, item " 2001"); staff member `person` is
 // logged in. Tests write the issue rows that goods out left.
-#include "orders/fenster/umgebung.h"
+#include "warehouse/lagerumgebung.h"
 #include "warehouse/wareneingang.h"
 
 namespace eingangstest {
 
 using auftragstest::klicken;
-using auftragstest::Knopf;
-using auftragstest::tag;
-using platform::db::Wert;
+using lagertest::kGrau;
+using lagertest::kWächter;
+using lagertest::Knopf;
+using lagertest::tag;
+using lagertest::Wert;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
-inline constexpr long kGrau = 192 + 256 * 192 + 65536 * 192;
-
-class MitWareneingang : public auftragstest::MitAuftragsfenster {
+class MitWareneingang : public lagertest::MitLager {
 protected:
     warehouse::Wareneingang* w = nullptr;
     long n = 0;
@@ -40,9 +39,6 @@ protected:
     // Opens order n in the order window and the goods-in window from it with F2.
     void eingangÖffnen();
     void scannen(const QString& code);
-    // The cells of a grid's rows from row 2 on, each row joined by "|".
-    QStringList zeilen(const platform::controls::Gitter* g) const;
-    long long zahl(const QString& sql, const QList<Wert>& parameter = {});
     // A row of Kommissionen by rowid: "Anzahl|Anzahlzurück|Personal|RücklieferID|ContainerID".
     QString kommission(long long rowid);
     // The movements back of the order: "ArtikelID|HerkunftID|LieferantID|Anzahl|InventarNr", in order.

@@ -84,7 +84,7 @@ TEST_F(Editor, AnsichtenUndAuswahlDerPosition)
     andererArbeitsplatz(QStringLiteral("INSERT INTO Überschneidung (Bedarf, Datum, ArtikelID, HerkunftID) VALUES (50, ?, ?, 1)"),
                         {tag(2022, 6, 2, 8), Wert(stativ)});
     // A second, identical row of the position: one line in the choice.
-    versand(c, lichtVorn, stativ, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
+    ladeliste(c, lichtVorn, stativ, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
     ASSERT_NO_FATAL_FAILURE(editorÖffnen());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Ladeliste für AuftragNr ") + QString::number(c));

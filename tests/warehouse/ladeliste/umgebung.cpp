@@ -5,11 +5,8 @@
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "platform/controls/fenster.h"
-#include "platform/controls/gitter.h"
 #include "warehouse/warenausgang.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
 
@@ -19,11 +16,11 @@ namespace ctl = platform::controls;
 
 void MitLadelistenEditor::SetUp()
 {
-    MitAuftragsfenster::SetUp();
+    MitLager::SetUp();
     warehouse::registrieren();
-    licht = gruppe(QStringLiteral("Licht"));
-    effekte = gruppe(QStringLiteral("Effekte"));
-    traversen = gruppe(QStringLiteral("Traversen"));
+    licht = artikelgruppe(QStringLiteral("Licht"));
+    effekte = artikelgruppe(QStringLiteral("Effekte"));
+    traversen = artikelgruppe(QStringLiteral("Traversen"));
     scheinwerfer = mietartikel(QStringLiteral("Scheinwerfer"), licht, 3);
     stativ = mietartikel(QStringLiteral("Stativ"), licht, 5);
     nebel = mietartikel(QStringLiteral("Nebelmaschine"), effekte, 1);
@@ -48,53 +45,39 @@ void MitLadelistenEditor::SetUp()
     const Wert von = tag(2022, 6, 1, 8), bis = tag(2022, 6, 3, 18);
     c = auftrag({{QStringLiteral("Datum"), von}, {QStringLiteral("bisDatum"), bis}, {QStringLiteral("Titel"), QStringLiteral("Sommerfest")}});
     lichtVorn = position(c, QStringLiteral("Licht vorn"), von, bis, 100);
-    versand(c, lichtVorn, scheinwerfer, 1, 2, von, bis);
-    versand(c, lichtVorn, stativ, 1, 1, von, bis);
+    ladeliste(c, lichtVorn, scheinwerfer, 1, 2, von, bis);
+    ladeliste(c, lichtVorn, stativ, 1, 1, von, bis);
     traversenPos = position(c, QStringLiteral("Traversen"), von, bis);
-    versand(c, traversenPos, kreuz, 2, 1, von, bis);
+    ladeliste(c, traversenPos, kreuz, 2, 1, von, bis);
     nebelPos = position(c, QStringLiteral("Nebel"), von, bis, 20);
-    versand(c, nebelPos, angebot, 7, 1, von, bis);
+    ladeliste(c, nebelPos, angebot, 7, 1, von, bis);
 
     p1 = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 10)}, {QStringLiteral("bisDatum"), tag(2022, 6, 1, 18)},
                   {QStringLiteral("Titel"), QStringLiteral("Lesung")}});
     links = position(p1, QStringLiteral("Bühne links"), tag(2022, 6, 1, 10), tag(2022, 6, 1, 14));
-    versand(p1, links, scheinwerfer, 1, 1, tag(2022, 6, 1, 10), tag(2022, 6, 1, 14));
+    ladeliste(p1, links, scheinwerfer, 1, 1, tag(2022, 6, 1, 10), tag(2022, 6, 1, 14));
     rechts = position(p1, QStringLiteral("Bühne rechts"), tag(2022, 6, 1, 16), tag(2022, 6, 1, 18));
-    versand(p1, rechts, scheinwerfer, 1, 1, tag(2022, 6, 1, 16), tag(2022, 6, 1, 18));
+    ladeliste(p1, rechts, scheinwerfer, 1, 1, tag(2022, 6, 1, 16), tag(2022, 6, 1, 18));
     p2 = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 31, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 4, 18)},
                   {QStringLiteral("Titel"), QStringLiteral("Messe")}});
     lager = position(p2, QStringLiteral("Lager"), tag(2022, 5, 31, 8), tag(2022, 6, 4, 18));
-    versand(p2, lager, scheinwerfer, 1, 1, tag(2022, 5, 31, 8), tag(2022, 6, 4, 18));
+    ladeliste(p2, lager, scheinwerfer, 1, 1, tag(2022, 5, 31, 8), tag(2022, 6, 4, 18));
     p3 = auftrag({{QStringLiteral("Datum"), von}, {QStringLiteral("bisDatum"), bis}, {QStringLiteral("Titel"), QStringLiteral("Abgesagt")}});
-    versand(p3, position(p3, QStringLiteral("Abgesagt"), von, bis), scheinwerfer, 1, 5, von, bis, true);
+    ladeliste(p3, position(p3, QStringLiteral("Abgesagt"), von, bis), scheinwerfer, 1, 5, von, bis, true);
     p4 = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 30, 8)}, {QStringLiteral("bisDatum"), von}, {QStringLiteral("Titel"), QStringLiteral("Vorlauf")}});
     vorlauf = position(p4, QStringLiteral("Vorlauf"), tag(2022, 5, 30, 8), von);
-    versand(p4, vorlauf, scheinwerfer, 1, 1, tag(2022, 5, 30, 8), von);
+    ladeliste(p4, vorlauf, scheinwerfer, 1, 1, tag(2022, 5, 30, 8), von);
     p5 = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 10, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 12, 18)},
                   {QStringLiteral("Titel"), QStringLiteral("Später")}});
-    versand(p5, position(p5, QStringLiteral("Später"), tag(2022, 6, 10, 8), tag(2022, 6, 12, 18)), scheinwerfer, 1, 1,
+    ladeliste(p5, position(p5, QStringLiteral("Später"), tag(2022, 6, 10, 8), tag(2022, 6, 12, 18)), scheinwerfer, 1, 1,
             tag(2022, 6, 10, 8), tag(2022, 6, 12, 18));
-}
-
-long MitLadelistenEditor::gruppe(const QString& name)
-{
-    return static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), name},
-                                                                        {QStringLiteral("gelöscht"), false}}));
 }
 
 long MitLadelistenEditor::mietartikel(const QString& name, long gruppeID, int stück, long kombiID)
 {
-    const long id = static_cast<long>(einfügen(QStringLiteral("Artikelbezeichnungen"), {{QStringLiteral("Artikelbezeichnung"), name},
-                                                                                       {QStringLiteral("ArtikelgruppenID"), Wert(gruppeID)},
-                                                                                       {QStringLiteral("gelöscht"), false}}));
+    const long id = MitLager::mietartikel(name, gruppeID);
     for (int i = 0; i < stück; ++i)
-        einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(id)},
-                                                 {QStringLiteral("Einsetzbar"), true},
-                                                 {QStringLiteral("gelöscht"), false},
-                                                 {QStringLiteral("KombiID"), Wert(kombiID)},
-                                                 {QStringLiteral("Niederlassung"), Wert(core::zustand().StandortID)},
-                                                 {QStringLiteral("Lagerort"), QStringLiteral("Regal 3")},
-                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        gerät(id, QString(), {{QStringLiteral("KombiID"), Wert(kombiID)}, {QStringLiteral("Lagerort"), QStringLiteral("Regal 3")}});
     return id;
 }
 
@@ -112,22 +95,6 @@ long MitLadelistenEditor::position(long auftragNr, const QString& text, const We
                                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
 }
 
-void MitLadelistenEditor::versand(long auftragNr, long detaillID, long artikelID, int herkunft, int anzahl, const Wert& von,
-                                  const Wert& bis, bool abgesagt)
-{
-    einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("DetaillID"), Wert(detaillID)},
-                                          {QStringLiteral("AuftragID"), Wert(auftragNr)},
-                                          {QStringLiteral("ArtikelID"), Wert(artikelID)},
-                                          {QStringLiteral("HerkunftID"), herkunft},
-                                          {QStringLiteral("Anzahl"), anzahl},
-                                          {QStringLiteral("vonDatum"), von},
-                                          {QStringLiteral("bisDatum"), bis},
-                                          {QStringLiteral("gesperrt"), QStringLiteral("0")},
-                                          {QStringLiteral("zuID"), 0},
-                                          {QStringLiteral("abgesagt"), abgesagt},
-                                          {QStringLiteral("Ausgegeben"), false}});
-}
-
 void MitLadelistenEditor::editorÖffnen()
 {
     ASSERT_TRUE(data::BestandstabelleAufbauen());
@@ -135,36 +102,7 @@ void MitLadelistenEditor::editorÖffnen()
     ASSERT_NE(e, nullptr);
 }
 
-QStringList MitLadelistenEditor::zeilen(const ctl::Gitter* g)
-{
-    QStringList z;
-    for (int r = 2; r < g->zeilen(); ++r) {
-        QStringList zellen;
-        for (int s = 0; s < g->spalten(); ++s) zellen << g->text(r, s);
-        z << zellen.join(QLatin1Char('|'));
-    }
-    return z;
-}
-
 void MitLadelistenEditor::zeileKlicken(ctl::Gitter* g, int zeile) { zelleKlicken(g, zeile, 1); }
-
-void MitLadelistenEditor::wählen(QComboBox* box, const QString& text)
-{
-    int ziel = -1;
-    for (int i = 0; i < box->count(); ++i)
-        if (box->itemText(i).trimmed().startsWith(text)) ziel = i;
-    ASSERT_GE(ziel, 0) << text.toStdString();
-    box->setFocus();
-    warten();
-    if (box->currentIndex() > ziel) {
-        QTest::keyClick(box, Qt::Key_Home);
-        warten();
-    }
-    while (box->currentIndex() < ziel) {
-        QTest::keyClick(box, Qt::Key_Down);
-        warten();
-    }
-}
 
 void MitLadelistenEditor::tabKlicken(QTabBar* leiste, int index)
 {
@@ -182,7 +120,5 @@ QStringList MitLadelistenEditor::versandzeilen(long auftragNr)
     std::sort(z.begin(), z.end());
     return z;
 }
-
-long long MitLadelistenEditor::zahl(const QString& sql, const QList<Wert>& parameter) { return wert(sql, parameter).alsGanzzahl(); }
 
 } // namespace ladelistentest

@@ -9,20 +9,17 @@
 // ("Bühne rechts") on 01.06., p2 from 31.05. to 04.06. ("Lager", enclosing
 // c), p3 cancelled ("Abgesagt", 5 of them), p4 from 30.05. 08:00 until c
 // starts ("Vorlauf"), p5 from 10.06. ("Später").
-#include "orders/fenster/umgebung.h"
+#include "warehouse/lagerumgebung.h"
 #include "warehouse/ladeliste_bearbeiten.h"
-
-#include <QComboBox>
 
 namespace ladelistentest {
 
-using auftragstest::Knopf;
-using auftragstest::tag;
-using platform::db::Wert;
+using lagertest::kWächter;
+using lagertest::Knopf;
+using lagertest::tag;
+using lagertest::Wert;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
-
-class MitLadelistenEditor : public auftragstest::MitAuftragsfenster {
+class MitLadelistenEditor : public lagertest::MitLager {
 protected:
     warehouse::LadelisteBearbeiten* e = nullptr;
     long c = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
@@ -34,23 +31,16 @@ protected:
 
     void SetUp() override;
 
-    long gruppe(const QString& name);
+    // A rental article with `stück` items on the shelf "Regal 3", in the kit kombiID.
     long mietartikel(const QString& name, long gruppeID, int stück, long kombiID = 0);
     long position(long auftragNr, const QString& text, const Wert& von, const Wert& bis, double kosten = 0);
-    void versand(long auftragNr, long detaillID, long artikelID, int herkunft, int anzahl, const Wert& von, const Wert& bis,
-                 bool abgesagt = false);
     // Opens order c in the order window and the editor from it with F8.
     void editorÖffnen();
-    // The cells of a grid's rows from row 2 on, each row joined by "|".
-    static QStringList zeilen(const platform::controls::Gitter* g);
     // A click on a data row of a grid (rows count from 0, the header included).
     void zeileKlicken(platform::controls::Gitter* g, int zeile);
-    // Chooses the entry with this text as the user does, with the arrow keys.
-    void wählen(QComboBox* c, const QString& text);
     void tabKlicken(class QTabBar* leiste, int index);
     // The dispatch rows of an order as "DetaillID:HerkunftID:ArtikelID:Anzahl", sorted.
     QStringList versandzeilen(long auftragNr);
-    long long zahl(const QString& sql, const QList<Wert>& parameter = {});
     static QString nr(long n) { return QStringLiteral(" ") + QString::number(n); }
 };
 

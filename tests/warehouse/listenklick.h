@@ -1,15 +1,28 @@
 #pragma once
 // Clicks on a list entry as the user makes them: on the entry's own place in
-// the list, after scrolling it into view. The entry is found by the start of
-// its text.
+// the list, after scrolling it into view.
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace ausgangstest {
+namespace lagertest {
 
+// A double click at a point of the list as the system delivers it: press,
+// release, double click, release.
+inline void doppelklickSenden(QListWidget* liste, const QPoint& punkt)
+{
+    const QPoint global = liste->viewport()->mapToGlobal(punkt);
+    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                             QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, punkt, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &e);
+    }
+}
+
+// The entry is found by the start of its text.
 inline void eintragKlicken(QListWidget* liste, const QString& text, bool doppelt = false)
 {
     const QList<QListWidgetItem*> treffer = liste->findItems(text, Qt::MatchStartsWith);
@@ -17,18 +30,10 @@ inline void eintragKlicken(QListWidget* liste, const QString& text, bool doppelt
     liste->scrollToItem(treffer[0]);
     QApplication::processEvents();
     const QPoint punkt = liste->visualItemRect(treffer[0]).center();
-    if (doppelt) {
-        // As the system delivers it: press, release, double click, release.
-        const QPoint global = liste->viewport()->mapToGlobal(punkt);
-        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                 QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, punkt, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(liste->viewport(), &e);
-        }
-    } else {
+    if (doppelt)
+        doppelklickSenden(liste, punkt);
+    else
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
-    }
     QApplication::processEvents();
 }
 
@@ -40,4 +45,4 @@ inline QStringList einträge(const QListWidget* liste)
     return t;
 }
 
-} // namespace ausgangstest
+} // namespace lagertest
