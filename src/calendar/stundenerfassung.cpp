@@ -1,4 +1,5 @@
 #include "calendar/stundenerfassung.h"
+#include "calendar/fahrzeuge.h"
 
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -312,6 +313,7 @@ void Stundenerfassung::Command7_Click()
 void registrieren()
 {
     ctl::registrieren(QStringLiteral("Stundenerfassung"), [] { return new Stundenerfassung; });
+    ctl::registrieren(QStringLiteral("Fahrzeuge"), [] { return new Fahrzeuge; });
 }
 
 } // namespace calendar

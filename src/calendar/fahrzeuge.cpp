@@ -1,0 +1,443 @@
+#include "calendar/fahrzeuge.h"
+
+#include "core/geld.h"
+#include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
+#include "data/listen.h"
+#include "data/zahlwert.h"
+#include "platform/controls/bausteine.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace calendar {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+
+namespace {
+
+const QString kFenster = QStringLiteral("Fahrzeuge");
+const QString kTabelle = QStringLiteral("Fahrzeuge");
+const QString kSchlüssel = QStringLiteral("FahrzeugID");
+const QString kWächter = QStringLiteral("Der Eingabewächter");
+const QString kRecht = QStringLiteral("Fahrzeuge");
+
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+bool schreibrecht() { return core::istBerechtigt(kRecht, 3, true) == 1; }
+
+void hintergrund(QLineEdit* feld, const QColor& farbe)
+{
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, farbe);
+    feld->setPalette(p);
+}
+
+// "0.00" of a Currency or Single field; the text given for Null.
+QString zweiStellen(const Wert& w, const QString& wennNull)
+{
+    return w.istNull() ? wennNull : core::betragText(w.alsDouble());
+}
+
+// A number as it is written without a format, with the decimal sign of the
+// user's locale; Null gives an empty field.
+QString ohneFormat(const Wert& w)
+{
+    if (w.istNull()) return QString();
+    QString t = w.alsText();
+    t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return t;
+}
+
+void meldung(const QString& text)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
+
+} // namespace
+
+Fahrzeuge::Fahrzeuge() : Fenster(kFenster)
+{
+    setWindowTitle(QStringLiteral("Fahrzeuge"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
+    Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
+    zurKalkulation = ctl::menüeintrag(Datei, QStringLiteral("zurKalkulation"), QStringLiteral("zur &Kalkulation"));
+    zurSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("zurSchaltzentrale"), QStringLiteral("zur &Schaltzentrale"),
+                                         QKeySequence(Qt::Key_F4));
+    Fahrzeug = ctl::hauptmenü(Menüleiste, QStringLiteral("Fahrzeug"), QStringLiteral("&Fahrzeug"));
+    FahrzeugNeu = ctl::menüeintrag(Fahrzeug, QStringLiteral("FahrzeugNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    FahrzeugÄndern = ctl::menüeintrag(Fahrzeug, QStringLiteral("FahrzeugÄndern"), QStringLiteral("&Ändern"));
+    FahrzeugLöschen = ctl::menüeintrag(Fahrzeug, QStringLiteral("FahrzeugLöschen"), QStringLiteral("&Löschen"));
+    FahrzeugÄndern->setEnabled(false);
+    FahrzeugLöschen->setEnabled(false);
+
+    QWidget* fl = ctl::fläche(this, Menüleiste);
+    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QStringLiteral("Fahrzeugdaten"), 240, 240, 7200, 8400);
+    ctl::beschriftung(Frame1, QStringLiteral("Name"), 240, 360, 6720)->setObjectName(QStringLiteral("Label1"));
+    Text1 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text1"), 240, 600, 6720, 315);
+    ctl::beschriftung(Frame1, QStringLiteral("Beschreibung"), 240, 1080, 6720)->setObjectName(QStringLiteral("Label2"));
+    Text2 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text2"), 240, 1320, 6720, 315);
+    Text1->setMaxLength(30);
+    Text2->setMaxLength(100);
+
+    // Label on the left, field on the right, in the order the user fills them.
+    struct Zeile {
+        const char* text;
+        QLineEdit** feld;
+        const char* name;
+    };
+    const Zeile zeilen[] = {{"Zuladung (kg)", &Text7, "Text7"},          {"Stauraum Länge (m)", &Text9, "Text9"},
+                            {"Stauraum Breite (m)", &Text10, "Text10"}, {"Stauraum Höhe (m)", &Text11, "Text11"},
+                            {"Stauraum Volumen (m³)", &Text8, "Text8"}, {"Preis/Tag", &Text3, "Text3"},
+                            {"Preis/km", &Text4, "Text4"},              {"Kosten/Tag", &Text5, "Text5"},
+                            {"Kosten/km", &Text6, "Text6"}};
+    double oben = 1920;
+    int nummer = 3;
+    for (const Zeile& z : zeilen) {
+        ctl::beschriftung(Frame1, QString::fromUtf8(z.text), 240, oben + 60, 3600)->setObjectName(QStringLiteral("Label%1").arg(nummer++));
+        *z.feld = ctl::neu<QLineEdit>(Frame1, QString::fromUtf8(z.name), 4080, oben, 2880, 315);
+        oben += 555;
+    }
+    Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 7560, 2400);
+    Command1->setToolTip(QStringLiteral("Speichert die Eingabe"));
+    Command3 = ctl::knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Abbrechen"), 4560, 7560, 2400);
+    Command3->setToolTip(QStringLiteral("Bricht die Eingabe ab"));
+    Command1->setEnabled(false);
+    Command3->setEnabled(false);
+
+    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Fahrzeug auswählen"), 7680, 240, 6000, 8400);
+    List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 240, 360, 5520, 7800);
+
+    StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 2, this);
+    layout()->addWidget(StatusBar1);
+    setzeTastenvorschau(true);
+
+    using F = Fahrzeuge;
+    connect(zurKalkulation, &QAction::triggered, this, [this] { zurKalkulation_Click(); });
+    connect(zurSchaltzentrale, &QAction::triggered, this, [this] { zurSchaltzentrale_Click(); });
+    connect(FahrzeugNeu, &QAction::triggered, this, [this] { FahrzeugNeu_Click(); });
+    connect(FahrzeugÄndern, &QAction::triggered, this, [this] { FahrzeugÄndern_Click(); });
+    connect(FahrzeugLöschen, &QAction::triggered, this, [this] { FahrzeugLöschen_Click(); });
+    connect(Command1, &QPushButton::clicked, this, &F::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &F::Command3_Click);
+    // A choice by click or arrow key; the focus alone chooses nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (gewählt() != 0) List1_Click();
+    });
+}
+
+QList<QLineEdit*> Fahrzeuge::felder() const
+{
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11};
+}
+
+long Fahrzeuge::gewählt() const
+{
+    const QList<QListWidgetItem*> gewählt = List1->selectedItems();
+    return gewählt.isEmpty() ? 0 : ctl::idAus(gewählt.front()->text());
+}
+
+// --- load, activation, closing -----------------------------------------------------------
+
+void Fahrzeuge::Form_Load()
+{
+    const ctl::Faktoren faktoren = ctl::alsArbeitsfenster(this);
+    ctl::skalieren(this, faktoren);
+    AnzeigeDarstellung();
+}
+
+void Fahrzeuge::Form_Activate()
+{
+    // An entry not saved is given up, and with it the vehicle's lock.
+    sperreFreigeben();
+    Tabelle();
+    for (QLineEdit* f : felder()) f->clear();
+    AnzeigeDarstellung();
+}
+
+void Fahrzeuge::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
+{
+    (void)abbrechen;
+    if (art != ctl::Entladeart::Benutzer) return;
+    if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+}
+
+void Fahrzeuge::Form_Unload() { sperreFreigeben(); }
+
+void Fahrzeuge::zurSchaltzentrale_Click()
+{
+    if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+    entladen();
+}
+
+void Fahrzeuge::zurKalkulation_Click()
+{
+    if (core::istBerechtigt(QStringLiteral("Verleihaufträge"), 3, true) != 1) return;
+    ctl::Fenster* kalkulation = ctl::fenster(QStringLiteral("Kalkulation"));
+    if (!kalkulation) return;
+    ctl::zeigen(kalkulation);
+    entladen();
+}
+
+// --- modes and list ----------------------------------------------------------------------
+
+void Fahrzeuge::AnzeigeDarstellung()
+{
+    for (QLineEdit* f : felder()) {
+        f->setEnabled(false);
+        hintergrund(f, Qt::white);
+    }
+    Command1->setEnabled(false);
+    Command3->setEnabled(false);
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+}
+
+void Fahrzeuge::Eingabedarstellung()
+{
+    for (QLineEdit* f : felder()) {
+        f->setEnabled(true);
+        hintergrund(f, QColor(255, 255, 192));
+    }
+    Command1->setEnabled(true);
+    Command3->setEnabled(true);
+    setzeStandardknopf(Command1);
+    setzeAbbruchknopf(Command3);
+}
+
+void Fahrzeuge::menutod()
+{
+    Datei->menuAction()->setEnabled(false);
+    Fahrzeug->menuAction()->setEnabled(false);
+}
+
+void Fahrzeuge::menuwach()
+{
+    Datei->menuAction()->setEnabled(true);
+    Fahrzeug->menuAction()->setEnabled(true);
+}
+
+void Fahrzeuge::Tabelle()
+{
+    data::ListeFüllen(List1, QStringLiteral("SELECT FahrzeugID, Kennzeichen FROM Fahrzeuge WHERE gelöscht = False ORDER BY Kennzeichen"),
+                      QStringLiteral("Kennzeichen"), QStringLiteral("FahrzeugID"));
+    const QSignalBlocker stumm(List1);
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+}
+
+void Fahrzeuge::sperreFreigeben()
+{
+    if (gesperrt_) core::DatensatzFreigeben(kTabelle, kSchlüssel, Wert(bearbeitet_));
+    gesperrt_ = false;
+    bearbeitet_ = 0;
+}
+
+// --- choosing, new, change, delete -------------------------------------------------------
+
+void Fahrzeuge::List1_Click()
+{
+    const long id = gewählt();
+    if (id == 0) return;
+    try {
+        const QString inhaber = core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id));
+        StatusBar1->setzeText(1, inhaber == QStringLiteral("0") ? QString() : QStringLiteral("Fahrzeug ist gesperrt"));
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(id)});
+        FahrzeugÄndern->setEnabled(true);
+        FahrzeugLöschen->setEnabled(true);
+        if (rs.eof()) return;
+        Text1->setText(rs.feld(QStringLiteral("Kennzeichen")).alsText().trimmed());
+        Text2->setText(rs.feld(QStringLiteral("Beschreibung")).alsText().trimmed());
+        const QString nullGeld = core::betragText(0);
+        Text3->setText(zweiStellen(rs.feld(QStringLiteral("Tagesmiete")), nullGeld));
+        Text4->setText(zweiStellen(rs.feld(QStringLiteral("KmPreis")), nullGeld));
+        Text5->setText(zweiStellen(rs.feld(QStringLiteral("Tageskosten")), nullGeld));
+        Text6->setText(zweiStellen(rs.feld(QStringLiteral("KmKosten")), nullGeld));
+        Text7->setText(ohneFormat(rs.feld(QStringLiteral("Zuladung"))));
+        Text8->setText(ohneFormat(rs.feld(QStringLiteral("Volumen"))));
+        Text9->setText(zweiStellen(rs.feld(QStringLiteral("Länge")), QStringLiteral("0")));
+        Text10->setText(zweiStellen(rs.feld(QStringLiteral("Breite")), QStringLiteral("0")));
+        Text11->setText(zweiStellen(rs.feld(QStringLiteral("Höhe")), QStringLiteral("0")));
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+}
+
+void Fahrzeuge::FahrzeugNeu_Click()
+{
+    if (!schreibrecht()) return;
+    sperreFreigeben();
+    neu_ = true;
+    menutod();
+    for (QLineEdit* f : felder()) f->clear();
+    Eingabedarstellung();
+    Text1->setFocus();
+}
+
+void Fahrzeuge::FahrzeugÄndern_Click()
+{
+    const long id = gewählt();
+    if (id == 0 || !schreibrecht()) return;
+    try {
+        // Held by another workstation: its message, and no change here.
+        if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
+        sperreFreigeben();
+        if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) return;
+        bearbeitet_ = id;
+        gesperrt_ = true;
+        // Deleted meanwhile by another workstation: nothing to change.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE FahrzeugID = ? AND gelöscht = False"), {Wert(id)})
+                .alsGanzzahl() == 0) {
+            sperreFreigeben();
+            meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
+            Tabelle();
+            return;
+        }
+    } catch (const DbFehler& f) {
+        sperreFreigeben();
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    neu_ = false;
+    Eingabedarstellung();
+}
+
+void Fahrzeuge::FahrzeugLöschen_Click()
+{
+    if (!schreibrecht()) return;
+    const long id = gewählt();
+    if (id == 0) return;
+    try {
+        if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
+        // Only a row no other workstation took meanwhile.
+        db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ? AND ") + core::freiOderEigen(),
+                       {Wert(id), Wert(core::zustand().Arbeitsplatzname)});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    Command3_Click();
+    Tabelle();
+}
+
+// --- save and cancel -----------------------------------------------------------------------
+
+void Fahrzeuge::Command3_Click()
+{
+    sperreFreigeben();
+    AnzeigeDarstellung();
+}
+
+void Fahrzeuge::Command1_Click()
+{
+    // Also here: a value pasted or taken from the list reaches no key check.
+    if (!schreibrecht()) return;
+    if (Text1->text().trimmed().isEmpty()) {
+        meldung(QStringLiteral("Kein Name!"));
+        Text1->setFocus();
+        return;
+    }
+    if (Text2->text().trimmed().isEmpty()) Text2->setText(QStringLiteral(" "));
+    for (QLineEdit* f : {Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11})
+        if (f->text().trimmed().isEmpty()) f->setText(QStringLiteral("0"));
+    if (!speichern()) return;
+    Command3_Click();
+    Tabelle();
+}
+
+bool Fahrzeuge::speichern()
+{
+    auto zahl = [](const QLineEdit* f) { return data::GetZahlwert(f->text()); };
+    auto geld = [&](const QLineEdit* f) { return Wert::währung(zahl(f)); };
+    auto single = [&](const QLineEdit* f) { return Wert(static_cast<double>(static_cast<float>(zahl(f)))); };
+    const QList<Wert> werte{Text1->text(), Text2->text(), geld(Text3), geld(Text4), geld(Text5), geld(Text6),
+                            Wert(zahl(Text7)), Wert(zahl(Text8)), single(Text9), single(Text10), single(Text11)};
+    const QString setzen = QStringLiteral("Kennzeichen = ?, Beschreibung = ?, Tagesmiete = ?, KmPreis = ?, Tageskosten = ?, KmKosten = ?, "
+                                          "Zuladung = ?, Volumen = ?, Länge = ?, Breite = ?, Höhe = ?, gelöscht = False, gesperrt = '0'");
+    const Wert platz(core::zustand().Arbeitsplatzname);
+    try {
+        Transaktion t(db());
+        if (!neu_) {
+            if (bearbeitet_ == 0) return false;
+            // The vehicle "&Ändern" opened, while no other workstation holds it.
+            QList<Wert> p = werte;
+            p << Wert(bearbeitet_) << platz;
+            if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
+                                   QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = False AND ") + core::freiOderEigen(),
+                               p) == 0) {
+                meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
+                                       "Nicht gespeichert."));
+                return false;
+            }
+        } else {
+            // Tested and written in one transaction, so that two workstations
+            // never store one name twice nor take over one deleted row.
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = False AND Kennzeichen = ?"),
+                                {Wert(Text1->text().trimmed())})
+                    .alsGanzzahl() > 0) {
+                meldung(QStringLiteral("Name doppelt!"));
+                Text1->setFocus();
+                return false;
+            }
+            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(FahrzeugID) FROM Fahrzeuge WHERE gelöscht = True AND ") +
+                                                  core::freiOderEigen(),
+                                              {platz});
+            bool geschrieben = false;
+            if (!frei.istNull()) {
+                QList<Wert> p = werte;
+                p << frei;
+                geschrieben = db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
+                                                 QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = True"),
+                                             p) > 0;
+            }
+            if (!geschrieben)
+                db().ausführen(QStringLiteral("INSERT INTO Fahrzeuge (Kennzeichen, Beschreibung, Tagesmiete, KmPreis, Tageskosten, "
+                                              "KmKosten, Zuladung, Volumen, Länge, Breite, Höhe, gelöscht, gesperrt) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, '0')"),
+                               werte);
+        }
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    // The row was written with "0": the lock is given back with it.
+    gesperrt_ = false;
+    bearbeitet_ = 0;
+    return true;
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+void Fahrzeuge::Form_KeyPress(int& taste)
+{
+    // Every key typed into a field needs the write right, asked each time.
+    auto* fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!fokus || !felder().contains(fokus)) return;
+    if (!schreibrecht()) taste = 0;
+}
+
+} // namespace calendar

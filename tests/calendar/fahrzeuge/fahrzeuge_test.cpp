@@ -1,0 +1,477 @@
+// The vehicle window: entering, changing and deleting vehicles, the checks of
+// a save, rights and locks, and the ways to the calculation and back.
+#include "calendar/fahrzeuge.h"
+#include "calendar/stundenerfassung.h"
+#include "orders/kalkulation/umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+namespace ctl = platform::controls;
+using kalkulationstest::kWächter;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+// What a list entry shows: its text before the blanks that hide its id.
+QString gezeigt(const QString& eintrag) { return eintrag.left(eintrag.indexOf(QString(320, QLatin1Char(' ')))); }
+
+class Fahrzeugfenster : public kalkulationstest::MitKalkulation {
+protected:
+    calendar::Fahrzeuge* w = nullptr;
+
+    void SetUp() override
+    {
+        MitKalkulation::SetUp();
+        calendar::registrieren();
+    }
+
+    long fahrzeug(const QString& kennzeichen, bool gelöscht = false, const QMap<QString, Wert>& werte = {})
+    {
+        QMap<QString, Wert> v = werte;
+        v.insert(QStringLiteral("Kennzeichen"), kennzeichen);
+        v.insert(QStringLiteral("gelöscht"), gelöscht);
+        if (!v.contains(QStringLiteral("gesperrt"))) v.insert(QStringLiteral("gesperrt"), QStringLiteral("0"));
+        return static_cast<long>(einfügen(QStringLiteral("Fahrzeuge"), v));
+    }
+
+    // Opened from the main menu by its key letter.
+    void ausDemMenü()
+    {
+        auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+        ASSERT_NE(menü, nullptr);
+        ctl::zeigen(menü);
+        warten();
+        QApplication::setActiveWindow(menü);
+        warten();
+        QTest::keyClick(menü->windowHandle(), 'h');
+        warten();
+        w = static_cast<calendar::Fahrzeuge*>(ctl::fenster(QStringLiteral("Fahrzeuge")));
+        ASSERT_TRUE(w->isVisible());
+        QApplication::setActiveWindow(w);
+        warten();
+    }
+
+    // Chooses the list entry with that name by a click.
+    void wählen(const QString& name)
+    {
+        for (int i = 0; i < w->List1->count(); ++i)
+            if (gezeigt(w->List1->item(i)->text()) == name) {
+                QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(i)).center());
+                warten();
+                return;
+            }
+        FAIL() << name.toStdString();
+    }
+
+    void menü(QAction* eintrag)
+    {
+        eintrag->trigger();
+        warten();
+    }
+
+    void neuTippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        tippen(feld, text);
+    }
+
+    QStringList liste() const
+    {
+        QStringList t;
+        for (int i = 0; i < w->List1->count(); ++i) t << gezeigt(w->List1->item(i)->text());
+        return t;
+    }
+
+    QStringList felder() const
+    {
+        QStringList t;
+        for (QLineEdit* f : {w->Text1, w->Text2, w->Text7, w->Text9, w->Text10, w->Text11, w->Text8, w->Text3, w->Text4,
+                             w->Text5, w->Text6})
+            t << f->text();
+        return t;
+    }
+
+    // The stored row: name|description|day price|km price|day cost|km cost|payload|volume|length|width|height|deleted|lock
+    QString zeile(long id)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Kennzeichen, Beschreibung, Tagesmiete, KmPreis, Tageskosten, KmKosten, "
+                                                     "Zuladung, Volumen, Länge, Breite, Höhe, gelöscht, gesperrt FROM Fahrzeuge "
+                                                     "WHERE FahrzeugID = ?"),
+                                      {Wert(id)});
+        if (rs.eof()) return QStringLiteral("(keine)");
+        QStringList z;
+        for (int i = 0; i < 13; ++i) z << (i == 11 ? QString::number(rs.feld(i).alsBool()) : rs.feld(i).alsText());
+        return z.join(QLatin1Char('|'));
+    }
+
+    long long anzahl() { return wert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge")).alsGanzzahl(); }
+
+    void rechteSetzen(int fahrzeuge)
+    {
+        rechte(3);
+        db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Fahrzeuge = ?"), {Wert(fahrzeuge)});
+    }
+};
+
+TEST_F(Fahrzeugfenster, NeuesFahrzeugÜbernimmtDieErsteGelöschteZeile)
+{
+    fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Tagesmiete"), 80.0}});
+    const long alt = fahrzeug(QStringLiteral("Alter Bus"), true);
+    fahrzeug(QStringLiteral("Anhänger"), true);
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    EXPECT_FALSE(w->zurKalkulation->isVisible());
+    EXPECT_EQ(liste(), QStringList{QStringLiteral("LKW 1")});
+    EXPECT_FALSE(w->FahrzeugÄndern->isEnabled());
+    EXPECT_FALSE(w->Text1->isEnabled());
+
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+    EXPECT_FALSE(w->Datei->menuAction()->isEnabled());
+    EXPECT_EQ(w->Text1->palette().color(QPalette::Base), QColor(255, 255, 192));
+    tippen(w->Text1, QStringLiteral(" Sprinter"));
+    neuTippen(w->Text3, QStringLiteral("12,5"));
+    neuTippen(w->Text10, QStringLiteral("1,5"));
+    taste(w->Text10, Qt::Key_Return);
+    warten();
+
+    // The deleted row with the lowest id carries the new vehicle, its name as typed.
+    EXPECT_EQ(anzahl(), 3);
+    EXPECT_EQ(zeile(alt), QStringLiteral(" Sprinter| |12.5|0|0|0|0|0|0|1.5|0|0|0"));
+    EXPECT_EQ(liste(), (QStringList{QStringLiteral(" Sprinter"), QStringLiteral("LKW 1")}));
+    EXPECT_EQ(w->List1->currentRow(), -1);
+    // Display mode with the saved texts, the empty fields as "0".
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
+    EXPECT_EQ(felder(), (QStringList{" Sprinter", " ", "0", "0", "1,5", "0", "0", "12,5", "0", "0", "0"}));
+
+    // A fourth vehicle finds no deleted row but "Anhänger": the next one appends.
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Kran"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Stapler"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(anzahl(), 4);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = True")).alsGanzzahl(), 0);
+}
+
+TEST_F(Fahrzeugfenster, WahlZeigtDieWerteUndLeereFelderNachIhrerArt)
+{
+    fahrzeug(QStringLiteral("  B-AB 1"), false,
+             {{QStringLiteral("Beschreibung"), QStringLiteral(" Plane ")}, {QStringLiteral("Tagesmiete"), 50.0},
+              {QStringLiteral("KmPreis"), 1.2}, {QStringLiteral("Tageskosten"), 30.005}, {QStringLiteral("KmKosten"), 0.8},
+              {QStringLiteral("Zuladung"), 1250.5}, {QStringLiteral("Volumen"), 12.0}, {QStringLiteral("Länge"), 4.2},
+              {QStringLiteral("Breite"), 2.0}, {QStringLiteral("Höhe"), 1.85}});
+    fahrzeug(QStringLiteral("Leer"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("  B-AB 1"));
+    EXPECT_EQ(felder(), (QStringList{"B-AB 1", "Plane", "1250,5", "4,20", "2,00", "1,85", "12", "50,00", "1,20", "30,01", "0,80"}));
+    EXPECT_TRUE(w->FahrzeugÄndern->isEnabled());
+    EXPECT_TRUE(w->FahrzeugLöschen->isEnabled());
+    EXPECT_EQ(w->StatusBar1->text(1), QString());
+    wählen(QStringLiteral("Leer"));
+    EXPECT_EQ(felder(), (QStringList{"Leer", "", "", "0", "0", "0", "", "0,00", "0,00", "0,00", "0,00"}));
+}
+
+TEST_F(Fahrzeugfenster, ZahlenWerdenWieGetippenGelesen)
+{
+    struct Fall {
+        const char* getippt;
+        const char* gespeichert;
+        const char* gezeigt;
+    };
+    const Fall fälle[] = {{"12,5", "12.5", "12,5"}, {"1.234,50", "1.234", "1.234,50"}, {"abc", "0", "abc"}, {"", "0", "0"},
+                          {"7,25 EUR", "7.25", "7,25 EUR"}};
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    int i = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.getippt);
+        menü(w->FahrzeugNeu);
+        tippen(w->Text1, QStringLiteral("Wagen %1").arg(++i));
+        tippen(w->Text3, QString::fromUtf8(f.getippt));
+        taste(w->Text3, Qt::Key_Return);
+        warten();
+        EXPECT_EQ(w->Text3->text(), QString::fromUtf8(f.gezeigt));
+        EXPECT_EQ(wert(QStringLiteral("SELECT Tagesmiete FROM Fahrzeuge WHERE Kennzeichen = ?"), {QStringLiteral("Wagen %1").arg(i)})
+                      .alsText(),
+                  QString::fromUtf8(f.gespeichert));
+    }
+}
+
+TEST_F(Fahrzeugfenster, PrüfungenBeimSpeichern)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"));
+    fahrzeug(QStringLiteral("Ä-Bus"));
+    fahrzeug(QStringLiteral("Alt"), true);
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+
+    // A blank name: the message, the other fields as they were, entry mode.
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("   "));
+    tippen(w->Text4, QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Name!"));
+    taste(w->Text4, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->Text5->text(), QString());
+    EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+
+    // Names of live vehicles without regard to case, umlauts included.
+    for (const char* name : {"lkw 1", " LKW 1 ", "ä-bus"}) {
+        SCOPED_TRACE(name);
+        neuTippen(w->Text1, QString::fromUtf8(name));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Name doppelt!"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        warten();
+        EXPECT_TRUE(w->Command1->isEnabled());
+        // The blanks filled in stay visible.
+        EXPECT_EQ(w->Text5->text(), QStringLiteral("0"));
+    }
+    EXPECT_EQ(anzahl(), 3);
+
+    // A deleted vehicle's name is free again.
+    neuTippen(w->Text1, QStringLiteral("ALT"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(anzahl(), 3);
+    EXPECT_EQ(liste(), (QStringList{"Ä-Bus", "ALT", "LKW 1"}));
+
+    // A change may take another vehicle's name.
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    neuTippen(w->Text1, QStringLiteral("Ä-Bus"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Ä-Bus| |0|0|0|0|0|0|0|0|0|0|0"));
+    // A name longer than the column is not typed.
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QString(35, QLatin1Char('x')));
+    EXPECT_EQ(w->Text1->text().size(), 30);
+}
+
+TEST_F(Fahrzeugfenster, ÄndernHältDieSperreBisZumSpeichern)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Tagesmiete"), 80.0}});
+    const long bus = fahrzeug(QStringLiteral("Bus"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(),
+              core::zustand().Arbeitsplatzname);
+    EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
+    // "Abbrechen" gives it back.
+    w->Text3->setFocus();
+    QTest::keyClick(w->Text3, Qt::Key_Escape);
+    warten();
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(), QStringLiteral("0"));
+
+    // A list click during the change shows the other vehicle; OK writes the one opened.
+    menü(w->FahrzeugÄndern);
+    wählen(QStringLiteral("Bus"));
+    neuTippen(w->Text2, QStringLiteral("Neu bezogen"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Bus|Neu bezogen|0|0|0|0|0|0|0|0|0|0|0"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(bus)}).istNull());
+
+    // With nothing chosen "&Ändern" and "&Löschen" do nothing.
+    menü(w->FahrzeugÄndern);
+    EXPECT_FALSE(w->Text1->isEnabled());
+    menü(w->FahrzeugLöschen);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = True")).alsGanzzahl(), 0);
+
+    // An activation gives the lock back and drops the entry.
+    wählen(QStringLiteral("Bus"));
+    menü(w->FahrzeugÄndern);
+    tippen(w->Text2, QStringLiteral("x"));
+    QApplication::setActiveWindow(ctl::fenster(QStringLiteral("Schaltzentrale")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(felder(), QStringList(11, QString()));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gesperrt <> '0'")).alsGanzzahl(), 0);
+}
+
+TEST_F(Fahrzeugfenster, EinFahrzeugEinesAnderenArbeitsplatzesWirdNurGezeigt)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    wählen(QStringLiteral("LKW 1"));
+    EXPECT_EQ(w->StatusBar1->text(1), QStringLiteral("Fahrzeug ist gesperrt"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("LKW 1"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    menü(w->FahrzeugÄndern);
+    EXPECT_FALSE(w->Text1->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    menü(w->FahrzeugLöschen);
+    EXPECT_FALSE(wert(QStringLiteral("SELECT gelöscht FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsBool());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(), QStringLiteral("PLATZ2"));
+}
+
+TEST_F(Fahrzeugfenster, ZweiArbeitsplätzeÜbernehmenNieEineZeile)
+{
+    const long alt = fahrzeug(QStringLiteral("Alt"), true);
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Hier"));
+    // Meanwhile another workstation takes the deleted row over.
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Dort', gelöscht = False WHERE FahrzeugID = ?"), {Wert(alt)});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(liste(), (QStringList{"Dort", "Hier"}));
+    EXPECT_EQ(anzahl(), 2);
+
+    // And a vehicle deleted elsewhere during a change is not written.
+    wählen(QStringLiteral("Hier"));
+    menü(w->FahrzeugÄndern);
+    const long hier = ctl::idAus(w->List1->currentItem()->text());
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True, gesperrt = '0' WHERE FahrzeugID = ?"), {Wert(hier)});
+    neuTippen(w->Text2, QStringLiteral("geändert"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz "
+                                                          "gesperrt. Nicht gespeichert."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral(" "));
+}
+
+TEST_F(Fahrzeugfenster, LöschenMarkiertOhneFrage)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"));
+    fahrzeug(QStringLiteral("Bus"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugLöschen);
+    EXPECT_EQ(liste(), QStringList{QStringLiteral("Bus")});
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsBool());
+    // The fields keep showing the deleted vehicle.
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("LKW 1"));
+    // After "&Neu" and "Abbrechen" the menus are usable again.
+    menü(w->FahrzeugNeu);
+    EXPECT_FALSE(w->Fahrzeug->menuAction()->isEnabled());
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(w->Fahrzeug->menuAction()->isEnabled());
+    EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
+}
+
+TEST_F(Fahrzeugfenster, OhneSchreibrechtWirdNichtsGeändert)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    ASSERT_TRUE(w->Text1->isEnabled());
+    // The right is taken away while the change is open.
+    rechteSetzen(1);
+    const QString kRecht = auftragstest::kRecht;
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    tippen(w->Text2, QStringLiteral("ab"));
+    EXPECT_EQ(w->Text2->text(), QString());
+    // A pasted value is not saved either.
+    w->Text2->setText(QStringLiteral("eingefügt"));
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).istNull());
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    for (QAction* a : {w->FahrzeugNeu, w->FahrzeugÄndern, w->FahrzeugLöschen}) {
+        dialoge->meldungBeantworten(Knopf::ok, kRecht);
+        menü(a);
+    }
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_FALSE(wert(QStringLiteral("SELECT gelöscht FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsBool());
+
+    // Nobody logged in: "Loggen Sie sich ein!".
+    core::zustand().AktuellerBenutzer = 0;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Loggen Sie sich ein!"));
+    menü(w->FahrzeugNeu);
+}
+
+TEST_F(Fahrzeugfenster, ZurKalkulationUndZurück)
+{
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Säle SET [Anfahrt (km)] = 50 WHERE SaalNr = 1")), 1);
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    k->BearbeitenFahrzeuge->trigger();
+    warten();
+    w = static_cast<calendar::Fahrzeuge*>(ctl::fenster(QStringLiteral("Fahrzeuge")));
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Kalkulation")));
+    EXPECT_TRUE(w->zurKalkulation->isVisible());
+    QApplication::setActiveWindow(w);
+    warten();
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Sprinter"));
+    tippen(w->Text3, QStringLiteral("45"));
+    tippen(w->Text4, QStringLiteral("0,9"));
+    taste(w->Text4, Qt::Key_Return);
+    warten();
+
+    // Without the right to change orders the window stays.
+    rechteSetzen(3);
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Verleihaufträge = 1"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    menü(w->zurKalkulation);
+    EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Fahrzeuge")));
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Verleihaufträge = 3"));
+    menü(w->zurKalkulation);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Fahrzeuge")));
+    k = static_cast<orders::Kalkulation*>(ctl::fenster(QStringLiteral("Kalkulation")));
+    ASSERT_TRUE(k->isVisible());
+
+    // The transport entry lists the new vehicle with its prices.
+    QApplication::setActiveWindow(k);
+    warten();
+    QTest::keyClick(k, Qt::Key_T, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(k->Frame6->isVisible());
+    QStringList namen;
+    for (int r = 1; r < k->Grid3->zeilen(); ++r) namen << k->Grid3->text(r, 0);
+    EXPECT_TRUE(namen.contains(QStringLiteral("Sprinter"))) << namen.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(Fahrzeugfenster, F4UndSchließfeldZeigenDasMenü)
+{
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    menü->hide();
+    QTest::keyClick(w, Qt::Key_F4);
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Fahrzeuge")));
+    EXPECT_TRUE(menü->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    menü->hide();
+    w->close();
+    warten();
+    EXPECT_TRUE(menü->isVisible());
+}
+
+} // namespace
