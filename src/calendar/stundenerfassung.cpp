@@ -1,5 +1,6 @@
 #include "calendar/stundenerfassung.h"
 #include "calendar/fahrzeuge.h"
+#include "calendar/urlaub.h"
 
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -314,6 +315,7 @@ void registrieren()
 {
     ctl::registrieren(QStringLiteral("Stundenerfassung"), [] { return new Stundenerfassung; });
     ctl::registrieren(QStringLiteral("Fahrzeuge"), [] { return new Fahrzeuge; });
+    ctl::registrieren(QStringLiteral("Urlaub"), [] { return new Urlaub; });
 }
 
 } // namespace calendar

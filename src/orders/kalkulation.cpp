@@ -285,7 +285,8 @@ void Kalkulation::menuwach()
 void Kalkulation::wechseln(const QString& name, const std::function<void(ctl::Fenster*)>& danach)
 {
     ctl::Fenster* ziel = ctl::fenster(name);
-    if (!ziel) return;
+    // Closed again while loading (a right refused): the calculation stays.
+    if (!ziel || !ziel->istGeladen()) return;
     ctl::zeigen(ziel);
     if (danach) danach(ziel);
     entladen();

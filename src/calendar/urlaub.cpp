@@ -1,0 +1,378 @@
+#include "calendar/urlaub.h"
+
+#include "core/rechte.h"
+#include "core/zustand.h"
+#include "data/lesen.h"
+#include "data/listen.h"
+#include "platform/controls/bausteine.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace calendar {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+
+namespace {
+
+const QString kFenster = QStringLiteral("Urlaub");
+const QString kRecht = QStringLiteral("Urlaubstermine");
+const QString kEingabefehler = QStringLiteral("Eingabefehler !");
+const QString kPersonal = QStringLiteral("SELECT * FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname");
+
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+bool schreibrecht() { return core::istBerechtigt(kRecht, 3, true) == 1; }
+
+long gewählt(const QComboBox* liste) { return liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText()); }
+
+void hellgelb(QLineEdit* feld)
+{
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, QColor(255, 255, 192));
+    feld->setPalette(p);
+}
+
+} // namespace
+
+Urlaub::Urlaub() : Fenster(kFenster)
+{
+    setWindowTitle(QStringLiteral("Urlaubstermine"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSizeF(8.25);
+    schrift.setBold(true);
+    setFont(schrift);
+
+    Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
+    Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
+    DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("zur &Schaltzentrale"),
+                                           QKeySequence(Qt::Key_F4));
+    DateiKalkulation = ctl::menüeintrag(Datei, QStringLiteral("DateiKalkulation"), QStringLiteral("zur &Auftragskalkulation"));
+    Termin = ctl::hauptmenü(Menüleiste, QStringLiteral("Termin"), QStringLiteral("&Termin"));
+    TerminNeu = ctl::menüeintrag(Termin, QStringLiteral("TerminNeu"), QStringLiteral("&Neu"));
+
+    QWidget* fl = ctl::fläche(this, Menüleiste);
+    ctl::beschriftung(fl, QStringLiteral("Auswahl Mitarbeiter(in)"), 120, 60, 3000)->setObjectName(QStringLiteral("Label1"));
+    Combo1 = ctl::neu<QComboBox>(fl, QStringLiteral("Combo1"), 120, 300, 3000, 315);
+    ctl::fürVersteckteIdsEinrichten(Combo1);
+    Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 120, 720, 8400, 2100);
+
+    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 0, 0, 8640, 2940);
+    Frame1->setAutoFillBackground(true);
+    QPalette grau = Frame1->palette();
+    grau.setColor(QPalette::Window, QColor(192, 192, 192));
+    Frame1->setPalette(grau);
+    struct Feld {
+        QLineEdit** feld;
+        const char* name;
+        const char* beschriftung;
+        double links;
+    };
+    const Feld felder[] = {{&Text1, "Text1", "von (Datum)", 240},
+                           {&Text3, "Text3", "von (Uhrzeit)", 1560},
+                           {&Text2, "Text2", "bis (Datum)", 2880},
+                           {&Text4, "Text4", "bis (Uhrzeit)", 4200}};
+    int nummer = 2;
+    for (const Feld& f : felder) {
+        ctl::beschriftung(Frame1, QString::fromUtf8(f.beschriftung), f.links, 360, 1200)->setObjectName(QStringLiteral("Label%1").arg(nummer++));
+        *f.feld = ctl::neu<QLineEdit>(Frame1, QString::fromUtf8(f.name), f.links, 600, 1200, 315);
+    }
+    ctl::beschriftung(Frame1, QStringLiteral("Auswahl Mitarbeiter(in)"), 5520, 360, 2880)->setObjectName(QStringLiteral("Label6"));
+    Combo2 = ctl::neu<QComboBox>(Frame1, QStringLiteral("Combo2"), 5520, 600, 2880, 315);
+    ctl::fürVersteckteIdsEinrichten(Combo2);
+    ctl::beschriftung(Frame1, QStringLiteral("Text"), 240, 1080, 2000)->setObjectName(QStringLiteral("Label7"));
+    Text5 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text5"), 240, 1320, 8160, 315);
+    Text5->setMaxLength(150);
+    for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5}) hellgelb(f);
+    Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 2040, 1800);
+    Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Löschen"), 3420, 2040, 1800);
+    Command3 = ctl::knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Abbrechen"), 6600, 2040, 1800);
+    Frame1->hide();
+    rahmenEinrichten(Frame1);
+
+    // The designed size, not scaled.
+    setFixedSize(ctl::twipsZuPixelX(8640), ctl::twipsZuPixelY(2940) + Menüleiste->sizeHint().height());
+    setzeTastenvorschau(true);
+
+    using U = Urlaub;
+    connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
+    connect(DateiKalkulation, &QAction::triggered, this, [this] { DateiKalkulation_Click(); });
+    connect(TerminNeu, &QAction::triggered, this, [this] { TerminNeu_Click(); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Grid1, &ctl::Gitter::cellClicked, this, [this] { Grid1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, &U::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &U::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &U::Command3_Click);
+}
+
+// --- load, activation, closing -----------------------------------------------------------
+
+void Urlaub::Form_Load()
+{
+    if (core::istBerechtigt(kRecht, 1, true) != 1) {
+        abgewiesen_ = true;
+        entladen();
+        return;
+    }
+    ctl::positionLaden(this, kFenster);
+    Grid1->setzeSpalten(6);
+    Grid1->setzeFesteSpalten(0);
+    Grid1->setzeZeilen(2);
+    Grid1->setzeFesteZeilen(1);
+    const char* köpfe[] = {"von\rDatum", "von\rUhrzeit", "bis\rDatum", "bis\rUhrzeit", "Text"};
+    for (int s = 0; s < 5; ++s) {
+        Grid1->setzeText(0, s, QString::fromUtf8(köpfe[s]));
+        Grid1->setzeSpaltenbreite(s, s == 4 ? 4000 : 1000);
+        Grid1->setzeFesteAusrichtung(s, 4);
+        Grid1->setzeSpaltenausrichtung(s, 4);
+    }
+    Grid1->setzeSpaltenbreite(5, 1);
+    Grid1->setzeZeilenhöhe(0, Grid1->zeilenhöhe(0) * 2);
+    Grid1->setzeZeilenhöhe(1, 1);
+}
+
+void Urlaub::Form_Activate()
+{
+    // Both lists anew, without a choice; the grid keeps its rows.
+    for (QComboBox* liste : {Combo1, Combo2}) {
+        const QSignalBlocker stumm(liste);
+        data::ListeFüllen(liste, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        liste->setCurrentIndex(-1);
+    }
+}
+
+void Urlaub::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
+{
+    (void)abbrechen;
+    if (art == ctl::Entladeart::Benutzer)
+        if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+}
+
+void Urlaub::Form_Unload()
+{
+    if (!abgewiesen_) ctl::positionSpeichern(this, kFenster);
+}
+
+void Urlaub::DateiSchaltzentrale_Click()
+{
+    if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+    entladen();
+}
+
+void Urlaub::DateiKalkulation_Click()
+{
+    if (ctl::Fenster* kalkulation = ctl::fenster(QStringLiteral("Kalkulation"))) ctl::zeigen(kalkulation);
+    entladen();
+}
+
+// --- the grid ------------------------------------------------------------------------------
+
+void Urlaub::Combo1_Click()
+{
+    Grid1->setzeZeilen(2);
+    const long person = gewählt(Combo1);
+    if (person == 0) return;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], UrlaubID FROM Urlaub "
+                                                     "WHERE Nz(gelöscht, 0) = 0 AND AdressenID = ? ORDER BY vonDatum"),
+                                      {Wert(person)});
+        QList<QStringList> zeilen;
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const QDateTime von = rs.feld(0).alsDatumZeit();
+            const QDateTime bis = rs.feld(1).alsDatumZeit();
+            zeilen << QStringList{von.toString(QStringLiteral("dd.MM.yyyy")), von.toString(QStringLiteral("hh:mm")),
+                                  bis.toString(QStringLiteral("dd.MM.yyyy")), bis.toString(QStringLiteral("hh:mm")),
+                                  rs.feld(2).alsText(), core::zahltext(rs.feld(3).alsDouble())};
+        }
+        Grid1->zeilenFüllen(2, zeilen);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+}
+
+// --- the entry panel ------------------------------------------------------------------------
+
+void Urlaub::Frame1Clear()
+{
+    Text1->clear();
+    Text2->clear();
+    Text5->clear();
+    Text3->setText(QStringLiteral("0:00"));
+    Text4->setText(QStringLiteral("23:59"));
+}
+
+void Urlaub::menutod()
+{
+    Datei->menuAction()->setEnabled(false);
+    Termin->menuAction()->setEnabled(false);
+    Grid1->setEnabled(false);
+    Combo1->setEnabled(false);
+}
+
+void Urlaub::menuwach()
+{
+    Datei->menuAction()->setEnabled(true);
+    Termin->menuAction()->setEnabled(true);
+    Grid1->setEnabled(true);
+    Combo1->setEnabled(true);
+}
+
+void Urlaub::panelÖffnen(const QString& titel)
+{
+    menutod();
+    Frame1->setTitle(titel);
+    setzeStandardknopf(Command1);
+    setzeAbbruchknopf(Command3);
+    Frame1->show();
+    Frame1->raise();
+}
+
+void Urlaub::TerminNeu_Click()
+{
+    ändern_ = false;
+    urlaubID_ = 0;
+    Frame1Clear();
+    Command2->setEnabled(false);
+    panelÖffnen(QStringLiteral("Hinzufügen eines Urlaubstermines"));
+}
+
+void Urlaub::Grid1_Click()
+{
+    const int zeile = Grid1->zeile();
+    if (zeile < 2 || Grid1->zeileBis() != zeile) return;
+    ändern_ = true;
+    urlaubID_ = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
+    Text1->setText(Grid1->text(zeile, 0));
+    Text3->setText(Grid1->text(zeile, 1));
+    Text2->setText(Grid1->text(zeile, 2));
+    Text4->setText(Grid1->text(zeile, 3));
+    Text5->setText(Grid1->text(zeile, 4));
+    Combo2->setCurrentIndex(Combo1->currentIndex());
+    Command2->setEnabled(true);
+    panelÖffnen(QStringLiteral("Ändern eines Urlaubstermines"));
+}
+
+void Urlaub::Command3_Click()
+{
+    Frame1->hide();
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+}
+
+void Urlaub::Command1_Click()
+{
+    if (!schreibrecht()) return;
+    auto ablehnen = [](const QString& text, QWidget* feld) {
+        dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
+        feld->setFocus();
+    };
+    const std::optional<QDate> vonTag = data::lesen::datumAusText(Text1->text());
+    if (!vonTag) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text1);
+    const std::optional<QDate> bisTag = data::lesen::datumAusText(Text2->text());
+    if (!bisTag) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text2);
+    const std::optional<QTime> vonZeit = data::lesen::uhrzeitAusText(Text3->text());
+    if (!vonZeit) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text3);
+    const std::optional<QTime> bisZeit = data::lesen::uhrzeitAusText(Text4->text());
+    if (!bisZeit) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text4);
+    const long person = gewählt(Combo2);
+    if (person == 0) {
+        dialogs::meldung(QStringLiteral("Kein Mitarbeiter gewählt !"));
+        Combo2->setFocus();
+        return;
+    }
+    const QDateTime von(*vonTag, *vonZeit), bis(*bisTag, *bisZeit);
+    // A vacation that ends before it begins would escape the calculation's
+    // test of the staff booked on an order.
+    if (bis < von) return ablehnen(QStringLiteral("Das Ende des Urlaubs liegt vor seinem Beginn !"), Text2);
+    if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral(" "));
+    if (!schreiben(person, von, bis, Text5->text())) return;
+    Command3_Click();
+    Combo1_Click();
+}
+
+bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis, const QString& text)
+{
+    const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
+    const QString setzen = QStringLiteral("UPDATE Urlaub SET AdressenID = ?, vonDatum = ?, bisDatum = ?, [Text] = ?, gelöscht = 0 "
+                                          "WHERE UrlaubID = ?");
+    try {
+        Transaktion t(db());
+        if (ändern_) {
+            if (db().ausführen(setzen, QList<Wert>(werte) << Wert(urlaubID_)) == 0) {
+                dialogs::meldung(QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."), dialogs::Knöpfe::ok,
+                                 dialogs::Symbol::ausruf, kEingabefehler);
+                return false;
+            }
+        } else {
+            // The first row marked deleted is taken over; looked for and
+            // written in one transaction, so that two workstations never
+            // take the same one.
+            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(UrlaubID) FROM Urlaub WHERE Nz(gelöscht, 0) <> 0"));
+            if (frei.istNull() ||
+                db().ausführen(setzen + QStringLiteral(" AND Nz(gelöscht, 0) <> 0"), QList<Wert>(werte) << frei) == 0)
+                db().ausführen(QStringLiteral("INSERT INTO Urlaub (AdressenID, vonDatum, bisDatum, [Text], gelöscht, gesperrt) "
+                                              "VALUES (?, ?, ?, ?, 0, '0')"),
+                               werte);
+        }
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    return true;
+}
+
+void Urlaub::Command2_Click()
+{
+    if (!schreibrecht()) return;
+    if (dialogs::meldung(QStringLiteral("Urlaubstermin wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
+                         QStringLiteral("Vorbix")) != dialogs::Knopf::ja)
+        return;
+    try {
+        db().ausführen(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(urlaubID_)});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    Command3_Click();
+    Combo1_Click();
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+void Urlaub::Form_KeyPress(int& taste)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    const bool datum = fokus == Text1 || fokus == Text2;
+    const bool zeit = fokus == Text3 || fokus == Text4;
+    if (!datum && !zeit) return;
+    if ((taste >= '0' && taste <= '9') || taste == 8 || taste == 13) return;
+    if (taste == ',') {
+        taste = datum ? '.' : ':';
+        return;
+    }
+    if (datum && taste == '.') return;
+    taste = 0;
+}
+
+} // namespace calendar

@@ -1,0 +1,2 @@
+// The calculation fixture's staff and bookings.
+#include "orders/kalkulation/buchung.cpp"

@@ -1,0 +1,318 @@
+// The vacation window: opened from the calculation, vacations listed, added,
+// changed and deleted, the checks of the panel, and the calculation refusing
+// to book a staff member into a vacation.
+#include "calendar/stundenerfassung.h"
+#include "calendar/urlaub.h"
+#include "orders/kalkulation/buchung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/settings/einstellungen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+namespace ctl = platform::controls;
+using platform::db::Wert;
+using auftragstest::tag;
+using platform::dialogs::Knopf;
+
+class Urlaubsfenster : public kalkulationstest::MitBuchung {
+protected:
+    calendar::Urlaub* w = nullptr;
+    long albers = 0;
+
+    void SetUp() override
+    {
+        MitBuchung::SetUp();
+        calendar::registrieren();
+        albers = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Albers")},
+                                                                        {QStringLiteral("Personal"), true},
+                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+
+    // From the calculation's menu, as the office opens it.
+    void öffnen()
+    {
+        ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+        k->BearbeitenUrlaubstermine->trigger();
+        warten();
+        ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Urlaub")));
+        w = static_cast<calendar::Urlaub*>(ctl::fenster(QStringLiteral("Urlaub")));
+        ASSERT_TRUE(w->isVisible());
+        QApplication::setActiveWindow(w);
+        warten();
+    }
+
+    long urlaub(long person, const Wert& von, const Wert& bis, int gelöscht = 0)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Urlaub"), {{QStringLiteral("AdressenID"), Wert(person)},
+                                                                     {QStringLiteral("vonDatum"), von},
+                                                                     {QStringLiteral("bisDatum"), bis},
+                                                                     {QStringLiteral("Text"), QStringLiteral("Sommer")},
+                                                                     {QStringLiteral("gelöscht"), gelöscht}}));
+    }
+
+    // AdressenID|von|bis|Text|gelöscht of a row.
+    QString zeileDb(long id)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT AdressenID, vonDatum, bisDatum, [Text], gelöscht FROM Urlaub WHERE UrlaubID = ?"),
+                                      {Wert(id)});
+        if (rs.eof()) return QStringLiteral("(keine)");
+        const QString form = QStringLiteral("dd.MM.yyyy hh:mm");
+        return QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(rs.feld(0).alsGanzzahl())
+            .arg(rs.feld(1).alsDatumZeit().toString(form), rs.feld(2).alsDatumZeit().toString(form), rs.feld(3).alsText())
+            .arg(rs.feld(4).alsGanzzahl());
+    }
+
+    QStringList gitter() const
+    {
+        QStringList z;
+        for (int r = 2; r < w->Grid1->zeilen(); ++r) {
+            QStringList zellen;
+            for (int s = 0; s < 6; ++s) zellen << w->Grid1->text(r, s);
+            z << zellen.join(QLatin1Char('|'));
+        }
+        return z;
+    }
+
+    void zeileKlicken(int zeile)
+    {
+        zelleKlicken(w->Grid1, zeile, 0);
+        warten();
+    }
+
+    void neuTippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        tippen(feld, text);
+    }
+
+    void urlaubsrecht(int stufe)
+    {
+        rechte(3);
+        db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Urlaubstermine = ?, KalkulationVerleih = 3"), {Wert(stufe)});
+    }
+};
+
+TEST_F(Urlaubsfenster, OhneLeserechtÖffnetNichtsUndDieKalkulationBleibt)
+{
+    urlaubsrecht(0);
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    k->BearbeitenUrlaubstermine->trigger();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Urlaub")));
+    EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Kalkulation")));
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_TRUE(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("UrlaubTop")).isEmpty());
+}
+
+TEST_F(Urlaubsfenster, NeuerUrlaubMitDenVorgabezeitenSperrtDieBuchung)
+{
+    const long alt = urlaub(albers, tag(2021, 1, 1), tag(2021, 1, 2), -1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    EXPECT_EQ(w->Grid1->text(0, 0), QStringLiteral("von\rDatum"));
+    EXPECT_EQ(w->Combo1->currentIndex(), -1);
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Kalkulation")));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    EXPECT_EQ(gitter(), QStringList());
+
+    w->TerminNeu->trigger();
+    warten();
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Frame1->title(), QStringLiteral("Hinzufügen eines Urlaubstermines"));
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_FALSE(w->Combo1->isEnabled());
+    EXPECT_FALSE(w->Termin->menuAction()->isEnabled());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("0:00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("23:59"));
+    // A comma becomes the point of a date; letters are dropped.
+    tippen(w->Text1, QStringLiteral("1,6x,2022"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1.6.2022"));
+    tippen(w->Text2, QStringLiteral("01.06.2022"));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+    taste(w->Text2, Qt::Key_Return);
+    warten();
+
+    // The row marked deleted carries it, the remark a blank.
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_TRUE(w->Combo1->isEnabled());
+    EXPECT_EQ(zeileDb(alt), QStringLiteral("%1|01.06.2022 00:00|01.06.2022 23:59| |0").arg(meier));
+    EXPECT_EQ(gitter(), QStringList{QStringLiteral("01.06.2022|00:00|01.06.2022|23:59| | %1").arg(alt)});
+
+    // Back in the calculation Meier cannot be booked on that evening.
+    w->DateiKalkulation->trigger();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Urlaub")));
+    k = static_cast<orders::Kalkulation*>(ctl::fenster(QStringLiteral("Kalkulation")));
+    ASSERT_TRUE(k->isVisible());
+    QApplication::setActiveWindow(k);
+    warten();
+    kürzel(Qt::Key_P);
+    ASSERT_NO_FATAL_FAILURE(wählen(k->Combo2, QStringLiteral("Meier")));
+    k->Text1->setText(QStringLiteral("01.06.2022"));
+    k->Text3->setText(QStringLiteral("20:00"));
+    k->Text2->setText(QStringLiteral("01.06.2022"));
+    k->Text4->setText(QStringLiteral("22:00"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Terminüberschneidung !\rMeier hat Urlaub !"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE HerkunftID = 5")), 0);
+}
+
+TEST_F(Urlaubsfenster, PrüfungenDesPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    struct Fall {
+        const char* was;
+        const char* von;
+        const char* bis;
+        const char* vonZeit;
+        const char* bisZeit;
+        bool person;
+        const char* meldung;
+        QLineEdit* calendar::Urlaub::*feld;  // nullptr: the staff list
+    };
+    const Fall fälle[] = {
+        {"start day", "31.06.2022", "01.07.2022", "0:00", "23:59", true, "Das ist kein Datum !", &calendar::Urlaub::Text1},
+        {"end day empty", "01.07.2022", "", "0:00", "23:59", true, "Das ist kein Datum !", &calendar::Urlaub::Text2},
+        {"start time", "01.07.2022", "02.07.2022", "25:00", "23:59", true, "Das ist kein Datum !", &calendar::Urlaub::Text3},
+        {"end time", "01.07.2022", "02.07.2022", "8:00", "", true, "Das ist kein Datum !", &calendar::Urlaub::Text4},
+        {"no staff member", "01.07.2022", "02.07.2022", "8:00", "12:00", false, "Kein Mitarbeiter gewählt !", nullptr},
+        {"end before start", "02.07.2022", "01.07.2022", "8:00", "12:00", true, "Das Ende des Urlaubs liegt vor seinem Beginn !",
+         &calendar::Urlaub::Text2},
+        {"same day, end before start", "01.07.2022", "01.07.2022", "12:00", "8:00", true,
+         "Das Ende des Urlaubs liegt vor seinem Beginn !", &calendar::Urlaub::Text2},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        w->TerminNeu->trigger();
+        warten();
+        w->Text1->setText(QString::fromUtf8(f.von));
+        w->Text2->setText(QString::fromUtf8(f.bis));
+        w->Text3->setText(QString::fromUtf8(f.vonZeit));
+        w->Text4->setText(QString::fromUtf8(f.bisZeit));
+        if (f.person) ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+        else w->Combo2->setCurrentIndex(-1);
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.meldung));
+        ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+        EXPECT_EQ(dialoge->angezeigt().back().titel, f.person ? QStringLiteral("Eingabefehler !") : QStringLiteral("Vorbix"));
+        EXPECT_TRUE(w->Frame1->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f.feld ? static_cast<QWidget*>(w->*(f.feld)) : w->Combo2);
+        ASSERT_NO_FATAL_FAILURE(klick(w->Command3));
+    }
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
+
+    // Times take digits only, a comma becomes the colon.
+    w->TerminNeu->trigger();
+    warten();
+    neuTippen(w->Text3, QStringLiteral("8,30:."));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("8:30"));
+    neuTippen(w->Text1, QStringLiteral("1,2,2024"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1.2.2024"));
+    QTest::keyClick(w->Text1, Qt::Key_Escape);
+    warten();
+    EXPECT_FALSE(w->Frame1->isVisible());
+}
+
+TEST_F(Urlaubsfenster, ÄndernAufEineAnderePersonUndLöschen)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    const long herbst = urlaub(meier, tag(2022, 10, 3, 8), tag(2022, 10, 4, 12));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    EXPECT_EQ(gitter(), (QStringList{QStringLiteral("01.07.2022|00:00|14.07.2022|23:59|Sommer| %1").arg(sommer),
+                                     QStringLiteral("03.10.2022|08:00|04.10.2022|12:00|Sommer| %1").arg(herbst)}));
+    zeileKlicken(3);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Frame1->title(), QStringLiteral("Ändern eines Urlaubstermines"));
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("03.10.2022"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(w->Combo2->currentIndex(), w->Combo1->currentIndex());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Albers")));
+    neuTippen(w->Text4, QStringLiteral("18,00"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_EQ(zeileDb(herbst), QStringLiteral("%1|03.10.2022 08:00|04.10.2022 18:00|Sommer|0").arg(albers));
+    // Meier's grid no longer shows it.
+    EXPECT_EQ(gitter().size(), 1);
+
+    // "Löschen": No keeps row and panel, Yes deletes the row.
+    zeileKlicken(2);
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Urlaubstermin wirklich löschen?"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Vorbix"));
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_NE(zeileDb(sommer), QStringLiteral("(keine)"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Urlaubstermin wirklich löschen?"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("(keine)"));
+    EXPECT_EQ(gitter(), QStringList());
+
+    // A change of a vacation deleted meanwhile elsewhere is told.
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Albers")));
+    zeileKlicken(2);
+    andererArbeitsplatz(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(herbst)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
+}
+
+TEST_F(Urlaubsfenster, OhneSchreibrechtÄndertSichNichts)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    urlaubsrecht(1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    zeileKlicken(2);
+    neuTippen(w->Text5, QStringLiteral("Winter"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0").arg(meier));
+}
+
+TEST_F(Urlaubsfenster, AktivierungLeertDieAuswahlUndSchließenMerktDieLage)
+{
+    urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    QApplication::setActiveWindow(menü);
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_EQ(w->Combo1->currentIndex(), -1);
+    EXPECT_EQ(w->Combo2->currentIndex(), -1);
+    EXPECT_EQ(gitter().size(), 1);
+    // The vacation opens without a staff member, and OK asks for one.
+    zeileKlicken(2);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Mitarbeiter gewählt !"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command3));
+
+    menü->hide();
+    QTest::keyClick(w, Qt::Key_F4);
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Urlaub")));
+    EXPECT_TRUE(menü->isVisible());
+    EXPECT_FALSE(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("UrlaubTop")).isEmpty());
+}
+
+} // namespace
