@@ -1,5 +1,6 @@
 #include "calendar/stundenerfassung.h"
 #include "calendar/fahrzeuge.h"
+#include "calendar/kalender.h"
 #include "calendar/urlaub.h"
 
 #include "data/listen.h"
@@ -316,6 +317,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Stundenerfassung"), [] { return new Stundenerfassung; });
     ctl::registrieren(QStringLiteral("Fahrzeuge"), [] { return new Fahrzeuge; });
     ctl::registrieren(QStringLiteral("Urlaub"), [] { return new Urlaub; });
+    ctl::registrieren(QStringLiteral("Kalender"), [] { return new Kalender; });
 }
 
 } // namespace calendar

@@ -3,6 +3,7 @@
 
 #include "orders/intern.h"
 #include "core/rechte.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
@@ -107,10 +108,9 @@ void Auftragserfassung::Kalend_Click()
             const QDate von = vonDatum->datum();
             if (!von.isValid()) return;  // the calendar keeps its own month
             if (auto* monat = kalender->findChild<QComboBox*>(QStringLiteral("Combo1"))) monat->setCurrentIndex(von.month() - 1);
-            if (auto* tag = kalender->findChild<QLabel*>(QStringLiteral("Label3"))) tag->setText(QString::number(von.day()));
-            if (auto* jahr = kalender->findChild<QLabel*>(QStringLiteral("Label1"))) jahr->setText(QString::number(von.year()));
-            if (auto* datum = kalender->findChild<QLabel*>(QStringLiteral("Label2")))
-                datum->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
+            ctl::beschriftungSetzen(kalender, QStringLiteral("Label3"), QString::number(von.day()));
+            ctl::beschriftungSetzen(kalender, QStringLiteral("Label1"), QString::number(von.year()));
+            ctl::beschriftungSetzen(kalender, QStringLiteral("Label2"), von.toString(QStringLiteral("dd.MM.yyyy")));
         });
     });
 }

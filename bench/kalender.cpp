@@ -1,0 +1,119 @@
+// The calendar's day view on the company database (gemeinsam/firmendatenbank.h)
+// with 5,000 one-off appointments, 300 recurring ones and 2,000 schedule
+// entries of its orders, which this program adds to its copy over the year
+// 2025: a click in the month grid on the busiest day (30 appointments and 20
+// schedule entries) to the filled day view and order list. Prints the median
+// with its goal.
+#include "firmendatenbank.h"
+#include "messplatz.h"
+#include "messung.h"
+
+#include "calendar/kalender.h"
+#include "calendar/stundenerfassung.h"
+#include "core/zustand.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using platform::db::Wert;
+
+const QDate kBusiest(2025, 6, 18);
+
+void termineAnlegen(platform::db::Verbindung& db)
+{
+    platform::db::Transaktion t(db);
+    std::vector<std::int64_t> personal;
+    auto rs = db.öffneRecordset(QStringLiteral("SELECT AdressenID FROM Adressen WHERE Personal = True AND AdressenID > 1"));
+    for (; !rs.eof(); rs.nächsterDatensatz()) personal.push_back(rs.feld(0).alsGanzzahl());
+    rs.schließen();
+    if (personal.empty()) personal.push_back(0);
+    std::vector<std::int64_t> aufträge;
+    auto ar = db.öffneRecordset(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge ORDER BY AuftragNr"));
+    for (; !ar.eof(); ar.nächsterDatensatz()) aufträge.push_back(ar.feld(0).alsGanzzahl());
+    ar.schließen();
+
+    const QDate anfang(2025, 1, 1);
+    for (int i = 0; i < 5000; ++i) {
+        const QDate d = i < 30 ? kBusiest : anfang.addDays(i % 365);
+        const QDateTime von(d, QTime(7 + i % 12, (i * 7) % 60));
+        db.ausführen(QStringLiteral("INSERT INTO Termine ([Text], gelöscht, vonDatum, bisDatum, AdressenID, gesperrt) "
+                                    "VALUES (?, 0, ?, ?, ?, '0')"),
+                     {QStringLiteral("Termin %1").arg(i), Wert(von), Wert(von.addSecs(5400)),
+                      Wert(i % 4 == 0 ? 0 : personal[i % personal.size()])});
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QDateTime von(anfang.addDays(i), QTime(8 + i % 10, 0));
+        db.ausführen(QStringLiteral("INSERT INTO RegelTermine ([Text], gelöscht, vonDatum, bisDatum, AdressenID, Intervall, gesperrt) "
+                                    "VALUES (?, 0, ?, ?, ?, ?, '0')"),
+                     {QStringLiteral("Regeltermin %1").arg(i), Wert(von), Wert(von.addSecs(3600)),
+                      Wert(personal[i % personal.size()]), Wert(i % 6)});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const QDate d = i < 20 ? kBusiest : anfang.addDays(i % 365);
+        db.ausführen(QStringLiteral("INSERT INTO Ablaufplanung (AuftragNr, [Text], Zeit, gelöscht, gesperrt) VALUES (?, ?, ?, False, '0')"),
+                     {Wert(aufträge[i % aufträge.size()]), QStringLiteral("Ablauf %1").arg(i), Wert(QDateTime(d, QTime(6 + i % 14, 30)))});
+    }
+    t.bestätigen();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    bench::Messplatz platz;
+    bool gut = false;
+    bool erreicht = false;
+    try {
+        auto& z = platz.firmendatenbankÖffnen();
+        termineAnlegen(z.Datenbank);
+        calendar::registrieren();
+        auto* k = static_cast<calendar::Kalender*>(platform::controls::fenster(QStringLiteral("Kalender")));
+        k->show();
+        QApplication::processEvents();
+        k->Label1->setText(QString::number(kBusiest.year()));
+        k->Combo1->setCurrentIndex(kBusiest.month() - 1);
+        // The cell of the busiest day, and one of another day to click in between.
+        int zeile = -1, spalte = -1, andereZeile = -1, andereSpalte = -1;
+        for (int r = 1; r < 7; ++r)
+            for (int s = 0; s < 7; ++s) {
+                const int t = k->Grid1->text(r, s).toInt();
+                if (t == kBusiest.day()) zeile = r, spalte = s;
+                if (t == 1) andereZeile = r, andereSpalte = s;
+            }
+        std::vector<double> ms;
+        int zeilen = 0, aufträge = 0;
+        for (int i = 0; i < 9; ++i) {
+            k->Grid1_Click(andereZeile, andereSpalte);
+            QElapsedTimer uhr;
+            uhr.start();
+            k->Grid1_Click(zeile, spalte);
+            ms.push_back(uhr.nsecsElapsed() / 1e6);
+            zeilen = k->Grid2->zeilen() - 2;
+            aufträge = k->Grid3->zeilen() - 2;
+        }
+        erreicht = bench::ergebnisAusgeben("Kalender, belebtester Tag", bench::median(ms), 100,
+                                           QStringLiteral("%1 Zeilen der Tagesansicht, %2 Aufträge").arg(zeilen).arg(aufträge));
+        gut = zeilen >= 50;
+        platform::controls::alleFensterVerwerfen();
+        core::zustandZurücksetzen();
+    } catch (const platform::db::DbFehler& fehler) {
+        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
+    }
+    return platz.ende(gut, erreicht);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The calendar: one day at a time, what takes place on it (one-off and
+// recurring appointments, the schedule entries of orders) for all staff or
+// for one staff member, and the orders running on it. The day is chosen in
+// the month grid, by month and year; a window of its designed size at the
+// position it had when it was last closed.
+//
+// The day shown is the text of Label2; Label1 holds the year of the month
+// grid, Combo1 its month and the hidden Label3 the day of the month. Each of
+// the three labels fires its change, so a hand-over that sets them (the
+// order window's) refreshes the window as the window's own code does.
+#include "platform/controls/fenster.h"
+
+#include <QDate>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+namespace platform::controls {
+class Beschriftung;
+class Gitter;
+class Statusleiste;
+}
+
+namespace calendar {
+
+class Kalender : public platform::controls::Fenster {
+public:
+    Kalender();
+
+    // The staff member whose appointments the window shows; 0 = all staff.
+    long AusgewählterMitarbeiter = 0;
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;                    // "&Datei"
+    QAction* DateiSchaltzentrale = nullptr;    //   "&Schaltzentrale" (F4)
+    QMenu* DateiDrucken = nullptr;             //   "&Drucken"
+    QAction* DateiDruckenTag = nullptr;        //     "&Tagesablauf"
+    QAction* DateiExportieren = nullptr;       //   "&Exportieren"
+    QMenu* Hinzufügen = nullptr;               // "&Hinzufügen"
+    QAction* HinzufügenTermin = nullptr;       //   "&Termin" (Ctrl+N)
+    QAction* HinzufügenRegelTermin = nullptr;  //   "&regelmässiger Termin"
+    QMenu* Auswahl = nullptr;                  // "&Auswahl"
+    QAction* AuswahlMitarbeiter = nullptr;     //   "&Mitarbeiter"
+    QAction* AuswahlAlle = nullptr;            //   "&Alle auswählen", checked while all staff are shown
+
+    QLabel* Label5 = nullptr;                            // weekday of the day shown
+    platform::controls::Beschriftung* Label2 = nullptr;  // the day shown, "dd.mm.yyyy"
+    platform::controls::Beschriftung* Label1 = nullptr;  // the year of the month grid
+    platform::controls::Beschriftung* Label3 = nullptr;  // hidden: the day of the month
+    QTabBar* TabStrip1 = nullptr;
+    QWidget* Frame1[4] = {};                  // the pages of the four tabs
+    platform::controls::Gitter* Grid2 = nullptr;  // day view: von, bis, Text, hidden kind and id
+    platform::controls::Gitter* Grid4 = nullptr;  // appointments
+    platform::controls::Gitter* Grid6 = nullptr;  // recurring appointments
+    QComboBox* Combo2 = nullptr;                  // article groups
+    platform::controls::Gitter* Grid5 = nullptr;  // availability
+    platform::controls::Gitter* Grid7 = nullptr;  // tasks
+    platform::controls::Gitter* Grid1 = nullptr;  // month grid, Monday first
+    QComboBox* Combo1 = nullptr;                  // month
+    QPushButton* Command1 = nullptr;              // "+"
+    QPushButton* Command2 = nullptr;              // "-"
+    platform::controls::Gitter* Grid3 = nullptr;  // orders running on the day: Nr, Ort
+    QGroupBox* Frame3 = nullptr;                  // "Auswahl Mitarbeiter"
+    QListWidget* List1 = nullptr;
+    QPushButton* Command6 = nullptr;              // "Abbrechen"
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    void Tastenaktuell();
+    void Tagesanzeige();
+    void menutod();
+    void menuwach();
+
+    void Label1_Change();
+    void Label2_Change();
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Grid1_Click(int zeile, int spalte);
+    void Grid2_Click(int zeile);
+    void Grid3_Click(int zeile);
+    void TabStrip1_Click(int index);
+    void AuswahlMitarbeiter_Click();
+    void AuswahlAlle_Click();
+    void List1_DblClick();
+    void Command6_Click();
+    void DateiSchaltzentrale_Click();
+    void Timer1_Timer();
+
+    // The day shown (Label2 read as a date); invalid when it holds none.
+    QDate tag() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
+    void Form_Unload() override;
+
+private:
+    void statusSetzen();
+    // Hands the order to the order window and closes the calendar.
+    void auftragZeigen(long auftragNr);
+};
+
+} // namespace calendar

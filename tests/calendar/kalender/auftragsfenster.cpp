@@ -1,0 +1,2 @@
+// The order window's test fixture, which the calendar opens orders in.
+#include "orders/fenster/umgebung.cpp"
