@@ -2,8 +2,8 @@
 // with 5,000 one-off appointments, 300 recurring ones and 2,000 schedule
 // entries of its orders, which this program adds to its copy over the year
 // 2025: a click in the month grid on the busiest day (30 appointments and 20
-// schedule entries) to the filled day view and order list. Prints the median
-// with its goal.
+// schedule entries) to the filled day view, order list and both appointment
+// lists (all 5,300 appointments). Prints the median with its goal.
 #include "firmendatenbank.h"
 #include "messplatz.h"
 #include "messung.h"
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
                 if (t == 1) andereZeile = r, andereSpalte = s;
             }
         std::vector<double> ms;
-        int zeilen = 0, aufträge = 0;
+        int zeilen = 0, aufträge = 0, liste = 0;
         for (int i = 0; i < 9; ++i) {
             k->Grid1_Click(andereZeile, andereSpalte);
             QElapsedTimer uhr;
@@ -106,10 +106,14 @@ int main(int argc, char* argv[])
             ms.push_back(uhr.nsecsElapsed() / 1e6);
             zeilen = k->Grid2->zeilen() - 2;
             aufträge = k->Grid3->zeilen() - 2;
+            liste = k->Grid4->zeilen() + k->Grid6->zeilen() - 4;
         }
         erreicht = bench::ergebnisAusgeben("Kalender, belebtester Tag", bench::median(ms), 100,
-                                           QStringLiteral("%1 Zeilen der Tagesansicht, %2 Aufträge").arg(zeilen).arg(aufträge));
-        gut = zeilen >= 50;
+                                           QStringLiteral("%1 Zeilen der Tagesansicht, %2 Aufträge, %3 Termine in den Listen")
+                                               .arg(zeilen)
+                                               .arg(aufträge)
+                                               .arg(liste));
+        gut = zeilen >= 50 && liste >= 5300;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
     } catch (const platform::db::DbFehler& fehler) {

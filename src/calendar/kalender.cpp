@@ -13,6 +13,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "schema/schema.h"
 
 #include <QAction>
@@ -166,6 +167,7 @@ Kalender::Kalender() : Fenster(kFenster)
     Command6 = ctl::knopf(Frame3, QStringLiteral("Command6"), QStringLiteral("Abbrechen"), 1080, 3720, 1800);
     Frame3->hide();
     rahmenEinrichten(Frame3);
+    terminrahmenAufbauen(fl);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);
@@ -243,8 +245,13 @@ void Kalender::Form_Load()
 
 void Kalender::Form_Activate()
 {
-    // The staff filter stays as chosen; the status line tells it.
+    // The staff filter stays as chosen; the status line and the lists follow it.
     statusSetzen();
+    try {
+        Terminliste();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
     Frame1[0]->raise();
 }
 
@@ -512,6 +519,7 @@ void Kalender::Tagesanzeige()
         }
         Grid3->zeilenFüllen(2, aufträge);
     });
+    schritt([this] { Terminliste(); });
 }
 
 // --- to the order window -----------------------------------------------------------------------
@@ -535,13 +543,6 @@ void Kalender::Grid3_Click(int zeile)
     if (zeile < 2) return;
     Grid3->setzeSpalte(0);
     auftragZeigen(static_cast<long>(Grid3->text(zeile, 0).trimmed().toLong()));
-}
-
-void Kalender::Grid2_Click(int zeile)
-{
-    if (zeile < 2 || Grid2->zeileBis() != zeile) return;
-    // A schedule line opens its order; appointments open in their panels.
-    if (Grid2->text(zeile, 3).trimmed() == QStringLiteral("9")) auftragZeigen(static_cast<long>(Grid2->text(zeile, 4).trimmed().toLong()));
 }
 
 } // namespace calendar

@@ -24,8 +24,11 @@ class QPushButton;
 class QTabBar;
 class QTimer;
 
+class QLineEdit;
+
 namespace platform::controls {
 class Beschriftung;
+class Datumsfeld;
 class Gitter;
 class Statusleiste;
 }
@@ -38,6 +41,10 @@ public:
 
     // The staff member whose appointments the window shows; 0 = all staff.
     long AusgewählterMitarbeiter = 0;
+    // While a panel is open: whether it shows a stored appointment, and the
+    // grid it was opened from (1 Grid2, 2 Grid4, 3 Grid6).
+    bool TerminÄndern = false;
+    int TerminQuelle = 0;
 
     QMenuBar* Menüleiste = nullptr;
     QMenu* Datei = nullptr;                    // "&Datei"
@@ -75,8 +82,36 @@ public:
     platform::controls::Statusleiste* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // One-off appointment.
+    QGroupBox* Frame2 = nullptr;
+    platform::controls::Datumsfeld* Text1 = nullptr;  // von Datum
+    QLineEdit* Text3 = nullptr;                       // von Uhrzeit
+    QLineEdit* Text5 = nullptr;                       // Zeitbedarf, only to compute the end
+    platform::controls::Datumsfeld* Text2 = nullptr;  // bis Datum
+    QLineEdit* Text4 = nullptr;                       // bis Uhrzeit
+    QLineEdit* Text6 = nullptr;                       // Text
+    QPushButton* Command3 = nullptr;                  // "OK"
+    QPushButton* Command4 = nullptr;                  // "Löschen"
+    QPushButton* Command5 = nullptr;                  // "Abbrechen"
+
+    // Recurring appointment.
+    QGroupBox* Frame4 = nullptr;
+    QLineEdit* Text12 = nullptr;   // von Datum
+    QLineEdit* Text10 = nullptr;   // von Uhrzeit
+    QLineEdit* Text8 = nullptr;    // Zeitbedarf
+    QLineEdit* Text11 = nullptr;   // bis Datum
+    QLineEdit* Text9 = nullptr;    // bis Uhrzeit
+    QListWidget* List3 = nullptr;  // the interval, its row the code
+    QLineEdit* Text7 = nullptr;    // Text
+    QPushButton* Command9 = nullptr;  // "OK"
+    QPushButton* Command8 = nullptr;  // "Löschen"
+    QPushButton* Command7 = nullptr;  // "Abbrechen"
+
     void Tastenaktuell();
     void Tagesanzeige();
+    void Terminliste();
+    void Datumsberechnung();
+    void Datumsberechnung2();
     void menutod();
     void menuwach();
 
@@ -95,6 +130,16 @@ public:
     void Command6_Click();
     void DateiSchaltzentrale_Click();
     void Timer1_Timer();
+    void HinzufügenTermin_Click();
+    void HinzufügenRegelTermin_Click();
+    void Grid4_Click(int zeile);
+    void Grid6_Click(int zeile);
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
 
     // The day shown (Label2 read as a date); invalid when it holds none.
     QDate tag() const;
@@ -104,11 +149,23 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
+    void Form_KeyPress(int& taste) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     void statusSetzen();
     // Hands the order to the order window and closes the calendar.
     void auftragZeigen(long auftragNr);
+    // The appointment panels, built once.
+    void terminrahmenAufbauen(QWidget* fläche);
+    void terminÖffnen(long id, QWidget* fokus);
+    void regelterminÖffnen(long id);
+    // Writes the panel's appointment into Termine (regel: RegelTermine); false
+    // when nothing was written (the reason shown).
+    bool terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall);
+    void terminLöschen(bool regel);
+    // The appointment a panel shows, taken when it opened.
+    long terminID_ = 0;
 };
 
 } // namespace calendar

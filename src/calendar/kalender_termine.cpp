@@ -1,0 +1,497 @@
+// The calendar's appointments: the lists of every one-off and recurring
+// appointment, and the panels that add, change and delete them.
+#include "calendar/kalender.h"
+
+#include "core/rechte.h"
+#include "core/zustand.h"
+#include "data/lesen.h"
+#include "platform/controls/bausteine.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <optional>
+
+namespace calendar {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+
+namespace {
+
+const QString kWächter = QStringLiteral("Der Eingabewächter");
+const char* const kIntervalle[6] = {"täglich", "wöchentlich", "monatlich", "¼-jährlich", "½-jährlich", "jährlich"};
+
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+bool schreibrecht() { return core::istBerechtigt(QStringLiteral("Kalender"), 3, true) == 1; }
+
+QString zeitpunkt(const Wert& w)
+{
+    return w.istNull() ? QString() : w.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+}
+
+// Start plus duration, counted on the wall clock. The duration reads as a
+// time of day: "2" two hours, "1:30" an hour and a half, at most 23:59.
+std::optional<QDateTime> ende(const QDate& tag, const QString& uhrzeit, const QString& dauer)
+{
+    const std::optional<QTime> beginn = data::lesen::uhrzeitAusText(uhrzeit);
+    const std::optional<QTime> länge = data::lesen::uhrzeitAusText(dauer + QStringLiteral(":00"));
+    if (!tag.isValid() || !beginn || !länge) return std::nullopt;
+    const qint64 tagMs = 86400000;
+    const qint64 ms = beginn->msecsSinceStartOfDay() + qint64(länge->msecsSinceStartOfDay());
+    return QDateTime(tag.addDays(ms / tagMs), QTime::fromMSecsSinceStartOfDay(int(ms % tagMs)));
+}
+
+void warnen(const QString& text, QWidget* fokus, const QString& titel = kWächter)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, titel);
+    if (fokus) fokus->setFocus();
+}
+
+} // namespace
+
+void Kalender::terminrahmenAufbauen(QWidget* fl)
+{
+    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QString(), 480, 900, 6600, 3720);
+    Frame2->setAutoFillBackground(true);
+    ctl::beschriftung(Frame2, QStringLiteral("von Datum"), 240, 360, 2400)->setObjectName(QStringLiteral("Label9"));
+    Text1 = ctl::neu<ctl::Datumsfeld>(Frame2, QStringLiteral("Text1"), 240, 600, 2400, 315);
+    ctl::beschriftung(Frame2, QStringLiteral("von Uhrzeit"), 2880, 360, 1800)->setObjectName(QStringLiteral("Label10"));
+    Text3 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text3"), 2880, 600, 1200, 315);
+    ctl::beschriftung(Frame2, QStringLiteral("Zeitbedarf"), 240, 1020, 2400)->setObjectName(QStringLiteral("Label11"));
+    Text5 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text5"), 240, 1260, 1200, 315);
+    ctl::beschriftung(Frame2, QStringLiteral("bis Datum"), 240, 1680, 2400)->setObjectName(QStringLiteral("Label12"));
+    Text2 = ctl::neu<ctl::Datumsfeld>(Frame2, QStringLiteral("Text2"), 240, 1920, 2400, 315);
+    ctl::beschriftung(Frame2, QStringLiteral("bis Uhrzeit"), 2880, 1680, 1800)->setObjectName(QStringLiteral("Label13"));
+    Text4 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text4"), 2880, 1920, 1200, 315);
+    ctl::beschriftung(Frame2, QStringLiteral("Text"), 240, 2340, 2400)->setObjectName(QStringLiteral("Label14"));
+    Text6 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text6"), 240, 2580, 6120, 315);
+    Text6->setMaxLength(150);
+    Command3 = ctl::knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("OK"), 240, 3120, 1800);
+    Command4 = ctl::knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Löschen"), 2400, 3120, 1800);
+    Command5 = ctl::knopf(Frame2, QStringLiteral("Command5"), QStringLiteral("Abbrechen"), 4560, 3120, 1800);
+    Frame2->hide();
+    rahmenEinrichten(Frame2);
+
+    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QString(), 480, 900, 6600, 4800);
+    Frame4->setAutoFillBackground(true);
+    ctl::beschriftung(Frame4, QStringLiteral("von Datum"), 240, 360, 2400)->setObjectName(QStringLiteral("Label15"));
+    Text12 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text12"), 240, 600, 2400, 315);
+    ctl::beschriftung(Frame4, QStringLiteral("von Uhrzeit"), 2880, 360, 1800)->setObjectName(QStringLiteral("Label16"));
+    Text10 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text10"), 2880, 600, 1200, 315);
+    ctl::beschriftung(Frame4, QStringLiteral("Zeitbedarf"), 240, 1020, 2400)->setObjectName(QStringLiteral("Label17"));
+    Text8 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text8"), 240, 1260, 1200, 315);
+    ctl::beschriftung(Frame4, QStringLiteral("bis Datum"), 240, 1680, 2400)->setObjectName(QStringLiteral("Label18"));
+    Text11 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text11"), 240, 1920, 2400, 315);
+    ctl::beschriftung(Frame4, QStringLiteral("bis Uhrzeit"), 2880, 1680, 1800)->setObjectName(QStringLiteral("Label19"));
+    Text9 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text9"), 2880, 1920, 1200, 315);
+    ctl::beschriftung(Frame4, QStringLiteral("Intervall (Angabe erforderlich)"), 240, 2340, 3600)->setObjectName(QStringLiteral("Label20"));
+    List3 = ctl::neu<QListWidget>(Frame4, QStringLiteral("List3"), 240, 2580, 2400, 1020);
+    for (const char* name : kIntervalle) List3->addItem(QString::fromUtf8(name));
+    ctl::beschriftung(Frame4, QStringLiteral("Text"), 2880, 2340, 2400)->setObjectName(QStringLiteral("Label21"));
+    Text7 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text7"), 2880, 2580, 3480, 315);
+    Text7->setMaxLength(150);
+    Command9 = ctl::knopf(Frame4, QStringLiteral("Command9"), QStringLiteral("OK"), 240, 4200, 1800);
+    Command8 = ctl::knopf(Frame4, QStringLiteral("Command8"), QStringLiteral("Löschen"), 2400, 4200, 1800);
+    Command7 = ctl::knopf(Frame4, QStringLiteral("Command7"), QStringLiteral("Abbrechen"), 4560, 4200, 1800);
+    Frame4->hide();
+    rahmenEinrichten(Frame4);
+
+    using K = Kalender;
+    connect(HinzufügenTermin, &QAction::triggered, this, [this] { HinzufügenTermin_Click(); });
+    connect(HinzufügenRegelTermin, &QAction::triggered, this, [this] { HinzufügenRegelTermin_Click(); });
+    connect(Grid4, &ctl::Gitter::cellClicked, this, [this](int zeile, int) { Grid4_Click(zeile); });
+    connect(Grid6, &ctl::Gitter::cellClicked, this, [this](int zeile, int) { Grid6_Click(zeile); });
+    connect(Command3, &QPushButton::clicked, this, &K::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &K::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &K::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &K::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &K::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &K::Command9_Click);
+    // The end follows the start and the duration; an end typed by hand stands.
+    connect(Text1, &ctl::Datumsfeld::datumGeaendert, this, [this] { Datumsberechnung(); });
+    for (QLineEdit* f : {Text3, Text5}) connect(f, &QLineEdit::textChanged, this, [this] { Datumsberechnung(); });
+    for (QLineEdit* f : {Text12, Text10, Text8}) connect(f, &QLineEdit::textChanged, this, [this] { Datumsberechnung2(); });
+    for (QLineEdit* f : {Text12, Text10, Text8, Text11, Text9, Text7}) f->installEventFilter(this);
+    setzeTastenvorschau(true);
+}
+
+// --- the lists ---------------------------------------------------------------------------
+
+void Kalender::Terminliste()
+{
+    Grid4->setzeZeilen(2);
+    Grid6->setzeZeilen(2);
+    const long person = AusgewählterMitarbeiter;
+    const QString wer = person > 0 ? QStringLiteral(" AND AdressenID = ?") : QString();
+    const QList<Wert> p = person > 0 ? QList<Wert>{Wert(person)} : QList<Wert>{};
+    QList<QStringList> zeilen;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], TerminID FROM Termine WHERE Nz(gelöscht, 0) = 0") +
+                                      wer + QStringLiteral(" ORDER BY vonDatum"),
+                                  p);
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        zeilen << QStringList{zeitpunkt(rs.feld(0)), zeitpunkt(rs.feld(1)), rs.feld(2).alsText(), core::zahltext(rs.feld(3).alsDouble()),
+                              QString()};
+    rs.schließen();
+    Grid4->zeilenFüllen(2, zeilen);
+    zeilen.clear();
+    auto rr = db().öffneRecordset(QStringLiteral("SELECT vonDatum, Intervall, [Text], TerminID FROM RegelTermine WHERE Nz(gelöscht, 0) = 0") +
+                                      wer + QStringLiteral(" ORDER BY vonDatum"),
+                                  p);
+    for (; !rr.eof(); rr.nächsterDatensatz()) {
+        const Wert i = rr.feld(1);
+        const QString intervall = !i.istNull() && i.alsInt() >= 0 && i.alsInt() <= 5 ? QString::fromUtf8(kIntervalle[i.alsInt()]) : QString();
+        zeilen << QStringList{zeitpunkt(rr.feld(0)), intervall, rr.feld(2).alsText(), core::zahltext(rr.feld(3).alsDouble()), QString()};
+    }
+    Grid6->zeilenFüllen(2, zeilen);
+}
+
+// --- the end computations ------------------------------------------------------------------
+
+void Kalender::Datumsberechnung()
+{
+    const std::optional<QDateTime> e = ende(Text1->datum(), Text3->text(), Text5->text());
+    if (!e) {
+        Text4->clear();
+        return;
+    }
+    Text2->setzeDatum(e->date());
+    Text4->setText(e->time().toString(QStringLiteral("hh:mm")));
+}
+
+void Kalender::Datumsberechnung2()
+{
+    const std::optional<QDate> tag = data::lesen::datumAusText(Text12->text());
+    const std::optional<QDateTime> e = tag ? ende(*tag, Text10->text(), Text8->text()) : std::nullopt;
+    if (!e) {
+        Text11->clear();
+        Text9->clear();
+        return;
+    }
+    Text11->setText(e->date().toString(QStringLiteral("dd.MM.yyyy")));
+    Text9->setText(e->time().toString(QStringLiteral("hh:mm")));
+}
+
+// --- opening the panels ----------------------------------------------------------------------
+
+void Kalender::HinzufügenTermin_Click()
+{
+    if (!schreibrecht()) return;
+    TerminÄndern = false;
+    terminID_ = 0;
+    menutod();
+    Frame2->setTitle(QStringLiteral("Hinzufügen eines neuen Termins"));
+    setzeStandardknopf(Command3);
+    setzeAbbruchknopf(Command5);
+    Command4->setEnabled(false);
+    for (QLineEdit* f : {Text3, Text4, Text5, Text6}) f->clear();
+    // Before any appointment was opened the dates start at the day shown.
+    if (Text1->istLeer()) Text1->setzeDatum(tag());
+    if (Text2->istLeer()) Text2->setzeDatum(tag());
+    Frame2->show();
+    Frame2->raise();
+    Text1->setFocus();
+}
+
+void Kalender::HinzufügenRegelTermin_Click()
+{
+    if (!schreibrecht()) return;
+    TerminÄndern = false;
+    terminID_ = 0;
+    menutod();
+    Frame4->setTitle(QStringLiteral("Hinzufügen eines neuen regelmässigen Termins"));
+    setzeStandardknopf(Command9);
+    setzeAbbruchknopf(Command7);
+    Command8->setEnabled(false);
+    List3->setCurrentRow(-1);
+    List3->clearSelection();
+    for (QLineEdit* f : {Text7, Text8, Text9, Text10, Text11, Text12}) f->clear();
+    Frame4->show();
+    Frame4->raise();
+    Text12->setFocus();
+}
+
+void Kalender::Grid2_Click(int zeile)
+{
+    if (zeile < 2 || Grid2->zeileBis() != zeile) return;
+    TerminÄndern = true;
+    TerminQuelle = 1;
+    const QString art = Grid2->text(zeile, 3).trimmed();
+    const long id = static_cast<long>(Grid2->text(zeile, 4).trimmed().toLong());
+    if (art == QStringLiteral("8")) terminÖffnen(id, Text6);
+    else if (art == QStringLiteral("9")) auftragZeigen(id);
+    else if (art == QStringLiteral("10")) regelterminÖffnen(id);
+}
+
+void Kalender::Grid4_Click(int zeile)
+{
+    if (zeile < 2 || Grid4->zeileBis() != zeile) return;
+    TerminQuelle = 2;
+    TerminÄndern = true;
+    terminÖffnen(static_cast<long>(Grid4->text(zeile, 3).trimmed().toLong()), Text1);
+}
+
+void Kalender::Grid6_Click(int zeile)
+{
+    if (zeile < 2 || Grid6->zeileBis() != zeile) return;
+    TerminQuelle = 3;
+    TerminÄndern = true;
+    regelterminÖffnen(static_cast<long>(Grid6->text(zeile, 3).trimmed().toLong()));
+}
+
+void Kalender::terminÖffnen(long id, QWidget* fokus)
+{
+    Wert von, bis, text;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Termine WHERE TerminID = ?"), {Wert(id)});
+        if (rs.eof()) {
+            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
+            return;
+        }
+        von = rs.feld(0);
+        bis = rs.feld(1);
+        text = rs.feld(2);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    terminID_ = id;
+    menutod();
+    Frame2->setTitle(QStringLiteral("Ändern eines Termins"));
+    setzeStandardknopf(Command3);
+    setzeAbbruchknopf(Command5);
+    Command4->setEnabled(true);
+    Frame2->show();
+    Frame2->raise();
+    // The end last: the start fields set off the end computation.
+    Text1->setzeDatum(von.istNull() ? QDate() : von.alsDatumZeit().date());
+    Text3->setText(von.istNull() ? QString() : von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+    Text5->clear();
+    Text6->setText(text.alsText());
+    Text2->setzeDatum(bis.istNull() ? QDate() : bis.alsDatumZeit().date());
+    Text4->setText(bis.istNull() ? QString() : bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+    fokus->setFocus();
+}
+
+void Kalender::regelterminÖffnen(long id)
+{
+    Wert von, bis, text, intervall;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall FROM RegelTermine WHERE TerminID = ?"),
+                                      {Wert(id)});
+        if (rs.eof()) {
+            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
+            return;
+        }
+        von = rs.feld(0);
+        bis = rs.feld(1);
+        text = rs.feld(2);
+        intervall = rs.feld(3);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    terminID_ = id;
+    menutod();
+    Frame4->setTitle(QStringLiteral("Ändern eines regelmässigen Termins"));
+    setzeStandardknopf(Command9);
+    setzeAbbruchknopf(Command7);
+    Command8->setEnabled(true);
+    Frame4->show();
+    Frame4->raise();
+    List3->setCurrentRow(intervall.istNull() || intervall.alsInt() < 0 || intervall.alsInt() > 5 ? -1 : intervall.alsInt());
+    Text7->setText(text.alsText());
+    Text8->clear();
+    const QDateTime a = von.istNull() ? QDateTime() : von.alsDatumZeit();
+    const QDateTime b = bis.istNull() ? QDateTime() : bis.alsDatumZeit();
+    Text10->setText(a.isValid() ? a.toString(QStringLiteral("hh:mm")) : QString());
+    Text12->setText(a.isValid() ? a.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    Text11->setText(b.isValid() ? b.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    Text9->setText(b.isValid() ? b.toString(QStringLiteral("hh:mm")) : QString());
+    Text12->setFocus();
+}
+
+// --- saving, deleting, cancelling --------------------------------------------------------------
+
+void Kalender::Command3_Click()
+{
+    if (!schreibrecht()) return;
+    if (Text6->text().isEmpty()) return warnen(QStringLiteral("Text eingeben"), Text6);
+    if (!Text1->datum().isValid()) return warnen(QStringLiteral("Das ist kein Datum!"), Text1);
+    if (!Text2->datum().isValid()) return warnen(QStringLiteral("Das ist kein Datum!"), Text2);
+    const std::optional<QTime> a = data::lesen::uhrzeitAusText(Text3->text());
+    if (!a) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text3);
+    const std::optional<QTime> b = data::lesen::uhrzeitAusText(Text4->text());
+    if (!b) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text4);
+    const QDateTime von(Text1->datum(), *a), bis(Text2->datum(), *b);
+    if (bis < von) return warnen(QStringLiteral("Das Ende liegt vor dem Beginn!"), Text2);
+    if (!terminSchreiben(false, von, bis, Text6->text(), 0)) return;
+    Command5_Click();
+    Tagesanzeige();
+}
+
+void Kalender::Command9_Click()
+{
+    if (!schreibrecht()) return;
+    const QList<QListWidgetItem*> gewählt = List3->selectedItems();
+    if (gewählt.isEmpty())
+        return warnen(QStringLiteral("Die Angabe des Intervalls ist erforderlich"), nullptr, QStringLiteral("Der Eingebewächter"));
+    const std::optional<QDate> vonTag = data::lesen::datumAusText(Text12->text());
+    if (!vonTag) return warnen(QStringLiteral("Termin ohne Datum !"), Text12);
+    if (Text7->text().isEmpty()) return warnen(QStringLiteral("Text eingeben"), Text7);
+    // The start time and the end are tested as in the one-off panel: a rule
+    // without them would be stored empty, or with a reused row's old dates.
+    const std::optional<QDate> bisTag = data::lesen::datumAusText(Text11->text());
+    if (!bisTag) return warnen(QStringLiteral("Das ist kein Datum!"), Text11);
+    const std::optional<QTime> a = data::lesen::uhrzeitAusText(Text10->text());
+    if (!a) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text10);
+    const std::optional<QTime> b = data::lesen::uhrzeitAusText(Text9->text());
+    if (!b) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text9);
+    const QDateTime von(*vonTag, *a), bis(*bisTag, *b);
+    if (bis < von) return warnen(QStringLiteral("Das Ende liegt vor dem Beginn!"), Text11);
+    if (!terminSchreiben(true, von, bis, Text7->text(), List3->row(gewählt.front()))) return;
+    Command7_Click();
+    Tagesanzeige();
+}
+
+bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall)
+{
+    const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
+    const QString intervallSetzen = regel ? QStringLiteral(", Intervall = ?") : QString();
+    QList<Wert> werte{Wert(text), Wert(von), Wert(bis)};
+    if (regel) werte << Wert(intervall);
+    try {
+        Transaktion t(db());
+        if (TerminÄndern) {
+            // A change keeps the appointment's owner: the panel shows none.
+            QList<Wert> p = werte;
+            p << Wert(terminID_);
+            if (db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET [Text] = ?, vonDatum = ?, bisDatum = ?") +
+                                   intervallSetzen + QStringLiteral(", gelöscht = 0 WHERE TerminID = ?"),
+                               p) == 0) {
+                warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
+                return false;
+            }
+        } else {
+            // A new one takes over the first deleted row, looked for and
+            // written in one transaction; every field is written.
+            QList<Wert> p = werte;
+            p << Wert(AusgewählterMitarbeiter);
+            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(TerminID) FROM ") + tabelle +
+                                              QStringLiteral(" WHERE Nz(gelöscht, 0) <> 0"));
+            bool geschrieben = false;
+            if (!frei.istNull())
+                geschrieben = db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET [Text] = ?, vonDatum = ?, bisDatum = ?") +
+                                                 intervallSetzen +
+                                                 QStringLiteral(", AdressenID = ?, gelöscht = 0, gesperrt = '0' WHERE TerminID = ? "
+                                                                "AND Nz(gelöscht, 0) <> 0"),
+                                             QList<Wert>(p) << frei) > 0;
+            if (!geschrieben)
+                db().ausführen(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([Text], vonDatum, bisDatum") +
+                                   (regel ? QStringLiteral(", Intervall") : QString()) +
+                                   QStringLiteral(", AdressenID, gelöscht, gesperrt) VALUES (?, ?, ?") +
+                                   (regel ? QStringLiteral(", ?") : QString()) + QStringLiteral(", ?, 0, '0')"),
+                               p);
+        }
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    return true;
+}
+
+void Kalender::terminLöschen(bool regel)
+{
+    if (!schreibrecht()) return;
+    if (dialogs::meldung(QStringLiteral("Wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) !=
+        dialogs::Knopf::ja)
+        return;
+    try {
+        db().ausführen(QStringLiteral("UPDATE ") + (regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine")) +
+                           QStringLiteral(" SET gelöscht = -1 WHERE TerminID = ?"),
+                       {Wert(terminID_)});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    if (regel) Command7_Click();
+    else Command5_Click();
+    Tagesanzeige();
+}
+
+void Kalender::Command4_Click() { terminLöschen(false); }
+
+void Kalender::Command8_Click() { terminLöschen(true); }
+
+void Kalender::Command5_Click()
+{
+    Frame2->hide();
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+}
+
+void Kalender::Command7_Click()
+{
+    Frame4->hide();
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+bool Kalender::eventFilter(QObject* objekt, QEvent* e)
+{
+    // Every key pressed in a field of the recurring panel needs the right.
+    if (e->type() == QEvent::KeyPress && objekt->parent() == Frame4 && qobject_cast<QLineEdit*>(objekt)) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        const bool bewegt = taste == Qt::Key_Tab || taste == Qt::Key_Backtab || taste == Qt::Key_Return || taste == Qt::Key_Enter ||
+                            taste == Qt::Key_Escape;
+        const bool umschalter = taste >= Qt::Key_Shift && taste <= Qt::Key_ScrollLock;
+        if (!bewegt && !umschalter && !schreibrecht()) return true;
+    }
+    return Fenster::eventFilter(objekt, e);
+}
+
+void Kalender::Form_KeyPress(int& taste)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    const bool ziffer = taste >= '0' && taste <= '9';
+    if (ziffer || taste == 8 || taste == 13) return;
+    // Times: a comma becomes the colon; start time and duration take a colon too.
+    if (fokus == Text3 || fokus == Text4 || fokus == Text5 || fokus == Text10 || fokus == Text8 || fokus == Text9) {
+        if (taste == ',') {
+            taste = ':';
+            return;
+        }
+        const bool doppelpunkt = fokus == Text5 || fokus == Text10 || fokus == Text8;
+        if (taste == ':' && doppelpunkt) return;
+        taste = 0;
+        return;
+    }
+    // Dates of the recurring panel: a comma becomes the point.
+    if (fokus == Text12 || fokus == Text11) {
+        if (taste == ',') taste = '.';
+        else if (taste != '.') taste = 0;
+    }
+}
+
+} // namespace calendar

@@ -1,0 +1,359 @@
+// The calendar's appointments: the lists, and the panels that add, change
+// and delete one-off and recurring appointments.
+#include "umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/datumsfeld.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using namespace kalendertest;
+
+class Termine : public Kalenderfenster {
+protected:
+    // TerminID|AdressenID|von|bis|Text|gelöscht of a row.
+    QString zeileDb(const QString& tabelle, long id)
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT TerminID, AdressenID, vonDatum, bisDatum, [Text], gelöscht FROM ") + tabelle +
+                                          QStringLiteral(" WHERE TerminID = ?"),
+                                      {Wert(id)});
+        if (rs.eof()) return QStringLiteral("(keine)");
+        const QString form = QStringLiteral("dd.MM.yyyy hh:mm");
+        return QStringLiteral("%1|%2|%3|%4|%5|%6")
+            .arg(rs.feld(0).alsGanzzahl())
+            .arg(rs.feld(1).alsGanzzahl())
+            .arg(rs.feld(2).alsDatumZeit().toString(form), rs.feld(3).alsDatumZeit().toString(form), rs.feld(4).alsText())
+            .arg(rs.feld(5).alsGanzzahl());
+    }
+
+    void neuTippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        tippen(feld, text);
+        warten();
+    }
+
+    void klick(QPushButton* knopf)
+    {
+        ASSERT_TRUE(knopf->isVisible());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        warten();
+    }
+
+    void kalenderrecht(int stufe)
+    {
+        rechte(3);
+        db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Kalender = ?"), {Wert(stufe)});
+    }
+
+    void schmidtWählen()
+    {
+        w->AuswahlMitarbeiter->trigger();
+        warten();
+        QListWidgetItem* e = w->List1->findItems(QStringLiteral("Schmidt"), Qt::MatchStartsWith).value(0);
+        ASSERT_NE(e, nullptr);
+        const QPoint p = w->List1->visualItemRect(e).center();
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, p);
+        warten();
+    }
+};
+
+TEST_F(Termine, NeuerTerminÜbernimmtDieGelöschteZeileUndRechnetDasEnde)
+{
+    const long alt = termin(QStringLiteral("Termine"), QStringLiteral("Alt"), tag(2020, 1, 1, 8), tag(2020, 1, 1, 9), weber,
+                            {{QStringLiteral("gelöscht"), -1}});
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Hinzufügen eines neuen Termins"));
+    EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_FALSE(w->Grid1->isEnabled());
+    EXPECT_EQ(w->Text1->datum(), QDate(2025, 6, 5));
+    // A comma becomes the colon; the start time drops a typed colon.
+    tippen(w->Text3, QStringLiteral("22,0:0"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("22:00"));
+    tippen(w->Text5, QStringLiteral("3"));
+    warten();
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("01:00"));
+    EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 6));
+    // A duration beyond 23 hours does not read: the end time is emptied.
+    neuTippen(w->Text5, QStringLiteral("25"));
+    EXPECT_EQ(w->Text4->text(), QString());
+    neuTippen(w->Text5, QStringLiteral("1,30"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("1:30"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("23:30"));
+    neuTippen(w->Text5, QStringLiteral("3"));
+    tippen(w->Text6, QStringLiteral("Nachtschicht"));
+    taste(w->Text6, Qt::Key_Return);
+    warten();
+
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->Grid1->isEnabled());
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), alt), QStringLiteral("%1|0|05.06.2025 22:00|06.06.2025 01:00|Nachtschicht|0").arg(alt));
+    EXPECT_EQ(zeilen(w->Grid2), QStringList{QStringLiteral("22:00|01:00|Nachtschicht|8| %1").arg(alt)});
+    EXPECT_EQ(zeilen(w->Grid4), QStringList{QStringLiteral("05.06.2025 22:00|06.06.2025 01:00|Nachtschicht| %1|").arg(alt)});
+
+    // An end typed by hand stands.
+    w->HinzufügenTermin->trigger();
+    warten();
+    tippen(w->Text3, QStringLiteral("9,00"));
+    tippen(w->Text5, QStringLiteral("2"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:00"));
+    neuTippen(w->Text4, QStringLiteral("12,30"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("12:30"));
+    tippen(w->Text6, QStringLiteral("Besprechung"));
+    klick(w->Command3);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine")).alsGanzzahl(), 2);
+    EXPECT_EQ(zeilen(w->Grid2).first(), QStringLiteral("09:00|12:30|Besprechung|8| %1").arg(alt + 1));
+}
+
+TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
+{
+    const long id = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), schmidt);
+    termin(QStringLiteral("Termine"), QStringLiteral("Betriebsversammlung"), tag(2025, 6, 4, 10), tag(2025, 6, 4, 11), 0);
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    ASSERT_NO_FATAL_FAILURE(schmidtWählen());
+    // Schmidt's list holds his appointments only.
+    EXPECT_EQ(zeilen(w->Grid4), QStringList{QStringLiteral("05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch| %1|").arg(id)});
+    w->AuswahlAlle->trigger();
+    warten();
+    ASSERT_EQ(zeilen(w->Grid4).size(), 2);
+    zelleKlicken(w->Grid4, 3, 2);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Ändern eines Termins"));
+    EXPECT_TRUE(w->Command4->isEnabled());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("10:00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:00"));
+    EXPECT_EQ(w->Text5->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+    neuTippen(w->Text6, QStringLiteral("Kundenbesuch Köln"));
+    // The grids are rebuilt meanwhile: the panel keeps the appointment it opened.
+    QApplication::setActiveWindow(ctl::fenster(QStringLiteral("Schaltzentrale")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    klick(w->Command3);
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
+              QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch Köln|0").arg(id).arg(schmidt));
+
+    // Gone meanwhile: told, the panel stays.
+    zelleKlicken(w->Grid2, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text6);
+    andererArbeitsplatz(QStringLiteral("DELETE FROM Termine WHERE TerminID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Termin nicht gefunden!"));
+    klick(w->Command3);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
+    EXPECT_TRUE(w->Frame2->isVisible());
+}
+
+TEST_F(Termine, PrüfungenBeiderPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    struct Fall {
+        const char* was;
+        std::function<void()> eingeben;
+        const char* meldung;
+        const char* titel;
+        std::function<QWidget*()> fokus;  // empty: no field
+    };
+    auto einmal = [&](QLineEdit* f, const char* t) { f->setText(QString::fromUtf8(t)); };
+    auto frame2 = [&](const char* von, const char* bis, const char* text, const QDate& ende = QDate(2025, 6, 5)) {
+        w->Text1->setzeDatum(QDate(2025, 6, 5));
+        w->Text2->setzeDatum(ende);
+        einmal(w->Text3, von);
+        einmal(w->Text4, bis);
+        einmal(w->Text6, text);
+    };
+    const std::vector<Fall> einmalig{
+        {"no text", [&] { frame2("9:00", "10:00", ""); }, "Text eingeben", "Der Eingabewächter", [&] { return static_cast<QWidget*>(w->Text6); }},
+        {"no start day",
+         [&] {
+             frame2("9:00", "10:00", "A");
+             w->Text1->setzeDatum(QDate());
+         },
+         "Das ist kein Datum!", "Der Eingabewächter", [&] { return static_cast<QWidget*>(w->Text1); }},
+        {"bad start time", [&] { frame2("25:00", "10:00", "A"); }, "Das ist keine Uhrzeit!", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text3); }},
+        {"no end time", [&] { frame2("9:00", "", "A"); }, "Das ist keine Uhrzeit!", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text4); }},
+        {"end before start", [&] { frame2("9:00", "8:00", "A"); }, "Das Ende liegt vor dem Beginn!", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text2); }},
+    };
+    for (const Fall& f : einmalig) {
+        SCOPED_TRACE(f.was);
+        w->HinzufügenTermin->trigger();
+        warten();
+        f.eingeben();
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.meldung));
+        klick(w->Command3);
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QString::fromUtf8(f.titel));
+        EXPECT_EQ(QApplication::focusWidget(), f.fokus());
+        EXPECT_TRUE(w->Frame2->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        warten();
+        EXPECT_FALSE(w->Frame2->isVisible());
+    }
+
+    auto frame4 = [&](int intervall, const char* von, const char* vonZeit, const char* bis, const char* bisZeit, const char* text) {
+        einmal(w->Text12, von);
+        einmal(w->Text10, vonZeit);
+        einmal(w->Text11, bis);
+        einmal(w->Text9, bisZeit);
+        einmal(w->Text7, text);
+        w->List3->setCurrentRow(intervall);
+        if (intervall < 0) w->List3->clearSelection();
+    };
+    const std::vector<Fall> regel{
+        {"no interval, nothing else", [&] { frame4(-1, "", "", "", "", ""); }, "Die Angabe des Intervalls ist erforderlich",
+         "Der Eingebewächter", nullptr},
+        {"no start day", [&] { frame4(1, "", "9:00", "05.06.2025", "10:00", "A"); }, "Termin ohne Datum !", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text12); }},
+        {"no text", [&] { frame4(1, "05.06.2025", "9:00", "05.06.2025", "10:00", ""); }, "Text eingeben", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text7); }},
+        {"no end day", [&] { frame4(1, "05.06.2025", "9:00", "", "10:00", "A"); }, "Das ist kein Datum!", "Der Eingabewächter",
+         [&] { return static_cast<QWidget*>(w->Text11); }},
+        {"bad start time", [&] { frame4(1, "05.06.2025", "9:75", "05.06.2025", "10:00", "A"); }, "Das ist keine Uhrzeit!",
+         "Der Eingabewächter", [&] { return static_cast<QWidget*>(w->Text10); }},
+        {"end before start", [&] { frame4(1, "05.06.2025", "9:00", "04.06.2025", "10:00", "A"); }, "Das Ende liegt vor dem Beginn!",
+         "Der Eingabewächter", [&] { return static_cast<QWidget*>(w->Text11); }},
+    };
+    for (const Fall& f : regel) {
+        SCOPED_TRACE(f.was);
+        w->HinzufügenRegelTermin->trigger();
+        warten();
+        f.eingeben();
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.meldung));
+        klick(w->Command9);
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QString::fromUtf8(f.titel));
+        // Without a field named the focus stays where the click left it.
+        EXPECT_EQ(QApplication::focusWidget(), f.fokus ? f.fokus() : static_cast<QWidget*>(w->Command9));
+        EXPECT_TRUE(w->Frame4->isVisible());
+        klick(w->Command7);
+    }
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine")).alsGanzzahl(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM RegelTermine")).alsGanzzahl(), 0);
+}
+
+TEST_F(Termine, MonatlicherTerminVom31JanuarAm30April)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 1, 31)));
+    w->HinzufügenRegelTermin->trigger();
+    warten();
+    ASSERT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("Hinzufügen eines neuen regelmässigen Termins"));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text12);
+    tippen(w->Text12, QStringLiteral("31,01,2025"));
+    EXPECT_EQ(w->Text12->text(), QStringLiteral("31.01.2025"));
+    tippen(w->Text10, QStringLiteral("23:30"));
+    tippen(w->Text8, QStringLiteral("1"));
+    warten();
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("01.02.2025"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("00:30"));
+    neuTippen(w->Text10, QStringLiteral("9:00"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("31.01.2025"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("10:00"));
+    // Emptying the duration empties the end; a typed end stands.
+    neuTippen(w->Text8, QString());
+    EXPECT_EQ(w->Text11->text(), QString());
+    tippen(w->Text11, QStringLiteral("31.01.2025"));
+    tippen(w->Text9, QStringLiteral("10,15"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("10:15"));
+    QTest::mouseClick(w->List3->viewport(), Qt::LeftButton, {}, w->List3->visualItemRect(w->List3->item(2)).center());
+    tippen(w->Text7, QStringLiteral("Monatsabschluss"));
+    klick(w->Command9);
+    ASSERT_FALSE(w->Frame4->isVisible());
+    const long id = static_cast<long>(wert(QStringLiteral("SELECT Max(TerminID) FROM RegelTermine")).alsGanzzahl());
+    EXPECT_EQ(zeilen(w->Grid6), QStringList{QStringLiteral("31.01.2025 09:00|monatlich|Monatsabschluss| %1|").arg(id)});
+
+    monatWählen(4);
+    ASSERT_EQ(w->Label2->text(), QStringLiteral("30.04.2025"));
+    EXPECT_EQ(zeilen(w->Grid2), QStringList{QStringLiteral("09:00|10:15|Monatsabschluss|10| %1").arg(id)});
+    zelleKlicken(w->Grid2, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(w->Frame4->title(), QStringLiteral("Ändern eines regelmässigen Termins"));
+    EXPECT_EQ(w->List3->currentRow(), 2);
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("10:15"));
+    EXPECT_EQ(w->Text8->text(), QString());
+
+    // "Löschen": No keeps it, Yes marks it.
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Wirklich löschen?"));
+    klick(w->Command8);
+    EXPECT_TRUE(w->Frame4->isVisible());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    klick(w->Command8);
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht FROM RegelTermine WHERE TerminID = ?"), {Wert(id)}).alsGanzzahl(), -1);
+    EXPECT_EQ(zeilen(w->Grid2), QStringList());
+    EXPECT_EQ(zeilen(w->Grid6), QStringList());
+}
+
+TEST_F(Termine, OhneSchreibrechtBleibtAllesWieEsIst)
+{
+    const long regel = termin(QStringLiteral("RegelTermine"), QStringLiteral("Wochenplanung"), tag(2025, 6, 2, 8), tag(2025, 6, 2, 9), 0,
+                              {{QStringLiteral("Intervall"), 1}});
+    const long einmal = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), 0);
+    kalenderrecht(1);
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    EXPECT_FALSE(w->Frame2->isVisible());
+
+    // The recurring panel opens, but refuses every key, OK and "Löschen".
+    zelleKlicken(w->Grid6, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame4->isVisible());
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    w->Text7->setFocus();
+    tippen(w->Text7, QStringLiteral("xy"));
+    EXPECT_EQ(w->Text7->text(), QStringLiteral("Wochenplanung"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    klick(w->Command9);
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    klick(w->Command8);
+    klick(w->Command7);
+
+    zelleKlicken(w->Grid4, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    w->Text6->setText(QStringLiteral("geändert"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    klick(w->Command3);
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    klick(w->Command4);
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), einmal), QStringLiteral("%1|0|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch|0").arg(einmal));
+    EXPECT_EQ(zeileDb(QStringLiteral("RegelTermine"), regel), QStringLiteral("%1|0|02.06.2025 08:00|02.06.2025 09:00|Wochenplanung|0").arg(regel));
+}
+
+TEST_F(Termine, ZweiArbeitsplätzeÜbernehmenNieEineGelöschteZeile)
+{
+    const long alt = termin(QStringLiteral("Termine"), QStringLiteral("Alt"), tag(2020, 1, 1, 8), tag(2020, 1, 1, 9), 0,
+                            {{QStringLiteral("gelöscht"), -1}});
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    w->HinzufügenTermin->trigger();
+    warten();
+    tippen(w->Text3, QStringLiteral("8,00"));
+    tippen(w->Text5, QStringLiteral("1"));
+    tippen(w->Text6, QStringLiteral("Hier"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Termine SET [Text] = 'Dort', gelöscht = 0 WHERE TerminID = ?"), {Wert(alt)});
+    klick(w->Command3);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Termine WHERE TerminID = ?"), {Wert(alt)}).alsText(), QStringLiteral("Dort"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine WHERE [Text] = 'Hier'")).alsGanzzahl(), 1);
+}
+
+} // namespace
