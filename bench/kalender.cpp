@@ -3,7 +3,10 @@
 // entries of its orders, which this program adds to its copy over the year
 // 2025: a click in the month grid on the busiest day (30 appointments and 20
 // schedule entries) to the filled day view, order list and both appointment
-// lists (all 5,300 appointments). Prints the median with its goal.
+// lists (all 5,300 appointments). And the free stock of an article group of
+// 200 rental articles, with stock and three dispatch rows each that the
+// program adds, chosen on a day of the reference week (to the filled grid).
+// Prints the medians with their goals.
 #include "firmendatenbank.h"
 #include "messplatz.h"
 #include "messung.h"
@@ -14,10 +17,12 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QDateTime>
 #include <QElapsedTimer>
 
@@ -68,6 +73,29 @@ void termineAnlegen(platform::db::Verbindung& db)
     t.bestätigen();
 }
 
+// A group of 200 rental articles, each with stock and three dispatch rows
+// around the day; gives the group's id.
+std::int64_t gruppeAnlegen(platform::db::Verbindung& db, const QDate& tag)
+{
+    platform::db::Transaktion t(db);
+    db.ausführen(QStringLiteral("INSERT INTO Artikelgruppen (Artikelgruppe, gelöscht) VALUES ('Messgruppe Kalender', False)"));
+    const std::int64_t gruppe = db.letzteId();
+    const std::int64_t auftrag = bench::messauftrag(db);
+    for (int i = 0; i < 200; ++i) {
+        db.ausführen(QStringLiteral("INSERT INTO ArtikelBezeichnungen (ArtikelBezeichnung, ArtikelgruppenID, gelöscht) VALUES (?, ?, False)"),
+                     {QStringLiteral("Messartikel %1").arg(i, 3, 10, QLatin1Char('0')), Wert(gruppe)});
+        const std::int64_t artikel = db.letzteId();
+        db.ausführen(QStringLiteral("INSERT INTO Bestand (ArtikelID, HerkunftID, Anzahl) VALUES (?, 1, ?)"), {Wert(artikel), Wert(10 + i % 7)});
+        for (int j = 0; j < 3; ++j)
+            db.ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, ArtikelID, HerkunftID, Anzahl, vonDatum, bisDatum, "
+                                        "gesperrt, zuID, abgesagt, Ausgegeben) VALUES (1, ?, ?, 1, ?, ?, ?, '0', 0, False, False)"),
+                         {Wert(auftrag), Wert(artikel), Wert(1 + j), Wert(QDateTime(tag.addDays(j - 1), QTime(8 + j, 0))),
+                          Wert(QDateTime(tag.addDays(j + 1), QTime(18, 0)))});
+    }
+    t.bestätigen();
+    return gruppe;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,6 +110,8 @@ int main(int argc, char* argv[])
     try {
         auto& z = platz.firmendatenbankÖffnen();
         termineAnlegen(z.Datenbank);
+        const QDate tag = bench::stichtag().addDays(2);
+        const std::int64_t gruppe = gruppeAnlegen(z.Datenbank, tag);
         calendar::registrieren();
         auto* k = static_cast<calendar::Kalender*>(platform::controls::fenster(QStringLiteral("Kalender")));
         k->show();
@@ -114,6 +144,30 @@ int main(int argc, char* argv[])
                                                .arg(aufträge)
                                                .arg(liste));
         gut = zeilen >= 50 && liste >= 5300;
+
+        // The free stock of the group on a day of the reference week.
+        k->Label1->setText(QString::number(tag.year()));
+        k->Combo1->setCurrentIndex(tag.month() - 1);
+        k->Label3->setText(QString::number(tag.day()));
+        k->Label2->setText(tag.toString(QStringLiteral("dd.MM.yyyy")));
+        k->TabStrip1->setCurrentIndex(2);
+        int eintrag = -1;
+        for (int i = 0; i < k->Combo2->count(); ++i)
+            if (platform::controls::idAus(k->Combo2->itemText(i)) == gruppe) eintrag = i;
+        std::vector<double> frei;
+        int artikel = 0;
+        for (int i = 0; i < 9; ++i) {
+            k->Combo2->setCurrentIndex(-1);
+            QElapsedTimer uhr;
+            uhr.start();
+            k->Combo2->setCurrentIndex(eintrag);
+            frei.push_back(uhr.nsecsElapsed() / 1e6);
+            artikel = k->Grid5->zeilen() - 2;
+        }
+        erreicht = bench::ergebnisAusgeben("Kalender, freier Bestand einer Gruppe", bench::median(frei), 200,
+                                           QStringLiteral("%1 Artikel am %2").arg(artikel).arg(tag.toString(QStringLiteral("dd.MM.yyyy")))) &&
+                   erreicht;
+        gut = gut && artikel == 200;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
     } catch (const platform::db::DbFehler& fehler) {

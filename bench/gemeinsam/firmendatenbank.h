@@ -34,7 +34,7 @@ namespace bench {
 
 // Raised whenever the generated data change: a cached database of another
 // version is not used.
-inline constexpr int firmendatenbankVersion = 2;
+inline constexpr int firmendatenbankVersion = 3;
 
 // The day the data are seen from.
 inline QDate stichtag() { return QDate(2026, 6, 1); }

@@ -168,6 +168,7 @@ Kalender::Kalender() : Fenster(kFenster)
     Frame3->hide();
     rahmenEinrichten(Frame3);
     terminrahmenAufbauen(fl);
+    aufgabenAufbauen();
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);
@@ -228,8 +229,10 @@ void Kalender::Form_Load()
             Combo1->addItem(QString::fromUtf8(monat));
     }
     try {
+        const QSignalBlocker stumm(Combo2);
         data::ListeFüllen(Combo2, QStringLiteral("SELECT * FROM Artikelgruppen WHERE gelöscht = false ORDER BY Artikelgruppe"),
                           QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
+        Combo2->setCurrentIndex(-1);
     } catch (const DbFehler&) {
         // Loading goes on without the groups.
     }
@@ -520,6 +523,9 @@ void Kalender::Tagesanzeige()
         Grid3->zeilenFüllen(2, aufträge);
     });
     schritt([this] { Terminliste(); });
+    schritt([this] { Grid7_Aktuell(); });
+    // The free stock follows the day only while its page shows.
+    if (TabStrip1->currentIndex() == 2) Combo2_Click();
 }
 
 // --- to the order window -----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QDate>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -70,7 +71,10 @@ public:
     platform::controls::Gitter* Grid6 = nullptr;  // recurring appointments
     QComboBox* Combo2 = nullptr;                  // article groups
     platform::controls::Gitter* Grid5 = nullptr;  // availability
-    platform::controls::Gitter* Grid7 = nullptr;  // tasks
+    platform::controls::Gitter* Grid7 = nullptr;  // tasks: Auftrag, Kunde, Ort, Aktion, OK
+    QCheckBox* Check1 = nullptr;                  // "Erledigte ausblenden"
+    QPushButton* Command10 = nullptr;             // "&erledigt"
+    QPushButton* Command11 = nullptr;             // prints the task list
     platform::controls::Gitter* Grid1 = nullptr;  // month grid, Monday first
     QComboBox* Combo1 = nullptr;                  // month
     QPushButton* Command1 = nullptr;              // "+"
@@ -110,6 +114,9 @@ public:
     void Tastenaktuell();
     void Tagesanzeige();
     void Terminliste();
+    void Grid7_Aktuell();
+    // Prints three texts at 20, 40 and 60 mm on the current line and ends it.
+    void Tageszeile(const QString& von, const QString& bis, const QString& text);
     void Datumsberechnung();
     void Datumsberechnung2();
     void menutod();
@@ -131,6 +138,14 @@ public:
     void DateiSchaltzentrale_Click();
     void Timer1_Timer();
     void HinzufügenTermin_Click();
+    void Check1_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Grid7_Click(int zeile);
+    void Grid7_DblClick(int zeile);
+    void Combo2_Click();
+    void DateiDruckenTag_Click();
+    void DateiExportieren_Click();
     void HinzufügenRegelTermin_Click();
     void Grid4_Click(int zeile);
     void Grid6_Click(int zeile);
@@ -156,6 +171,8 @@ private:
     void statusSetzen();
     // Hands the order to the order window and closes the calendar.
     void auftragZeigen(long auftragNr);
+    // The task page's controls, built once.
+    void aufgabenAufbauen();
     // The appointment panels, built once.
     void terminrahmenAufbauen(QWidget* fläche);
     void terminÖffnen(long id, QWidget* fokus);

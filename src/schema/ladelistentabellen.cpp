@@ -25,7 +25,7 @@ void LadelisteTabelleAnlegen()
         FeldDef::von("abgesagt", T::Boolean),
         FeldDef::von("Ausgegeben", T::Boolean),
     };
-    def.indexFelder = {"DetaillID", "AuftragID", "ArtikelID", "zuID", ladelisteZeitraumIndex};
+    def.indexFelder = {"DetaillID", "AuftragID", "ArtikelID", "zuID", ladelisteZeitraumIndex, ladelisteBeginnIndex, ladelisteEndeIndex};
     tabelleNeu(def);
 }
 

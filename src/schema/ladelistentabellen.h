@@ -8,6 +8,9 @@ namespace schema {
 // The index over the dispatch rows that the availability check reads: an
 // article's rows by kind and period, with the quantity, from the index alone.
 inline constexpr const char* ladelisteZeitraumIndex = "ArtikelID, HerkunftID, bisDatum, vonDatum, abgesagt, Anzahl";
+// The dispatch rows that begin or end on a day (the calendar's tasks).
+inline constexpr const char* ladelisteBeginnIndex = "vonDatum";
+inline constexpr const char* ladelisteEndeIndex = "bisDatum";
 // The index over the issued material that the quantities out at customers read.
 inline constexpr const char* kommissionenMengenIndex = "ArtikelID, HerkunftID, LieferantID, Anzahl, Anzahlzurück";
 

@@ -215,6 +215,8 @@ std::vector<Schritt> jederStart()
         feld("Berechtigungen", "PreislisteDrucken", T::Integer),
         erzeuger(schema::ProjekteTabelleAnlegen, "Projekte"),
         erzeuger(schema::ProjektkorbTabelleAnlegen, "Projektkorb"),
+        // The calendar's done marks of the day's tasks.
+        erzeuger(schema::AufgabenTabelleAnlegen, "Aufgaben"),
         text("Adressen", "IBAN", 50),
         text("Adressen", "BIC", 50),
         text("Abteilungen", "IBAN", 50),
@@ -351,6 +353,8 @@ namespace {
 void IndizesAnlegen(Lauf& lauf)
 {
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteZeitraumIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteBeginnIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteEndeIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), schema::kommissionenMengenIndex); });
 }
 

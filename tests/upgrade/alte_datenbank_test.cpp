@@ -68,7 +68,7 @@ const AlteTabelle alteTabellen[] = {
 
 // Tables of a new database that an older one lacks and the upgrade does not
 // make: the new-database procedure alone makes them.
-const QStringList nurNeueDatenbank{"aufgaben", "drucke", "erfartikel", "gruppendrucken",
+const QStringList nurNeueDatenbank{"drucke", "erfartikel", "gruppendrucken",
                                    "tagesbedarf", QString::fromUtf8("überschneidung")};
 
 using Spaltentypen = QMap<QString, QString>;  // field name in lower case → type text
