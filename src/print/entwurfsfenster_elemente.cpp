@@ -80,6 +80,7 @@ const QList<Elementart>& elementarten()
         text.zeigeFünfte = "180";
         text.übergehen = true;
         a << text;
+        angabenAnhängen(a);
         return a;
     }();
     return arten;
@@ -104,8 +105,11 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 
 QString zeile(const char* beschriftung, const QString& wert) { return u8(beschriftung) + QLatin1Char('\t') + wert; }
 
-// A stored number with one decimal; a Null shows nothing.
-QString zahl(const Wert& w) { return w.istNull() ? QString() : core::betragText(w.alsDouble(), 1); }
+// A stored number with one decimal (or as many as given); a Null shows nothing.
+QString zahl(const Wert& w, int stellen = 1)
+{
+    return w.istNull() ? QString() : core::betragText(w.alsDouble(), stellen);
+}
 
 QString ausrichtung(const Wert& w)
 {
@@ -147,26 +151,41 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
                                     {entwurf, int(art.typ), seite1});
         std::int64_t id = 0;
         QStringList zeilen;
+        const auto fünfte = [&art](const Wert& w) {
+            return art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w, art.stellen);
+        };
+        const auto text = [](const Wert& w) { return w.istNull() ? QString() : w.alsText(); };
         if (!rs.eof()) {
             id = rs.feld(0).alsGanzzahl();
-            const Wert w = rs.feld(5);
-            zeilen << zeile("Schriftart", rs.feld(2).istNull() ? QString() : rs.feld(2).alsText())
-                   << zeile(art.textzeile, rs.feld(1).istNull() ? QString() : rs.feld(1).alsText())
-                   << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)))
-                   << zeile(art.fünftezeile, art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w));
+            zeilen << zeile("Schriftart", text(rs.feld(2))) << zeile(art.textzeile, text(rs.feld(1)))
+                   << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)));
+            if (art.zeilen >= 5)
+                zeilen << zeile(art.fünftezeile, fünfte(rs.feld(5)));
         } else {
             // A new element gets a row of its own: a deleted row of another
             // layout is not taken over, so nothing of it comes along.
             rs.schließen();
+            Wert neuerText(u8(art.text));
+            if (art.textFür) {
+                const char* t = art.textFür(druckNr());
+                neuerText = t ? Wert(u8(t)) : Wert();
+            }
+            const Wert breite = art.zeilen >= 5 ? Wert(art.width) : Wert();
             db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [Text], "
                                         "top, [left], width, [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
                                         "Forecolor, Seite1) VALUES (?, ?, ?, False, ?, ?, ?, ?, 'Arial', False, False, "
-                                        "False, 9, '0', ?)"),
-                         {entwurf, int(art.typ), u8(art.name), u8(art.text), art.top, art.left, art.width, seite1});
+                                        "False, ?, '0', ?)"),
+                         {entwurf, int(art.typ), u8(art.name), neuerText, art.top, art.left, breite, art.fontsize,
+                          seite1});
             id = db.letzteId();
-            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeile, u8(art.text))
-                   << zeile(art.obenzeile, u8(art.zeigeOben)) << zeile(art.linksNeu, u8(art.zeigeLinks))
-                   << zeile(art.fünftezeile, u8(art.zeigeFünfte));
+            const auto gezeigt = [](const char* fest, const QString& gespeichert) {
+                return fest ? u8(fest) : gespeichert;
+            };
+            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeile, text(neuerText))
+                   << zeile(art.obenzeile, gezeigt(art.zeigeOben, zahl(Wert(art.top))))
+                   << zeile(art.linksNeu, gezeigt(art.zeigeLinks, zahl(Wert(art.left))));
+            if (art.zeilen >= 5)
+                zeilen << zeile(art.fünftezeile, gezeigt(art.zeigeFünfte, fünfte(breite)));
         }
         for (const QString& z : zeilen)
             Eigentabelle->zeileHinzufügen(z);

@@ -32,12 +32,22 @@ struct Elementart {
     const char* fünftezeile = "Ausrichtung";
     Fünfte fünfte = Fünfte::Ausrichtung;
     // The defaults of a new element, and the texts its rows 3 to 5 show then
-    // (row 2 shows the text stored).
+    // (row 2 shows the text stored); nullptr: the value stored, in the form a
+    // stored element shows it.
     const char* text = "";
     double top = 0, left = 0, width = 0;
-    const char* zeigeOben = "";
-    const char* zeigeLinks = "";
-    const char* zeigeFünfte = "";
+    const char* zeigeOben = nullptr;
+    const char* zeigeLinks = nullptr;
+    const char* zeigeFünfte = nullptr;
+    // The text of a new element by the document number, where it depends on
+    // it (nullptr: no text); in place of text.
+    const char* (*textFür)(int druckNr) = nullptr;
+    int fontsize = 9;
+    // Decimals of a width in millimetres.
+    int stellen = 1;
+    // Property rows: 4 for a kind without a fifth row, whose width a new
+    // element leaves empty.
+    int zeilen = 5;
     // Every failing step is passed over and the panel goes on to its end;
     // otherwise the first failure ends the panel and goes to the caller.
     bool übergehen = false;
@@ -47,6 +57,9 @@ struct Elementart {
 const QList<Elementart>& elementarten();
 // The row of a Typ; nullptr for a Typ without panel.
 const Elementart* elementart(int typ);
+
+// The kinds of the order, customer and company lines, appended to the list.
+void angabenAnhängen(QList<Elementart>& arten);
 
 } // namespace entwerfen
 } // namespace print
