@@ -3,7 +3,12 @@
 #include "calendar/kalender.h"
 #include "calendar/urlaub.h"
 
+#include "core/geld.h"
 #include "data/listen.h"
+#include "data/nachschlagen.h"
+#include "platform/controls/bausteine.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/statusleiste.h"
 #include "data/zahlwert.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/listeneintrag.h"
@@ -13,12 +18,19 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/zustand.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 namespace calendar {
@@ -57,6 +69,17 @@ std::optional<QTime> uhrzeit(const QString& text)
     return QTime(stunde, minute);
 }
 
+// The hours of a period between two stored day numbers: its whole minutes on
+// the wall clock, cut down to hundredths of an hour towards minus infinity
+// (10 minutes 0.16, minus 10 minutes -0.17, 8 hours exactly 8.00).
+double stundenZwischen(double von, double bis)
+{
+    const long long minuten = std::llround((bis - von) * 1440.0);
+    const long long hundertstel = minuten * 100;
+    const long long q = hundertstel / 60 - ((hundertstel % 60 != 0 && hundertstel < 0) ? 1 : 0);
+    return double(q) / 100.0;
+}
+
 QString jetztAlsText()
 {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -91,7 +114,42 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
 {
     setWindowTitle(QStringLiteral("Stundenerfassung"));
 
-    Frame1 = neu<QGroupBox>(this, QStringLiteral("Frame1"), 6900, 4800, 5400, 2100);
+    Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
+    Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
+    DateiSchaltzentrale = ctl::menüeintrag(Datei, QStringLiteral("DateiSchaltzentrale"), QStringLiteral("&Schaltzentrale"),
+                                           QKeySequence(Qt::Key_F4));
+    Stunden = ctl::hauptmenü(Menüleiste, QStringLiteral("Stunden"), QStringLiteral("&Stunden"));
+    StundenNeu = ctl::menüeintrag(Stunden, QStringLiteral("StundenNeu"), QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    Drucken = ctl::hauptmenü(Menüleiste, QStringLiteral("Drucken"), QStringLiteral("D&rucken"));
+    DruckenNachweis = ctl::untermenü(Drucken, QStringLiteral("DruckenArbeitszeitnachweis"), QStringLiteral("&Arbeitszeitnachweis"));
+    NachweisDrucken = ctl::menüeintrag(DruckenNachweis, QStringLiteral("ArbeitszeitnachweisDrucken"), QStringLiteral("&Drucken"));
+    NachweisEditieren = ctl::menüeintrag(DruckenNachweis, QStringLiteral("ArbeitszeitnachweisEditieren"), QStringLiteral("&Editieren"));
+    Projekt = ctl::hauptmenü(Menüleiste, QStringLiteral("Projekt"), QStringLiteral("&Projekt"));
+    ProjektNeu = ctl::menüeintrag(Projekt, QStringLiteral("ProjektNeu"), QStringLiteral("&Neu"));
+    ProjektUmbenennen = ctl::menüeintrag(Projekt, QStringLiteral("ProjektUmbenennen"), QStringLiteral("&Umbenennen"));
+    ProjektEntfernen = ctl::menüeintrag(Projekt, QStringLiteral("ProjektEntfernen"), QStringLiteral("&Entfernen"));
+    QWidget* fl = ctl::fläche(this, Menüleiste);
+
+    Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Filter"), 120, 120, 14415, 1605);
+    beschriftung(Frame3, QStringLiteral("Person"), 240, 420, 1200);
+    Combo4 = neu<QComboBox>(Frame3, QStringLiteral("Combo4"), 1560, 360, 4200, 315);
+    ctl::fürVersteckteIdsEinrichten(Combo4);
+    Command9 = knopf(Frame3, QStringLiteral("Command9"), QStringLiteral("Alle anzeigen"), 5880, 340, 1700, 360);
+    beschriftung(Frame3, QStringLiteral("Projekt"), 240, 960, 1200);
+    Combo5 = neu<QComboBox>(Frame3, QStringLiteral("Combo5"), 1560, 900, 4200, 315);
+    ctl::fürVersteckteIdsEinrichten(Combo5);
+    Command8 = knopf(Frame3, QStringLiteral("Command8"), QStringLiteral("Alle anzeigen"), 5880, 880, 1700, 360);
+    beschriftung(Frame3, QStringLiteral("von Datum"), 8400, 180, 1600);
+    Datumin5 = neu<ctl::Datumsfeld>(Frame3, QStringLiteral("Datumin5"), 8400, 420, 1600, 315);
+    beschriftung(Frame3, QStringLiteral("bis Datum"), 10200, 180, 1600);
+    Datumin6 = neu<ctl::Datumsfeld>(Frame3, QStringLiteral("Datumin6"), 10200, 420, 1600, 315);
+    Check1 = neu<QCheckBox>(Frame3, QStringLiteral("Check1"), 8400, 960, 3400, 315);
+    Check1->setText(QStringLiteral("Datumsfilter anwenden"));
+    Grid1 = neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 120, 1800, 14415, 10500);
+    StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 2, this);
+    layout()->addWidget(StatusBar1);
+
+    Frame1 = neu<QGroupBox>(fl, QStringLiteral("Frame1"), 6900, 4800, 5400, 2100);
     Frame1->setTitle(QStringLiteral("Weisen Sie sich aus"));
     Frame1->hide();
     Combo1 = neu<QComboBox>(Frame1, QStringLiteral("Combo1"), 240, 480, 4920, 315);
@@ -99,7 +157,7 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     Command1 = knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 1200, 2300, 480);
     Command2 = knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 2860, 1200, 2300, 480);
 
-    Frame2 = neu<QGroupBox>(this, QStringLiteral("Frame2"), 5900, 4000, 7400, 4700);
+    Frame2 = neu<QGroupBox>(fl, QStringLiteral("Frame2"), 5900, 4000, 7400, 4700);
     Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
     Frame2->hide();
     beschriftung(Frame2, QStringLiteral("Person"), 240, 420, 1200);
@@ -128,7 +186,9 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     Text5 = neu<QLineEdit>(Frame2, QStringLiteral("Text5"), 1560, 3240, 5600, 315);
     Text5->setMaxLength(80);
     Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("OK"), 1560, 3900, 1500, 480);
-    Command7 = knopf(Frame2, QStringLiteral("Command7"), QStringLiteral("Abbrechen"), 3240, 3900, 1500, 480);
+    Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("&Löschen"), 3240, 3900, 1500, 480);
+    Command7 = knopf(Frame2, QStringLiteral("Command7"), QStringLiteral("Abbrechen"), 4920, 3900, 1500, 480);
+    Command3->setEnabled(false);
     IDNr = neu<QLineEdit>(Frame2, QStringLiteral("IDNr"), 6000, 360, 900, 315);
     IDNr->hide();
     Ändernflag = neu<QLineEdit>(Frame2, QStringLiteral("Ändernflag"), 6000, 780, 900, 315);
@@ -142,10 +202,40 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     connect(Command5, &QPushButton::clicked, this, &Stundenerfassung::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Stundenerfassung::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Stundenerfassung::Command7_Click);
+    connect(Command3, &QPushButton::clicked, this, &Stundenerfassung::Command3_Click);
+    connect(Command8, &QPushButton::clicked, this, &Stundenerfassung::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &Stundenerfassung::Command9_Click);
+    connect(Combo4, &QComboBox::activated, this, [this] { Tabelle(); });
+    connect(Combo5, &QComboBox::activated, this, [this] { Tabelle(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Tabelle(); });
+    connect(Grid1, &ctl::Gitter::cellClicked, this, &Stundenerfassung::Grid1_Click);
+    connect(StundenNeu, &QAction::triggered, this, [this] { StundenNeu_Click(); });
+    connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
 }
 
 void Stundenerfassung::Form_Load()
 {
+    Grid1->setzeSpalten(10);
+    Grid1->setzeFesteSpalten(0);
+    Grid1->setzeZeilen(2);
+    Grid1->setzeFesteZeilen(1);
+    struct Spalte {
+        const char* kopf;
+        double breite;
+        int ausrichtung;  // 1 left, 4 centred, 7 right; 0 the grid's default
+    };
+    const Spalte spalten[10] = {{"ID", 1, 0},          {"Projektname", 2500, 1}, {"Personal", 2400, 1},     {"von Datum", 1300, 4},
+                                {"von Uhrzeit", 1300, 4}, {"bis Datum", 1300, 4},  {" bis Uhrzeit", 1300, 4}, {"Stunden", 1300, 4},
+                                {"Kosten/Std.", 1300, 7}, {"Preis/Std.", 1300, 7}};
+    for (int i = 0; i < 10; ++i) {
+        Grid1->setzeText(0, i, QString::fromUtf8(spalten[i].kopf));
+        Grid1->setzeSpaltenbreite(i, spalten[i].breite);
+        if (spalten[i].ausrichtung) {
+            Grid1->setzeFesteAusrichtung(i, spalten[i].ausrichtung);
+            Grid1->setzeSpaltenausrichtung(i, spalten[i].ausrichtung);
+        }
+    }
+    Grid1->setzeZeilenhöhe(1, 1);
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
 
     const auto& z = core::zustand();
@@ -153,10 +243,13 @@ void Stundenerfassung::Form_Load()
         AktuellePerson = z.AktuellerBenutzer;
     } else {
         data::RahmenZentrieren(Frame1, this);
+        menutod();
         füllen(Combo1, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     }
     füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    füllen(Combo4, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    füllen(Combo5, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
     setzeAbbruchknopf(Command2);
     Command1->setEnabled(false);
 
@@ -176,8 +269,11 @@ void Stundenerfassung::Command1_Click()
 {
     if (Combo1->currentIndex() < 0) return;
     AktuellePerson = ctl::idAus(Combo1->currentText());
+    menuwach();
     Frame1->hide();
     setWindowTitle(QStringLiteral("Arbeitsstundenerfassung für ") + ctl::kurztextAus(Combo1->currentText()));
+    Tabelle();
+    Combo4->setFocus();
 }
 
 void Stundenerfassung::Command2_Click()
@@ -254,6 +350,12 @@ void Stundenerfassung::Command4_Click()
         return;
     }
 
+    // A period that ends before it begins would lower the sums of hours and amounts.
+    if (mitEnde && QDateTime(Datumin2->datum(), *ende) < QDateTime(Datumin1->datum(), *beginn)) {
+        dialogs::meldung(QStringLiteral("Das Ende liegt vor dem Beginn!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Text2->setFocus();
+        return;
+    }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     try {
         auto rs = core::zustand().Datenbank.öffneRecordset(
@@ -284,8 +386,9 @@ void Stundenerfassung::Command4_Click()
         dialogs::fehlerMelden(f);
         return;
     }
-    eingabeZurücksetzen();
+    Tabelle();
     Frame2->hide();
+    menuwach();
 }
 
 void Stundenerfassung::eingabeZurücksetzen()
@@ -310,6 +413,191 @@ void Stundenerfassung::Command6_Click()
 void Stundenerfassung::Command7_Click()
 {
     Frame2->hide();
+    menuwach();
+    Grid1->show();
+}
+
+// --- the table of periods ------------------------------------------------------------------
+
+void Stundenerfassung::menutod()
+{
+    for (QMenu* m : {Datei, Stunden}) m->menuAction()->setEnabled(false);
+    DateiSchaltzentrale->setEnabled(false);
+    Frame3->setEnabled(false);
+    Grid1->setEnabled(false);
+}
+
+void Stundenerfassung::menuwach()
+{
+    for (QMenu* m : {Datei, Stunden}) m->menuAction()->setEnabled(true);
+    DateiSchaltzentrale->setEnabled(true);
+    Frame3->setEnabled(true);
+    Grid1->setEnabled(true);
+}
+
+void Stundenerfassung::Tabelle()
+{
+    Grid1->hide();
+    Grid1->setzeZeilen(2);
+    QString sql = QStringLiteral("SELECT ID, ProjektNr, PersonalID, von, bis, Kosten, Preis FROM Stunden WHERE gelöscht = false");
+    QList<Wert> p;
+    if (Combo4->currentIndex() >= 0) {
+        sql += QStringLiteral(" AND PersonalID = ?");
+        p << Wert(gewählteId(Combo4));
+    }
+    if (Combo5->currentIndex() >= 0) {
+        sql += QStringLiteral(" AND ProjektNr = ?");
+        p << Wert(gewählteId(Combo5));
+    }
+    // From the start of the from-day to the start of the day after the to-day;
+    // an open period never meets it.
+    if (Check1->isChecked()) {
+        sql += QStringLiteral(" AND von >= ? AND bis <= ?");
+        p << Wert(Datumin5->datum()) << Wert(Datumin6->datum().addDays(1));
+    }
+    sql += QStringLiteral(" ORDER BY von");
+    QList<QStringList> zeilen;
+    double stunden = 0, kosten = 0, preis = 0;
+    try {
+        QHash<std::int64_t, QString> projekte, personen;
+        auto rs = core::zustand().Datenbank.öffneRecordset(sql, p);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const Wert projekt = rs.feld(1), person = rs.feld(2), von = rs.feld(3), bis = rs.feld(4);
+            const double k = rs.feld(5).alsDouble(), pr = rs.feld(6).alsDouble();
+            QString projektname = QStringLiteral(" "), personname = QStringLiteral(" ");
+            if (!projekt.istNull()) {
+                const std::int64_t id = projekt.alsGanzzahl();
+                if (!projekte.contains(id)) projekte.insert(id, data::GetProjektname(static_cast<std::int32_t>(id)));
+                projektname = projekte.value(id);
+            }
+            if (!person.istNull()) {
+                const std::int64_t id = person.alsGanzzahl();
+                if (!personen.contains(id)) personen.insert(id, data::GetSuchname(static_cast<std::int32_t>(id)));
+                personname = personen.value(id);
+            }
+            QStringList z{rs.feld(0).alsText(), projektname, personname};
+            const QDateTime a = von.istNull() ? QDateTime() : von.alsDatumZeit();
+            z << (a.isValid() ? a.toString(QStringLiteral("dd.MM.yyyy")) : QString())
+              << (a.isValid() ? a.toString(QStringLiteral("hh:mm")) : QString());
+            if (bis.istNull() || von.istNull()) {
+                z << QString() << QString() << QString();
+            } else {
+                const QDateTime b = bis.alsDatumZeit();
+                const double h = stundenZwischen(von.alsDouble(), bis.alsDouble());
+                z << b.toString(QStringLiteral("dd.MM.yyyy")) << b.toString(QStringLiteral("hh.mm")) << core::betragText(h);
+                stunden += h;
+                kosten += core::währung(h * k);
+                preis += core::währung(h * pr);
+            }
+            z << (k > 0 ? core::betragText(k) : QString()) << (pr > 0 ? core::betragText(pr) : QString());
+            zeilen << z;
+        }
+    } catch (const DbFehler&) {
+        // Passed over: the table shows what was read, with its sums.
+    }
+    QStringList summe(10);
+    summe[1] = QStringLiteral("Summe");
+    summe[7] = core::betragText(stunden);
+    summe[8] = core::betragText(kosten);
+    summe[9] = core::betragText(preis);
+    zeilen << summe;
+    Grid1->zeilenFüllen(2, zeilen);
+    Command3->setEnabled(false);
+    eingabeZurücksetzen();
+    Grid1->show();
+}
+
+void Stundenerfassung::Command9_Click()
+{
+    Combo4->setCurrentIndex(-1);
+    Tabelle();
+}
+
+void Stundenerfassung::Command8_Click()
+{
+    Combo5->setCurrentIndex(-1);
+    Tabelle();
+}
+
+void Stundenerfassung::Grid1_Click(int zeile, int spalte)
+{
+    // The heading of the rates opens the rate frame; a data row its period.
+    (void)spalte;
+    if (zeile >= 2 && zeile < Grid1->zeilen() - 1) periodeÖffnen(zeile);
+}
+
+void Stundenerfassung::periodeÖffnen(int zeile)
+{
+    menutod();
+    data::RahmenZentrieren(Frame2, this);
+    const QString id = Grid1->text(zeile, 0).trimmed();
+    IDNr->setText(id);
+    try {
+        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
+        if (!rs.eof()) {
+            eintragWählen(Combo2, static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()));
+            eintragWählen(Combo3, static_cast<long>(rs.feld(QStringLiteral("PersonalID")).alsGanzzahl()));
+            const Wert von = rs.feld(QStringLiteral("von")), bis = rs.feld(QStringLiteral("bis"));
+            if (!von.istNull()) {
+                Datumin1->setzeDatum(von.alsDatumZeit().date());
+                Text1->setText(von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+            }
+            if (!bis.istNull()) {
+                Datumin2->setzeDatum(bis.alsDatumZeit().date());
+                Text2->setText(bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+            } else {
+                Text2->clear();
+            }
+            Text3->setText(core::betragText(rs.feld(QStringLiteral("Kosten")).alsDouble()));
+            Text4->setText(core::betragText(rs.feld(QStringLiteral("Preis")).alsDouble()));
+            Text5->setText(rs.feld(QStringLiteral("Text")).alsText());
+            const Wert geändert = rs.feld(QStringLiteral("ÄnderungDatum"));
+            StatusBar1->setzeText(1, QStringLiteral("zuletzt geändert: ") +
+                                         (geändert.istNull() ? QString() : geändert.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+            StatusBar1->setzeText(2, QStringLiteral("geändert von: ") +
+                                         data::GetSuchname(static_cast<std::int32_t>(rs.feld(QStringLiteral("ÄnderungPerson")).alsGanzzahl())));
+        }
+    } catch (const DbFehler&) {
+        // Passed over: the fields keep what they showed.
+    }
+    Grid1->setzeZeile(zeile);
+    Command3->setEnabled(true);
+    Frame2->setTitle(QStringLiteral("Änderung"));
+    Ändernflag->setText(QStringLiteral("-1"));
+    setzeAbbruchknopf(Command7);
+}
+
+void Stundenerfassung::StundenNeu_Click()
+{
+    Ändernflag->setText(QStringLiteral("0"));
+    data::RahmenZentrieren(Frame2, this);
+    Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
+    Combo3->setFocus();
+    Combo2->setCurrentIndex(Combo5->currentIndex());
+    Datumin1->setzeDatum(QDate::currentDate());
+    Datumin2->setzeDatum(QDate::currentDate());
+}
+
+void Stundenerfassung::Command3_Click()
+{
+    if (dialogs::meldung(QStringLiteral("Eintrag löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
+                         QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
+        return;
+    try {
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(IDNr->text().trimmed().toLongLong())});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    Tabelle();
+    Frame2->hide();
+    menuwach();
+}
+
+void Stundenerfassung::DateiSchaltzentrale_Click()
+{
+    if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+    entladen();
 }
 
 void registrieren()

@@ -8,14 +8,20 @@
 #include "platform/controls/fenster.h"
 #include "core/stempeluhr.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace platform::controls {
 class Datumsfeld;
+class Gitter;
+class Statusleiste;
 }
 
 namespace calendar {
@@ -26,6 +32,34 @@ public:
 
     // The staff member who works at the window (AdressenID, 0 = nobody).
     long AktuellePerson = 0;
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;                  // "&Datei"
+    QAction* DateiSchaltzentrale = nullptr;  //   "&Schaltzentrale" (F4)
+    QMenu* Stunden = nullptr;                // "&Stunden"
+    QAction* StundenNeu = nullptr;           //   "&Neu" (Ctrl+N)
+    QMenu* Drucken = nullptr;                // "D&rucken"
+    QMenu* DruckenNachweis = nullptr;        //   "&Arbeitszeitnachweis"
+    QAction* NachweisDrucken = nullptr;      //     "&Drucken"
+    QAction* NachweisEditieren = nullptr;    //     "&Editieren"
+    QMenu* Projekt = nullptr;                // "&Projekt"
+    QAction* ProjektNeu = nullptr;           //   "&Neu"
+    QAction* ProjektUmbenennen = nullptr;    //   "&Umbenennen"
+    QAction* ProjektEntfernen = nullptr;     //   "&Entfernen"
+
+    // Filter: person, project, dates.
+    QGroupBox* Frame3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QPushButton* Command9 = nullptr;         // "Alle anzeigen" (persons)
+    QComboBox* Combo5 = nullptr;
+    QPushButton* Command8 = nullptr;         // "Alle anzeigen" (projects)
+    platform::controls::Datumsfeld* Datumin5 = nullptr;  // von Datum
+    platform::controls::Datumsfeld* Datumin6 = nullptr;  // bis Datum
+    QCheckBox* Check1 = nullptr;             // "Datumsfilter anwenden"
+    // The periods: ID (hidden), Projektname, Personal, von Datum, von Uhrzeit,
+    // bis Datum, bis Uhrzeit, Stunden, Kosten/Std., Preis/Std.; the last row the sums.
+    platform::controls::Gitter* Grid1 = nullptr;
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
 
     // Identification: "Weisen Sie sich aus".
     QGroupBox* Frame1 = nullptr;
@@ -49,6 +83,7 @@ public:
     QPushButton* Command6 = nullptr; // "jetzt" for the end
     QLineEdit* Text5 = nullptr;      // free text
     QPushButton* Command4 = nullptr; // "OK"
+    QPushButton* Command3 = nullptr; // "&Löschen"
     QPushButton* Command7 = nullptr; // "Abbrechen"
     QLineEdit* IDNr = nullptr;       // hidden: ID of the period being completed or changed
     QLineEdit* Ändernflag = nullptr; // hidden: "-1" change of IDNr, otherwise a new period
@@ -56,7 +91,17 @@ public:
     // A staff badge scanned at the main menu.
     void AusweisStempeln(long personalID) override;
 
+    void Tabelle();
+    void menutod();
+    void menuwach();
+
     void Combo1_Click();
+    void Command3_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Grid1_Click(int zeile, int spalte);
+    void StundenNeu_Click();
+    void DateiSchaltzentrale_Click();
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();
@@ -69,6 +114,7 @@ protected:
 
 private:
     void eingabeZurücksetzen();
+    void periodeÖffnen(int zeile);
 };
 
 // Registers the windows of the calendar area.

@@ -280,15 +280,20 @@ TEST_F(KalenderStunden, SpeichernPrueftDieUhrzeiten)
     }
     EXPECT_EQ(zeilen(), 0);
 
-    // "h:mm" and "hh.mm" are read as times; an end before the start is stored as typed.
+    // "h:mm" and "hh.mm" are read as times; an end before the start is refused.
     s->Datumin1->setzeDatum(QDate(2027, 5, 3));
     s->Text1->setText(QStringLiteral("9.30"));
     s->Text2->setText(QStringLiteral("7:05"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Ende liegt vor dem Beginn!"));
+    s->Command4->click();
+    EXPECT_EQ(zeilen(), 0);
+    EXPECT_TRUE(s->Frame2->isVisible());
+    s->Text2->setText(QStringLiteral("10:05"));
     s->Command4->click();
     auto rs = db().öffneRecordset(QStringLiteral("SELECT von, bis FROM Stunden"));
     ASSERT_EQ(rs.anzahl(), 1);
     EXPECT_EQ(rs[QStringLiteral("von")].alsDatumZeit(), QDateTime(QDate(2027, 5, 3), QTime(9, 30)));
-    EXPECT_EQ(rs[QStringLiteral("bis")].alsDatumZeit(), QDateTime(QDate(2027, 5, 3), QTime(7, 5)));
+    EXPECT_EQ(rs[QStringLiteral("bis")].alsDatumZeit(), QDateTime(QDate(2027, 5, 3), QTime(10, 5)));
 }
 
 TEST_F(KalenderStunden, GeaendertePeriodeOhneEndzeitBehaeltIhrEnde)
