@@ -132,6 +132,13 @@ public:
     void HinzufügenTerminAbholung_Click();
     void HinzufügenTerminRückgabe_Click();
     void HinzufügenText_Click();
+    void HinzufügenÜberschrift_Click();
+    void HinzufügenUnterschrift_Click();
+    void HinzufügenUnterschriftEigen_Click();
+    // Enter in the terms text box of a signature stores the text in the
+    // signature's text file and shows the signature again; it adds no line
+    // break. Leaving the box stores nothing.
+    void Eingabe3_KeyPress(int& taste);
 
     void List1_Click();
     // Shows the element of this Typ again by its kind's panel (the background

@@ -80,6 +80,7 @@ const QList<Elementart>& elementarten()
         text.zeigeFünfte = "180";
         text.übergehen = true;
         a << text;
+        unterschriftsarten(a);
         return a;
     }();
     return arten;
@@ -104,8 +105,11 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 
 QString zeile(const char* beschriftung, const QString& wert) { return u8(beschriftung) + QLatin1Char('\t') + wert; }
 
-// A stored number with one decimal; a Null shows nothing.
-QString zahl(const Wert& w) { return w.istNull() ? QString() : core::betragText(w.alsDouble(), 1); }
+// A stored number with one decimal (or as many as given); a Null shows nothing.
+QString zahl(const Wert& w, int stellen = 1)
+{
+    return w.istNull() ? QString() : core::betragText(w.alsDouble(), stellen);
+}
 
 QString ausrichtung(const Wert& w)
 {
@@ -137,6 +141,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
         Eigentabelle->zeileEntfernen(Eigentabelle->zeilen() - 1);
     Label11->setText(QString::number(art.typ));
 
+    bool neu = false;
     schritt([&] {
         platform::db::Verbindung& db = core::zustand().Datenbank;
         const std::int32_t entwurf = entwurfID();
@@ -147,24 +152,29 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
                                     {entwurf, int(art.typ), seite1});
         std::int64_t id = 0;
         QStringList zeilen;
+        neu = rs.eof();
         if (!rs.eof()) {
             id = rs.feld(0).alsGanzzahl();
             const Wert w = rs.feld(5);
             zeilen << zeile("Schriftart", rs.feld(2).istNull() ? QString() : rs.feld(2).alsText())
                    << zeile(art.textzeile, rs.feld(1).istNull() ? QString() : rs.feld(1).alsText())
                    << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)))
-                   << zeile(art.fünftezeile, art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w));
+                   << zeile(art.fünftezeile,
+                            art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w, art.fünfteStellen));
         } else {
             // A new element gets a row of its own: a deleted row of another
             // layout is not taken over, so nothing of it comes along.
             rs.schließen();
+            const QString text = art.vorgabetext ? art.vorgabetext(entwurf) : u8(art.text);
             db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [Text], "
                                         "top, [left], width, [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
                                         "Forecolor, Seite1) VALUES (?, ?, ?, False, ?, ?, ?, ?, 'Arial', False, False, "
-                                        "False, 9, '0', ?)"),
-                         {entwurf, int(art.typ), u8(art.name), u8(art.text), art.top, art.left, art.width, seite1});
+                                        "False, ?, '0', ?)"),
+                         {entwurf, int(art.typ), u8(art.name), text, art.top, art.left, art.width,
+                          int(art.fontsize), seite1});
             id = db.letzteId();
-            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeile, u8(art.text))
+            zeilen << zeile("Schriftart", QStringLiteral("Arial"))
+                   << zeile(art.textzeileNeu ? art.textzeileNeu : art.textzeile, text)
                    << zeile(art.obenzeile, u8(art.zeigeOben)) << zeile(art.linksNeu, u8(art.zeigeLinks))
                    << zeile(art.fünftezeile, u8(art.zeigeFünfte));
         }
@@ -172,6 +182,8 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             Eigentabelle->zeileHinzufügen(z);
         Label8->setText(QString::number(id));
     });
+    if (art.danach)
+        schritt([&] { art.danach(*this, neu); });
 
     Hintergrund->setTitle(u8(art.titel));
     for (int z = 1; z < Eigentabelle->zeilen(); ++z)
