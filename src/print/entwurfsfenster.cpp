@@ -270,6 +270,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     ctl::beschriftung(Frame7, QStringLiteral("Titel:"), 120, 720, 900);
     Text3 = ctl::neu<QLineEdit>(Frame7, QStringLiteral("Text3"), 1080, 690, 5700, 315);
     Command13 = ctl::knopf(Frame7, QStringLiteral("Command13"), QStringLiteral("OK"), 1080, 1680, 1500, 420);
+    anlagenEinrichten();
     Frame7->hide();
     Frame6->hide();
 
