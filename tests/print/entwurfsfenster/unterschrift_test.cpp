@@ -139,6 +139,7 @@ TEST_F(Unterschrift, NeueUnterschriftUndVorgabetext)
     QTest::mouseClick(d->Command1, Qt::LeftButton);
     warten();
     EXPECT_FALSE(liste().contains(QStringLiteral("Unterschrift")));
+    EXPECT_FALSE(d->Eingabe3->isVisible());
     EXPECT_EQ(inhalt("Bestätigungstext.txt"), eigene);
     ASSERT_TRUE(menü(d->hinzufügen(201)));
     EXPECT_NE(d->Label8->text(), vorher);
