@@ -39,7 +39,9 @@ bool dokumenttextSchreiben(const QString& pfad, const QString& text, QString* fe
 {
     const auto inhalt = windows1252(text + QStringLiteral("\r\n"));
     if (!inhalt) {
-        if (fehler) {
+        if (fehler && !windows1252(QString())) {
+            *fehler = QStringLiteral("Der Zeichensatz Windows-1252 steht nicht zur Verfügung.");
+        } else if (fehler) {
             // The first character the code page has no place for.
             QString zeichen;
             for (qsizetype i = 0; i < text.size() && zeichen.isEmpty(); ++i) {
@@ -48,19 +50,16 @@ bool dokumenttextSchreiben(const QString& pfad, const QString& text, QString* fe
                     zeichen = text.mid(i, n);
                 i += n - 1;
             }
-            *fehler = zeichen.isEmpty()
-                          ? QStringLiteral("Der Zeichensatz Windows-1252 steht nicht zur Verfügung.")
-                          : QStringLiteral("Das Zeichen \"%1\" kann in der Textdatei nicht gespeichert werden.")
-                                .arg(zeichen);
+            *fehler = QStringLiteral("Das Zeichen \"%1\" kann in der Textdatei nicht gespeichert werden.").arg(zeichen);
         }
         return false;
     }
-    // The new file takes the old one's place only when it is written whole.
+    // The new file takes the old one's place only when it is written whole;
+    // one left unfinished is thrown away.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(*inhalt) != inhalt->size() || !datei.commit()) {
         if (fehler)
             *fehler = datei.errorString();
-        datei.cancelWriting();
         return false;
     }
     return true;
