@@ -12,25 +12,6 @@ namespace print {
 
 namespace intern {
 
-namespace {
-
-// The document text file of a design's signature block (Typ 201 or 204).
-QString unterschriftsdatei(std::int32_t entwurfID, std::int16_t typ)
-{
-    switch (entwurfID) {
-    case 1: return QStringLiteral("Bestätigungstext.txt");
-    case 2: return QStringLiteral("Rückgabetext.txt");
-    case 3: return QStringLiteral("Nachlieferungstext.txt");
-    case 4: return QStringLiteral("Unterschrift.txt");
-    case 8: return typ == 204 ? QStringLiteral("DryhireVertrag.txt") : QStringLiteral("Bestätigungstext.txt");
-    case 10: return QStringLiteral("EntnahmescheinUnterschriftstext.txt");
-    case 25: return QStringLiteral("Arbeitsstundennachweis.txt");
-    default: return {};
-    }
-}
-
-} // namespace
-
 bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seitenelement>& elemente,
                             const Maßstab& m, std::int32_t entwurfID, bool vorschau, const Schlusstexte& texte,
                             const std::function<bool()>& folgeseite)
@@ -51,8 +32,8 @@ bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seit
             }
             ziel.setzeY(e.top * m.maßstab);
             elementschrift(ziel, m.schriftmaßstab, e.ElementID);
-            const QString datei = unterschriftsdatei(entwurfID, e.Typ);
-            const QString text = datei.isEmpty() ? QString() : dokumenttextErsteZeile(dokumenttextPfad(datei));
+            const Unterschriftstext datei = unterschriftstext(entwurfID, e.Typ);
+            const QString text = datei.gedruckt ? dokumenttextErsteZeile(dokumenttextPfad(datei.datei)) : QString();
             TextUmbrechen(ziel, e.left * m.maßstab, e.width * m.maßstab, text);
             ziel.drucke();
             ziel.drucke();

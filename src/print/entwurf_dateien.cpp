@@ -29,15 +29,7 @@ bool liegtIn(const QString& datei, const QString& ordner)
     return !o.isEmpty() && datei.startsWith(o + QLatin1Char('/'));
 }
 
-// The kinds of file that the print service prints as they are.
-bool istDruckbar(const QFileInfo& datei)
-{
-    static const QStringList arten{QStringLiteral("pdf"), QStringLiteral("ps"),  QStringLiteral("txt"),
-                                   QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                   QStringLiteral("gif"), QStringLiteral("tif"), QStringLiteral("tiff"),
-                                   QStringLiteral("bmp")};
-    return arten.contains(datei.suffix().toLower());
-}
+bool istDruckbar(const QFileInfo& datei) { return anlagenendungen().contains(datei.suffix().toLower()); }
 
 void nichtGedruckt(const QString& titel, const QString& grund)
 {
@@ -46,6 +38,15 @@ void nichtGedruckt(const QString& titel, const QString& grund)
 }
 
 } // namespace
+
+const QStringList& anlagenendungen()
+{
+    static const QStringList arten{QStringLiteral("pdf"), QStringLiteral("ps"),  QStringLiteral("txt"),
+                                   QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                   QStringLiteral("gif"), QStringLiteral("tif"), QStringLiteral("tiff"),
+                                   QStringLiteral("bmp")};
+    return arten;
+}
 
 std::optional<QString> hintergrundbildDatei(const QString& text)
 {

@@ -5,6 +5,7 @@
 #include "platform/print/zeichenziel.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +20,11 @@ std::optional<QString> hintergrundbildDatei(const QString& text);
 // paints it stretched into the rectangle. False when nothing was drawn.
 bool hintergrundbildZeichnen(platform::print::Zeichenziel& ziel, const QString& text, double x, double y,
                              double breite, double höhe);
+
+// The kinds of file that the print service prints as they are (PDF,
+// PostScript, plain text, common pictures): their endings, in lower case.
+// Only these are attached to a document and printed after it.
+const QStringList& anlagenendungen();
 
 // Prints the attachments of a document number after the document itself (the
 // Anlagen rows of that DruckID that are not deleted): an optional one only

@@ -270,6 +270,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     ctl::beschriftung(Frame7, QStringLiteral("Titel:"), 120, 720, 900);
     Text3 = ctl::neu<QLineEdit>(Frame7, QStringLiteral("Text3"), 1080, 690, 5700, 315);
     Command13 = ctl::knopf(Frame7, QStringLiteral("Command13"), QStringLiteral("OK"), 1080, 1680, 1500, 420);
+    anlagenEinrichten();
     Frame7->hide();
     Frame6->hide();
 
@@ -290,6 +291,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
 
     Text1->installEventFilter(this);
     Text3->installEventFilter(this);
+    Eingabe3->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(Eingabe), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo4)})
         w->installEventFilter(this);
     ctl::fürVersteckteIdsEinrichten(Combo4);
@@ -389,7 +391,7 @@ void DruckeEntwerfen::Form_Unload()
 bool DruckeEntwerfen::eventFilter(QObject* objekt, QEvent* e)
 {
     const bool editor = objekt == Eingabe || objekt == Combo2 || objekt == Combo4;
-    if (e->type() == QEvent::KeyPress && (objekt == Text1 || objekt == Text3 || editor)) {
+    if (e->type() == QEvent::KeyPress && (objekt == Text1 || objekt == Text3 || objekt == Eingabe3 || editor)) {
         const QString zeichen = static_cast<QKeyEvent*>(e)->text();
         if (!zeichen.isEmpty()) {
             int taste = zeichen.at(0).unicode();
@@ -397,6 +399,8 @@ bool DruckeEntwerfen::eventFilter(QObject* objekt, QEvent* e)
                 Text1_KeyPress(taste);
             else if (objekt == Text3)
                 Text3_KeyPress(taste);
+            else if (objekt == Eingabe3)
+                Eingabe3_KeyPress(taste);
             else if (objekt == Eingabe)
                 Eingabe_KeyPress(taste);
             else if (objekt == Combo2)

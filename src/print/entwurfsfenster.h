@@ -101,13 +101,17 @@ public:
 
     QGroupBox* Frame6 = nullptr;                  // "Anlagen bearbeiten"
     QListWidget* List2 = nullptr;
+    QPushButton* Command10 = nullptr;             // "Anlage &hinzufügen"
     QPushButton* Command11 = nullptr;             // "Anlage &löschen"
     QPushButton* Command12 = nullptr;             // "Anlage an&zeigen"
-    QPushButton* Command15 = nullptr;             // "Anlage &bearbeiten"
+    QPushButton* Command15 = nullptr;             // "Anlage &bearbeiten" (not shown: attachments are not edited)
+    QPushButton* Command9 = nullptr;              // "Abbrechen"
     QGroupBox* Frame7 = nullptr;                  // "Hinzufügen"
     QLineEdit* Text3 = nullptr;                   // title of a new attachment
     QLabel* Label22 = nullptr;                    // its file
+    QList<QRadioButton*> Option3;                 // "immer drucken", "optional drucken"
     QPushButton* Command13 = nullptr;             // "OK"
+    QPushButton* Command14 = nullptr;             // "Abbrechen"
 
     QGroupBox* Frame1 = nullptr;                  // the naming of a layout (no way shows it)
     QLineEdit* Text1 = nullptr;
@@ -132,6 +136,13 @@ public:
     void HinzufügenTerminAbholung_Click();
     void HinzufügenTerminRückgabe_Click();
     void HinzufügenText_Click();
+    void HinzufügenÜberschrift_Click();
+    void HinzufügenUnterschrift_Click();
+    void HinzufügenUnterschriftEigen_Click();
+    // Enter in the terms text box of a signature stores the text in the
+    // signature's text file and shows the signature again; it adds no line
+    // break. Leaving the box stores nothing.
+    void Eingabe3_KeyPress(int& taste);
 
     void List1_Click();
     // Shows the element of this Typ again by its kind's panel (the background
@@ -167,6 +178,15 @@ public:
     void Option1_Click();
     void Option2_Click();
     void List2_Click();
+    // The attachments of the document kind: the files printed after every
+    // real print of it, always or after a question.
+    void AnlagenBearbeiten_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
     void Text1_KeyPress(int& taste);
     void Text3_KeyPress(int& taste);
     void Timer1_Timer();
@@ -202,6 +222,10 @@ private:
     void elementWeg();
     // The cancel of a dialog of row 1.
     void dialogAbgebrochen();
+    // The rest of the attachment panel and its handlers.
+    void anlagenEinrichten();
+    // Fills List2 with the document kind's attachments.
+    void anlagenListen();
     // Shows the window of that name and closes this one (first or after).
     void verlassen(const QString& ziel, bool vorherSchließen = false);
 

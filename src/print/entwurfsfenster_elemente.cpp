@@ -81,6 +81,7 @@ const QList<Elementart>& elementarten()
         text.übergehen = true;
         a << text;
         angabenAnhängen(a);
+        unterschriftsarten(a);
         return a;
     }();
     return arten;
@@ -141,6 +142,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
         Eigentabelle->zeileEntfernen(Eigentabelle->zeilen() - 1);
     Label11->setText(QString::number(art.typ));
 
+    bool neu = false;
     schritt([&] {
         platform::db::Verbindung& db = core::zustand().Datenbank;
         const std::int32_t entwurf = entwurfID();
@@ -155,6 +157,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             return art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w, art.stellen);
         };
         const auto text = [](const Wert& w) { return w.istNull() ? QString() : w.alsText(); };
+        neu = rs.eof();
         if (!rs.eof()) {
             id = rs.feld(0).alsGanzzahl();
             zeilen << zeile("Schriftart", text(rs.feld(2))) << zeile(art.textzeile, text(rs.feld(1)))
@@ -165,7 +168,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             // A new element gets a row of its own: a deleted row of another
             // layout is not taken over, so nothing of it comes along.
             rs.schließen();
-            Wert neuerText(u8(art.text));
+            Wert neuerText(art.vorgabetext ? art.vorgabetext(entwurf) : u8(art.text));
             if (art.textFür) {
                 const char* t = art.textFür(druckNr());
                 neuerText = t ? Wert(u8(t)) : Wert();
@@ -181,7 +184,7 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             const auto gezeigt = [](const char* fest, const QString& gespeichert) {
                 return fest ? u8(fest) : gespeichert;
             };
-            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeile, text(neuerText))
+            zeilen << zeile("Schriftart", QStringLiteral("Arial")) << zeile(art.textzeileNeu ? art.textzeileNeu : art.textzeile, text(neuerText))
                    << zeile(art.obenzeile, gezeigt(art.zeigeOben, zahl(Wert(art.top))))
                    << zeile(art.linksNeu, gezeigt(art.zeigeLinks, zahl(Wert(art.left))));
             if (art.zeilen >= 5)
@@ -191,6 +194,8 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             Eigentabelle->zeileHinzufügen(z);
         Label8->setText(QString::number(id));
     });
+    if (art.danach)
+        schritt([&] { art.danach(*this, neu); });
 
     Hintergrund->setTitle(u8(art.titel));
     for (int z = 1; z < Eigentabelle->zeilen(); ++z)

@@ -26,6 +26,7 @@ struct Elementart {
     // Labels of the property rows 2 to 5 (row 1 is "Schriftart"); row 4 of a
     // new element and of a stored one read differently for some kinds.
     const char* textzeile = "";
+    const char* textzeileNeu = nullptr;   // row 2 of a new element, when it reads otherwise
     const char* obenzeile = "Rand oben (mm)";
     const char* linksNeu = "Rand links (mm)";
     const char* linksGespeichert = "Rand links(mm)";
@@ -48,13 +49,20 @@ struct Elementart {
     // Property rows: 4 for a kind without a fifth row, whose width a new
     // element leaves empty.
     int zeilen = 5;
+    // The text of a new element by the design, in place of `text`.
+    QString (*vorgabetext)(std::int32_t entwurfID) = nullptr;
     // Every failing step is passed over and the panel goes on to its end;
     // otherwise the first failure ends the panel and goes to the caller.
     bool übergehen = false;
+    // A step of the kind's own after the property rows (new: the element was
+    // just created).
+    void (*danach)(DruckeEntwerfen& fenster, bool neu) = nullptr;
 };
 
 // The kinds that have a panel, in no particular order.
 const QList<Elementart>& elementarten();
+// The heading and the two signature blocks.
+void unterschriftsarten(QList<Elementart>& arten);
 // The row of a Typ; nullptr for a Typ without panel.
 const Elementart* elementart(int typ);
 

@@ -546,6 +546,7 @@ void DruckeEntwerfen::Command1_Click()
     Hintergrund->hide();
     Frame3->hide();
     Frame4->hide();
+    Eingabe3->hide();
 }
 
 } // namespace print

@@ -460,13 +460,13 @@ TEST_F(Rechnung, AuftragsbestaetigungDrucktIhrePositionen)
 }
 
 // A dry-hire contract whose table ends below the signature: the signature
-// goes to a follow page at its place there, with the document text; the
+// goes to a follow page at its place there, with the contract's terms; the
 // stored design keeps its heights.
 TEST_F(Rechnung, UnterschriftAufFolgeseite)
 {
     for (int i = 0; i < 25; ++i)
         position({101, 6, 0, qPrintable(QStringLiteral("Zeile %1").arg(i, 2, 10, QLatin1Char('0'))), 1, 1, 1, 2});
-    QFile datei(QDir(ordner.path()).filePath(QStringLiteral("Bestätigungstext.txt")));
+    QFile datei(QDir(ordner.path()).filePath(QStringLiteral("DryhireVertrag.txt")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("Ware vollst\xE4ndig erhalten.\r\n");
     datei.close();

@@ -247,8 +247,8 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
 
     // A kind without panel: named, nothing opened.
     d->Hintergrund->hide();
-    wählen(u8("Überschrift"));
-    EXPECT_EQ(d->Label11->text(), QStringLiteral("3"));
+    wählen(u8("Artikeltabelle"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("200"));
     EXPECT_FALSE(d->Hintergrund->isVisible());
 
     // Deleted at another workstation since the list was filled.
@@ -259,7 +259,7 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
               1);
     zweite.schließen();
     wählen(QStringLiteral("AuftragNr"));
-    EXPECT_EQ(d->Label11->text(), QStringLiteral("3"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("200"));
     EXPECT_EQ(d->List1->count(), vorher - 1);
     EXPECT_FALSE(liste().contains(QStringLiteral("AuftragNr")));
 
