@@ -1250,7 +1250,8 @@ bool Containerbearbeiten::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::KeyPress && objekt == Text1) {
         const auto* k = static_cast<QKeyEvent*>(ereignis);
         const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        int taste = eingabe ? 13 : (k->text().isEmpty() ? 0 : k->text().at(0).unicode());
+        // A typed character (Tab moves the focus and types none).
+        int taste = eingabe ? 13 : (k->text().isEmpty() || k->key() == Qt::Key_Tab ? 0 : k->text().at(0).unicode());
         if (taste != 0) {
             Text1_KeyPress(taste);
             if (taste == 0 || eingabe) return true;
