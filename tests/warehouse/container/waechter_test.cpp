@@ -213,6 +213,42 @@ TEST_F(Wächter, EinFehlerBeimSchreibenLässtAllesWieEsWar)
     EXPECT_TRUE(w->Frame11->isVisible());
 }
 
+TEST_F(Wächter, ZählerÄnderungÖffnetDenWächterFürIhrenArtikel)
+{
+    lagerbestand(stativ, 1, 12);
+    inhalt(ziel, stativ, 2);
+    inhalt(ziel, kabel, 5);   // 20 in stock, no line in the stock grid: 15 free
+    ASSERT_NO_FATAL_FAILURE(stativZählen(QString()));
+    klicken(w->Command16);
+    warten();
+    // The contents cell brings its article's line forward.
+    zelleKlicken(w->Grid1, 4, 3);
+    ASSERT_TRUE(w->Text8->isVisible());
+    EXPECT_EQ(w->Grid1->text(4, 0).trimmed().left(6), QStringLiteral("Stativ"));
+    EXPECT_EQ(w->MSFlexGrid1->zeile(), 4);
+    QTest::keyClick(w->Text8, Qt::Key_Escape);
+    warten();
+    // Kabel has no line in the stock grid: the guard acts on Kabel all the same.
+    zelleKlicken(w->Grid1, 3, 3);
+    ASSERT_TRUE(w->Text8->isVisible());
+    EXPECT_NE(w->MSFlexGrid1->text(w->MSFlexGrid1->zeile(), 1), QStringLiteral("Kabel"));
+    warntonZählerZurücksetzen();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    w->Text8->setText(QStringLiteral("25"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(w->Frame9->isVisible());
+    EXPECT_EQ(warntonZähler(), 1);
+    EXPECT_EQ(w->Label21->text(), QStringLiteral("Sie können nicht mehr einpacken als vorhanden!\nIhr Buchungswunsch:  20 Stück\nBestand:  20 Stück\n"
+                                                 "Unterwegs:  0 Stück\nIn Containern gepackt:  5 Stück\nAm Lager verfügbar:  15 Stück"));
+    option(0);
+    ok();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND gelöscht = false"),
+                   {Wert(ziel), Wert(kabel)}),
+              20);
+    EXPECT_EQ(anzahlIn(ziel), 2);
+}
+
 TEST_F(Wächter, GerätInAnderemContainerUmbuchen)
 {
     const long nr = gerät(kiste, QStringLiteral(" 510"));
