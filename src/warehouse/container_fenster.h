@@ -2,10 +2,13 @@
 // The container window: warehouse staff define container types and make
 // items containers with running numbers (frame "Container und Inhalt" chooses
 // the container by type and number or by the barcode of its own item), see a
-// container's contents, change a counted quantity and unpack. The running
-// number is taken in the transaction that stores the container, so two
-// workstations never store the same number of one type; every write of the
-// window checks the right "Containerbearbeiten" at level 3.
+// container's contents, change a counted quantity, pack material of the
+// warehouse into it (frame "Material am Lager": a scanned item, a count, or
+// pieces from other containers, with the input guard when that cannot go on
+// as asked; each packing is one transaction that repeats its checks) and
+// unpack. The running number is taken in the transaction that stores the
+// container, so two workstations never store the same number of one type;
+// every write of the window checks the right "Containerbearbeiten" at level 3.
 #include "platform/controls/fenster.h"
 
 #include <cstdint>

@@ -75,8 +75,7 @@ struct Zahlen {
 
 // The stock figures of a line. A sub-hired delivery listed in the stock
 // browser is at home: nothing of it is out.
-template <class Z>
-Zahlen zahlenDer(const Z& z)
+Zahlen zahlenDer(const Packzeile& z)
 {
     Zahlen n;
     n.gesamt = data::GetBestandsmenge(z.artikel, z.herkunft, z.bestand);
@@ -830,9 +829,6 @@ void Containerbearbeiten::Command12_Click()
             }
             Fehlerbehandlung();
             return;
-        case Packergebnis::schonGepackt:
-            hinweis(QStringLiteral("Dieser Artikel ist bereits in einem anderen Container gepackt!"));
-            break;
         case Packergebnis::bereich:
             hinweis(kBereich);
             break;
