@@ -229,6 +229,9 @@ void Containerbearbeiten::aufbauen()
         f->installEventFilter(this);
     }
 
+    packenAufbauen();
+    packenVerbinden();
+
     connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
     connect(DateiBestandserfassung, &QAction::triggered, this, [this] { DateiBestandserfassung_Click(); });
     connect(ContainerNeu, &QAction::triggered, this, [this] { ContainerNeu_Click(); });
@@ -278,6 +281,7 @@ void Containerbearbeiten::rasterEinrichten()
     Grid1->setzeFesteAusrichtung(3, 3);
     Grid1->setzeZeilenhöhe(0, 2 * Grid1->zeilenhöhe(0));
     Grid1->setzeZeilenhöhe(1, 1);
+    packenRasterEinrichten();
 }
 
 // --- load, activation, closing -----------------------------------------------------------
@@ -295,6 +299,7 @@ void Containerbearbeiten::Form_Activate()
 {
     data::ListeFüllen(List2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo1aktuell();
     Combo3aktuell();
     Text2->clear();
     if (core::zustand().AktuellerBenutzer > 0) {
@@ -356,7 +361,8 @@ void Containerbearbeiten::DateiBestandserfassung_Click()
 void Containerbearbeiten::menutod()
 {
     for (QMenu* m : {Datei, ContainerMenü, Containertyp}) m->menuAction()->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Combo4),
+    for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text10),
+                       static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Combo4),
                        static_cast<QWidget*>(Text2), static_cast<QWidget*>(Grid1)})
         w->setEnabled(false);
 }
@@ -364,7 +370,8 @@ void Containerbearbeiten::menutod()
 void Containerbearbeiten::menuwach()
 {
     for (QMenu* m : {Datei, ContainerMenü, Containertyp}) m->menuAction()->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Combo4),
+    for (QWidget* w : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text10),
+                       static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Combo4),
                        static_cast<QWidget*>(Text2), static_cast<QWidget*>(Grid1)})
         w->setEnabled(true);
 }
@@ -946,6 +953,11 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
                 break;
             }
     }
+    // The stock browser shows the same article and stock, so that packing and
+    // the guard act on it; without such a line it keeps its current row.
+    if (gruppeWählen(herkunftID_ == 2 ? data::GetKombiArtikelgruppenID(artikelID_) : data::GetArtikelgruppenID(artikelID_), false) &&
+        lagerzeileWählen(artikelID_, herkunftID_, bestand_) >= 2)
+        data::ZeileMarkieren(*MSFlexGrid1);
     List1->clear();
     bool einzeln = false;
     try {
@@ -1029,6 +1041,7 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
     const int wunsch = neueAnzahl - menge_;
     if (wunsch == 0) return;
     const std::int32_t c = aktuellerContainer();
+    bool zuWenig = false;
     try {
         platform::db::Transaktion t(db());
         std::int32_t lieferant = 0;
@@ -1042,28 +1055,41 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
         const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
         const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
         if (gesamt - (unterwegs + inContainern) < wunsch) {
-            // The guard's answers to this are not part of the window yet: nothing is written.
-            platform::sound::warnton();
-            return;
-        }
-        const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND LieferantID = ? "
-                                                 "AND InventarNr = ?");
-        const QList<Wert> p{Wert(c), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_), Wert(lieferant), Wert(bestand_)};
-        if (neueAnzahl == 0) {
-            unpackRows(bedingung, p, Bearbeiter);
+            // Nothing is written; the guard offers what can be done, for this article and stock.
+            Buchungswunsch = wunsch;
+            Gesamtbestand = gesamt;
+            Unterwegs = unterwegs;
+            InContainern = inContainern;
+            AmLagerVerfügbar = gesamt - (unterwegs + inContainern);
+            packzeile_ = Packzeile{artikelID_, herkunftID_, bestand_, lieferant};
+            packNr_ = bestand_;
+            zuWenig = true;
         } else {
-            // The count goes onto one row; older data may hold the same stock in several rows.
-            QList<Wert> q = p;
-            const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
-            if (erste.istNull()) return;
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
-                           {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
-            q.append(erste);
-            unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+            const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND LieferantID = ? "
+                                                     "AND InventarNr = ?");
+            const QList<Wert> p{Wert(c), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_), Wert(lieferant), Wert(bestand_)};
+            if (neueAnzahl == 0) {
+                unpackRows(bedingung, p, Bearbeiter);
+            } else {
+                // The count goes onto one row; older data may hold the same stock in several rows.
+                QList<Wert> q = p;
+                const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
+                if (erste.istNull()) return;
+                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
+                               {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
+                q.append(erste);
+                unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+            }
+            t.bestätigen();
         }
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (zuWenig) {
+        Text5->clear();
+        platform::sound::warnton();
+        wächterÖffnen(2);
     }
 }
 
@@ -1215,6 +1241,22 @@ void Containerbearbeiten::ContainerAuspacken_Click()
 
 bool Containerbearbeiten::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (ereignis->type() == QEvent::KeyRelease && objekt == Text10) Text10_KeyUp();
+    if (ereignis->type() == QEvent::KeyPress && (objekt == Text5 || objekt == Text6)) {
+        // The count fields take digits only (and the keys that edit or leave them).
+        const QString t = static_cast<QKeyEvent*>(ereignis)->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit()) return true;
+    }
+    if (ereignis->type() == QEvent::KeyPress && objekt == Text1) {
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        // A typed character (Tab moves the focus and types none).
+        int taste = eingabe ? 13 : (k->text().isEmpty() || k->key() == Qt::Key_Tab ? 0 : k->text().at(0).unicode());
+        if (taste != 0) {
+            Text1_KeyPress(taste);
+            if (taste == 0 || eingabe) return true;
+        }
+    }
     if (ereignis->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(ereignis);
         int taste = 0;

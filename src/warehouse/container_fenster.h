@@ -2,10 +2,13 @@
 // The container window: warehouse staff define container types and make
 // items containers with running numbers (frame "Container und Inhalt" chooses
 // the container by type and number or by the barcode of its own item), see a
-// container's contents, change a counted quantity and unpack. The running
-// number is taken in the transaction that stores the container, so two
-// workstations never store the same number of one type; every write of the
-// window checks the right "Containerbearbeiten" at level 3.
+// container's contents, change a counted quantity, pack material of the
+// warehouse into it (frame "Material am Lager": a scanned item, a count, or
+// pieces from other containers, with the input guard when that cannot go on
+// as asked; each packing is one transaction that repeats its checks) and
+// unpack. The running number is taken in the transaction that stores the
+// container, so two workstations never store the same number of one type;
+// every write of the window checks the right "Containerbearbeiten" at level 3.
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
@@ -19,6 +22,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace platform::controls {
@@ -27,6 +31,20 @@ class Statusleiste;
 }
 
 namespace warehouse {
+
+// What a packing acts on: the stock line's article, kind, stock (0 own, else
+// the ZugemBestand id) and supplier.
+struct Packzeile {
+    std::int32_t artikel = 0;
+    std::int16_t herkunft = 0;
+    std::int32_t bestand = 0;
+    std::int32_t lieferant = 0;
+};
+// The pieces a packing takes out of another container on its way.
+struct Entnahme {
+    std::int32_t container = 0;
+    int anzahl = 0;
+};
 
 class Containerbearbeiten : public platform::controls::Fenster {
     Q_OBJECT
@@ -48,10 +66,48 @@ public:
     QAction* ContainertypLöschen = nullptr;
     QAction* ContainertypBarcodes = nullptr;
 
-    // Frame "Material am Lager": the packing field and the search label.
+    // Frame "Material am Lager": the article groups, the stock grid, the name
+    // search and the packing field.
     QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;   // article groups
+    platform::controls::Gitter* MSFlexGrid1 = nullptr;
     QLabel* Label9 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text10 = nullptr;   // name search
+    QLineEdit* Text1 = nullptr;    // packing by scan
+
+    // Frame "Gefundene Artikel", over the stock grid.
+    QGroupBox* Frame8 = nullptr;
+    platform::controls::Gitter* Grid3 = nullptr;
+    QPushButton* Command11 = nullptr;  // Abbrechen
+
+    // Frame "Eingabe der Anzahl".
+    QGroupBox* Frame10 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QPushButton* Command15 = nullptr;  // Ok
+    QPushButton* Command16 = nullptr;  // Abbrechen
+
+    // Frame "Container auswählen!": pieces from other containers.
+    QGroupBox* Frame11 = nullptr;
+    platform::controls::Gitter* Grid2 = nullptr;
+    QLabel* Label24 = nullptr;  // wanted
+    QLabel* Label27 = nullptr;  // free at home
+    QLabel* Label28 = nullptr;  // the stock label
+    QLabel* Label29 = nullptr;  // the stock part
+    QLabel* Label30 = nullptr;  // the take label
+    QLabel* Label31 = nullptr;  // what is still missing
+    QLabel* Label32 = nullptr;  // the total packed
+    QLabel* Label33 = nullptr;  // heading
+    QLineEdit* Text6 = nullptr;
+    QPushButton* Command17 = nullptr;  // Ok
+    QPushButton* Command18 = nullptr;  // Abbrechen
+
+    // The input guard "Der Eingabewächter hat einen Fehler entdeckt !!!".
+    QGroupBox* Frame9 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label21 = nullptr;
+    QRadioButton* Option1[5] = {};
+    QPushButton* Command12 = nullptr;  // OK
+    QPushButton* Command13 = nullptr;  // Abbrechen
 
     // Frame "Container und Inhalt".
     QGroupBox* Frame2 = nullptr;
@@ -104,6 +160,15 @@ public:
 
     std::int32_t Bearbeiter = 0;
 
+    // The packing figures and the guard's error: 0 the scanned item is a
+    // container, 1 it lies in another container, 2 less is free than wanted.
+    int Buchungswunsch = 0;
+    int Gesamtbestand = 0;
+    int Unterwegs = 0;
+    int InContainern = 0;
+    int AmLagerVerfügbar = 0;
+    int Fehlerart = 0;
+
     // Event handlers.
     void DateiSchaltzentrale_Click();
     void DateiBestandserfassung_Click();
@@ -140,6 +205,21 @@ public:
     void Command14_Click();
     void Command1_Click();
     void Timer1_Timer();
+    void Combo1_Click();
+    void Text10_KeyUp();
+    void Grid3_Click(int zeile, int spalte);
+    void Command11_Click();
+    void MSFlexGrid1_Click();
+    void Text1_KeyPress(int& taste);
+    void Command15_Click();
+    void Command16_Click();
+    void Grid2_Click(int zeile);
+    void Text6_Change();
+    void Command17_Click();
+    void Command18_Click();
+    void Option1_Click(int index);
+    void Command12_Click();
+    void Command13_Click();
 
     void menutod();
     void menuwach();
@@ -147,6 +227,12 @@ public:
     void Combo3aktuell();
     // The current container: the id of the chosen running number; 0 when none.
     std::int32_t aktuellerContainer() const;
+    // The article groups of "Material am Lager" filled afresh, nothing chosen.
+    void Combo1aktuell();
+    // The stock grid for one article group.
+    void Inventarliste(std::int32_t gruppe);
+    // Opens the input guard for Fehlerart and the packing figures.
+    void Fehlerbehandlung();
 
 protected:
     void Form_Load() override;
@@ -166,6 +252,41 @@ private:
     // The count change of the chosen cell (Yes in the count editor).
     void anzahlÄndern(int neueAnzahl);
     bool artikelWählen(std::int32_t gruppe, std::int32_t artikel);
+
+    enum class Packergebnis { geschrieben, schonGepackt, zuWenig, entnahmeFehlt, bereich, fehler };
+    void packenAufbauen();
+    void packenVerbinden();
+    void packenRasterEinrichten();
+    // The default and cancel buttons of the count frame again while it is open.
+    void knöpfeZurück();
+    // The stock line of a grid row; false for rows 0 and 1, section rows and rows past the end.
+    bool packzeileAus(int zeile, Packzeile& z) const;
+    // Makes the first stock line from row 2 on with this article and kind (and stock, when given) current.
+    int lagerzeileWählen(std::int32_t artikel, std::int16_t herkunft, std::int32_t bestand = -1);
+    // Chooses the group in "Auswahl Artikelgruppe" (as a click, or only filling the stock grid).
+    bool gruppeWählen(std::int32_t gruppe, bool alsKlick);
+    void gefundeneSchließen();
+    void zahlenLesen(const Packzeile& z);
+    // Stores `anzahl` pieces of the line into the current container in one
+    // transaction, with the checks repeated inside: a scanned item in no live
+    // row, `ausLager` pieces free at home, the take-out still there.
+    Packergebnis ArtikelSchreiben(int anzahl, int ausLager = -1, const Entnahme& entnahme = {});
+    Packergebnis packungSchreiben(const Packzeile& z, std::int32_t inventarNr, int anzahl, int ausLager, const Entnahme& entnahme);
+    // The checks of a scan in the packing field, then one piece packed; `nochmal`
+    // runs the checks again once when another workstation packed the item meanwhile.
+    void scanPacken(bool nochmal);
+    void wächterÖffnen(int fehler);
+    void auswahlFüllen();
+    void auswahlRechnen();
+    void auswahlSchließen();
+    std::int32_t scanNr() const;
+
+    Packzeile packzeile_;
+    std::int32_t packNr_ = 0;   // the item number of the packing: a scanned item, 0 a quantity, or the delivery
+    int auswahlZeile_ = 0;      // chosen row of "Container auswählen!"
+    int lagerAnteil_ = 0;       // the stock part shown there
+    int gesamt_ = 0;            // the total shown there
+    bool fehlerAusEditor_ = false;
 
     // Type frame: renaming (true) or a new type; the type renamed and its old name.
     bool umbenennen_ = false;

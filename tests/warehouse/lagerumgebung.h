@@ -57,6 +57,47 @@ protected:
         return nr;
     }
 
+    // A kit article of the group with `stück` numbered kits, and `gelöscht` deleted ones.
+    long kombiartikel(const QString& name, long gruppeID, int stück, int gelöscht = 0)
+    {
+        const long id = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"), {{QStringLiteral("KombiArtikelBezeichnung"), name},
+                                                                                   {QStringLiteral("ArtikelgruppenID"), Wert(gruppeID)},
+                                                                                   {QStringLiteral("gelöscht"), false},
+                                                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        for (int i = 0; i < stück + gelöscht; ++i)
+            einfügen(QStringLiteral("Kombinationen"), {{QStringLiteral("KombiArtikelID"), Wert(id)},
+                                                      {QStringLiteral("KombiNr"), i + 1},
+                                                      {QStringLiteral("Einsetzbar"), true},
+                                                      {QStringLiteral("gelöscht"), i >= stück},
+                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        return id;
+    }
+
+    // An address that is no staff member (a supplier).
+    long lieferant(const QString& suchname)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), suchname},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+
+    // A delivery of sub-hired stock (ZugemBestand), at home unless `auftrag` is given.
+    long lieferung(long lieferantID, long artikelID, int herkunft, int anzahl, long auftrag = 0)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), Wert(auftrag)},
+                                                                           {QStringLiteral("LieferantID"), Wert(lieferantID)},
+                                                                           {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                           {QStringLiteral("HerkunftID"), herkunft},
+                                                                           {QStringLiteral("Anzahl"), anzahl},
+                                                                           {QStringLiteral("gelöscht"), false}}));
+    }
+
+    // The own stock count of an article (table Bestand).
+    void lagerbestand(long artikelID, int herkunft, int anzahl)
+    {
+        einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), Wert(artikelID)}, {QStringLiteral("HerkunftID"), herkunft},
+                                             {QStringLiteral("Anzahl"), anzahl}});
+    }
+
     // A staff member, logged in.
     long anmelden(const QString& suchname)
     {

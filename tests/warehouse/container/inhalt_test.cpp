@@ -1,6 +1,7 @@
 // The contents of a container and the count editor over a quantity: the
 // count goes onto one row, 0 unpacks, a raise beyond the free stock writes
-// nothing, a sub-hired delivery is counted against its own stock.
+// nothing and opens the input guard, a sub-hired delivery is counted against
+// its own stock.
 #include "umgebung.h"
 
 #include "platform/controls/gitter.h"
@@ -8,7 +9,9 @@
 #include "platform/sound/warnton.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace containertest {
 namespace {
@@ -23,6 +26,13 @@ protected:
         c = container(QStringLiteral("Kiste"), 1, teil[0]);
     }
     void zelle(int zeile, int spalte) { zelleKlicken(w->Grid1, zeile, spalte); }
+    // The guard opened by a raise beyond the free stock, left with "Abbrechen".
+    void wächterSchließen()
+    {
+        ASSERT_TRUE(w->Frame9->isVisible());
+        auftragstest::klicken(w->Command13);
+        warten();
+    }
     QStringList zeilen()
     {
         QStringList z;
@@ -78,6 +88,8 @@ TEST_F(Inhalt, ZählerAlsTabelle)
         ASSERT_TRUE(dialoge.prüfen());
         EXPECT_EQ(inhalte(), f.danach);
         EXPECT_EQ(platform::sound::warntonZähler(), f.töne);
+        EXPECT_EQ(w->Frame9->isVisible(), f.gefragt && f.töne > 0);
+        if (w->Frame9->isVisible()) wächterSchließen();
         EXPECT_EQ(w->Text8->isVisible(), !f.gefragt);
         if (!f.gefragt) QTest::keyClick(w->Text8, Qt::Key_Escape);
         warten();
@@ -112,6 +124,7 @@ TEST_F(Inhalt, ZugemieteteLieferung)
     QTest::keyClick(w->Text8, Qt::Key_Return);
     warten();
     EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:2:0").arg(c)});
+    wächterSchließen();
     zelle(3, 4);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
     w->Text8->setText(QStringLiteral("5"));
@@ -172,6 +185,7 @@ TEST_F(Inhalt, FreierBestandWirdBeimSchreibenGelesen)
     warten();
     EXPECT_EQ(platform::sound::warntonZähler(), 1);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE ContainerID = ?"), {Wert(c)}), 5);
+    wächterSchließen();
     zelleKlicken(w->Grid1, 3, 3);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
     w->Text8->setText(QStringLiteral("6"));
