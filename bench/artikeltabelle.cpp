@@ -1,7 +1,8 @@
 // The article table of the designed invoice in the layout designer, on the
 // company database with the order of 800 positions (gemeinsam/rechnungsauftrag.h):
 // "&Artikeltabelle" up to the filled property and column grids and the preview
-// drawn again. Prints the median with its goal.
+// drawn again; a width typed into the column grid, Enter up to the panel and
+// the preview drawn again. Prints the medians with their goals.
 #include "messplatz.h"
 #include "messung.h"
 #include "rechnungsauftrag.h"
@@ -60,10 +61,22 @@ int main(int argc, char* argv[])
         const double mPanel = bench::messen(11, [&](int) { eintrag->trigger(); });
         const int spalten = d->Spaltentabelle->zeilen() - 2;
 
+        // The width of the article column (grid row 4), 70 and 71 mm in turn.
+        const double mBreite = bench::messen(11, [&](int i) {
+            d->Spaltentabelle->setCurrentCell(4, 2);
+            d->Spaltentabelle_Click();
+            d->Eingabe2->setText(i % 2 ? QStringLiteral("71") : QStringLiteral("70"));
+            int taste = 13;
+            d->Eingabe2_KeyPress(taste);
+        });
+        const QString breite = d->Spaltentabelle->text(4, 2);
+
         const bool gut1 = bench::ergebnisAusgeben("Artikeltabelle der Rechnung bis Gitter und Vorschau", mPanel, 150,
                                                   QStringLiteral("%1 Spalten").arg(spalten));
-        erreicht = gut1;
-        gut = spalten > 0;
+        const bool gut2 = bench::ergebnisAusgeben("Spaltenbreite getippt bis Tabelle und Vorschau", mBreite, 150,
+                                                  QStringLiteral("Breite %1 mm").arg(breite));
+        erreicht = gut1 && gut2;
+        gut = spalten > 0 && breite == QStringLiteral("70,0");
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
     } catch (const platform::db::DbFehler& fehler) {

@@ -362,6 +362,10 @@ void DruckeEntwerfen::BearbeitenTabelle_Click()
             Eigentabelle->setzeZeilenhöhe(z, 250);
     }
 
+    // The parts of the table element shown in this run.
+    if (elementID > 0)
+        tabellenteileZeigen();
+
     // The column grid: one row per column, for the documents it knows.
     if (const std::optional<Spaltengruppe> gruppe = spaltengruppe(nr)) {
         int position = 0;
@@ -421,15 +425,6 @@ void DruckeEntwerfen::Eingabe2anzeigen()
     Eingabe2->show();
     Eingabe2->setFocus();
     data::TextMarkieren(Eingabe2);
-}
-
-void DruckeEntwerfen::tabelleEinrichten() {}
-
-bool DruckeEntwerfen::tabellenereignis(QObject* objekt, QEvent* e)
-{
-    (void)objekt;
-    (void)e;
-    return false;
 }
 
 } // namespace print
