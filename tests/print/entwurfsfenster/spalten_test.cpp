@@ -331,6 +331,19 @@ TEST_F(Tabellenteile, SpaltenDerRechnung)
     EXPECT_EQ(d->Spaltentabelle->text(4, 0), QStringLiteral("Leistung"));
     EXPECT_TRUE(vorschautexte().contains(QStringLiteral("Leistung")));
 
+    // An empty heading and one over 100 characters are refused.
+    zelleKlicken(4, 0);
+    dialoge->meldungBeantworten(dlg::Knopf::ok, u8("Bitte geben Sie eine Überschrift ein."));
+    QTest::keyClick(d->Eingabe2, Qt::Key_Delete);
+    QTest::keyClick(d->Eingabe2, Qt::Key_Return);
+    dialoge->meldungBeantworten(dlg::Knopf::ok, u8("Die Überschrift darf höchstens 100 Zeichen lang sein."));
+    QTest::keyClicks(d->Eingabe2, QString(101, QLatin1Char('x')));
+    QTest::keyClick(d->Eingabe2, Qt::Key_Return);
+    EXPECT_EQ(dialoge->offeneAntworten(), 0);
+    EXPECT_TRUE(d->Eingabe2->isVisible());
+    QTest::keyClick(d->Eingabe2, Qt::Key_Escape);
+    EXPECT_EQ(spalte(artikel, "Name"), Wert(QStringLiteral("Leistung")));
+
     // No number, and no printer: refused, the box keeps the entry.
     zelleKlicken(4, 2);
     dialoge->meldungBeantworten(dlg::Knopf::ok, QStringLiteral("Die Spaltenbreite muss eine Zahl in Millimetern sein."));
@@ -364,6 +377,39 @@ TEST_F(Tabellenteile, SpaltenDerRechnung)
     warten();
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE ID = ?"), {pos}), Wert(0));
     EXPECT_NE(d->Spaltentabelle->text(2, 4).trimmed().toLongLong(), pos);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// Which part a label or button reaches depends on the design: the delivery
+// note's area rows take a font (an empty name keeps it) but no colour; the
+// parts the working-hours proof switched off do nothing, and another
+// document has them again.
+TEST_F(Tabellenteile, KlicksJeEntwurf)
+{
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(11, 1));
+    dialoge->schriftBeantworten(dlg::Schrift{QString(), 11, false, true, false, 0});
+    klicken(d->Label16);
+    EXPECT_EQ(teile().value(1), QStringLiteral("1|Arial|11|0"));
+    const auto gezeigt = dialoge->angezeigt().size();
+    klicken(d->Backcolor[2]);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);
+
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(25, 25));
+    const QStringList vorher = teile();
+    for (QWidget* w : {static_cast<QWidget*>(d->Label13), static_cast<QWidget*>(d->Label16),
+                       static_cast<QWidget*>(d->Backcolor[0]), static_cast<QWidget*>(d->Backcolor[2]),
+                       static_cast<QWidget*>(d->Label14)})
+        klicken(w);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);
+    EXPECT_FALSE(d->Text2->isVisible());
+    EXPECT_EQ(teile(), vorher);
+    dialoge->farbeBeantworten(255);
+    klicken(d->Backcolor[4]);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(0, 11));
+    EXPECT_TRUE(d->Label13->isEnabled() && d->Backcolor[0]->isEnabled() && d->Text2->isEnabled());
+    EXPECT_EQ(d->Label13->text(), QStringLiteral("Arial"));
     EXPECT_TRUE(dialoge.prüfen());
 }
 
