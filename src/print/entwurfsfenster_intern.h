@@ -60,6 +60,9 @@ const Elementart* elementart(int typ);
 // True when the set was written.
 bool VorgabespaltenSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t druckNr,
                              std::int32_t elementID);
+// The designs whose article table shows its contents lines, its language and
+// five parts (heading, body, areas, sums, component lines).
+bool mitFünfTeilen(int entwurfID);
 
 } // namespace entwerfen
 } // namespace print

@@ -54,14 +54,16 @@ bool eineVon(int n, std::initializer_list<int> liste)
     return false;
 }
 
+// The documents whose alignment list reads "Links", "Rechts", "Zentriert".
+bool großeAusrichtung(int druckNr) { return eineVon(druckNr, {0, 1, 3, 17, 18, 19, 21, 22, 25}); }
+
 // What a cell of the column grid opens, by document number and grid column.
 enum class Spalteneditor { keiner, Textfeld, Meldung, Ausrichtung, Artikeltext };
 
 Spalteneditor spalteneditor(int druckNr, int zeile, int spalte)
 {
-    const bool großeListe = eineVon(druckNr, {0, 1, 3, 17, 18, 19, 21, 22, 25});
     const bool waren = druckNr >= 11 && druckNr <= 14;
-    if (!großeListe && !waren && !eineVon(druckNr, {15, 16, 23}))
+    if (!großeAusrichtung(druckNr) && !waren && !eineVon(druckNr, {15, 16, 23}))
         return Spalteneditor::keiner;
     switch (spalte) {
     case 0:
@@ -74,8 +76,6 @@ Spalteneditor spalteneditor(int druckNr, int zeile, int spalte)
     default: return Spalteneditor::keiner;
     }
 }
-
-bool großeAusrichtung(int druckNr) { return eineVon(druckNr, {0, 1, 3, 17, 18, 19, 21, 22, 25}); }
 
 } // namespace
 
@@ -151,7 +151,7 @@ void DruckeEntwerfen::tabelleNachÄnderung() { BearbeitenTabelle_Click(); }
 void DruckeEntwerfen::tabellenteileZeigen()
 {
     const std::int32_t entwurf = entwurfID();
-    const bool fünf = eineVon(entwurf, {1, 2, 4, 8, 9, 10, 11, 12, 20, 21, 22, 23, 25});
+    const bool fünf = entwerfen::mitFünfTeilen(entwurf);
     const bool zwei = entwurf == 6 || entwurf == 7;
     if (!fünf && !zwei)
         return;
@@ -223,7 +223,8 @@ void DruckeEntwerfen::tabellenteileZeigen()
     });
 }
 
-// The part each font label and colour button edits; -1: none for this design.
+// The part each font label and colour button edits, by design; a label that
+// is hidden or switched off does nothing, as a disabled button does.
 void DruckeEntwerfen::Label13_Click()
 {
     std::int16_t teil = 0;

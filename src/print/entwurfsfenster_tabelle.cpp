@@ -94,6 +94,14 @@ const Vorgabe vorgaben[] = {
 
 } // namespace
 
+bool mitFünfTeilen(int entwurfID)
+{
+    for (int e : {1, 2, 4, 8, 9, 10, 11, 12, 20, 21, 22, 23, 25})
+        if (e == entwurfID)
+            return true;
+    return false;
+}
+
 bool VorgabespaltenSchreiben(Verbindung& db, std::int32_t entwurfID, std::int16_t druckNr, std::int32_t elementID)
 {
     const Vorgabe* vorgabe = nullptr;
@@ -141,9 +149,7 @@ bool eineVon(int n, std::initializer_list<int> liste)
     return false;
 }
 
-// The designs whose table shows the contents lines, its language and five
-// parts; and the two with two parts.
-bool ersteGruppe(int entwurf) { return eineVon(entwurf, {1, 2, 4, 8, 9, 10, 11, 12, 20, 21, 22, 23, 25}); }
+// The two designs whose table has two parts and its contents lines.
 bool zweiteGruppe(int entwurf) { return entwurf == 6 || entwurf == 7; }
 
 struct Spaltenzeile {
@@ -352,9 +358,9 @@ void DruckeEntwerfen::BearbeitenTabelle_Click()
     Eigentabelle->zeileHinzufügen(zeile("Zeilenhöhe (mm)", spalten.isEmpty() || spalten.first().Zeilenhöhe.istNull()
                                                                 ? QString()
                                                                 : core::zahltext(spalten.first().Zeilenhöhe.alsDouble())));
-    if (ersteGruppe(entwurf) || zweiteGruppe(entwurf))
+    if (entwerfen::mitFünfTeilen(entwurf) || zweiteGruppe(entwurf))
         Eigentabelle->zeileHinzufügen(zeile("Inhaltsangaben", text(inhaltsangaben)));
-    if (ersteGruppe(entwurf)) {
+    if (entwerfen::mitFünfTeilen(entwurf)) {
         QString name;
         schritt([&] { name = data::GetSprache(sprache.istNull() ? 0 : sprache.alsInt()); });
         Eigentabelle->zeileHinzufügen(zeile("Sprachauswahl", name));
