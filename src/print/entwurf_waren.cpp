@@ -174,6 +174,7 @@ void warenDrucken(Tabelle& t)
     // The article text is the kind of text the second column shows.
     const Spalte* zweite = t.spalten.size() > 1 ? &t.spalten[1] : nullptr;
     const auto textart = static_cast<std::int16_t>(zweite ? zweite->FeldID : 0);
+    const bool mitText = textart >= 1 && textart <= 3;
     for (const Warenzeile& z : zeilen) {
         if (!(z.menge > 0))
             continue;
@@ -181,8 +182,7 @@ void warenDrucken(Tabelle& t)
         try {
             std::int32_t id = z.artikelID;
             std::int16_t herkunft = z.herkunft;
-            artikel = textart >= 1 && textart <= 3 ? data::GetFremdsprachentext(id, herkunft, l.sprachID, textart)
-                                                   : QString();
+            artikel = mitText ? data::GetFremdsprachentext(id, herkunft, l.sprachID, textart) : QString();
         } catch (const DbFehler&) {
             // Passed over: the row without its text.
         }
@@ -194,15 +194,17 @@ void warenDrucken(Tabelle& t)
         // One row height is kept free, however many lines the row takes.
         if (!t.platz(t.zeilenhöhe))
             return;
+        // The article column prints the article text of its kind; the
+        // other columns the data their FeldID names.
         QStringList texte;
-        for (const Spalte& s : t.spalten)
-            texte << w.zelltext(s.FeldID, z, artikel);
+        for (qsizetype i = 0; i < t.spalten.size(); ++i)
+            texte << w.zelltext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, z, artikel);
         w.zeile(4, n, texte);
         t.y += n * t.zeilenhöhe;
     }
     QStringList summe;
-    for (const Spalte& s : t.spalten)
-        summe << Warenlauf::summentext(s.FeldID, w.gesamtgewicht);
+    for (qsizetype i = 0; i < t.spalten.size(); ++i)
+        summe << Warenlauf::summentext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, w.gesamtgewicht);
     w.zeile(2, 1, summe);
 }
 

@@ -319,6 +319,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
     connect(Command1, &QPushButton::clicked, this, &DruckeEntwerfen::Command1_Click);
+    tabelleEinrichten();
 }
 
 QAction* DruckeEntwerfen::hinzufügen(int typ) const
@@ -390,6 +391,8 @@ void DruckeEntwerfen::Form_Unload()
 
 bool DruckeEntwerfen::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (tabellenereignis(objekt, e))
+        return true;
     const bool editor = objekt == Eingabe || objekt == Combo2 || objekt == Combo4;
     if (e->type() == QEvent::KeyPress && (objekt == Text1 || objekt == Text3 || objekt == Eingabe3 || editor)) {
         const QString zeichen = static_cast<QKeyEvent*>(e)->text();
@@ -517,6 +520,10 @@ bool DruckeEntwerfen::elementWiederZeigen(int typ)
 {
     if (typ == 0) {
         BearbeitenHintergrund_Click();
+        return true;
+    }
+    if (typ == 200) {
+        BearbeitenTabelle_Click();
         return true;
     }
     if (const entwerfen::Elementart* art = entwerfen::elementart(typ)) {

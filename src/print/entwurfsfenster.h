@@ -175,6 +175,37 @@ public:
     // "&Hintergrundbild": the background picture of the design and page.
     void BearbeitenHintergrund_Click();
 
+    // "&Artikeltabelle": the table element of the design and page (a new one
+    // when there is none), the document's columns (its default set when it
+    // has none), the table's parts and the preview, rebuilt from the database.
+    void BearbeitenTabelle_Click();
+    // The column grid: a click opens the cell's editor; Enter in the box or a
+    // choice in the list stores into the column row and shows the panel again.
+    void Spaltentabelle_Click();
+    void Eingabe2anzeigen();
+    void Eingabe2_KeyPress(int& taste);
+    void Eingabe2_LostFocus();
+    void Combo3_Click();
+    void Combo3_KeyPress(int& taste);
+    void Combo3_LostFocus();
+    // The parts of the table: a font label opens the font dialog of its part,
+    // a "Backcolor" button the colour dialog, Label14 the leading text of
+    // the component lines in Text2.
+    void Label13_Click();
+    void Label14_Click();
+    void Label15_Click();
+    void Label16_Click();
+    void Label17_Click();
+    void Label18_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void UnterelementeFormatieren(std::int16_t& teil);
+    void getbackcolor(std::int16_t& teil);
+    void Text2_KeyPress(int& taste);
+
     void Option1_Click();
     void Option2_Click();
     void List2_Click();
@@ -228,6 +259,22 @@ private:
     void anlagenListen();
     // Shows the window of that name and closes this one (first or after).
     void verlassen(const QString& ziel, bool vorherSchließen = false);
+    // The article table's controls: their signals, and the clicks and keys
+    // that reach them through the window's event filter (true: taken).
+    void tabelleEinrichten();
+    bool tabellenereignis(QObject* objekt, QEvent* e);
+    // After a change of the table's columns or parts: the panel again.
+    void tabelleNachÄnderung();
+    // The parts of the table in Frame4, written first when the element has
+    // none (a step of the table panel).
+    void tabellenteileZeigen();
+
+    // The printable page width in millimetres, read at every run of the
+    // table panel (0 without a printer).
+    double seitenbreite_ = 0;
+    // The colour the font and colour dialogs showed last: the colour dialog
+    // starts on it.
+    long dialogfarbe_ = 0;
 
     QList<QAction*> einträge_;   // the entries of "&Hinzufügen", in menu order
 };

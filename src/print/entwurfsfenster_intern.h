@@ -7,6 +7,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace platform::db {
+class Verbindung;
+}
+
 namespace print {
 
 class DruckeEntwerfen;
@@ -68,6 +72,18 @@ const Elementart* elementart(int typ);
 
 // The kinds of the order, customer and company lines, appended to the list.
 void angabenAnhängen(QList<Elementart>& arten);
+
+// The designer's default columns of the design (designs 1 to 4, 6 to 9, 11,
+// 12, 20 to 23 and 25) under the document number, while the document has no
+// column at all; for designs 9, 22 and 23 the factory parts of the table
+// element with them. The test is made again under the write lock of the
+// transaction that writes, so two workstations give the document one set.
+// True when the set was written.
+bool VorgabespaltenSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t druckNr,
+                             std::int32_t elementID);
+// The designs whose article table shows its contents lines, its language and
+// five parts (heading, body, areas, sums, component lines).
+bool mitFünfTeilen(int entwurfID);
 
 } // namespace entwerfen
 } // namespace print

@@ -413,11 +413,14 @@ bool DruckeEntwerfen::Schriftartspeichern()
     start.farbe = long(data::GetZahlwert(text(rs.feld(5))));
     rs.schließen();
 
+    // The colour dialog of the table's parts starts on the colour shown here.
+    dialogfarbe_ = start.farbe;
     const std::optional<dialogs::Schrift> gewählt = dialogs::schriftWählen(start);
     if (!gewählt) {
         dialogAbgebrochen();
         return false;
     }
+    dialogfarbe_ = gewählt->farbe;
     // Whole points, halves to the even one (10.5 is 10).
     const int größe = int(std::nearbyint(gewählt->größe));
     long long geschrieben = 0;
