@@ -245,10 +245,14 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
                                      u8("Text\tKosten im Falle des Verlustes oder einer nicht reparierbaren Beschädigung"),
                                      u8("Rand oben (mm)\t50.0"), u8("Rand links (mm)\t20.0"), u8("Breite (mm)\t170.0")}));
 
-    // A kind without panel: named, nothing opened.
+    // A kind without panel (a row another program version left): named, nothing opened.
+    ASSERT_EQ(db().ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, Seite1) "
+                                            "VALUES (22, 99, 'Unbekannt', False, True)")),
+              1);
+    wählen(QStringLiteral("Text"));
     d->Hintergrund->hide();
-    wählen(u8("Artikeltabelle"));
-    EXPECT_EQ(d->Label11->text(), QStringLiteral("200"));
+    wählen(u8("Unbekannt"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("99"));
     EXPECT_FALSE(d->Hintergrund->isVisible());
 
     // Deleted at another workstation since the list was filled.
@@ -259,7 +263,7 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
               1);
     zweite.schließen();
     wählen(QStringLiteral("AuftragNr"));
-    EXPECT_EQ(d->Label11->text(), QStringLiteral("200"));
+    EXPECT_EQ(d->Label11->text(), QStringLiteral("99"));
     EXPECT_EQ(d->List1->count(), vorher - 1);
     EXPECT_FALSE(liste().contains(QStringLiteral("AuftragNr")));
 
