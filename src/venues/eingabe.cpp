@@ -246,8 +246,23 @@ void Säleerfassung::verbinden()
     connect(löschen, &QAction::triggered, this, &S::löschen_Click);
     connect(Speichern, &QAction::triggered, this, [this] { (void)Speichern_Click(); });
     connect(DateiSchaltzentrale, &QAction::triggered, this, &S::DateiSchaltzentrale_Click);
+    connect(DateiAuftragserfassung, &QAction::triggered, this, &S::DateiAuftragserfassung_Click);
+    connect(DateiSaalinfo, &QAction::triggered, this, &S::DateiSaalinfo_Click);
+    connect(DateiDruckereinrichtung, &QAction::triggered, this, &S::DateiDruckereinrichtung_Click);
+    connect(Links, &QMenu::aboutToShow, this, &S::Links_Click);
+    connect(LinksNeu, &QAction::triggered, this, &S::LinksNeu_Click);
+    connect(LinksAnzeigen, &QAction::triggered, this, &S::LinksAnzeigen_Click);
+
     connect(Liste, &QListWidget::itemDoubleClicked, this, &S::Liste_DblClick);
     eingabetasteBehalten(Liste);  // Return opens the chosen venue
+    connect(Suchen, &QPushButton::clicked, this, &S::Suchen_Click);
+    connect(Weitersuchen, &QPushButton::clicked, this, &S::Weitersuchen_Click);
+    connect(List6[0], &QListWidget::itemClicked, this, &S::List6_Click);
+    connect(List6[0], &QListWidget::itemDoubleClicked, this, &S::List6_DblClick);
+    connect(LinkÄndern, &QPushButton::clicked, this, &S::LinkÄndern_Click);
+    connect(LinkNeu, &QPushButton::clicked, this, &S::LinkNeu_Click);
+    connect(LinkLöschen, &QPushButton::clicked, this, &S::LinkLöschen_Click);
+    connect(anAuftrag, &QPushButton::clicked, this, &S::anAuftrag_Click);
 
     auto* wächter = new Feldwächter(this);
     for (const Feldspalte& f : felder()) f.feld->installEventFilter(wächter);

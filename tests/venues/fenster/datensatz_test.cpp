@@ -44,18 +44,6 @@ protected:
                                               {QStringLiteral("Saalstraße"), QStringLiteral("Weg")},
                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}});
     }
-    // The field's text replaced by typing: all of it marked, then the keys
-    // (Delete for nothing).
-    void ersetzen(QLineEdit* feld, const QString& text)
-    {
-        feld->setFocus();
-        warten();
-        feld->selectAll();
-        if (text.isEmpty())
-            taste(feld, Qt::Key_Delete, QStringLiteral("\x7f"));
-        else
-            tippen(feld, text);
-    }
     void speichern(Knopf antwort = Knopf::ja)
     {
         dialoge->meldungBeantworten(antwort, kFrage);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,17 @@ void MitSaalfenster::tippen(QWidget* ziel, const QString& text)
         if (z == QLatin1Char(' ')) code = Qt::Key_Space;
         taste(ziel, code, QString(z));
     }
+}
+
+void MitSaalfenster::ersetzen(QLineEdit* feld, const QString& text)
+{
+    feld->setFocus();
+    warten();
+    feld->selectAll();
+    if (text.isEmpty())
+        taste(feld, Qt::Key_Delete, QStringLiteral("\x7f"));
+    else
+        tippen(feld, text);
 }
 
 void MitSaalfenster::doppelklick(QListWidget* liste, int zeile)

@@ -14,6 +14,7 @@
 #include <ostream>
 
 class QAction;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QWidget;
@@ -58,6 +59,9 @@ protected:
     // window's key preview and the field's own rule as the user's key does.
     void tippen(QWidget* ziel, const QString& text);
     void taste(QWidget* ziel, int code, const QString& text);
+    // The field's text replaced by typing: all of it marked, then the keys
+    // (Delete for nothing).
+    void ersetzen(QLineEdit* feld, const QString& text);
     void doppelklick(QListWidget* liste, int zeile);
     void doppelklick(QWidget* feld);
     // Clicks through the menu bar with the mouse.
