@@ -59,8 +59,16 @@ protected:
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        if (text.isEmpty()) return false;
+        const auto* druck = static_cast<QKeyEvent*>(e);
+        const QString text = druck->text();
+        if (text.isEmpty()) {
+            // A Delete key that types no character changes the field all the
+            // same: it takes the way of a typed key.
+            if (druck->key() != Qt::Key_Delete || !f_->istDatenfeld(w)) return false;
+            int taste = kEntfernen;
+            f_->Form_KeyPress(taste);
+            return taste == 0 || !f_->feldtaste(w, taste);
+        }
         const int taste = text.at(0).unicode();
         if (w == f_->Liste) {
             if (taste == '\r') {
@@ -265,7 +273,12 @@ void Säleerfassung::verbinden()
     connect(anAuftrag, &QPushButton::clicked, this, &S::anAuftrag_Click);
 
     auto* wächter = new Feldwächter(this);
-    for (const Feldspalte& f : felder()) f.feld->installEventFilter(wächter);
+    for (const Feldspalte& f : felder()) {
+        f.feld->installEventFilter(wächter);
+        // The fields change only by keys, so that every change passes their rules.
+        f.feld->setAcceptDrops(false);
+        f.feld->setContextMenuPolicy(Qt::NoContextMenu);
+    }
     Liste->installEventFilter(wächter);
 }
 

@@ -196,6 +196,12 @@ TEST_F(Saaldatensatz, DerPlatzhalterNimmtKeineTaste)
     EXPECT_EQ(f->SaalNr->text(), QStringLiteral("1"));
     EXPECT_TRUE(f->DatenGeändert);
     EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    // Also a Delete key that types no character.
+    f->Saalname->setFocus();
+    f->Saalname->setCursorPosition(0);
+    dialoge->meldungBeantworten(Knopf::nein, kGeschützt);
+    taste(f->Saalname, Qt::Key_Delete, QString());
+    EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Kein Veranstaltungsort gewählt !"));
 
     // The lift box goes back, with a message without title.
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datensatz darf nicht geändert werden!"));
