@@ -23,6 +23,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "upgrade/upgrade.h"
+#include "venues/saeleerfassung.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -247,6 +248,7 @@ void fensterRegistrieren()
     stock::registrieren();
     addresses::weitereFensterRegistrieren();
     addresses::registrieren();
+    venues::registrieren();
 }
 
 Start Main()

@@ -450,8 +450,4 @@ Adressenerfassung* adressenfenster();
 // Registers the address window.
 void registrieren();
 
-// Opens a home page: only http and https addresses (a missing scheme becomes
-// "http://"). Anything else opens nothing. False when nothing was opened.
-bool webadresseÖffnen(const QString& adresse);
-
 } // namespace addresses

@@ -10,7 +10,6 @@
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "platform/shell/shell.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUrl>
 
 namespace addresses {
 
@@ -38,19 +36,6 @@ const QString kAuftrag = QStringLiteral("Verleihaufträge");
 const QString kAuftragNr = QStringLiteral("AuftragNr");
 
 } // namespace
-
-bool webadresseÖffnen(const QString& adresse)
-{
-    QString text = adresse.trimmed();
-    if (text.isEmpty()) return false;
-    if (!text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("http://"));
-    const QUrl url(text, QUrl::TolerantMode);
-    const QString schema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (schema != QStringLiteral("http") && schema != QStringLiteral("https")))
-        return false;
-    platform::shell::öffnen(url.toString(QUrl::FullyEncoded));  // a failure shows nothing
-    return true;
-}
 
 // --- hand-over to the current order --------------------------------------------
 
@@ -134,7 +119,7 @@ void Adressenerfassung::Compuserve_DblClick()
     if (!Compuserve->text().trimmed().isEmpty()) AdresseMailen_Click();
 }
 
-void Adressenerfassung::AdresseHomepage_Click() { webadresseÖffnen(BTX->text()); }
+void Adressenerfassung::AdresseHomepage_Click() { data::webadresseÖffnen(BTX->text()); }
 
 void Adressenerfassung::BTX_DblClick()
 {

@@ -41,7 +41,7 @@ void setzeAuftragsaktionen(Auftragsaktionen a) { aktionen() = std::move(a); }
 
 bool auftragÖffnen(std::int32_t auftragNr) { return aktionen().öffnen && aktionen().öffnen(auftragNr); }
 void auftragKundeSetzen(std::int32_t adressenID) { rufen(aktionen().kundeSetzen, adressenID); }
-void auftragSaalSetzen(std::int32_t saalNr) { rufen(aktionen().saalSetzen, saalNr); }
+bool auftragSaalSetzen(std::int32_t saalNr) { return aktionen().saalSetzen && aktionen().saalSetzen(saalNr); }
 void auftragAnsprechSetzen(std::int32_t abteilungID) { rufen(aktionen().ansprechSetzen, abteilungID); }
 bool auftragSpeichern() { return aktionen().speichern && aktionen().speichern(); }
 void auftragSperren() { rufen(aktionen().sperren); }

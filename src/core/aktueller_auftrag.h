@@ -47,8 +47,10 @@ struct Auftragsaktionen {
     // are saved first. False when that save refused (the shown order stays).
     std::function<bool(std::int32_t)> öffnen;
     // Writes a new customer, venue or contact person into the current order.
+    // The venue's gives false when the order refused it (its right, its lock
+    // or a failed write, each told to the user).
     std::function<void(std::int32_t)> kundeSetzen;
-    std::function<void(std::int32_t)> saalSetzen;
+    std::function<bool(std::int32_t)> saalSetzen;
     std::function<void(std::int32_t)> ansprechSetzen;
     // Saves the pending changes; false when the save refused or failed.
     std::function<bool()> speichern;
@@ -65,7 +67,7 @@ void setzeAuftragsaktionen(Auftragsaktionen aktionen);
 
 bool auftragÖffnen(std::int32_t auftragNr);
 void auftragKundeSetzen(std::int32_t adressenID);
-void auftragSaalSetzen(std::int32_t saalNr);
+[[nodiscard]] bool auftragSaalSetzen(std::int32_t saalNr);
 void auftragAnsprechSetzen(std::int32_t abteilungID);
 bool auftragSpeichern();
 void auftragSperren();

@@ -129,4 +129,17 @@ void MailprogrammÖffnen(const QString& adresse, QWidget*)
         platform::dialogs::meldung(QStringLiteral("Error"));
 }
 
+bool webadresseÖffnen(const QString& adresse)
+{
+    QString text = adresse.trimmed();
+    if (text.isEmpty()) return false;
+    if (!text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("http://"));
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (schema != QStringLiteral("http") && schema != QStringLiteral("https")))
+        return false;
+    platform::shell::öffnen(url.toString(QUrl::FullyEncoded));  // a failure shows nothing
+    return true;
+}
+
 } // namespace data

@@ -48,4 +48,8 @@ std::int16_t GetZeilenanzahl2(float breite, const QString& text, const platform:
 // sent encoded. A refused request shows "Error".
 void MailprogrammÖffnen(const QString& adresse, QWidget* fenster);
 
+// Opens a home page: only http and https addresses (a missing scheme becomes
+// "http://"). Anything else opens nothing. False when nothing was opened.
+bool webadresseÖffnen(const QString& adresse);
+
 } // namespace data

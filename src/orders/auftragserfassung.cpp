@@ -580,7 +580,7 @@ void registrieren()
     core::Auftragsaktionen a;
     a.öffnen = [fenster](std::int32_t n) { return fenster()->anderenAuftragÖffnen(n); };
     a.kundeSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("AdressenID"), id); };
-    a.saalSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("SaalNr"), id); };
+    a.saalSetzen = [fenster](std::int32_t id) { return fenster()->zuordnungSetzen(QStringLiteral("SaalNr"), id); };
     a.ansprechSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("Ansprech"), id); };
     a.speichern = [fenster] { return fenster()->Speichern(); };
     a.sperren = [fenster] { fenster()->Auftrsafe(); };

@@ -1,0 +1,285 @@
+// What the venue fields take while the user types, the lift box, the
+// protection of the placeholder venue 1, and new and deleted venues.
+#include "venues/saeleerfassung.h"
+
+#include "venues/intern.h"
+#include "data/links.h"
+#include "platform/controls/aenderung.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+#include "core/rechte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace venues {
+
+namespace dialogs = platform::dialogs;
+using dialogs::Knopf;
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::DbFehler;
+using namespace intern;
+
+namespace {
+
+constexpr int kRücktaste = 8;
+constexpr int kEntfernen = 127;
+constexpr int kEscape = 27;
+constexpr int kWeglänge = 255;  // the directions column
+
+bool istZiffer(int taste) { return taste >= '0' && taste <= '9'; }
+
+} // namespace
+
+// The handlers of single fields: they see a key after the window's key
+// preview (Form_KeyPress) and before the field, and the double clicks of the
+// Internet and e-mail fields.
+class Säleerfassung::Feldwächter : public QObject {
+public:
+    explicit Feldwächter(Säleerfassung* f) : QObject(f), f_(f) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        auto* w = static_cast<QWidget*>(objekt);
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            if (w == f_->Text3) f_->Text3_DblClick();
+            if (w == f_->Text4) f_->Text4_DblClick();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* druck = static_cast<QKeyEvent*>(e);
+        const QString text = druck->text();
+        if (text.isEmpty()) {
+            // A Delete key that types no character changes the field all the
+            // same: it takes the way of a typed key.
+            if (druck->key() != Qt::Key_Delete || !f_->istDatenfeld(w)) return false;
+            int taste = kEntfernen;
+            f_->Form_KeyPress(taste);
+            return taste == 0 || !f_->feldtaste(w, taste);
+        }
+        const int taste = text.at(0).unicode();
+        if (w == f_->Liste) {
+            if (taste == '\r') {
+                f_->Liste_DblClick();
+                return true;
+            }
+            // A typed character becomes the search word; the list still jumps to it.
+            if (taste >= ' ' && taste != kEntfernen) f_->Text1->setText(text.left(1));
+            return false;
+        }
+        return !f_->feldtaste(w, taste);
+    }
+
+private:
+    Säleerfassung* f_;
+};
+
+void Säleerfassung::Form_KeyPress(int& taste)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    if (taste == kEscape || !istDatenfeld(fokus)) return;
+    if (saalNr() == 1) {
+        // The placeholder venue takes no key; the user may enter a new venue instead.
+        taste = 0;
+        if (dialogs::meldung(QStringLiteral("Dieser Datensatz darf nicht geändert werden!\n"
+                                            "WollenSie einen neuen Veranstaltungsort erfassen?"),
+                             Knöpfe::jaNein, Symbol::frage, kWächter)
+            == Knopf::ja)
+            Neu_Click();
+    }
+    // Also a key that is refused afterwards marks the venue changed.
+    if (istDatenfeld(QApplication::focusWidget())) DatenGeändert = true;
+}
+
+bool Säleerfassung::feldtaste(QWidget* feld, int taste)
+{
+    if (feld == Text3 || feld == Text4) return true;  // no rule of their own
+    try {
+        if (core::istBerechtigt(kBereich, 1, true) == 0) return false;
+    } catch (const DbFehler&) {
+        return false;  // passed over as every failure while typing: the key is dropped
+    }
+    // Delete changes the text as the field does it, also where a filter is.
+    if (taste == kEntfernen) return true;
+    const bool mitKomma = feld == Bühnenbreite || feld == Bühnenhöhe || feld == Bühnentiefe || feld == LichteHöhe ||
+                          feld == SaalBreite || feld == Saaltiefe || feld == Zuschauer || feld == Entfernung ||
+                          feld == km || feld == Kabel[0] || feld == Kabel[1] || feld == Kabel[2];
+    const bool nurZiffern = feld == Stufen || feld == AnzStrom[0] || feld == AnzStrom[1] || feld == AnzStrom[2];
+    if (mitKomma) return istZiffer(taste) || taste == ',';
+    if (nurZiffern) return istZiffer(taste);
+    if (feld == Wegbeschreibung && taste != kRücktaste) {
+        // At most the column's characters; a marked text is replaced by the key.
+        const QTextCursor c = Wegbeschreibung->textCursor();
+        const int länge = Wegbeschreibung->toPlainText().size() - (c.selectionEnd() - c.selectionStart());
+        return länge < kWeglänge;
+    }
+    return true;
+}
+
+void Säleerfassung::Aufzug_Click()
+{
+    if (saalNr() == 1) {
+        dialogs::meldung(QStringLiteral("Dieser Datensatz darf nicht geändert werden!"));
+        const QSignalBlocker sperre(Aufzug);
+        Aufzug->setChecked(!Aufzug->isChecked());
+    }
+    DatenGeändert = true;
+}
+
+// --- new venue ------------------------------------------------------------------
+
+void Säleerfassung::Neu_Click()
+{
+    if (!schreibrecht()) return;
+    if (Saalname->text().isEmpty()) {
+        dialogs::meldung(QStringLiteral("Die Eingabe eines Saalnamens ist erforderlich!"));
+        Saalname->setFocus();
+        return;
+    }
+    // What was typed into the venue shown is offered for saving first.
+    if (!Speichern_Click()) return;
+    long neu = 0;
+    try {
+        db().ausführen(QStringLiteral("INSERT INTO Säle (Saalname, Aufzug) VALUES (?, False)"),
+                       {QStringLiteral(" Saalname")});
+        neu = static_cast<long>(db().letzteId());
+    } catch (const DbFehler& f) {
+        // No new venue: the window stays on the one shown.
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    SaalNr->setText(QString::number(neu));
+    Saalname->setFocus();
+}
+
+// --- deleting a venue ------------------------------------------------------------
+
+namespace {
+
+// True when an order names the venue, whatever its state; a count that
+// cannot be read counts as one.
+bool vonAuftragVerwendet(long nr)
+{
+    try {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE SaalNr = ?"), {nr})
+                   .alsGanzzahl() > 0;
+    } catch (const DbFehler&) {
+        return true;
+    }
+}
+
+void verwendetMelden()
+{
+    dialogs::meldung(QStringLiteral("Dieser Datensatz darf nicht gelöscht werden !\n"
+                                    "Es wird von der Auftragserfassung darauf verwiesen."));
+}
+
+} // namespace
+
+void Säleerfassung::löschen_Click()
+{
+    if (!schreibrecht()) return;
+    if (!Speichern_Click()) return;
+    const long nr = saalNr();
+    if (nr == 1) {
+        dialogs::meldung(QStringLiteral("Dieser Veranstaltungsort darf nicht gelöscht werden!"), Knöpfe::ok,
+                         Symbol::ausruf, QStringLiteral("Achtung"));
+        return;
+    }
+    if (vonAuftragVerwendet(nr)) {
+        verwendetMelden();
+        return;
+    }
+    if (dialogs::meldung(QStringLiteral("Datensatz wirklich löschen ?"), Knöpfe::jaNein, Symbol::ausruf,
+                         QStringLiteral("Achtung"), Knopf::nein)
+        == Knopf::ja) {
+        // The questions about the links first; the row and the marks go in
+        // one transaction, which tests the orders once more (another
+        // workstation may have chosen the venue meanwhile); the linked files
+        // only once it has committed.
+        const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(nr), kHerkunft);
+        bool verwendet = false;
+        try {
+            platform::db::Transaktion t(db());
+            verwendet = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE SaalNr = ?"), {nr})
+                            .alsGanzzahl() > 0;
+            if (!verwendet) {
+                db().ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {nr});
+                data::LinksLöschenMarkieren(links);
+                t.bestätigen();
+            }
+        } catch (const DbFehler& f) {
+            // Nothing is deleted, no file either: the venue stays shown.
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        if (verwendet) {
+            verwendetMelden();
+            return;
+        }
+        data::LinkdateienLöschen(links);
+    }
+    // The table's first row, the placeholder venue.
+    QString erste = QStringLiteral("1");
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT TOP 1 SaalNr FROM Säle ORDER BY SaalNr"));
+        if (!rs.eof()) erste = rs.feld(0).alsText();
+    } catch (const DbFehler&) {
+        // passed over: the placeholder venue is shown
+    }
+    SaalNr->setText(erste);
+}
+
+// --- connections ------------------------------------------------------------------
+
+void Säleerfassung::verbinden()
+{
+    using S = Säleerfassung;
+    connect(SaalNr, &platform::controls::Beschriftung::textGeaendert, this, &S::SaalNr_Change);
+    connect(Timer1, &QTimer::timeout, this, &S::Timer1_Timer);
+    connect(Aufzug, &QCheckBox::clicked, this, &S::Aufzug_Click);
+    connect(Neu, &QAction::triggered, this, &S::Neu_Click);
+    connect(löschen, &QAction::triggered, this, &S::löschen_Click);
+    connect(Speichern, &QAction::triggered, this, [this] { (void)Speichern_Click(); });
+    connect(DateiSchaltzentrale, &QAction::triggered, this, &S::DateiSchaltzentrale_Click);
+    connect(DateiAuftragserfassung, &QAction::triggered, this, &S::DateiAuftragserfassung_Click);
+    connect(DateiSaalinfo, &QAction::triggered, this, &S::DateiSaalinfo_Click);
+    connect(DateiDruckereinrichtung, &QAction::triggered, this, &S::DateiDruckereinrichtung_Click);
+    connect(Links, &QMenu::aboutToShow, this, &S::Links_Click);
+    connect(LinksNeu, &QAction::triggered, this, &S::LinksNeu_Click);
+    connect(LinksAnzeigen, &QAction::triggered, this, &S::LinksAnzeigen_Click);
+
+    connect(Liste, &QListWidget::itemDoubleClicked, this, &S::Liste_DblClick);
+    eingabetasteBehalten(Liste);  // Return opens the chosen venue
+    connect(Suchen, &QPushButton::clicked, this, &S::Suchen_Click);
+    connect(Weitersuchen, &QPushButton::clicked, this, &S::Weitersuchen_Click);
+    connect(List6[0], &QListWidget::itemClicked, this, &S::List6_Click);
+    connect(List6[0], &QListWidget::itemDoubleClicked, this, &S::List6_DblClick);
+    connect(LinkÄndern, &QPushButton::clicked, this, &S::LinkÄndern_Click);
+    connect(LinkNeu, &QPushButton::clicked, this, &S::LinkNeu_Click);
+    connect(LinkLöschen, &QPushButton::clicked, this, &S::LinkLöschen_Click);
+    connect(anAuftrag, &QPushButton::clicked, this, &S::anAuftrag_Click);
+
+    auto* wächter = new Feldwächter(this);
+    for (const Feldspalte& f : felder()) {
+        f.feld->installEventFilter(wächter);
+        // The fields change only by keys, so that every change passes their rules.
+        f.feld->setAcceptDrops(false);
+        f.feld->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    Liste->installEventFilter(wächter);
+}
+
+} // namespace venues

@@ -1,0 +1,392 @@
+// The venue record: load and save round trips, the entry rules, the
+// placeholder venue, rights, new and deleted venues.
+#include "umgebung.h"
+
+#include "support/arbeitsplatz.h"
+
+#include "core/zustand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <optional>
+
+namespace saaltest {
+
+namespace {
+
+const QString kNichtVorhanden = QStringLiteral("Der Veranstaltungsort ist nicht vorhanden.\n"
+                                               "Die Änderungen wurden nicht gespeichert.");
+const QString kLöschfrage = QStringLiteral("Datensatz wirklich löschen ?");
+const QString kVerwendet = QStringLiteral("Dieser Datensatz darf nicht gelöscht werden !\n"
+                                          "Es wird von der Auftragserfassung darauf verwiesen.");
+
+} // namespace
+
+class Saaldatensatz : public MitSaalfenster {
+protected:
+    // A venue with a value in every number column, so that a value left
+    // out shows as the one before.
+    long halle()
+    {
+        return saal(QStringLiteral("Halle"), {{QStringLiteral("Bühnenbreite"), 7.0},
+                                              {QStringLiteral("Bühnentiefe"), 7.0},
+                                              {QStringLiteral("Saalhöhe"), 7.0},
+                                              {QStringLiteral("Anzahl Stufen"), 7},
+                                              {QStringLiteral("Kabellänge 1(m)"), 7},
+                                              {QStringLiteral("Saalstraße"), QStringLiteral("Weg")},
+                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    }
+    void speichern(Knopf antwort = Knopf::ja)
+    {
+        dialoge->meldungBeantworten(antwort, kFrage);
+        menüwahl({f->Veranstaltungsort}, f->Speichern);
+    }
+    void neuLaden(long nr)
+    {
+        zeigen(1);
+        zeigen(nr);
+    }
+};
+
+TEST_F(Saaldatensatz, EinGespeicherterWertKommtSoWiederWieGetipptOderWirdBenannt)
+{
+    struct Fall {
+        const char* feld;
+        const char* getippt;
+        const char* spalte;
+        std::optional<double> gespeichert;  // none: the column keeps its 7
+        const char* angezeigt;              // after the reload
+    };
+    const Fall fälle[] = {
+        {"Bühnenbreite", "12,5", "Bühnenbreite", 12.5, "12,5"},
+        {"Kabel1", "2,5", "Kabellänge 1(m)", 2, "2"},
+        {"Kabel1", "3,5", "Kabellänge 1(m)", 4, "4"},
+        {"Text2", "3,5m", "Saalhöhe", 3.5, "3,5"},
+        {"Text2", "hoch", "Saalhöhe", 0, "0"},
+        {"Bühnentiefe", "", "Bühnentiefe", 0, "0"},
+        {"Bühnentiefe", "1,2,3", "Bühnentiefe", std::nullopt, "7"},
+        {"Stufen", "40000", "Anzahl Stufen", std::nullopt, "7"},
+        {"Stufen", "32767", "Anzahl Stufen", 32767, "32767"},
+    };
+    const long nr = halle();
+    öffnen();
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(std::string(fall.feld) + " " + fall.getippt);
+        db().ausführen(QStringLiteral("UPDATE Säle SET Bühnenbreite = 7, Bühnentiefe = 7, Saalhöhe = 7, "
+                                      "[Anzahl Stufen] = 7, [Kabellänge 1(m)] = 7 WHERE SaalNr = ?"),
+                       {nr});
+        neuLaden(nr);
+        f->DatenGeändert = false;
+        auto* feld = f->findChild<QLineEdit*>(QString::fromUtf8(fall.feld));
+        ASSERT_NE(feld, nullptr);
+        ersetzen(feld, QString::fromUtf8(fall.getippt));
+        ASSERT_EQ(feld->text(), QString::fromUtf8(fall.getippt));
+        dialoge->meldungBeantworten(Knopf::ja, kFrage);
+        if (!fall.gespeichert) {
+            const QString name = fall.spalte == QStringLiteral("Bühnentiefe") ? QStringLiteral("Tiefe der Bühne")
+                                                                               : QStringLiteral("Anz. Stufen");
+            dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Nicht gespeichert: ") + name +
+                                                       QStringLiteral("\nDiese Felder behalten ihren bisherigen Inhalt."));
+        }
+        menüwahl({f->Veranstaltungsort}, f->Speichern);
+        EXPECT_EQ(f->DatenGeändert, !fall.gespeichert);
+        EXPECT_EQ(spalte(QString::fromUtf8(fall.spalte), nr).alsDouble(), fall.gespeichert.value_or(7));
+        // The other columns are written all the same.
+        EXPECT_EQ(spalte(QStringLiteral("Saalname"), nr).alsText(), QStringLiteral("Halle"));
+        EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+        neuLaden(nr);
+        EXPECT_EQ(feld->text(), QString::fromUtf8(fall.angezeigt));
+        ASSERT_TRUE(dialoge.prüfen());
+    }
+}
+
+TEST_F(Saaldatensatz, LeereFelderUndFührendeBlanks)
+{
+    const long nr = halle();
+    einfügen(QStringLiteral("Säle"), {{QStringLiteral("Saalname"), QStringLiteral("Andere")},
+                                      {QStringLiteral("Internet"), QStringLiteral("x.de")}});
+    öffnen();
+    zeigen(nr);
+    // Loaded: numbers with the comma, texts untrimmed, Null empty, Internet and E-Mail a blank.
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->SaalBreite->text(), QString());
+    EXPECT_EQ(f->Straße->text(), QStringLiteral("Weg"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral(" "));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral(" "));
+
+    for (QLineEdit* feld : f->findChildren<QLineEdit*>())
+        if (feld != f->Text1) ersetzen(feld, QString());
+    f->Wegbeschreibung->setFocus();
+    f->Wegbeschreibung->selectAll();
+    taste(f->Wegbeschreibung, Qt::Key_Delete, QStringLiteral("\x7f"));
+    speichern();
+    EXPECT_EQ(spalte(QStringLiteral("Saalname"), nr).alsText(), QStringLiteral(" kein Saalname"));
+    for (const char* s : {"Saalstraße", "SaalHausNr", "SaalPLZ", "SaalOrt", "Saal Stadtteil", "SaalTelefon",
+                          "Wegbeschreibung", "Stromanschluß 1", "Internet", "EMail"})
+        EXPECT_EQ(spalte(QString::fromUtf8(s), nr).alsText(), QStringLiteral(" ")) << s;
+    for (const char* s : {"Bühnenbreite", "Saalhöhe", "Audience", "Anfahrt (km)", "Anzahl Stufen", "Kabellänge 3"}) {
+        EXPECT_FALSE(spalte(QString::fromUtf8(s), nr).istNull()) << s;
+        EXPECT_EQ(spalte(QString::fromUtf8(s), nr).alsDouble(), 0) << s;
+    }
+    neuLaden(nr);
+    EXPECT_EQ(f->Saalname->text(), QStringLiteral(" kein Saalname"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral(" "));
+    EXPECT_EQ(f->Zuschauer->text(), QStringLiteral("0"));
+
+    // Leading blanks stay in the name only.
+    ersetzen(f->Saalname, QStringLiteral("  Aula"));
+    ersetzen(f->Straße, QStringLiteral("  Gasse 2 "));
+    speichern();
+    EXPECT_EQ(spalte(QStringLiteral("Saalname"), nr).alsText(), QStringLiteral("  Aula"));
+    EXPECT_EQ(spalte(QStringLiteral("Saalstraße"), nr).alsText(), QStringLiteral("Gasse 2"));
+    // The list shows the new name in its place: two leading blanks sort before the placeholder's one.
+    EXPECT_EQ(texte(f->Liste),
+              (QStringList{QStringLiteral("Aula"), QStringLiteral("Kein Veranstaltungsort gewählt !"),
+                           QStringLiteral("Andere")}));
+}
+
+TEST_F(Saaldatensatz, TastenregelnDerFelder)
+{
+    const long nr = halle();
+    öffnen();
+    zeigen(nr);
+    ersetzen(f->Bühnenbreite, QStringLiteral("1a.2,,5"));
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,,5"));
+    // Backspace is refused, Delete works.
+    f->Bühnenbreite->setCursorPosition(3);
+    taste(f->Bühnenbreite, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,,5"));
+    taste(f->Bühnenbreite, Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,5"));
+    ersetzen(f->Stufen, QStringLiteral("1,2"));
+    EXPECT_EQ(f->Stufen->text(), QStringLiteral("12"));
+    ersetzen(f->Text2, QStringLiteral("3.5m"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("3.5m"));
+    ersetzen(f->HausNr, QStringLiteral("12345678901"));
+    EXPECT_EQ(f->HausNr->text(), QStringLiteral("1234567890"));
+    f->Wegbeschreibung->setFocus();
+    f->Wegbeschreibung->setPlainText(QString(254, QLatin1Char('w')));
+    f->Wegbeschreibung->moveCursor(QTextCursor::End);
+    tippen(f->Wegbeschreibung, QStringLiteral("xy"));
+    EXPECT_EQ(f->Wegbeschreibung->toPlainText(), QString(254, QLatin1Char('w')) + QStringLiteral("x"));
+    EXPECT_TRUE(f->DatenGeändert);
+    // A refused key marks the venue changed too.
+    f->DatenGeändert = false;
+    tippen(f->Bühnenhöhe, QStringLiteral("x"));
+    EXPECT_EQ(f->Bühnenhöhe->text(), QString());
+    EXPECT_TRUE(f->DatenGeändert);
+}
+
+TEST_F(Saaldatensatz, DerPlatzhalterNimmtKeineTaste)
+{
+    öffnen();
+    ASSERT_EQ(f->SaalNr->text(), QStringLiteral("1"));
+    // No: venue 1 stays, untouched, but marked.
+    dialoge->meldungBeantworten(Knopf::nein, kGeschützt);
+    tippen(f->Ort, QStringLiteral("K"));
+    EXPECT_EQ(f->Ort->text(), QString());
+    EXPECT_EQ(f->SaalNr->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    // Also a Delete key that types no character.
+    f->Saalname->setFocus();
+    f->Saalname->setCursorPosition(0);
+    dialoge->meldungBeantworten(Knopf::nein, kGeschützt);
+    taste(f->Saalname, Qt::Key_Delete, QString());
+    EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Kein Veranstaltungsort gewählt !"));
+
+    // The lift box goes back, with a message without title.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datensatz darf nicht geändert werden!"));
+    QTest::mouseClick(f->Aufzug, Qt::LeftButton, Qt::NoModifier, QPoint(6, f->Aufzug->height() / 2));
+    warten();
+    EXPECT_FALSE(f->Aufzug->isChecked());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Vorbix"));
+
+    // A confirmed save writes venue 1 back unchanged.
+    speichern();
+    EXPECT_EQ(spalte(QStringLiteral("Saalname"), 1).alsText(), QStringLiteral(" Kein Veranstaltungsort gewählt !"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), 1).alsText(), QStringLiteral(" "));
+    EXPECT_FALSE(spalte(QStringLiteral("Aufzug"), 1).alsBool());
+    EXPECT_FALSE(f->DatenGeändert);
+
+    // Yes: a new venue, its name field with the focus, marked changed.
+    dialoge->meldungBeantworten(Knopf::ja, kGeschützt);
+    tippen(f->Ort, QStringLiteral("K"));
+    const long neu = f->SaalNr->text().toLong();
+    EXPECT_EQ(neu, wert(QStringLiteral("SELECT Max(SaalNr) FROM Säle")).alsGanzzahl());
+    EXPECT_GT(neu, 1);
+    EXPECT_EQ(spalte(QStringLiteral("Saalname"), neu).alsText(), QStringLiteral(" Saalname"));
+    EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Saalname"));
+    EXPECT_EQ(f->Ort->text(), QString());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral(" "));
+    EXPECT_EQ(QApplication::focusWidget(), f->Saalname);
+    EXPECT_TRUE(f->DatenGeändert);
+}
+
+TEST_F(Saaldatensatz, RechteBeimTippenUndSpeichern)
+{
+    const long nr = halle();
+    auto& z = core::zustand();
+    z.BerechtigungenPrüfen = true;
+    öffnen();
+    zeigen(nr);
+
+    // Nobody logged in: the fields with a rule refuse, Internet takes the key.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Loggen Sie sich ein!"));
+    tippen(f->Ort, QStringLiteral("K"));
+    EXPECT_EQ(f->Ort->text(), QString());
+    ersetzen(f->Text3, QStringLiteral("w"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("w"));
+    // The save refuses, and says so also when nothing changed.
+    f->DatenGeändert = false;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Loggen Sie sich ein!"));
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_EQ(spalte(QStringLiteral("Internet"), nr).istNull(), true);
+
+    // Read only: typing works, the save refuses.
+    rechte(1);
+    tippen(f->Ort, QStringLiteral("K"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("K"));
+    dialoge->meldungBeantworten(Knopf::ok, kRecht);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(spalte(QStringLiteral("SaalOrt"), nr).istNull());
+    EXPECT_TRUE(f->DatenGeändert);
+
+    // The writer stores.
+    rechte(3);
+    speichern();
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("K"));
+}
+
+TEST_F(Saaldatensatz, NeuFragtNachDemGetipptenUndLegtDenPlatzhalternamenAn)
+{
+    const long nr = halle();
+    öffnen();
+    zeigen(nr);
+    tippen(f->Ort, QStringLiteral("Bonn"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    QTest::keyClick(f->Ort, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    const long neu = f->SaalNr->text().toLong();
+    EXPECT_EQ(neu, nr + 1);
+    EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Saalname"));
+    EXPECT_EQ(f->Ort->text(), QString());
+    EXPECT_FALSE(spalte(QStringLiteral("Aufzug"), neu).alsBool());
+
+    // An empty name stops it.
+    ersetzen(f->Saalname, QString());
+    f->DatenGeändert = false;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Eingabe eines Saalnamens ist erforderlich!"));
+    menüwahl({f->Veranstaltungsort}, f->Neu);
+    EXPECT_EQ(f->SaalNr->text().toLong(), neu);
+    EXPECT_EQ(QApplication::focusWidget(), f->Saalname);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle")).alsGanzzahl(), 3);
+}
+
+TEST_F(Saaldatensatz, LöschenPrüftInDieserReihenfolge)
+{
+    öffnen();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Veranstaltungsort darf nicht gelöscht werden!"));
+    menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
+
+    // A cancelled order names the venue.
+    const long genannt = halle();
+    einfügen(QStringLiteral("Verleihaufträge"), {{QStringLiteral("SaalNr"), Wert(genannt)},
+                                                 {QStringLiteral("abgesagt"), true},
+                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    zeigen(genannt);
+    dialoge->meldungBeantworten(Knopf::ok, kVerwendet);
+    menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_EQ(f->SaalNr->text().toLong(), genannt);
+
+    // No keeps it and shows venue 1.
+    const long frei = saal(QStringLiteral("Frei"));
+    zeigen(frei);
+    dialoge->meldungBeantworten(Knopf::nein, kLöschfrage);
+    menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_EQ(dialoge->angezeigt().back().standard, Knopf::nein);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {frei}).alsGanzzahl(), 1);
+    EXPECT_EQ(f->SaalNr->text(), QStringLiteral("1"));
+}
+
+TEST_F(Saaldatensatz, JaLöschtDenSaalSeineLinksUndDieGewählteDatei)
+{
+    const long nr = saal(QStringLiteral("Frei"));
+    const QString datei = pfad(QStringLiteral("plan.pdf"));
+    QFile(datei).open(QIODevice::WriteOnly);
+    const long link = static_cast<long>(einfügen(QStringLiteral("Links"), {{QStringLiteral("Name"), QStringLiteral("Plan")},
+                                                                         {QStringLiteral("Pfad"), datei},
+                                                                         {QStringLiteral("HerkunftID"), 12},
+                                                                         {QStringLiteral("BezugID"), Wert(nr)},
+                                                                         {QStringLiteral("gelöscht"), false}}));
+    öffnen();
+    zeigen(nr);
+    EXPECT_EQ(texte(f->List6[0]), QStringList{QStringLiteral("Plan")});
+    dialoge->meldungBeantworten(Knopf::ja, kLöschfrage);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Zu diesem Datensatz sind Links eingerichtet !\n"
+                                                          "Sollen die Linkinformationen innerhalb der Datenbank gelöscht werden?"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Soll die verknüpfte Datei:\n\"") + datei +
+                                               QStringLiteral("\"\nebenfalls gelöscht werden ?"));
+    menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl(), 0);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Links WHERE LinkID = ?"), {link}).alsBool());
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(f->SaalNr->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->List6[0]->count() == 0);
+}
+
+TEST_F(Saaldatensatz, EinAuftragDesAnderenArbeitsplatzesWährendDerFrageHältDenSaal)
+{
+    const long nr = saal(QStringLiteral("Frei"));
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(nr);
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& a) {
+        if (a.text != kLöschfrage) return;
+        zweiter.als([&] {
+            core::zustand().Datenbank.ausführen(
+                QStringLiteral("INSERT INTO Verleihaufträge (SaalNr, gesperrt) VALUES (?, '0')"), {nr});
+        });
+    };
+    dialoge->meldungBeantworten(Knopf::ja, kLöschfrage);
+    dialoge->meldungBeantworten(Knopf::ok, kVerwendet);
+    menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl(), 1);
+    EXPECT_EQ(f->SaalNr->text().toLong(), nr);
+}
+
+TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
+{
+    const long nr = halle();
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(nr);
+    tippen(f->Ort, QStringLiteral("Bonn"));
+    zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {nr}); });
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, kNichtVorhanden);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalOrt = 'Bonn'")).alsGanzzahl(), 0);
+
+    // Venue 0 likewise: the fields keep what they showed, the links go.
+    zeigen(0);
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, kNichtVorhanden);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(f->DatenGeändert);
+}
+
+} // namespace saaltest
