@@ -1,0 +1,134 @@
+#pragma once
+// The stocktaking window: the counting person names himself, stocktakings
+// are created (a snapshot of every numbered item), chosen (topped up with
+// the items stamped since) and deleted; the article overview shows per group
+// and article the stock, what is out, what is counted and what is left, and
+// the filters narrow the item grid of the chosen stocktaking.
+#include "platform/controls/fenster.h"
+
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform::controls {
+class Gitter;
+}
+
+namespace stock {
+
+class Inventur : public platform::controls::Fenster {
+public:
+    Inventur();
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;
+    QAction* DateiBestandserfassung = nullptr;  // "&Bestandserfassung"
+    QAction* DateiSchaltzentrale = nullptr;     // "&Schaltzentrale" F4
+    QMenu* MNuInventur = nullptr;
+    QAction* InventurNeu = nullptr;
+    QAction* InventurÄndern = nullptr;          // no function of its own
+    QAction* InventurLöschen = nullptr;
+    QAction* InventurAbschließen = nullptr;     // always disabled
+    QMenu* MnuAuswertung = nullptr;              // "Aus&wertung"
+    QAction* MnuAuswertungAnzeigen = nullptr;
+    QAction* AuswertungDrucken = nullptr;
+    QAction* MNUDruckeditieren = nullptr;
+    QAction* MNuAuswertungExportieren = nullptr;
+
+    // Overview and filters.
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;                 // "Inventur laden": the open stocktakings
+    QGroupBox* Frame4 = nullptr;
+    QComboBox* Combo2 = nullptr;                 // "Nach Artikelgruppe"
+    QComboBox* Combo3 = nullptr;                 // "Nach Artikel"
+    QLineEdit* Text3 = nullptr;                  // "Artikel nach Barcode"
+    platform::controls::Gitter* Orte = nullptr;
+
+    // Counting.
+    QGroupBox* Frame6 = nullptr;
+    QLineEdit* Text2 = nullptr;                  // the scanned barcode
+    platform::controls::Gitter* Sollbestand = nullptr;
+    QPushButton* Rück = nullptr;                 // "&Rückgängig"
+    QCheckBox* Check1 = nullptr;                 // "Gelöschte ausblenden"
+
+    // Who counts.
+    QGroupBox* Frame3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QPushButton* Command4 = nullptr;             // "OK"
+    QPushButton* Command3 = nullptr;             // "Abbrechen"
+
+    // A new stocktaking.
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text1_0 = nullptr;                // "Name"
+    QPlainTextEdit* Text1_1 = nullptr;           // "Beschreibung"
+    QPushButton* Command1 = nullptr;             // "OK"
+    QPushButton* Command2 = nullptr;             // "Abbrechen"
+
+    // The stocktaking counts go to (0 before one is chosen) and who counts (0
+    // before the identification is confirmed).
+    std::int32_t aktuelleInventur() const { return inventur_; }
+    std::int32_t zählperson() const { return person_; }
+
+    void menutod();
+    void menuwach();
+    void OrteAktuell();
+    void SollbestandAktuell();
+    // Snapshot rows of the article in that stocktaking that are counted.
+    static std::int32_t gezählt(std::int32_t artikelID, std::int32_t inventurID);
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void Check1_Click();
+    void Text3_KeyPress(int& taste);
+    void Orte_Click(int zeile);
+    void Sollbestand_Click(int zeile);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void InventurNeu_Click();
+    void InventurLöschen_Click();
+    void DateiBestandserfassung_Click();
+    void DateiSchaltzentrale_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void gitterEinrichten();
+    void Combo1Füllen();
+    // Gives the open stocktakings the items stamped since the reference day
+    // that they lack; the first open stocktaking is stamped now.
+    void neueEinzelteileAufnehmen();
+    // The id hidden in the entry Combo1 shows; 0 when it shows none.
+    std::int32_t gezeigteInventur() const;
+    // The first row from row 2 on that is a group row (gruppe) or an article
+    // row (otherwise) with this id in column 0; -1 when there is none.
+    int zeileSuchen(std::int32_t id, bool gruppe) const;
+    // Chooses the entry of the list with this id as a user would (its click
+    // handler runs); false, with the list unchanged, when there is none.
+    bool auswählen(QComboBox* combo, std::int32_t id);
+
+    std::int32_t inventur_ = 0;
+    std::int32_t person_ = 0;
+};
+
+// The window's registration.
+void inventurRegistrieren();
+
+} // namespace stock
