@@ -160,6 +160,9 @@ void Inventur::aufbauen()
     Command2 = ctl::knopf(Frame2, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 4080, 2900, 1800);
     Frame2->hide();
 
+    zählenAufbauen();
+    auswertungAufbauen();
+
     // The identification leaves the window usable; the properties lock it.
     rahmenEinrichten(Frame3, ctl::Rahmenart::frei);
     rahmenEinrichten(Frame2);
@@ -234,6 +237,7 @@ void Inventur::Form_Activate()
     menuwach();
     if (Frame3->isVisible()) Combo4->setFocus();
     setzeAbbruchknopf(Command3);
+    Frame9->hide();
     Text2->clear();
     Text3->clear();
 }
@@ -275,11 +279,12 @@ bool Inventur::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(ereignis);
         const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (objekt == Text3) {
+        if (objekt == Text3 || objekt == Text2) {
             // Digits and Return only.
             int taste = eingabe ? 13 : (k->text().size() == 1 ? k->text()[0].unicode() : 0);
             if (taste == 0) return Fenster::eventFilter(objekt, ereignis);
-            Text3_KeyPress(taste);
+            if (objekt == Text3) Text3_KeyPress(taste);
+            else Text2_KeyPress(taste);
             if (taste == 0 || eingabe) return true;
         } else if ((objekt == Text1_0 || objekt == Text1_1) && !k->text().isEmpty()) {
             // The name must hold a character before the key that enables OK.
@@ -288,6 +293,8 @@ bool Inventur::eventFilter(QObject* objekt, QEvent* ereignis)
                 setzeStandardknopf(Command1);
             }
         }
+    } else if (ereignis->type() == QEvent::KeyRelease && objekt == Text4) {
+        Text4_KeyUp();
     } else if (ereignis->type() == QEvent::FocusIn && (objekt == Text1_0 || objekt == Text1_1)) {
         data::TextMarkieren(static_cast<QWidget*>(objekt));
     }
@@ -611,8 +618,8 @@ void Inventur::Combo2_Click()
     if (z >= 0) {
         Orte->setzeZeile(z);
         data::ZeileMarkieren(*Orte);
-        Orte->setzeObersteZeile(z);
         Orte->show();
+        Orte->setzeObersteZeile(z);
         Text2->setFocus();
     } else {
         Orte->show();
@@ -630,8 +637,8 @@ void Inventur::Combo3_Click()
     if (z >= 0) {
         Orte->setzeZeile(z);
         data::ZeileMarkieren(*Orte);
-        Orte->setzeObersteZeile(z);
         Orte->show();
+        Orte->setzeObersteZeile(z);
         Text3->clear();
         Text2->clear();
         Text2->setFocus();
@@ -676,6 +683,7 @@ void Inventur::Orte_Click(int zeile)
         }
         auswählen(Combo2, data::GetArtikelgruppenID(id));
         auswählen(Combo3, id);
+        if (!data::istBarcodeErforderlich(id, 1)) mengeÖffnen(id);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -684,10 +692,10 @@ void Inventur::Orte_Click(int zeile)
 void Inventur::Sollbestand_Click(int zeile)
 {
     if (zeile < 3) return;
-    Sollbestand->hide();
+    // The grid stays shown while the row is marked: hidden, it would not see
+    // the second click of a double click.
     Sollbestand->setzeZeile(zeile);
     data::ZeileMarkieren(*Sollbestand);
-    Sollbestand->show();
     Rück->setEnabled(true);
 }
 

@@ -19,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace platform::controls {
 class Gitter;
@@ -74,6 +75,26 @@ public:
     QPushButton* Command1 = nullptr;             // "OK"
     QPushButton* Command2 = nullptr;             // "Abbrechen"
 
+    // The error panel "Der Eingabewächter hat einen Fehler entdeckt!".
+    QGroupBox* Frame9 = nullptr;
+    QLabel* Label26 = nullptr;                   // what went wrong
+    QLabel* Label23 = nullptr;
+    QRadioButton* Option1[6] = {};               // Option1_1 to Option1_5 (index 0 unused)
+    QPushButton* Command18 = nullptr;            // "OK"
+    QPushButton* Command17 = nullptr;            // "Abbrechen"
+    QLabel* FehlNr = nullptr;                    // the error shown
+
+    // Counting by quantity.
+    QGroupBox* Frame5 = nullptr;                 // caption: the article's name
+    QLineEdit* Text4 = nullptr;
+    QPushButton* Command5 = nullptr;             // "OK"
+    QPushButton* Command6 = nullptr;             // "Abbrechen"
+
+    // The valuation.
+    QGroupBox* Auswertung = nullptr;
+    platform::controls::Gitter* Auswertungstabelle = nullptr;
+    QPushButton* Command7 = nullptr;             // "Abbrechen"
+
     // The stocktaking counts go to (0 before one is chosen) and who counts (0
     // before the identification is confirmed).
     std::int32_t aktuelleInventur() const { return inventur_; }
@@ -103,6 +124,34 @@ public:
     void DateiBestandserfassung_Click();
     void DateiSchaltzentrale_Click();
 
+    // Counting by barcode, the error panel and the undo.
+    void Text2_KeyPress(int& taste);
+    static double isgezählt(std::int32_t inventarNr, std::int32_t inventurID);
+    static bool entfernte(std::int32_t artikelID);
+    void Fehler(int nummer);
+    void Option1_Click(int index);
+    void Command18_Click();
+    void Command17_Click();
+    void Rück_Click();
+    void nachReaktivierenAktualisieren(std::int32_t inventarNr, std::int32_t artikelID);
+    void AchtungSound();
+
+    // Counting by quantity.
+    void Sollbestand_DblClick(int zeile);
+    void InventarNrBuchen(std::int32_t inventarNr);
+    void Text4_KeyUp();
+    void Command5_Click();
+    void Command6_Click();
+    // Marks up to `anzahl` open rows of the article counted; gives the rows marked.
+    int alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl);
+
+    // The valuation, its export, print and layout.
+    void MnuAuswertungAnzeigen_Click();
+    void Command7_Click();
+    void MNuAuswertungExportieren_Click();
+    void AuswertungDrucken_Click();
+    void MNUDruckeditieren_Click();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -123,9 +172,24 @@ private:
     // Chooses the entry of the list with this id as a user would (its click
     // handler runs); false, with the list unchanged, when there is none.
     bool auswählen(QComboBox* combo, std::int32_t id);
+    void zählenAufbauen();
+    void auswertungAufbauen();
+    // Opens the quantity entry for an article of the overview.
+    void mengeÖffnen(std::int32_t artikelID);
+    // Adds to the counters of the article's overview row and marks it; false
+    // when the article has no row.
+    bool orteZählen(std::int32_t artikelID, int spalte, long long um, int spalte2, long long um2, bool markieren);
+    // The article's row of the item grid after a count: rebuilt, the item's row current.
+    void nachZählung(std::int32_t inventarNr);
+    // The first item row of Sollbestand with this inventory number; -1 when none.
+    int teilzeile(std::int32_t inventarNr) const;
 
     std::int32_t inventur_ = 0;
     std::int32_t person_ = 0;
+    // The quantity entry: its article, the entered number and the number to book.
+    std::int32_t mengenArtikel_ = 0;
+    int eingegeben_ = 0;
+    int zuBuchen_ = 0;
 };
 
 // The window's registration.

@@ -5,6 +5,7 @@
 
 #include "addresses/weitere_fenster.h"
 #include "core/zustand.h"
+#include "data/bestand.h"
 #include "orders/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -33,6 +34,7 @@ namespace ctl = platform::controls;
 void MitInventur::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
+    data::BestandstabelleAufbauen();
     ASSERT_TRUE(dialoge.prüfen());
     dialoge->leeren();
     zweite_ = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
@@ -154,18 +156,25 @@ void MitInventur::anlegen(const QString& name, const QString& beschreibung)
 
 void MitInventur::laden(long inventur) { ASSERT_TRUE(wählen(f->Combo1, inventur)); }
 
-bool MitInventur::menü(QMenu* menü, QAction* eintrag)
+bool MitInventur::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
 {
     QMenuBar* leiste = f->Menüleiste;
     if (!menü->menuAction()->isEnabled()) return false;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
     warten();
     if (!menü->isVisible()) return false;
-    if (!eintrag->isEnabled()) {
+    QMenu* ziel = menü;
+    if (unter) {
+        menü->setActiveAction(unter->menuAction());
+        QTest::keyClick(menü, Qt::Key_Right);
+        warten();
+        ziel = unter;
+    }
+    if (!eintrag->isEnabled() || !ziel->isVisible()) {
         menü->hide();
         return false;
     }
-    QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(eintrag).center());
+    QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->actionGeometry(eintrag).center());
     warten();
     return true;
 }

@@ -65,7 +65,9 @@ protected:
     // Chooses the stocktaking in "Inventur laden".
     void laden(long inventur);
 
-    bool menü(QMenu* menü, QAction* eintrag);
+    // Opens the menu from the menu bar (and its submenu `unter`) and clicks
+    // the entry; false when something on the way is disabled.
+    bool menü(QMenu* menü, QAction* eintrag, QMenu* unter = nullptr);
     bool offen(QMenu* menü, QAction* eintrag);
     void klick(QAbstractButton* knopf);
     void tippen(QWidget* ziel, const QString& text);
