@@ -462,14 +462,6 @@ void Inventur::InventurLöschen_Click()
 
 // --- overview ------------------------------------------------------------------------------
 
-std::int32_t Inventur::gezählt(std::int32_t artikelID, std::int32_t inventurID)
-{
-    return static_cast<std::int32_t>(
-        db().einzelwert(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND ArtikelbezeichnungID = ? AND gezählt > 0"),
-                        {Wert(inventurID), Wert(artikelID)})
-            .alsGanzzahl());
-}
-
 void Inventur::OrteAktuell()
 {
     if (Combo1->currentIndex() < 0) return;

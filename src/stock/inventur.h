@@ -104,8 +104,6 @@ public:
     void menuwach();
     void OrteAktuell();
     void SollbestandAktuell();
-    // Snapshot rows of the article in that stocktaking that are counted.
-    static std::int32_t gezählt(std::int32_t artikelID, std::int32_t inventurID);
 
     void Combo1_Click();
     void Combo2_Click();
