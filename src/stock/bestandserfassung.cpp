@@ -2,6 +2,7 @@
 // hand-over of the article to the side windows, the small field handlers and
 // the ways out of the window.
 #include "stock/bestandserfassung.h"
+#include "stock/inventur.h"
 
 #include "core/geld.h"
 #include "data/listen.h"
@@ -655,6 +656,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
     ctl::registrieren(QStringLiteral("Preisliste"), [] { return new Preisliste; });
     ctl::registrieren(QStringLiteral("Preise"), [] { return new Preise; });
+    inventurRegistrieren();
 }
 
 } // namespace stock

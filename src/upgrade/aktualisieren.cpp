@@ -213,6 +213,8 @@ std::vector<Schritt> jederStart()
         Feldschritt{u("Adressen"), FeldDef::text(u("Passwort"), kennwortFeldbreite), Bestehend::verbreitern,
                     {u("AdressenID")}},
         feld("Berechtigungen", "PreislisteDrucken", T::Integer),
+        // The right to edit the stocktaking valuation's layout.
+        feld("Berechtigungen", "InventurDruckEditieren", T::Integer),
         erzeuger(schema::ProjekteTabelleAnlegen, "Projekte"),
         erzeuger(schema::ProjektkorbTabelleAnlegen, "Projektkorb"),
         // The calendar's done marks of the day's tasks.

@@ -56,7 +56,7 @@ TEST_F(UpgradeNeueDatenbank, FuegtGenauDieFelderTabellenUndAbfragenHinzuDieNurDa
         {"artikel", {"ArtikelNr Text(20)"}},
         {"artikelbezeichnungen", {"Lagerort Text(75)", "ArtikelNr Text(20)"}},
         {"auftragsdetaills", {"zuID Long", "BereichID Long", "Steuer Single"}},
-        {"berechtigungen", {"PreislisteDrucken Integer"}},
+        {"berechtigungen", {"PreislisteDrucken Integer", "InventurDruckEditieren Integer"}},
         {"container", {QString::fromUtf8("letzteÄnderer Long"), QString::fromUtf8("letzteÄnderungDatum Date/Time")}},
         {"containertypen", {"IstSerienContainer Boolean"}},
         {"einzelteile", {"AuftragID Long"}},

@@ -1,0 +1,470 @@
+// Counting in the stocktaking window: scanned items, the error panel, the
+// undo, and articles counted by quantity.
+#include "umgebung.h"
+
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/db/tageszahl.h"
+#include "platform/sound/warnton.h"
+#include "stock/bestandserfassung.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace inventurtest {
+namespace {
+
+namespace ctl = platform::controls;
+using platform::db::tageszahl;
+using platform::dialogs::Knöpfe;
+using platform::dialogs::Symbol;
+using platform::sound::warntonZähler;
+
+// Licht: Spot by barcode (s1; s2 written off; s3 of kit 7; s4 out on order
+// 4711), Kabel by quantity (k1 to k3; k4 written off), Seil by quantity (one
+// item). Ton: Mikro (m1). Meier counts.
+class Zählen : public MitInventur {
+protected:
+    long licht = 0, ton = 0, spot = 0, kabel = 0, seil = 0, mikro = 0;
+    long s1 = 0, s2 = 0, s3 = 0, s4 = 0, k1 = 0, k2 = 0, k3 = 0, k4 = 0, m1 = 0;
+    long inventur = 0;
+    long kunde = 0;
+    double start = 0;
+
+    void SetUp() override
+    {
+        MitInventur::SetUp();
+        licht = gruppe(QStringLiteral("Licht"));
+        ton = gruppe(QStringLiteral("Ton"));
+        spot = artikel(licht, QStringLiteral("Spot"));
+        kabel = artikel(licht, QStringLiteral("Kabel"), false);
+        seil = artikel(licht, QStringLiteral("Seil"), false);
+        mikro = artikel(ton, QStringLiteral("Mikro"));
+        s1 = einzelteil(spot);
+        s2 = einzelteil(spot, true);
+        s3 = einzelteil(spot, false, {{QStringLiteral("KombiID"), 7}});
+        s4 = einzelteil(spot);
+        k1 = einzelteil(kabel);
+        k2 = einzelteil(kabel);
+        k3 = einzelteil(kabel);
+        k4 = einzelteil(kabel, true);
+        einzelteil(seil);
+        m1 = einzelteil(mikro);
+        kunde = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Stadthalle")},
+                                                                        {QStringLiteral("Personal"), false},
+                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        einfügen(QStringLiteral("Verleihaufträge"), {{QStringLiteral("AuftragNr"), 4711},
+                                                     {QStringLiteral("AdressenID"), kunde},
+                                                     {QStringLiteral("Datum"), tageszahl(QDate(2026, 12, 1))},
+                                                     {QStringLiteral("bisDatum"), tageszahl(QDate(2026, 12, 31))},
+                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("ArtikelID"), spot},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), 0},
+                                                  {QStringLiteral("InventarNr"), s4}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("ContainerID"), 0}});
+        inventur = inventurSchreiben(QStringLiteral("Jahr"), tageszahl(QDateTime::currentDateTime()));
+        öffnen();
+        identifizieren(meier);
+        laden(inventur);
+        platform::sound::warntonZählerZurücksetzen();
+        start = tageszahl(QDateTime::currentDateTime()) - 1e-6;
+    }
+
+    void scannen(long nr)
+    {
+        tippen(f->Text2, QString::number(nr));
+        eingabe(f->Text2);
+    }
+    // gezählt after the start of the test (1), 0 (0), or other (-1), and the person.
+    QString zählung(long nr)
+    {
+        const double g = db().einzelwert(QStringLiteral("SELECT gezählt FROM Inventur WHERE InventurID = ? AND InventarNr = ?"),
+                                         {inventur, nr})
+                             .alsDouble();
+        const long p = anzahl(QStringLiteral("SELECT PersonalID FROM Inventur WHERE InventurID = ? AND InventarNr = ?"), {inventur, nr});
+        return QStringLiteral("%1/%2").arg(g == 0 ? 0 : (g >= start ? 1 : -1)).arg(p);
+    }
+    // Columns 2 to 5 of the article's overview row.
+    QString orte(long artikel)
+    {
+        for (int z = 2; z < f->Orte->zeilen(); ++z)
+            if (f->Orte->hintergrund(z, 1) != 0xC0C0C0 && f->Orte->text(z, 0).trimmed().toLong() == artikel)
+                return QStringList{f->Orte->text(z, 2), f->Orte->text(z, 3), f->Orte->text(z, 4), f->Orte->text(z, 5)}.join(u'|');
+        return QStringLiteral("keine Zeile");
+    }
+    int orteZeile(long artikel)
+    {
+        for (int z = 2; z < f->Orte->zeilen(); ++z)
+            if (f->Orte->hintergrund(z, 1) != 0xC0C0C0 && f->Orte->text(z, 0).trimmed().toLong() == artikel) return z;
+        return -1;
+    }
+    int teilZeile(long nr)
+    {
+        for (int z = 2; z < f->Sollbestand->zeilen(); ++z)
+            if (f->Sollbestand->text(z, 2).trimmed().toLong() == nr) return z;
+        return -1;
+    }
+    // A double click on the item grid's row, after the click of its first press.
+    void doppelklick(int zeile)
+    {
+        const QPoint mitte = f->Sollbestand->visualRect(f->Sollbestand->model()->index(zeile, 1)).center();
+        QTest::mouseClick(f->Sollbestand->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(f->Sollbestand->viewport(), Qt::LeftButton, {}, mitte);
+        warten();
+    }
+    // A click on the option's round button.
+    void wahl(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        warten();
+    }
+    QStringList optionen()
+    {
+        QStringList o;
+        for (int i = 1; i <= 5; ++i)
+            if (f->Option1[i]->isVisible()) o.append(f->Option1[i]->text());
+        return o;
+    }
+};
+
+TEST_F(Zählen, EinScanZähltEinmal)
+{
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+    scannen(s1);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(s1), QStringLiteral("1/%1").arg(meier));
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
+    EXPECT_EQ(f->Orte->zeile(), orteZeile(spot));
+    EXPECT_EQ(f->Text2->text(), QString());
+    const int z = teilZeile(s1);
+    ASSERT_GT(z, 2);
+    EXPECT_EQ(f->Sollbestand->zeile(), z);
+    EXPECT_EQ(f->Sollbestand->vordergrund(z, 1), 255);
+    EXPECT_EQ(f->Sollbestand->text(z, 4), QDate::currentDate().toString(QStringLiteral("dd.MM.yy ")));
+    EXPECT_EQ(f->Sollbestand->text(z, 5), QStringLiteral("Meier"));
+    EXPECT_EQ(warntonZähler(), 0);
+
+    // The second scan is refused with the sound; nothing moves.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Artikel wurde bereits gezählt"));
+    scannen(s1);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(warntonZähler(), 1);
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
+    EXPECT_EQ(f->Text2->text(), QString());
+}
+
+TEST_F(Zählen, VonDerAnderenStationGezähltUndUnbekannt)
+{
+    // Counted by the other workstation after this one built its overview.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventurID = ? AND InventarNr = ?"),
+                              {tageszahl(QDateTime::currentDateTime()), huber, inventur, s1});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Artikel wurde bereits gezählt"));
+    scannen(s1);
+    EXPECT_EQ(zählung(s1), QStringLiteral("1/%1").arg(huber));
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+
+    // A code no item carries: one message, no sound.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Barcode nicht erkannt!"));
+    tippen(f->Text2, QStringLiteral("99x9"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("999"));
+    eingabe(f->Text2);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_EQ(f->Text2->text(), QString());
+    EXPECT_EQ(warntonZähler(), 1);
+
+    // An item entered after the snapshot: not counted, nothing moves.
+    const long neu = einzelteil(spot);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Gerät gehört nicht zu dieser Inventur und wurde nicht gezählt!"));
+    scannen(neu);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventarNr = ?"), {neu}), 0);
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+    EXPECT_EQ(warntonZähler(), 1);
+}
+
+TEST_F(Zählen, AusserhalbDesFiltersUndOhneBarcode)
+{
+    ASSERT_TRUE(wählen(f->Combo2, ton));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist nicht im gefilterten Bereich enthalten"));
+    scannen(s1);
+    dialoge->meldungBeantworten(
+        Knopf::ok, QStringLiteral("Für diesen Artikel ist die Zählung mit Barcode nicht erforderlich!\nWählen Sie den Artikel durch einen "
+                                  "Doppelklick auf die entsprechende Zeile in der Tabelle im Bereich 'Zählen' und geben anschließend "
+                                  "die Anzahl ein!"));
+    scannen(k1);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Einagbewächter"));
+    EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::ausruf);
+    EXPECT_EQ(warntonZähler(), 0);
+    EXPECT_EQ(zählung(s1), QStringLiteral("0/0"));
+    EXPECT_EQ(zählung(k1), QStringLiteral("0/0"));
+}
+
+TEST_F(Zählen, GelöschtReaktiviertDannGezählt)
+{
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    scannen(s2);
+    EXPECT_TRUE(f->Frame9->isVisible());
+    EXPECT_EQ(f->Frame9->title(), QStringLiteral("Der Eingabewächter hat einen Fehler entdeckt!"));
+    EXPECT_EQ(f->Label26->text(), QStringLiteral("Der Artikel ist gelöscht."));
+    EXPECT_EQ(optionen(), (QStringList{QStringLiteral("Den gelöschten Artikel reaktivieren."),
+                                       QStringLiteral("Die Reaktivierung des Artikels deligieren")}));
+    EXPECT_FALSE(f->Command18->isEnabled());
+    EXPECT_FALSE(f->Text2->isEnabled());
+    EXPECT_EQ(f->Text2->text(), QString::number(s2));
+    EXPECT_EQ(warntonZähler(), 1);
+    EXPECT_EQ(zählung(s2), QStringLiteral("0/0"));
+
+    wahl(f->Option1[2]);
+    EXPECT_TRUE(f->Command18->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Funktion wird demnächst programmiert."));
+    klick(f->Command18);
+    EXPECT_TRUE(f->Frame9->isVisible());
+
+    wahl(f->Option1[1]);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel mit der Inventarnr  %1 wurde reaktiviert. \n"
+                                                          "Der Artikel kann nun gezählt werden.")
+                                               .arg(s2));
+    klick(f->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_TRUE(f->Text2->isEnabled());
+    EXPECT_EQ(warntonZähler(), 2);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND gelöscht = False"), {s2}), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventarNr = ? AND gelöscht = False"), {s2}), 1);
+    EXPECT_EQ(orte(spot), QStringLiteral("4| 1| 0|3"));
+    EXPECT_EQ(f->Sollbestand->text(teilZeile(s2), 6), QString());
+    // The code still stands in the box: Return counts the item now.
+    EXPECT_EQ(f->Text2->text(), QString::number(s2));
+    eingabe(f->Text2);
+    EXPECT_EQ(zählung(s2), QStringLiteral("1/%1").arg(meier));
+    EXPECT_EQ(orte(spot), QStringLiteral("4| 1|1|2"));
+}
+
+TEST_F(Zählen, UnterwegsNeinDannJa)
+{
+    const QString frage = QStringLiteral("Dieser Artikel ist für den Auftrag mit der Nummer: \r 4711\runterwegs. vom: 01.12.2026 bis zum: "
+                                         "31.12.2026\rKunde: Stadthalle\rArtikel von diesem Auftrag zurückbuchen?");
+    dialoge->meldungBeantworten(Knopf::nein, frage);
+    scannen(s4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, Knöpfe::jaNein);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(warntonZähler(), 1);
+    EXPECT_EQ(f->Text2->text(), QString::number(s4));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahlzurück FROM Kommissionen WHERE InventarNr = ?"), {s4}), 0);
+
+    dialoge->meldungBeantworten(Knopf::ja, frage);
+    eingabe(f->Text2);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahlzurück FROM Kommissionen WHERE InventarNr = ? AND AuftragID = 4711"), {s4}), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Personal FROM Kommissionen WHERE InventarNr = ?"), {s4}), meier);
+    EXPECT_EQ(zählung(s4), QStringLiteral("0/0"));
+    // Back in: the same code counts it.
+    eingabe(f->Text2);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(s4), QStringLiteral("1/%1").arg(meier));
+}
+
+TEST_F(Zählen, EinTeilEinerKombination)
+{
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    scannen(s3);
+    EXPECT_EQ(zählung(s3), QStringLiteral("1/%1").arg(meier));
+    // Stored and shown, then the panel.
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
+    EXPECT_EQ(f->Sollbestand->text(teilZeile(s3), 5), QStringLiteral("Meier"));
+    ASSERT_TRUE(f->Frame9->isVisible());
+    EXPECT_EQ(f->Label26->text(), QStringLiteral("Das Gerät gehört zu einer Kombination"));
+    EXPECT_EQ(optionen(), (QStringList{QStringLiteral("Die Kmbination komplett als gezählt ansehen"),
+                                       QStringLiteral("Die Geräte der Kombination einzeln zählen.")}));
+    EXPECT_EQ(warntonZähler(), 1);
+    wahl(f->Option1[1]);
+    klick(f->Command18);
+    EXPECT_TRUE(f->Frame9->isVisible());
+    klick(f->Command17);
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_TRUE(f->Text2->isEnabled());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Artikel wurde bereits gezählt"));
+    eingabe(f->Text2);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(Zählen, RückgängigNurEinerGezähltenZeile)
+{
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    scannen(s1);
+    ASSERT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
+    const QString frage = QStringLiteral("Soll die Zählung von InventarNr  %1 rückgängig gemacht werden?");
+
+    // Cancel changes nothing.
+    zellklick(f->Sollbestand, teilZeile(s1));
+    ASSERT_TRUE(f->Rück->isEnabled());
+    dialoge->meldungBeantworten(Knopf::abbrechen, frage.arg(s1));
+    klick(f->Rück);
+    EXPECT_EQ(zählung(s1), QStringLiteral("1/%1").arg(meier));
+
+    dialoge->meldungBeantworten(Knopf::ok, frage.arg(s1));
+    klick(f->Rück);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, Knöpfe::okAbbrechen);
+    EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::frage);
+    EXPECT_EQ(zählung(s1), QStringLiteral("0/0"));
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|0|2"));
+    EXPECT_FALSE(f->Rück->isEnabled());
+
+    // An uncounted row: asked, nothing stored, the counters stay.
+    zellklick(f->Sollbestand, teilZeile(s4));
+    dialoge->meldungBeantworten(Knopf::ok, frage.arg(s4));
+    klick(f->Rück);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|0|2"));
+    EXPECT_EQ(zählung(s4), QStringLiteral("0/0"));
+}
+
+TEST_F(Zählen, MengenAlsTabelle)
+{
+    const QString bereich = QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!");
+    const struct Fall {
+        const char* eingabe;
+        int gebucht;       // rows marked
+        const char* orte;  // the overview row afterwards
+        bool abgewiesen;
+    } fälle[] = {
+        {"2.5", 2, " 3| 0|2|1", false}, {"1.5", 2, " 3| 0|2|1", false}, {"3", 3, " 3| 0|3|0", false},
+        {"0", 0, " 3| 0| 0| 3", true},  {"-2", 0, " 3| 0| 0| 3", true}, {"abc", 0, " 3| 0| 0| 3", true},
+        {"40000", 0, " 3| 0| 0| 3", true},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.eingabe);
+        db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0"));
+        laden(inventur);
+        zellklick(f->Orte, orteZeile(kabel));
+        ASSERT_TRUE(f->Frame5->isVisible());
+        EXPECT_EQ(f->Frame5->title(), QStringLiteral("Kabel"));
+        EXPECT_FALSE(f->Command5->isEnabled());
+        EXPECT_FALSE(f->Combo1->isEnabled());
+        tippen(f->Text4, QString::fromUtf8(fall.eingabe));
+        if (fall.abgewiesen) dialoge->meldungBeantworten(Knopf::ok, bereich);
+        f->Command5->setEnabled(true);  // enabled once by an earlier figure
+        klick(f->Command5);
+        ASSERT_TRUE(dialoge.prüfen());
+        dialoge->leeren();
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE ArtikelbezeichnungID = ? AND gezählt > 0 AND PersonalID = ?"),
+                         {kabel, meier}),
+                  fall.gebucht);
+        EXPECT_EQ(orte(kabel), QString::fromUtf8(fall.orte));
+        EXPECT_EQ(f->Frame5->isVisible(), fall.abgewiesen);
+        EXPECT_FALSE(f->Frame9->isVisible());
+        if (fall.abgewiesen) klick(f->Command6);
+        EXPECT_TRUE(f->Combo1->isEnabled());
+    }
+    // The written-off item is never marked.
+    EXPECT_EQ(zählung(k4), QStringLiteral("0/0"));
+}
+
+TEST_F(Zählen, MengeVomDoppelklickUndVonZweiStationen)
+{
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    // A scanned article's row: only made current.
+    doppelklick(teilZeile(s4));
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Sollbestand->zeile(), teilZeile(s4));
+    EXPECT_TRUE(f->Combo1->isEnabled());
+
+    doppelklick(teilZeile(k2));
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Text4->selectedText(), QStringLiteral("1"));
+    // Meanwhile the other workstation counts two of the three open rows: of
+    // three typed only the one left is marked, and the counters move by one.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 1, PersonalID = ? WHERE InventarNr IN (?, ?)"), {huber, k1, k3});
+    });
+    f->Text4->selectAll();
+    tippen(f->Text4, QStringLiteral("3"));
+    eingabe(f->Text4);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(k2), QStringLiteral("1/%1").arg(meier));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|1|2"));
+}
+
+TEST_F(Zählen, DieOptionenDesFehlers0)
+{
+    const QString zuViel = QStringLiteral("Ihre eingegebene Anzahl übersteigt den erfassten Bestand");
+    const auto mehrAlsRest = [&](long artikel, const QString& anzahl) {
+        laden(inventur);
+        zellklick(f->Orte, orteZeile(artikel));
+        tippen(f->Text4, anzahl);
+        eingabe(f->Text4);
+    };
+    mehrAlsRest(seil, QStringLiteral("2"));
+    ASSERT_TRUE(f->Frame9->isVisible());
+    EXPECT_EQ(f->Label26->text(), zuViel);
+    // Without written-off items no third option.
+    EXPECT_EQ(optionen(), (QStringList{QStringLiteral("Nur die mögliche Anzahl von  1 St. als gezählt buchen"),
+                                       QStringLiteral("Die Überzahl dem Bestand hinzufügen")}));
+    klick(f->Command17);
+
+    // 1: only what remains.
+    mehrAlsRest(kabel, QStringLiteral("5"));
+    EXPECT_EQ(optionen(), (QStringList{QStringLiteral("Nur die mögliche Anzahl von  3 St. als gezählt buchen"),
+                                       QStringLiteral("Die Überzahl dem Bestand hinzufügen"),
+                                       QStringLiteral("Gelöschten Artikel reaktivieren")}));
+    wahl(f->Option1[1]);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es werden jetzt nur  3 Stück als gezählt verbucht!"));
+    klick(f->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|3|0"));
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_TRUE(f->Combo1->isEnabled());
+
+    // 3: the written-off items come back, as many as there are.
+    db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0"));
+    mehrAlsRest(kabel, QStringLiteral("5"));
+    wahl(f->Option1[3]);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Achtung!!\nDiese Option sollten Sie nur wählen, wenn Ihre Artikel nicht mit "
+                                                          "Barcodes ausgstattet sind.\n"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es wurden  1 Artikel reaktiviert.\nDiese Artikel können nun gezählt werden."));
+    const int vorher = warntonZähler();
+    klick(f->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
+    const auto& gezeigt = dialoge->angezeigt();
+    EXPECT_EQ(gezeigt[gezeigt.size() - 2].standard, Knopf::nein);
+    EXPECT_EQ(gezeigt.back().titel, QStringLiteral("Hinweis"));
+    EXPECT_EQ(warntonZähler(), vorher + 2);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False"), {kabel}), 4);
+    EXPECT_EQ(orte(kabel), QStringLiteral("4| 0| 0|4"));
+    EXPECT_EQ(zählung(k4), QStringLiteral("0/0"));
+
+    // 2: the stock window with the article, nothing counted.
+    mehrAlsRest(kabel, QStringLiteral("9"));
+    wahl(f->Option1[2]);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Achtung! Es werden jetzt noch keine Artikel als gezählt gebucht!"));
+    klick(f->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
+    auto* bestand = stock::bestandsfenster();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_TRUE(bestand->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(ctl::idAus(bestand->Combo1->currentText()), licht);
+    EXPECT_EQ(ctl::idAus(bestand->Combo2->currentText()), kabel);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE gezählt <> 0")), 0);
+}
+
+} // namespace
+} // namespace inventurtest
