@@ -1,0 +1,319 @@
+// The working-hours window's table: the hours of each period and the sums,
+// the filters, a period opened, changed and deleted, and badges scanned at
+// the main menu.
+#include "calendar/stundenerfassung.h"
+#include "orders/fenster/umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "shell/schaltzentrale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+namespace ctl = platform::controls;
+using auftragstest::tag;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+class Stundenliste : public auftragstest::MitAuftragsfenster {
+protected:
+    calendar::Stundenerfassung* w = nullptr;
+    long berger = 0, albers = 0, aufbau = 0, lager = 0;
+
+    void SetUp() override
+    {
+        MitAuftragsfenster::SetUp();
+        // The German number format of the program's users.
+        vorher_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        calendar::registrieren();
+        berger = person(QStringLiteral("Berger"));
+        albers = person(QStringLiteral("Albers"));
+        aufbau = projekt(QStringLiteral("Aufbau"));
+        lager = projekt(QStringLiteral("Lager"));
+        core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(berger);
+    }
+
+    void TearDown() override
+    {
+        QLocale::setDefault(vorher_);
+        MitAuftragsfenster::TearDown();
+    }
+
+    long person(const QString& name)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), name},
+                                                                       {QStringLiteral("Personal"), true},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+    long projekt(const QString& name)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Projekte"), {{QStringLiteral("Projektname"), name},
+                                                                       {QStringLiteral("gelöscht"), false},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                                       {QStringLiteral("gebucht"), false}}));
+    }
+    long periode(long wer, long was, const Wert& von, const Wert& bis, double kosten = 0, double preis = 0)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Stunden"), {{QStringLiteral("ProjektNr"), Wert(was)},
+                                                                      {QStringLiteral("von"), von},
+                                                                      {QStringLiteral("bis"), bis},
+                                                                      {QStringLiteral("PersonalID"), Wert(wer)},
+                                                                      {QStringLiteral("gelöscht"), false},
+                                                                      {QStringLiteral("Kosten"), kosten},
+                                                                      {QStringLiteral("Preis"), preis},
+                                                                      {QStringLiteral("ÄnderungDatum"), tag(2026, 1, 2, 9, 15)},
+                                                                      {QStringLiteral("ÄnderungPerson"), Wert(albers)},
+                                                                      {QStringLiteral("Text"), QStringLiteral("Halle")}}));
+    }
+
+    void fensterÖffnen()
+    {
+        w = static_cast<calendar::Stundenerfassung*>(ctl::fenster(QStringLiteral("Stundenerfassung")));
+        ASSERT_NE(w, nullptr);
+        ctl::zeigen(w);
+        warten();
+        QApplication::setActiveWindow(w);
+        warten();
+    }
+
+    // Chooses the entry with this name in a filter list, as the user does.
+    void wählen(QComboBox* liste, const QString& name)
+    {
+        int ziel = -1;
+        for (int i = 0; i < liste->count(); ++i)
+            if (ctl::kurztextAus(liste->itemText(i)) == name) ziel = i;
+        ASSERT_GE(ziel, 0) << name.toStdString();
+        liste->setFocus();
+        if (liste->currentIndex() < 0) QTest::keyClick(liste, Qt::Key_Down);
+        while (liste->currentIndex() < ziel) QTest::keyClick(liste, Qt::Key_Down);
+        while (liste->currentIndex() > ziel) QTest::keyClick(liste, Qt::Key_Up);
+        warten();
+    }
+
+    // The rows from row 2 on, without the hidden id: each row joined by "|".
+    QStringList zeilen() const
+    {
+        QStringList z;
+        for (int r = 2; r < w->Grid1->zeilen(); ++r) {
+            QStringList zellen;
+            for (int s = 1; s < 10; ++s) zellen << w->Grid1->text(r, s);
+            z << zellen.join(QLatin1Char('|'));
+        }
+        return z;
+    }
+
+    void klick(QWidget* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+        warten();
+    }
+
+    // A badge at the main menu: its letter, the id and Return, as the scanner types them.
+    void scannen(long id)
+    {
+        auto* menü = static_cast<shell::Schaltzentrale*>(ctl::fenster(QStringLiteral("Schaltzentrale")));
+        ctl::zeigen(menü);
+        QApplication::setActiveWindow(menü);
+        warten();
+        menü->Text1->setFocus();
+        for (QChar c : QStringLiteral("x%1\r").arg(id)) {
+            QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char('\r') ? int(Qt::Key_Return) : c.toUpper().unicode(), Qt::NoModifier,
+                            QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &taste);
+        }
+        warten();
+        w = static_cast<calendar::Stundenerfassung*>(ctl::fenster(QStringLiteral("Stundenerfassung")));
+    }
+
+private:
+    QLocale vorher_;
+};
+
+TEST_F(Stundenliste, StundenUndSummenJePeriode)
+{
+    // The night across the change to summer time counts its wall-clock hours.
+    const QByteArray tzVorher = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 8, 10), 20, 35);
+    periode(berger, aufbau, tag(2026, 3, 3, 8), tag(2026, 3, 3, 16, 10), 20, 35);
+    periode(berger, lager, tag(2026, 3, 4, 8), tag(2026, 3, 4, 16), 0, -1);
+    periode(albers, lager, tag(2026, 3, 5, 9), tag(2026, 3, 5, 17, 30), 18.5, 0);
+    periode(albers, aufbau, tag(2026, 3, 6, 9, 10), tag(2026, 3, 6, 9), 20, 35);
+    periode(albers, 0, tag(2026, 3, 7, 7, 30), Wert(), 20, 35);
+    periode(berger, lager, tag(2026, 3, 28, 22), tag(2026, 3, 29, 6), 10, 10);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stundenerfassung"));
+    // Empty until the first refill.
+    EXPECT_EQ(w->Grid1->zeilen(), 2);
+    klick(w->Check1);
+    klick(w->Check1);
+    EXPECT_EQ(zeilen(), (QStringList{
+                            "Aufbau|Berger|02.03.2026|08:00|02.03.2026|08.10|0,16|20,00|35,00",
+                            "Aufbau|Berger|03.03.2026|08:00|03.03.2026|16.10|8,16|20,00|35,00",
+                            "Lager|Berger|04.03.2026|08:00|04.03.2026|16.00|8,00||",
+                            "Lager|Albers|05.03.2026|09:00|05.03.2026|17.30|8,50|18,50|",
+                            "Aufbau|Albers|06.03.2026|09:10|06.03.2026|09.00|-0,17|20,00|35,00",
+                            " |Albers|07.03.2026|07:30||||20,00|35,00",
+                            "Lager|Berger|28.03.2026|22:00|29.03.2026|06.00|8,00|10,00|10,00",
+                            // 0.16 + 8.16 + 8 + 8.5 - 0.17 + 8 hours; 0.16*20 + 8.16*20 + 8.5*18.5 - 0.17*20 + 8*10;
+                            // 0.16*35 + 8.16*35 - 8*1 - 0.17*35 + 8*10 (a rate below 0 shows empty but counts).
+                            "Summe||||||32,65|400,25|357,25",
+                        }));
+    EXPECT_EQ(w->Grid1->text(0, 6), QStringLiteral(" bis Uhrzeit"));
+    if (tzVorher.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", tzVorher);
+    tzset();
+}
+
+TEST_F(Stundenliste, FilterNachPersonProjektUndTagen)
+{
+    periode(berger, aufbau, tag(2026, 3, 2, 0), tag(2026, 3, 2, 1, 30), 20, 35);
+    periode(berger, aufbau, tag(2026, 3, 3, 22, 30), tag(2026, 3, 5, 0), 20, 35);
+    periode(berger, aufbau, tag(2026, 3, 4, 23), tag(2026, 3, 5, 0, 1), 20, 35);
+    periode(berger, aufbau, tag(2026, 3, 1, 23), tag(2026, 3, 2, 1), 20, 35);
+    periode(albers, lager, tag(2026, 3, 3, 8), tag(2026, 3, 3, 9, 30), 20, 35);
+    periode(albers, lager, tag(2026, 3, 3, 10), Wert(), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
+    EXPECT_EQ(zeilen(), (QStringList{"Lager|Albers|03.03.2026|08:00|03.03.2026|09.30|1,50|20,00|35,00",
+                                     "Lager|Albers|03.03.2026|10:00||||20,00|35,00", "Summe||||||1,50|30,00|52,50"}));
+    klick(w->Command9);
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Aufbau")));
+    EXPECT_EQ(zeilen().size(), 5);
+    // From the start of the 2nd to midnight after the 4th; open periods drop out.
+    w->Datumin5->setzeDatum(QDate(2026, 3, 2));
+    w->Datumin6->setzeDatum(QDate(2026, 3, 4));
+    klick(w->Command8);
+    klick(w->Check1);
+    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Berger|02.03.2026|00:00|02.03.2026|01.30|1,50|20,00|35,00",
+                                     "Lager|Albers|03.03.2026|08:00|03.03.2026|09.30|1,50|20,00|35,00",
+                                     "Aufbau|Berger|03.03.2026|22:30|05.03.2026|00.00|25,50|20,00|35,00",
+                                     "Summe||||||28,50|570,00|997,50"}));
+    // Two periods of 1.5 hours at 20.00 and 35.00.
+    w->Datumin6->setzeDatum(QDate(2026, 3, 3));
+    klick(w->Command8);
+    EXPECT_EQ(zeilen().size(), 3);
+    EXPECT_EQ(zeilen().last(), QStringLiteral("Summe||||||3,00|60,00|105,00"));
+    // A reversed range: the sum row alone.
+    w->Datumin5->setzeDatum(QDate(2026, 3, 5));
+    klick(w->Check1);
+    klick(w->Check1);
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Summe||||||0,00|0,00|0,00")});
+}
+
+TEST_F(Stundenliste, PeriodeÖffnenÄndernUndLöschen)
+{
+    const long id = periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    periode(albers, lager, tag(2026, 3, 3, 8), tag(2026, 3, 3, 9), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    ASSERT_EQ(zeilen().size(), 3);
+
+    // The sum row and the headings open nothing.
+    zelleKlicken(w->Grid1, 4, 2);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Änderung"));
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("-1"));
+    EXPECT_EQ(w->IDNr->text(), QString::number(id));
+    EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Berger"));
+    EXPECT_EQ(ctl::kurztextAus(w->Combo2->currentText()), QStringLiteral("Aufbau"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("35,00"));
+    EXPECT_EQ(w->StatusBar1->text(1), QStringLiteral("zuletzt geändert: 02.01.2026 09:15"));
+    EXPECT_EQ(w->StatusBar1->text(2), QStringLiteral("geändert von: Albers"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->Frame3->isEnabled());
+    EXPECT_FALSE(w->Datei->menuAction()->isEnabled());
+    EXPECT_TRUE(w->Projekt->menuAction()->isEnabled());
+
+    // An end emptied keeps the stored end; an end before the start is refused.
+    w->Text1->setText(QStringLiteral("13:00"));
+    w->Text2->setText(QStringLiteral("12:30"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Ende liegt vor dem Beginn!"));
+    klick(w->Command4);
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text2);
+    w->Text1->setText(QStringLiteral("07:30"));
+    w->Text2->clear();
+    klick(w->Command4);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->Frame3->isEnabled());
+    EXPECT_EQ(zeilen()[0], QStringLiteral("Aufbau|Berger|02.03.2026|07:30|02.03.2026|12.00|4,50|20,00|35,00"));
+
+    // Delete: No keeps it, Yes removes it.
+    zelleKlicken(w->Grid1, 2, 2);
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Eintrag löschen?"));
+    klick(w->Command3);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_TRUE(w->Frame2->isVisible());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Eintrag löschen?"));
+    klick(w->Command3);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ?"), {Wert(id)}).alsGanzzahl(), 0);
+    EXPECT_EQ(zeilen().size(), 2);
+    EXPECT_FALSE(w->Command3->isEnabled());
+
+    // "&Neu": the project filter's project, today's dates, the menus left on.
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Lager")));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Arbeitszeiteingabe"));
+    EXPECT_EQ(ctl::kurztextAus(w->Combo2->currentText()), QStringLiteral("Lager"));
+    EXPECT_EQ(w->Datumin1->datum(), QDate::currentDate());
+    EXPECT_EQ(w->Datumin2->datum(), QDate::currentDate());
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo3);
+    EXPECT_TRUE(w->Frame3->isEnabled());
+}
+
+TEST_F(Stundenliste, AusweisStempeltEinUndAus)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    ASSERT_EQ(zeilen(), QStringList{QStringLiteral("Summe||||||0,00|0,00|0,00")});
+    scannen(albers);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Text2->text(), QString());
+    // The scan changes neither the table nor the filters.
+    EXPECT_EQ(zeilen().size(), 1);
+    klick(w->Command4);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    ASSERT_EQ(zeilen().size(), 2);
+    EXPECT_TRUE(zeilen()[0].startsWith(QStringLiteral(" |Albers|") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+
+    scannen(albers);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("-1"));
+    EXPECT_FALSE(w->Text2->text().isEmpty());
+    klick(w->Command4);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE PersonalID = ? AND bis IS NOT NULL"), {Wert(albers)}).alsGanzzahl(), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT ÄnderungPerson FROM Stunden")).alsGanzzahl(), berger);
+}
+
+} // namespace
