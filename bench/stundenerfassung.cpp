@@ -45,12 +45,12 @@ std::vector<std::int64_t> periodenAnlegen(platform::db::Verbindung& db)
     for (int tag = 0; tag < 730 && n < 18000; ++tag) {
         const QDate d = anfang.addDays(tag);
         if (d.dayOfWeek() > 5) continue;
-        for (std::size_t p = 0; p < personal.size() && n < 18000; p += 2, ++n) {
+        for (std::size_t p = 0; p < personal.size() && n < 18000; ++p, ++n) {
             const QDateTime von(d, QTime(7 + int(p % 3), 0));
             db.ausführen(QStringLiteral("INSERT INTO Stunden (ProjektNr, von, bis, PersonalID, gelöscht, Preis, Kosten, ÄnderungDatum, "
                                         "ÄnderungPerson, [Text]) VALUES (?, ?, ?, ?, False, 45, 28, ?, 0, 'Arbeit')"),
                          {Wert(projekte[(tag + p) % projekte.size()]), Wert(von), Wert(von.addSecs(8 * 3600 + 15 * 60)),
-                          Wert(personal[(p + tag % 2) % personal.size()]), Wert(von)});
+                          Wert(personal[p]), Wert(von)});
         }
     }
     t.bestätigen();
