@@ -143,10 +143,9 @@ public:
     // another item of its numbered kit, is staged for the current order.
     bool Bereitstellenprüfen(std::int16_t Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, const QString& Barcode);
     // One staging in one transaction; false when it was refused or failed
-    // (reported). `inhaltSchreiben` false: the line is the container's own
-    // contents already.
+    // (reported).
     bool Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
-                             std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID, bool inhaltSchreiben = true);
+                             std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID);
     // Undoes the entry on the current line of the undo grid; false when it
     // was no live entry any more or the undo failed.
     bool Rückgängigbuchen();
@@ -157,7 +156,25 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    struct Buchung;
+    struct Buchung {
+        int anzahl = 0;
+        std::int32_t artikel = 0;
+        std::int16_t herkunft = 0;
+        std::int32_t container = 0;
+        std::int32_t detaill = 0;
+        QString barcode;
+        std::int32_t lager = 0;
+        // A line of a whole container: it came in that container and is its
+        // contents already.
+        std::int32_t ausContainer = 0;
+    };
+    // A refusal found inside a booking's transaction, told after the rollback.
+    struct Ablehnung {
+        bool bereitgestellt = false;  // the item is staged for the order already
+        std::int32_t lager = 0;
+        long long inhalt = 0;
+        int anzahl = 0;
+    };
     // An entry of the list is chosen (current and selected).
     static bool gewählt(const QListWidget* liste);
     void aufbauen();
@@ -171,6 +188,8 @@ private:
     // Books one line inside the caller's transaction; a refusal throws.
     void zeileBuchen(const Buchung& b);
     void abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl);
+    // The lists that a staging or an undo changes, filled again.
+    void nachBuchungFüllen();
 
     // The order the lists show; an activation for another one fills them again.
     std::int32_t listenAuftrag_ = 0;

@@ -314,12 +314,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
         }
 
         const std::int32_t container = data::GetContainerIDausInventarNr(nr);
-        if (Bereitstellenbuchen(1, artikel, herkunft, container, position, barcode, Lagerort)) {
-            Grid1Aktuell();
-            Grid4Aktuell();
-            List1aktuell();
-            List3_aktuell();
-        }
+        if (Bereitstellenbuchen(1, artikel, herkunft, container, position, barcode, Lagerort)) nachBuchungFüllen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }

@@ -20,28 +20,10 @@
 
 namespace warehouse {
 
-struct Bereitstellen::Buchung {
-    int anzahl = 0;
-    std::int32_t artikel = 0;
-    std::int16_t herkunft = 0;
-    std::int32_t container = 0;
-    std::int32_t detaill = 0;
-    QString barcode;
-    std::int32_t lager = 0;
-    bool inhalt = true;
-};
 
 namespace {
 
 const QString kWächter = QStringLiteral("Der Eingabewächter");
-
-// A refusal found inside the booking's transaction, told after the rollback.
-struct Ablehnung {
-    bool bereitgestellt = false;  // the item is staged for the order already
-    std::int32_t lager = 0;
-    long long inhalt = 0;
-    int anzahl = 0;
-};
 
 // The barcode's item, or another item of its numbered kit, is staged for the order.
 bool schonBereitgestellt(const QString& barcode, std::int32_t auftrag)
@@ -103,16 +85,16 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
 
     // The staged entry: a deleted row is taken again, else a new one.
     const QList<Wert> eintrag{Wert(b.anzahl), Wert(auftrag), Wert(b.detaill), Wert(b.artikel), Wert(b.herkunft), Wert(b.container),
-                              Wert(b.lager), Wert(b.barcode), person, Wert(jetzt), Wert(core::zustand().StandortID)};
+                              Wert(b.lager), Wert(b.barcode), person, Wert(jetzt), Wert(core::zustand().StandortID), Wert(b.ausContainer)};
     const int genommen = db().ausführen(
         QStringLiteral("UPDATE Bereitgestelltes SET Anzahl = ?, AuftragNr = ?, DetaillID = ?, ArtikelID = ?, HerkunftID = ?, ContainerID = ?, "
-                       "ausLagerID = ?, Barcode = ?, PersonalID = ?, Datum = ?, Niederlassung = ?, gelöscht = False "
+                       "ausLagerID = ?, Barcode = ?, PersonalID = ?, Datum = ?, Niederlassung = ?, ausContainerID = ?, gelöscht = False "
                        "WHERE ID = (SELECT Min(ID) FROM Bereitgestelltes WHERE gelöscht = True) AND gelöscht = True"),
         eintrag);
     if (genommen == 0)
         db().ausführen(QStringLiteral("INSERT INTO Bereitgestelltes (Anzahl, AuftragNr, DetaillID, ArtikelID, HerkunftID, ContainerID, "
-                                      "ausLagerID, Barcode, PersonalID, Datum, Niederlassung, gelöscht, InventarNr, ausContainerID) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, 0, 0)"),
+                                      "ausLagerID, Barcode, PersonalID, Datum, Niederlassung, ausContainerID, gelöscht, InventarNr) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, 0)"),
                        eintrag);
 
     // The storage contents, for an article kept by place: from the source
@@ -154,7 +136,7 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
     }
 
     // The container's contents; a container's own item is not packed into itself.
-    if (!b.inhalt || b.container <= 0) return;
+    if (b.ausContainer > 0 || b.container <= 0) return;
     const std::int32_t nr = data::GetInventarNrausBarcode(b.barcode);
     if (nr != 0 && data::istContainer(nr)) return;
     if (nr == 0) {
@@ -185,9 +167,9 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
 }
 
 bool Bereitstellen::Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
-                                        std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID, bool inhaltSchreiben)
+                                        std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID)
 {
-    const Buchung b{Anzahl, ArtikelID, HerkunftID, ContainerID, DetaillID, Barcode, LagerID, inhaltSchreiben};
+    const Buchung b{Anzahl, ArtikelID, HerkunftID, ContainerID, DetaillID, Barcode, LagerID};
     try {
         try {
             platform::db::Transaktion t(db());
@@ -217,6 +199,57 @@ void Bereitstellen::abgelehntMelden(bool bereitgestellt, std::int32_t lager, lon
                          QString::number(inhalt) + QStringLiteral(" Stück: ") + QString::number(anzahl) +
                          QStringLiteral(" Stück können nicht bereitgestellt werden!"),
                      dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
+
+bool Bereitstellen::Rückgängigbuchen()
+{
+    const int zeile = Grid5->zeile();
+    if (zeile < 2 || zeile >= Grid5->zeilen()) return false;
+    const long long id = Grid5->text(zeile, 0).trimmed().toLongLong();
+    try {
+        platform::db::Transaktion t(db());
+        // Only an entry still live gives anything back: undone once (here
+        // or at another workstation), it changes nothing more.
+        if (db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {Wert(id)}) == 0)
+            return false;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID, ContainerID, ausLagerID, Barcode, ausContainerID "
+                                                     "FROM Bereitgestelltes WHERE ID = ?"),
+                                      {Wert(id)});
+        const Wert anzahl = rs.feld(0), artikel = rs.feld(1), herkunft = rs.feld(2);
+        const auto container = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
+        const Wert lager = rs.feld(4);
+        const QString barcode = rs.feld(5).alsText();
+        const bool mitContainer = rs.feld(6).alsGanzzahl() > 0;
+        rs.schließen();
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        const QString eineZeile = QStringLiteral("(SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = False)");
+        // Back to the source place, and off the staging place.
+        db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt + ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ") + eineZeile,
+                       {anzahl, Wert(Personal), Wert(jetzt), lager, artikel, herkunft});
+        db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ") + eineZeile,
+                       {anzahl, Wert(Personal), Wert(jetzt), Wert(-2), artikel, herkunft});
+        // Out of the container the staging packed it into; a line of a whole
+        // container stays what it was.
+        if (container > 0 && !mitContainer) {
+            const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
+            if (nr > 0) {
+                if (!data::istContainer(nr))
+                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True, ContainerID = 0, letzteKontrolle = ?, Personal = ? "
+                                                  "WHERE ContainerID = ? AND InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
+                                   {Wert(jetzt), Wert(Personal), Wert(container), Wert(nr)});
+            } else {
+                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl - ?, letzteKontrolle = ?, Personal = ? WHERE ContainerInhaltID = "
+                                              "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? "
+                                              "AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
+                               {anzahl, Wert(jetzt), Wert(Personal), Wert(container), artikel, herkunft});
+            }
+        }
+        t.bestätigen();
+        return true;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
 }
 
 } // namespace warehouse

@@ -19,15 +19,7 @@ using auftragstest::klicken;
 
 class Scannen : public MitBereitstellen {
 protected:
-    void fremdBereitgestellt(long auftragNr, const QString& barcode)
-    {
-        einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1},
-                                                     {QStringLiteral("AuftragNr"), Wert(auftragNr)},
-                                                     {QStringLiteral("ArtikelID"), Wert(scheinwerfer)},
-                                                     {QStringLiteral("HerkunftID"), 1},
-                                                     {QStringLiteral("Barcode"), barcode},
-                                                     {QStringLiteral("gelöscht"), false}});
-    }
+    void fremdBereitgestellt(long auftragNr, const QString& barcode) { eintragen(auftragNr, scheinwerfer, 1, barcode); }
     QString eintrag(long detaill, long artikel, int herkunft, long lager, const QString& barcode)
     {
         return QStringLiteral("1 %1 %2 %3 %4 0 %5 '%6' %7 0").arg(n).arg(detaill).arg(artikel).arg(herkunft).arg(lager).arg(barcode).arg(person);

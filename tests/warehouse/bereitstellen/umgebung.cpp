@@ -28,7 +28,7 @@ void MitBereitstellen::SetUp()
                                                                      {QStringLiteral("gelöscht"), false}}));
     foyer = static_cast<long>(einfügen(QStringLiteral("Bereiche"), {{QStringLiteral("Bereich"), QStringLiteral("Foyer")},
                                                                      {QStringLiteral("gelöscht"), false}}));
-    const long licht = artikelgruppe(QStringLiteral("Licht"));
+    licht = artikelgruppe(QStringLiteral("Licht"));
     const long traversen = artikelgruppe(QStringLiteral("Traversen"));
     kabel = mietartikel(QStringLiteral("Kabel"), licht);
     scheinwerfer = mietartikel(QStringLiteral("Scheinwerfer"), licht, {{QStringLiteral("Barcodeerf"), true}});
@@ -77,6 +77,54 @@ long MitBereitstellen::position(long auftragNr, long bereichID, const QString& t
                                                                           {QStringLiteral("BereichID"), Wert(bereichID)},
                                                                           {QStringLiteral("gelöscht"), false},
                                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+}
+
+long MitBereitstellen::typ(const QString& name)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Containertypen"), {{QStringLiteral("Name"), name},
+                                                                        {QStringLiteral("gelöscht"), false},
+                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+}
+
+long MitBereitstellen::container(const QString& typname, int lfdNr, long inventarNr, long artikelID)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Container"), {{QStringLiteral("Name"), typname},
+                                                                   {QStringLiteral("lfdNr"), lfdNr},
+                                                                   {QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                                                   {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                   {QStringLiteral("HerkunftID"), 1},
+                                                                   {QStringLiteral("LieferantID"), 0},
+                                                                   {QStringLiteral("AuftragID"), 0},
+                                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                                   {QStringLiteral("gelöscht"), false}}));
+}
+
+long MitBereitstellen::inhalt(long containerID, long artikelID, int anzahl, long inventarNr)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(containerID)},
+                                                                         {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                         {QStringLiteral("HerkunftID"), 1},
+                                                                         {QStringLiteral("Anzahl"), anzahl},
+                                                                         {QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                                                         {QStringLiteral("LieferantID"), 0},
+                                                                         {QStringLiteral("Personal"), 0},
+                                                                         {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                                         {QStringLiteral("gelöscht"), false}}));
+}
+
+long MitBereitstellen::eintragen(long auftragNr, long artikelID, int herkunft, const QString& barcode, long containerID, int anzahl)
+{
+    return static_cast<long>(einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), anzahl},
+                                                                          {QStringLiteral("AuftragNr"), Wert(auftragNr)},
+                                                                          {QStringLiteral("DetaillID"), 0},
+                                                                          {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                          {QStringLiteral("HerkunftID"), herkunft},
+                                                                          {QStringLiteral("ContainerID"), Wert(containerID)},
+                                                                          {QStringLiteral("ausLagerID"), 0},
+                                                                          {QStringLiteral("Barcode"), barcode},
+                                                                          {QStringLiteral("PersonalID"), 0},
+                                                                          {QStringLiteral("ausContainerID"), 0},
+                                                                          {QStringLiteral("gelöscht"), false}}));
 }
 
 void MitBereitstellen::öffnenFür(long auftragNr)

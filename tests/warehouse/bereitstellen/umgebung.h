@@ -34,11 +34,19 @@ protected:
     long teil[3] = {};                // " 1001", " 1002", "AL-7"
     long kreuzteil[2] = {};           // " 3001", " 3002"
     long kombi = 0;
+    long licht = 0;                   // the group of Kabel and Scheinwerfer
 
     void SetUp() override;
 
     // A position of the order in the area.
     long position(long auftragNr, long bereichID, const QString& text);
+    long typ(const QString& name);
+    // A live container of the type whose own item is `inventarNr` of the article.
+    long container(const QString& typname, int lfdNr, long inventarNr, long artikelID);
+    // A live content row (rental kind, own stock).
+    long inhalt(long containerID, long artikelID, int anzahl, long inventarNr = 0);
+    // A live staged entry as another staging left it.
+    long eintragen(long auftragNr, long artikelID, int herkunft, const QString& barcode, long containerID = 0, int anzahl = 1);
     // Opens order nr in the order window and the staging window from it.
     void öffnenFür(long auftragNr);
     void scannen(const QString& code);
