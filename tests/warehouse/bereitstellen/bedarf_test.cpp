@@ -114,6 +114,17 @@ TEST_F(Bedarf, EinGeloeschterStagingplatzLebtMitDerMengeWiederAuf)
     EXPECT_EQ(wert(QStringLiteral("SELECT ID FROM ArtkelLager WHERE LagerID = -2")).alsGanzzahl(), alt);
 }
 
+TEST_F(Bedarf, EinGeloeschterEintragWirdMitSeinerIDWiederGenommen)
+{
+    const long alt = eintragen(n + 100, gaffa, 22, QStringLiteral("0"));
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True, ausContainerID = 9 WHERE ID = ?"), {Wert(alt)});
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_NO_FATAL_FAILURE(zählen(9, QStringLiteral("4")));
+    EXPECT_EQ(bereitgestellt(), QStringList{QStringLiteral("4 %1 %2 %3 22 0 %4 '0' %5 0").arg(n).arg(pGaffa).arg(gaffa).arg(hB).arg(person)});
+    EXPECT_EQ(wert(QStringLiteral("SELECT ID & ':' & ausContainerID FROM Bereitgestelltes")).alsText(), QStringLiteral("%1:0").arg(alt));
+    EXPECT_EQ(lager(gaffa, 22), (QStringList{QStringLiteral("%1 %2 22 2 0 0").arg(hB).arg(gaffa), QStringLiteral("-2 %1 22 4 0 0").arg(gaffa)}));
+}
+
 TEST_F(Bedarf, EineZahlUeberDemLagerortOderUnterEinsWirdAbgelehnt)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenFür(n));

@@ -70,6 +70,8 @@ TEST_F(Rueckgaengig, DreiStueckInEinenBereitgestelltenContainerUndZurueck)
     ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
     EXPECT_EQ(lagertest::MitLager::zeilen(w->Grid4),
               QStringList{QStringLiteral(" %1| 1| %2| 0| 0| 1|Flightcase| |Rücknahmelager").arg(flightcase).arg(kiste)});
+    ASSERT_EQ(w->List3->count(), 1);
+    EXPECT_EQ(w->List3->item(0)->text(), QStringLiteral("Kiste Nr. 1") + QString(160, QLatin1Char(' ')) + QStringLiteral(" %1").arg(kiste));
     eintragKlicken(w->List3, QStringLiteral("Kiste Nr. 1"));
     EXPECT_EQ(w->StatusBar1->text(2), QStringLiteral("Einpacken in: Kiste Nr. 1"));
     EXPECT_EQ(lagertest::MitLager::zeilen(w->Grid2), QStringList{QStringLiteral(" 1|Flightcase")});
