@@ -31,7 +31,7 @@ namespace warehouse {
 
 namespace {
 
-// Colours of the demand grid: position lines dark cyan with white text,
+// Colours of the demand grid: position lines olive with white text,
 // place lines blue text.
 constexpr long kPosition = 32896;
 constexpr long kWeiß = 0xFFFFFF;
