@@ -1,6 +1,7 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
 #include "warehouse/container_fenster.h"
+#include "warehouse/bereitstellen.h"
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
 #include "warehouse/woistwas.h"
@@ -565,6 +566,7 @@ void registrieren()
     ladelisteBearbeitenRegistrieren();
     eingangRegistrieren();
     containerfensterRegistrieren();
+    bereitstellenRegistrieren();
     woistwasRegistrieren();
     zugemietetRegistrieren();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the warehouse windows' fixtures share: the order window's fixture
 // they are opened from, and the rows they seed (article groups, rental
-// articles, items, staff, loading-list and issue rows).
+// articles, items, staff, loading-list and issue rows, storage places and
+// what they hold).
 #include "orders/fenster/umgebung.h"
 #include "warehouse/listenklick.h"
 
@@ -148,6 +149,27 @@ protected:
                                                  {QStringLiteral("Rückgabebestätigt"), 0},
                                                  {QStringLiteral("gesperrt"), QStringLiteral("0")}});
         return zahl(QStringLiteral("SELECT Max(rowid) FROM Kommissionen"));
+    }
+
+    // A storage place of this branch.
+    long lagerort(const QString& bezeichnung)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Lagerorte"), {{QStringLiteral("Bezeichnung"), bezeichnung},
+                                                                       {QStringLiteral("NiederlassungID"), Wert(core::zustand().StandortID)},
+                                                                       {QStringLiteral("gelöscht"), false},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+
+    // What a storage place holds of an article and kind (place -2: staged).
+    long artikellager(long lagerID, long artikelID, int herkunft, int inhalt, bool gelöscht = false, int kapazität = 0)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("ArtkelLager"), {{QStringLiteral("LagerID"), Wert(lagerID)},
+                                                                         {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                                         {QStringLiteral("HerkunftID"), herkunft},
+                                                                         {QStringLiteral("Inhalt"), inhalt},
+                                                                         {QStringLiteral("Kapazität"), kapazität},
+                                                                         {QStringLiteral("gelöscht"), gelöscht},
+                                                                         {QStringLiteral("GeäandertPerson"), 0}}));
     }
 
     // The cells of a grid's rows from row 2 on, each row joined by "|".

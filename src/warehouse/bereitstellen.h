@@ -1,0 +1,213 @@
+#pragma once
+// The staging window: the warehouse puts the current order's material ready
+// on the staging place (-2) before it goes out. The frame "Bedarf" lists what
+// each loading-list row still needs and which storage places hold it; a scan
+// stages one item, a click on a place line stages a count from that place.
+// Every staging is checked and booked in one transaction: the staged entry,
+// the move from the source place to the staging place and, when a container
+// is named, its contents.
+#include "platform/controls/fenster.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QEventLoop;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace platform::controls {
+class Gitter;
+class Statusleiste;
+}
+
+namespace warehouse {
+
+class Bereitstellen : public platform::controls::Fenster {
+    Q_OBJECT
+public:
+    Bereitstellen();
+
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;
+    QAction* DateiSchaltzentrale = nullptr;
+    QAction* DateiAuftragserfassung = nullptr;
+
+    // "Bedarf": the barcode field and the demand grid.
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    platform::controls::Gitter* Grid1 = nullptr;
+
+    // "Container bereitstellen".
+    QGroupBox* Frame6 = nullptr;
+    QListWidget* List1 = nullptr;  // container types
+    QListWidget* List2 = nullptr;  // running numbers
+    platform::controls::Gitter* Grid3 = nullptr;
+    QPushButton* Command29 = nullptr;  // Bereitstellen
+    QPushButton* Command4 = nullptr;   // Abbrechen
+
+    // "Bereitgestellte Container".
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QListWidget* List3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    platform::controls::Gitter* Grid2 = nullptr;
+    QPushButton* Command1 = nullptr;  // Auswahl Zurücksetzen
+
+    // "Bereitgestellt".
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    platform::controls::Gitter* Grid4 = nullptr;
+
+    // "Bereitstellung rückgängig machen".
+    QGroupBox* Frame12 = nullptr;
+    platform::controls::Gitter* Grid5 = nullptr;
+    QPushButton* Command11 = nullptr;  // Alles rückgängig
+    QPushButton* Command10 = nullptr;  // Ausgewähltes rückgängig
+    QPushButton* Command9 = nullptr;   // Abbrechen
+
+    // "Artikel bereitstellen": a count from a place line.
+    QGroupBox* Frame8 = nullptr;
+    QLineEdit* Text2 = nullptr;      // Anzahl
+    QLabel* Label4 = nullptr;        // aus Lagerort
+    QLabel* Label5 = nullptr;        // in Container
+    QLabel* Label6 = nullptr;        // Artikel
+    QLabel* LagerID = nullptr;
+    QLabel* ContainerID = nullptr;
+    QLabel* DetaillID = nullptr;
+    QLabel* ArtikelID = nullptr;
+    QLabel* HerkunftID = nullptr;
+    QCheckBox* geprüft = nullptr;
+    QPushButton* Command2 = nullptr;  // OK
+    QPushButton* Command3 = nullptr;  // Abbrechen
+
+    // "Lagerort wählen".
+    QGroupBox* Frame10 = nullptr;
+    QListWidget* List4 = nullptr;
+    QLineEdit* Text3 = nullptr;       // Barcode des Lagerortes
+    QPushButton* Command6 = nullptr;  // OK
+    QPushButton* Command5 = nullptr;  // Abbrechen
+
+    // "Bereich wählen".
+    QGroupBox* Frame11 = nullptr;
+    QListWidget* List5 = nullptr;
+    QPushButton* Command8 = nullptr;  // OK
+    QPushButton* Command7 = nullptr;  // Abbrechen
+
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+
+    // Who stages (0 while not known) and the place the stagings take from.
+    std::int32_t Personal = 0;
+    std::int32_t Lagerort = 0;
+
+    // Event handlers.
+    void DateiSchaltzentrale_Click();
+    void DateiAuftragserfassung_Click();
+    void Text1_KeyPress(int& taste);
+    void Grid1_Click(int zeile, int spalte);
+    void Command2_Click();
+    void Command3_Click();
+    void List4_Click();
+    void Text3_KeyPress(int& taste);
+    void Command6_Click();
+    void Command5_Click();
+    void Command8_Click();
+    void Command7_Click();
+    void Grid4_Click();
+    void Grid5_Click(int zeile, int spalte);
+    void Command10_Click();
+    void Command11_Click();
+    void Command9_Click();
+    void List1_Click();
+    void List2_Click();
+    void List3_Click();
+    void Command29_Click();
+    void Command4_Click();
+    void Command1_Click();
+
+    void menutod();
+    void menuwach();
+    void Grid1Aktuell();
+    void Grid4Aktuell();
+    void List1aktuell();
+    void List3_aktuell();
+
+    // The staging check: false (and reported) when the barcode's item, or
+    // another item of its numbered kit, is staged for the current order.
+    bool Bereitstellenprüfen(std::int16_t Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, const QString& Barcode);
+    // One staging in one transaction; false when it was refused or failed
+    // (reported).
+    bool Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
+                             std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID);
+    // Undoes the entry on the current line of the undo grid; false when it
+    // was no live entry any more or the undo failed.
+    bool Rückgängigbuchen();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    struct Buchung {
+        int anzahl = 0;
+        std::int32_t artikel = 0;
+        std::int16_t herkunft = 0;
+        std::int32_t container = 0;
+        std::int32_t detaill = 0;
+        QString barcode;
+        std::int32_t lager = 0;
+        // A line of a whole container: it came in that container and is its
+        // contents already.
+        std::int32_t ausContainer = 0;
+    };
+    // A refusal found inside a booking's transaction, told after the rollback.
+    struct Ablehnung {
+        bool bereitgestellt = false;  // the item is staged for the order already
+        std::int32_t lager = 0;
+        long long inhalt = 0;
+        int anzahl = 0;
+    };
+    // An entry of the list is chosen (current and selected).
+    static bool gewählt(const QListWidget* liste);
+    void aufbauen();
+    void rasterEinrichten();
+    void listenFüllen();
+    void lagerortSetzen(std::int32_t id);
+    void containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID);
+    // Waits in a local loop until the frame is hidden; false when the window
+    // went meanwhile.
+    bool wartenBisVerborgen(QWidget* rahmen);
+    // Books one line inside the caller's transaction; a refusal throws.
+    void zeileBuchen(const Buchung& b);
+    void abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl);
+    // The lists that a staging or an undo changes, filled again.
+    void nachBuchungFüllen();
+
+    // The order the lists show; an activation for another one fills them again.
+    std::int32_t listenAuftrag_ = 0;
+    bool scanLäuft_ = false;
+    // The question frames closed by their OK with an entry chosen.
+    bool lagerGewählt_ = false;
+    bool bereichGewählt_ = false;
+    // The last activation asked who stages; the one that follows its answer asks no more.
+    bool fragteZuletzt_ = false;
+    // The place of "Container bereitstellen" before it was brought to the centre.
+    bool rahmenVersetzt_ = false;
+    int rahmenTop_ = 0;
+    int rahmenLeft_ = 0;
+    QPointer<QEventLoop> warten_;
+    QWidget* wartenAuf_ = nullptr;
+};
+
+// Registers the staging window with the window registry.
+void bereitstellenRegistrieren();
+
+} // namespace warehouse

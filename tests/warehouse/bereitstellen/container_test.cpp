@@ -1,0 +1,201 @@
+// Staging a whole container: the free containers of a type, the contents
+// of the chosen one, and its lines staged in one transaction, all or none.
+#include "umgebung.h"
+
+#include "../../support/arbeitsplatz.h"
+#include "../../support/roh.h"
+
+#include "platform/controls/gitter.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/sound/warnton.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace bereitstellentest {
+namespace {
+
+using auftragstest::klicken;
+
+// The order needs one "Flightcase" (2 in Halle A); its items " 801" and
+// " 802" are the containers "Kiste" Nr. 1 and Nr. 2, and Nr. 2 holds the
+// items " 1001" and " 1002" and 5 pieces of "Kabel".
+class Container : public MitBereitstellen {
+protected:
+    long flightcase = 0, kiste[2] = {}, pKiste = 0;
+    QPoint ecke;
+
+    void SetUp() override
+    {
+        MitBereitstellen::SetUp();
+        flightcase = mietartikel(QStringLiteral("Flightcase"), licht, {{QStringLiteral("Barcodeerf"), true}});
+        const long case1 = gerät(flightcase, QStringLiteral(" 801"));
+        const long case2 = gerät(flightcase, QStringLiteral(" 802"));
+        typ(QStringLiteral("Kiste"));
+        kiste[0] = container(QStringLiteral("Kiste"), 1, case1, flightcase);
+        kiste[1] = container(QStringLiteral("Kiste"), 2, case2, flightcase);
+        inhalt(kiste[1], scheinwerfer, 1, teil[0]);
+        inhalt(kiste[1], scheinwerfer, 1, teil[1]);
+        inhalt(kiste[1], kabel, 5);
+        pKiste = position(n, bühne, QStringLiteral("Flightcase"));
+        ladeliste(n, pKiste, flightcase, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
+        artikellager(hA, flightcase, 1, 2);
+    }
+    // Opens the window and clicks the Flightcase line of Halle A: the frame
+    // comes to the centre with the type chosen; then number `nr` is chosen.
+    void kisteWählen(const QString& nr)
+    {
+        ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+        ecke = w->Frame6->pos();
+        ASSERT_EQ(bedarf().mid(0, 2), (QStringList{QStringLiteral(" 1|Flightcase|Bereich: Bühne"), QStringLiteral(" 1|Flightcase|Halle A")}));
+        bedarfKlicken(3);
+        ASSERT_TRUE(w->Command4->isVisible());
+        eintragKlicken(w->List2, nr);
+    }
+    QStringList inhaltsraster() const
+    {
+        QStringList z;
+        for (int r = 2; r < w->Grid3->zeilen(); ++r)
+            z << QStringList{w->Grid3->text(r, 2), w->Grid3->text(r, 3), w->Grid3->text(r, 4), w->Grid3->text(r, 5)}.join(QLatin1Char('|'));
+        return z;
+    }
+    QString eintrag(int anzahl, long artikel, const QString& barcode) const
+    {
+        return QStringLiteral("%1 %2 %3 %4 1 %5 %6 '%7' %8 0").arg(anzahl).arg(n).arg(pKiste).arg(artikel).arg(kiste[1]).arg(hA).arg(barcode).arg(person);
+    }
+    const QStringList kInhalt{QStringLiteral("%1 %2 %3 1 0"), QStringLiteral("%1 %2 %3 1 0"), QStringLiteral("%1 %2 0 5 0")};
+    QStringList inhaltVorher() const
+    {
+        return {kInhalt[0].arg(kiste[1]).arg(scheinwerfer).arg(teil[0]), kInhalt[1].arg(kiste[1]).arg(scheinwerfer).arg(teil[1]),
+                kInhalt[2].arg(kiste[1]).arg(kabel)};
+    }
+};
+
+TEST_F(Container, EinContainerWirdMitAllemInhaltBereitgestellt)
+{
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    EXPECT_NE(w->Frame6->pos(), ecke);
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(namen(w->List1), QStringList{QStringLiteral("Kiste")});
+    EXPECT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    const QString pos = QStringLiteral(" %1").arg(pKiste);
+    EXPECT_EQ(inhaltsraster(), (QStringList{QStringLiteral(" 1|Flightcase| 802|") + pos, QStringLiteral(" 1|Scheinwerfer| 1001|") + pos,
+                                            QStringLiteral(" 1|Scheinwerfer| 1002|") + pos, QStringLiteral(" 5|Kabel|0|") + pos}));
+    ASSERT_TRUE(w->Command29->isEnabled());
+    klicken(w->Command29);
+    warten();
+    EXPECT_EQ(bereitgestellt(), (QStringList{eintrag(1, flightcase, QStringLiteral(" 802")), eintrag(1, scheinwerfer, QStringLiteral(" 1001")),
+                                             eintrag(1, scheinwerfer, QStringLiteral(" 1002")), eintrag(5, kabel, QStringLiteral("0"))}));
+    // Its contents stay as they were packed, counted once.
+    EXPECT_EQ(inhalte(), inhaltVorher());
+    EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
+    EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
+    // The frame is back at its place, the window free again.
+    EXPECT_EQ(w->Frame6->pos(), ecke);
+    EXPECT_FALSE(w->Command4->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(namen(w->List3), QStringList{QStringLiteral("Kiste Nr. 2")});
+    EXPECT_EQ(w->StatusBar1->text(2), QStringLiteral("Ohne Containerzuweisung"));
+    EXPECT_EQ(w->Grid4->zeilen(), 2 + 3);
+    EXPECT_FALSE(bedarf().contains(QStringLiteral(" 1|Flightcase|Halle A")));
+    // Staged, it is offered no more.
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    EXPECT_EQ(namen(w->List2), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+TEST_F(Container, EineAbgelehnteZeileStopptVorJederBuchung)
+{
+    eintragen(n, scheinwerfer, 1, QStringLiteral(" 1002"));
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Gerät ist bereits bereitgestellt!"));
+    klicken(w->Command29);
+    warten();
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    EXPECT_EQ(bereitgestellt().size(), 1);
+    EXPECT_EQ(lager(flightcase).size(), 1);
+    EXPECT_NE(w->Frame6->pos(), ecke);
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+TEST_F(Container, EinFehlerImBuchungsdurchgangLaesstKeineZeile)
+{
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON Bereitgestelltes WHEN NEW.Barcode = '0' "
+                                     "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(w->Command29);
+    warten();
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(QStringLiteral("abgelehnt")));
+    EXPECT_TRUE(bereitgestellt().isEmpty());
+    EXPECT_EQ(lager(flightcase), QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(flightcase)});
+    EXPECT_EQ(lager(scheinwerfer), QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer)});
+    EXPECT_EQ(inhalte(), inhaltVorher());
+}
+
+TEST_F(Container, EinZweiterPlatzStelltDenContainerInzwischenBereit)
+{
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        platz2.als([&] { eintragen(n + 100, flightcase, 1, QStringLiteral(" 802"), kiste[1]); });
+    }
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist bereits bereitgestellt!"));
+    klicken(w->Command29);
+    warten();
+    EXPECT_EQ(bereitgestellt().size(), 1);
+    EXPECT_EQ(lager(flightcase).size(), 1);
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+TEST_F(Container, AngebotenWirdWasFreiIstAuchWennEsVonEinemAuftragZurueckkam)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 5, 3, 18)}});
+    const long zurück = ausgabe(m, flightcase, 1, 1, wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste[0])}).alsGanzzahl(),
+                                0, kiste[0], person);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 1 WHERE rowid = ?"), {Wert(zurück)});
+    ausgabe(m, kabel, 1, 5, 0, 0, kiste[1], person);
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    EXPECT_EQ(namen(w->List2), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(Container, EineNeueTypwahlLeertDenInhaltUndAbbrechenBleibtAmPlatz)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    const QPoint start = w->Frame6->pos();
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    eintragKlicken(w->List2, QStringLiteral("2"));
+    EXPECT_EQ(inhaltsraster().size(), 4);
+    EXPECT_TRUE(w->Command29->isEnabled());
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    EXPECT_TRUE(inhaltsraster().isEmpty());
+    EXPECT_FALSE(w->Command29->isEnabled());
+    klicken(w->Command4);
+    warten();
+    EXPECT_EQ(w->Frame6->pos(), start);
+    EXPECT_FALSE(w->Command4->isVisible());
+}
+
+TEST_F(Container, OhneBedarfszeileWirdDerContainerNichtBereitgestellt)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 7, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 7, 3, 18)}});
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(m));
+    EXPECT_TRUE(bedarf().isEmpty());
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    eintragKlicken(w->List2, QStringLiteral("1"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Wählen Sie im Bedarf zuerst die Position, für die der Container bereitgestellt wird!"));
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(bereitgestellt().isEmpty());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+} // namespace
+} // namespace bereitstellentest
