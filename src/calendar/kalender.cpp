@@ -209,11 +209,13 @@ void Kalender::Form_Load()
     for (int s = 0; s < 7; ++s) {
         Grid1->setzeText(0, s, QString::fromUtf8(tage[s]));
         Grid1->setzeSpaltenbreite(s, 300);
+        Grid1->setTextElideMode(Qt::ElideNone);
         Grid1->setzeFesteAusrichtung(s, 4);
         Grid1->setzeSpaltenausrichtung(s, 4);
     }
     grid(Grid2, {{"von", 500}, {"bis", 500}, {"Text", 4300}, {"", 1}, {"", 1}}, {0, 1});
-    grid(Grid3, {{"Nr", 500}, {"Ort", 1550}}, {0});
+    // Wide enough for the five digits of today's order numbers.
+    grid(Grid3, {{"Nr", 700}, {"Ort", 1550}}, {0});
     Grid3->setzeSpaltenausrichtung(1, 1);
     grid(Grid4, {{"von", 1200}, {"bis", 1200}, {"Text", 2850}, {"", 1}, {"", 1}}, {0, 1});
     grid(Grid6, {{"von", 1200}, {"Intervall", 1200}, {"Text", 2850}, {"", 1}, {"", 1}}, {0, 1});

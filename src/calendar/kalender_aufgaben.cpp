@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QStyle>
 
 namespace calendar {
 
@@ -80,8 +79,12 @@ void Kalender::aufgabenAufbauen()
     Check1->setText(QStringLiteral("Erledigte ausblenden"));
     Command10 = ctl::knopf(Frame1[3], QStringLiteral("Command10"), QStringLiteral("&erledigt"), 4800, 5100, 1500, 375);
     Command10->setToolTip(QStringLiteral("markiert die Aufgabe als erledigt"));
-    Command11 = ctl::knopf(Frame1[3], QStringLiteral("Command11"), QString(), 6480, 5100, 600, 375);
-    Command11->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    Command11 = ctl::knopf(Frame1[3], QStringLiteral("Command11"), QString(), 6480, 5100, 1200, 375);
+    // The printer picture where the desktop has one; else the word.
+    if (QIcon::hasThemeIcon(QStringLiteral("document-print")))
+        Command11->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    else
+        Command11->setText(QStringLiteral("Drucken"));
     Command11->setToolTip(QStringLiteral("Drucken der Aufgabenliste"));
     Grid7->setToolTip(QStringLiteral("Doppelclick zeigt den Auftrag an"));
 
