@@ -129,6 +129,7 @@ Fahrzeuge::Fahrzeuge() : Fenster(kFenster)
 
     Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Fahrzeug auswählen"), 7680, 240, 6000, 8400);
     List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 240, 360, 5520, 7800);
+    ctl::fürVersteckteIdsEinrichten(List1);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 2, this);
     layout()->addWidget(StatusBar1);

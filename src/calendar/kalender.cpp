@@ -164,6 +164,7 @@ Kalender::Kalender() : Fenster(kFenster)
 
     Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Auswahl Mitarbeiter"), 2040, 1080, 3960, 4320);
     List1 = ctl::neu<QListWidget>(Frame3, QStringLiteral("List1"), 240, 360, 3480, 3240);
+    ctl::fürVersteckteIdsEinrichten(List1);
     Command6 = ctl::knopf(Frame3, QStringLiteral("Command6"), QStringLiteral("Abbrechen"), 1080, 3720, 1800);
     Frame3->hide();
     rahmenEinrichten(Frame3);
