@@ -1,6 +1,7 @@
 #include "calendar/kalender.h"
 #include "calendar/regeltermin.h"
 
+#include "calendar/intern.h"
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
@@ -95,11 +96,7 @@ void grid(ctl::Gitter* g, const QList<std::pair<const char*, double>>& spalten, 
 Kalender::Kalender() : Fenster(kFenster)
 {
     setWindowTitle(QStringLiteral("Kalender"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8.25);
-    schrift.setBold(true);
-    setFont(schrift);
+    intern::festesFenster(this);
 
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
     Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));

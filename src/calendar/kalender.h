@@ -175,6 +175,8 @@ private:
     void aufgabenAufbauen();
     // The appointment panels, built once.
     void terminrahmenAufbauen(QWidget* fläche);
+    void terminrahmenZeigen(QGroupBox* rahmen, const QString& titel, QPushButton* ok, QPushButton* abbrechen, QPushButton* löschen,
+                            bool löschbar);
     void terminÖffnen(long id, QWidget* fokus);
     void regelterminÖffnen(long id);
     // Writes the panel's appointment into Termine (regel: RegelTermine); false

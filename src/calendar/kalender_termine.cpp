@@ -64,7 +64,38 @@ void warnen(const QString& text, QWidget* fokus, const QString& titel = kWächte
     if (fokus) fokus->setFocus();
 }
 
+// The fields of a stored appointment; none when it is gone (said) or cannot be read (shown).
+std::optional<QList<Wert>> terminLesen(const QString& sql, long id, int felder)
+{
+    try {
+        auto rs = db().öffneRecordset(sql, {Wert(id)});
+        if (rs.eof()) {
+            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
+            return std::nullopt;
+        }
+        QList<Wert> werte;
+        for (int i = 0; i < felder; ++i) werte << rs.feld(i);
+        return werte;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+// Opens an appointment panel over the window, which is locked meanwhile.
+void Kalender::terminrahmenZeigen(QGroupBox* rahmen, const QString& titel, QPushButton* ok, QPushButton* abbrechen,
+                                  QPushButton* löschen, bool löschbar)
+{
+    menutod();
+    rahmen->setTitle(titel);
+    setzeStandardknopf(ok);
+    setzeAbbruchknopf(abbrechen);
+    löschen->setEnabled(löschbar);
+    rahmen->show();
+    rahmen->raise();
+}
 
 void Kalender::terminrahmenAufbauen(QWidget* fl)
 {
@@ -195,17 +226,11 @@ void Kalender::HinzufügenTermin_Click()
     if (!schreibrecht()) return;
     TerminÄndern = false;
     terminID_ = 0;
-    menutod();
-    Frame2->setTitle(QStringLiteral("Hinzufügen eines neuen Termins"));
-    setzeStandardknopf(Command3);
-    setzeAbbruchknopf(Command5);
-    Command4->setEnabled(false);
     for (QLineEdit* f : {Text3, Text4, Text5, Text6}) f->clear();
     // Before any appointment was opened the dates start at the day shown.
     if (Text1->istLeer()) Text1->setzeDatum(tag());
     if (Text2->istLeer()) Text2->setzeDatum(tag());
-    Frame2->show();
-    Frame2->raise();
+    terminrahmenZeigen(Frame2, QStringLiteral("Hinzufügen eines neuen Termins"), Command3, Command5, Command4, false);
     Text1->setFocus();
 }
 
@@ -214,16 +239,10 @@ void Kalender::HinzufügenRegelTermin_Click()
     if (!schreibrecht()) return;
     TerminÄndern = false;
     terminID_ = 0;
-    menutod();
-    Frame4->setTitle(QStringLiteral("Hinzufügen eines neuen regelmässigen Termins"));
-    setzeStandardknopf(Command9);
-    setzeAbbruchknopf(Command7);
-    Command8->setEnabled(false);
     List3->setCurrentRow(-1);
     List3->clearSelection();
     for (QLineEdit* f : {Text7, Text8, Text9, Text10, Text11, Text12}) f->clear();
-    Frame4->show();
-    Frame4->raise();
+    terminrahmenZeigen(Frame4, QStringLiteral("Hinzufügen eines neuen regelmässigen Termins"), Command9, Command7, Command8, false);
     Text12->setFocus();
 }
 
@@ -257,33 +276,17 @@ void Kalender::Grid6_Click(int zeile)
 
 void Kalender::terminÖffnen(long id, QWidget* fokus)
 {
-    Wert von, bis, text;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Termine WHERE TerminID = ?"), {Wert(id)});
-        if (rs.eof()) {
-            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
-            return;
-        }
-        von = rs.feld(0);
-        bis = rs.feld(1);
-        text = rs.feld(2);
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    const auto werte = terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Termine WHERE TerminID = ?"), id, 3);
+    if (!werte) return;
+    const Wert& von = (*werte)[0];
+    const Wert& bis = (*werte)[1];
     terminID_ = id;
-    menutod();
-    Frame2->setTitle(QStringLiteral("Ändern eines Termins"));
-    setzeStandardknopf(Command3);
-    setzeAbbruchknopf(Command5);
-    Command4->setEnabled(true);
-    Frame2->show();
-    Frame2->raise();
+    terminrahmenZeigen(Frame2, QStringLiteral("Ändern eines Termins"), Command3, Command5, Command4, true);
     // The end last: the start fields set off the end computation.
     Text1->setzeDatum(von.istNull() ? QDate() : von.alsDatumZeit().date());
     Text3->setText(von.istNull() ? QString() : von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
     Text5->clear();
-    Text6->setText(text.alsText());
+    Text6->setText((*werte)[2].alsText());
     Text2->setzeDatum(bis.istNull() ? QDate() : bis.alsDatumZeit().date());
     Text4->setText(bis.istNull() ? QString() : bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
     fokus->setFocus();
@@ -291,35 +294,17 @@ void Kalender::terminÖffnen(long id, QWidget* fokus)
 
 void Kalender::regelterminÖffnen(long id)
 {
-    Wert von, bis, text, intervall;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall FROM RegelTermine WHERE TerminID = ?"),
-                                      {Wert(id)});
-        if (rs.eof()) {
-            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
-            return;
-        }
-        von = rs.feld(0);
-        bis = rs.feld(1);
-        text = rs.feld(2);
-        intervall = rs.feld(3);
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    const auto werte =
+        terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall FROM RegelTermine WHERE TerminID = ?"), id, 4);
+    if (!werte) return;
+    const Wert& intervall = (*werte)[3];
     terminID_ = id;
-    menutod();
-    Frame4->setTitle(QStringLiteral("Ändern eines regelmässigen Termins"));
-    setzeStandardknopf(Command9);
-    setzeAbbruchknopf(Command7);
-    Command8->setEnabled(true);
-    Frame4->show();
-    Frame4->raise();
+    terminrahmenZeigen(Frame4, QStringLiteral("Ändern eines regelmässigen Termins"), Command9, Command7, Command8, true);
     List3->setCurrentRow(intervall.istNull() || intervall.alsInt() < 0 || intervall.alsInt() > 5 ? -1 : intervall.alsInt());
-    Text7->setText(text.alsText());
+    Text7->setText((*werte)[2].alsText());
     Text8->clear();
-    const QDateTime a = von.istNull() ? QDateTime() : von.alsDatumZeit();
-    const QDateTime b = bis.istNull() ? QDateTime() : bis.alsDatumZeit();
+    const QDateTime a = (*werte)[0].istNull() ? QDateTime() : (*werte)[0].alsDatumZeit();
+    const QDateTime b = (*werte)[1].istNull() ? QDateTime() : (*werte)[1].alsDatumZeit();
     Text10->setText(a.isValid() ? a.toString(QStringLiteral("hh:mm")) : QString());
     Text12->setText(a.isValid() ? a.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     Text11->setText(b.isValid() ? b.toString(QStringLiteral("dd.MM.yyyy")) : QString());

@@ -1,5 +1,6 @@
 #include "calendar/urlaub.h"
 
+#include "calendar/intern.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
@@ -56,11 +57,7 @@ void hellgelb(QLineEdit* feld)
 Urlaub::Urlaub() : Fenster(kFenster)
 {
     setWindowTitle(QStringLiteral("Urlaubstermine"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8.25);
-    schrift.setBold(true);
-    setFont(schrift);
+    intern::festesFenster(this);
 
     Menüleiste = ctl::benannt<QMenuBar>(QStringLiteral("Menüleiste"), this);
     Datei = ctl::hauptmenü(Menüleiste, QStringLiteral("Datei"), QStringLiteral("&Datei"));
