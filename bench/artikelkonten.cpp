@@ -24,15 +24,8 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    QTemporaryDir& ordner = platz.ordner;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        QTemporaryDir& ordner = platz.ordner;
         platz.firmendatenbankÖffnen();
         const QString jahr = QString::number(QDate::currentDate().year());
         int buchungen = 0;
@@ -60,8 +53,5 @@ int main(int argc, char* argv[])
         gut = buchungen > 0 && ergebnis == print::Druckergebnis::vorschauEnde;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -23,12 +23,7 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
         auto& z = platz.firmendatenbankÖffnen();
         const std::int32_t messauftrag = bench::messauftrag(z.Datenbank);
         orders::registrieren();
@@ -47,8 +42,5 @@ int main(int argc, char* argv[])
         gut = f->AuftragNr->text() == QString::number(messauftrag);
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

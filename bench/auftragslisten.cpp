@@ -26,13 +26,9 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    bench::Messplatz platz;
-    platform::dialogs::Skript& dialoge = platz.dialoge;
-    bool gut = false;
-    bool erreicht = true;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        platform::dialogs::Skript& dialoge = platz.dialoge;
+        erreicht = true;
         auto& z = platz.firmendatenbankÖffnen();
         const long aufträge = static_cast<long>(z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge")).alsGanzzahl());
         const long häufigster = static_cast<long>(
@@ -73,8 +69,5 @@ int main(int argc, char* argv[])
         gut = gut && f->AuftragNr->text() == QString::number(messauftrag);
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -60,12 +60,8 @@ std::int32_t systemAnlegen(Verbindung& db)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    bench::Messplatz platz;
-    bool gut = true;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        gut = true;
         auto& z = platz.firmendatenbankÖffnen();
         z.Mehrwertsteuersatz = 19;
         z.ErmäßigterSteuersatz = 7;
@@ -111,9 +107,5 @@ int main(int argc, char* argv[])
                                                .arg(k->Label30->text()));
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-        gut = false;
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

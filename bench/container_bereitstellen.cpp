@@ -49,14 +49,7 @@ bool wählen(QListWidget* liste, long id)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
         auto& z = platz.firmendatenbankÖffnen();
         platform::db::Verbindung& db = z.Datenbank;
         const std::int32_t nr = bench::messauftrag(db);
@@ -151,8 +144,5 @@ int main(int argc, char* argv[])
         gut = alleGebucht && ms.size() == static_cast<std::size_t>(kLäufe);
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -45,12 +45,8 @@ std::pair<QDate, int> geschäftigsterMonat(platform::db::Verbindung& db)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = true;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        erreicht = true;
         auto& z = platz.firmendatenbankÖffnen();
         const auto [monat, aufträge] = geschäftigsterMonat(z.Datenbank);
         orders::registrieren();
@@ -82,8 +78,5 @@ int main(int argc, char* argv[])
         gut = aufträge > 0 && balken == aufträge;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

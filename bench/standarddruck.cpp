@@ -64,16 +64,9 @@ std::int32_t auftragAnlegen(Verbindung& db)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    QTemporaryDir& ordner = platz.ordner;
-    platform::dialogs::Skript& dialoge = platz.dialoge;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        QTemporaryDir& ordner = platz.ordner;
+        platform::dialogs::Skript& dialoge = platz.dialoge;
         auto& z = platz.firmendatenbankÖffnen();
         z.Mehrwertsteuersatz = 19;
         z.ErmäßigterSteuersatz = 7;
@@ -110,8 +103,5 @@ int main(int argc, char* argv[])
         gut = dateien.size() == 5;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -61,14 +61,7 @@ std::vector<std::int64_t> periodenAnlegen(platform::db::Verbindung& db)
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
         auto& z = platz.firmendatenbankÖffnen();
         const std::vector<std::int64_t> personal = periodenAnlegen(z.Datenbank);
         z.AktuellerBenutzer = static_cast<std::int32_t>(personal.front());
@@ -96,8 +89,5 @@ int main(int argc, char* argv[])
         gut = zeilen > 300;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

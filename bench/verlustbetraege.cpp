@@ -23,12 +23,8 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = true;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
+        erreicht = true;
         auto& z = platz.firmendatenbankÖffnen();
         z.AktuellerBenutzer = 5;
         const long artikel = static_cast<long>(
@@ -58,8 +54,5 @@ int main(int argc, char* argv[])
         gut = zeilen >= artikel && artikel >= 5000;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -24,14 +24,7 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
         auto& z = platz.firmendatenbankÖffnen();
         platform::db::Verbindung& db = z.Datenbank;
         const double stichtag = platform::db::tageszahl(bench::stichtag());
@@ -79,8 +72,5 @@ int main(int argc, char* argv[])
         gut = codes.size() == 11 && gebucht == 11;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -21,14 +21,7 @@
 
 int main(int argc, char* argv[])
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication anwendung(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
-    QApplication::setApplicationName(QStringLiteral("Vorbix"));
-    bench::Messplatz platz;
-    bool gut = false;
-    bool erreicht = false;
-    try {
+    return bench::programm(argc, argv, [](bench::Messplatz& platz, bool& gut, bool& erreicht) {
         auto& z = platz.firmendatenbankÖffnen();
         platform::db::Verbindung& db = z.Datenbank;
         const auto offen = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE Anzahl <> Anzahlzurück "
@@ -52,8 +45,5 @@ int main(int argc, char* argv[])
         gut = zeilen > 0;
         platform::controls::alleFensterVerwerfen();
         core::zustandZurücksetzen();
-    } catch (const platform::db::DbFehler& fehler) {
-        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
-    }
-    return platz.ende(gut, erreicht);
+    });
 }

@@ -4,7 +4,10 @@
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
 
+#include <QApplication>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -55,6 +58,28 @@ core::AktuellerAuftrag& Messplatz::auftragSetzen(std::int32_t nr)
     auftrag.bisUhrzeit = rs.feld(1).alsDatumZeit().toString(QStringLiteral("hh:mm"));
     auftrag.AdressenID = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
     return auftrag;
+}
+
+} // namespace bench
+
+namespace bench {
+
+int programm(int argc, char* argv[], const std::function<void(Messplatz& platz, bool& gut, bool& erreicht)>& messen)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication anwendung(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorbix"));
+    QApplication::setApplicationName(QStringLiteral("Vorbix"));
+    Messplatz platz;
+    bool gut = false;
+    bool erreicht = false;
+    try {
+        messen(platz, gut, erreicht);
+    } catch (const platform::db::DbFehler& fehler) {
+        std::fprintf(stderr, "Fehler %d: %s\n", fehler.nummer(), qPrintable(fehler.text()));
+        gut = false;
+    }
+    return platz.ende(gut, erreicht);
 }
 
 } // namespace bench

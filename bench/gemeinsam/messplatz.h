@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 
 namespace bench {
 
@@ -35,5 +36,13 @@ public:
     QTemporaryDir ordner;
     platform::dialogs::Skript dialoge;
 };
+
+// The whole run of a benchmark program: the application offscreen (unless
+// the caller's environment names a platform) with organisation and
+// application "Vorbix", the measuring workstation, then `messen`, which sets
+// whether its results are right (`gut`) and its goals met (`erreicht`), both
+// false when it starts. A database error ends the measuring: its number and
+// text are printed and the run has failed. Gives Messplatz::ende's exit code.
+int programm(int argc, char* argv[], const std::function<void(Messplatz& platz, bool& gut, bool& erreicht)>& messen);
 
 } // namespace bench

@@ -36,19 +36,13 @@ QString sperrtext(const QString& inhaber)
            QStringLiteral(" bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !");
 }
 
-void MitBestandsfenster::SetUp()
+void MitBestandsbereich::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
-    auto& z = core::zustand();
     data::BestandstabelleAufbauen();
     ASSERT_TRUE(dialoge.prüfen());
     dialoge->leeren();
     zweite_ = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
-
-    benutzer = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Meier")},
-                                                                       {QStringLiteral("Personal"), true},
-                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    z.AktuellerBenutzer = static_cast<std::int32_t>(benutzer);
 
     shell::registrieren();
     orders::registrieren();
@@ -56,35 +50,35 @@ void MitBestandsfenster::SetUp()
     stock::registrieren();
 }
 
-void MitBestandsfenster::TearDown()
+void MitBestandsbereich::TearDown()
 {
     ctl::alleFensterVerwerfen();
     zweite_.schließen();
     testumgebung::fensterdatenbankAufräumen();
 }
 
-Verbindung& MitBestandsfenster::db() { return core::zustand().Datenbank; }
+Verbindung& MitBestandsbereich::db() { return core::zustand().Datenbank; }
 
-long long MitBestandsfenster::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
+long long MitBestandsbereich::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
 {
     return testumgebung::einfügen(db(), tabelle, werte);
 }
 
-Wert MitBestandsfenster::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
+Wert MitBestandsbereich::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
 
-long MitBestandsfenster::anzahl(const QString& sql, const QList<Wert>& parameter)
+long MitBestandsbereich::anzahl(const QString& sql, const QList<Wert>& parameter)
 {
     return static_cast<long>(wert(sql, parameter).alsGanzzahl());
 }
 
-long MitBestandsfenster::gruppe(const QString& name)
+long MitBestandsbereich::gruppe(const QString& name)
 {
     return static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), name},
                                                                           {QStringLiteral("gelöscht"), 0},
                                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
 }
 
-long MitBestandsfenster::artikel(long gruppe, const QString& name, const QMap<QString, Wert>& weitere)
+long MitBestandsbereich::artikel(long gruppe, const QString& name, const QMap<QString, Wert>& weitere)
 {
     QMap<QString, Wert> werte = weitere;
     werte.insert(QStringLiteral("ArtikelBezeichnung"), name);
@@ -94,7 +88,7 @@ long MitBestandsfenster::artikel(long gruppe, const QString& name, const QMap<QS
     return static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), werte));
 }
 
-long MitBestandsfenster::einzelteil(long artikel, const QMap<QString, Wert>& weitere)
+long MitBestandsbereich::einzelteil(long artikel, const QMap<QString, Wert>& weitere)
 {
     QMap<QString, Wert> werte = weitere;
     werte.insert(QStringLiteral("ArtikelbezeichnungID"), artikel);
@@ -110,12 +104,23 @@ long MitBestandsfenster::einzelteil(long artikel, const QMap<QString, Wert>& wei
     return nr;
 }
 
+void MitBestandsfenster::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(MitBestandsbereich::SetUp());
+    benutzer = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Meier")},
+                                                                       {QStringLiteral("Personal"), true},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(benutzer);
+}
+
+QMenuBar* MitBestandsfenster::menüleiste() const { return f->Menüleiste; }
+
 long MitBestandsfenster::bestand(long artikel)
 {
     return anzahl(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = 1"), {artikel});
 }
 
-void MitBestandsfenster::warten()
+void MitBestandsbereich::warten()
 {
     QApplication::processEvents();
     QApplication::processEvents();
@@ -130,9 +135,9 @@ void MitBestandsfenster::öffnen()
     warten();
 }
 
-bool MitBestandsfenster::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
+bool MitBestandsbereich::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
 {
-    QMenuBar* leiste = f->Menüleiste;
+    QMenuBar* leiste = menüleiste();
     if (!menü->menuAction()->isEnabled() || !menü->isEnabled()) return false;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
     warten();
@@ -158,9 +163,10 @@ bool MitBestandsfenster::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
     return true;
 }
 
-bool MitBestandsfenster::offen(QMenu* menü, QAction* eintrag)
+bool MitBestandsbereich::offen(QMenu* menü, QAction* eintrag)
 {
-    QMenuBar* leiste = f->Menüleiste;
+    QMenuBar* leiste = menüleiste();
+    if (!menü->menuAction()->isEnabled()) return false;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
     warten();
     const bool an = menü->isVisible() && eintrag->isEnabled();
@@ -169,13 +175,13 @@ bool MitBestandsfenster::offen(QMenu* menü, QAction* eintrag)
     return an;
 }
 
-void MitBestandsfenster::klick(QAbstractButton* knopf)
+void MitBestandsbereich::klick(QAbstractButton* knopf)
 {
     QTest::mouseClick(knopf, Qt::LeftButton);
     warten();
 }
 
-void MitBestandsfenster::tippen(QWidget* ziel, const QString& text)
+void MitBestandsbereich::tippen(QWidget* ziel, const QString& text)
 {
     ziel->setFocus();
     warten();
@@ -183,7 +189,7 @@ void MitBestandsfenster::tippen(QWidget* ziel, const QString& text)
     warten();
 }
 
-void MitBestandsfenster::eingabe(QWidget* ziel)
+void MitBestandsbereich::eingabe(QWidget* ziel)
 {
     ziel->setFocus();
     warten();
@@ -191,7 +197,7 @@ void MitBestandsfenster::eingabe(QWidget* ziel)
     warten();
 }
 
-void MitBestandsfenster::escape(QWidget* ziel)
+void MitBestandsbereich::escape(QWidget* ziel)
 {
     ziel->setFocus();
     warten();
@@ -199,7 +205,7 @@ void MitBestandsfenster::escape(QWidget* ziel)
     warten();
 }
 
-bool MitBestandsfenster::wählen(QComboBox* combo, long id)
+bool MitBestandsbereich::wählen(QComboBox* combo, long id)
 {
     int index = -1;
     for (int i = 0; i < combo->count(); ++i)
@@ -239,7 +245,7 @@ void MitBestandsfenster::rechte(int bestand, int kalkulation)
     core::zustand().BerechtigungenPrüfen = true;
 }
 
-void MitBestandsfenster::tauschen()
+void MitBestandsbereich::tauschen()
 {
     auto& z = core::zustand();
     std::swap(z.Datenbank, zweite_);

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QComboBox;
 class QListWidget;
 class QMenu;
+class QMenuBar;
 class QAction;
 class QWidget;
 
@@ -36,11 +37,13 @@ inline const QString kWächter = QStringLiteral("Der Eingabewächter");
 // The lock message naming the holder.
 QString sperrtext(const QString& inhaber);
 
-class MitBestandsfenster : public testumgebung::MitOrdner {
+// What the stock area's window tests share: the new main database with its
+// Bestand table, the windows registered by name, the second workstation,
+// master data as the windows store it, and a user's actions on the window
+// under test (its menu bar named by menüleiste()).
+class MitBestandsbereich : public testumgebung::MitOrdner {
 protected:
     testumgebung::Dialogskript dialoge;
-    stock::Bestandserfassung* f = nullptr;
-    long benutzer = 0;  // the staff member logged in
 
     void SetUp() override;
     void TearDown() override;
@@ -54,13 +57,11 @@ protected:
     long gruppe(const QString& name);
     long artikel(long gruppe, const QString& name, const QMap<QString, Wert>& weitere = {});
     long einzelteil(long artikel, const QMap<QString, Wert>& weitere = {});
-    // The stock count of the rental article in Bestand (0 without a row).
-    long bestand(long artikel);
 
-    // Shows the window and makes it active.
-    void öffnen();
     void warten();
 
+    // The menu bar of the window under test.
+    virtual QMenuBar* menüleiste() const = 0;
     // Opens the menu from the menu bar and clicks the entry (in `unter`, a
     // submenu of the menu, when given). False when the menu or the entry
     // cannot be chosen (disabled); nothing is clicked then.
@@ -74,14 +75,6 @@ protected:
     // Chooses the combo entry with this hidden id from its drop-down list;
     // false when there is none.
     bool wählen(QComboBox* combo, long id);
-    // Clicks the list entry with this text; false when there is none.
-    bool klickEintrag(QListWidget* liste, const QString& text);
-
-    // Chooses group and article as a user does.
-    void artikelZeigen(long gruppe, long artikel);
-
-    // Rights switched on; the logged-in staff member gets these levels.
-    void rechte(int bestand, int kalkulation = 3);
 
     // Runs f as the other workstation PLATZ2: its connection and its name.
     template <class F>
@@ -89,7 +82,7 @@ protected:
     {
         tauschen();
         struct Zurück {
-            MitBestandsfenster* t;
+            MitBestandsbereich* t;
             ~Zurück() { t->tauschen(); }
         } zurück{this};
         return fn();
@@ -99,6 +92,31 @@ private:
     void tauschen();
     Verbindung zweite_;
     QString zweiterName_ = QStringLiteral("PLATZ2");
+};
+
+class MitBestandsfenster : public MitBestandsbereich {
+protected:
+    stock::Bestandserfassung* f = nullptr;
+    long benutzer = 0;  // the staff member logged in
+
+    void SetUp() override;
+
+    QMenuBar* menüleiste() const override;
+
+    // The stock count of the rental article in Bestand (0 without a row).
+    long bestand(long artikel);
+
+    // Shows the window and makes it active.
+    void öffnen();
+
+    // Clicks the list entry with this text; false when there is none.
+    bool klickEintrag(QListWidget* liste, const QString& text);
+
+    // Chooses group and article as a user does.
+    void artikelZeigen(long gruppe, long artikel);
+
+    // Rights switched on; the logged-in staff member gets these levels.
+    void rechte(int bestand, int kalkulation = 3);
 };
 
 } // namespace bestandtest

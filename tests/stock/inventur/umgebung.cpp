@@ -1,28 +1,19 @@
 #include "umgebung.h"
 
-#include "fensterumgebung/fensterdatenbank.h"
-#include "support/datenbank.h"
+// The stock window tests' fixture, on which this one builds.
+#include "stock/fenster/umgebung.cpp"
 
-#include "addresses/weitere_fenster.h"
 #include "core/zustand.h"
-#include "data/bestand.h"
-#include "orders/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
-#include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
-#include "shell/schaltzentrale.h"
-#include "stock/bestandserfassung.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -33,70 +24,29 @@ namespace ctl = platform::controls;
 
 void MitInventur::SetUp()
 {
-    ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
-    data::BestandstabelleAufbauen();
-    ASSERT_TRUE(dialoge.prüfen());
-    dialoge->leeren();
-    zweite_ = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    ASSERT_NO_FATAL_FAILURE(MitBestandsbereich::SetUp());
     for (auto [name, id] : {std::pair{"Meier", &meier}, std::pair{"Huber", &huber}})
         *id = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QString::fromUtf8(name)},
                                                                       {QStringLiteral("Personal"), true},
                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    shell::registrieren();
-    orders::registrieren();
-    addresses::weitereFensterRegistrieren();
-    stock::registrieren();
 }
 
-void MitInventur::TearDown()
-{
-    ctl::alleFensterVerwerfen();
-    zweite_.schließen();
-    testumgebung::fensterdatenbankAufräumen();
-}
-
-Verbindung& MitInventur::db() { return core::zustand().Datenbank; }
-
-long long MitInventur::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
-{
-    return testumgebung::einfügen(db(), tabelle, werte);
-}
-
-long MitInventur::anzahl(const QString& sql, const QList<Wert>& parameter)
-{
-    return static_cast<long>(db().einzelwert(sql, parameter).alsGanzzahl());
-}
-
-long MitInventur::gruppe(const QString& name)
-{
-    return static_cast<long>(einfügen(QStringLiteral("Artikelgruppen"), {{QStringLiteral("Artikelgruppe"), name},
-                                                                          {QStringLiteral("gelöscht"), false},
-                                                                          {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-}
+QMenuBar* MitInventur::menüleiste() const { return f->Menüleiste; }
 
 long MitInventur::artikel(long g, const QString& name, bool barcode)
 {
-    return static_cast<long>(einfügen(QStringLiteral("ArtikelBezeichnungen"), {{QStringLiteral("ArtikelBezeichnung"), name},
-                                                                                {QStringLiteral("ArtikelgruppenID"), g},
-                                                                                {QStringLiteral("Barcodeerf"), barcode},
-                                                                                {QStringLiteral("gelöscht"), false},
-                                                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    return MitBestandsbereich::artikel(g, name, {{QStringLiteral("Barcodeerf"), barcode}});
 }
 
 long MitInventur::einzelteil(long a, bool gelöscht, const QMap<QString, Wert>& weitere)
 {
     QMap<QString, Wert> werte = weitere;
-    werte.insert(QStringLiteral("ArtikelbezeichnungID"), a);
     werte.insert(QStringLiteral("gelöscht"), gelöscht);
     werte.insert(QStringLiteral("Einsetzbar"), true);
-    if (!werte.contains(QStringLiteral("KombiID"))) werte.insert(QStringLiteral("KombiID"), 0);
     werte.insert(QStringLiteral("Niederlassung"), 2);
     if (!werte.contains(QStringLiteral("aktualisiert")))
         werte.insert(QStringLiteral("aktualisiert"), platform::db::tageszahl(QDate::currentDate().addDays(-30)));
-    const long nr = static_cast<long>(einfügen(QStringLiteral("Einzelteile"), werte));
-    if (!werte.contains(QStringLiteral("Zusatzcode")))
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"), {QStringLiteral(" %1").arg(nr), nr});
-    return nr;
+    return MitBestandsbereich::einzelteil(a, werte);
 }
 
 void MitInventur::ausgegeben(long a, int anzahl, int zurück)
@@ -120,12 +70,6 @@ long MitInventur::inventurSchreiben(const QString& name, double aktualisiert)
                                   "SELECT ?, InventarNr, ArtikelbezeichnungID, gelöscht, 0, 0 FROM Einzelteile"),
                    {id});
     return id;
-}
-
-void MitInventur::warten()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
 }
 
 void MitInventur::öffnen()
@@ -156,87 +100,6 @@ void MitInventur::anlegen(const QString& name, const QString& beschreibung)
 
 void MitInventur::laden(long inventur) { ASSERT_TRUE(wählen(f->Combo1, inventur)); }
 
-bool MitInventur::menü(QMenu* menü, QAction* eintrag, QMenu* unter)
-{
-    QMenuBar* leiste = f->Menüleiste;
-    if (!menü->menuAction()->isEnabled()) return false;
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
-    warten();
-    if (!menü->isVisible()) return false;
-    QMenu* ziel = menü;
-    if (unter) {
-        menü->setActiveAction(unter->menuAction());
-        QTest::keyClick(menü, Qt::Key_Right);
-        warten();
-        ziel = unter;
-    }
-    if (!eintrag->isEnabled() || !ziel->isVisible()) {
-        menü->hide();
-        return false;
-    }
-    QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->actionGeometry(eintrag).center());
-    warten();
-    return true;
-}
-
-bool MitInventur::offen(QMenu* menü, QAction* eintrag)
-{
-    QMenuBar* leiste = f->Menüleiste;
-    if (!menü->menuAction()->isEnabled()) return false;
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menü->menuAction()).center());
-    warten();
-    const bool an = menü->isVisible() && eintrag->isEnabled();
-    menü->hide();
-    warten();
-    return an;
-}
-
-void MitInventur::klick(QAbstractButton* knopf)
-{
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    warten();
-}
-
-void MitInventur::tippen(QWidget* ziel, const QString& text)
-{
-    ziel->setFocus();
-    warten();
-    QTest::keyClicks(ziel, text);
-    warten();
-}
-
-void MitInventur::eingabe(QWidget* ziel)
-{
-    ziel->setFocus();
-    warten();
-    QTest::keyClick(ziel, Qt::Key_Return);
-    warten();
-}
-
-void MitInventur::escape(QWidget* ziel)
-{
-    ziel->setFocus();
-    warten();
-    QTest::keyClick(ziel, Qt::Key_Escape);
-    warten();
-}
-
-bool MitInventur::wählen(QComboBox* combo, long id)
-{
-    int index = -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (ctl::idAus(combo->itemText(i)) == id) index = i;
-    if (index < 0 || !combo->isEnabled()) return false;
-    combo->showPopup();
-    warten();
-    QAbstractItemView* ansicht = combo->view();
-    const QModelIndex m = ansicht->model()->index(index, 0);
-    ansicht->scrollTo(m);
-    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, ansicht->visualRect(m).center());
-    warten();
-    return combo->currentIndex() == index;
-}
-
 void MitInventur::zellklick(ctl::Gitter* g, int zeile, int spalte)
 {
     const QModelIndex m = g->model()->index(zeile, spalte);
@@ -255,13 +118,6 @@ QStringList MitInventur::zeilen(const ctl::Gitter* g)
         aus.append((g->hintergrund(z, 1) == 0xC0C0C0 ? QStringLiteral("G:") : QString()) + zellen.join(u'|'));
     }
     return aus;
-}
-
-void MitInventur::tauschen()
-{
-    auto& z = core::zustand();
-    std::swap(z.Datenbank, zweite_);
-    std::swap(z.Arbeitsplatzname, zweiterName_);
 }
 
 } // namespace inventurtest

@@ -1,49 +1,28 @@
 #include "umgebung.h"
 
-#include "fensterumgebung/fensterdatenbank.h"
-#include "support/datenbank.h"
-
 #include "addresses/weitere_fenster.h"
 #include "orders/auftragserfassung.h"
-#include "platform/controls/fenster.h"
-#include "platform/controls/listeneintrag.h"
 #include "shell/schaltzentrale.h"
 #include "core/zustand.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace saaltest {
 
-namespace ctl = platform::controls;
-
 void MitSaalfenster::SetUp()
 {
-    ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge));
-    ASSERT_TRUE(dialoge.prüfen());
-    dialoge->leeren();
+    ASSERT_NO_FATAL_FAILURE(MitFensterdatenbank::SetUp());
     shell::registrieren();
     orders::registrieren();
     addresses::weitereFensterRegistrieren();
     venues::registrieren();
 }
 
-void MitSaalfenster::TearDown() { testumgebung::fensterdatenbankAufräumen(); }
-
-Verbindung& MitSaalfenster::db() { return core::zustand().Datenbank; }
-
-long long MitSaalfenster::einfügen(const QString& tabelle, const QMap<QString, Wert>& werte)
-{
-    return testumgebung::einfügen(db(), tabelle, werte);
-}
-
-Wert MitSaalfenster::wert(const QString& sql, const QList<Wert>& parameter) { return db().einzelwert(sql, parameter); }
+QMenuBar* MitSaalfenster::menüleiste() const { return f->Menüleiste; }
 
 long MitSaalfenster::saal(const QString& name, const QMap<QString, Wert>& weitere)
 {
@@ -55,12 +34,6 @@ long MitSaalfenster::saal(const QString& name, const QMap<QString, Wert>& weiter
 Wert MitSaalfenster::spalte(const QString& name, long saalNr)
 {
     return wert(QStringLiteral("SELECT [%1] FROM Säle WHERE SaalNr = ?").arg(name), {saalNr});
-}
-
-void MitSaalfenster::warten()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
 }
 
 void MitSaalfenster::öffnen()
@@ -76,19 +49,6 @@ void MitSaalfenster::zeigen(long saalNr)
 {
     f->SaalNr->setText(QString::number(saalNr));
     warten();
-}
-
-void MitSaalfenster::taste(QWidget* ziel, int code, const QString& text)
-{
-    if (QApplication::focusWidget() != ziel) {
-        ziel->setFocus();
-        warten();
-    }
-    ASSERT_EQ(QApplication::focusWidget(), ziel) << ziel->objectName().toStdString();
-    QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-    QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &los);
 }
 
 void MitSaalfenster::tippen(QWidget* ziel, const QString& text)
@@ -126,31 +86,6 @@ void MitSaalfenster::doppelklick(QWidget* feld)
 {
     QTest::mouseDClick(feld, Qt::LeftButton, Qt::NoModifier, QPoint(5, feld->height() / 2));
     warten();
-}
-
-void MitSaalfenster::menüwahl(std::initializer_list<QMenu*> weg, QAction* eintrag)
-{
-    QWidget* ebene = f->Menüleiste;
-    auto klicken = [&](QAction* aktion) {
-        auto* leiste = qobject_cast<QMenuBar*>(ebene);
-        const QRect ort = leiste ? leiste->actionGeometry(aktion) : static_cast<QMenu*>(ebene)->actionGeometry(aktion);
-        ASSERT_TRUE(ebene->isVisible() && ort.isValid()) << aktion->text().toStdString();
-        QTest::mouseClick(ebene, Qt::LeftButton, Qt::NoModifier, ort.center());
-        warten();
-    };
-    for (QMenu* menü : weg) {
-        klicken(menü->menuAction());
-        ASSERT_TRUE(QTest::qWaitFor([menü] { return menü->isVisible(); }, 2000)) << menü->title().toStdString();
-        ebene = menü;
-    }
-    klicken(eintrag);
-}
-
-QStringList MitSaalfenster::texte(const QListWidget* liste)
-{
-    QStringList t;
-    for (int i = 0; i < liste->count(); ++i) t << ctl::textAus(liste->item(i)->text());
-    return t;
 }
 
 void MitSaalfenster::rechte(int venues, int aufträge)

@@ -3,23 +3,15 @@
 // upgrade) in a temporary folder, at workstation PLATZ1 on a screen of
 // 1024 x 768 pixels, with the scripted dialogs; and what a user does with it.
 #include "venues/saeleerfassung.h"
+#include "fensterumgebung/mitfenster.h"
 #include "platform/controls/aenderung.h"
-#include "platform/db/datenbank.h"
-#include "support/skript.h"
-#include "support/testumgebung.h"
 
 #include <QMap>
 #include <QString>
-#include <initializer_list>
-#include <ostream>
 
-class QAction;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QWidget;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace saaltest {
 
@@ -33,17 +25,14 @@ inline const QString kRecht = QStringLiteral("Ihnen fehlt die Berechtigung für 
 inline const QString kGeschützt = QStringLiteral("Dieser Datensatz darf nicht geändert werden!\n"
                                                  "WollenSie einen neuen Veranstaltungsort erfassen?");
 
-class MitSaalfenster : public testumgebung::MitOrdner {
+class MitSaalfenster : public testumgebung::MitFensterdatenbank {
 protected:
-    testumgebung::Dialogskript dialoge;
     venues::Säleerfassung* f = nullptr;
 
     void SetUp() override;
-    void TearDown() override;
 
-    static Verbindung& db();
-    long long einfügen(const QString& tabelle, const QMap<QString, Wert>& werte);
-    Wert wert(const QString& sql, const QList<Wert>& parameter = {});
+    QMenuBar* menüleiste() const override;
+
     // A venue with this name and these columns.
     long saal(const QString& name, const QMap<QString, Wert>& weitere = {});
     // A column of a venue's row.
@@ -53,20 +42,15 @@ protected:
     void öffnen();
     // Shows this venue as the order window does.
     void zeigen(long saalNr);
-    void warten();
 
     // Keys to the control, which gets the focus first; each goes through the
     // window's key preview and the field's own rule as the user's key does.
     void tippen(QWidget* ziel, const QString& text);
-    void taste(QWidget* ziel, int code, const QString& text);
     // The field's text replaced by typing: all of it marked, then the keys
     // (Delete for nothing).
     void ersetzen(QLineEdit* feld, const QString& text);
     void doppelklick(QListWidget* liste, int zeile);
     void doppelklick(QWidget* feld);
-    // Clicks through the menu bar with the mouse.
-    void menüwahl(std::initializer_list<QMenu*> weg, QAction* eintrag);
-    static QStringList texte(const QListWidget* liste);
 
     // Rights switched on; a staff member logged in with this level of venues
     // (and of orders).
