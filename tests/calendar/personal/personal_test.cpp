@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -177,19 +178,19 @@ TEST_F(Personalfenster, DieWocheMitIhrenRahmenUndBalken)
     EXPECT_EQ(w->Grid1->zeilenhöhe(1), 1);
 
     const QStringList erwartet = {
-        "aaaaaa...bbbbbb...ggg",   // 2: 7001, 7002 and 7005 side by side
-        "a.aa.a...b.bb.b...g.g", "aTaaaa...bTbbbb...gTg",
-        "a.aa.a...bbbbbb...ggg",   // 5: 7002 and 7005 end after one band
+        "aaaaaa...bbbbbb...eee",   // 2: 7001, 7002 and 7005 side by side
+        "a.aa.a...b.bb.b...e.e", "aTaaaa...bTbbbb...eTe",
+        "a.aa.a...bbbbbb...eee",   // 5: 7002 and 7005 end after one band
         "a.aa.a...............", "a.aa.a...............",
         ".A1.B2.C3............",   // 8: three bars share a name row, Clausen beyond the frame
         "aaaaaa...............",
         "......cccccccccccc...",   // 10: 7003 needs 13 free rows in column 8
         "......c.cc.cc.cc.c...", "......cTcccccccccc...", "......c.cc.cc.cc.c...", "......c.cc.cc.cc.c...",
         "......c.cc.cc.cc.c...", ".......D4............", "......cccccccccccc...",
-        "...............ffffff",   // 18: 7004 below 7003's rows in column 17
-        "...............f.ff.f", "...............fTffff", "...............f.ff.f", "...............f.ff.f",
-        "...............f.ff.f", "................F5..5", "...............f.ff.f", "...............f.ff.f",
-        "...............f.ff.f", "...................G6", "...............ffffff"};
+        "...............dddddd",   // 18: 7004 below 7003's rows in column 17
+        "...............d.dd.d", "...............dTdddd", "...............d.dd.d", "...............d.dd.d",
+        "...............d.dd.d", "................F5..5", "...............d.dd.d", "...............d.dd.d",
+        "...............d.dd.d", "...................G6", "...............dddddd"};
     ASSERT_EQ(w->Grid1->zeilen(), 2 + erwartet.size());
     for (int i = 0; i < erwartet.size(); ++i) EXPECT_EQ(bild(i + 2), erwartet[i]) << "Zeile " << i + 2;
     EXPECT_EQ(w->Grid1->text(4, 1), QStringLiteral("Auftrag-Nr. 7001"));
@@ -268,11 +269,13 @@ TEST_F(Personalfenster, OhneLeserechtZeigtSichNichts)
     k->AnsichtPersonal->trigger();
     warten();
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Personalübersicht")));
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        EXPECT_FALSE(fenster->objectName() == QStringLiteral("Personalübersicht") && fenster->isVisible());
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(dialoge->angezeigt().size(), 1u);
 }
 
-TEST_F(Personalfenster, MenüsKalkulationAuftragUndSchließen)
+TEST_F(Personalfenster, KalkulationNachVorneUndZurückZumAuftrag)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen(n));
     EXPECT_EQ(w->Startdatum, QDate(2022, 6, 1));
@@ -286,7 +289,10 @@ TEST_F(Personalfenster, MenüsKalkulationAuftragUndSchließen)
     warten();
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Personalübersicht")));
     EXPECT_TRUE(f->isVisible());
+}
 
+TEST_F(Personalfenster, SchließenFührtZumHauptmenü)
+{
     ASSERT_NO_FATAL_FAILURE(öffnen(n));
     QTest::keyClick(w, Qt::Key_F4);
     warten();
@@ -313,7 +319,8 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     ASSERT_TRUE(w->Frame1->isVisible());
     EXPECT_FALSE(w->Grid1->isEnabled());
     EXPECT_FALSE(w->Datei->menuAction()->isEnabled());
-    const QStringList alle = {"Clausen 33023/8388608", "Berg 0/0", "Albers 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"};
+    // The creators' " Kein Adressat" is staff with a white of its own.
+    const QStringList alle = {" Kein Adressat 16777215/0", "Clausen 33023/8388608", "Berg 0/0", "Albers 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"};
     EXPECT_EQ(liste(), alle);
     ASSERT_EQ(w->Combo1->count(), 1);
 
@@ -335,7 +342,7 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     EXPECT_EQ(dialoge->angezeigt().back().vorschlag, QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE AdressenID = ?"), {Wert(albers)}).alsGanzzahl(), 0);
     EXPECT_EQ(w->Grid1->hintergrund(8, 1), 0);
-    EXPECT_EQ(liste(), (QStringList{"Clausen 33023/8388608", "Albers 0/0", "Berg 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"}));
+    EXPECT_EQ(liste(), (QStringList{" Kein Adressat 16777215/0", "Clausen 33023/8388608", "Albers 0/0", "Berg 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"}));
     EXPECT_FALSE(w->Command2->isEnabled());
 
     // A text colour: stored as chosen, the list only; the dialog starts on white.
@@ -360,8 +367,7 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
     EXPECT_EQ(liste().size(), alle.size());
 
-    QTest::keyClick(w->Grid2, Qt::Key_Escape);
-    warten();
+    klicken(w->Command12);
     EXPECT_FALSE(w->Frame1->isVisible());
     EXPECT_TRUE(w->Grid1->isEnabled());
     EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
