@@ -91,6 +91,7 @@ protected:
         staff(901, 7001, albers, tag(2022, 6, 6, 8), tag(2022, 6, 6, 18));
         staff(902, 7001, berg, tag(2022, 6, 7, 8), tag(2022, 6, 7, 18));
         staff(903, 7001, clausen, tag(2022, 6, 8, 8), tag(2022, 6, 8, 18));
+        staff(910, 7001, clausen, Wert(), tag(2022, 6, 7, 18));   // without its first day: passed over
         // Days 3 and 4, no staff, no customer, venue or title.
         order(7002, tag(2022, 6, 9, 8), tag(2022, 6, 10, 18),
               {{QStringLiteral("AdressenID"), Wert()}, {QStringLiteral("SaalNr"), Wert()}});
