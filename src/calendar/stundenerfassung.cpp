@@ -1,6 +1,7 @@
 #include "calendar/stundenerfassung.h"
 #include "calendar/fahrzeuge.h"
 #include "calendar/kalender.h"
+#include "calendar/personaluebersicht.h"
 #include "calendar/urlaub.h"
 
 #include "core/geld.h"
@@ -606,6 +607,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Fahrzeuge"), [] { return new Fahrzeuge; });
     ctl::registrieren(QStringLiteral("Urlaub"), [] { return new Urlaub; });
     ctl::registrieren(QStringLiteral("Kalender"), [] { return new Kalender; });
+    ctl::registrieren(QStringLiteral("Personalübersicht"), [] { return new Personalübersicht; });
 }
 
 } // namespace calendar

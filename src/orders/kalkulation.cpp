@@ -326,7 +326,9 @@ void Kalkulation::AnsichtLadeliste_Click()
 
 void Kalkulation::AnsichtPersonal_Click()
 {
-    if (ctl::Fenster* f = ctl::fenster(QStringLiteral("Personalübersicht"))) ctl::zeigen(f);
+    // Closed again while loading (a right refused): nothing shows.
+    ctl::Fenster* f = ctl::fenster(QStringLiteral("Personalübersicht"));
+    if (f && f->istGeladen()) ctl::zeigen(f);
 }
 
 void Kalkulation::Form_QueryUnload(bool&, ctl::Entladeart art)
