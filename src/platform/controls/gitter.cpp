@@ -93,6 +93,13 @@ public:
         const Zelle* z = zelle(i.row(), i.column());
         if (!z)
             return {};
+        if (rolle == Qt::DisplayRole && z->text.contains(QLatin1Char('\r'))) {
+            // A carriage return breaks the cell's line, as the headings of two lines use it.
+            QString t = z->text;
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            return t;
+        }
         if (rolle == Qt::DisplayRole || rolle == Qt::EditRole)
             return z->text;
         const Format* f = z->format.get();

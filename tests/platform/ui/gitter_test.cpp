@@ -52,6 +52,12 @@ TEST_F(UiGitter, GrundeinstellungUndTexte)
     EXPECT_EQ(g.text(-1, 0), QString());
     EXPECT_EQ(g.zeilen(), 2);
 
+    // A carriage return shows as a line break; the text keeps it.
+    g.setzeText(0, 2, QStringLiteral("von\rDatum"));
+    EXPECT_EQ(g.text(0, 2), QStringLiteral("von\rDatum"));
+    EXPECT_EQ(g.model()->index(0, 2).data(Qt::DisplayRole).toString(), QStringLiteral("von\nDatum"));
+    EXPECT_EQ(g.model()->index(0, 2).data(Qt::EditRole).toString(), QStringLiteral("von\rDatum"));
+
     g.textLeeren();
     EXPECT_EQ(g.text(0, 3), QString());
     EXPECT_EQ(g.spalten(), 4);
