@@ -76,10 +76,7 @@ void schritt(const std::function<void()>& lesen, void (*anlegen)() = nullptr)
 
 void grid(ctl::Gitter* g, const QList<std::pair<const char*, double>>& spalten, const QList<int>& zentriert)
 {
-    g->setzeSpalten(int(spalten.size()));
-    g->setzeFesteSpalten(0);
-    g->setzeZeilen(2);
-    g->setzeFesteZeilen(1);
+    g->listenEinrichten(int(spalten.size()));
     for (int s = 0; s < spalten.size(); ++s) {
         g->setzeText(0, s, QString::fromUtf8(spalten[s].first));
         g->setzeSpaltenbreite(s, spalten[s].second);
@@ -88,7 +85,6 @@ void grid(ctl::Gitter* g, const QList<std::pair<const char*, double>>& spalten, 
             g->setzeSpaltenausrichtung(s, 4);
         }
     }
-    g->setzeZeilenhöhe(1, 1);
 }
 
 } // namespace

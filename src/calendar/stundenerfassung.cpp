@@ -216,10 +216,7 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
 
 void Stundenerfassung::Form_Load()
 {
-    Grid1->setzeSpalten(10);
-    Grid1->setzeFesteSpalten(0);
-    Grid1->setzeZeilen(2);
-    Grid1->setzeFesteZeilen(1);
+    Grid1->listenEinrichten(10);
     struct Spalte {
         const char* kopf;
         double breite;
@@ -236,7 +233,6 @@ void Stundenerfassung::Form_Load()
             Grid1->setzeSpaltenausrichtung(i, spalten[i].ausrichtung);
         }
     }
-    Grid1->setzeZeilenhöhe(1, 1);
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
 
     const auto& z = core::zustand();

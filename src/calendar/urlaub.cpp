@@ -131,10 +131,7 @@ void Urlaub::Form_Load()
         return;
     }
     ctl::positionLaden(this, kFenster);
-    Grid1->setzeSpalten(6);
-    Grid1->setzeFesteSpalten(0);
-    Grid1->setzeZeilen(2);
-    Grid1->setzeFesteZeilen(1);
+    Grid1->listenEinrichten(6);
     const char* köpfe[] = {"von\rDatum", "von\rUhrzeit", "bis\rDatum", "bis\rUhrzeit", "Text"};
     for (int s = 0; s < 5; ++s) {
         Grid1->setzeText(0, s, QString::fromUtf8(köpfe[s]));
@@ -144,7 +141,6 @@ void Urlaub::Form_Load()
     }
     Grid1->setzeSpaltenbreite(5, 1);
     Grid1->setzeZeilenhöhe(0, Grid1->zeilenhöhe(0) * 2);
-    Grid1->setzeZeilenhöhe(1, 1);
 }
 
 void Urlaub::Form_Activate()

@@ -338,14 +338,7 @@ void Warenausgang::aufbauen()
 
 void Warenausgang::rasterEinrichten()
 {
-    auto kopf = [](ctl::Gitter* g, int spalten) {
-        g->setzeSpalten(spalten);
-        g->setzeZeilen(2);
-        g->setzeFesteZeilen(1);
-        g->setzeFesteSpalten(0);
-        g->setzeZeilenhöhe(1, 1);
-    };
-    kopf(Grid1, 7);
+    Grid1->listenEinrichten(7);
     Grid1->setzeText(0, 0, QStringLiteral("Menge"));
     Grid1->setzeText(0, 1, QStringLiteral("Artikel"));
     Grid1->setzeSpaltenbreite(0, 850);
@@ -356,7 +349,7 @@ void Warenausgang::rasterEinrichten()
     Grid1->setzeFesteAusrichtung(1, 1);
     for (int s = 2; s <= 6; ++s) Grid1->setzeSpaltenbreite(s, 1);
 
-    kopf(Grid3, 5);
+    Grid3->listenEinrichten(5);
     Grid3->setzeText(0, 0, QStringLiteral("Menge"));
     Grid3->setzeText(0, 1, QStringLiteral("Artikel"));
     Grid3->setzeSpaltenbreite(0, 850);
@@ -367,7 +360,7 @@ void Warenausgang::rasterEinrichten()
     Grid3->setzeFesteAusrichtung(1, 0);
     for (int s = 2; s <= 4; ++s) Grid3->setzeSpaltenbreite(s, 1);
 
-    kopf(Grid5, 3);
+    Grid5->listenEinrichten(3);
     Grid5->setzeText(0, 0, QStringLiteral("Fahrzeug"));
     Grid5->setzeText(0, 1, QStringLiteral("Gewicht (kg)"));
     Grid5->setzeText(0, 2, QStringLiteral("Volumen (m³)"));

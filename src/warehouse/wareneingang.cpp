@@ -243,15 +243,8 @@ void Wareneingang::aufbauen()
 
 void Wareneingang::rasterEinrichten()
 {
-    auto kopf = [](ctl::Gitter* g, int spalten) {
-        g->setzeSpalten(spalten);
-        g->setzeZeilen(2);
-        g->setzeFesteZeilen(1);
-        g->setzeFesteSpalten(0);
-        g->setzeZeilenhöhe(1, 1);
-    };
     // Alignment codes: 0 left top, 1 left centre, 2 left bottom, 3 centre top, 4 centre centre.
-    kopf(Grid3, 6);
+    Grid3->listenEinrichten(6);
     Grid3->setzeText(0, 0, QStringLiteral("Menge"));
     Grid3->setzeText(0, 1, QStringLiteral("Artikel"));
     Grid3->setzeSpaltenbreite(0, 650);
@@ -262,7 +255,7 @@ void Wareneingang::rasterEinrichten()
     Grid3->setzeFesteAusrichtung(1, 0);
     for (int s = 2; s <= 5; ++s) Grid3->setzeSpaltenbreite(s, 1);
 
-    kopf(Grid1, 7);
+    Grid1->listenEinrichten(7);
     Grid1->setzeText(0, 0, QStringLiteral("Menge"));
     Grid1->setzeText(0, 1, QStringLiteral("Artikel"));
     Grid1->setzeText(0, 6, QStringLiteral("Name"));
@@ -277,7 +270,7 @@ void Wareneingang::rasterEinrichten()
     }
     for (int s = 2; s <= 5; ++s) Grid1->setzeSpaltenbreite(s, 1);
 
-    kopf(Grid2, 7);
+    Grid2->listenEinrichten(7);
     const struct {
         const char* kopf;
         double breite;

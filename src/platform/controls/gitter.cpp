@@ -1020,4 +1020,13 @@ bool Gitter::istFest(int zeile, int spalte) const
     return zeile < festeZeilen_ || spalte < festeSpalten_;
 }
 
+void Gitter::listenEinrichten(int spalten)
+{
+    setzeSpalten(spalten);
+    setzeZeilen(2);
+    setzeFesteZeilen(1);
+    setzeFesteSpalten(0);
+    setzeZeilenhöhe(1, 1);
+}
+
 } // namespace platform::controls

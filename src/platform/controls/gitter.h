@@ -47,6 +47,10 @@ public:
     // of `texte` (the texts of its cells from column 0), with the standard
     // height and no settings of their own. The view is told once.
     void zeilenFüllen(int ab, const QList<QStringList>& texte);
+    // The form most lists take: `spalten` columns, no fixed column, the
+    // heading row and below it an empty row 1 twip high, after which the
+    // lines follow from row 2.
+    void listenEinrichten(int spalten);
 
     double spaltenbreite(int spalte) const;               // twips
     void setzeSpaltenbreite(int spalte, double twips);
