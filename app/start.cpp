@@ -24,6 +24,7 @@
 #include "core/zustand.h"
 #include "upgrade/upgrade.h"
 #include "venues/saeleerfassung.h"
+#include "purchasing/einkauf.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -249,6 +250,7 @@ void fensterRegistrieren()
     addresses::weitereFensterRegistrieren();
     addresses::registrieren();
     venues::registrieren();
+    purchasing::registrieren();
 }
 
 Start Main()

@@ -1,0 +1,9 @@
+#include "purchasing/einkauf.h"
+
+namespace purchasing {
+
+void registrieren()
+{
+}
+
+} // namespace purchasing
