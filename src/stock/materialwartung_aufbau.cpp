@@ -119,6 +119,7 @@ void Materialwartung::aufbauen()
                             7200, 3600);
     Frame12 = aufgabenrahmen(fläche, QStringLiteral("Frame12"), QStringLiteral("externe Wartung / Prüfung erfassen"), 7200, 4800);
     Frame10 = aufgabenrahmen(fläche, QStringLiteral("Frame10"), QStringLiteral("Wartungsprotokolle"), 8400, 6000);
+    vorschriftenAufbauen();
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);
