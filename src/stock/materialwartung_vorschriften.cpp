@@ -226,8 +226,9 @@ bool Materialwartung::vorschriftenTaste(QObject* objekt, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
-    // Keys without a character (arrows, Tab moving on) pass every filter.
-    if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+    // Keys that type no character (arrows, Delete, Tab moving on) pass every filter.
+    if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
+        return false;
     int taste = k->text().at(0).unicode();
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) taste = 13;
     if (k->key() == Qt::Key_Backspace) taste = 8;

@@ -162,7 +162,10 @@ void MitMaterialwartung::ersetzen(QLineEdit* box, const QString& text)
     box->setFocus();
     box->selectAll();
     warten();
-    QTest::keyClicks(box, text);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
     warten();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
+#include "support/roh.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,7 +101,20 @@ TEST_F(Vorschriften, EineRegelEntstehtBekommtSchritteWirdUmgestelltVergebenUndGe
     klick(f->Command1);
     ASSERT_TRUE(f->Frame3->isVisible());
     EXPECT_EQ(f->Frame3->title(), QStringLiteral("Erstellen einer neuen Wartungsvorschrift"));
-    tippen(f->Text2, QStringLiteral("Jahrescheck nach Vorschrift"));
+    // OK needs a name that is not blank and an interval of 1 to 32767 days.
+    const struct {
+        const char* name;
+        const char* intervall;
+        bool ok;
+    } eingaben[] = {{"   ", "30", false}, {"Jahrescheck", "", false}, {"Jahrescheck", "0", false},
+                    {"Jahrescheck", "40000", false}, {"Jahrescheck", "32767", true}};
+    for (const auto& e : eingaben) {
+        ersetzen(f->Text2, QString::fromUtf8(e.name));
+        ersetzen(f->Text4, QString::fromUtf8(e.intervall));
+        EXPECT_EQ(f->Command7->isEnabled(), e.ok) << e.name << " " << e.intervall;
+    }
+    ersetzen(f->Text2, QStringLiteral("Jahrescheck nach Vorschrift"));
+    ersetzen(f->Text4, QString());
     EXPECT_FALSE(f->Command7->isEnabled());
     tippen(f->Text4, QStringLiteral("3x0"));
     EXPECT_EQ(f->Text4->text(), QStringLiteral("30"));
@@ -310,6 +324,30 @@ TEST_F(Vorschriften, ArbeitsschritteMitGrenzenSperrenUndLoeschen)
     EXPECT_FALSE(f->Frame7->isVisible());
     EXPECT_TRUE(f->Frame2->isVisible());
     EXPECT_TRUE(f->Regeln->menuAction()->isEnabled());
+}
+
+TEST_F(Vorschriften, EinFehlschlagendesSchreibenWirdGezeigtUndDerRahmenBleibt)
+{
+    const long r = regel(QStringLiteral("Prüfung"), 30);
+    const long a1 = arbeit(QStringLiteral("Sicht"));
+    const long a2 = arbeit(QStringLiteral("Strom"));
+    schritt(r, a1, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    ASSERT_TRUE(wählen(f->Combo2, a2));
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON Wartungsablauf BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command4);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(QStringLiteral("abgelehnt"))) << dialoge->angezeigt()[0].text.toStdString();
+    EXPECT_TRUE(f->Frame1->isVisible());
+    EXPECT_EQ(texte(f->List1), (QStringList{"Sicht"}));
+    EXPECT_EQ(ablauf(r), (QStringList{"Sicht 1"}));
+    EXPECT_EQ(platform::controls::idAus(f->Combo2->currentText()), a2);
 }
 
 TEST_F(Vorschriften, OhneSchreibrechtOeffnetUndAendertNichts)
