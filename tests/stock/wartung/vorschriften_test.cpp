@@ -326,6 +326,30 @@ TEST_F(Vorschriften, ArbeitsschritteMitGrenzenSperrenUndLoeschen)
     EXPECT_TRUE(f->Regeln->menuAction()->isEnabled());
 }
 
+TEST_F(Vorschriften, EineGelöschteZeileNimmtNurEineStation)
+{
+    const long alt = regel(QStringLiteral("Alt"), 7, true);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    klick(f->Command1);
+    tippen(f->Text2, QStringLiteral("Neu"));
+    tippen(f->Text4, QStringLiteral("14"));
+    // Meanwhile the other workstation takes the deleted row for its rule.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = 'Andere', gelöscht = False, "
+                                             "Intervall = 30 WHERE ID = ?"),
+                              {alt});
+    });
+    klick(f->Command7);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall FROM Wartungsvorschriften WHERE ID = ?"), {alt}).alsText(),
+              QStringLiteral("Andere/30"));
+    const long neu = platform::controls::idAus(f->Combo1->currentText());
+    EXPECT_GT(neu, alt);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall FROM Wartungsvorschriften WHERE ID = ?"), {neu}).alsText(),
+              QStringLiteral("Neu/14"));
+    EXPECT_EQ(f->Combo1->count(), 2);
+}
+
 TEST_F(Vorschriften, EinFehlschlagendesSchreibenWirdGezeigtUndDerRahmenBleibt)
 {
     const long r = regel(QStringLiteral("Prüfung"), 30);
