@@ -292,6 +292,22 @@ TEST_F(Lagerfenster, VerteilungEinesVerkaufsartikels)
     }
 }
 
+TEST_F(Lagerfenster, LesefehlerEntsperrtDasFenster)
+{
+    // A sale article without its master row: its unit cannot be read.
+    const long regal = ort(QStringLiteral("Regal"));
+    lagerzeile(regal, 777, 22, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(777, 22);
+    ASSERT_EQ(l->Grid1->zeilen(), 3);
+    dialoge->meldungBeantworten(Knopf::ok);
+    zelle(l->Grid1, 2, 4);
+    EXPECT_FALSE(l->Frame3->isVisible());
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    EXPECT_TRUE(l->Datei->menuAction()->isEnabled());
+    EXPECT_TRUE(l->Lagerorte->menuAction()->isEnabled());
+}
+
 TEST_F(Lagerfenster, NeuerOrtUndUmbenennen)
 {
     ort(QStringLiteral("Regal 1"));
@@ -340,8 +356,36 @@ TEST_F(Lagerfenster, NeuerOrtUndUmbenennen)
     ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteÄndern));
     EXPECT_EQ(l->Frame4->title(), QStringLiteral("Lagerort ändern"));
     EXPECT_EQ(l->Text2->text(), lang);
+    l->Text2->clear();
+    tippen(l->Text2, QString(55, QLatin1Char('y')));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Name darf höchstens 50 Zeichen lang sein!"));
     eingabe(l->Text2);
+    EXPECT_TRUE(l->Frame4->isVisible());
     EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM Lagerorte WHERE Bezeichnung = ?"), {lang}), 1);
+    l->Text2->setText(lang);
+    eingabe(l->Text2);
+    EXPECT_FALSE(l->Frame4->isVisible());
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM Lagerorte WHERE Bezeichnung = ?"), {lang}), 1);
+}
+
+TEST_F(Lagerfenster, EinGeloeschterOrtGehtAnEinenNeuenOrt)
+{
+    const long alt = ort(QStringLiteral("Alt"), 2, true);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteNeu));
+    tippen(l->Text2, QStringLiteral("Halle"));
+    // The other workstation takes the removed row while the name is typed here.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Lagerorte SET Bezeichnung = 'Fremd', gelöscht = False WHERE ID = ?"),
+                              {alt});
+    });
+    klick(l->Command5);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung FROM Lagerorte WHERE ID = ?"), {alt}).alsText(), QStringLiteral("Fremd"));
+    const long neu = lwert(QStringLiteral("SELECT ID FROM Lagerorte WHERE Bezeichnung = 'Halle'"));
+    EXPECT_NE(neu, alt);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Barcode FROM Lagerorte WHERE ID = ?"), {neu}).alsText(),
+              QStringLiteral(" 2L") + QString::number(neu));
+    EXPECT_EQ(listentexte(), (QStringList{"Fremd", "Halle", "unbekannt", "Rücklieferungslager"}));
 }
 
 TEST_F(Lagerfenster, EntfernenLegtAllesNachUnbekannt)
