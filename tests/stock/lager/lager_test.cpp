@@ -3,6 +3,7 @@
 // distribution frames and the places themselves.
 #include "lager.h"
 
+#include "data/personal.h"
 #include "schema/fibu.h"
 #include "support/datenbank.h"
 
@@ -22,6 +23,8 @@ TEST_F(Lagerfenster, OeffnetUnterDemBestandsfensterUndGibtDieHoeheZurueck)
 {
     const long g = gruppe(QStringLiteral("Bühne"));
     const long a = artikel(g, QStringLiteral("Podest 2x1"));
+    artikel(g, QStringLiteral("Podest 2x2"));
+    const long b = artikel(g, QStringLiteral("Podest 1x1"));
     einfügen(QStringLiteral("KombiArtikel"), {{QStringLiteral("KombiArtikelID"), a},
                                               {QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Podestkombi")},
                                               {QStringLiteral("gelöscht"), false},
@@ -33,6 +36,7 @@ TEST_F(Lagerfenster, OeffnetUnterDemBestandsfensterUndGibtDieHoeheZurueck)
     verkaufsartikel(QStringLiteral("Kabelbinder"), 1);
     const long v = verkaufsartikel(QStringLiteral("Molton"), 3, 2.5);
     ASSERT_NE(v, a);
+    ASSERT_NE(v, b);
     lagerzeile(regal, v, 22, 8, 7);
 
     // Three ways of closing; each gives the stock window its height back.
@@ -70,6 +74,12 @@ TEST_F(Lagerfenster, OeffnetUnterDemBestandsfensterUndGibtDieHoeheZurueck)
         EXPECT_EQ(l->Label1->text(), QStringLiteral("Verbrauchsmaterial"));
         EXPECT_EQ(l->Label2->text(), QStringLiteral("Molton"));
         EXPECT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"Regal 1", "Molton", " 8", " 7"}}));
+        // A new choice in the stock window follows while this window is shown.
+        ASSERT_TRUE(wählen(f->Combo2, b));
+        EXPECT_EQ(l->Label4->text(), QStringLiteral("1"));
+        EXPECT_EQ(l->Label3->text(), QString::number(b));
+        EXPECT_EQ(l->Label2->text(), QStringLiteral("Podest 1x1"));
+        EXPECT_EQ(l->Grid1->zeilen(), 2);
 
         switch (weg) {
         case Weg::Schließfeld: l->close(); break;
@@ -87,6 +97,50 @@ TEST_F(Lagerfenster, OeffnetUnterDemBestandsfensterUndGibtDieHoeheZurueck)
             warten();
         }
     }
+}
+
+TEST_F(Lagerfenster, BearbeiterAusAnmeldungOderEinmalGefragt)
+{
+    ort(QStringLiteral("Regal"));
+    int gefragt = 0;
+    long antwort = 0;
+    data::setzePersonalfrage([&] {
+        ++gefragt;
+        return antwort;
+    });
+    struct Zurück {
+        ~Zurück() { data::setzePersonalfrage({}); }
+    } zurück;
+    stock::Lager::BearbeiterID = 0;
+    core::zustand().AktuellerBenutzer = 0;
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    // Opened without the stock window's own hand-over: four fifths of the screen wide.
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    EXPECT_NEAR(ctl::fenstergeometrie(l).width(), 15360 * 4 / 5.0, kPixel);
+    // Cancelled: no staff member, the list stays empty, the next activation asks again.
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(l->List1->count(), 0);
+    antwort = 42;
+    QApplication::setActiveWindow(f);
+    warten();
+    QApplication::setActiveWindow(l);
+    warten();
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(stock::Lager::BearbeiterID, 42);
+    EXPECT_EQ(listentexte(), (QStringList{"Regal", "unbekannt", "Rücklieferungslager"}));
+    // The answer outlives the window; a login takes over at the next activation.
+    l->entladen();
+    warten();
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(stock::Lager::BearbeiterID, 42);
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(benutzer);
+    QApplication::setActiveWindow(f);
+    warten();
+    QApplication::setActiveWindow(l);
+    warten();
+    EXPECT_EQ(stock::Lager::BearbeiterID, benutzer);
+    EXPECT_EQ(gefragt, 2);
 }
 
 TEST_F(Lagerfenster, ListeTabelleUndKlicks)
