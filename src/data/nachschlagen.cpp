@@ -114,7 +114,7 @@ QString GetUnterelementHintergrundfarbe(std::int32_t elementID, std::int16_t typ
                     {elementID, typID}, QString());
 }
 
-QString GetLagerortname(std::int32_t lagerortID, std::int32_t niederlassungID)
+QString GetLagerortname(std::int32_t lagerortID, std::int32_t)
 {
     switch (lagerortID) {
     case 0: return QStringLiteral("Rücknahmelager");
@@ -122,8 +122,9 @@ QString GetLagerortname(std::int32_t lagerortID, std::int32_t niederlassungID)
     case -2: return QStringLiteral("Bereitgestellt");
     default: break;
     }
-    auto rs = lesenMit(QStringLiteral("SELECT Bezeichnung FROM Lagerorte WHERE ID = ? AND NiederlassungID = ?"),
-                       {lagerortID, niederlassungID});
+    // Place ids are the same for every branch, and the place lists show the
+    // places of all branches: the id alone finds the name.
+    auto rs = lesenMit(QStringLiteral("SELECT Bezeichnung FROM Lagerorte WHERE ID = ?"), {lagerortID});
     if (!rs.eof()) return lesen::text(rs.feld(0));
     namespace dlg = platform::dialogs;
     dlg::meldung(QStringLiteral("Lagerort wurde nicht erkannt!"), dlg::Knöpfe::ok, dlg::Symbol::kritisch,

@@ -36,9 +36,10 @@ QString GetProjektname(std::int32_t projektID);
 QString GetKomponentenüberschrift(std::int32_t entwurfID);
 // The fill colour (a colour number as text) of a part of an article table; "" without a row.
 QString GetUnterelementHintergrundfarbe(std::int32_t elementID, std::int16_t typID);
-// The name of a storage place of the branch. The fixed places need no row:
-// 0 "Rücknahmelager", -1 "unbekannt", -2 "Bereitgestellt". A place that is
-// not one of the branch shows "Lagerort wurde nicht erkannt!" and gives "-10".
+// The name of a storage place, found by its id whatever branch saved it (the
+// branch is not used). The fixed places need no row: 0 "Rücknahmelager",
+// -1 "unbekannt", -2 "Bereitgestellt". An id without a row shows
+// "Lagerort wurde nicht erkannt!" and gives "-10".
 QString GetLagerortname(std::int32_t lagerortID, std::int32_t niederlassungID);
 
 // Prints the contact person's postal block on the printer, Arial 10 at 20 mm

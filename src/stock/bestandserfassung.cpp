@@ -22,6 +22,7 @@
 #include "stock/asuchen.h"
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
+#include "stock/lager.h"
 #include "stock/materialfluss.h"
 #include "stock/materialwartung.h"
 #include "stock/preisliste.h"
@@ -657,6 +658,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Bestandsanalyse"), [] { return new Bestandsanalyse; });
     ctl::registrieren(QStringLiteral("Preisliste"), [] { return new Preisliste; });
     ctl::registrieren(QStringLiteral("Preise"), [] { return new Preise; });
+    ctl::registrieren(QStringLiteral("Lager"), [] { return new Lager; });
     inventurRegistrieren();
     materialwartungRegistrieren();
 }

@@ -109,12 +109,13 @@ TEST_F(DatenNachschlagen, Lagerorte)
     testumgebung::Dialogskript dialoge;
     EXPECT_EQ(data::GetLagerortname(static_cast<std::int32_t>(regal), 2), QStringLiteral("Regal A"));
 
-    // A place of another branch, or none: the box and "-10".
+    // A place saved at another branch is found by its id all the same.
+    EXPECT_EQ(data::GetLagerortname(static_cast<std::int32_t>(regal), 3), QStringLiteral("Regal A"));
+
+    // No such place: the box and "-10".
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Lagerort wurde nicht erkannt!"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Lagerort wurde nicht erkannt!"));
-    EXPECT_EQ(data::GetLagerortname(static_cast<std::int32_t>(regal), 3), QStringLiteral("-10"));
     EXPECT_EQ(data::GetLagerortname(4711, 2), QStringLiteral("-10"));
-    ASSERT_EQ(dialoge->angezeigt().size(), 2u);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
     EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::kritisch);
     EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, Knöpfe::ok);

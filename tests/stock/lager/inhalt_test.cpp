@@ -1,0 +1,368 @@
+// The storage-place window's changes of contents: new assignments, the box
+// over a capacity or content cell, the distribution frame and lifting an
+// assignment, also while another workstation changes the same rows.
+#include "lager.h"
+
+namespace bestandtest {
+namespace {
+
+class Lagerinhalt : public MitLager {
+protected:
+    long g = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MitLager::SetUp());
+        g = gruppe(QStringLiteral("Bühne"));
+    }
+
+    // The live rows of the article and kind: place, capacity, content.
+    Zeilen lebend(long art, int kind)
+    {
+        Zeilen z;
+        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT LagerID, Kapazität, Inhalt FROM ArtkelLager "
+                                                          "WHERE gelöscht = False AND ArtikelID = ? AND HerkunftID = ? "
+                                                          "ORDER BY ID"),
+                                           {art, kind});
+             !rs.eof(); rs.nächsterDatensatz())
+            z << QStringList{rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText()};
+        return z;
+    }
+
+    QString lagerortVon(long teil)
+    {
+        return wert(QStringLiteral("SELECT Lagerort FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsText();
+    }
+
+    // Types into the box (its text is selected) and presses Return.
+    void boxEingabe(const QString& text)
+    {
+        QTest::keyClicks(l->Text1, text);
+        warten();
+        QTest::keyClick(l->Text1, Qt::Key_Return);
+        warten();
+    }
+};
+
+TEST_F(Lagerinhalt, KapazitaetEinerNeuenZuweisung)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal"));
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+
+    // Without a place the button refuses.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es muss zuerst ein Lagerort und ein Artikel gewählt sein!"));
+    klick(l->Command1);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Vorbix"));
+    EXPECT_FALSE(l->Frame4->isVisible());
+
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    klick(l->Command1);
+    ASSERT_TRUE(l->Frame4->isVisible());
+    EXPECT_EQ(l->Frame4->title(), QStringLiteral("Artikel an Lagerort"));
+    EXPECT_EQ(l->Label18->text(), QStringLiteral("Lagerkapazität eingeben!"));
+    struct Fall {
+        const char* getippt;
+        int kapazität;   // 0: refused
+    };
+    // One row for the place and article: a second assignment changes its capacity.
+    for (const Fall& fall : {Fall{"", 0}, Fall{"1", 1}, Fall{"0", 0}, Fall{"0,9", 0}, Fall{"2,7", 2}, Fall{"2.7", 2},
+                             Fall{"32768", 0}, Fall{"32767,5", 32767}}) {
+        SCOPED_TRACE(fall.getippt);
+        if (!l->Frame4->isVisible()) klick(l->Command1);
+        l->Text2->clear();
+        tippen(l->Text2, QString::fromUtf8(fall.getippt));
+        const Zeilen vorher = lebend(a, 1);
+        if (fall.kapazität == 0) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Unzulässige Anzahl!"));
+        klick(l->Command5);
+        if (fall.kapazität == 0) {
+            EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+            EXPECT_TRUE(l->Frame4->isVisible());
+            EXPECT_EQ(l->Text2->text(), QString());
+            EXPECT_EQ(lebend(a, 1), vorher);
+            continue;
+        }
+        EXPECT_FALSE(l->Frame4->isVisible());
+        EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), QString::number(fall.kapazität), "0"}}));
+        EXPECT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"Regal", "Podest", zahl(fall.kapazität), " 0"}}));
+    }
+    EXPECT_EQ(lwert(QStringLiteral("SELECT GeäandertPerson FROM ArtkelLager")), benutzer);
+
+    // A deleted row is reused for the next assignment, without its former sizes.
+    const long v = verkaufsartikel(QStringLiteral("Molton"), 3, 2.5);
+    const long alt = lagerzeile(regal, 99, 22, 4, 0,
+                                {{QStringLiteral("gelöscht"), true}, {QStringLiteral("Länge"), 7.5}, {QStringLiteral("Breite"), 1.0}});
+    übergeben(v, 22);
+    klick(l->Command1);
+    tippen(l->Text2, QStringLiteral("12"));
+    klick(l->Command5);
+    EXPECT_EQ(lebend(v, 22), (Zeilen{{QString::number(regal), "12", "0"}}));
+    EXPECT_EQ(lwert(QStringLiteral("SELECT ArtikelID FROM ArtkelLager WHERE ID = ?"), {alt}), v);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Länge FROM ArtkelLager WHERE ID = ?"), {alt}).istNull());
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Breite FROM ArtkelLager WHERE ID = ?"), {alt}).istNull());
+}
+
+TEST_F(Lagerinhalt, KapazitaetImFeld)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal"));
+    const long zeile = lagerzeile(regal, a, 1, 5, 3);
+    lagerzeile(-1, a, 1, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+
+    const QString frage = QStringLiteral("Anzahl = 0 entfernt den Artikel von diesem Lagerort!\rFortsetzen?");
+    zelle(l->Grid1, 2, 3);
+    dialoge->meldungBeantworten(Knopf::nein, frage);
+    boxEingabe(QStringLiteral("0"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::frage);
+    EXPECT_FALSE(l->Text1->isVisible());
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), "5", "3"}, {"-1", "0", "1"}}));
+
+    // Below 0 or beyond 32767 is refused; the box stays.
+    for (const char* falsch : {"-5", "40000"}) {
+        zelle(l->Grid1, 2, 3);
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Kapazität muss zwischen 0 und 32767 liegen!"));
+        boxEingabe(QString::fromUtf8(falsch));
+        EXPECT_TRUE(l->Text1->isVisible());
+    }
+    escape(l->Text1);
+    EXPECT_FALSE(l->Text1->isVisible());
+    zelle(l->Grid1, 2, 3);
+    boxEingabe(QStringLiteral("7.5"));   // halves to even: 8
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), "8", "3"}, {"-1", "0", "1"}}));
+    EXPECT_EQ(zeilen(l->Grid1, 3, 4), (Zeilen{{" 8", " 3"}}));
+
+    // Yes: the content goes to "unbekannt", the row is deleted.
+    zelle(l->Grid1, 2, 3);
+    dialoge->meldungBeantworten(Knopf::ja, frage);
+    boxEingabe(QStringLiteral("0"));
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{"-1", "0", "4"}}));
+    EXPECT_EQ(lwert(QStringLiteral("SELECT gelöscht FROM ArtkelLager WHERE ID = ?"), {zeile}), -1);
+    EXPECT_EQ(l->Grid1->zeilen(), 2);
+
+    // A sale article in m² takes its standard length and width.
+    verkaufsartikel(QStringLiteral("Klebeband"), 1);   // another id than the rental article's
+    const long v = verkaufsartikel(QStringLiteral("Teppich"), 4, 2.5, 1.25, 0.5);
+    const long vz = lagerzeile(regal, v, 22, 1, 0, {{QStringLiteral("Länge"), 9.0}, {QStringLiteral("Breite"), 9.0},
+                                                    {QStringLiteral("Höhe"), 9.0}});
+    übergeben(v, 22);
+    zelle(l->Grid1, 2, 3);
+    boxEingabe(QStringLiteral("4"));
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Kapazität, Länge, Breite, Höhe FROM ArtkelLager WHERE ID = ?"), {vz});
+    EXPECT_EQ((QStringList{rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText(), rs.feld(3).alsText()}),
+              (QStringList{"4", "2.5", "1.25", "9"}));
+}
+
+TEST_F(Lagerinhalt, InhaltBringtDieEinzelteileMit)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long b = artikel(g, QStringLiteral("Treppe"));
+    const long regal = ort(QStringLiteral("Regal"));
+    const QString r = QString::number(regal);
+    lagerzeile(regal, a, 1, 9, 2);
+    lagerzeile(regal, b, 1, 9, 5);
+    const QString frei = QStringLiteral(" ");
+    QList<long> ta;
+    for (const QString& o : {frei, QStringLiteral("-1"), r, frei, r, frei})
+        ta << einzelteil(a, {{QStringLiteral("Lagerort"), o}});
+    const long gelöscht = einzelteil(a, {{QStringLiteral("Lagerort"), frei}, {QStringLiteral("gelöscht"), true}});
+    QList<long> tb;
+    for (int i = 0; i < 5; ++i) tb << einzelteil(b, {{QStringLiteral("Lagerort"), r}});
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    klick(l->Command3);   // all articles
+    ASSERT_EQ(l->Grid1->zeilen(), 4);
+
+    // The box moves from the capacity to the content cell with that figure;
+    // a refused column hides it.
+    zelle(l->Grid1, 2, 3);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Änderungen sind in diesem Feld nicht sinnvoll!"));
+    zelle(l->Grid1, 2, 1);
+    EXPECT_FALSE(l->Text1->isVisible());
+    zelle(l->Grid1, 2, 3);
+    zelle(l->Grid1, 2, 4);
+    ASSERT_TRUE(l->Text1->isVisible());
+    EXPECT_FALSE(l->Frame2->isVisible());
+    EXPECT_EQ(l->Text1->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(l->text1Spalte(), 4);
+    // Raised 2 -> 4: two free items come to the place, in table order.
+    boxEingabe(QStringLiteral("4"));
+    EXPECT_FALSE(l->Text1->isVisible());
+    EXPECT_EQ(l->Label3->text(), QString::number(a));
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{r, "9", "4"}}));
+    QStringList orte;
+    for (long t : ta) orte << lagerortVon(t);
+    EXPECT_EQ(orte, (QStringList{r, "-1", r, r, r, " "}));
+    EXPECT_EQ(lagerortVon(gelöscht), QStringLiteral(" "));
+    EXPECT_EQ(zeilen(l->Grid1, 2, 4), (Zeilen{{"Podest", " 9", " 4"}}));
+
+    // Lowered 5 -> 3: the last two items at the place lose it.
+    klick(l->Command3);
+    zelle(l->Grid1, 3, 3);
+    zelle(l->Grid1, 3, 4);
+    boxEingabe(QStringLiteral("3"));
+    EXPECT_EQ(lebend(b, 1), (Zeilen{{r, "9", "3"}}));
+    orte.clear();
+    for (long t : tb) orte << lagerortVon(t);
+    EXPECT_EQ(orte, (QStringList{r, r, r, " ", " "}));
+}
+
+TEST_F(Lagerinhalt, VerteilungSpeichern)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("HerkunftID"), 1},
+                                         {QStringLiteral("Anzahl"), 10}});
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 2},
+                                              {QStringLiteral("Anzahlzurück"), 0}});
+    const long pa = ort(QStringLiteral("A"));
+    const long pb = ort(QStringLiteral("B"));
+    lagerzeile(0, a, 1, 0, 1);
+    lagerzeile(pa, a, 1, 9, 3);
+    lagerzeile(pb, a, 1, 9, 1);
+    lagerzeile(pb, a, 1, 9, 3);   // B holds 4 in two rows
+    lagerzeile(-1, a, 1, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+    zelle(l->Grid1, 2, 4);
+    ASSERT_TRUE(l->Frame2->isVisible());
+    ASSERT_EQ(zeilen(l->Grid2, 1, 2), (Zeilen{{"Bestand", " 10"}, {"unbekannt", " 0"}, {"Ausser Haus", " 2"},
+                                             {"Rücknahmelager", " 1"}, {"A", " 3"}, {"B", " 4"}}));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Änderungen sind hier nicht sinnvoll!"));
+    zelle(l->Grid2, 2, 2);
+
+    zelle(l->Grid2, 6, 2);
+    ASSERT_TRUE(l->Text3->isVisible());
+    EXPECT_EQ(l->Text3->text(), QStringLiteral(" 3"));
+    QTest::keyClicks(l->Text3, QStringLiteral("3"));
+    warten();
+    EXPECT_EQ(l->Grid2->text(3, 2), QStringLiteral("0"));
+    EXPECT_TRUE(l->Command7->isEnabled());
+    // 4 passes the stock: refused, the box emptied, OK disabled.
+    l->Text3->selectAll();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Eingabe übersteigt den Bestand!"));
+    QTest::keyClicks(l->Text3, QStringLiteral("4"));
+    warten();
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabwächter"));
+    EXPECT_EQ(l->Text3->text(), QString());
+    EXPECT_FALSE(l->Command7->isEnabled());
+    EXPECT_EQ(l->Grid2->text(3, 2), QStringLiteral("0"));
+    QTest::keyClick(l->Text3, Qt::Key_Shift);
+    warten();
+    EXPECT_EQ(l->Grid2->text(3, 2), QStringLiteral("3"));
+    QTest::keyClicks(l->Text3, QStringLiteral("1"));
+    warten();
+    EXPECT_EQ(l->Grid2->text(3, 2), QStringLiteral("2"));
+
+    // Another workstation changes place A meanwhile: nothing is stored, the frame is read again.
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = 2 WHERE LagerID = ?"), {pa}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Verteilung wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    klick(l->Command7);
+    EXPECT_TRUE(l->Frame2->isVisible());
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{"0", "0", "1"}, {QString::number(pa), "9", "2"}, {QString::number(pb), "9", "1"},
+                                    {QString::number(pb), "9", "3"}, {"-1", "0", "0"}}));
+    EXPECT_EQ(zeilen(l->Grid2, 1, 2), (Zeilen{{"Bestand", " 10"}, {"unbekannt", " 0"}, {"Ausser Haus", " 2"},
+                                             {"Rücknahmelager", " 1"}, {"A", " 2"}, {"B", " 4"}}));
+
+    // A 1, typed without Return, B 5: "OK" takes the box's figure into its line.
+    zelle(l->Grid2, 7, 2);
+    QTest::keyClicks(l->Text3, QStringLiteral("5"));
+    QTest::keyClick(l->Text3, Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(l->Text3->isVisible());
+    zelle(l->Grid2, 6, 2);
+    QTest::keyClicks(l->Text3, QStringLiteral("1"));
+    warten();
+    EXPECT_EQ(l->Grid2->text(3, 2), QStringLiteral("1"));
+    klick(l->Command7);
+    EXPECT_FALSE(l->Frame2->isVisible());
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    // Of the two rows at B the first holds the figure.
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{"0", "0", "1"}, {QString::number(pa), "9", "1"}, {QString::number(pb), "9", "5"},
+                                    {QString::number(pb), "9", "0"}, {"-1", "0", "1"}}));
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE GeäandertPerson = ?"), {benutzer}), 4);
+}
+
+TEST_F(Lagerinhalt, VerteilungLegtDieZeileBeiUnbekanntAn)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("HerkunftID"), 1},
+                                         {QStringLiteral("Anzahl"), 5}});
+    const long pa = ort(QStringLiteral("A"));
+    lagerzeile(pa, a, 1, 9, 2);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    zelle(l->Grid1, 2, 4);
+    ASSERT_TRUE(l->Frame2->isVisible());
+    zelle(l->Grid2, 6, 2);
+    QTest::keyClicks(l->Text3, QStringLiteral("1"));
+    QTest::keyClick(l->Text3, Qt::Key_Return);
+    warten();
+    klick(l->Command7);
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(pa), "9", "1"}, {"-1", "0", "4"}}));
+}
+
+TEST_F(Lagerinhalt, ZuweisungAufheben)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long v = verkaufsartikel(QStringLiteral("Kabel"), 3, 2);
+    const long p = ort(QStringLiteral("P"));
+    const QString pText = QString::number(p);
+    auto länge = [](double m) { return QMap<QString, Wert>{{QStringLiteral("Länge"), m}, {QStringLiteral("Breite"), 5.0}}; };
+    lagerzeile(p, v, 22, 9, 3, länge(2));
+    lagerzeile(p, v, 22, 9, 4, länge(3));
+    lagerzeile(-1, v, 22, 0, 1, {{QStringLiteral("Länge"), 2.0}, {QStringLiteral("Breite"), 1.0}});
+    lagerzeile(p, a, 1, 9, 2);
+    lagerzeile(p, a, 1, 9, 3);
+    const long unbekanntA = lagerzeile(-1, a, 1, 0, 1);
+    const long t1 = einzelteil(a, {{QStringLiteral("Lagerort"), pText}});
+    const long t2 = einzelteil(a, {{QStringLiteral("Lagerort"), QStringLiteral(" ")}});
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+
+    const QString frage = QStringLiteral("Wollen Sie die Lagerortzuweisung wirklich aufheben?\rEventuell an dem Lagerort "
+                                         "vorhandenes Material wird in den Lagerort 'unbekannt' verschoben.");
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("unbekannt")));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Material liegt schon am Lagerort 'unbekannt': "
+                                                          "diese Zuweisung kann nicht aufgehoben werden."));
+    klick(l->Command10);
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    ASSERT_TRUE(ortWählen(QStringLiteral("P")));
+    dialoge->meldungBeantworten(Knopf::nein, frage);
+    klick(l->Command10);
+    EXPECT_EQ(lebend(a, 1).size(), 3);
+    EXPECT_TRUE(l->Grid1->isEnabled());
+
+    // Another workstation adds to the row at -1 meanwhile: both additions stay.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt + 4 WHERE ID = ?"), {unbekanntA});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, frage);
+    klick(l->Command10);
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::frage);
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{"-1", "0", "10"}}));
+    EXPECT_EQ(lagerortVon(t1), QStringLiteral("-1"));
+    EXPECT_EQ(lagerortVon(t2), QStringLiteral(" "));
+    EXPECT_EQ(l->Grid1->zeilen(), 2);
+
+    // Lengths of a sale article in m: each to its own row at -1 (width does not count).
+    übergeben(v, 22);
+    dialoge->meldungBeantworten(Knopf::ja, frage);
+    klick(l->Command10);
+    Zeilen z;
+    for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Länge, Kapazität, Inhalt FROM ArtkelLager WHERE gelöscht = False "
+                                                      "AND ArtikelID = ? AND HerkunftID = 22 ORDER BY ID"),
+                                       {v});
+         !rs.eof(); rs.nächsterDatensatz())
+        z << QStringList{rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText()};
+    EXPECT_EQ(z, (Zeilen{{"2", "0", "4"}, {"3", "0", "4"}}));
+}
+
+} // namespace
+} // namespace bestandtest
