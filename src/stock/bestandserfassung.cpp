@@ -23,6 +23,7 @@
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/materialfluss.h"
+#include "stock/materialwartung.h"
 #include "stock/preisliste.h"
 #include "stock/preise.h"
 #include "stock/stationen.h"
@@ -657,6 +658,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Preisliste"), [] { return new Preisliste; });
     ctl::registrieren(QStringLiteral("Preise"), [] { return new Preise; });
     inventurRegistrieren();
+    materialwartungRegistrieren();
 }
 
 } // namespace stock

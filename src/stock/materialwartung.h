@@ -1,0 +1,170 @@
+#pragma once
+// The maintenance window: on the left the article tree (groups, their rental
+// articles, the numbered items of a group once it was opened) with the
+// barcode entry below it; upper right the maintenance state of the chosen
+// article or item with the steps of its rule; lower right the articles whose
+// items fall due by a chosen day. Every maintenance task runs in an inline
+// frame of this window, hidden until its task starts, centred over the
+// window while the menus, the tree and the barcode entry are locked
+// (menutod) and unlocked again when it closes (menuwach).
+//
+// The chosen item lives in the hidden labels Label7 (its inventory number,
+// "0" or empty for none) and Label18 (its rental article, empty or "0" for
+// none); the tree's selection is display only.
+//
+// Files: materialwartung.cpp (load, tree, scan, item information, ways out),
+// materialwartung_aufbau.cpp (controls and menus), materialwartung_faellig.cpp
+// (the due list), materialwartung_vorschriften.cpp (rules and work steps).
+// The later panels keep their members in their own blocks at the end of the
+// class and their handlers in their own materialwartung_*.cpp files.
+#include "platform/controls/fenster.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace platform::controls {
+class Beschriftung;
+class Datumsfeld;
+class Gitter;
+class Statusleiste;
+}
+
+namespace stock {
+
+class Materialwartung : public platform::controls::Fenster {
+public:
+    Materialwartung();
+
+    // --- window state -----------------------------------------------------------
+    // True while an entry frame changes an existing record, false while it
+    // creates one; the handler that opens the frame sets it.
+    bool istÄnderung = false;
+
+    // --- menus ------------------------------------------------------------------
+    QMenuBar* Menüleiste = nullptr;
+    QMenu* Datei = nullptr;                      // "&Datei"
+    QAction* DateiSchaltzentrale = nullptr;      //   "&Schaltzentrale" (F4)
+    QMenu* Wartung = nullptr;                    // "&Wartung / Prüfung"
+    QAction* Wartungdurchführen = nullptr;       //   "&Durchführen"
+    QAction* Wartungextern = nullptr;            //   "&externe Arbeiten"
+    QAction* Linie = nullptr;                    //   separator
+    QAction* WartungBerichte = nullptr;          //   "&Wartungsprotokolle"
+    QMenu* Regeln = nullptr;                     // "&Regeln"
+    QAction* ReglenVorschriften = nullptr;       //   "&Vorschriften"
+    QAction* ArbeitsschritteAnzeigen = nullptr;  //   "&Arbeitsschritte"
+
+    platform::controls::Statusleiste* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // --- article choice "Auswahl des Artikels" -----------------------------------
+    QGroupBox* Frame14 = nullptr;
+    QTreeWidget* Baum = nullptr;
+    QLabel* Label2 = nullptr;                    // "Eingabe Barcode"
+    QLineEdit* Text1 = nullptr;                  // the barcode entry
+
+    // --- item information " Wartungsinformationen zu dem gewählten Artikel" ------
+    QGroupBox* Frame2 = nullptr;
+    platform::controls::Gitter* Grid1 = nullptr;   // the item's maintenance state
+    QLabel* Label3 = nullptr;
+    platform::controls::Gitter* Grid2 = nullptr;   // the steps of its rule
+    platform::controls::Beschriftung* Label7 = nullptr;    // inventory number, hidden
+    platform::controls::Beschriftung* Label18 = nullptr;   // rental article, hidden
+    QPushButton* Command21 = nullptr;            // "Wartung &jetzt durchführen"
+    QPushButton* Command25 = nullptr;            // "Wartungsberichte &anzeigen"
+    QPushButton* Command10 = nullptr;            // "Wartungsvorschrift entfernen"
+
+    // --- due list "Wartungsfällige Artikel" ----------------------------------------
+    QGroupBox* Frame13 = nullptr;
+    QLabel* Label24 = nullptr;                   // "Wartungfälligkeiten am:"
+    platform::controls::Datumsfeld* Datumin2 = nullptr;
+    platform::controls::Gitter* Grid4 = nullptr;            // articles with their due count
+    QLabel* Label25 = nullptr;                   // "Inventarnummern:"
+    platform::controls::Gitter* Inventarnummern = nullptr;  // the clicked article's due items
+
+    // --- the task frames, hidden until their task opens them ------------------------
+    QGroupBox* Frame1 = nullptr;     // "Bearbeitung von Wartungsvorschriften"
+    QGroupBox* Frame3 = nullptr;     // a rule's name and interval
+    QGroupBox* Frame5 = nullptr;     // one work step
+    QGroupBox* Frame7 = nullptr;     // "Vorhandene Arbeitsschritte"
+    QGroupBox* Frame11 = nullptr;    // "Reihenfolge ändern"
+    QGroupBox* Frame8 = nullptr;     // "Identifizieren Sie sich bitte !"
+    QGroupBox* Frame6 = nullptr;     // "Wartung durchführen"
+    QGroupBox* Frame9 = nullptr;     // "Der Prüfling entspricht nicht den Vorschriften !!!"
+    QGroupBox* Frame12 = nullptr;    // "externe Wartung / Prüfung erfassen"
+    QGroupBox* Frame10 = nullptr;    // the list of protocols
+
+    // --- operations the task frames use -----------------------------------------------
+    // Disables the menus Datei, Wartung and Regeln, the tree and the barcode
+    // entry; menuwach enables them again and gives Text1 the focus.
+    void menutod();
+    void menuwach();
+    // The item information in Grid1 and the steps in Grid2, from Label7 and Label18.
+    void Grid1Aktuell();
+    // Grid2: the live steps of the rule, by position.
+    void Grid2aktuell(std::int32_t regel);
+    // Plays the warning sound once.
+    void AchtungSound();
+
+    // --- tree, scan, ways out -------------------------------------------------------
+    void Baum_Expand(QTreeWidgetItem* knoten);
+    void Baum_NodeClick(QTreeWidgetItem* knoten);
+    void Baum_MouseMove();
+    void Text1_KeyPress(int& taste);
+    void Label7_Change();
+    void Timer1_Timer();
+    void DateiSchaltzentrale_Click();
+
+    // A node's key ("G3", "A12", "I100"); the node of a key, nullptr when the
+    // tree has none.
+    static QString schlüssel(const QTreeWidgetItem* knoten);
+    QTreeWidgetItem* knoten(const QString& schlüssel) const;
+
+    // --- due list (materialwartung_faellig.cpp) ---------------------------------------
+    void Grid4Aktuell();
+    void Datumin2_Change();
+    void Grid4_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void aufbauen();
+    void menüsAufbauen();
+    void gitterEinrichten();
+    void verbinden();
+    // The tree's nodes by key, for the look-ups of clicks and scans.
+    QHash<QString, QTreeWidgetItem*> knoten_;
+    QTreeWidgetItem* knotenAnhängen(QTreeWidgetItem* eltern, const QString& schlüssel, const QString& text);
+    // The tree rebuilt from the live groups and articles, all closed.
+    void baumAufbauen();
+    // Loads the items of the group's node once each.
+    void gruppeLaden(QTreeWidgetItem* gruppe);
+    // Makes the node the selected one; a node inside a closed group opens it
+    // first (which loads its items).
+    void knotenWählen(QTreeWidgetItem* k);
+};
+
+// Registers the maintenance window by its name.
+void materialwartungRegistrieren();
+
+} // namespace stock
