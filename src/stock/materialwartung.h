@@ -162,6 +162,49 @@ private:
     // Makes the node the selected one; a node inside a closed group opens it
     // first (which loads its items).
     void knotenWählen(QTreeWidgetItem* k);
+
+    // === the maintenance history: outside maintenance and the protocols =============
+    // (materialwartung_extern.cpp, materialwartung_protokoll.cpp)
+public:
+    // Frame12 "externe Wartung / Prüfung erfassen".
+    QLabel* Label41 = nullptr;                         // the item's article
+    QLabel* Label43 = nullptr;                         // its inventory number
+    platform::controls::Datumsfeld* Datumin1 = nullptr;  // "Datum"
+    QComboBox* Combo4 = nullptr;                       // who did the work
+    QLineEdit* Text8 = nullptr;                        // "Kosten (inkl.)", typed
+    QLabel* Label45 = nullptr;                         // "Kosten (netto)", computed
+    QPushButton* Command30 = nullptr;                  // "OK"
+    QPushButton* Command31 = nullptr;                  // "Löschen"
+    QPushButton* Command32 = nullptr;                  // "Abbrechen"
+    void Wartungextern_Click();
+    void Text8_Change();
+    void Command30_Click();
+    void Command31_Click();
+    void Command32_Click();
+
+    // Frame10: the runs of the chosen item.
+    QLabel* Label37 = nullptr;
+    QListWidget* List2 = nullptr;                      // "dd.mm.yyyy" with the run's id hidden
+    QPushButton* Command23 = nullptr;                  // "Protokoll anzeigen"
+    QPushButton* Command26 = nullptr;                  // "Protokoll drucken"
+    QPushButton* Command24 = nullptr;                  // "Abbrechen"
+    void WartungBerichte_Click();
+    void Command25_Click();
+    void List2_Click();
+    void List2_DblClick();
+    void Command23_Click();
+    void Command26_Click();
+    void Command24_Click();
+
+private:
+    void verlaufAufbauen();
+    void externAufbauen();
+    // Opens Frame12 for a new record; false when the right was refused.
+    bool externÖffnen();
+    // The run chosen in List2; 0 for none.
+    std::int32_t gewählterLauf() const;
+    // The recorded outside run Frame12 shows; 0 while it takes a new one.
+    std::int32_t externerLauf_ = 0;
 };
 
 // Registers the maintenance window by its name.
