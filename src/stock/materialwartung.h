@@ -44,6 +44,11 @@ class Gitter;
 class Statusleiste;
 }
 
+// The controls of the maintenance run.
+class QCheckBox;
+class QPlainTextEdit;
+class QRadioButton;
+
 namespace stock {
 
 class Materialwartung : public platform::controls::Fenster {
@@ -196,7 +201,51 @@ public:
     void Command26_Click();
     void Command24_Click();
 
+    // === the maintenance run (materialwartung_durchfuehren.cpp) ==========================
+    // Frame8 "Identifizieren Sie sich bitte !".
+    QComboBox* Combo3 = nullptr;                       // the staff
+    QPushButton* Command16 = nullptr;                  // "OK"
+    QPushButton* Command17 = nullptr;                  // "Abbrechen"
+    // Frame6 "Wartung durchführen".
+    platform::controls::Gitter* Grid3 = nullptr;       // the steps: name, hidden id, "erledigt"
+    QLabel* Label27 = nullptr;                         // the instruction
+    QLabel* Label30 = nullptr;                         // the tool
+    QGroupBox* Frame4 = nullptr;                       // "Messwert", shown for a step with a limit
+    QLabel* Label31 = nullptr;                         // the limit
+    QLineEdit* Text5 = nullptr;                        // the measured value
+    QLabel* Label25Einheit = nullptr;                  // objectName Label25: the unit
+    QCheckBox* Check1 = nullptr;                       // "Arbeisschritt erledig, Prüfung bestanden"
+    QPlainTextEdit* Text6 = nullptr;                   // the report
+    QPushButton* Command11 = nullptr;                  // "Ok"
+    QPushButton* Command15 = nullptr;                  // "Abbrechen"
+    platform::controls::Beschriftung* Label36 = nullptr;  // the run's id, hidden
+    // Frame9 "Der Prüfling entspricht nicht den Vorschriften !!!".
+    QRadioButton* Option1[4] = {};                     // Option1_1 to Option1_3 (index 0 unused)
+    QPushButton* Command22 = nullptr;                  // "Weiter"
+    // Who runs the maintenance: picked in Frame8.
+    std::int32_t WartungsPersonalID = 0;
+    void Wartungdurchführen_Click();
+    void Command21_Click();
+    void Combo3_Click();
+    void Command16_Click();
+    void Command17_Click();
+    // Shows the first undocumented step; false when every step is documented
+    // (the run has then ended).
+    bool ArbeitsschrittAnzeigen();
+    void Text5_KeyPress(int& taste);
+    void Command11_Click();
+    void Command15_Click();
+    void Fehler();
+    void Option1_Click(int index);
+    void Command22_Click();
+
 private:
+    void laufAufbauen();
+    void schrittZeigen(std::int32_t arbeitsschrittID);
+    void laufBeenden();
+    // The Grid3 row of the step shown.
+    int aktuellerSchritt_ = -1;
+
     void verlaufAufbauen();
     void externAufbauen();
     // Opens Frame12 for a new record; false when the right was refused.

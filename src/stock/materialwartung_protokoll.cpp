@@ -59,6 +59,7 @@ bool rechtZumÄndern()
 void Materialwartung::verlaufAufbauen()
 {
     externAufbauen();
+    laufAufbauen();
     QWidget* r = Frame10;
     Label37 = ctl::neu<QLabel>(r, QStringLiteral("Label37"), 240, 360, 7920, 255);
     Label37->setText(QStringLiteral("Der Artikel wurde an folgenden Terminen gewartet / geprüft:"));

@@ -1,2 +1,2 @@
-// The stock window's test fixture, shared with the window's own tests.
-#include "../fenster/umgebung.cpp"
+// The maintenance window's test fixture, shared with the window's own tests.
+#include "../wartung/umgebung.cpp"
