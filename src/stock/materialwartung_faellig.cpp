@@ -43,12 +43,15 @@ bool fällig(const Wert& letzte, std::optional<double> intervall, double tag)
 
 void Materialwartung::Grid4Aktuell()
 {
-    leerenBisZweiZeilen(Grid4);
+    // The rows from row 2 on are replaced at once, by nothing when no row is read.
+    QList<QStringList> zeilen;
     const QDate d = Datumin2->datum();
     // Without a day there is nothing to count against.
-    if (!d.isValid()) return;
+    if (!d.isValid()) {
+        Grid4->zeilenFüllen(2, zeilen);
+        return;
+    }
     const double tag = platform::db::tageszahl(d);
-    QList<QStringList> zeilen;
     try {
         auto rs = db().öffneRecordset(QStringLiteral(
             "SELECT Einzelteile.letzteWartung, Einzelteile.ArtikelbezeichnungID, ArtikelBezeichnungen.ArtikelBezeichnung, "
@@ -91,10 +94,12 @@ void Materialwartung::Grid4_Click()
     data::ZeileMarkieren(*Grid4);
     const QDate d = Datumin2->datum();
     const std::int32_t artikel = static_cast<std::int32_t>(std::lround(Grid4->text(zeile, 2).toDouble()));
-    leerenBisZweiZeilen(Inventarnummern);
-    if (!d.isValid()) return;
-    const double tag = platform::db::tageszahl(d);
     QList<QStringList> zeilen;
+    if (!d.isValid()) {
+        Inventarnummern->zeilenFüllen(2, zeilen);
+        return;
+    }
+    const double tag = platform::db::tageszahl(d);
     try {
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT InventarNr, letzteWartung, KombiID FROM Einzelteile "

@@ -3,9 +3,12 @@
 
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/aenderung.h"
 #include "platform/sound/warnton.h"
+#include "stock/materialwartung.h"
 #include "support/roh.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,7 +247,7 @@ TEST_F(Scannen, WartungWarntOderVerhindert)
     EXPECT_EQ(w->FehlNr->text(), QStringLiteral("6"));
     EXPECT_EQ(w->Label26->text(), QStringLiteral("Prüf- und Wartungsintervall ist abgelaufen"));
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen")), 0);
-    // The maintenance window does not exist yet: its option changes nothing.
+    // Without the maintenance window registered its option changes nothing.
     ASSERT_NO_FATAL_FAILURE(wählen(4));
     EXPECT_TRUE(w->Frame9->isVisible());
     taste(w->Command18, Qt::Key_Escape);
@@ -263,6 +266,29 @@ TEST_F(Scannen, WartungWarntOderVerhindert)
     dialoge->meldungBeantworten(Knopf::ja, frage);
     scannen(QStringLiteral("1001"));
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen")), 1);
+}
+
+TEST_F(Scannen, WartungSofortZeigtDieMaterialwartungUndSchliesstDenWarenausgang)
+{
+    stock::materialwartungRegistrieren();
+    db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET WartungsID = 1, Wartungsintervall = 30 WHERE ArtikelbezeichnungID = ?"),
+                   {Wert(artikel)});
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET letzteWartung = ?"), {tag(2022, 5, 1)});
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 2"));
+    einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("EinstellID"), 2}, {QStringLiteral("Einstellung"), 2}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("1001"));
+    ASSERT_EQ(w->FehlNr->text(), QStringLiteral("6"));
+    ASSERT_NO_FATAL_FAILURE(wählen(4));
+    // Nothing is handed over: the item is chosen or scanned there.
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Warenausgang")));
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Materialwartung")));
+    auto* wartung = static_cast<stock::Materialwartung*>(ctl::fenster(QStringLiteral("Materialwartung")));
+    EXPECT_TRUE(wartung->isVisible());
+    QApplication::setActiveWindow(wartung);
+    QApplication::processEvents();
+    EXPECT_EQ(wartung->Label7->text(), QStringLiteral("0"));
+    EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen")), 0);
 }
 
 TEST_F(Scannen, EineFehlschlagendeLetzteSchreibungNimmtAllesZurueck)
