@@ -176,6 +176,12 @@ void Materialwartung::Text8_Change() { Label45->setText(core::betragText(externe
 
 void Materialwartung::Command30_Click()
 {
+    // A recorded run cannot be changed in place: "OK" on it leaves it as it
+    // is and records nothing new.
+    if (externerLauf_ != 0) {
+        Command32_Click();
+        return;
+    }
     if (Combo4->currentIndex() < 0) {
         dialogs::meldung(QStringLiteral("Wer hat die Prüfung durchgeführt?"), dialogs::Knöpfe::ok, dialogs::Symbol::frage,
                          kWächter);
@@ -185,12 +191,6 @@ void Materialwartung::Command30_Click()
     if (Datumin1->istLeer() || !Datumin1->datum().isValid()) {
         dialogs::meldung(QStringLiteral("Datumsangabe fehlerhaft!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         Datumin1->setFocus();
-        return;
-    }
-    // A recorded run cannot be changed in place: "OK" on it leaves it as it
-    // is and records nothing new.
-    if (externerLauf_ != 0) {
-        Command32_Click();
         return;
     }
     if (Text8->text().isEmpty())

@@ -251,6 +251,21 @@ TEST_F(Lauf, AbgebrochenNachSchrittEinsUndVonEinemAnderenFortgesetzt)
     EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
 }
 
+TEST_F(Lauf, SchließfeldLässtDenLaufOffen)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    f->close();
+    warten();
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen")), 0);
+    EXPECT_EQ(dokumentiert(), 1);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    EXPECT_EQ(läufe(), 1);
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+}
+
 // One step per case, tested with "Ok"; a failure is taken back with option 1.
 TEST_F(Lauf, GrenzenAlsTabelle)
 {
