@@ -86,10 +86,12 @@ void Materialwartung::verbinden()
         if (Grid4->zeile() != zeile) Grid4->setzeZeile(zeile);
         Grid4_Click();
     });
+    vorschriftenVerbinden();
 }
 
 bool Materialwartung::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (vorschriftenTaste(objekt, e)) return true;
     if (objekt == Baum->viewport() && e->type() == QEvent::MouseMove) Baum_MouseMove();
     if (objekt == Text1 && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -413,7 +415,7 @@ void Materialwartung::Grid1Aktuell()
 
 void Materialwartung::Grid2aktuell(std::int32_t regel)
 {
-    leerenBisZweiZeilen(Grid2);
+    // The rows from row 2 on are replaced at once.
     QList<QStringList> zeilen;
     try {
         auto rs = db().öffneRecordset(

@@ -113,6 +113,73 @@ public:
     QGroupBox* Frame12 = nullptr;    // "externe Wartung / Prüfung erfassen"
     QGroupBox* Frame10 = nullptr;    // the list of protocols
 
+    // --- rules and work steps (materialwartung_vorschriften.cpp) -------------------
+    // Frame1, the rules: a rule with its interval and steps, the work steps to add.
+    QComboBox* Combo1 = nullptr;                 // "Auswahl Wartungsvorschrift"
+    QLabel* Label20 = nullptr;                   // the chosen rule's interval
+    QListWidget* List1 = nullptr;                // "zugehörige Arbeitsschritte"
+    QComboBox* Combo2 = nullptr;                 // "Auswahl Arbeitsschritt"
+    QPushButton* Command1 = nullptr;             // "&Neue Vorschrift erstellen"
+    QPushButton* Command2 = nullptr;             // "Vorschrift &Ändern"
+    QPushButton* Command6 = nullptr;             // "Vorschrift &Löschen"
+    QPushButton* Command8 = nullptr;             // "Vorschrift dem Artikel hinzufügen"
+    QPushButton* Command4 = nullptr;             // "Schritt der Vorschrift hinzufügen"
+    QPushButton* Command5 = nullptr;             // "Schritt aus Vorschrift entfernen"
+    QPushButton* Command27 = nullptr;            // "Reihenfolge ändern"
+    QPushButton* Command3 = nullptr;             // "Abbrechen"
+    // Frame3, a rule's name and interval.
+    QLineEdit* Text2 = nullptr;                  // "Bezeichnung der Wartungsvorschrift"
+    QLineEdit* Text4 = nullptr;                  // "Wartungsintervall in Tagen"
+    QPushButton* Command7 = nullptr;             // "OK"
+    QPushButton* Command9 = nullptr;             // "Abbrechen"
+    // Frame11, the new position of the chosen step.
+    QLineEdit* Text7 = nullptr;
+    QPushButton* Command29 = nullptr;            // "OK"
+    QPushButton* Command28 = nullptr;            // "Abbrechen"
+    // Frame7, the work steps.
+    QListWidget* List3 = nullptr;
+    QPushButton* Command14 = nullptr;            // "&Neu"
+    QPushButton* Command18 = nullptr;            // "&Ändern"
+    QPushButton* Command19 = nullptr;            // "&Löschen"
+    QPushButton* Command20 = nullptr;            // "Abbrechen"
+    // Frame5, one work step: name, tool, upper and lower limit, instruction,
+    // the units of the two limits; Label16 the id of the step changed.
+    QLineEdit* Text3[7] = {};
+    QLabel* Label16 = nullptr;
+    QPushButton* Command13 = nullptr;            // "OK"
+    QPushButton* Command12 = nullptr;            // "Abbrechen"
+
+    void ReglenVorschriften_Click();
+    void Command3_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void List1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command9_Click();
+    void Command7_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void Command10_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command27_Click();
+    void Command28_Click();
+    void Command29_Click();
+    void ArbeitsschritteAnzeigen_Click();
+    void List3_Click();
+    void Command20_Click();
+    void Command14_Click();
+    void Command18_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command19_Click();
+    // The key filters of the rule and step boxes: the typed character's code,
+    // set to 0 when it is dropped.
+    void Text4_KeyPress(int& taste);
+    void Text3_KeyPress(int index, int& taste);
+    void Text7_KeyPress(int& taste);
+
     // --- operations the task frames use -----------------------------------------------
     // Disables the menus Datei, Wartung and Regeln, the tree and the barcode
     // entry; menuwach enables them again and gives Text1 the focus.
@@ -167,6 +234,16 @@ private:
     // Makes the node the selected one; a node inside a closed group opens it
     // first (which loads its items).
     void knotenWählen(QTreeWidgetItem* k);
+
+    // Rules and work steps: their controls and connections, the buttons of
+    // the rule frame, the OK of the rule entry, the step list shown again.
+    void vorschriftenAufbauen();
+    void vorschriftenVerbinden();
+    bool vorschriftenTaste(QObject* objekt, QEvent* e);
+    void vorschriftKnöpfe();
+    void vorschriftOkPrüfen();
+    void regelnFüllen();
+    void schrittlisteZeigen();
 
     // === the maintenance history: outside maintenance and the protocols =============
     // (materialwartung_extern.cpp, materialwartung_protokoll.cpp)

@@ -88,10 +88,10 @@ void Materialwartung::aufbauen()
     // Upper right: the item information and the rule's steps.
     Frame2 = ctl::rahmen(fläche, QStringLiteral("Frame2"), QStringLiteral(" Wartungsinformationen zu dem gewählten Artikel"),
                          5040, 120, 10200, 7080);
-    Grid1 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid1"), 120, 300, 9960, 2400);
+    Grid1 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid1"), 120, 300, 9960, 2760);
     Label3 = beschriftet(Frame2, QStringLiteral("Label3"), QStringLiteral("Bei der Wartung müssen folgende Arbeiten durchgeführt werden:"), 120,
-                               2820, 9960);
-    Grid2 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid2"), 120, 3120, 9960, 3120);
+                               3120, 9960);
+    Grid2 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid2"), 120, 3420, 9960, 2880);
     Label7 = verborgen(Frame2, QStringLiteral("Label7"));
     Label18 = verborgen(Frame2, QStringLiteral("Label18"));
     Command21 = ctl::knopf(Frame2, QStringLiteral("Command21"), QStringLiteral("Wartung &jetzt durchführen"), 120, 6480, 3120);
@@ -119,6 +119,7 @@ void Materialwartung::aufbauen()
                             7200, 3600);
     Frame12 = aufgabenrahmen(fläche, QStringLiteral("Frame12"), QStringLiteral("externe Wartung / Prüfung erfassen"), 7200, 4800);
     Frame10 = aufgabenrahmen(fläche, QStringLiteral("Frame10"), QStringLiteral("Wartungsprotokolle"), 8400, 6000);
+    vorschriftenAufbauen();
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);

@@ -8,6 +8,7 @@
 #include "platform/sound/warnton.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 
 namespace wartungstest {
@@ -123,6 +124,49 @@ void MitMaterialwartung::scannen(const QString& code)
 {
     tippen(f->Text1, code);
     eingabe(f->Text1);
+}
+
+void MitMaterialwartung::rechte(int stufe)
+{
+    const long benutzer = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Meier")},
+                                                                              {QStringLiteral("Personal"), true},
+                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(benutzer);
+    einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(benutzer)},
+                                                 {QStringLiteral("Materialwartung"), Wert(stufe)}});
+    core::zustand().BerechtigungenPrüfen = true;
+}
+
+bool MitMaterialwartung::eintragKlicken(QListWidget* liste, long id)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem* e = liste->item(i);
+        if (platform::controls::idAus(e->text()) != id) continue;
+        liste->scrollToItem(e);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(e).center());
+        warten();
+        return liste->currentItem() == e;
+    }
+    return false;
+}
+
+QStringList MitMaterialwartung::texte(const QListWidget* liste)
+{
+    QStringList s;
+    for (int i = 0; i < liste->count(); ++i) s << platform::controls::textAus(liste->item(i)->text());
+    return s;
+}
+
+void MitMaterialwartung::ersetzen(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    warten();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+    warten();
 }
 
 QStringList MitMaterialwartung::information() const

@@ -11,6 +11,9 @@
 #include <QDateTime>
 #include <QStringList>
 
+class QLineEdit;
+class QListWidget;
+
 class QTreeWidgetItem;
 
 namespace platform::controls {
@@ -57,6 +60,17 @@ protected:
     void aufklappen(const QString& schlüssel);
     // Types the code into the barcode entry and presses Return.
     void scannen(const QString& code);
+
+    // A staff member logged in, with this level of the maintenance right
+    // (rights switched on).
+    void rechte(int stufe);
+    // The entry of the list or combo with this hidden id clicked (chosen from
+    // the drop-down list); false when there is none.
+    bool eintragKlicken(QListWidget* liste, long id);
+    // The display texts of a list's entries.
+    static QStringList texte(const QListWidget* liste);
+    // Types into a box after selecting what it holds.
+    void ersetzen(QLineEdit* box, const QString& text);
 
     // Column 1 of the item information, rows 0 to 5; a grid's rows from row 2.
     QStringList information() const;

@@ -1,0 +1,411 @@
+// Maintenance rules and work steps: rules with their ordered steps, given to
+// the article chosen in the tree; work steps with their limits, locks and
+// deletion; the key filters and the rights.
+#include "umgebung.h"
+
+#include "core/sperren.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "support/roh.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace wartungstest {
+namespace {
+
+using bestandtest::sperrtext;
+
+QString k(char art, long id) { return QLatin1Char(art) + QString::number(id); }
+
+class Vorschriften : public MitMaterialwartung {
+protected:
+    long licht = 0;
+    long scheinwerfer = 0;
+    long dimmer = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MitMaterialwartung::SetUp());
+        licht = gruppe(QStringLiteral("Licht"));
+        scheinwerfer = artikel(licht, QStringLiteral("Scheinwerfer"));
+        dimmer = artikel(licht, QStringLiteral("Dimmer"));
+    }
+
+    // The rule's live steps: work-step name and position, by position.
+    QStringList ablauf(long regel)
+    {
+        QStringList s;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Wartungsarbeiten.Arbeitsschritt, Wartungsablauf.Reihenfolge "
+                                                     "FROM Wartungsablauf INNER JOIN Wartungsarbeiten "
+                                                     "ON Wartungsablauf.ArbeitsschrittID = Wartungsarbeiten.ID "
+                                                     "WHERE VorschriftID = ? AND Wartungsablauf.gelöscht = False "
+                                                     "ORDER BY Reihenfolge"),
+                                      {regel});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            s << rs.feld(0).alsText() + QLatin1Char(' ') + QString::number(rs.feld(1).alsGanzzahl());
+        return s;
+    }
+    QString artikelRegel(long a)
+    {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT WartungsID, Wartungsintervall FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {a});
+        return QString::number(rs.feld(0).alsGanzzahl()) + QLatin1Char('/') + QString::number(rs.feld(1).alsGanzzahl());
+    }
+    void umstellen(const QString& schritt, const QString& position)
+    {
+        const int zeile = texte(f->List1).indexOf(schritt);
+        ASSERT_GE(zeile, 0) << schritt.toStdString();
+        ASSERT_TRUE(eintragKlicken(f->List1, platform::controls::idAus(f->List1->item(zeile)->text())));
+        klick(f->Command27);
+        ASSERT_TRUE(f->Frame11->isVisible());
+        EXPECT_FALSE(f->Command3->isEnabled());
+        EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_FALSE(f->Command29->isEnabled());
+        tippen(f->Text7, position);
+        eingabe(f->Text7);
+    }
+};
+
+TEST_F(Vorschriften, EineRegelEntstehtBekommtSchritteWirdUmgestelltVergebenUndGeloescht)
+{
+    // A deleted rule with a deleted step of its own: its row is taken again.
+    const long alt = regel(QStringLiteral("Alt"), 7, true);
+    const long altArbeit = arbeit(QStringLiteral("Altschritt"));
+    schritt(alt, altArbeit, 1, true);
+    long a[4];
+    const char* namen[4] = {"A Sicht", "B Strom", "C Schutzleiter", "D Funktion"};
+    for (int i = 0; i < 4; ++i) a[i] = arbeit(QString::fromUtf8(namen[i]));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(f->Frame1->isVisible());
+    EXPECT_FALSE(f->Baum->isEnabled());
+    EXPECT_FALSE(f->Regeln->menuAction()->isEnabled());
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_EQ(f->Combo1->count(), 0);
+    EXPECT_EQ(f->Combo2->count(), 5);
+    for (QPushButton* b : {f->Command2, f->Command4, f->Command5, f->Command6, f->Command8, f->Command27})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    klick(f->Command1);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Frame3->title(), QStringLiteral("Erstellen einer neuen Wartungsvorschrift"));
+    // OK needs a name that is not blank and an interval of 1 to 32767 days.
+    const struct {
+        const char* name;
+        const char* intervall;
+        bool ok;
+    } eingaben[] = {{"   ", "30", false}, {"Jahrescheck", "", false}, {"Jahrescheck", "0", false},
+                    {"Jahrescheck", "40000", false}, {"Jahrescheck", "32767", true}};
+    for (const auto& e : eingaben) {
+        ersetzen(f->Text2, QString::fromUtf8(e.name));
+        ersetzen(f->Text4, QString::fromUtf8(e.intervall));
+        EXPECT_EQ(f->Command7->isEnabled(), e.ok) << e.name << " " << e.intervall;
+    }
+    ersetzen(f->Text2, QStringLiteral("Jahrescheck nach Vorschrift"));
+    ersetzen(f->Text4, QString());
+    EXPECT_FALSE(f->Command7->isEnabled());
+    tippen(f->Text4, QStringLiteral("3x0"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("30"));
+    EXPECT_TRUE(f->Command7->isEnabled());
+    eingabe(f->Text4);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    ASSERT_TRUE(f->Frame1->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsvorschriften")), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall & '/' & gelöscht FROM Wartungsvorschriften WHERE ID = ?"),
+                   {alt})
+                  .alsText(),
+              QStringLiteral("Jahrescheck nach Vorschrift/30/0"));
+    EXPECT_EQ(platform::controls::idAus(f->Combo1->currentText()), alt);
+    EXPECT_EQ(f->Label20->text(), QStringLiteral("30"));
+    EXPECT_EQ(f->List1->count(), 0);
+
+    // Three steps at 1 to 3, the next at 4; a double is refused.
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(wählen(f->Combo2, a[i]));
+        klick(f->Command4);
+    }
+    EXPECT_EQ(ablauf(alt), (QStringList{"A Sicht 1", "B Strom 2", "C Schutzleiter 3", "D Funktion 4"}));
+    EXPECT_EQ(texte(f->List1), (QStringList{"A Sicht", "B Strom", "C Schutzleiter", "D Funktion"}));
+    ASSERT_TRUE(wählen(f->Combo2, a[0]));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Arbeitsschritt doppelt!"));
+    klick(f->Command4);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(ablauf(alt).size(), 4);
+
+    // Reordered both ways, beside refusals of the same and a too great position.
+    ASSERT_NO_FATAL_FAILURE(umstellen(QStringLiteral("D Funktion"), QStringLiteral("2")));
+    EXPECT_EQ(texte(f->List1), (QStringList{"A Sicht", "D Funktion", "B Strom", "C Schutzleiter"}));
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_TRUE(f->Command3->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(umstellen(QStringLiteral("D Funktion"), QStringLiteral("4")));
+    EXPECT_EQ(texte(f->List1), (QStringList{"A Sicht", "B Strom", "C Schutzleiter", "D Funktion"}));
+    ASSERT_NO_FATAL_FAILURE(umstellen(QStringLiteral("A Sicht"), QStringLiteral("3")));
+    EXPECT_EQ(texte(f->List1), (QStringList{"B Strom", "C Schutzleiter", "A Sicht", "D Funktion"}));
+    EXPECT_EQ(ablauf(alt), (QStringList{"B Strom 1", "C Schutzleiter 2", "A Sicht 3", "D Funktion 4"}));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Keine Änderung!"));
+    ASSERT_NO_FATAL_FAILURE(umstellen(QStringLiteral("A Sicht"), QStringLiteral("3")));
+    EXPECT_TRUE(f->Frame11->isVisible());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Grösste mögliche Position =  4"));
+    ersetzen(f->Text7, QStringLiteral("5"));
+    eingabe(f->Text7);
+    EXPECT_TRUE(f->Text7->text().isEmpty());
+    EXPECT_TRUE(f->Frame11->isVisible());
+    // Letters and Backspace are not taken; 0 moves nothing.
+    tippen(f->Text7, QStringLiteral("0a"));
+    QTest::keyClick(f->Text7, Qt::Key_Backspace);
+    EXPECT_EQ(f->Text7->text(), QStringLiteral("0"));
+    eingabe(f->Text7);
+    EXPECT_TRUE(f->Frame11->isVisible());
+    EXPECT_EQ(ablauf(alt), (QStringList{"B Strom 1", "C Schutzleiter 2", "A Sicht 3", "D Funktion 4"}));
+    escape(f->Text7);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(dialoge->angezeigt().size(), 3u);
+
+    // A step removed: the later ones close up.
+    ASSERT_TRUE(eintragKlicken(f->List1, platform::controls::idAus(f->List1->item(1)->text())));
+    klick(f->Command5);
+    EXPECT_EQ(ablauf(alt), (QStringList{"B Strom 1", "A Sicht 2", "D Funktion 3"}));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsarbeiten WHERE gelöscht = False")), 5);
+
+    // Given to the article of the tree: the information shows rule and steps.
+    klick(f->Command8);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(alt) + QStringLiteral("/30"));
+    EXPECT_EQ(information().mid(2, 2), (QStringList{"Jahrescheck nach Vorschrift", "30 Tage"}));
+    EXPECT_EQ(zeilen(f->Grid2).size(), 3);
+    EXPECT_EQ(f->Grid2->text(2, 0), QStringLiteral("B Strom"));
+
+    // A later interval leaves the article's copy.
+    klick(f->Command2);
+    EXPECT_EQ(f->Frame3->title(), QStringLiteral("Ändern einer Wartungsvorschrift"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Jahrescheck nach Vorschrift"));
+    ersetzen(f->Text4, QStringLiteral("60"));
+    klick(f->Command7);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Intervall FROM Wartungsvorschriften WHERE ID = ?"), {alt}).alsGanzzahl(), 60);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(alt) + QStringLiteral("/30"));
+    EXPECT_EQ(f->Label20->text(), QStringLiteral("60"));
+
+    // Another workstation gives the rule to a second article; deleting the
+    // rule frees both.
+    alsZweiter([&] {
+        return db().ausführen(
+            QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ?, Wartungsintervall = 60 WHERE ArtikelBezeichnungID = ?"),
+            {alt, dimmer});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen"));
+    klick(f->Command6);
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::frage);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QStringLiteral("0/0"));
+    EXPECT_EQ(artikelRegel(dimmer), QStringLiteral("0/0"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE gelöscht = False")), 0);
+    EXPECT_EQ(f->Combo1->count(), 0);
+    EXPECT_TRUE(f->Label20->text().isEmpty());
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_FALSE(f->Command6->isEnabled());
+
+    escape(f->Combo2);
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_TRUE(f->Baum->isEnabled());
+    EXPECT_TRUE(f->Text1->hasFocus());
+}
+
+TEST_F(Vorschriften, ArbeitsschritteMitGrenzenSperrenUndLoeschen)
+{
+    const long weg = arbeit(QStringLiteral("Weg"));
+    db().ausführen(QStringLiteral("UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?"), {weg});
+    const long x = arbeit(QStringLiteral("Erdung"));
+    const long y = arbeit(QStringLiteral("Funktion"));
+    const long z = arbeit(QStringLiteral("Sicht"));
+    const long fremd = arbeit(QStringLiteral("Kabel"), QStringLiteral("Zange"));
+    db().ausführen(QStringLiteral("UPDATE Wartungsarbeiten SET gesperrt = 'PLATZ2' WHERE ID = ?"), {fremd});
+    const long r1 = regel(QStringLiteral("Eins"), 30);
+    const long r2 = regel(QStringLiteral("Zwei"), 30);
+    schritt(r1, x, 1);
+    schritt(r1, y, 2);
+    schritt(r2, z, 1);
+    schritt(r2, x, 2);
+    schritt(r2, y, 3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+
+    ASSERT_TRUE(menü(f->Regeln, f->ArbeitsschritteAnzeigen));
+    ASSERT_TRUE(f->Frame7->isVisible());
+    EXPECT_FALSE(f->Frame2->isVisible());
+    EXPECT_EQ(texte(f->List3), (QStringList{"Erdung", "Funktion", "Kabel", "Sicht"}));
+    EXPECT_FALSE(f->Command18->isEnabled());
+
+    // A new step with only a name takes the deleted row.
+    klick(f->Command14);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_EQ(f->Frame5->title(), QStringLiteral("Erstellen eines neuen Arbeitsschritts"));
+    tippen(f->Text3[0], QStringLiteral("Messen"));
+    klick(f->Command13);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Arbeitsschritt & '|' & Werkzeug & '|' & max & '|' & min & '|' & Arbeitsanweisung & '|' & "
+                                  "Einheitmax & '|' & Einheitmin & '|' & gelöscht & '|' & gesperrt FROM Wartungsarbeiten WHERE ID = ?"),
+                   {weg})
+                  .alsText(),
+              QStringLiteral("Messen|Kein Werkzeug|0|0| | | |0|0"));
+    ASSERT_TRUE(f->Frame7->isVisible());
+    EXPECT_EQ(texte(f->List3), (QStringList{"Erdung", "Funktion", "Kabel", "Messen", "Sicht"}));
+
+    // A limit above 0 without its unit is refused; letters and Backspace do
+    // not reach the limit box.
+    klick(f->Command14);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Eingabe einer Bezeichnung ist erforderlich!"));
+    klick(f->Command13);
+    EXPECT_TRUE(f->Text3[0]->hasFocus());
+    tippen(f->Text3[0], QStringLiteral("Spannung"));
+    tippen(f->Text3[2], QStringLiteral("0a,5"));
+    QTest::keyClick(f->Text3[2], Qt::Key_Backspace);
+    EXPECT_EQ(f->Text3[2]->text(), QStringLiteral("0,5"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Eingabe Masseinheit ist erforderlich"));
+    klick(f->Command13);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Text3[5]->hasFocus());
+    EXPECT_EQ(f->Text3[1]->text(), QStringLiteral("Kein Werkzeug"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsarbeiten")), 5);
+    tippen(f->Text3[5], QStringLiteral("V"));
+    klick(f->Command13);
+    EXPECT_EQ(wert(QStringLiteral("SELECT max & '|' & Einheitmax & '|' & Einheitmin FROM Wartungsarbeiten WHERE Arbeitsschritt = ?"),
+                   {QStringLiteral("Spannung")})
+                  .alsText(),
+              QStringLiteral("0.5|V| "));
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+
+    // Held by the other workstation: its message, nothing opens.
+    ASSERT_TRUE(eintragKlicken(f->List3, fremd));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    klick(f->Command18);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Label16->text().isEmpty());
+    // A free one opens on a double click under this workstation's lock, which
+    // the other workstation meets; Abbrechen frees it.
+    QListWidgetItem* erdung = f->List3->findItems(QStringLiteral("Erdung"), Qt::MatchStartsWith).value(0);
+    ASSERT_NE(erdung, nullptr);
+    // A double click comes after the click of its first press, as with a mouse.
+    QTest::mouseClick(f->List3->viewport(), Qt::LeftButton, {}, f->List3->visualItemRect(erdung).center());
+    QTest::mouseDClick(f->List3->viewport(), Qt::LeftButton, {}, f->List3->visualItemRect(erdung).center());
+    warten();
+    ASSERT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(f->Frame5->title(), QStringLiteral("Ändern eines Arbeitsschritts"));
+    EXPECT_EQ(f->Label16->text(), QString::number(x));
+    EXPECT_EQ(f->Text3[0]->text(), QStringLiteral("Erdung"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Wartungsarbeiten WHERE ID = ?"), {x}).alsText(), QStringLiteral("PLATZ1"));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ1")));
+    EXPECT_EQ(alsZweiter([&] { return core::GetSperrinhaber(QStringLiteral("Wartungsarbeiten"), QStringLiteral("ID"), x); }),
+              QStringLiteral("PLATZ1"));
+    escape(f->Text3[0]);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Frame7->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Wartungsarbeiten WHERE ID = ?"), {x}).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Wartungsarbeiten WHERE ID = ?"), {fremd}).alsText(), QStringLiteral("PLATZ2"));
+
+    // Deleted from both rules: the steps after it close up.
+    ASSERT_TRUE(eintragKlicken(f->List3, x));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    klick(f->Command19);
+    EXPECT_EQ(ablauf(r1), (QStringList{"Funktion 1"}));
+    EXPECT_EQ(ablauf(r2), (QStringList{"Sicht 1", "Funktion 2"}));
+    EXPECT_EQ(texte(f->List3), (QStringList{"Funktion", "Kabel", "Messen", "Sicht", "Spannung"}));
+
+    // Leaving the list shows the item information again.
+    klick(f->Command20);
+    EXPECT_FALSE(f->Frame7->isVisible());
+    EXPECT_TRUE(f->Frame2->isVisible());
+    EXPECT_TRUE(f->Regeln->menuAction()->isEnabled());
+}
+
+TEST_F(Vorschriften, EineGelöschteZeileNimmtNurEineStation)
+{
+    const long alt = regel(QStringLiteral("Alt"), 7, true);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    klick(f->Command1);
+    tippen(f->Text2, QStringLiteral("Neu"));
+    tippen(f->Text4, QStringLiteral("14"));
+    // Meanwhile the other workstation takes the deleted row for its rule.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = 'Andere', gelöscht = False, "
+                                             "Intervall = 30 WHERE ID = ?"),
+                              {alt});
+    });
+    klick(f->Command7);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall FROM Wartungsvorschriften WHERE ID = ?"), {alt}).alsText(),
+              QStringLiteral("Andere/30"));
+    const long neu = platform::controls::idAus(f->Combo1->currentText());
+    EXPECT_GT(neu, alt);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall FROM Wartungsvorschriften WHERE ID = ?"), {neu}).alsText(),
+              QStringLiteral("Neu/14"));
+    EXPECT_EQ(f->Combo1->count(), 2);
+}
+
+TEST_F(Vorschriften, EinFehlschlagendesSchreibenWirdGezeigtUndDerRahmenBleibt)
+{
+    const long r = regel(QStringLiteral("Prüfung"), 30);
+    const long a1 = arbeit(QStringLiteral("Sicht"));
+    const long a2 = arbeit(QStringLiteral("Strom"));
+    schritt(r, a1, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    ASSERT_TRUE(wählen(f->Combo2, a2));
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON Wartungsablauf BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command4);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(QStringLiteral("abgelehnt"))) << dialoge->angezeigt()[0].text.toStdString();
+    EXPECT_TRUE(f->Frame1->isVisible());
+    EXPECT_EQ(texte(f->List1), (QStringList{"Sicht"}));
+    EXPECT_EQ(ablauf(r), (QStringList{"Sicht 1"}));
+    EXPECT_EQ(platform::controls::idAus(f->Combo2->currentText()), a2);
+}
+
+TEST_F(Vorschriften, OhneSchreibrechtOeffnetUndAendertNichts)
+{
+    const long r = regel(QStringLiteral("Prüfung"), 30);
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ?, Wartungsintervall = 30 WHERE ArtikelBezeichnungID = ?"),
+                   {r, scheinwerfer});
+    rechte(1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+    const QString nein = QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang");
+    for (QAction* eintrag : {f->ReglenVorschriften, f->ArbeitsschritteAnzeigen}) {
+        dialoge->meldungBeantworten(Knopf::ok, nein);
+        ASSERT_TRUE(menü(f->Regeln, eintrag));
+        EXPECT_FALSE(f->Frame1->isVisible());
+        EXPECT_FALSE(f->Frame7->isVisible());
+        EXPECT_TRUE(f->Frame2->isVisible());
+        EXPECT_TRUE(f->Baum->isEnabled());
+    }
+    dialoge->meldungBeantworten(Knopf::ok, nein);
+    klick(f->Command10);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(r) + QStringLiteral("/30"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 3u);
+
+    // With the right the question comes first, then the article is free.
+    db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Materialwartung = 3"));
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"));
+    klick(f->Command10);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(r) + QStringLiteral("/30"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"));
+    klick(f->Command10);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QStringLiteral("0/0"));
+    EXPECT_EQ(information().mid(2, 4), (QStringList{"", "", "", ""}));
+}
+
+} // namespace
+} // namespace wartungstest
