@@ -84,6 +84,22 @@ bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
     return true;
 }
 
+bool EinzelteilNichtEinsetzbar(std::int32_t inventarNr, std::int32_t artikelID)
+{
+    auto& v = db();
+    try {
+        Transaktion t(v);
+        const bool gezählt = imBestandGezählt(inventarNr);
+        v.ausführen(QStringLiteral("UPDATE Einzelteile SET Einsetzbar = False WHERE InventarNr = ?"), {inventarNr});
+        if (gezählt) bestandÄndern(artikelID, -1);
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dlg::fehlerMelden(f);
+        return false;
+    }
+    return true;
+}
+
 bool EinzelteilReaktivieren(std::int32_t inventarNr, std::int32_t artikelID)
 {
     auto& v = db();

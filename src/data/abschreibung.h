@@ -15,6 +15,10 @@ namespace data {
 // transaction, all or none, and the linked files chosen are deleted only
 // after it committed. A failure is shown and changes nothing; false then.
 [[nodiscard]] bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
+// Marks the item not usable and lowers the stock count of the rental article
+// by one when the item was counted there, in one transaction. A failure is
+// shown and changes nothing; false then.
+[[nodiscard]] bool EinzelteilNichtEinsetzbar(std::int32_t inventarNr, std::int32_t artikelID);
 // Undoes a write-off: the item is live again with the note "0" (the write-off
 // date stays), also in every open stocktaking, and the stock count rises by
 // one when the item counts there now. All or none, as the write-off.

@@ -68,6 +68,7 @@ Materialwartung::Materialwartung() : Fenster(kName)
 {
     aufbauen();
     verbinden();
+    verlaufAufbauen();
 }
 
 void Materialwartung::verbinden()

@@ -44,6 +44,11 @@ class Gitter;
 class Statusleiste;
 }
 
+// The controls of the maintenance run.
+class QCheckBox;
+class QPlainTextEdit;
+class QRadioButton;
+
 namespace stock {
 
 class Materialwartung : public platform::controls::Fenster {
@@ -239,6 +244,93 @@ private:
     void vorschriftOkPrüfen();
     void regelnFüllen();
     void schrittlisteZeigen();
+
+    // === the maintenance history: outside maintenance and the protocols =============
+    // (materialwartung_extern.cpp, materialwartung_protokoll.cpp)
+public:
+    // Frame12 "externe Wartung / Prüfung erfassen".
+    QLabel* Label41 = nullptr;                         // the item's article
+    QLabel* Label43 = nullptr;                         // its inventory number
+    platform::controls::Datumsfeld* Datumin1 = nullptr;  // "Datum"
+    QComboBox* Combo4 = nullptr;                       // who did the work
+    QLineEdit* Text8 = nullptr;                        // "Kosten (inkl.)", typed
+    QLabel* Label45 = nullptr;                         // "Kosten (netto)", computed
+    QPushButton* Command30 = nullptr;                  // "OK"
+    QPushButton* Command31 = nullptr;                  // "Löschen"
+    QPushButton* Command32 = nullptr;                  // "Abbrechen"
+    void Wartungextern_Click();
+    void Text8_Change();
+    void Command30_Click();
+    void Command31_Click();
+    void Command32_Click();
+
+    // Frame10: the runs of the chosen item.
+    QLabel* Label37 = nullptr;
+    QListWidget* List2 = nullptr;                      // "dd.mm.yyyy" with the run's id hidden
+    QPushButton* Command23 = nullptr;                  // "Protokoll anzeigen"
+    QPushButton* Command26 = nullptr;                  // "Protokoll drucken"
+    QPushButton* Command24 = nullptr;                  // "Abbrechen"
+    void WartungBerichte_Click();
+    void Command25_Click();
+    void List2_Click();
+    void List2_DblClick();
+    void Command23_Click();
+    void Command26_Click();
+    void Command24_Click();
+
+    // === the maintenance run (materialwartung_durchfuehren.cpp) ==========================
+    // Frame8 "Identifizieren Sie sich bitte !".
+    QComboBox* Combo3 = nullptr;                       // the staff
+    QPushButton* Command16 = nullptr;                  // "OK"
+    QPushButton* Command17 = nullptr;                  // "Abbrechen"
+    // Frame6 "Wartung durchführen".
+    platform::controls::Gitter* Grid3 = nullptr;       // the steps: name, hidden id, "erledigt"
+    QLabel* Label27 = nullptr;                         // the instruction
+    QLabel* Label30 = nullptr;                         // the tool
+    QGroupBox* Frame4 = nullptr;                       // "Messwert", shown for a step with a limit
+    QLabel* Label31 = nullptr;                         // the limit
+    QLineEdit* Text5 = nullptr;                        // the measured value
+    QLabel* Label25Einheit = nullptr;                  // objectName Label25: the unit
+    QCheckBox* Check1 = nullptr;                       // "Arbeisschritt erledig, Prüfung bestanden"
+    QPlainTextEdit* Text6 = nullptr;                   // the report
+    QPushButton* Command11 = nullptr;                  // "Ok"
+    QPushButton* Command15 = nullptr;                  // "Abbrechen"
+    platform::controls::Beschriftung* Label36 = nullptr;  // the run's id, hidden
+    // Frame9 "Der Prüfling entspricht nicht den Vorschriften !!!".
+    QRadioButton* Option1[4] = {};                     // Option1_1 to Option1_3 (index 0 unused)
+    QPushButton* Command22 = nullptr;                  // "Weiter"
+    // Who runs the maintenance: picked in Frame8.
+    std::int32_t WartungsPersonalID = 0;
+    void Wartungdurchführen_Click();
+    void Command21_Click();
+    void Combo3_Click();
+    void Command16_Click();
+    void Command17_Click();
+    // Shows the first undocumented step; false when every step is documented
+    // (the run has then ended).
+    bool ArbeitsschrittAnzeigen();
+    void Text5_KeyPress(int& taste);
+    void Command11_Click();
+    void Command15_Click();
+    void Fehler();
+    void Option1_Click(int index);
+    void Command22_Click();
+
+private:
+    void laufAufbauen();
+    void schrittZeigen(std::int32_t arbeitsschrittID);
+    void laufBeenden();
+    // The Grid3 row of the step shown.
+    int aktuellerSchritt_ = -1;
+
+    void verlaufAufbauen();
+    void externAufbauen();
+    // Opens Frame12 for a new record; false when the right was refused.
+    bool externÖffnen();
+    // The run chosen in List2; 0 for none.
+    std::int32_t gewählterLauf() const;
+    // The recorded outside run Frame12 shows; 0 while it takes a new one.
+    std::int32_t externerLauf_ = 0;
 };
 
 // Registers the maintenance window by its name.

@@ -1,0 +1,65 @@
+#pragma once
+// A maintenance run in the house: the steps of the item's rule, the run row
+// that is opened or continued, the documented steps, the test of a step's
+// result, the ways on after a failed step and the end of the run. The
+// maintenance window's run panels use them.
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace stock {
+
+// One work step of a rule, as a run shows and tests it. A limit is set when
+// it is above 0.
+struct Laufschritt {
+    std::int32_t id = 0;
+    QString arbeitsschritt, werkzeug, arbeitsanweisung, einheitMax, einheitMin;
+    double max = 0, min = 0;
+};
+
+// The live steps of the rule of the rental article, in the rule's order;
+// none for article 0 or an article without a rule.
+QList<Laufschritt> laufschritte(std::int32_t artikelID);
+// The step's row (also one marked deleted); no id when there is none.
+Laufschritt laufschritt(std::int32_t arbeitsschrittID);
+
+// The item's run: its first unfinished row (never one marked deleted) is
+// continued, else a row is appended; either way the staff member becomes
+// its PersonalID. The run's id, 0 after a failure (shown).
+[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID);
+
+// The documented steps of the run: step id and the moment of its first
+// documentation row.
+QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID);
+
+// The result of a step as typed: the value box and the tick.
+enum class Prüfergebnis {
+    bestanden,
+    ohneMesswert,  // a limit is set and the box holds no number
+    überMaximum,
+    unterMinimum,
+    nichtErledigt, // no limit and not ticked
+};
+Prüfergebnis schrittPrüfen(const Laufschritt& schritt, const QString& messwert, bool erledigt);
+// The text holds a number (comma or point as decimal mark, blanks around it).
+bool istMesswert(const QString& text);
+
+// The limit text of the run panel: the minimum's when it is set, else the
+// maximum's, else empty; and the unit beside the value box.
+QString grenzwerttext(const Laufschritt& schritt);
+QString grenzeinheit(const Laufschritt& schritt);
+
+// Appends the documentation row of a passed step (the value in max and/or
+// min by the limits the step has; an empty report as one blank, at most 255
+// characters). False after a failure (shown).
+[[nodiscard]] bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
+                                        const Laufschritt& schritt, const QString& messwert, const QString& bericht,
+                                        std::int32_t personalID);
+
+// The run is finished at that moment, and so is the item's last maintenance:
+// both rows in one transaction. False after a failure (shown).
+[[nodiscard]] bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, const QDateTime& jetzt);
+
+} // namespace stock

@@ -1,0 +1,30 @@
+#pragma once
+// Maintenance done outside the house: its net cost and its run row, and the
+// deletion of a recorded run. The maintenance window's panel for it uses
+// them.
+#include "platform/db/datenbank.h"
+#include "core/zustand.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace stock {
+
+// The net of a typed gross amount (comma or point, empty reads 0) at the
+// standard VAT rate, to the cent as "0.00" shows it.
+double externeNettokosten(const QString& brutto);
+
+// Records an outside run of the item (OK, extern, the date without a time of
+// day, who did it, the net cost): it takes over the first run row marked
+// deleted, of any item, keeping its id, else it appends one. One transaction
+// under the write lock, so two workstations never take one row. The item's
+// last maintenance stays. Gives the run's id, 0 after a failure (shown).
+[[nodiscard]] std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum,
+                                                   std::int32_t personalID, double kosten,
+                                                   platform::db::Verbindung& db = core::zustand().Datenbank);
+
+// Marks the run deleted; false after a failure (shown).
+[[nodiscard]] bool wartungLöschen(std::int32_t wartungsID, platform::db::Verbindung& db = core::zustand().Datenbank);
+
+} // namespace stock

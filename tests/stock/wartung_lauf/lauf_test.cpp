@@ -1,0 +1,462 @@
+// A maintenance run in the maintenance window: the staff member picked, the
+// steps worked through with real keys and clicks, the limits, the ways on
+// after a failed step, a run broken off and continued, and the end with its
+// sound, its question and the protocol.
+#include "../wartung/umgebung.h"
+
+#include "core/zustand.h"
+#include "data/bestand.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/db/tageszahl.h"
+#include "platform/print/aufzeichnungsziel.h"
+#include "platform/print/drucker.h"
+#include "platform/sound/warnton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace wartungstest {
+namespace {
+
+namespace ctl = platform::controls;
+namespace pp = platform::print;
+using platform::dialogs::Symbol;
+
+const QString kEnde = QStringLiteral("Wartungsvorgang abgeschlossen!\rPrüfprotokoll drucken?");
+const QString kMesswert = QStringLiteral("Bitte geben Sie einen Messwert ein!");
+
+// A smoke machine with the rule "Jahresprüfung" (365 days) of three steps: a
+// look without limits, the pressure at most 5 bar, the insulation at least
+// 2 MOhm. Item 1 is counted in the stock; item 2 is of another branch.
+// Staff Huber and Meier; Meier is logged in.
+class Lauf : public MitMaterialwartung {
+protected:
+    long gruppeID = 0, regelID = 0, artikelID = 0, teil = 0, fremd = 0;
+    long huber = 0, meier = 0, sicht = 0, druck = 0, isolation = 0;
+    pp::AufzeichnungsZiel papier;
+    std::optional<pp::DruckerErsatz> drucker;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MitMaterialwartung::SetUp());
+        drucker.emplace(papier);
+        huber = person(QStringLiteral("Huber"));
+        meier = person(QStringLiteral("Meier"));
+        core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(meier);
+        gruppeID = gruppe(QStringLiteral("Effekte"));
+        regelID = regel(QStringLiteral("Jahresprüfung"), 365);
+        sicht = arbeit(QStringLiteral("Sichtprüfung"), QStringLiteral("Augen"));
+        druck = arbeit(QStringLiteral("Druck messen"), QStringLiteral("Manometer"), 5, 0, QStringLiteral("bar"));
+        isolation = arbeit(QStringLiteral("Isolation"), QStringLiteral("Messgerät"), 0, 2, QStringLiteral(" "),
+                           QStringLiteral("MOhm"));
+        schritt(regelID, isolation, 3);
+        schritt(regelID, sicht, 1);
+        schritt(regelID, druck, 2);
+        artikelID = mitRegel(gruppeID, QStringLiteral("Nebelmaschine"), regelID, 365);
+        teil = gerät(artikelID);
+        fremd = gerät(artikelID, {}, {{QStringLiteral("Niederlassung"), 3}});
+        ASSERT_TRUE(data::BestandstabelleAufbauen());
+    }
+    void TearDown() override
+    {
+        drucker.reset();
+        MitMaterialwartung::TearDown();
+    }
+
+    long person(const QString& name)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), name},
+                                                                       {QStringLiteral("Personal"), true},
+                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
+    void mitTeil(long nr)
+    {
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        ASSERT_NO_FATAL_FAILURE(aufklappen(QStringLiteral("G%1").arg(gruppeID)));
+        ASSERT_NO_FATAL_FAILURE(aufklappen(QStringLiteral("A%1").arg(artikelID)));
+        ASSERT_NO_FATAL_FAILURE(knotenKlicken(QStringLiteral("I%1").arg(nr)));
+    }
+    // "Wartung jetzt durchführen", the person picked, "OK".
+    void starten(long wer)
+    {
+        klick(f->Command21);
+        ASSERT_TRUE(f->Frame8->isVisible());
+        ASSERT_TRUE(wählen(f->Combo3, wer));
+        klick(f->Command16);
+    }
+    // The value typed key by key, then "Ok".
+    void messen(const QString& wert)
+    {
+        if (!wert.isEmpty()) tippen(f->Text5, wert);
+        klick(f->Command11);
+    }
+    void abhaken()
+    {
+        if (!f->Check1->isChecked()) klick(f->Check1);
+        klick(f->Command11);
+    }
+    long bestand() { return anzahl(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = 1"), {artikelID}); }
+    long läufe() { return anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen")); }
+    long dokumentiert() { return anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation")); }
+    QStringList spalte(int s) const
+    {
+        QStringList t;
+        for (int z = 2; z < f->Grid3->zeilen(); ++z) t << f->Grid3->text(z, s);
+        return t;
+    }
+    // The rows drawn red, by their step name.
+    QStringList rot() const
+    {
+        QStringList t;
+        for (int z = 2; z < f->Grid3->zeilen(); ++z)
+            if (f->Grid3->vordergrund(z, 0) == 255) t << f->Grid3->text(z, 0);
+        return t;
+    }
+    bool menüsGesperrt() const { return !f->Wartung->menuAction()->isEnabled() && !f->Text1->isEnabled(); }
+    QStringList doku()
+    {
+        QStringList z;
+        for (auto rs = db().öffneRecordset(QStringLiteral(
+                 "SELECT WartungsID, ArtikelBezeichnung, InventarNr, VorschriftID, Vorschrift, ArbeitsschrittID, "
+                 "Arbeitsschritt, [max], Einheitmax, [min], Einheitmin, PersonalID, Bericht FROM Wartungsdokumentation "
+                 "ORDER BY ID"));
+             !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList felder;
+            for (int i = 0; i < rs.feldAnzahl(); ++i) felder << rs.feld(i).alsText();
+            z << felder.join(QLatin1Char('|'));
+        }
+        return z;
+    }
+};
+
+TEST_F(Lauf, DreiSchritteBestandenEinTonUndNächsteWartung)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    klick(f->Command21);
+    ASSERT_TRUE(f->Frame8->isVisible());
+    EXPECT_TRUE(menüsGesperrt());
+    // Everyone picks his name; the logged-in Meier is not proposed.
+    QStringList namen;
+    for (int i = 0; i < f->Combo3->count(); ++i) namen << ctl::textAus(f->Combo3->itemText(i));
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Kein Adressat"), QStringLiteral("Huber"), QStringLiteral("Meier")}));
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
+    EXPECT_FALSE(f->Command16->isEnabled());
+    ASSERT_TRUE(wählen(f->Combo3, huber));
+    EXPECT_TRUE(f->Command16->isEnabled());
+    EXPECT_EQ(f->standardknopf(), f->Command16);
+    eingabe(f->Combo3);  // Return presses OK
+
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_FALSE(f->Frame8->isVisible());
+    EXPECT_EQ(spalte(0), (QStringList{QStringLiteral("Sichtprüfung"), QStringLiteral("Druck messen"),
+                                      QStringLiteral("Isolation")}));
+    EXPECT_EQ(spalte(1), (QStringList{QString::number(sicht), QString::number(druck), QString::number(isolation)}));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Sichtprüfung")});
+    EXPECT_EQ(f->Label30->text(), QStringLiteral("Augen"));
+    EXPECT_FALSE(f->Frame4->isVisible());
+    ASSERT_EQ(läufe(), 1);
+    const long lauf = anzahl(QStringLiteral("SELECT ID FROM Wartungen"));
+    EXPECT_EQ(f->Label36->text(), QString::number(lauf));
+
+    // A step without limits passes ticked only.
+    tippen(f->Text6, QStringLiteral("Filter gereinigt"));
+    abhaken();
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+    EXPECT_EQ(f->Label31->text(), QStringLiteral("Maximalwert: 5.00 bar"));
+    EXPECT_EQ(f->Label25Einheit->text(), QStringLiteral("bar"));
+    EXPECT_EQ(f->Label25Einheit->objectName(), QStringLiteral("Label25"));
+    EXPECT_TRUE(f->Frame4->isVisible());
+    EXPECT_TRUE(f->Text5->hasFocus());
+    EXPECT_EQ(f->Text6->toPlainText(), QString());
+    const QString erledigt1 = spalte(2)[0];
+    EXPECT_EQ(QDateTime::fromString(erledigt1, QStringLiteral("dd.MM.yyyy hh:mm")).date(), QDate::currentDate());
+
+    // The first key into an empty box does not tick; the next one does.
+    tippen(f->Text5, QStringLiteral("4"));
+    EXPECT_FALSE(f->Check1->isChecked());
+    tippen(f->Text5, QStringLiteral(",2"));
+    EXPECT_TRUE(f->Check1->isChecked());
+    klick(f->Command11);
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+    EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 MOhm"));
+    EXPECT_EQ(f->Label25Einheit->text(), QStringLiteral("MOhm"));
+
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    const QDateTime vorEnde = QDateTime::currentDateTime().addSecs(-1);
+    messen(QStringLiteral("3"));
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::frage);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_EQ(dialoge->angezeigt()[0].knöpfe, platform::dialogs::Knöpfe::jaNein);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+
+    const auto t = [](long n) { return QString::number(n); };
+    const QString a = QStringLiteral("%1|Nebelmaschine|%2|%3|Jahresprüfung|").arg(lauf).arg(teil).arg(regelID);
+    EXPECT_EQ(doku(), (QStringList{a + t(sicht) + QStringLiteral("|Sichtprüfung|0| |0| |%1|Filter gereinigt").arg(huber),
+                                   a + t(druck) + QStringLiteral("|Druck messen|4.2|bar|0| |%1| ").arg(huber),
+                                   a + t(isolation) + QStringLiteral("|Isolation|0| |3|MOhm|%1| ").arg(huber)}));
+    const auto ende = wert(QStringLiteral("SELECT Datum FROM Wartungen WHERE ID = ?"), {lauf}).alsDatumZeit();
+    EXPECT_GE(ende, vorEnde);
+    EXPECT_LE(ende, QDateTime::currentDateTime().addSecs(1));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE ID = ? AND OK = True AND PersonalID = ? "
+                                    "AND [extern] = False AND gelöscht = False"),
+                     {lauf, huber}),
+              1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDatumZeit(),
+              ende);
+    // The item information shows the new dates.
+    EXPECT_EQ(information()[4], ende.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(information()[5], ende.addDays(365).toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+TEST_F(Lauf, AbgebrochenNachSchrittEinsUndVonEinemAnderenFortgesetzt)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    klick(f->Command15);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    const QString erledigt = spalte(2)[0];
+
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(läufe(), 1);
+    EXPECT_EQ(spalte(2), (QStringList{erledigt, QString(), QString()}));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT PersonalID FROM Wartungen")), meier);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT PersonalID FROM Wartungsdokumentation")), huber);
+
+    // A click on another row does not change the step tested.
+    const QRect zelle = f->Grid3->visualRect(f->Grid3->model()->index(4, 0));
+    QTest::mouseClick(f->Grid3->viewport(), Qt::LeftButton, {}, zelle.center());
+    warten();
+    messen(QStringLiteral("5"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT ArbeitsschrittID FROM Wartungsdokumentation WHERE PersonalID = ?"), {meier}),
+              druck);
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+}
+
+TEST_F(Lauf, SchließfeldLässtDenLaufOffen)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    f->close();
+    warten();
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen")), 0);
+    EXPECT_EQ(dokumentiert(), 1);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    EXPECT_EQ(läufe(), 1);
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+}
+
+// One step per case, tested with "Ok"; a failure is taken back with option 1.
+TEST_F(Lauf, GrenzenAlsTabelle)
+{
+    const long r = regel(QStringLiteral("Grenzen"), 30);
+    const long max5 = arbeit(QStringLiteral("Max"), QStringLiteral("Kein Werkzeug"), 5, 0, QStringLiteral("bar"));
+    const long min2 = arbeit(QStringLiteral("Min"), QStringLiteral("Kein Werkzeug"), 0, 2, QStringLiteral(" "),
+                             QStringLiteral("mm"));
+    const long beide = arbeit(QStringLiteral("Beide"), QStringLiteral("Kein Werkzeug"), 5, 2, QStringLiteral("bar"),
+                              QStringLiteral("mm"));
+    schritt(r, max5, 1);
+    schritt(r, min2, 2);
+    schritt(r, beide, 3);
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ? WHERE ArtikelbezeichnungID = ?"),
+                   {r, artikelID});
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    const struct {
+        const char* wert;
+        const char* ergebnis;  // "ok", "fehler", "meldung"
+    } fälle[] = {
+        {"5,1", "fehler"}, {"5.1", "fehler"}, {"", "meldung"}, {"abc", "meldung"}, {"5", "ok"},   // max 5
+        {"", "meldung"},   {"1.9", "fehler"}, {"2", "ok"},                                          // min 2
+        {"5,5", "fehler"}, {"1", "fehler"},   {"3", "ok"},                                          // both
+    };
+    int nr = 0;
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(std::string("Fall ") + std::to_string(nr++) + " \"" + fall.wert + "\"");
+        const long vorher = dokumentiert();
+        f->Text5->selectAll();
+        QTest::keyClick(f->Text5, Qt::Key_Delete);
+        const QString ergebnis = QString::fromUtf8(fall.ergebnis);
+        if (ergebnis == QStringLiteral("meldung")) dialoge->meldungBeantworten(Knopf::ok, kMesswert);
+        if (ergebnis == QStringLiteral("ok") && nr == 11) dialoge->meldungBeantworten(Knopf::nein, kEnde);
+        messen(QString::fromUtf8(fall.wert));
+        if (ergebnis == QStringLiteral("fehler")) {
+            ASSERT_TRUE(f->Frame9->isVisible());
+            EXPECT_FALSE(f->Command22->isEnabled());
+            klick(f->Option1[1]);
+            klick(f->Command22);
+            ASSERT_TRUE(f->Frame6->isVisible());
+            EXPECT_EQ(f->Text5->text(), QString::fromUtf8(fall.wert));
+        } else if (ergebnis == QStringLiteral("meldung")) {
+            EXPECT_TRUE(f->Frame6->isVisible());
+            EXPECT_TRUE(f->Text5->hasFocus());
+        }
+        EXPECT_EQ(dokumentiert(), vorher + (ergebnis == QStringLiteral("ok") ? 1 : 0));
+        if (nr == 5) EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 mm"));
+        if (nr == 8) EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 mm"));
+    }
+    // The value is kept where the step has its limit; with both, in both.
+    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {max5}).alsDouble(), 5);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {max5}).alsDouble(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {min2}).alsDouble(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {min2}).alsDouble(), 2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {beide}).alsDouble(), 3);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {beide}).alsDouble(), 3);
+}
+
+TEST_F(Lauf, OptionEinsZurückMitEingaben)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    tippen(f->Text6, QStringLiteral("Riss im Deckel"));
+    klick(f->Command11);  // not ticked: failed
+    ASSERT_TRUE(f->Frame9->isVisible());
+    EXPECT_FALSE(f->Frame6->isVisible());
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f->Option1[i]->isChecked());
+    EXPECT_FALSE(f->Command22->isEnabled());
+    klick(f->Command22);
+    EXPECT_TRUE(f->Frame9->isVisible());
+    klick(f->Option1[1]);
+    EXPECT_TRUE(f->Command22->isEnabled());
+    klick(f->Command22);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Text6->toPlainText(), QStringLiteral("Riss im Deckel"));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Sichtprüfung")});
+    EXPECT_EQ(dokumentiert(), 0);
+    EXPECT_TRUE(menüsGesperrt());
+}
+
+// Options 2 and 3 on the counted item and on one of another branch: the
+// count goes down only for the counted one; the run stays open.
+TEST_F(Lauf, OptionZweiUndDreiMitGezähltemUndUngezähltemTeil)
+{
+    ASSERT_EQ(bestand(), 1);
+    const struct {
+        int option;
+        bool gezählt;
+        const char* feld;  // the field that changes
+        long wert;
+    } fälle[] = {{2, false, "Einsetzbar", 0}, {2, true, "Einsetzbar", 0}, {3, false, "gelöscht", -1}, {3, true, "gelöscht", -1}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(std::to_string(fall.option) + (fall.gezählt ? " gezählt" : " ungezählt"));
+        const long nr = fall.gezählt ? teil : fremd;
+        db().ausführen(QStringLiteral("DELETE FROM Wartungsdokumentation"));
+        db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Einsetzbar = True, gelöscht = False WHERE InventarNr = ?"),
+                       {nr});
+        ASSERT_TRUE(data::BestandstabelleAufbauen());
+        const long vorher = bestand();
+        ASSERT_NO_FATAL_FAILURE(mitTeil(nr));
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        abhaken();
+        messen(QStringLiteral("6"));
+        ASSERT_TRUE(f->Frame9->isVisible());
+        klick(f->Option1[fall.option]);
+        klick(f->Command22);
+        EXPECT_FALSE(f->Frame9->isVisible());
+        EXPECT_FALSE(menüsGesperrt());
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT %1 FROM Einzelteile WHERE InventarNr = ?").arg(QString::fromUtf8(fall.feld)),
+                         {nr}),
+                  fall.wert);
+        EXPECT_EQ(bestand(), vorher - (fall.gezählt ? 1 : 0));
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen WHERE InventarNr = ?"), {nr}), 0);
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE InventarNr = ?"), {nr}), 1);
+        ctl::alleFensterVerwerfen();
+        f = nullptr;
+    }
+    // The next run of the item goes on at the failed step.
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?"), {teil});
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+}
+
+TEST_F(Lauf, SchonVollständigerLaufEndetSofortMitZweiKopien)
+{
+    const long lauf = einfügen(QStringLiteral("Wartungen"), {{QStringLiteral("InventarNr"), teil},
+                                                            {QStringLiteral("OK"), false},
+                                                            {QStringLiteral("PersonalID"), huber},
+                                                            {QStringLiteral("extern"), false},
+                                                            {QStringLiteral("gelöscht"), false}});
+    for (long s : {sicht, druck, isolation})
+        einfügen(QStringLiteral("Wartungsdokumentation"), {{QStringLiteral("WartungsID"), lauf},
+                                                           {QStringLiteral("ArbeitsschrittID"), s},
+                                                           {QStringLiteral("InventarNr"), teil},
+                                                           {QStringLiteral("PersonalID"), huber},
+                                                           {QStringLiteral("Bericht"), QStringLiteral(" ")},
+                                                           {QStringLiteral("Datum"), tag(QDateTime(QDate(2026, 12, 1), QTime(9, 0)))}});
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    bool panelGesehen = false;
+    dialoge.skript().beimAnzeigen = [&](const platform::dialogs::Anzeige&) { panelGesehen = panelGesehen || f->Frame6->isVisible(); };
+    dialoge->meldungBeantworten(Knopf::ja, kEnde);
+    platform::dialogs::Druckerwahl wahl;
+    wahl.kopien = 2;
+    dialoge->druckerBeantworten(wahl);
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    EXPECT_FALSE(panelGesehen);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(f->Frame8->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    EXPECT_EQ(platform::sound::warntonZähler(), 1);
+    EXPECT_EQ(läufe(), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen WHERE ID = ?"), {lauf}), -1);
+    const auto enden = papier.vorgänge(pp::Vorgangsart::Dokumentende);
+    ASSERT_EQ(enden.size(), 2);
+    EXPECT_NE(papier.text(QStringLiteral("Wartung und Prüfung durchgeführt durch: Huber")), nullptr);
+    dialoge.skript().beimAnzeigen = nullptr;
+}
+
+TEST_F(Lauf, EndeMitAbgebrochenemDruckerdialogDrucktNichts)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    messen(QStringLiteral("4"));
+    dialoge->meldungBeantworten(Knopf::ja, kEnde);
+    dialoge->druckerBeantworten(std::nullopt);
+    messen(QStringLiteral("2"));
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_FALSE(menüsGesperrt());
+}
+
+TEST_F(Lauf, OhneArbeitsschritteMeldungUndKeinLauf)
+{
+    const long ohne = artikel(gruppeID, QStringLiteral("Kabel"));
+    const long kabel = gerät(ohne);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(aufklappen(QStringLiteral("G%1").arg(gruppeID)));
+    ASSERT_NO_FATAL_FAILURE(aufklappen(QStringLiteral("A%1").arg(ohne)));
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(QStringLiteral("I%1").arg(kabel)));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Keine Arbeitsschritte definiert!"));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    EXPECT_EQ(dialoge->angezeigt()[0].symbol, Symbol::ausruf);
+    EXPECT_TRUE(f->Frame8->isVisible());
+    EXPECT_EQ(läufe(), 0);
+    klick(f->Command17);
+    EXPECT_FALSE(f->Frame8->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+}
+
+} // namespace
+} // namespace wartungstest

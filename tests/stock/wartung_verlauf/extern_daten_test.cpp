@@ -1,0 +1,71 @@
+// Outside runs as stored: the net cost of a typed gross amount, and the run
+// row that two workstations record at the same time.
+#include "../fenster/umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/db/tageszahl.h"
+#include "stock/materialwartung_extern.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bestandtest::Wert;
+
+TEST(ExterneKosten, NettoAusBruttoZumCent)
+{
+    const struct {
+        const char* brutto;
+        double satz, netto;
+    } fälle[] = {
+        {"119", 19, 100.00},  {"100,5", 19, 84.45},  // 100.5 / 1.19 = 84.4538
+        {"100.5", 19, 84.45}, {"", 19, 0},           {"107", 7, 100.00},
+        {"10", 19, 8.40},     // 8.4034
+        {"abc", 19, 0},
+    };
+    const double vorher = core::zustand().Mehrwertsteuersatz;
+    for (const auto& f : fälle) {
+        core::zustand().Mehrwertsteuersatz = f.satz;
+        EXPECT_DOUBLE_EQ(stock::externeNettokosten(QString::fromUtf8(f.brutto)), f.netto) << f.brutto;
+    }
+    core::zustand().Mehrwertsteuersatz = vorher;
+}
+
+class ExterneWartung : public bestandtest::MitBestandsbereich {
+protected:
+    QMenuBar* menüleiste() const override { return nullptr; }
+    QStringList läufe()
+    {
+        QStringList z;
+        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ID, InventarNr, PersonalID, Kosten, [extern], OK, "
+                                                          "gelöscht FROM Wartungen ORDER BY ID"));
+             !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList f;
+            for (int i = 0; i < rs.feldAnzahl(); ++i)
+                f << rs.feld(i).alsText();
+            z << f.join(QLatin1Char('|'));
+        }
+        return z;
+    }
+};
+
+// One freed row: the first workstation takes it, the second one's record
+// comes after it in a new row.
+TEST_F(ExterneWartung, ZweiArbeitsplätzeNehmenNieDieselbeFreieZeile)
+{
+    const long alt = einfügen(QStringLiteral("Wartungen"), {{QStringLiteral("InventarNr"), 7},
+                                                           {QStringLiteral("OK"), true},
+                                                           {QStringLiteral("extern"), true},
+                                                           {QStringLiteral("gelöscht"), true}});
+    const QDate tag(2026, 12, 1);
+    const std::int32_t erster = stock::externeWartungSpeichern(11, tag, 2, 100);
+    EXPECT_EQ(erster, alt);
+    const std::int32_t zweiter = alsZweiter([&] { return stock::externeWartungSpeichern(12, tag, 3, 84.45, db()); });
+    EXPECT_EQ(zweiter, alt + 1);
+    EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|11|2|100|-1|-1|0").arg(alt),
+                                    QStringLiteral("%1|12|3|84.45|-1|-1|0").arg(alt + 1)}));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Wartungen WHERE ID = ?"), {erster}).alsDatumZeit(),
+              QDateTime(tag, QTime(0, 0)));
+}
+
+} // namespace

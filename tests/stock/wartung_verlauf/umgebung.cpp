@@ -1,0 +1,2 @@
+// The maintenance window's test fixture, shared with the window's own tests.
+#include "../wartung/umgebung.cpp"

@@ -1,0 +1,2 @@
+// The stock window's test fixture, shared with the window's own tests.
+#include "../fenster/umgebung.cpp"
