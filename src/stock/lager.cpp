@@ -54,8 +54,6 @@ namespace {
 const QString kBestandsfenster = QStringLiteral("Bestandserfassung");
 const QString kMaterialdaten = QStringLiteral("Materialdaten");
 const QString kFrage = QStringLiteral("Sicherheitsabfrage");
-// The window's own designed height; its controls scale by it.
-constexpr double kEntwurfshöhe = 8760;
 constexpr int kNameLänge = 50;
 
 QString festerEintrag(const QString& text, long id) { return text + QString(160, QLatin1Char(' ')) + QString::number(id); }
@@ -216,7 +214,10 @@ void Lager::Form_Load()
     Grid3->setzeSpaltenbreite(6, 1);
 
     const ctl::Bildschirm b = ctl::bildschirm();
-    const ctl::Faktoren f{b.breiteTwips() / 19200.0, kEntwurfshöhe / 15360.0};
+    // Vertically the controls scale with the screen, as in every other
+    // window: the window's designed height over the design screen's would
+    // shrink them and their fonts to about half, in the top half of the window.
+    const ctl::Faktoren f{b.breiteTwips() / 19200.0, b.höheTwips() / 15360.0};
     double breite = b.breiteTwips() * 4 / 5;
     if (ctl::istGeladen(kBestandsfenster))
         if (ctl::Fenster* bestand = ctl::fenster(kBestandsfenster)) breite = ctl::fenstergeometrie(bestand).width();

@@ -55,6 +55,12 @@ TEST_F(Lagerfenster, OeffnetUnterDemBestandsfensterUndGibtDieHoeheZurueck)
         EXPECT_NEAR(geo.top(), 0.43 * (kHöhe - 450), kPixel);
         EXPECT_NEAR(geo.height(), 0.57 * (kHöhe - 450), kPixel);
         EXPECT_NEAR(geo.width(), ctl::fenstergeometrie(f).width(), kPixel);
+        // The controls scale with the screen (11520 twips high: 0.75) and stay
+        // inside the window: the buttons' top at 7380 twips of the design.
+        const auto knopf = ctl::twipsGeometrie(l->Command1);
+        ASSERT_TRUE(knopf);
+        EXPECT_NEAR(knopf->top(), 7380 * 0.75, kPixel);
+        EXPECT_LT(l->Command1->mapTo(l, QPoint(0, l->Command1->height())).y(), l->height());
 
         // The rental article chosen in the stock window.
         EXPECT_EQ(l->Label4->text(), QStringLiteral("1"));
