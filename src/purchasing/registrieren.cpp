@@ -1,6 +1,7 @@
 #include "purchasing/einkauf.h"
 
 #include "purchasing/buchhaltung.h"
+#include "purchasing/entnahme.h"
 
 #include "platform/controls/fenster.h"
 
@@ -9,6 +10,7 @@ namespace purchasing {
 void registrieren()
 {
     platform::controls::registrieren(QStringLiteral("Buchhaltung"), [] { return new Buchhaltung; });
+    platform::controls::registrieren(QStringLiteral("Entnahme"), [] { return new Entnahme; });
 }
 
 } // namespace purchasing
