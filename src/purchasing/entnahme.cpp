@@ -3,8 +3,11 @@
 #include "core/geld.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/artikel.h"
 #include "data/charge.h"
 #include "data/listen.h"
+#include "data/suchmuster.h"
+#include "data/zahlwert.h"
 #include "data/nachschlagen.h"
 #include "data/projekte.h"
 #include "platform/controls/aenderung.h"
@@ -24,9 +27,11 @@
 #include "schema/hilfstabellen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -137,6 +142,42 @@ Entnahme::Entnahme() : Fenster(QStringLiteral("Entnahme"))
     Label1->setObjectName(QStringLiteral("Label1"));
     Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 120, 6780, 18840, 7560);
 
+    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Artikel hinzufügen"), 0, 0, 9600, 6240);
+    auto beschriftung = [&](const char* name, const char* text, double links, double oben, double breite) {
+        QLabel* l = ctl::beschriftung(Frame2, QString::fromUtf8(text), links, oben, breite);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+    beschriftung("Label5", "Auswahl Artikelgruppe", 240, 300, 4320);
+    Combo1 = ctl::neu<QComboBox>(Frame2, QStringLiteral("Combo1"), 240, 540, 4320, 315);
+    beschriftung("Label6", "Auswahl Artikel", 240, 960, 4320);
+    Combo2 = ctl::neu<QComboBox>(Frame2, QStringLiteral("Combo2"), 240, 1200, 4320, 315);
+    beschriftung("Label7", "Artikel suchen", 4800, 300, 4560);
+    Text6 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text6"), 4800, 540, 4560, 315);
+    beschriftung("Label8", "gefundene Artikel", 4800, 960, 4560);
+    List2 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List2"), 4800, 1200, 4560, 2460);
+    beschriftung("Label9", "Bestandsübersicht", 240, 1620, 4320);
+    Grid2 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid2"), 240, 1860, 4320, 1800);
+    for (QComboBox* c : {Combo1, Combo2}) ctl::fürVersteckteIdsEinrichten(c);
+    ctl::fürVersteckteIdsEinrichten(List2);
+    Label1_0 = beschriftung("Label1_0", "Anzahl", 240, 3840, 1200);
+    Text1 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text1"), 240, 4080, 1200, 315);
+    Label1_3 = beschriftung("Label1_3", "Länge (m)", 1560, 3840, 1200);
+    Text2 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text2"), 1560, 4080, 1200, 315);
+    Label1_4 = beschriftung("Label1_4", "Breite (m)", 2880, 3840, 1200);
+    Text3 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text3"), 2880, 4080, 1200, 315);
+    Label1_5 = beschriftung("Label1_5", "Höhe (m)", 4200, 3840, 1200);
+    Text4 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text4"), 4200, 4080, 1200, 315);
+    Label3 = ctl::neu<QLabel>(Frame2, QStringLiteral("Label3"), 5640, 4120, 1200, 285);
+    Command3 = ctl::knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("OK"), 240, 5400, 2000);
+    Command4 = ctl::knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("Abbrechen"), 2400, 5400, 2000);
+    Command6 = ctl::knopf(Frame2, QStringLiteral("Command6"), QStringLiteral("Entfernen"), 4560, 5400, 2000);
+    Command33 = ctl::knopf(Frame2, QStringLiteral("Command33"), QStringLiteral("Artikel bearbeiten"), 6720, 5400, 2640);
+    Frame2->hide();
+    rahmenEinrichten(Frame2);
+    for (QLineEdit* f : {Text1, Text2, Text3, Text4}) f->installEventFilter(this);
+    Text6->installEventFilter(this);
+
     Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Name des Projekts"), 0, 0, 5400, 2400);
     ctl::beschriftung(Frame4, QStringLiteral("Geben Sie den Namen des Projektes ein !"), 240, 360, 4920)
         ->setObjectName(QStringLiteral("Label2"));
@@ -178,9 +219,18 @@ Entnahme::Entnahme() : Fenster(QStringLiteral("Entnahme"))
     connect(Command7, &QPushButton::clicked, this, &E::Command7_Click);
     connect(Command13, &QPushButton::clicked, this, &E::Command13_Click);
     connect(Command16, &QPushButton::clicked, this, &E::Command16_Click);
-    // "&Materialentnahme" and "&Reste zurück an Lager" open the withdrawal and
-    // the remnants panel, which this window does not have yet: they stay
-    // without effect.
+    connect(Command5, &QPushButton::clicked, this, &E::Command5_Click);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect(Grid2, &ctl::Gitter::cellClicked, this, [this](int zeile) { Grid2_Click(zeile); });
+    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    connect(Grid1, &ctl::Gitter::cellClicked, this, [this](int zeile) { Grid1_Click(zeile); });
+    connect(Command3, &QPushButton::clicked, this, &E::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &E::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &E::Command6_Click);
+    connect(Command33, &QPushButton::clicked, this, &E::Command33_Click);
+    // "&Reste zurück an Lager" opens the remnants panel, which this window
+    // does not have yet: it stays without effect.
 }
 
 // --- load, closing ------------------------------------------------------------------------
@@ -205,6 +255,21 @@ void Entnahme::Form_Load()
         Grid1->setzeFesteAusrichtung(s, spalten[s].ausrichtung);
     }
 
+    Grid2->listenEinrichten(4);
+    const struct {
+        const char* kopf;
+        double breite;
+        int ausrichtung;
+    } bestand[4] = {{"Anzahl", 800, 4}, {"Länge", 1000, 7}, {"Breite", 1000, 7}, {"Höhe", 1000, 7}};
+    for (int s = 0; s < 4; ++s) {
+        Grid2->setzeText(0, s, QString::fromUtf8(bestand[s].kopf));
+        Grid2->setzeSpaltenbreite(s, bestand[s].breite);
+        Grid2->setzeSpaltenausrichtung(s, bestand[s].ausrichtung);
+        Grid2->setzeFesteAusrichtung(s, bestand[s].ausrichtung);
+    }
+    dialogs::übergehen([&] { Combo1aktuell(); });
+    Eingabeclear();
+
     ProjektLöschen->setEnabled(false);
     for (QPushButton* k : {Command5, Command15, Command16}) k->setEnabled(false);
     dialogs::übergehen([&] { List1_Aktuell(); });
@@ -226,6 +291,18 @@ void Entnahme::Form_Load()
     menutod();
     data::RahmenZentrieren(Frame9, this);
     Combo3->setFocus();
+}
+
+void Entnahme::Form_Activate() { dialogs::übergehen([&] { Combo1aktuell(); }); }
+
+bool Entnahme::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The whole text marked when a box of the entry takes the focus.
+    if (ereignis->type() == QEvent::FocusIn)
+        if (auto* feld = qobject_cast<QLineEdit*>(objekt); feld && feld != Text6)
+            QMetaObject::invokeMethod(feld, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (ereignis->type() == QEvent::KeyRelease && objekt == Text6) Text6_KeyUp();
+    return Fenster::eventFilter(objekt, ereignis);
 }
 
 void Entnahme::DateiSchaltzentrale_Click()
@@ -559,6 +636,306 @@ void Entnahme::Grid1Aktuell()
             Grid1->setzeHintergrund(kopfzeile, s, kGrau);
             Grid1->setzeVordergrund(kopfzeile, s, kWeiß);
         }
+}
+
+// --- the withdrawal entry ------------------------------------------------------------------
+
+std::int32_t Entnahme::gewählterArtikel() const
+{
+    return Combo2->currentIndex() < 0 ? 0 : static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+}
+
+void Entnahme::neueEingabe()
+{
+    Frame2->setTitle(QStringLiteral("Artikel hinzufügen"));
+    Änderung = false;
+    Label3->clear();
+    Command6->setEnabled(false);
+}
+
+void Entnahme::Command5_Click()
+{
+    Text6->clear();
+    neueEingabe();
+    data::RahmenZentrieren(Frame2, this);
+    Text6->setFocus();
+    setzeAbbruchknopf(Command4);
+    menutod();
+}
+
+void Entnahme::Combo1aktuell()
+{
+    const QSignalBlocker stumm(Combo1);
+    data::ListeFüllen(Combo1,
+                      QStringLiteral("SELECT ArtikelgruppenID, Artikelgruppe FROM ArtikelgruppenEinkauf "
+                                     "WHERE gelöscht = False ORDER BY Artikelgruppe"),
+                      QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
+    Combo1->setCurrentIndex(-1);
+}
+
+void Entnahme::Eingabeclear()
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label1_3), static_cast<QWidget*>(Label1_4), static_cast<QWidget*>(Label1_5),
+                       static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4)})
+        w->hide();
+    for (QLineEdit* f : {Text1, Text2, Text3, Text4}) f->clear();
+    Label3->clear();
+}
+
+void Entnahme::Combo1_Click()
+{
+    {
+        const QSignalBlocker stumm(Combo2);
+        Combo2->clear();
+        if (Combo1->currentIndex() >= 0)
+            data::ListeFüllen(Combo2,
+                              QStringLiteral("SELECT ArtikelID, Artikel FROM Artikel WHERE ArtikelgruppenID = ? "
+                                             "AND gelöscht = False ORDER BY Artikel"),
+                              {static_cast<std::int32_t>(ctl::idAus(Combo1->currentText()))}, QStringLiteral("Artikel"),
+                              QStringLiteral("ArtikelID"));
+        Combo2->setCurrentIndex(-1);
+    }
+    Eingabeclear();
+    Grid2->setzeZeilen(2);
+}
+
+void Entnahme::Combo2_Click()
+{
+    const std::int32_t artikel = gewählterArtikel();
+    Eingabeclear();
+    if (artikel == 0) return;
+    dialogs::übergehenMitMeldung([&] {
+        const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
+        if (einheit >= 3 && einheit <= 5) {
+            Label1_3->show();
+            Text2->show();
+            Text2->setText(maß(data::GetVerkaufsArtikelLänge(artikel)));
+        }
+        if (einheit == 4 || einheit == 5) {
+            Label1_4->show();
+            Text3->show();
+            Text3->setText(maß(data::GetVerkaufsArtikelBreite(artikel)));
+        }
+        if (einheit == 5) {
+            Label1_5->show();
+            Text4->show();
+            Text4->setText(maß(data::GetVerkaufsArtikelHöhe(artikel)));
+        }
+    });
+    Text1->clear();
+    Text1->setFocus();
+    dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
+}
+
+void Entnahme::Grid2aktuell()
+{
+    Grid2->setzeZeilen(2);
+    const std::int32_t artikel = gewählterArtikel();
+    if (artikel == 0) return;
+    const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
+    Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
+    auto rs = fibu.öffneRecordset(QStringLiteral("SELECT Sum(Eingang), Länge, Breite, Höhe FROM ArtikelKonten "
+                                                 "WHERE ArtikelID = ? GROUP BY Länge, Breite, Höhe"),
+                                  {artikel});
+    QList<QStringList> zeilen;
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        const double summe = rs.feld(0).alsDouble();
+        if (summe <= 0) continue;
+        QStringList z{core::betragText(summe), QString(), QString(), QString()};
+        if (einheit >= 3 && einheit <= 5) z[1] = core::betragText(rs.feld(1).alsDouble());
+        if (einheit == 4 || einheit == 5) z[2] = core::betragText(rs.feld(2).alsDouble());
+        if (einheit == 5) z[3] = core::betragText(rs.feld(3).alsDouble());
+        zeilen << z;
+    }
+    Grid2->zeilenFüllen(2, zeilen);
+}
+
+void Entnahme::Grid2_Click(int zeile)
+{
+    if (zeile < 2) return;
+    Text2->setText(Grid2->text(zeile, 1));
+    Text3->setText(Grid2->text(zeile, 2));
+    Text4->setText(Grid2->text(zeile, 3));
+}
+
+void Entnahme::Text6_KeyUp()
+{
+    // Every article whose name holds the text, deleted ones too.
+    data::ListeFüllen(List2, QStringLiteral("SELECT ArtikelID, Artikel FROM Artikel WHERE Artikel Like ? ORDER BY Artikel"),
+                      {data::enthältMuster(Text6->text())}, QStringLiteral("Artikel"), QStringLiteral("ArtikelID"));
+}
+
+namespace {
+
+// Chooses the entry with that hidden id, none when the list lacks it.
+void eintragWählen(QComboBox* liste, long id)
+{
+    int index = -1;
+    for (int i = 0; i < liste->count() && index < 0; ++i)
+        if (ctl::idAus(liste->itemText(i)) == id) index = i;
+    liste->setCurrentIndex(index);
+}
+
+} // namespace
+
+void Entnahme::List2_Click()
+{
+    const QListWidgetItem* e = List2->currentItem();
+    if (!e) return;
+    const long artikel = ctl::idAus(e->text());
+    dialogs::übergehenMitMeldung([&] {
+        const long gruppe = db().einzelwert(QStringLiteral("SELECT ArtikelgruppenID FROM Artikel WHERE ArtikelID = ?"),
+                                            {static_cast<std::int32_t>(artikel)})
+                                .alsGanzzahl();
+        eintragWählen(Combo1, gruppe);
+        eintragWählen(Combo2, artikel);
+    });
+    setzeStandardknopf(Command3);
+    setzeAbbruchknopf(Command4);
+}
+
+void Entnahme::Command3_Click()
+{
+    const std::int32_t projekt = projektID();
+    if (projekt == 0) {
+        dialogs::meldung(QStringLiteral("Zuerst Projekt auswählen"), Knöpfe::ok, Symbol::keins, kWächter);
+        return;
+    }
+    const std::int32_t artikel = gewählterArtikel();
+    if (artikel == 0) {
+        dialogs::meldung(QStringLiteral("Zuerst Artikel wählen!"), Knöpfe::ok, Symbol::keins, kWächter);
+        return;
+    }
+    // A withdrawal takes a quantity above 0 that fits 16 bits.
+    const double menge = data::GetZahlwert(Text1->text());
+    if (menge <= 0 || menge > 32767) {
+        dialogs::meldung(QStringLiteral("Anzahl eingeben!"), Knöpfe::ok, Symbol::keins, QStringLiteral("Der Eingabwächter"));
+        Text1->setFocus();
+        return;
+    }
+    const double länge = data::GetZahlwert(Text2->text()), breite = data::GetZahlwert(Text3->text()),
+                 höhe = data::GetZahlwert(Text4->text());
+    const std::int64_t ersetzt = Änderung ? Label3->text().trimmed().toLongLong() : 0;
+    const auto bestandFehlt = [] {
+        dialogs::meldung(QStringLiteral("Der Bestand reicht für die Buchung nicht!\rBuchung wird nicht ausgeführt!"),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+    };
+    try {
+        double bestand = data::GetVerkaufsArtikelbestand(artikel);
+        if (ersetzt != 0) {
+            // The entry's own row counts as given back.
+            Verbindung fibu = schema::fibuVerbindung(diesesJahr(), false);
+            auto rs = fibu.öffneRecordset(QStringLiteral("SELECT Eingang, Länge, Breite, Höhe FROM ArtikelKonten WHERE ID = ?"),
+                                          {static_cast<long long>(ersetzt)});
+            if (!rs.eof()) {
+                double eigen = rs.feld(0).alsDouble();
+                const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
+                if (einheit >= 3 && einheit <= 5) eigen *= rs.feld(1).alsDouble();
+                if (einheit == 4 || einheit == 5) eigen *= rs.feld(2).alsDouble();
+                if (einheit == 5) eigen *= rs.feld(3).alsDouble();
+                bestand -= eigen;
+            }
+        }
+        if (bestand < menge) {
+            bestandFehlt();
+            return;
+        }
+        double rest = menge;
+        data::ChargenAusbuchen(rest, länge, breite, höhe, artikel, QStringLiteral("ProjektNr."), MitarbeiterID,
+                               data::Projektentnahme{projekt, ersetzt});
+    } catch (const DbFehler& f) {
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+            bestandFehlt();
+        else
+            dialogs::fehlerMelden(f);
+        return;
+    }
+    Grid1Aktuell();
+    // A change is booked once: the panel goes on as a new entry with what it holds.
+    if (Änderung) neueEingabe();
+}
+
+void Entnahme::Grid1_Click(int zeile)
+{
+    // Only a material line names a ledger row; labour, heading and sum lines do not.
+    if (zeile < 2 || Grid1->text(zeile, 3).trimmed().isEmpty()) return;
+    const long long id = Grid1->text(zeile, 0).trimmed().toLongLong();
+    Frame2->setTitle(QStringLiteral("Eingabe ändern"));
+    Command6->setEnabled(true);
+    Änderung = true;
+    data::RahmenZentrieren(Frame2, this);
+    menutod();
+    setzeAbbruchknopf(Command4);
+    dialogs::übergehenMitMeldung([&] {
+        Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
+        auto rs = fibu.öffneRecordset(QStringLiteral("SELECT ID, ArtikelID, Eingang, Länge, Breite, Höhe FROM ArtikelKonten "
+                                                     "WHERE ID = ?"),
+                                      {id});
+        if (rs.eof()) {
+            // Gone meanwhile: the panel stays unfilled, and "OK" books anew.
+            Label3->clear();
+            return;
+        }
+        const std::int32_t artikel = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+        const double eingang = rs.feld(2).alsDouble(), länge = rs.feld(3).alsDouble(), breite = rs.feld(4).alsDouble(),
+                     höhe = rs.feld(5).alsDouble();
+        rs.schließen();
+        eintragWählen(Combo1, data::GetVerkaufsArtikelgruppenID(artikel));
+        eintragWählen(Combo2, artikel);
+        Text1->setText(core::betragText(-eingang));
+        Text2->setText(core::betragText(länge));
+        Text3->setText(core::betragText(breite));
+        Text4->setText(core::betragText(höhe));
+        Text6->clear();
+        Label3->setText(QString::number(id));
+    });
+    setzeStandardknopf(Command3);
+}
+
+void Entnahme::Command6_Click()
+{
+    if (dialogs::meldung(QStringLiteral("Wirklich löschen?"), Knöpfe::jaNein, Symbol::keins,
+                         QStringLiteral("Sicherheitsabfrage"))
+        != Knopf::ja)
+        return;
+    // Exactly the entry's own row; nothing when the panel holds none.
+    if (const long long id = Label3->text().trimmed().toLongLong()) {
+        try {
+            Verbindung fibu = schema::fibuVerbindung(diesesJahr(), false);
+            fibu.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {id});
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+    }
+    Command4_Click();
+    Grid1Aktuell();
+}
+
+void Entnahme::Command4_Click()
+{
+    Frame2->hide();
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+}
+
+void Entnahme::Command33_Click()
+{
+    const std::int32_t artikel = gewählterArtikel();
+    if (artikel == 0) {
+        dialogs::meldung(QStringLiteral("Zuerst Artikel wählen!"), Knöpfe::ok, Symbol::keins, kWächter);
+        return;
+    }
+    ctl::Fenster* material = ctl::fenster(QStringLiteral("Materialdaten"));
+    if (!material) return;
+    ctl::zeigen(material);
+    QApplication::processEvents();
+    // The group and the article chosen there by their hidden ids; one that a
+    // list lacks is chosen as nothing.
+    if (auto* gruppen = material->findChild<QComboBox*>(QStringLiteral("Combo6")))
+        eintragWählen(gruppen, Combo1->currentIndex() < 0 ? 0 : ctl::idAus(Combo1->currentText()));
+    if (auto* artikelliste = material->findChild<QComboBox*>(QStringLiteral("Combo7"))) eintragWählen(artikelliste, artikel);
 }
 
 // --- the withdrawal voucher ---------------------------------------------------------------

@@ -55,6 +55,27 @@ public:
     QLabel* Label1 = nullptr;                     // "Projektkorb"
     platform::controls::Gitter* Grid1 = nullptr;  // the cost sheet
 
+    // The withdrawal entry, "Artikel hinzufügen" or "Eingabe ändern".
+    QGroupBox* Frame2 = nullptr;
+    QComboBox* Combo1 = nullptr;                  // purchase-article groups
+    QComboBox* Combo2 = nullptr;                  // the group's articles
+    QLineEdit* Text6 = nullptr;                   // search text
+    QListWidget* List2 = nullptr;                 // articles found
+    platform::controls::Gitter* Grid2 = nullptr;  // stock per dimension set
+    QLineEdit* Text1 = nullptr;                   // quantity
+    QLineEdit* Text2 = nullptr;                   // length
+    QLineEdit* Text3 = nullptr;                   // width
+    QLineEdit* Text4 = nullptr;                   // height
+    QLabel* Label1_0 = nullptr;                   // "Anzahl"
+    QLabel* Label1_3 = nullptr;                   // "Länge (m)"
+    QLabel* Label1_4 = nullptr;                   // "Breite (m)"
+    QLabel* Label1_5 = nullptr;                   // "Höhe (m)"
+    QLabel* Label3 = nullptr;                     // the ledger ID of the withdrawal changed
+    QPushButton* Command3 = nullptr;              // "OK"
+    QPushButton* Command4 = nullptr;              // "Abbrechen"
+    QPushButton* Command6 = nullptr;              // "Entfernen"
+    QPushButton* Command33 = nullptr;             // "Artikel bearbeiten"
+
     QGroupBox* Frame4 = nullptr;                  // "Name des Projekts"
     QLineEdit* Text5 = nullptr;
     QPushButton* Command1 = nullptr;              // "OK"
@@ -90,6 +111,21 @@ public:
     void Command7_Click();
     void Command13_Click();
     void Command16_Click();
+    void Command5_Click();
+    void Combo1aktuell();
+    void Eingabeclear();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Grid2aktuell();
+    void Grid2_Click(int zeile);
+    void Text6_KeyUp();
+    void List2_Click();
+    void Command3_Click();
+    // A material line of the cost sheet opens its withdrawal for a change.
+    void Grid1_Click(int zeile);
+    void Command6_Click();
+    void Command4_Click();
+    void Command33_Click();
     void BuchungsbelegDrucken_Click();
     void BuchungsbelegEditieren_Click();
     void DateiSchaltzentrale_Click();
@@ -100,8 +136,13 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    std::int32_t gewählterArtikel() const;
+    // The entry as a new withdrawal: caption, no row to replace, "Entfernen" off.
+    void neueEingabe();
     // This year's ledger rows of the chosen project copied into the
     // workstation's table Entnahme + workstation name, which the voucher
     // reads: emptied and filled in one transaction.

@@ -5,6 +5,7 @@
 #include "purchasing/entnahme.h"
 
 #include "calendar/stundenerfassung.h"
+#include "data/charge.h"
 #include "core/zustand.h"
 #include "fensterumgebung/mitfenster.h"
 #include "platform/controls/fenster.h"
@@ -565,6 +566,233 @@ TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
         EXPECT_EQ(l->text(), QString::fromUtf8(text)) << name;
     }
     EXPECT_EQ(tabelle().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+class Materialentnahme : public Entnahmefenster {
+protected:
+    long gaffa = 0, kabel = 0, band = 0, messe = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Entnahmefenster::SetUp());
+        const long gruppe = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"),
+                                                       {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
+                                                        {QStringLiteral("gelöscht"), false}}));
+        auto anlegen = [&](const char* name, int einheit, double länge) {
+            return static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QString::fromUtf8(name)},
+                                                                          {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<qint64>(gruppe))},
+                                                                          {QStringLiteral("MengeneinheitsID"), einheit},
+                                                                          {QStringLiteral("Länge"), länge},
+                                                                          {QStringLiteral("letzterEinkauf"), 2.0},
+                                                                          {QStringLiteral("gelöscht"), false}}));
+        };
+        gaffa = anlegen("Gaffa", 1, 0);
+        kabel = anlegen("Kabel", 3, 6);
+        band = anlegen("Bindeband", 2, 0);
+        messe = projekt(QStringLiteral("Messe"));
+        const QDateTime t = QDateTime::currentDateTime();
+        for (auto [a, m, l] : {std::tuple{gaffa, 3.0, 0.0}, std::tuple{gaffa, 10.0, 0.0}, std::tuple{kabel, 10.0, 6.0},
+                               std::tuple{band, 2.0, 0.0}})
+            data::ChargeEinbuchen(t, static_cast<std::int32_t>(a), m, 1.5, l, 0, 0, QStringLiteral("Einkauf"), t, 1, t, 40, 0);
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        wählen(QStringLiteral("Messe"));
+        klicken(w->Command5);
+    }
+    // Chooses the article through the search list.
+    void suchen(const QString& text, const QString& name)
+    {
+        w->Text6->setFocus();
+        w->Text6->selectAll();
+        QTest::keyClick(w->Text6, Qt::Key_Backspace);
+        QTest::keyClicks(w->Text6, text);
+        warten();
+        for (int i = 0; i < w->List2->count(); ++i)
+            if (ctl::textAus(w->List2->item(i)->text()) == name) {
+                QListWidgetItem* e = w->List2->item(i);
+                QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, w->List2->visualItemRect(e).center());
+                warten();
+                return;
+            }
+        ADD_FAILURE() << "nicht gefunden: " << name.toStdString();
+    }
+    void eingeben(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+    }
+    // "batch amount" of the project's rows.
+    QStringList projektzeilen()
+    {
+        QStringList l;
+        Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Eingang, ArtikelID FROM ArtikelKonten WHERE ProjektID = ? ORDER BY ID"),
+                                   {Wert(static_cast<qint64>(messe))});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            l << QStringLiteral("%1:%2 %3").arg(rs.feld(2).alsGanzzahl() == gaffa ? "Gaffa" : rs.feld(2).alsGanzzahl() == kabel ? "Kabel" : "Band",
+                                                 rs.feld(0).alsText(), rs.feld(1).alsText());
+        return l;
+    }
+    // The cost sheet's row of the ledger row with this text in column 0.
+    int zeileMit(long id) const
+    {
+        for (int r = 2; r < w->Grid1->zeilen(); ++r)
+            if (w->Grid1->text(r, 0) == core::zahltext(double(id))) return r;
+        return -1;
+    }
+    void zelle(int zeile, int spalte)
+    {
+        const QModelIndex i = w->Grid1->model()->index(zeile, spalte);
+        w->Grid1->scrollTo(i);
+        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, w->Grid1->visualRect(i).center());
+        warten();
+    }
+};
+
+const QString kBestand = QStringLiteral("Der Bestand reicht für die Buchung nicht!\rBuchung wird nicht ausgeführt!");
+
+TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
+{
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Artikel hinzufügen"));
+    EXPECT_FALSE(w->Command6->isEnabled());
+    EXPECT_FALSE(w->List1->isEnabled());
+    suchen(QStringLiteral("aff"), QStringLiteral("Gaffa"));
+    EXPECT_EQ(ctl::textAus(w->Combo1->currentText()), QStringLiteral("Verbrauch"));
+    EXPECT_EQ(ctl::textAus(w->Combo2->currentText()), QStringLiteral("Gaffa"));
+    ASSERT_EQ(w->Grid2->zeilen(), 3);
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("13,00"));
+    EXPECT_FALSE(w->Text2->isVisible());
+
+    const struct {
+        const char* was;
+        const char* anzahl;
+        QString meldung, titel;
+        QStringList zeilen;  // the project's rows afterwards
+    } fälle[] = {
+        {"leer", "", "Anzahl eingeben!", "Der Eingabwächter", {}},
+        {"0", "0", "Anzahl eingeben!", "Der Eingabwächter", {}},
+        {"-3", "-3", "Anzahl eingeben!", "Der Eingabwächter", {}},
+        {"über 16 Bit", "40000", "Anzahl eingeben!", "Der Eingabwächter", {}},
+        {"mehr als der Bestand", "14", kBestand, "Der Eingabewächter", {}},
+        {"3 + 10, 5", "5", "", "", {"Gaffa:1 -3", "Gaffa:2 -2"}},
+        {"noch einmal", "2,5", "", "", {"Gaffa:1 -3", "Gaffa:2 -2", "Gaffa:1 0", "Gaffa:2 -2.5"}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        dialoge->leeren();
+        if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+        eingeben(w->Text1, QString::fromUtf8(f.anzahl));
+        klicken(w->Command3);
+        ASSERT_TRUE(dialoge.prüfen());
+        if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge->angezeigt().back().titel, f.titel);
+        EXPECT_EQ(projektzeilen(), f.zeilen);
+        EXPECT_TRUE(w->Frame2->isVisible());
+    }
+    // The cost sheet shows the withdrawals.
+    EXPECT_EQ(w->Grid1->text(2, 2), QStringLiteral("Gaffa"));
+
+    // 0,4 kg booked as typed.
+    suchen(QStringLiteral("band"), QStringLiteral("Bindeband"));
+    eingeben(w->Text1, QStringLiteral("0,4"));
+    klicken(w->Command3);
+    EXPECT_EQ(projektzeilen().last(), QStringLiteral("Band:1 -0.4"));
+
+    // 10 pieces of 6 m: 20 pass the stock check (60 m) but not the batches; 5 m no batch has.
+    suchen(QStringLiteral("kab"), QStringLiteral("Kabel"));
+    EXPECT_TRUE(w->Text2->isVisible());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("6,000"));
+    const int vorher = projektzeilen().size();
+    for (const char* länge : {"6", "5"}) {
+        dialoge->meldungBeantworten(Knopf::ok, kBestand);
+        eingeben(w->Text1, QString::fromUtf8(länge) == QStringLiteral("6") ? QStringLiteral("20") : QStringLiteral("1"));
+        eingeben(w->Text2, QString::fromUtf8(länge));
+        klicken(w->Command3);
+        ASSERT_TRUE(dialoge.prüfen()) << länge;
+    }
+    EXPECT_EQ(projektzeilen().size(), vorher);
+    // A stock line gives its length.
+    eingeben(w->Text2, QStringLiteral("1"));
+    const QModelIndex i = w->Grid2->model()->index(2, 0);
+    QTest::mouseClick(w->Grid2->viewport(), Qt::LeftButton, {}, w->Grid2->visualRect(i).center());
+    warten();
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("6,00"));
+}
+
+TEST_F(Materialentnahme, ÄndernUndEntfernen)
+{
+    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("5"));
+    klicken(w->Command3);
+    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+    klicken(w->Command4);
+    ASSERT_TRUE(w->Grid1->isEnabled());
+
+    // Labour, heading and sum lines open nothing.
+    stunden(messe, QDateTime(QDate(dieses, 3, 2), QTime(8, 0)), QDateTime(QDate(dieses, 3, 2), QTime(9, 0)), 20);
+    w->Grid1Aktuell();
+    for (int r = 4; r < w->Grid1->zeilen(); ++r) {
+        zelle(r, 2);
+        EXPECT_FALSE(w->Frame2->isVisible()) << r;
+    }
+
+    // The second row (batch 2, 2 pieces) changed: 8 left and its 2 make 10; 11 refused.
+    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
+    zelle(3, 2);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Eingabe ändern"));
+    EXPECT_TRUE(w->Command6->isEnabled());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(w->Label3->text(), QString::number(zweite));
+    dialoge->meldungBeantworten(Knopf::ok, kBestand);
+    eingeben(w->Text1, QStringLiteral("11"));
+    klicken(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+    eingeben(w->Text1, QStringLiteral("10"));
+    klicken(w->Command3);
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:1 0", "Gaffa:2 -10"}));
+    // Back in new mode: a second "OK" is a new withdrawal, which the stock refuses.
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Artikel hinzufügen"));
+    EXPECT_FALSE(w->Command6->isEnabled());
+    EXPECT_TRUE(w->Label3->text().isEmpty());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("10"));
+    dialoge->meldungBeantworten(Knopf::ok, kBestand);
+    klicken(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(projektzeilen().size(), 3);
+    klicken(w->Command4);
+
+    // "Entfernen" of one line of the split withdrawal: exactly that row.
+    const int r = zeileMit(zweite + 2);  // the row of batch 2 written by the change
+    ASSERT_GE(r, 2);
+    zelle(r, 2);
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Wirklich löschen?"));
+    klicken(w->Command6);
+    EXPECT_EQ(projektzeilen().size(), 3);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    klicken(w->Command6);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:1 0"}));
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->List1->isEnabled());
+
+    // A line whose row another workstation removed: the panel stays unfilled, "OK" books anew.
+    const long dritte = w->Grid1->text(2, 0).trimmed().toLong();
+    Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+    f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {Wert(static_cast<qint64>(dritte))});
+    zelle(2, 2);
+    EXPECT_TRUE(w->Label3->text().isEmpty());
+    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("1"));
+    klicken(w->Command3);
+    EXPECT_EQ(projektzeilen().size(), 2);
 }
 
 } // namespace
