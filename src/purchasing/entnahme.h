@@ -22,6 +22,7 @@ class QMenuBar;
 class QPushButton;
 
 namespace platform::controls {
+class Datumsfeld;
 class Gitter;
 class Statusleiste;
 }
@@ -76,6 +77,21 @@ public:
     QPushButton* Command6 = nullptr;              // "Entfernen"
     QPushButton* Command33 = nullptr;             // "Artikel bearbeiten"
 
+    // Remnants back to stock.
+    QGroupBox* Frame6 = nullptr;                  // "Reste zurück an Lager"
+    platform::controls::Gitter* Grid4 = nullptr;  // the project's ledger rows
+    QLineEdit* Text11 = nullptr;                  // quantity back
+    QLineEdit* Text10 = nullptr;                  // length
+    QLineEdit* Text9 = nullptr;                   // width
+    QLineEdit* Text8 = nullptr;                   // height
+    QLabel* Label1_17 = nullptr;                  // "Länge (m)"
+    QLabel* Label1_16 = nullptr;                  // "Breite (m)"
+    QLabel* Label1_15 = nullptr;                  // "Höhe (m)"
+    platform::controls::Datumsfeld* Datumin2 = nullptr;
+    QLabel* Label4 = nullptr;                     // the ledger ID of the line picked
+    QPushButton* Command18 = nullptr;             // "OK"
+    QPushButton* Command17 = nullptr;             // "Abbrechen"
+
     QGroupBox* Frame4 = nullptr;                  // "Name des Projekts"
     QLineEdit* Text5 = nullptr;
     QPushButton* Command1 = nullptr;              // "OK"
@@ -126,6 +142,11 @@ public:
     void Command6_Click();
     void Command4_Click();
     void Command33_Click();
+    void Command15_Click();
+    void Grid4_Click(int zeile);
+    void Text11_Change();
+    void Command18_Click();
+    void Command17_Click();
     void BuchungsbelegDrucken_Click();
     void BuchungsbelegEditieren_Click();
     void DateiSchaltzentrale_Click();
@@ -140,6 +161,18 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The rows the remnant list shows, with the price of each in four decimals.
+    struct Restzeile {
+        std::int64_t id = 0;
+        std::int32_t artikelID = 0;
+        std::int64_t charge = 0;
+        double preis = 0;
+        std::int32_t einheit = 1;
+        double länge = 0, breite = 0, höhe = 0;
+    };
+    QList<Restzeile> restzeilen_;
+    int gepickt_ = -1;  // the index into restzeilen_ of the line picked, -1 none
+
     std::int32_t gewählterArtikel() const;
     // The entry as a new withdrawal: caption, no row to replace, "Entfernen" off.
     void neueEingabe();

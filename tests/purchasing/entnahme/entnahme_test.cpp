@@ -690,7 +690,9 @@ TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
         eingeben(w->Text1, QString::fromUtf8(f.anzahl));
         klicken(w->Command3);
         ASSERT_TRUE(dialoge.prüfen());
-        if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge->angezeigt().back().titel, f.titel);
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(dialoge->angezeigt().back().titel, f.titel);
+        }
         EXPECT_EQ(projektzeilen(), f.zeilen);
         EXPECT_TRUE(w->Frame2->isVisible());
     }
@@ -793,6 +795,147 @@ TEST_F(Materialentnahme, ÄndernUndEntfernen)
     eingeben(w->Text1, QStringLiteral("1"));
     klicken(w->Command3);
     EXPECT_EQ(projektzeilen().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+class Reste : public Entnahmefenster {
+protected:
+    long kabel = 0, platte = 0, gaffa = 0, messe = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Entnahmefenster::SetUp());
+        kabel = artikel("Kabel", 3, 2);
+        platte = artikel("Platte", 5, 2);
+        gaffa = artikel("Gaffa", 1, 2);
+        messe = projekt(QStringLiteral("Messe"));
+        auto entnahme = [&](long a, int charge, double m, double preis, double l, double b, double h) {
+            ledger(dieses, {{"ChargenID", charge}, {"ArtikelID", Wert(static_cast<qint64>(a))}, {"Eingang", m}, {"Preis", preis},
+                            {"Länge", l}, {"Breite", b}, {"Höhe", h}, {"Buchungstext", "ProjektNr."}, {"BNr", 0}, {"Gegen", 0},
+                            {"ProjektID", Wert(static_cast<qint64>(messe))}});
+        };
+        entnahme(kabel, 1, -3, 1.2346, 6, 0, 0);
+        entnahme(platte, 1, -2, 10, 2, 1, 0.5);
+        entnahme(gaffa, 2, -5, 3, 0, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        wählen(QStringLiteral("Messe"));
+        klicken(w->Command15);
+        ASSERT_TRUE(w->Frame6->isVisible());
+    }
+    void picken(int zeile)
+    {
+        const QModelIndex i = w->Grid4->model()->index(zeile, 0);
+        QTest::mouseClick(w->Grid4->viewport(), Qt::LeftButton, {}, w->Grid4->visualRect(i).center());
+        warten();
+    }
+    void eingeben(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+    }
+    // "article batch amount price length width height" of the remnants booked.
+    QStringList reste()
+    {
+        QStringList l;
+        Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ArtikelID, ChargenID, Eingang, Preis, Länge, Breite, Höhe, PersonalID, ProjektID "
+                                                  "FROM ArtikelKonten WHERE Buchungstext = 'Rest' ORDER BY ID"));
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList z;
+            const qint64 a = rs.feld(0).alsGanzzahl();
+            z << (a == kabel ? "Kabel" : a == platte ? "Platte" : "Gaffa");
+            for (int i = 1; i < 7; ++i) z << rs.feld(i).alsText();
+            EXPECT_EQ(rs.feld(7).alsGanzzahl(), berger);
+            EXPECT_EQ(rs.feld(8).alsGanzzahl(), messe);
+            l << z.join(QLatin1Char(' '));
+        }
+        return l;
+    }
+};
+
+TEST_F(Reste, ListeUndPrüfungen)
+{
+    ASSERT_EQ(w->Grid4->zeilen(), 5);
+    EXPECT_EQ(w->Grid4->text(2, 0), QStringLiteral("Kabel"));
+    EXPECT_EQ(w->Grid4->text(2, 1), QStringLiteral(" 3"));
+    EXPECT_EQ(w->Grid4->text(2, 2), QStringLiteral("6,000"));
+    EXPECT_EQ(w->Grid4->text(2, 3), QString());
+    EXPECT_EQ(w->Grid4->text(3, 4), QStringLiteral("0,500"));
+    EXPECT_FALSE(w->Command18->isEnabled());
+    EXPECT_FALSE(w->List1->isEnabled());
+
+    // No line picked: "OK" books nothing.
+    eingeben(w->Text11, QStringLiteral("1"));
+    klicken(w->Command18);
+    EXPECT_TRUE(reste().isEmpty());
+
+    picken(2);  // Kabel, 6 m
+    EXPECT_EQ(w->Grid4->vordergrund(2, 0), 255);
+    EXPECT_EQ(w->Grid4->vordergrund(3, 0), 0);
+    EXPECT_EQ(w->Label4->text(), w->Grid4->text(2, 5));
+    EXPECT_TRUE(w->Text10->isVisible());
+    EXPECT_FALSE(w->Text9->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text11);
+
+    struct Fall {
+        const char* was;
+        int zeile;
+        QString anzahl, länge, breite, höhe;
+        QString meldung;  // empty: booked
+        QLineEdit* geleert;
+    };
+    const Fall fälle[] = {
+        {"6,5 m", 2, "1", "6,5", "", "", "Länge zu groß!", w->Text10},
+        {"ohne Länge", 2, "1", "", "", "", "Längenangabe fehlt!", w->Text10},
+        {"6 m", 2, "1", "6", "", "", "", nullptr},
+        {"m³ zu hoch", 3, "1", "2", "1", "0,6", "Höhe zu groß!", w->Text8},
+        {"m³ zu breit", 3, "1", "2", "1,5", "0,5", "Breite zu groß!", w->Text9},
+        {"m³ passt", 3, "1", "2", "1", "0,5", "", nullptr},
+        {"Stück: 2,5", 4, "2,5", "", "", "", "", nullptr},
+        {"mehr als entnommen", 4, "3", "", "", "", "Der Rest ist größer als die Entnahme des Projekts!", w->Text11},
+        {"noch einmal im Rahmen", 4, "2.5", "", "", "", "", nullptr},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        dialoge->leeren();
+        picken(f.zeile);
+        for (auto [feld, text] : {std::pair{w->Text10, f.länge}, std::pair{w->Text9, f.breite}, std::pair{w->Text8, f.höhe}})
+            if (feld->isVisible()) eingeben(feld, text);
+        eingeben(w->Text11, f.anzahl);
+        if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+        klicken(w->Command18);
+        ASSERT_TRUE(dialoge.prüfen());
+        if (f.geleert) {
+            EXPECT_TRUE(f.geleert->text().isEmpty());
+            EXPECT_EQ(QApplication::focusWidget(), f.geleert);
+            EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+            EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+        }
+    }
+    // The price of the picked row in four decimals; pieces get dimensions 1.
+    EXPECT_EQ(reste(), (QStringList{"Kabel 1 1 1.2346 6 1 1", "Platte 1 1 10 2 1 0.5", "Gaffa 2 2.5 3 1 1 1",
+                                    "Gaffa 2 2.5 3 1 1 1"}));
+    EXPECT_TRUE(w->Frame6->isVisible());
+    // The cost sheet shows the remnants.
+    EXPECT_EQ(kostenblatt().size(), 3 + 4 + 2);
+
+    // Minus and letters are not taken; 0 does not enable "OK".
+    klicken(w->Command17);
+    EXPECT_FALSE(w->Frame6->isVisible());
+    klicken(w->Command15);
+    picken(4);
+    w->Text11->setFocus();
+    QTest::keyClicks(w->Text11, QStringLiteral("-x0"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w->Command18->isEnabled());
+    QTest::keyClicks(w->Text11, QStringLiteral("a,5"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("0,5"));
+    EXPECT_TRUE(w->Command18->isEnabled());
 }
 
 } // namespace
