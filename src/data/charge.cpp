@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,84 +61,132 @@ void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eing
                      std::int32_t personalID)
 {
     FibuSchließen schließen;
-    schema::FibuDatenbankÖffnen(jahrestext(jahrDatum.date().year()));
-    GetMengeneinheitsID(artikelID);  // an article without a row fails before anything is written
-
+    const int jahr = jahrDatum.date().year();
+    schema::FibuDatenbankÖffnen(jahrestext(jahr));
     auto& f = fibu();
     // The write lock is taken first, so that no other workstation reads the
     // same highest batch number before this row is in.
     Transaktion t(f);
-    const qint64 charge =
-        f.einzelwert(QStringLiteral("SELECT Max(ChargenID) FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
-            .alsGanzzahl()
-        + 1;
-    f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
-                               "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, PersonalID) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {static_cast<long long>(charge), datum, artikelID, eingang, währung(preis), länge, breite,
-                 höhe, gespeicherterText(buchungstext), lsDatum, bNr, lieferantID, personalID});
+    ChargeEinbuchen(f, jahr,
+                    Chargenzugang{datum, artikelID, eingang, preis, länge, breite, höhe, buchungstext, lsDatum, bNr,
+                                  lieferantID, Wert(), personalID});
     t.bestätigen();
 }
 
-double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                        const QString& buchungstext, std::int32_t personalID)
+std::int32_t ChargeEinbuchen(Verbindung& f, int jahr, const Chargenzugang& z)
 {
-    // A connection of its own; the file of the year is not created here.
-    Verbindung f = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
-                                                            + QStringLiteral(".mdb")));
+    if (!f.inTransaktion())
+        throw DbFehler(fn::KeineTransaktion,
+                       QStringLiteral("Eine Charge wird nur innerhalb der Transaktion ihrer Buchung eingebucht."));
+    GetMengeneinheitsID(z.artikelID);  // an article without a row fails before anything is written
+
+    const QString höchste = QStringLiteral("SELECT Max(ChargenID) FROM ArtikelKonten WHERE ArtikelID = ?");
+    std::int64_t charge = f.einzelwert(höchste, {z.artikelID}).alsGanzzahl();
+    // The neighbouring years: their carried batches keep their numbers.
+    for (const int nachbar : {jahr - 1, jahr + 1}) {
+        Verbindung v;
+        try {
+            v = Verbindung::öffnen(schema::fibuDatei(jahrestext(nachbar)), false, true);
+        } catch (const DbFehler& fehler) {
+            if (fehler.nummer() == fn::DateiNichtGefunden) continue;  // no such year: nothing to keep clear of
+            throw;
+        }
+        if (!v.tabelleExistiert(QStringLiteral("ArtikelKonten"))) continue;
+        charge = std::max(charge, v.einzelwert(höchste, {z.artikelID}).alsGanzzahl());
+    }
+    ++charge;
+    f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
+                               "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, Gegen, PersonalID) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {static_cast<long long>(charge), z.datum, z.artikelID, z.eingang, währung(z.preis), z.länge,
+                 z.breite, z.höhe, gespeicherterText(z.buchungstext), z.lsDatum, z.bNr, z.lieferantID, z.gegen,
+                 z.personalID});
+    return static_cast<std::int32_t>(charge);
+}
+
+namespace {
+
+double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                 const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt)
+{
+    // A connection of its own; the file of the year is created here only for a project.
+    Verbindung f = projekt ? schema::fibuVerbindung(diesesJahr(), true)
+                           : Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
+                                                                     + QStringLiteral(".mdb")));
     const std::int32_t einheit = GetMengeneinheitsID(artikelID);
 
-    QString maße;
+    QString bedingung;
     QList<Wert> parameter{artikelID};
     if (einheit >= 3 && einheit <= 5) {
-        maße += QStringLiteral(" AND Länge = ?");
+        bedingung += QStringLiteral(" AND Länge = ?");
         parameter << länge;
     }
     if (einheit >= 4 && einheit <= 5) {
-        maße += QStringLiteral(" AND Breite = ?");
+        bedingung += QStringLiteral(" AND Breite = ?");
         parameter << breite;
     }
     if (einheit == 5) {
-        maße += QStringLiteral(" AND Höhe = ?");
+        bedingung += QStringLiteral(" AND Höhe = ?");
         parameter << höhe;
     }
+    const std::int64_t ersetzt = projekt ? projekt->ersetzteZeile : 0;
+    if (ersetzt != 0) {
+        bedingung += QStringLiteral(" AND ID <> ?");
+        parameter << static_cast<long long>(ersetzt);
+    }
 
-    // Reading the batch stocks and booking them out is one step for all workstations.
+    // Reading the group stocks and booking them out is one step for all workstations.
     Transaktion t(f);
-    struct Charge {
-        qint64 nummer;
+    struct Gruppe {
+        qint64 charge;
+        Wert preis, länge, breite, höhe;
         double bestand;
     };
-    std::vector<Charge> chargen;
+    std::vector<Gruppe> gruppen;
     {
-        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Sum(Eingang) AS Bestand FROM ArtikelKonten "
-                                                  "WHERE ArtikelID = ?")
-                                       + maße + QStringLiteral(" GROUP BY ChargenID ORDER BY ChargenID"),
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Preis, Länge, Breite, Höhe, Sum(Eingang) AS Bestand "
+                                                  "FROM ArtikelKonten WHERE ArtikelID = ?")
+                                       + bedingung
+                                       // In a batch the groups below 0 first (rows without a
+                                       // price that took from it): evened out before the
+                                       // batch's stock is taken, the batch never goes below 0.
+                                       + QStringLiteral(" GROUP BY ChargenID, Preis, Länge, Breite, Höhe "
+                                                        "ORDER BY ChargenID, IIf(Sum(Eingang) < 0, 0, 1), Min(ID)"),
                                    parameter);
         for (; !rs.eof(); rs.nächsterDatensatz())
-            chargen.push_back({rs.feld(0).alsGanzzahl(), zahlOderNull(rs.feld(1))});
+            gruppen.push_back({rs.feld(0).alsGanzzahl(), rs.feld(1), rs.feld(2), rs.feld(3), rs.feld(4),
+                               zahlOderNull(rs.feld(5))});
     }
-    if (chargen.empty()) throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    if (gruppen.empty()) throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
+    if (ersetzt != 0) f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)});
 
     const QDateTime jetzt = QDateTime::currentDateTime();
     double rest = menge;
-    for (const Charge& c : chargen) {
+    for (const Gruppe& g : gruppen) {
         if (rest <= kRest) break;
         double genommen;
-        if (c.bestand >= rest) {
+        if (g.bestand >= rest) {
             genommen = rest;
             rest = 0;
         } else {
-            // An empty batch gives a row of 0, a negative one a row that evens it out.
-            genommen = c.bestand;
-            rest -= c.bestand;
+            // An empty group gives a row of 0, a negative one a row that evens it out.
+            genommen = g.bestand;
+            rest -= g.bestand;
+        }
+        if (projekt) {
+            f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Länge, Breite, "
+                                       "Höhe, Buchungstext, LSDatum, BNr, Gegen, PersonalID, Datum, ProjektID) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"),
+                        {static_cast<long long>(g.charge), artikelID, -genommen, g.preis, g.länge, g.breite, g.höhe,
+                         gespeicherterText(buchungstext), jetzt, personalID, jetzt, projekt->projektID});
+            continue;
         }
         // Price and supplier of the batch are those of its receipt, its first row.
         Wert preis = 0.0, lieferant = 0;
         {
             auto erste = f.öffneRecordset(QStringLiteral("SELECT Preis, LieferantID FROM ArtikelKonten "
                                                          "WHERE ChargenID = ? AND ArtikelID = ? ORDER BY ID"),
-                                          {static_cast<long long>(c.nummer), artikelID});
+                                          {static_cast<long long>(g.charge), artikelID});
             if (!erste.eof()) {
                 preis = erste.feld(0);
                 lieferant = erste.feld(1);
@@ -146,7 +195,7 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
         f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Datum, Länge, Breite, "
                                    "Höhe, Buchungstext, Preis, LieferantID, PersonalID) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {static_cast<long long>(c.nummer), artikelID, -genommen, jetzt, länge, breite, höhe,
+                    {static_cast<long long>(g.charge), artikelID, -genommen, jetzt, länge, breite, höhe,
                      gespeicherterText(buchungstext), preis, lieferant, personalID});
     }
     if (rest > kRest)
@@ -154,6 +203,20 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
     t.bestätigen();
     menge = 0;
     return 0;
+}
+
+} // namespace
+
+double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID)
+{
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr);
+}
+
+double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt)
+{
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, &projekt);
 }
 
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)

@@ -12,6 +12,8 @@
 // fractions. Unless a procedure says otherwise a failure (a missing row, a
 // Null where a value is needed, a yearly file that does not open) goes to the
 // caller as a DbFehler.
+#include "platform/db/datenbank.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -22,24 +24,66 @@ namespace data {
 
 // Books one new batch of the article into the yearly file of the year of
 // `jahrDatum` (created when it is missing): batch number one above the
-// article's highest in that file, 1 for its first. Taking the number and
-// appending the row are one step for all workstations.
+// article's highest in that file and in the files of the year before and the
+// year after (those that exist), 1 for its first, so that no new batch takes
+// the number of a batch carried from one year into the next. Taking the
+// number and appending the row are one step for all workstations.
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
                      std::int32_t personalID);
 
+// One new batch as a booking writes it; a field left Null stays empty in the row.
+struct Chargenzugang {
+    QDateTime datum;
+    std::int32_t artikelID = 0;
+    double eingang = 0;
+    double preis = 0;
+    double länge = 0;
+    double breite = 0;
+    double höhe = 0;
+    QString buchungstext;
+    QDateTime lsDatum;
+    platform::db::Wert bNr;
+    platform::db::Wert lieferantID;
+    platform::db::Wert gegen;
+    platform::db::Wert personalID;
+};
+// The same inside the caller's transaction on `fibu`, the open yearly file of
+// `jahr`, for a booking that writes more into it (the receipt with its voucher
+// number, journal and postings): numbered as above, appended, and committed or
+// taken back with the caller's transaction. Gives the batch number. Without a
+// transaction on `fibu`: 3034, nothing written.
+std::int32_t ChargeEinbuchen(platform::db::Verbindung& fibu, int jahr, const Chargenzugang& zugang);
+
 // Takes `menge` out of the article's stock in the current year's file, oldest
-// batch first, one row per batch passed (with that batch's price and
-// supplier). For the units 3 to 5 only batches of the given dimensions count.
-// The whole withdrawal is one transaction: it is booked completely, and
-// `menge` becomes 0, or not at all, and `menge` stays as it was; then the
-// failure goes to the caller: a missing yearly file (not created here),
-// no batch at all (3021 "Kein aktueller Datensatz."), or batches that do not
-// hold the quantity (3021 "Der Bestand der Chargen reicht nicht aus."). The
-// result is 0.
+// batch first: the article's rows grouped by batch, price and dimensions
+// (for the units 3 to 5 only the rows of the given dimensions, compared
+// exactly), one row per group passed, with that group's price and dimensions
+// and the supplier of its batch. The quantity is split as given, fractions
+// kept; a used-up group passed gives a row of 0, a negative one a row that
+// evens it out. Reading the groups and writing the rows are one transaction,
+// its write lock taken first: it is booked completely, and `menge` becomes
+// 0, or not at all, and `menge` stays as it was; then the failure goes to
+// the caller: a missing yearly file (not created here), no group at all
+// (3021 "Kein aktueller Datensatz."), or groups that do not hold the
+// quantity (3021 "Der Bestand der Chargen reicht nicht aus."). The result is 0.
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID);
+
+// A withdrawal to an internal project.
+struct Projektentnahme {
+    std::int32_t projektID = 0;
+    // Changing a withdrawal: the ledger row (its ID) that the new booking
+    // replaces. It is left out of the groups and deleted in the booking's
+    // transaction; a row gone meanwhile deletes nothing. 0: a new withdrawal.
+    std::int64_t ersetzteZeile = 0;
+};
+// The same for a project, into the current year's file (created when it is
+// missing): the rows carry the project, voucher 0, counter account 0, no
+// supplier, the staff member, and now as their date and delivery date.
+double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt);
 
 // The article's stock in its unit in the current year's file (created when
 // it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.
