@@ -9,6 +9,7 @@
 #include "core/zustand.h"
 #include "data/artikelkonto.h"
 #include "data/charge.h"
+#include "data/fibu.h"
 #include "data/listen.h"
 #include "data/suchmuster.h"
 #include "data/zahlwert.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
@@ -119,8 +121,10 @@ bool Materialdaten::eventFilter(QObject* objekt, QEvent* e)
 
 void Materialdaten::Form_Load()
 {
-    // Carrying last year's stock ledger into this year comes with the yearly
-    // files; its place is here, before everything else of the load.
+    // Last year's stock ledger carried into this year, at every creation of
+    // the window. A failure (a year without its file) is passed over: the
+    // window opens with the ledger as it stands.
+    (void)data::SaldovortragBuchen(QString::number(QDate::currentDate().year()));
 
     for (QWidget* r : QList<QWidget*>{Frame3, Frame4}) rahmenEinrichten(r, ctl::Rahmenart::frei);
 

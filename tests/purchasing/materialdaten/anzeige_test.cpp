@@ -7,6 +7,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
+#include "schema/fibu.h"
+#include "support/datenbank.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +262,74 @@ TEST_F(Anzeige, LagerverwaltungOhneLagerfensterMachtDasFensterNiedriger)
     // "&Bedarf" does nothing while the shortage list does not exist.
     ASSERT_NO_FATAL_FAILURE(menüwahl({f->mnuAnsicht}, f->mnuAnsichtBedarf));
     EXPECT_TRUE(f->isVisible());
+}
+
+} // namespace einkauftest
+
+namespace einkauftest {
+
+// The storage window as far as this window sees it: its labels, each change
+// recorded in order.
+class Lagerprobe : public ctl::Fenster {
+public:
+    Lagerprobe() : ctl::Fenster(QStringLiteral("Lager"))
+    {
+        for (const char* n : {"Label1", "Label2", "Label3", "Label4"}) {
+            auto* l = new ctl::Beschriftung(this);
+            l->setObjectName(QString::fromUtf8(n));
+            QObject::connect(l, &ctl::Beschriftung::textGeaendert, this,
+                             [this, n](const QString& t) { änderungen << QString::fromUtf8(n) + QLatin1Char('=') + t; });
+        }
+    }
+    QStringList änderungen;
+};
+
+TEST_F(Anzeige, ArtikelwahlGibtDemLagerfensterArtUndArtikel)
+{
+    ctl::registrieren(QStringLiteral("Lager"), [] { return new Lagerprobe; });
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long a = artikel(g, QStringLiteral("Kabel rot"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Lager")));
+    auto* lager = static_cast<Lagerprobe*>(ctl::fenster(QStringLiteral("Lager")));
+    EXPECT_FALSE(lager->isVisible());  // made without being shown
+    EXPECT_EQ(lager->änderungen, (QStringList{QStringLiteral("Label4=22"), QStringLiteral("Label3=") + QString::number(a),
+                                              QStringLiteral("Label1=Verbrauchsmaterial")}));
+    lager->änderungen.clear();
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->mnuAnsicht}, f->AnsichtLagerverwatung));
+    EXPECT_TRUE(lager->isVisible());
+    EXPECT_EQ(lager->änderungen, QStringList{QStringLiteral("Label2=Kabel rot")});  // kind and id stand already
+    EXPECT_NEAR(ctl::fenstergeometrie(f).height(), 0.44 * (11520 - 450), 15);
+}
+
+TEST_F(Anzeige, LadenTrägtDasLagerbuchDesVorjahrsEinmalVor)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long a = artikel(g, QStringLiteral("Kabel rot"));
+    {
+        auto& fibu = core::zustand().FibuDatenbank;
+        schema::FibuDatenbankÖffnen(QString::number(jahr() - 1));
+        testumgebung::einfügen(fibu, QStringLiteral("ArtikelKonten"),
+                               {{QStringLiteral("ArtikelID"), Wert(a)}, {QStringLiteral("ChargenID"), 1},
+                                {QStringLiteral("Eingang"), 5}, {QStringLiteral("Datum"), QDate(jahr() - 1, 3, 1)}});
+        testumgebung::einfügen(fibu, QStringLiteral("ArtikelKonten"),
+                               {{QStringLiteral("ArtikelID"), Wert(a)}, {QStringLiteral("ChargenID"), 1},
+                                {QStringLiteral("Eingang"), -2}, {QStringLiteral("Datum"), QDate(jahr() - 1, 4, 1)}});
+        fibu.schließen();
+        schema::FibuDatenbankÖffnen(QString::number(jahr()));
+        fibu.schließen();
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+        EXPECT_EQ(f->Label8[9]->text(), QStringLiteral("3"));
+        // The carry-over row is this year's last receipt.
+        EXPECT_EQ(f->Label8[6]->text(), QStringLiteral("3"));
+        EXPECT_EQ(f->Label8[7]->text(), QDate(jahr(), 1, 1).toString(QStringLiteral("dd.MM.yy")));
+        EXPECT_EQ(fibuwert(QStringLiteral("SELECT Count(*) FROM ArtikelKonten")).alsDouble(), 1);
+        ASSERT_TRUE(f->entladen());
+    }
 }
 
 } // namespace einkauftest

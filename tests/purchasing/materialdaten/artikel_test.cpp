@@ -526,3 +526,26 @@ TEST_F(Artikelpflege, LinkNeuÄndernLöschen)
 }
 
 } // namespace einkauftest
+
+namespace einkauftest {
+
+TEST_F(Artikelpflege, EineZeileDieDerZweiteArbeitsplatzInzwischenNahmBleibtSeine)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long frei = artikel(g, QStringLiteral("Alt"), 1, {{QStringLiteral("gelöscht"), -1}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Band"));
+    // PLATZ2 stores its new article in the free row while the panel is open.
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE Artikel SET Artikel = 'Rolle', gelöscht = 0 WHERE ArtikelID = ? AND gelöscht = True"),
+            {Wert(frei)});
+    });
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), frei), QStringLiteral("Rolle"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Artikel WHERE Artikel = 'Band' AND ArtikelID <> ?"), {Wert(frei)}), 1);
+}
+
+} // namespace einkauftest
