@@ -102,10 +102,13 @@ void Materialdaten::verbinden()
     connect(Label26, &ctl::Beschriftung::textGeaendert, this, &M::Label26_Change);
     Text12->installEventFilter(this);
     artikelVerbinden();
+    angeboteVerbinden();
+    preiseVerbinden();
 }
 
 bool Materialdaten::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (preisfilter(objekt, e) || preisfilterFelder(objekt, e)) return true;
     if (objekt == Text12) {
         if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
             QTimer::singleShot(0, this, &Materialdaten::Text12_KeyUp);
@@ -126,7 +129,8 @@ void Materialdaten::Form_Load()
     // window opens with the ledger as it stands.
     (void)data::SaldovortragBuchen(QString::number(QDate::currentDate().year()));
 
-    for (QWidget* r : QList<QWidget*>{Frame3, Frame4}) rahmenEinrichten(r, ctl::Rahmenart::frei);
+    for (QWidget* r : QList<QWidget*>{Frame3, Frame4, Frame6, Frame11, Frame12, Frame14, Frame15})
+        rahmenEinrichten(r, ctl::Rahmenart::frei);
 
     // Top left, four fifths of the screen wide, the screen's height less 480 twips.
     const ctl::Bildschirm b = ctl::bildschirm();
@@ -134,6 +138,9 @@ void Materialdaten::Form_Load()
     const ctl::Faktoren f{b.breiteTwips() / 19200, b.höheTwips() / 15360};
 
     ArtikeldatenClr();
+    // The offer panel's date field is wider than laid out.
+    if (const auto g = ctl::twipsGeometrie(DTPicker1))
+        ctl::platzieren(DTPicker1, g->left(), g->top(), g->width() * 1.25, g->height());
     // Date fields keep their size; drop-down lists keep their height.
     QList<const QWidget*> nurPosition;
     for (const auto* d : findChildren<ctl::Datumsfeld*>()) nurPosition << d;
@@ -142,6 +149,8 @@ void Materialdaten::Form_Load()
         const auto g = ctl::twipsGeometrie(c);
         if (g) ctl::platzieren(c, g->left(), g->top(), g->width(), 315);
     }
+    // The grids keep their widths in twips.
+    gitterEinrichten();
     for (QLabel* l : Label8)
         if (l) l->clear();
     schritt([this] { Artikelgruppen_aktuell(); });
@@ -265,11 +274,15 @@ void Materialdaten::ArtikeldatenAnzeigen()
         Label8[11]->setText(
             zahlSchlicht(data::GetZahlwert(Label8[9]->text()) - data::GetZahlwert(Label8[10]->text())));
     });
+    while (Grid1->zeilen() > 2) Grid1->zeileEntfernen(Grid1->zeilen() - 1);
     const bool rot = data::GetZahlwert(Label8[11]->text()) < data::GetZahlwert(Label8[4]->text());
     hintergrund(Label8[4], rot ? QColor(255, 0, 0) : QColor(255, 255, 255));
     schritt([&] {
-        // The offers come with the supplier prices; without them the basket stays closed.
-        List1->clear();
+        List1aktuell();
+        if (List1->count() > 0) {
+            List1->setCurrentRow(-1);
+            List1->setCurrentRow(0);
+        }
         Text4->setEnabled(List1->count() > 0);
     });
     schritt([&] {

@@ -23,6 +23,7 @@
 
 class QAction;
 class QComboBox;
+class QRadioButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,8 @@ class QTimer;
 
 namespace platform::controls {
 class Beschriftung;
+class Datumsfeld;
+class Gitter;
 class Statusleiste;
 }
 
@@ -110,6 +113,10 @@ public:
     QLabel* Label8[18] = {};
     QLabel* Label3 = nullptr;                      // "Anbieter:"
     QListWidget* List1 = nullptr;                  // suppliers with offers
+    QLabel* Label6 = nullptr;                      // the supplier's address
+    QLabel* Label7 = nullptr;                      // its contact details
+    QLabel* Label10 = nullptr;                     // "Preise nach Abnahmemenge:"
+    platform::controls::Gitter* Grid1 = nullptr;   // the supplier's tiers
     QGroupBox* Frame7 = nullptr;                   // "Bestellung bearbeiten"
     QLineEdit* Text4 = nullptr;                    // basket quantity
     platform::controls::Beschriftung* Label26 = nullptr;
@@ -138,6 +145,62 @@ public:
     QLineEdit* Text2[9] = {};
     QPushButton* Command3 = nullptr;               // "OK"
     QPushButton* Command4 = nullptr;               // "Abbrechen"
+
+    // --- offer panel "Angebot erfassen" ---------------------------------------------
+    QGroupBox* Frame6 = nullptr;
+    QComboBox* Combo4 = nullptr;                   // supplier
+    // 0 pieces per packing unit, 1 minimum in pieces, 2 price, 3 order
+    // number, 4 source, 5 price of a packing unit, 6 quantity of a packing
+    // unit, 7 supplier's name of the article, 8 minimum in the unit.
+    QLineEdit* Text3[9] = {};
+    QLabel* Label11[6] = {};                       // unit labels
+    platform::controls::Datumsfeld* DTPicker1 = nullptr;  // "aktualisiert am:"
+    QPushButton* Command7 = nullptr;               // "OK"
+    QPushButton* Command5 = nullptr;               // "&Übernehmen"
+    QPushButton* Command6 = nullptr;               // "&Löschen"
+    QPushButton* Command8 = nullptr;               // "Abbrechen"
+    std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
+
+    // --- price list: supplier choice and stepping --------------------------------------
+    QGroupBox* Frame14 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QRadioButton* Option3[2] = {};                 // "Bestellnummer", "Artikel"
+    QPushButton* Command29 = nullptr;              // "OK"
+    QGroupBox* Frame15 = nullptr;
+    QLabel* Label31 = nullptr;                     // supplier
+    QLabel* Label32 = nullptr;                     // " 3 von 12"
+    QLabel* Label33 = nullptr;                     // article
+    QLabel* Label38 = nullptr;                     // order number
+    QLabel* Label40 = nullptr;                     // ab
+    QLineEdit* Text8 = nullptr;                    // price
+    QLineEdit* Text9 = nullptr;                    // source
+    platform::controls::Datumsfeld* DTPicker2 = nullptr;
+    QLabel* Label44 = nullptr;                     // AngebotID of the entry shown
+    QPushButton* Command32 = nullptr;              // "vorheriger "
+    QPushButton* Command31 = nullptr;              // "nächster"
+    QPushButton* Command30 = nullptr;              // "Abbrechen"
+    struct Korrektur {
+        QString Bestellnummer;
+        std::int32_t ArtikelID = 0;
+        std::int32_t AngebotID = 0;
+        QString Artikel;
+        int ab = 0;
+        double Preis = 0;
+    };
+    QList<Korrektur> Korrekturliste;
+    int Korrekturanzahl = 0;
+    int Korrekturposition = 0;
+
+    // --- sale price and calculation defaults ------------------------------------------
+    QGroupBox* Frame12 = nullptr;                  // "Verkaufspreis festlegen"
+    platform::controls::Gitter* Grid5 = nullptr;
+    QLineEdit* Text7 = nullptr;                    // "Verkaufspreis"
+    QPushButton* Command25 = nullptr;              // "OK"
+    QPushButton* Command26 = nullptr;              // "Abbrechen"
+    QGroupBox* Frame11 = nullptr;                  // "Kalkulationsvorgaben"
+    QLineEdit* Text6[2] = {};                      // markup, discount on used items
+    QPushButton* Command24 = nullptr;              // "OK"
+    QPushButton* Command23 = nullptr;              // "Abbrechen"
 
     // --- operations ---------------------------------------------------------------
     void ArtikeldatenAnzeigen();
@@ -178,6 +241,34 @@ public:
     void Command39_Click();
     void Command37_Click();
 
+    void List1aktuell();
+    void List1_Click();
+    void AngebotNeu_Click();
+    void Angeboteingabe();
+    void Grid1_Click(int zeile);
+    void Text3_KeyUp(int index);
+    void AngebotAusrechnen(int index);
+    bool angebotSpeichern();
+    void Command5_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command6_Click();
+
+    void EinkaufNeuePreislist_Click();
+    void Combo2_Click();
+    void Command29_Click();
+    void PreislisteEingeben();
+    void Command31_Click();
+    void Command32_Click();
+    void Command30_Click();
+
+    void Command22_Click();
+    void Command25_Click();
+    void Command26_Click();
+    void OptionenKalkulationsvorgaben_Click();
+    void Command24_Click();
+    void Command23_Click();
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
@@ -191,6 +282,16 @@ private:
     void panelsAufbauen(QWidget* fläche);
     void verbinden();
     void artikelVerbinden();
+    void angeboteAufbauen(QWidget* fläche);
+    void angeboteVerbinden();
+    void preiseAufbauen(QWidget* fläche);
+    void preiseVerbinden();
+    void gitterEinrichten();
+    double mengenfaktor() const;   // units of the article's unit in one piece, as displayed
+    bool korrekturSpeichern();
+    void korrekturlisteLesen(std::int32_t lieferant);
+    bool preisfilter(QObject* objekt, QEvent* e);
+    bool preisfilterFelder(QObject* objekt, QEvent* e);
 
     // The AngeboteEinkauf right at level 3, with its message.
     bool schreibrecht();

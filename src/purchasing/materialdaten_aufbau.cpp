@@ -253,6 +253,8 @@ void Materialdaten::aufbauen()
     auto* fläche = ctl::fläche(this, Menüleiste);
     ansichtAufbauen(fläche);
     panelsAufbauen(fläche);
+    angeboteAufbauen(fläche);
+    preiseAufbauen(fläche);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);
