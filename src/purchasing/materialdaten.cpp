@@ -104,11 +104,12 @@ void Materialdaten::verbinden()
     artikelVerbinden();
     angeboteVerbinden();
     preiseVerbinden();
+    bestellungVerbinden();
 }
 
 bool Materialdaten::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (preisfilter(objekt, e) || preisfilterFelder(objekt, e)) return true;
+    if (preisfilter(objekt, e) || preisfilterFelder(objekt, e) || bestellfilter(objekt, e)) return true;
     if (objekt == Text12) {
         if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
             QTimer::singleShot(0, this, &Materialdaten::Text12_KeyUp);
@@ -129,7 +130,7 @@ void Materialdaten::Form_Load()
     // window opens with the ledger as it stands.
     (void)data::SaldovortragBuchen(QString::number(QDate::currentDate().year()));
 
-    for (QWidget* r : QList<QWidget*>{Frame3, Frame4, Frame6, Frame11, Frame12, Frame14, Frame15})
+    for (QWidget* r : QList<QWidget*>{Frame3, Frame4, Frame6, Frame8, Frame9_1, Frame10, Frame11, Frame12, Frame14, Frame15})
         rahmenEinrichten(r, ctl::Rahmenart::frei);
 
     // Top left, four fifths of the screen wide, the screen's height less 480 twips.
@@ -137,6 +138,22 @@ void Materialdaten::Form_Load()
     ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips() * 0.8, b.höheTwips() - 480);
     const ctl::Faktoren f{b.breiteTwips() / 19200, b.höheTwips() / 15360};
 
+    // The running orders' widths follow the screen's width.
+    Grid4->listenEinrichten(6);
+    {
+        const char* köpfe[] = {"Menge (bestellt)", "Menge (geliefert)", "Einheit", "Artikel", "storniert", ""};
+        const double breiten[] = {900, 900, 800, 5700, 1000, 1};
+        for (int i = 0; i < 6; ++i) {
+            Grid4->setzeText(0, i, QString::fromUtf8(köpfe[i]));
+            Grid4->setzeSpaltenbreite(i, breiten[i]);
+        }
+        for (int i : {0, 1, 2, 4}) {
+            Grid4->setzeSpaltenausrichtung(i, 4);
+            Grid4->setzeFesteAusrichtung(i, 4);
+        }
+        Grid4->setzeSpaltenausrichtung(3, 1);
+        Grid4->setzeZeilenhöhe(0, Grid4->zeilenhöhe(0) * 2);
+    }
     ArtikeldatenClr();
     // The offer panel's date field is wider than laid out.
     if (const auto g = ctl::twipsGeometrie(DTPicker1))
@@ -149,8 +166,10 @@ void Materialdaten::Form_Load()
         const auto g = ctl::twipsGeometrie(c);
         if (g) ctl::platzieren(c, g->left(), g->top(), g->width(), 315);
     }
-    // The grids keep their widths in twips.
+    // The other grids keep their widths in twips.
     gitterEinrichten();
+    bestellgitterEinrichten();
+    schritt([this] { EinkaufskorbAktuell(); });
     for (QLabel* l : Label8)
         if (l) l->clear();
     schritt([this] { Artikelgruppen_aktuell(); });
@@ -429,14 +448,14 @@ void Materialdaten::menutod()
 {
     for (QMenu* m : {Datei, Artikelgruppe, Artikel, Angebot, Bestellung, Drucke, Optionen, mnuAnsicht})
         m->menuAction()->setEnabled(false);
-    List1->setEnabled(false);
+    for (QWidget* w : QList<QWidget*>{List1, Grid2, Grid3, Command9}) w->setEnabled(false);
 }
 
 void Materialdaten::menuwach()
 {
     for (QMenu* m : {Datei, Artikelgruppe, Artikel, Angebot, Bestellung, Drucke, Optionen, mnuAnsicht})
         m->menuAction()->setEnabled(true);
-    List1->setEnabled(true);
+    for (QWidget* w : QList<QWidget*>{List1, Grid2, Grid3, Command9}) w->setEnabled(true);
 }
 
 // --- ways out ---------------------------------------------------------------------------

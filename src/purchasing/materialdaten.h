@@ -22,6 +22,7 @@
 #include <cstdint>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QGroupBox;
@@ -118,8 +119,39 @@ public:
     QLabel* Label10 = nullptr;                     // "Preise nach Abnahmemenge:"
     platform::controls::Gitter* Grid1 = nullptr;   // the supplier's tiers
     QGroupBox* Frame7 = nullptr;                   // "Bestellung bearbeiten"
-    QLineEdit* Text4 = nullptr;                    // basket quantity
+    QLineEdit* Text4 = nullptr;                    // basket quantity in pieces
     platform::controls::Beschriftung* Label26 = nullptr;
+    QLabel* Label15 = nullptr;                     // the quantity in the article's unit
+    platform::controls::Gitter* Grid3 = nullptr;   // price comparison
+    QPushButton* Command11 = nullptr;              // "In Einkaufskorb"
+    platform::controls::Gitter* Grid2 = nullptr;   // the basket
+    QPushButton* Command12 = nullptr;              // "Löschen"
+    QPushButton* Command9 = nullptr;               // "Bestellung drucken"
+    QGroupBox* Frame8 = nullptr;                   // supplier choice for ordering
+    QListWidget* List2 = nullptr;
+    QLabel* Label16 = nullptr;
+    QPushButton* Command10 = nullptr;              // "OK"
+    QPushButton* Command13 = nullptr;              // "Abbrechen"
+
+    // --- running orders ---------------------------------------------------------------
+    QGroupBox* Frame9_1 = nullptr;                 // "Laufende Bestellungen"
+    QListWidget* List3 = nullptr;                  // suppliers
+    QListWidget* List4 = nullptr;                  // order dates
+    platform::controls::Gitter* Grid4 = nullptr;   // ordered articles
+    QRadioButton* Option1 = nullptr;               // "nur aktuelle Bestellungen anzeigen"
+    QRadioButton* Option2 = nullptr;               // "alle Bestellungen anzeigen"
+    QPushButton* Command14 = nullptr;              // "&Markieren"
+    QPushButton* Command19 = nullptr;              // "Markierung &entfernen"
+    QPushButton* Command17 = nullptr;              // "&Alle markieren"
+    QPushButton* Command18 = nullptr;              // "A&lle Markierungen entfernen"
+    QPushButton* Command16 = nullptr;              // "Markierte &stornieren"
+    QPushButton* Command15 = nullptr;              // "Abbrechen"
+    QGroupBox* Frame10 = nullptr;                  // "Stornierungsoptionen"
+    QCheckBox* Check1 = nullptr;                   // "in Datenbank als storniert vermerken"
+    QCheckBox* Check2 = nullptr;                   // "Storno drucken"
+    QLineEdit* Text5 = nullptr;                    // "Anmerkung"
+    QPushButton* Command20 = nullptr;              // "OK"
+    QPushButton* Command21 = nullptr;              // "Abbrechen"
     QPushButton* Command22 = nullptr;              // "&Verkaufspreis kalkulieren"
 
     // --- links ------------------------------------------------------------------
@@ -262,6 +294,35 @@ public:
     void Command32_Click();
     void Command30_Click();
 
+    void Text4_Change();
+    void Grid3_Click();
+    void Command11_Click();
+    void EinkaufskorbAktuell();
+    void Grid2_Click();
+    void Command12_Click();
+    void Command9_Click();
+    void DruckeBestellungDrucken_Click();
+    void List2_Click();
+    void Command10_Click();
+    void Command13_Click();
+    void DruckeBestellungEntwerfen_Click();
+
+    void BestellungÜbersicht_Click();
+    void List3_Click();
+    void List4aktuell();
+    void List4_Click();
+    void Grid4Aktuell();
+    void Grid4_Click();
+    void Command14_Click();
+    void Command19_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command16_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command15_Click();
+    void DruckeStornoEntwerfen_Click();
+
     void Command22_Click();
     void Command25_Click();
     void Command26_Click();
@@ -292,6 +353,14 @@ private:
     void korrekturlisteLesen(std::int32_t lieferant);
     bool preisfilter(QObject* objekt, QEvent* e);
     bool preisfilterFelder(QObject* objekt, QEvent* e);
+    void bestellungAufbauen(QWidget* fläche);
+    void bestellungVerbinden();
+    bool bestellfilter(QObject* objekt, QEvent* e);
+    void bestellgitterEinrichten();
+    // Opens the print designer on a design of this window, then unloads it.
+    void entwerfen(int druckNr, int entwurfID);
+    // Writes a state into the order row unless it was cancelled meanwhile.
+    void bestellstatusSetzen(std::int32_t bestellID, int wert);
 
     // The AngeboteEinkauf right at level 3, with its message.
     bool schreibrecht();

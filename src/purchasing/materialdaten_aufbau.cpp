@@ -255,6 +255,7 @@ void Materialdaten::aufbauen()
     panelsAufbauen(fläche);
     angeboteAufbauen(fläche);
     preiseAufbauen(fläche);
+    bestellungAufbauen(fläche);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);

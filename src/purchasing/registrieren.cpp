@@ -2,6 +2,7 @@
 
 #include "platform/controls/fenster.h"
 #include "purchasing/materialdaten.h"
+#include "purchasing/minderbestaende.h"
 
 namespace purchasing {
 
@@ -10,6 +11,7 @@ namespace ctl = platform::controls;
 void registrieren()
 {
     ctl::registrieren(QStringLiteral("Materialdaten"), [] { return new Materialdaten; });
+    ctl::registrieren(QString::fromUtf8("Minderbestände"), [] { return new Minderbestände; });
 }
 
 } // namespace purchasing
