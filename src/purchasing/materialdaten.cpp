@@ -478,6 +478,7 @@ void Materialdaten::Form_Unload()
     // No lock of this workstation outlives the window.
     core::EigeneSperrenFreigeben(QStringLiteral("ArtikelgruppenEinkauf"));
     core::EigeneSperrenFreigeben(QStringLiteral("Artikel"));
+    core::EigeneSperrenFreigeben(QStringLiteral("AngeboteEinkauf"));
     Timer1->stop();
 }
 

@@ -197,7 +197,9 @@ TEST_P(AngebotAblehnung, MeldetUndSchreibtNichts)
     ASSERT_NO_FATAL_FAILURE(öffnen());
     ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
     ASSERT_NO_FATAL_FAILURE(neuesAngebot());
-    if (p.lieferant) ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    if (p.lieferant) {
+        ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    }
     tippen(f->Text3[2], QString::fromUtf8(p.preis));
     f->Text3[1]->setText(QString::fromUtf8(p.menge));
     dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(p.text));

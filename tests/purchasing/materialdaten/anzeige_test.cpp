@@ -200,7 +200,7 @@ TEST_F(Anzeige, SucheFindetMitApostrophUmlautUndGroßschreibungUndWähltDenTreff
     const long licht = gruppe(QStringLiteral("Licht"));
     const long kabel = gruppe(QStringLiteral("Kabel"));
     const long a = artikel(licht, QStringLiteral("O'Neill Leuchte"));
-    const long b = artikel(kabel, QStringLiteral("Kühlbox"));
+    artikel(kabel, QStringLiteral("Kühlbox"));
     artikel(kabel, QStringLiteral("Kabel rot"));
     artikel(kabel, QStringLiteral("Kühlschrank alt"), 1, {{QStringLiteral("gelöscht"), -1}});
     ASSERT_NO_FATAL_FAILURE(öffnen());
@@ -233,7 +233,6 @@ TEST_F(Anzeige, SucheFindetMitApostrophUmlautUndGroßschreibungUndWähltDenTreff
     EXPECT_TRUE(f->Text4->isEnabled());
     EXPECT_TRUE(f->Command22->isEnabled());
     EXPECT_EQ(f->Text12->text(), QStringLiteral("e"));
-    (void)b;
 }
 
 TEST_F(Anzeige, GruppenwahlLässtDenArtikelStehenUndSperrtSeineBefehle)

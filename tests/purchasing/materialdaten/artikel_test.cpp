@@ -174,7 +174,9 @@ TEST_P(ArtikelAblehnung, MeldetUndBehältDasPanel)
     const long g = gruppe(QStringLiteral("Kabel"));
     artikel(g, QStringLiteral("Kabel rot"));
     ASSERT_NO_FATAL_FAILURE(öffnen());
-    if (a.gruppe) ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    if (a.gruppe) {
+        ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    }
     ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
     ASSERT_TRUE(f->Frame4->isVisible());
     if (a.einheit > 0) {

@@ -302,14 +302,13 @@ TEST_F(Bestellung, EntwerfenGibtDemDesignerDokumentUndEntwurfUndSchließt)
         }
     };
     ctl::registrieren(QStringLiteral("DruckeEntwerfen"), [] { return new Designer; });
-    for (auto [menü, eintrag, nr, entwurf] :
-         {std::tuple{0, 0, "15", "6"}, std::tuple{1, 0, "16", "7"}}) {
+    for (auto [storno, nr, entwurf] : {std::tuple{false, "15", "6"}, std::tuple{true, "16", "7"}}) {
         ASSERT_NO_FATAL_FAILURE(öffnen());
-        if (menü == 0)
-            ASSERT_NO_FATAL_FAILURE(menüwahl({f->Drucke, f->DruckeBestellung}, f->DruckeBestellungEntwerfen));
-        else
+        if (storno) {
             ASSERT_NO_FATAL_FAILURE(menüwahl({f->Drucke, f->DruckeStorno}, f->DruckeStornoEntwerfen));
-        (void)eintrag;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(menüwahl({f->Drucke, f->DruckeBestellung}, f->DruckeBestellungEntwerfen));
+        }
         EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Materialdaten")));
         ctl::Fenster* d = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
         EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::fromUtf8(nr));
