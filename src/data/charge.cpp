@@ -288,7 +288,7 @@ double GetOffeneBestellmenge(std::int32_t artikelID)
 {
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT Sum(Bestellmenge), Sum(Liefermenge) FROM Bestellungen "
-                       "WHERE ArtikelID = ? AND isnull(storniert)"),
+                       "WHERE ArtikelID = ? AND (isnull(storniert) OR storniert < 1)"),
         {artikelID});
     return zahlOderNull(rs.feld(0)) - zahlOderNull(rs.feld(1));
 }

@@ -1,16 +1,21 @@
 #include "purchasing/einkauf.h"
 
+#include "platform/controls/fenster.h"
 #include "purchasing/buchhaltung.h"
 #include "purchasing/entnahme.h"
-
-#include "platform/controls/fenster.h"
+#include "purchasing/materialdaten.h"
+#include "purchasing/minderbestaende.h"
 
 namespace purchasing {
 
+namespace ctl = platform::controls;
+
 void registrieren()
 {
-    platform::controls::registrieren(QStringLiteral("Buchhaltung"), [] { return new Buchhaltung; });
-    platform::controls::registrieren(QStringLiteral("Entnahme"), [] { return new Entnahme; });
+    ctl::registrieren(QStringLiteral("Buchhaltung"), [] { return new Buchhaltung; });
+    ctl::registrieren(QStringLiteral("Entnahme"), [] { return new Entnahme; });
+    ctl::registrieren(QStringLiteral("Materialdaten"), [] { return new Materialdaten; });
+    ctl::registrieren(QString::fromUtf8("Minderbestände"), [] { return new Minderbestände; });
 }
 
 } // namespace purchasing

@@ -1,0 +1,371 @@
+// Supplier offers of the shown article: the supplier list with its address
+// blocks, the tier grid per unit, the offer panel's derived figures, its
+// checks, the lock of a chosen tier and the reuse of deleted tiers.
+#include "umgebung.h"
+
+#include "core/sperren.h"
+#include "core/zustand.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace einkauftest {
+
+namespace ctl = platform::controls;
+
+class Angebote : public MitMaterialdaten {
+protected:
+    long g = 0;
+    long huber = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MitMaterialdaten::SetUp());
+        g = gruppe(QStringLiteral("Kabel"));
+        huber = lieferant(QStringLiteral("Huber"));
+    }
+    long zahl(const QString& sql, const QList<Wert>& p = {}) { return static_cast<long>(wert(sql, p).alsDouble()); }
+    QStringList gitterzeile(int zeile)
+    {
+        QStringList z;
+        for (int s = 0; s < 6; ++s) z << f->Grid1->text(zeile, s);
+        return z;
+    }
+    void gitterKlick(int zeile)
+    {
+        const QRect ort = f->Grid1->visualRect(f->Grid1->model()->index(zeile, 0));
+        QTest::mouseClick(f->Grid1->viewport(), Qt::LeftButton, Qt::NoModifier, ort.center());
+        warten();
+    }
+    void neuesAngebot()
+    {
+        ASSERT_NO_FATAL_FAILURE(menüwahl({f->Angebot}, f->AngebotNeu));
+        ASSERT_TRUE(f->Frame6->isVisible());
+    }
+};
+
+// --- the grid per unit ------------------------------------------------------------------
+
+struct Gitterfall {
+    int einheit;
+    double länge, breite;
+    int ab;
+    double preis, ve;
+    QStringList zeile;  // columns 0, 1 and 3
+    const char* kopf;   // heading of column 1
+};
+
+class GitterJeEinheit : public Angebote, public ::testing::WithParamInterface<Gitterfall> {};
+
+TEST_P(GitterJeEinheit, ZeigtMengeUndPreiseInDerEinheit)
+{
+    const Gitterfall& fall = GetParam();
+    const long a = artikel(g, QStringLiteral("Ware"), fall.einheit,
+                           {{QStringLiteral("Länge"), fall.länge}, {QStringLiteral("Breite"), fall.breite}});
+    angebot(a, huber, fall.ab, fall.preis, {{QStringLiteral("VE"), fall.ve}, {QStringLiteral("Bestellnummer"), QStringLiteral("K-7")},
+                                            {QStringLiteral("aktualisiert"), QDate(2026, 3, 4)},
+                                            {QStringLiteral("Quelle"), QStringLiteral("Katalog")}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_EQ(f->Grid1->zeilen(), 3);
+    const QStringList z = gitterzeile(2);
+    EXPECT_EQ((QStringList{z[0], z[1], z[3]}), fall.zeile);
+    EXPECT_EQ(z[4], QStringLiteral("04.03.2026"));
+    EXPECT_EQ(z[5], QStringLiteral("Katalog"));
+    EXPECT_EQ(f->Grid1->text(0, 1), QString::fromUtf8(fall.kopf));
+    EXPECT_EQ(f->Label8[12]->text(), QStringLiteral("K-7"));
+    EXPECT_TRUE(f->Text4->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einheiten, GitterJeEinheit,
+    ::testing::Values(
+        // 3 pieces at 2.5 a piece, 10 to a packing unit.
+        Gitterfall{1, 0, 0, 3, 2.5, 10, {QStringLiteral("3,00"), QStringLiteral("25,0000"), QStringLiteral("2,5000")}, "Preis/VE"},
+        // A 100 m coil: from 2 coils = 200 m; 0.6 a metre, 60 a coil.
+        Gitterfall{3, 100, 0, 2, 0.6, 1, {QStringLiteral("200,00"), QStringLiteral("60,0000"), QStringLiteral("0,6000")}, "Preis/m"},
+        // 2 m x 0.5 m = 1 m² a piece, 4 pieces to a packing unit at 3 a m².
+        Gitterfall{4, 2, 0.5, 5, 3, 4, {QStringLiteral("5,00"), QStringLiteral("12,0000"), QStringLiteral("3,0000")}, "Preis/m²"}));
+
+TEST_F(Angebote, LieferantenlisteMitAnschriftUndKontaktZeilenweise)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long zeta = lieferant(QStringLiteral("Zeta"));
+    db().ausführen(QStringLiteral("UPDATE Adressen SET Vorname = 'Eva', Name = 'Huber', Straße = 'Hauptstr.', Hausnr = '5', "
+                                  "PLZ = '80331', Ort = 'München', [Telefon 1] = '089 1', Telefax = '089 2', "
+                                  "Compuserve = 'eva@huber.de' WHERE AdressenID = ?"),
+                   {Wert(huber)});
+    db().ausführen(QStringLiteral("UPDATE Adressen SET Firma = 'Zeta GmbH' WHERE AdressenID = ?"), {Wert(zeta)});
+    angebot(a, zeta, 1, 2);
+    angebot(a, huber, 10, 1.5, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-10")}});
+    angebot(a, huber, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-1")}, {QStringLiteral("VE"), 5}});
+    angebot(a, huber, 5, 1.8, {{QStringLiteral("gelöscht"), true}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    EXPECT_EQ(texte(f->List1), (QStringList{QStringLiteral("Huber"), QStringLiteral("Zeta")}));
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    // No company: the block starts with an empty line; a missing part leaves its line break.
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("\nEva Huber\nHauptstr. 5\n80331 München\n"));
+    EXPECT_EQ(f->Label7->text(), QStringLiteral("Tel. 089 1\n\n\nFax 089 2\nE-Mail eva@huber.de"));
+    EXPECT_EQ(f->Label8[12]->text(), QStringLiteral("H-1"));
+    EXPECT_EQ(f->Label8[13]->text(), QStringLiteral("5"));
+    ASSERT_EQ(f->Grid1->zeilen(), 4);  // the live tiers, by ab
+    EXPECT_EQ(f->Grid1->text(2, 0), QStringLiteral("1,00"));
+    EXPECT_EQ(f->Grid1->text(3, 0), QStringLiteral("10,00"));
+
+    const QRect ort = f->List1->visualItemRect(f->List1->item(1));
+    QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, Qt::NoModifier, ort.center());
+    warten();
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("Zeta GmbH\n\n\n\n"));
+    EXPECT_EQ(f->Grid1->zeilen(), 3);
+}
+
+// --- the offer panel --------------------------------------------------------------------
+
+TEST_F(Angebote, KabelInMeterRechnetBeiJederTasteUndSpeichertDieGanzenStücke)
+{
+    const long a = artikel(g, QStringLiteral("Kabel 3x1,5"), 3, {{QStringLiteral("Länge"), 100}});
+    core::zustand().Währungszeichen = QStringLiteral("€");
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    EXPECT_EQ(f->Frame6->title(), QStringLiteral("Neues Preisangebot"));
+    EXPECT_EQ(f->Label11[2]->text(), QStringLiteral("€ / m"));
+    EXPECT_EQ(f->Label11[0]->text(), QStringLiteral("Stück"));
+    EXPECT_EQ(f->Label11[5]->text(), QStringLiteral("m"));
+    EXPECT_EQ(f->DTPicker1->datum(), QDate::currentDate());
+    EXPECT_TRUE(f->Command5->isEnabled());
+    EXPECT_FALSE(f->Command6->isEnabled());
+    EXPECT_FALSE(f->Artikel->menuAction()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+
+    tippen(f->Text3[0], QStringLiteral("1"));
+    tippen(f->Text3[2], QStringLiteral("0,5"));
+    EXPECT_EQ(f->Text3[6]->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->Text3[5]->text(), QStringLiteral("50,0000"));
+    tippen(f->Text3[5], QStringLiteral("60"));
+    EXPECT_EQ(f->Text3[2]->text(), QStringLiteral("0,6000"));
+    tippen(f->Text3[8], QStringLiteral("250"));
+    EXPECT_EQ(f->Text3[1]->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(f->Text3[8]->text(), QStringLiteral("250"));
+
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_TRUE(f->Artikel->menuAction()->isEnabled());
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(a)});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.feld(QStringLiteral("ab")).alsDouble(), 2);
+    EXPECT_EQ(rs.feld(QStringLiteral("Preis")).alsDouble(), 0.6);
+    EXPECT_EQ(rs.feld(QStringLiteral("VE")).alsDouble(), 1);
+    EXPECT_EQ(rs.feld(QStringLiteral("Bestellnummer")).alsText(), QStringLiteral(" "));
+    EXPECT_EQ(rs.feld(QStringLiteral("Quelle")).alsText(), QStringLiteral(" "));
+    EXPECT_EQ(rs.feld(QStringLiteral("LieferantenArtikelbezeichnung")).alsText(), QStringLiteral(" "));
+    EXPECT_EQ(rs.feld(QStringLiteral("aktualisiert")).alsDatum(), QDate::currentDate());
+    EXPECT_EQ(rs.feld(QStringLiteral("LieferantID")).alsDouble(), huber);
+    EXPECT_EQ(texte(f->List1), QStringList{QStringLiteral("Huber")});
+    EXPECT_EQ(gitterzeile(2).mid(0, 2), (QStringList{QStringLiteral("200,00"), QStringLiteral("60,0000")}));
+}
+
+struct Prüffall {
+    bool lieferant;
+    const char* preis;
+    const char* menge;
+    const char* text;
+    const char* fokus;
+    const char* mengeDanach;
+};
+
+class AngebotAblehnung : public Angebote, public ::testing::WithParamInterface<Prüffall> {};
+
+TEST_P(AngebotAblehnung, MeldetUndSchreibtNichts)
+{
+    const Prüffall& p = GetParam();
+    const long a = artikel(g, QStringLiteral("Ware"));
+    angebot(a, huber, 2, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    if (p.lieferant) {
+        ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    }
+    tippen(f->Text3[2], QString::fromUtf8(p.preis));
+    f->Text3[1]->setText(QString::fromUtf8(p.menge));
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(p.text));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
+    EXPECT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(p.fokus));
+    EXPECT_EQ(f->Text3[1]->text(), QString::fromUtf8(p.mengeDanach));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prüfungen, AngebotAblehnung,
+    ::testing::Values(Prüffall{false, "2", "5", "Kein Lieferant ausgewählt!", "Combo4", "5"},
+                      Prüffall{true, "", "5", "Preis = 0!", "Text3_2", "5"},
+                      Prüffall{true, "0,00", "5", "Preis = 0!", "Text3_2", "5"},
+                      Prüffall{true, "2", "", "Eingabe einer Mindestabnahmemenge ist erforderlich", "Text3_1", "1"},
+                      Prüffall{true, "2", "0", "Eingabe einer Mindestabnahmemenge ist erforderlich", "Text3_1", "1"},
+                      Prüffall{true, "2", "-3", "Eingabe einer Mindestabnahmemenge ist erforderlich", "Text3_1", "1"},
+                      // Read with a point only, "0,5" is 0.
+                      Prüffall{true, "2", "0,5", "Eingabe einer Mindestabnahmemenge ist erforderlich", "Text3_1", "1"},
+                      Prüffall{true, "2", "40000", "Die Mindestabnahmemenge kann höchstens 32767 Stück betragen!",
+                               "Text3_1", "40000"},
+                      Prüffall{true, "2", "2", "Doppelte Staffelmenge!", "Text3_1", "2"},
+                      Prüffall{true, "2", "2,7", "Doppelte Staffelmenge!", "Text3_1", "2,7"}));
+
+TEST_F(Angebote, ÜbernehmenBleibtOffenUndEinHalbesStückGibtAbNull)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("-1,5"));  // a negative price passes
+    tippen(f->Text3[1], QStringLiteral("0.5"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command5));
+    EXPECT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Text3[3]->text(), QStringLiteral(" "));
+    tippen(f->Text3[1], QStringLiteral("10"));
+    tippen(f->Text3[2], QStringLiteral("1,25"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command5));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ab = 0 AND Preis = -1.5")), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ab = 10 AND Preis = 1.25")), 1);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command8));
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Grid1->zeilen(), 4);
+}
+
+TEST_F(Angebote, GitterklickHältDieStaffelÄndernAufZweiUndLöschenOhneFrage)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    angebot(a, huber, 2, 1);
+    const long fünf = angebot(a, huber, 5, 0.9, {{QStringLiteral("Quelle"), QStringLiteral("Messe")}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    gitterKlick(3);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Frame6->title(), QStringLiteral("Ändern eines Preisangebotes"));
+    EXPECT_EQ(f->AktuelleAngebotID, fünf);
+    EXPECT_TRUE(f->Editiermodus);
+    EXPECT_FALSE(f->Command5->isEnabled());
+    EXPECT_TRUE(f->Command6->isEnabled());
+    EXPECT_EQ(f->Text3[2]->text(), QStringLiteral("0,9000"));
+    EXPECT_EQ(f->Text3[1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->Text3[4]->text(), QStringLiteral("Messe"));
+    EXPECT_EQ(f->Text3[7]->text(), QStringLiteral("Ware"));  // no supplier's name: the article's
+    EXPECT_EQ(ctl::idAus(f->Combo4->currentText()), huber);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fünf)}).alsText(),
+              QStringLiteral("PLATZ1"));
+
+    // Changed to the other tier's 2: no check in change mode.
+    tippen(f->Text3[1], QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT ab FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fünf)}), 2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fünf)}).alsText(),
+              QStringLiteral("0"));
+
+    // Deleting both tiers empties list and grid.
+    for (int i = 0; i < 2; ++i) {
+        gitterKlick(2);
+        ASSERT_TRUE(f->Frame6->isVisible());
+        ASSERT_NO_FATAL_FAILURE(klick(f->Command6));
+        EXPECT_FALSE(f->Frame6->isVisible());
+    }
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(f->Grid1->zeilen(), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE gelöscht = False")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE gesperrt <> '0'")), 0);
+}
+
+TEST_F(Angebote, AbbrechenGibtNurDieEigenenStaffelnFrei)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long eigen = angebot(a, huber, 2, 1);
+    const long fremd = angebot(a, huber, 5, 1, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    gitterKlick(2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(eigen)}).alsText(),
+              QStringLiteral("PLATZ1"));
+    f->Text3[2]->setFocus();
+    warten();
+    QTest::keyClick(f->Text3[2], Qt::Key_Escape);
+    warten();
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(eigen)}).alsText(),
+              QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fremd)}).alsText(),
+              QStringLiteral("PLATZ2"));
+}
+
+// A deleted tier named by a basket row or an order keeps its id for them.
+struct Staffelbezug {
+    const char* was;
+    bool wiederverwendet;
+};
+
+class StaffelWiederverwendung : public Angebote, public ::testing::WithParamInterface<Staffelbezug> {};
+
+TEST_P(StaffelWiederverwendung, NurOhneKorbzeileUndBestellung)
+{
+    const QString was = QString::fromUtf8(GetParam().was);
+    const long andere = artikel(g, QStringLiteral("Andere"));
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long alt = angebot(andere, huber, 3, 9, {{QStringLiteral("gelöscht"), true}});
+    if (was == QStringLiteral("Korb"))
+        einfügen(QStringLiteral("Einkaufskorb"), {{QStringLiteral("AngebotID"), Wert(alt)}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("gelöscht"), false}});
+    if (was == QStringLiteral("Korb gelöscht"))
+        einfügen(QStringLiteral("Einkaufskorb"), {{QStringLiteral("AngebotID"), Wert(alt)}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("gelöscht"), true}});
+    if (was == QStringLiteral("Bestellung"))
+        einfügen(QStringLiteral("Bestellungen"), {{QStringLiteral("AngebotID"), Wert(alt)}, {QStringLiteral("ArtikelID"), Wert(andere)},
+                                                  {QStringLiteral("Bestellmenge"), 1}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[1], QStringLiteral("1"));
+    tippen(f->Text3[2], QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    const long neu = zahl(QStringLiteral("SELECT AngebotID FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(a)});
+    EXPECT_EQ(neu == alt, GetParam().wiederverwendet);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf")), GetParam().wiederverwendet ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bezüge, StaffelWiederverwendung,
+                         ::testing::Values(Staffelbezug{"nichts", true}, Staffelbezug{"Korb gelöscht", true},
+                                           Staffelbezug{"Korb", false}, Staffelbezug{"Bestellung", false}));
+
+TEST_F(Angebote, OhneSchreibrechtKeinPanel)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    angebot(a, huber, 2, 1);
+    rechte(1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    const QString text = QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang");
+    dialoge->meldungBeantworten(Knopf::ok, text);
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Angebot}, f->AngebotNeu));
+    dialoge->meldungBeantworten(Knopf::ok, text);
+    gitterKlick(2);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf")).alsText(), QStringLiteral("0"));
+}
+
+} // namespace einkauftest
