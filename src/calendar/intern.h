@@ -17,3 +17,23 @@ inline void festesFenster(QWidget* fenster)
 }
 
 } // namespace calendar::intern
+
+class QComboBox;
+class QPushButton;
+class QString;
+
+namespace calendar::stunden {
+
+// What the parts of the working-hours window share.
+extern const QString kWächter;
+extern const QString kProjekte;  // the live projects by name, with their ID
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h);
+// Chooses the first entry whose hidden id is the id; false when none has it.
+bool eintragWählen(QComboBox* liste, long id);
+// The hidden id of the chosen entry, 0 for none.
+long gewählteId(const QComboBox* liste);
+// Fills the list by ListeFüllen; no entry is chosen afterwards.
+void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id);
+
+} // namespace calendar::stunden

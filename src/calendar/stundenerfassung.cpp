@@ -3,6 +3,7 @@
 #include "calendar/kalender.h"
 #include "calendar/personaluebersicht.h"
 #include "calendar/urlaub.h"
+#include "calendar/intern.h"
 
 #include "core/geld.h"
 #include "data/listen.h"
@@ -41,15 +42,13 @@ namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using platform::db::RecordsetArt;
 using platform::db::Wert;
-
-namespace {
-
-const QString kWächter = QStringLiteral("Der Eingabewächter");
-const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
-const QString kProjekte = QStringLiteral("SELECT Projektname, ID FROM Projekte WHERE gelöscht = false ORDER BY Projektname");
-
 using ctl::beschriftung;
 using ctl::neu;
+
+namespace stunden {
+
+const QString kWächter = QStringLiteral("Der Eingabewächter");
+const QString kProjekte = QStringLiteral("SELECT Projektname, ID FROM Projekte WHERE gelöscht = false ORDER BY Projektname");
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h)
 {
@@ -57,6 +56,36 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, do
     k->setText(text);
     return k;
 }
+
+bool eintragWählen(QComboBox* liste, long id)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (ctl::idAus(liste->itemText(i)) == id) {
+            liste->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+long gewählteId(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText());
+}
+
+void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id)
+{
+    data::ListeFüllen(liste, sql, anzeige, id);
+    liste->setCurrentIndex(-1);
+}
+
+} // namespace stunden
+
+using namespace stunden;
+
+namespace {
+
+const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
 
 // A time of day typed as "hh:mm" (or "h:mm", "hh.mm").
 std::optional<QTime> uhrzeit(const QString& text)
@@ -84,29 +113,6 @@ double stundenZwischen(double von, double bis)
 QString jetztAlsText()
 {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
-}
-
-// Chooses the first entry whose hidden id is the id; false when none has it.
-bool eintragWählen(QComboBox* liste, long id)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (ctl::idAus(liste->itemText(i)) == id) {
-            liste->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-long gewählteId(const QComboBox* liste)
-{
-    return liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText());
-}
-
-void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id)
-{
-    data::ListeFüllen(liste, sql, anzeige, id);
-    liste->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -195,6 +201,7 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     Ändernflag = neu<QLineEdit>(Frame2, QStringLiteral("Ändernflag"), 6000, 780, 900, 315);
     Ändernflag->setText(QStringLiteral("0"));
     Ändernflag->hide();
+    rahmenAnlegen(fl);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Stundenerfassung::Combo1_Click);
     connect(Command1, &QPushButton::clicked, this, &Stundenerfassung::Command1_Click);
@@ -212,6 +219,11 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     connect(Grid1, &ctl::Gitter::cellClicked, this, &Stundenerfassung::Grid1_Click);
     connect(StundenNeu, &QAction::triggered, this, [this] { StundenNeu_Click(); });
     connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
+}
+
+Stundenerfassung::~Stundenerfassung()
+{
+    print::stundenfilterQuelleSetzen({});
 }
 
 void Stundenerfassung::Form_Load()
@@ -245,8 +257,7 @@ void Stundenerfassung::Form_Load()
     }
     füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     füllen(Combo4, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-    füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
-    füllen(Combo5, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    projektlistenFüllen();
     setzeAbbruchknopf(Command2);
     Command1->setEnabled(false);
 
@@ -434,6 +445,11 @@ void Stundenerfassung::menuwach()
 
 void Stundenerfassung::Tabelle()
 {
+    tabelleFüllen(true);
+}
+
+void Stundenerfassung::tabelleFüllen(bool eingabeLeeren)
+{
     Grid1->hide();
     Grid1->setzeZeilen(2);
     QString sql = QStringLiteral("SELECT ID, ProjektNr, PersonalID, von, bis, Kosten, Preis FROM Stunden WHERE gelöscht = false");
@@ -499,8 +515,10 @@ void Stundenerfassung::Tabelle()
     summe[9] = core::betragText(preis);
     zeilen << summe;
     Grid1->zeilenFüllen(2, zeilen);
-    Command3->setEnabled(false);
-    eingabeZurücksetzen();
+    if (eingabeLeeren) {
+        Command3->setEnabled(false);
+        eingabeZurücksetzen();
+    }
     Grid1->show();
 }
 
@@ -519,7 +537,10 @@ void Stundenerfassung::Command8_Click()
 void Stundenerfassung::Grid1_Click(int zeile, int spalte)
 {
     // The heading of the rates opens the rate frame; a data row its period.
-    (void)spalte;
+    if (zeile == 0 && (spalte == 8 || spalte == 9)) {
+        stundensatzÖffnen(spalte);
+        return;
+    }
     if (zeile >= 2 && zeile < Grid1->zeilen() - 1) periodeÖffnen(zeile);
 }
 

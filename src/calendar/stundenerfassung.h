@@ -5,8 +5,13 @@
 // its save, and the badge clocking that the main menu hands over: a scanned
 // badge prepares a clock-in (a new open period starting now) or a clock-out
 // (the person's open period ending now), stored only by "OK".
+//
+// The projects hours are booked on are kept here too (frame Frame5), the
+// hourly cost or price of a person written into all of the person's periods
+// (frame Frame4), and the working-hours proof printed from the filters.
 #include "platform/controls/fenster.h"
 #include "core/stempeluhr.h"
+#include "print/entwurf_kontext.h"
 
 class QAction;
 class QCheckBox;
@@ -29,6 +34,7 @@ namespace calendar {
 class Stundenerfassung : public platform::controls::Fenster, public core::Stempeluhr {
 public:
     Stundenerfassung();
+    ~Stundenerfassung() override;
 
     // The staff member who works at the window (AdressenID, 0 = nobody).
     long AktuellePerson = 0;
@@ -88,6 +94,21 @@ public:
     QLineEdit* IDNr = nullptr;       // hidden: ID of the period being completed or changed
     QLineEdit* Ändernflag = nullptr; // hidden: "-1" change of IDNr, otherwise a new period
 
+    // Project frame: "Name des Projekts".
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label30 = nullptr;        // "Geben Sie den Namen des Projektes ein !"
+    QLineEdit* Text7 = nullptr;       // the name, at most 30 characters
+    QPushButton* Command13 = nullptr; // "OK"
+    QPushButton* Command12 = nullptr; // "Abbrechen"
+
+    // Rate frame: "Stundenlohn für …" or "Stundenpreis für …"; its tag the
+    // column of the table that opened it, 8 (Kosten) or 9 (Preis).
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label9 = nullptr;         // "Kosten/Stunde"
+    QLineEdit* Text6 = nullptr;       // the rate
+    QPushButton* Command11 = nullptr; // "OK"
+    QPushButton* Command10 = nullptr; // "Abbrechen"
+
     // A staff badge scanned at the main menu.
     void AusweisStempeln(long personalID) override;
 
@@ -109,12 +130,39 @@ public:
     void Command6_Click();
     void Command7_Click();
 
+    // Projects and rates.
+    void ProjektNeu_Click();
+    void ProjektUmbenennen_Click();
+    void ProjektEntfernen_Click();
+    void Command13_Click();
+    void Command12_Click();
+    void Command11_Click();
+    void Command10_Click();
+    // The working-hours proof.
+    void NachweisDrucken_Click();
+    void NachweisEditieren_Click();
+
+    // What the filters choose, as the proof prints it.
+    print::Stundenfilter stundenfilter() const;
+
 protected:
     void Form_Load() override;
 
 private:
     void eingabeZurücksetzen();
     void periodeÖffnen(int zeile);
+    // Refills the table; `eingabeLeeren` false leaves an open entry frame as it is.
+    void tabelleFüllen(bool eingabeLeeren);
+    void rahmenAnlegen(QWidget* fläche);
+    void projektlistenFüllen();
+    // After a project was stored or removed: both lists again, no project
+    // filter, the table refilled.
+    void nachProjektänderung();
+    void stundensatzÖffnen(int spalte);
+
+    // The project frame's own mode, apart from the entry frame's Ändernflag:
+    // 0 a new project, else the ID of the project being renamed.
+    long umbenanntesProjekt_ = 0;
 };
 
 // Registers the windows of the calendar area.

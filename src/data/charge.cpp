@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,23 +61,47 @@ void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eing
                      std::int32_t personalID)
 {
     FibuSchließen schließen;
-    schema::FibuDatenbankÖffnen(jahrestext(jahrDatum.date().year()));
-    GetMengeneinheitsID(artikelID);  // an article without a row fails before anything is written
-
+    const int jahr = jahrDatum.date().year();
+    schema::FibuDatenbankÖffnen(jahrestext(jahr));
     auto& f = fibu();
     // The write lock is taken first, so that no other workstation reads the
     // same highest batch number before this row is in.
     Transaktion t(f);
-    const qint64 charge =
-        f.einzelwert(QStringLiteral("SELECT Max(ChargenID) FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
-            .alsGanzzahl()
-        + 1;
-    f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
-                               "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, PersonalID) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {static_cast<long long>(charge), datum, artikelID, eingang, währung(preis), länge, breite,
-                 höhe, gespeicherterText(buchungstext), lsDatum, bNr, lieferantID, personalID});
+    ChargeEinbuchen(f, jahr,
+                    Chargenzugang{datum, artikelID, eingang, preis, länge, breite, höhe, buchungstext, lsDatum, bNr,
+                                  lieferantID, Wert(), personalID});
     t.bestätigen();
+}
+
+std::int32_t ChargeEinbuchen(Verbindung& f, int jahr, const Chargenzugang& z)
+{
+    if (!f.inTransaktion())
+        throw DbFehler(fn::KeineTransaktion,
+                       QStringLiteral("Eine Charge wird nur innerhalb der Transaktion ihrer Buchung eingebucht."));
+    GetMengeneinheitsID(z.artikelID);  // an article without a row fails before anything is written
+
+    const QString höchste = QStringLiteral("SELECT Max(ChargenID) FROM ArtikelKonten WHERE ArtikelID = ?");
+    std::int64_t charge = f.einzelwert(höchste, {z.artikelID}).alsGanzzahl();
+    // The neighbouring years: their carried batches keep their numbers.
+    for (const int nachbar : {jahr - 1, jahr + 1}) {
+        Verbindung v;
+        try {
+            v = Verbindung::öffnen(schema::fibuDatei(jahrestext(nachbar)), false, true);
+        } catch (const DbFehler& fehler) {
+            if (fehler.nummer() == fn::DateiNichtGefunden) continue;  // no such year: nothing to keep clear of
+            throw;
+        }
+        if (!v.tabelleExistiert(QStringLiteral("ArtikelKonten"))) continue;
+        charge = std::max(charge, v.einzelwert(höchste, {z.artikelID}).alsGanzzahl());
+    }
+    ++charge;
+    f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
+                               "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, Gegen, PersonalID) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {static_cast<long long>(charge), z.datum, z.artikelID, z.eingang, währung(z.preis), z.länge,
+                 z.breite, z.höhe, gespeicherterText(z.buchungstext), z.lsDatum, z.bNr, z.lieferantID, z.gegen,
+                 z.personalID});
+    return static_cast<std::int32_t>(charge);
 }
 
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,

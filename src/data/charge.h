@@ -12,6 +12,8 @@
 // fractions. Unless a procedure says otherwise a failure (a missing row, a
 // Null where a value is needed, a yearly file that does not open) goes to the
 // caller as a DbFehler.
+#include "platform/db/datenbank.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -22,12 +24,37 @@ namespace data {
 
 // Books one new batch of the article into the yearly file of the year of
 // `jahrDatum` (created when it is missing): batch number one above the
-// article's highest in that file, 1 for its first. Taking the number and
-// appending the row are one step for all workstations.
+// article's highest in that file and in the files of the year before and the
+// year after (those that exist), 1 for its first, so that no new batch takes
+// the number of a batch carried from one year into the next. Taking the
+// number and appending the row are one step for all workstations.
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
                      std::int32_t personalID);
+
+// One new batch as a booking writes it; a field left Null stays empty in the row.
+struct Chargenzugang {
+    QDateTime datum;
+    std::int32_t artikelID = 0;
+    double eingang = 0;
+    double preis = 0;
+    double länge = 0;
+    double breite = 0;
+    double höhe = 0;
+    QString buchungstext;
+    QDateTime lsDatum;
+    platform::db::Wert bNr;
+    platform::db::Wert lieferantID;
+    platform::db::Wert gegen;
+    platform::db::Wert personalID;
+};
+// The same inside the caller's transaction on `fibu`, the open yearly file of
+// `jahr`, for a booking that writes more into it (the receipt with its voucher
+// number, journal and postings): numbered as above, appended, and committed or
+// taken back with the caller's transaction. Gives the batch number. Without a
+// transaction on `fibu`: 3034, nothing written.
+std::int32_t ChargeEinbuchen(platform::db::Verbindung& fibu, int jahr, const Chargenzugang& zugang);
 
 // Takes `menge` out of the article's stock in the current year's file, oldest
 // batch first, one row per batch passed (with that batch's price and

@@ -4,6 +4,16 @@
 
 namespace print {
 
+namespace {
+std::function<Stundenfilter()>& stundenfilterQuelle()
+{
+    static std::function<Stundenfilter()> quelle;
+    return quelle;
+}
+} // namespace
+
+void stundenfilterQuelleSetzen(std::function<Stundenfilter()> quelle) { stundenfilterQuelle() = std::move(quelle); }
+
 Entwurfskontext kontextAusAuftrag()
 {
     const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
@@ -18,6 +28,7 @@ Entwurfskontext kontextAusAuftrag()
     k.empfänger = a.Ansprech > 0
                       ? Anschriftquelle{Anschriftquelle::Tabelle::Abteilungen, a.Ansprech}
                       : Anschriftquelle{Anschriftquelle::Tabelle::Adressen, a.AdressenID};
+    if (const auto& quelle = stundenfilterQuelle()) k.stunden = quelle();
     return k;
 }
 

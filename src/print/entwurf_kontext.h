@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace print {
@@ -63,7 +64,13 @@ struct Entwurfskontext {
 
 // The context of the order that the order window shows now: its order,
 // customer, contact person, dates and title, and as addressee the contact
-// person when the order has one, else the customer.
+// person when the order has one, else the customer; and the working-hours
+// filter that the working-hours window gives while it is open.
 Entwurfskontext kontextAusAuftrag();
+
+// The working-hours window gives its filter while it lives (an empty function
+// when it goes), so that a proof drawn without a context of its own (the
+// designer's preview) shows the periods chosen there.
+void stundenfilterQuelleSetzen(std::function<Stundenfilter()> quelle);
 
 } // namespace print

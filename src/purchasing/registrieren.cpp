@@ -1,13 +1,17 @@
 #include "purchasing/einkauf.h"
-#include "purchasing/wareneingang.h"
 
 #include "platform/controls/fenster.h"
+#include "purchasing/materialdaten.h"
+#include "purchasing/wareneingang.h"
 
 namespace purchasing {
 
+namespace ctl = platform::controls;
+
 void registrieren()
 {
-    platform::controls::registrieren(QStringLiteral("WareneingangEinkauf"), [] { return new WareneingangEinkauf; });
+    ctl::registrieren(QStringLiteral("Materialdaten"), [] { return new Materialdaten; });
+    ctl::registrieren(QStringLiteral("WareneingangEinkauf"), [] { return new WareneingangEinkauf; });
 }
 
 } // namespace purchasing

@@ -4,12 +4,15 @@
 #include "schema/vorgabezeilen.h"
 #include "core/zustand.h"
 
+#include <algorithm>
+
 namespace schema {
 
 using platform::db::DbFehler;
 using platform::db::FeldDef;
 using platform::db::Feldtyp;
 using platform::db::TabellenDef;
+using platform::db::Transaktion;
 using platform::db::Verbindung;
 namespace fn = platform::db::fehlernummer;
 
@@ -17,16 +20,11 @@ namespace {
 
 Verbindung& fibu() { return core::zustand().FibuDatenbank; }
 
-QString fibuDatei(const QString& jahr)
-{
-    return core::datenpfadDatei(QStringLiteral("fib") + jahr + QStringLiteral(".mdb"));
-}
-
 // Creates the table in the yearly file; false when it exists already.
-bool fibuTabelleNeu(const TabellenDef& def)
+bool fibuTabelleNeu(Verbindung& v, const TabellenDef& def)
 {
     try {
-        fibu().tabelleAnlegen(def);
+        v.tabelleAnlegen(def);
         return true;
     } catch (const DbFehler& f) {
         if (f.nummer() == fn::TabelleExistiert) return false;
@@ -59,21 +57,23 @@ QList<FeldDef> artikelKontenFelder(bool idAlsAutoNummer)
             lang("ProjektID")};
 }
 
-void FibuEinstellungenAnlegen()
+namespace {
+
+void einstellungenAnlegen(Verbindung& v)
 {
     const TabellenDef def{QStringLiteral("Einstellungen"),
                           {FeldDef::autoNummer(QStringLiteral("ID")),
                            FeldDef::text(QStringLiteral("Text"), 50), lang("Wert")},
                           {}};
-    if (!fibuTabelleNeu(def)) return;
+    if (!fibuTabelleNeu(v, def)) return;
     // The voucher counter: found by ID 1, Wert is the next booking's number.
-    vorgabezeilenAnfügen(fibu(), def.name, {QStringLiteral("Text"), QStringLiteral("Wert")},
+    vorgabezeilenAnfügen(v, def.name, {QStringLiteral("Text"), QStringLiteral("Wert")},
                          {{"nächste B.Nr.", 1}});
 }
 
-void FibuJournalAnlegen()
+void journalAnlegen(Verbindung& v)
 {
-    fibuTabelleNeu(TabellenDef{QStringLiteral("FibuJournal"),
+    fibuTabelleNeu(v, TabellenDef{QStringLiteral("FibuJournal"),
                                {FeldDef::autoNummer(QStringLiteral("ID")), lang("KontoSoll"),
                                 lang("KontoHaben"), lang("KontoSteuer"),
                                 typ("Datum", Feldtyp::DatumZeit),
@@ -85,7 +85,7 @@ void FibuJournalAnlegen()
                                {}});
 }
 
-void FibuKontenAnlegen()
+void kontenAnlegen(Verbindung& v)
 {
     const TabellenDef def{QStringLiteral("FibuKonten"),
                           {lang("ID"), lang("SteuerID"),
@@ -93,9 +93,9 @@ void FibuKontenAnlegen()
                            FeldDef::text(QStringLiteral("Automatiktext"), 50), lang("BilanzID"),
                            lang("GUV"), lang("EÜR"), lang("BWA")},
                           {QStringLiteral("ID")}};
-    if (!fibuTabelleNeu(def)) return;
+    if (!fibuTabelleNeu(v, def)) return;
     vorgabezeilenAnfügen(
-        fibu(), def.name,
+        v, def.name,
         {QStringLiteral("ID"), QStringLiteral("SteuerID"), QStringLiteral("Kontobezeichnung"),
          QStringLiteral("Automatiktext"), QStringLiteral("BilanzID"), QStringLiteral("GUV"),
          QStringLiteral("EÜR"), QStringLiteral("BWA")},
@@ -114,20 +114,121 @@ void FibuKontenAnlegen()
          {4002, 0, "Materialverbrauch für Wartungsarbeiten", " ", 0, 0, 0, 0}});
 }
 
-void FibuArtikelKontenAnlegen()
+void artikelKontenAnlegen(Verbindung& v)
 {
-    fibuTabelleNeu(TabellenDef{QStringLiteral("ArtikelKonten"), artikelKontenFelder(true),
+    fibuTabelleNeu(v, TabellenDef{QStringLiteral("ArtikelKonten"), artikelKontenFelder(true),
                                {QStringLiteral("ID"), QStringLiteral("ArtikelID")}});
 }
 
-void FibuKontoDatenAnlegen()
+TabellenDef kontoDatenDef(const QString& name, FeldDef id)
 {
-    fibuTabelleNeu(TabellenDef{QStringLiteral("FibuKontoDaten"),
-                               {FeldDef::autoNummer(QStringLiteral("ID")), lang("Konto"),
-                                lang("Gegenkonto"), typ("Datum", Feldtyp::DatumZeit),
-                                typ("Soll", Feldtyp::Currency), typ("Haben", Feldtyp::Double),
-                                FeldDef::text(QStringLiteral("Text"), 50)},
-                               {QStringLiteral("Konto")}});
+    return TabellenDef{name,
+                       {id, lang("Konto"), lang("Gegenkonto"), typ("Datum", Feldtyp::DatumZeit),
+                        typ("Soll", Feldtyp::Currency), typ("Haben", Feldtyp::Double),
+                        FeldDef::text(QStringLiteral("Text"), 50)},
+                       {QStringLiteral("Konto")}};
+}
+
+void kontoDatenAnlegen(Verbindung& v)
+{
+    // The postings of one booking share its voucher number.
+    fibuTabelleNeu(v, kontoDatenDef(QStringLiteral("FibuKontoDaten"), FeldDef::zähler(QStringLiteral("ID"))));
+}
+
+bool kontoDatenAlteForm(Verbindung& v)
+{
+    if (!v.tabelleExistiert(QStringLiteral("FibuKontoDaten"))) return false;
+    const auto felder = v.felder(QStringLiteral("FibuKontoDaten"));
+    return !felder.isEmpty() && felder[0].autoWert && !felder[0].wiederholbar;
+}
+
+// The five tables in their order, each on its own: one that fails does not
+// stop the ones after it.
+void tabellenAnlegen(Verbindung& v)
+{
+    for (auto anlegen : {einstellungenAnlegen, journalAnlegen, kontenAnlegen, artikelKontenAnlegen,
+                         kontoDatenAnlegen}) {
+        try {
+            anlegen(v);
+        } catch (const DbFehler&) {
+            // passed over (see above)
+        }
+    }
+}
+
+// Brings a file of the earlier form to the present one when it is opened.
+void umstellenBeimÖffnen(Verbindung& v)
+{
+    try {
+        fibuKontoDatenUmstellen(v);
+    } catch (const DbFehler&) {
+        // Passed over: the file stays as it was (another workstation may hold
+        // it), its readers work as before, and the next opening tries again.
+    }
+}
+
+} // namespace
+
+void FibuEinstellungenAnlegen() { einstellungenAnlegen(fibu()); }
+void FibuJournalAnlegen() { journalAnlegen(fibu()); }
+void FibuKontenAnlegen() { kontenAnlegen(fibu()); }
+void FibuArtikelKontenAnlegen() { artikelKontenAnlegen(fibu()); }
+void FibuKontoDatenAnlegen() { kontoDatenAnlegen(fibu()); }
+
+void fibuKontoDatenUmstellen(Verbindung& v)
+{
+    if (!kontoDatenAlteForm(v)) return;
+    Transaktion t(v);
+    if (!kontoDatenAlteForm(v)) return;  // another workstation was first
+    const QString spalten = QStringLiteral("ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]");
+    const QString zwischen = QStringLiteral("FibuKontoDatenUmstellung");
+    if (v.tabelleExistiert(zwischen)) v.tabelleLöschen(zwischen);
+    v.tabelleAnlegen(kontoDatenDef(zwischen, lang("ID")));
+    v.ausführen(QStringLiteral("INSERT INTO ") + zwischen + QStringLiteral(" (") + spalten
+                + QStringLiteral(") SELECT ") + spalten + QStringLiteral(" FROM FibuKontoDaten"));
+    v.tabelleLöschen(QStringLiteral("FibuKontoDaten"));
+    kontoDatenAnlegen(v);
+    v.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (") + spalten + QStringLiteral(") SELECT ") + spalten
+                + QStringLiteral(" FROM ") + zwischen + QStringLiteral(" ORDER BY ID"));
+    v.tabelleLöschen(zwischen);
+    t.bestätigen();
+}
+
+bool fibuJahrGültig(const QString& jahr)
+{
+    return jahr.size() == 4
+           && std::all_of(jahr.begin(), jahr.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString fibuDatei(const QString& jahr)
+{
+    if (!fibuJahrGültig(jahr))
+        throw DbFehler(fn::Unbekannt, QStringLiteral("„%1“ ist keine vierstellige Jahreszahl.").arg(jahr));
+    return core::datenpfadDatei(QStringLiteral("fib") + jahr + QStringLiteral(".mdb"));
+}
+
+Verbindung fibuVerbindung(const QString& jahr, bool anlegen)
+{
+    const QString datei = fibuDatei(jahr);
+    try {
+        Verbindung v = Verbindung::öffnen(datei);
+        umstellenBeimÖffnen(v);
+        return v;
+    } catch (const DbFehler& f) {
+        if (!anlegen || f.nummer() != fn::DateiNichtGefunden) throw;
+    }
+    Verbindung v;
+    try {
+        v = Verbindung::anlegen(datei);
+    } catch (const DbFehler& f) {
+        // Another workstation created it since it was found missing: that one is used.
+        if (f.nummer() != fn::DatenbankExistiert) throw;
+        v = Verbindung::öffnen(datei);
+        umstellenBeimÖffnen(v);
+        return v;
+    }
+    tabellenAnlegen(v);
+    return v;
 }
 
 void FibuDatenbankAnlegen(const QString& jahr)
@@ -142,20 +243,13 @@ void FibuDatenbankAnlegen(const QString& jahr)
         if (f.nummer() != fn::DatenbankExistiert) return;
         try {
             z.FibuDatenbank = Verbindung::öffnen(fibuDatei(jahr));
+            umstellenBeimÖffnen(z.FibuDatenbank);
         } catch (const DbFehler&) {
             // No yearly file is open then; whoever reads it next fails with that.
         }
         return;
     }
-    // Each table on its own: one that fails does not stop the ones after it.
-    for (auto anlegen : {FibuEinstellungenAnlegen, FibuJournalAnlegen, FibuKontenAnlegen,
-                         FibuArtikelKontenAnlegen, FibuKontoDatenAnlegen}) {
-        try {
-            anlegen();
-        } catch (const DbFehler&) {
-            // passed over (see above)
-        }
-    }
+    tabellenAnlegen(z.FibuDatenbank);
 }
 
 void FibuDatenbankÖffnen(const QString& jahr)
@@ -163,6 +257,7 @@ void FibuDatenbankÖffnen(const QString& jahr)
     auto& z = core::zustand();
     try {
         z.FibuDatenbank = Verbindung::öffnen(fibuDatei(jahr));
+        umstellenBeimÖffnen(z.FibuDatenbank);
         return;
     } catch (const DbFehler& f) {
         z.FibuDatenbank = Verbindung();

@@ -8,6 +8,18 @@
 
 namespace schema {
 
+// A year as it names a yearly file: four digits, nothing else ("2026").
+bool fibuJahrGültig(const QString& jahr);
+// The yearly file of the year; a year that is not four digits is refused
+// (DbFehler 3000), so that no typed text reaches a file name.
+QString fibuDatei(const QString& jahr);
+
+// The yearly file of the year as a connection of its own, shared;
+// FibuDatenbank stays as it is. A missing file is a failure (3024) unless
+// `anlegen`, which creates it with its tables as FibuDatenbankÖffnen does.
+// Other failures go to the caller.
+platform::db::Verbindung fibuVerbindung(const QString& jahr, bool anlegen);
+
 // Opens the yearly database of the year (four digits) as FibuDatenbank,
 // replacing the connection held before. A missing file is created with its
 // tables. Any other failure is shown ("FehlerNr", the number, the text) and
@@ -19,12 +31,17 @@ void FibuDatenbankÖffnen(const QString& jahr);
 void FibuDatenbankAnlegen(const QString& jahr);
 
 // The tables of the yearly file, each on FibuDatenbank; an existing table
-// stays as it is and gets no seed rows.
+// stays as it is and gets no seed rows. The account postings share one
+// number per booking: their ID is a counter that takes repeated values.
 void FibuEinstellungenAnlegen();   // the voucher counter row "nächste B.Nr."
 void FibuJournalAnlegen();
 void FibuKontenAnlegen();          // the default chart of accounts
 void FibuArtikelKontenAnlegen();   // the stock ledger of sale articles
 void FibuKontoDatenAnlegen();
+// Gives the postings of a file made before they shared numbers the counter
+// that takes repeated values, keeping their rows, in one transaction; a file
+// that has it already stays as it is.
+void fibuKontoDatenUmstellen(platform::db::Verbindung& fibu);
 
 // The 16 fields of the stock ledger ArtikelKonten in their fixed order. The
 // per-workstation copies in the main database have the same fields, because

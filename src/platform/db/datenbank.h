@@ -75,9 +75,14 @@ struct FeldDef {
     Feldtyp typ = Feldtyp::Text;
     int größe = 0;          // Text: at most this many characters; other types ignore it
     bool autoWert = false;  // AutoNumber (Long)
+    // An AutoNumber that is no key: a value given by the writer may repeat,
+    // a row added without one is numbered one above the highest. Declared
+    // "INTEGER COUNTER", with an index.
+    bool wiederholbar = false;
 
     static FeldDef text(const QString& n, int größe) { return {n, Feldtyp::Text, größe, false}; }
     static FeldDef autoNummer(const QString& n) { return {n, Feldtyp::Long, 0, true}; }
+    static FeldDef zähler(const QString& n) { return {n, Feldtyp::Long, 0, true, true}; }
     static FeldDef von(const QString& n, Feldtyp t) { return {n, t, 0, false}; }
 };
 
@@ -144,7 +149,8 @@ public:
     // Deletes the current row (no current row: 3021). The recordset stays on the
     // deleted row (its fields fail with 3167) until it moves on.
     void löschen();
-    // The AutoNumber of the row written last by aktualisieren() after neu().
+    // The AutoNumber of the row written last by aktualisieren() after neu()
+    // (in a table whose counter takes repeated values: the row's own number).
     std::int64_t letzteId() const;
 
     // FindFirst: moves to the first row that meets the condition; keineÜbereinstimmung()

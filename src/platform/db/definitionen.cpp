@@ -52,6 +52,7 @@ QString indexSql(const QString& tabelle, const QString& eintrag, bool temporär 
 QString deklaration(const FeldDef& f)
 {
     const QString n = bezeichner(f.name);
+    if (f.autoWert && f.wiederholbar) return n + QStringLiteral(" INTEGER COUNTER");
     if (f.autoWert) return n + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     const QString kollation = QStringLiteral(" COLLATE ") + QLatin1String(dialekt::kollation);
     switch (f.typ) {
@@ -84,6 +85,7 @@ FeldDef feldAusDeklaration(const QString& name, const QString& typ, bool primär
     if (t == QLatin1String("SMALLINT")) return FeldDef::von(name, Feldtyp::Integer);
     if (t == QLatin1String("INTEGER"))
         return primärschlüssel ? FeldDef::autoNummer(name) : FeldDef::von(name, Feldtyp::Long);
+    if (t == QLatin1String("INTEGER COUNTER")) return FeldDef::zähler(name);
     if (t == QLatin1String("CURRENCY")) return FeldDef::von(name, Feldtyp::Currency);
     if (t == QLatin1String("FLOAT")) return FeldDef::von(name, Feldtyp::Single);
     if (t == QLatin1String("DOUBLE")) return FeldDef::von(name, Feldtyp::Double);
@@ -196,11 +198,13 @@ void tabelleErzeugen(Verbindung::Impl& d, const TabellenDef& def, bool temporär
     QStringList spalten;
     QStringList namen;
     QString autoFeld;
+    QString zählerFeld;
     for (const FeldDef& f : def.felder) {
         if (namen.contains(f.name, Qt::CaseInsensitive)) throw meldung::feldDoppelt(f.name);
         namen << f.name;
         spalten << deklaration(f);
-        if (f.autoWert) autoFeld = f.name;
+        if (f.autoWert && !f.wiederholbar) autoFeld = f.name;
+        if (f.autoWert && f.wiederholbar) zählerFeld = f.name;
     }
     for (const QString& eintrag : def.indexFelder)
         for (const QString& f : indexTeile(eintrag))
@@ -212,6 +216,16 @@ void tabelleErzeugen(Verbindung::Impl& d, const TabellenDef& def, bool temporär
         d.roh(sql);
         for (const QString& f : def.indexFelder)
             if (f.compare(autoFeld, Qt::CaseInsensitive) != 0) d.roh(indexSql(def.name, f, temporär));
+        if (!zählerFeld.isEmpty()) {
+            // A row added without a value gets one above the highest (the
+            // index finds it at once).
+            d.roh(indexSql(def.name, zählerFeld, temporär));
+            const QString t = bezeichner(def.name), z = bezeichner(zählerFeld);
+            d.roh(QStringLiteral("CREATE %1TRIGGER %2 AFTER INSERT ON %3 FOR EACH ROW WHEN NEW.%4 IS NULL BEGIN "
+                                 "UPDATE %3 SET %4 = (SELECT ifnull(max(%4), 0) + 1 FROM %3) WHERE rowid = NEW.rowid; END")
+                      .arg(temporär ? QStringLiteral("TEMP ") : QString(),
+                           bezeichner(QStringLiteral("zaehler_") + def.name + QLatin1Char('_') + zählerFeld), t, z));
+        }
     });
 }
 

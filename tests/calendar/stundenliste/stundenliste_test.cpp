@@ -1,8 +1,7 @@
 // The working-hours window's table: the hours of each period and the sums,
 // the filters, a period opened, changed and deleted, and badges scanned at
 // the main menu.
-#include "calendar/stundenerfassung.h"
-#include "orders/fenster/umgebung.h"
+#include "stundenliste.h"
 
 #include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
@@ -32,121 +31,7 @@ namespace ctl = platform::controls;
 using auftragstest::tag;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
-
-class Stundenliste : public auftragstest::MitAuftragsfenster {
-protected:
-    calendar::Stundenerfassung* w = nullptr;
-    long berger = 0, albers = 0, aufbau = 0, lager = 0;
-
-    void SetUp() override
-    {
-        MitAuftragsfenster::SetUp();
-        // The German number format of the program's users.
-        vorher_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        calendar::registrieren();
-        berger = person(QStringLiteral("Berger"));
-        albers = person(QStringLiteral("Albers"));
-        aufbau = projekt(QStringLiteral("Aufbau"));
-        lager = projekt(QStringLiteral("Lager"));
-        core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(berger);
-    }
-
-    void TearDown() override
-    {
-        QLocale::setDefault(vorher_);
-        MitAuftragsfenster::TearDown();
-    }
-
-    long person(const QString& name)
-    {
-        return static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), name},
-                                                                       {QStringLiteral("Personal"), true},
-                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    }
-    long projekt(const QString& name)
-    {
-        return static_cast<long>(einfügen(QStringLiteral("Projekte"), {{QStringLiteral("Projektname"), name},
-                                                                       {QStringLiteral("gelöscht"), false},
-                                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")},
-                                                                       {QStringLiteral("gebucht"), false}}));
-    }
-    long periode(long wer, long was, const Wert& von, const Wert& bis, double kosten = 0, double preis = 0)
-    {
-        return static_cast<long>(einfügen(QStringLiteral("Stunden"), {{QStringLiteral("ProjektNr"), Wert(was)},
-                                                                      {QStringLiteral("von"), von},
-                                                                      {QStringLiteral("bis"), bis},
-                                                                      {QStringLiteral("PersonalID"), Wert(wer)},
-                                                                      {QStringLiteral("gelöscht"), false},
-                                                                      {QStringLiteral("Kosten"), kosten},
-                                                                      {QStringLiteral("Preis"), preis},
-                                                                      {QStringLiteral("ÄnderungDatum"), tag(2026, 1, 2, 9, 15)},
-                                                                      {QStringLiteral("ÄnderungPerson"), Wert(albers)},
-                                                                      {QStringLiteral("Text"), QStringLiteral("Halle")}}));
-    }
-
-    void fensterÖffnen()
-    {
-        w = static_cast<calendar::Stundenerfassung*>(ctl::fenster(QStringLiteral("Stundenerfassung")));
-        ASSERT_NE(w, nullptr);
-        ctl::zeigen(w);
-        warten();
-        QApplication::setActiveWindow(w);
-        warten();
-    }
-
-    // Chooses the entry with this name in a filter list, as the user does.
-    void wählen(QComboBox* liste, const QString& name)
-    {
-        int ziel = -1;
-        for (int i = 0; i < liste->count(); ++i)
-            if (ctl::kurztextAus(liste->itemText(i)) == name) ziel = i;
-        ASSERT_GE(ziel, 0) << name.toStdString();
-        liste->setFocus();
-        if (liste->currentIndex() < 0) QTest::keyClick(liste, Qt::Key_Down);
-        while (liste->currentIndex() < ziel) QTest::keyClick(liste, Qt::Key_Down);
-        while (liste->currentIndex() > ziel) QTest::keyClick(liste, Qt::Key_Up);
-        warten();
-    }
-
-    // The rows from row 2 on, without the hidden id: each row joined by "|".
-    QStringList zeilen() const
-    {
-        QStringList z;
-        for (int r = 2; r < w->Grid1->zeilen(); ++r) {
-            QStringList zellen;
-            for (int s = 1; s < 10; ++s) zellen << w->Grid1->text(r, s);
-            z << zellen.join(QLatin1Char('|'));
-        }
-        return z;
-    }
-
-    void klick(QWidget* knopf)
-    {
-        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
-        warten();
-    }
-
-    // A badge at the main menu: its letter, the id and Return, as the scanner types them.
-    void scannen(long id)
-    {
-        auto* menü = static_cast<shell::Schaltzentrale*>(ctl::fenster(QStringLiteral("Schaltzentrale")));
-        ctl::zeigen(menü);
-        QApplication::setActiveWindow(menü);
-        warten();
-        menü->Text1->setFocus();
-        for (QChar c : QStringLiteral("x%1\r").arg(id)) {
-            QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char('\r') ? int(Qt::Key_Return) : c.toUpper().unicode(), Qt::NoModifier,
-                            QString(c));
-            QApplication::sendEvent(QApplication::focusWidget(), &taste);
-        }
-        warten();
-        w = static_cast<calendar::Stundenerfassung*>(ctl::fenster(QStringLiteral("Stundenerfassung")));
-    }
-
-private:
-    QLocale vorher_;
-};
+using stundentest::Stundenliste;
 
 TEST_F(Stundenliste, StundenUndSummenJePeriode)
 {

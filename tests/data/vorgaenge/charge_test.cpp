@@ -86,9 +86,11 @@ TEST_F(DatenCharge, ChargenNummernJeArtikelUndJahr)
     EXPECT_EQ(dieses[0].lieferant, 40);
     EXPECT_EQ(dieses[0].text, QStringLiteral("Zugang"));
     EXPECT_EQ(buchungen(kabel)[0].charge, 1);
+    // Last year's new batch keeps clear of this year's numbers, which a
+    // carry-over may bring into this year again.
     const auto vorjahr = buchungen(band, voriges.date().year());
     ASSERT_EQ(vorjahr.size(), 1);
-    EXPECT_EQ(vorjahr[0].charge, 1);
+    EXPECT_EQ(vorjahr[0].charge, 3);
 
     // An article without a row, or a text too long for the ledger: nothing written.
     EXPECT_EQ(fehlernummerVon([&] { einbuchen(4711, 1); }), fn::KeinAktuellerDatensatz);

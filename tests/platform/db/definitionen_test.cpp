@@ -76,6 +76,37 @@ TEST_F(DefinitionenTest, AutoNummerMitGesetztenWertenZaehltDarueberWeiter)
     EXPECT_EQ(spalte(v, QStringLiteral("SELECT ID FROM Neu")), (QStringList{"1", "2", "3"}));
 }
 
+TEST_F(DefinitionenTest, ZaehlerOhneSchluesselNimmtWiederholteWerte)
+{
+    const QList<FeldDef> felder{FeldDef::zähler(QStringLiteral("ID")), FeldDef::von(QStringLiteral("Konto"), Feldtyp::Long)};
+    v.tabelleAnlegen({QStringLiteral("Buchungen"), felder, {}});
+    EXPECT_EQ(beschreibe(v.felder(QStringLiteral("Buchungen"))), beschreibe(felder));
+    EXPECT_TRUE(v.felder(QStringLiteral("Buchungen"))[0].wiederholbar);
+    EXPECT_EQ(roh(v, "SELECT type FROM pragma_table_info('Buchungen')"), (QStringList{"INTEGER COUNTER", "INTEGER"}));
+
+    // Rows without a value: 1, 2; two rows under 7; then one above the highest.
+    v.ausführen(QStringLiteral("INSERT INTO Buchungen (Konto) VALUES (10)"));
+    v.ausführen(QStringLiteral("INSERT INTO Buchungen (Konto) VALUES (11)"));
+    v.ausführen(QStringLiteral("INSERT INTO Buchungen (ID, Konto) VALUES (7, 12)"));
+    v.ausführen(QStringLiteral("INSERT INTO Buchungen (ID, Konto) VALUES (7, 13)"));
+    Recordset rs = v.öffneRecordset(QStringLiteral("Buchungen"), {}, RecordsetArt::Dynaset);
+    rs.neu();
+    rs.setze(QStringLiteral("Konto"), 14);
+    rs.aktualisieren();
+    rs.schließen();
+    EXPECT_EQ(spalte(v, QStringLiteral("SELECT ID & ':' & Konto FROM Buchungen ORDER BY Konto")),
+              (QStringList{"1:10", "2:11", "7:12", "7:13", "8:14"}));
+    EXPECT_EQ(roh(v, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Buchungen'"),
+              QStringList{"1"});
+
+    // The same as a temporary table.
+    v.temporäreTabelleAnlegen({QStringLiteral("Zwischen"), felder, {}});
+    v.ausführen(QStringLiteral("INSERT INTO Zwischen (ID, Konto) VALUES (3, 1)"));
+    v.ausführen(QStringLiteral("INSERT INTO Zwischen (ID, Konto) VALUES (3, 2)"));
+    v.ausführen(QStringLiteral("INSERT INTO Zwischen (Konto) VALUES (3)"));
+    EXPECT_EQ(spalte(v, QStringLiteral("SELECT ID FROM Zwischen ORDER BY Konto")), (QStringList{"3", "3", "4"}));
+}
+
 TEST_F(DefinitionenTest, UnbesetzteFelderSindNullBooleanFalsch)
 {
     v.tabelleAnlegen({QStringLiteral("T"),

@@ -1,0 +1,326 @@
+// The working-hours window's projects (frame Frame5), the hourly rates of a
+// person (frame Frame4) and the working-hours proof.
+#include "calendar/stundenerfassung.h"
+#include "calendar/intern.h"
+
+#include "core/geld.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
+#include "data/listen.h"
+#include "data/nachschlagen.h"
+#include "data/projekte.h"
+#include "data/zahlwert.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/bausteine.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+#include "platform/print/drucker.h"
+#include "print/entwurf.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace calendar {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+namespace pp = platform::print;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+using namespace stunden;
+
+namespace {
+
+// The design and document number of the working-hours proof.
+constexpr std::int32_t kNachweis = 25;
+constexpr int kSpalteKosten = 8;
+constexpr int kSpaltePreis = 9;
+
+const QString kFrage = QStringLiteral("Sicherheitsabfrage");
+
+void hinweis(const QString& text)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
+
+// The project chosen in the filter, for renaming or removing; a message and
+// 0 when none is chosen.
+long gefiltertesProjekt(const QComboBox* filter)
+{
+    const long id = gewählteId(filter);
+    if (id <= 0) hinweis(QStringLiteral("Bitte zuerst im Filter ein Projekt wählen!"));
+    return id;
+}
+
+// Whether the project is free for a change here: the lock test tells the user
+// of another workstation's lock itself.
+bool projektFrei(long id)
+{
+    try {
+        return core::GetSperrinhaber(QStringLiteral("Projekte"), QStringLiteral("ID"), Wert(static_cast<std::int64_t>(id)))
+               == QStringLiteral("0");
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+}
+
+} // namespace
+
+void Stundenerfassung::rahmenAnlegen(QWidget* fl)
+{
+    using ctl::neu;
+    Frame5 = neu<QGroupBox>(fl, QStringLiteral("Frame5"), 6900, 4800, 5400, 2400);
+    Frame5->setTitle(QStringLiteral("Name des Projekts"));
+    Frame5->hide();
+    Label30 = neu<QLabel>(Frame5, QStringLiteral("Label30"), 240, 360, 4920, 255);
+    Label30->setText(QStringLiteral("Geben Sie den Namen des Projektes ein !"));
+    Text7 = neu<QLineEdit>(Frame5, QStringLiteral("Text7"), 240, 720, 4920, 315);
+    Text7->setMaxLength(30);
+    Command13 = knopf(Frame5, QStringLiteral("Command13"), QStringLiteral("OK"), 240, 1440, 2300, 480);
+    Command12 = knopf(Frame5, QStringLiteral("Command12"), QStringLiteral("Abbrechen"), 2860, 1440, 2300, 480);
+
+    Frame4 = neu<QGroupBox>(fl, QStringLiteral("Frame4"), 6900, 4800, 4560, 2100);
+    Frame4->hide();
+    Label9 = neu<QLabel>(Frame4, QStringLiteral("Label9"), 240, 480, 1600, 255);
+    Label9->setText(QStringLiteral("Kosten/Stunde"));
+    Text6 = neu<QLineEdit>(Frame4, QStringLiteral("Text6"), 1920, 420, 2400, 315);
+    Command11 = knopf(Frame4, QStringLiteral("Command11"), QStringLiteral("OK"), 240, 1200, 1980, 480);
+    Command10 = knopf(Frame4, QStringLiteral("Command10"), QStringLiteral("Abbrechen"), 2340, 1200, 1980, 480);
+
+    connect(ProjektNeu, &QAction::triggered, this, [this] { ProjektNeu_Click(); });
+    connect(ProjektUmbenennen, &QAction::triggered, this, [this] { ProjektUmbenennen_Click(); });
+    connect(ProjektEntfernen, &QAction::triggered, this, [this] { ProjektEntfernen_Click(); });
+    connect(NachweisDrucken, &QAction::triggered, this, [this] { NachweisDrucken_Click(); });
+    connect(NachweisEditieren, &QAction::triggered, this, [this] { NachweisEditieren_Click(); });
+    connect(Command13, &QPushButton::clicked, this, &Stundenerfassung::Command13_Click);
+    connect(Command12, &QPushButton::clicked, this, &Stundenerfassung::Command12_Click);
+    connect(Command11, &QPushButton::clicked, this, &Stundenerfassung::Command11_Click);
+    connect(Command10, &QPushButton::clicked, this, &Stundenerfassung::Command10_Click);
+    connect(Text7, &QLineEdit::textChanged, this, [this] {
+        Command13->setEnabled(true);
+        setzeStandardknopf(Command13);
+    });
+    connect(Text6, &QLineEdit::textEdited, this, [this] {
+        Command11->setEnabled(true);
+        setzeStandardknopf(Command11);
+    });
+
+    // A proof drawn without a context of its own (the designer's preview)
+    // shows what the filters here choose.
+    print::stundenfilterQuelleSetzen([this] { return stundenfilter(); });
+}
+
+void Stundenerfassung::projektlistenFüllen()
+{
+    // An open entry frame keeps the project it shows.
+    const long gewählt = Frame2->isVisible() ? gewählteId(Combo2) : 0;
+    füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    füllen(Combo5, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    if (gewählt > 0) eintragWählen(Combo2, gewählt);
+}
+
+void Stundenerfassung::nachProjektänderung()
+{
+    projektlistenFüllen();
+    // A period open for change in the entry frame stays a change.
+    tabelleFüllen(!Frame2->isVisible());
+}
+
+// --- projects -------------------------------------------------------------------------------
+
+void Stundenerfassung::ProjektNeu_Click()
+{
+    menutod();
+    umbenanntesProjekt_ = 0;
+    data::RahmenZentrieren(Frame5, this);
+    Frame5->raise();
+    Text7->clear();
+    Text7->setFocus();
+    setzeAbbruchknopf(Command12);
+    Command13->setEnabled(false);
+}
+
+void Stundenerfassung::ProjektUmbenennen_Click()
+{
+    const long id = gefiltertesProjekt(Combo5);
+    if (id <= 0 || !projektFrei(id)) return;
+    menutod();
+    umbenanntesProjekt_ = id;
+    data::RahmenZentrieren(Frame5, this);
+    Frame5->raise();
+    Text7->setText(ctl::kurztextAus(Combo5->currentText()).trimmed());
+    Text7->setFocus();
+    setzeAbbruchknopf(Command12);
+    setzeStandardknopf(Command13);
+}
+
+void Stundenerfassung::Command13_Click()
+{
+    const QString name = Text7->text().trimmed();
+    if (name.isEmpty()) {
+        dialogs::meldung(QStringLiteral("Keine Projektname!"), dialogs::Knöpfe::ok, dialogs::Symbol::keins, kWächter);
+        Text7->setFocus();
+        return;
+    }
+    auto& db = core::zustand().Datenbank;
+    try {
+        if (umbenanntesProjekt_ == 0) {
+            (void)data::ProjektAnlegen(db, name);
+        } else {
+            Transaktion t(db);
+            const Wert id(static_cast<std::int64_t>(umbenanntesProjekt_));
+            db.ausführen(QStringLiteral("UPDATE Projekte SET Projektname = ?, gelöscht = false, gebucht = false WHERE ID = ?"),
+                         {Wert(name), id});
+            // The lock is freed only where it is free or this workstation's own.
+            db.ausführen(QStringLiteral("UPDATE Projekte SET gesperrt = '0' WHERE ID = ? AND ") + core::freiOderEigen(),
+                         {id, Wert(core::zustand().Arbeitsplatzname)});
+            t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    umbenanntesProjekt_ = 0;
+    Frame5->hide();
+    menuwach();
+    nachProjektänderung();
+}
+
+void Stundenerfassung::Command12_Click()
+{
+    umbenanntesProjekt_ = 0;
+    Frame5->hide();
+    menuwach();
+}
+
+void Stundenerfassung::ProjektEntfernen_Click()
+{
+    const long id = gefiltertesProjekt(Combo5);
+    if (id <= 0 || !projektFrei(id)) return;
+    const QString name = ctl::kurztextAus(Combo5->currentText()).trimmed();
+    if (dialogs::meldung(QStringLiteral("Projekt ") + name + QStringLiteral(" Wirklich endgültig löschen?"),
+                         dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kFrage) != dialogs::Knopf::ja)
+        return;
+    auto& db = core::zustand().Datenbank;
+    try {
+        Transaktion t(db);
+        const Wert schlüssel(static_cast<std::int64_t>(id));
+        db.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {schlüssel});
+        db.ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ProjektNr = ?"), {schlüssel});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    nachProjektänderung();
+}
+
+// --- hourly rates ---------------------------------------------------------------------------
+
+void Stundenerfassung::stundensatzÖffnen(int spalte)
+{
+    if (Combo4->currentIndex() < 0) {
+        hinweis(QStringLiteral("Zur Eingabe eines Stundenlohnes zuerst die Person wählen"));
+        return;
+    }
+    menutod();
+    Frame4->setProperty("Tag", spalte);
+    Frame4->setTitle((spalte == kSpalteKosten ? QStringLiteral("Stundenlohn für ") : QStringLiteral("Stundenpreis für "))
+                     + ctl::kurztextAus(Combo4->currentText()).trimmed());
+    data::RahmenZentrieren(Frame4, this);
+    Frame4->raise();
+    Text6->clear();
+    Text6->setFocus();
+    setzeAbbruchknopf(Command10);
+    Command11->setEnabled(false);
+}
+
+void Stundenerfassung::Command11_Click()
+{
+    const double satz = core::währung(data::GetZahlwert(Text6->text()));
+    const QString spalte = Frame4->property("Tag").toInt() == kSpaltePreis ? QStringLiteral("Preis") : QStringLiteral("Kosten");
+    // Every period of the person (on the filtered project), whatever the date
+    // filter shows, deleted ones too.
+    QString sql = QStringLiteral("UPDATE Stunden SET ") + spalte + QStringLiteral(" = ? WHERE PersonalID = ?");
+    QList<Wert> p{Wert(satz), Wert(static_cast<std::int64_t>(gewählteId(Combo4)))};
+    if (Combo5->currentIndex() >= 0) {
+        sql += QStringLiteral(" AND ProjektNr = ?");
+        p << Wert(static_cast<std::int64_t>(gewählteId(Combo5)));
+    }
+    try {
+        core::zustand().Datenbank.ausführen(sql, p);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    Tabelle();
+    Frame4->hide();
+    menuwach();
+}
+
+void Stundenerfassung::Command10_Click()
+{
+    menuwach();
+    Frame4->hide();
+}
+
+// --- the working-hours proof ----------------------------------------------------------------
+
+print::Stundenfilter Stundenerfassung::stundenfilter() const
+{
+    print::Stundenfilter f;
+    if (Combo4->currentIndex() >= 0) {
+        f.personID = static_cast<std::int32_t>(gewählteId(Combo4));
+        f.person = ctl::kurztextAus(Combo4->currentText()).trimmed();
+    }
+    if (Combo5->currentIndex() >= 0) f.projektID = static_cast<std::int32_t>(gewählteId(Combo5));
+    f.datumsfilter = Check1->isChecked();
+    f.von = Datumin5->datum();
+    f.bis = Datumin6->datum();
+    return f;
+}
+
+void Stundenerfassung::NachweisDrucken_Click()
+{
+    menutod();
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Arbeitszeitnachweis"))) {
+        menuwach();
+        return;
+    }
+    const int kopien = pp::drucker().kopien();
+    pp::drucker().setzeKopien(1);
+    print::Entwurfskontext kontext = print::kontextAusAuftrag();
+    kontext.stunden = stundenfilter();
+    // Each copy is a print job of its own, ended by the renderer; it tells of
+    // its own failures.
+    for (int i = 0; i < kopien; ++i) {
+        bool ersteSeite = true;
+        (void)print::EntwurfDrucken(kNachweis, ersteSeite, kNachweis, pp::drucker(), false, kontext);
+    }
+    menuwach();
+}
+
+void Stundenerfassung::NachweisEditieren_Click()
+{
+    ctl::Fenster* entwerfen = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
+    if (!entwerfen) return;
+    ctl::zeigen(entwerfen);
+    entwerfen->setProperty("Tag", QStringLiteral("Arbeitsstunden"));
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(kNachweis));
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(kNachweis));
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QString::number(AktuellePerson));
+}
+
+} // namespace calendar
