@@ -10,6 +10,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/skript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -363,5 +364,95 @@ TEST_P(Korbanzeige, KorbUndVorschau)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Korbanzeige, ::testing::ValuesIn(kKorbfälle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// --- a new article from the receipt window ---------------------------------------------
+
+namespace {
+
+class NeuerArtikel : public MitWareneingang {
+protected:
+    ctl::Fenster* material() { return ctl::fenster(QStringLiteral("Materialdaten")); }
+    template <class W>
+    W* im(const QString& name) { return material()->findChild<W*>(name); }
+
+    void neu()
+    {
+        menüwahl({w->Artikel}, w->ArtikelNeu);
+        warten();
+    }
+    bool gesperrt() const { return !w->Baum->isEnabled() && !w->Command1->isEnabled() && !w->Artikel->menuAction()->isEnabled(); }
+    bool frei() const { return w->Baum->isEnabled() && w->Command1->isEnabled() && w->Artikel->menuAction()->isEnabled() && w->Text6->isEnabled(); }
+};
+
+TEST_F(NeuerArtikel, OhneSchreibrechtÖffnetNichtsUndDasFensterBleibtFrei)
+{
+    auto& z = core::zustand();
+    z.BerechtigungenPrüfen = true;
+    z.AktuellerBenutzer = static_cast<std::int32_t>(peters);
+    einfügen(QStringLiteral("Berechtigungen"), {{QStringLiteral("AdressenID"), Wert(peters)},
+                                                {QStringLiteral("AngeboteEinkauf"), 1},
+                                                {QStringLiteral("WareneinkaufVerkauf"), 1}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, QStringLiteral("Ihnen fehlt die Berechtigung für diesen Vorgang"));
+    neu();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Materialdaten")));
+    EXPECT_TRUE(frei());
+}
+
+TEST_F(NeuerArtikel, DasPanelVorbereitetGespeichertUndDasFensterDanachFrei)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->Baum->findItems(QStringLiteral("Werkzeug"), Qt::MatchExactly).first()->setExpanded(true);
+    warten();
+    ASSERT_EQ(w->AktuelleArtikelgruppe, werkzeug);
+    neu();
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Materialdaten")));
+    auto* panel = im<QGroupBox>(QStringLiteral("Frame4"));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->title(), QStringLiteral("Neuer Artikel"));
+    EXPECT_FALSE(material()->property("Editiermodus").toBool());
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(im<QLineEdit>(QStringLiteral("Text2_%1").arg(i))->text(), i == 5 ? QStringLiteral("1") : QString()) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(im<QLineEdit>(QStringLiteral("Text2_%1").arg(i))->isVisible()) << i;
+    EXPECT_EQ(ctl::textAus(im<QComboBox>(QStringLiteral("Combo1"))->currentText()), QStringLiteral("Werkzeug"));
+    EXPECT_EQ(ctl::textAus(im<QComboBox>(QStringLiteral("Combo3"))->currentText()), QStringLiteral("Stck."));
+    EXPECT_TRUE(gesperrt());
+    EXPECT_TRUE(w->Command5->isEnabled());
+
+    QTest::keyClicks(im<QLineEdit>(QStringLiteral("Text2_0")), QStringLiteral("Nagel"));
+    QTest::mouseClick(im<QPushButton>(QStringLiteral("Command3")), Qt::LeftButton);
+    warten();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE Artikel = 'Nagel' AND ArtikelgruppenID = ? AND MengeneinheitsID = 1"),
+                   {Wert(werkzeug)}).alsGanzzahl(), 1);
+    EXPECT_TRUE(frei());
+    wiederAktivieren();
+    EXPECT_EQ(w->Baum->findItems(QStringLiteral("Nagel"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+
+    // Abbrechen unlocks as well, without a group when none was opened since.
+    w->AktuelleArtikelgruppe = 0;
+    neu();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(im<QComboBox>(QStringLiteral("Combo1"))->currentIndex(), -1);
+    EXPECT_TRUE(gesperrt());
+    QTest::mouseClick(im<QPushButton>(QStringLiteral("Command4")), Qt::LeftButton);
+    warten();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(frei());
+
+    // Leaving the purchasing window with its panel open unlocks too.
+    neu();
+    EXPECT_TRUE(gesperrt());
+    material()->entladen();
+    warten();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Materialdaten")));
+    EXPECT_TRUE(frei());
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
 
 } // namespace
