@@ -176,11 +176,8 @@ void WareneingangEinkauf::rahmenAufbauen()
     Frame4->hide();
     rahmenEinrichten(Frame4);
 
-    Frame10 = ctl::rahmen(fl, QStringLiteral("Frame10"), QStringLiteral("Beschaffungskosten"), 0, 0, 9270, 3975);
-    ctl::beschriftung(Frame10, QStringLiteral("Zahlungsmodus"), 120, 2420, 1400);
-    Combo8 = ctl::neu<QComboBox>(Frame10, QStringLiteral("Combo8"), 1550, 2400, 2400, 315);
-    Frame10->hide();
-    rahmenEinrichten(Frame10);
+    kostenAufbauen();
+    zeilenAufbauen();
 }
 
 void WareneingangEinkauf::gitterEinrichten()
@@ -226,6 +223,7 @@ void WareneingangEinkauf::Form_Load()
     BaumAktuell();
     Combo5aktuell();
     gitterEinrichten();
+    Grid1Aktuell();
     ctl::skalieren(this, faktoren);
     Timer1->start();
 }

@@ -34,6 +34,8 @@ class Statusleiste;
 
 namespace purchasing {
 
+struct Korbzeile;
+
 class WareneingangEinkauf : public platform::controls::Fenster {
 public:
     WareneingangEinkauf();
@@ -117,7 +119,20 @@ public:
 
     // The cost panel.
     QGroupBox* Frame10 = nullptr;              // "Beschaffungskosten"
+    QComboBox* Combo4 = nullptr;               // text blocks
+    QLineEdit* Text8 = nullptr;                // text
+    QLineEdit* Text9 = nullptr;                // net amount
+    QLineEdit* Text10 = nullptr;               // gross amount
+    QComboBox* Combo6 = nullptr;               // tax keys
     QComboBox* Combo8 = nullptr;               // payment mode
+    QComboBox* Combo9 = nullptr;               // payee
+    platform::controls::Datumsfeld* Kostendatum = nullptr;
+    QPushButton* Command16 = nullptr;          // "OK"
+    QPushButton* Command17 = nullptr;          // "Abbrechen"
+    QPushButton* Command2 = nullptr;           // "&Entfernen"
+    QPushButton* Command18 = nullptr;          // "Textbaustein &speichern"
+    QPushButton* Command19 = nullptr;          // "Ä&nderungen speichern"
+    QPushButton* Command20 = nullptr;          // "Textbaustein löschen"
 
     // Panel mode on and off.
     void menutod();
@@ -129,6 +144,32 @@ public:
     void Combo5aktuell();
     // The dimension display of the line panel for a unit.
     void MasseinheitenAnzeige(std::int32_t einheit);
+
+    void Grid1Aktuell();
+    void ausrechnen();
+    void Combo4aktuell();
+
+    void Grid1_Click(int zeile);
+    void Command14_Click();
+    void Grid2_Click(int zeile, int spalte);
+    void Command6_Click();
+    void Command7_Click();
+    void List1_Click();
+    // A key released in Text2 to Text5 (the field's number).
+    void Preisfeld_KeyUp(int feld);
+    void Lieferdatum_LostFocus();
+
+    void HinzufügenBeschaffungskosten_Click();
+    void Command5_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command2_Click();
+    void Text9_KeyUp();
+    void Text10_KeyUp();
+    void Combo4_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command20_Click();
 
     void DateiSchaltzentrale_Click();
     void ArtikelNeu_Click();
@@ -155,6 +196,24 @@ private:
     void steuerschlüsselFüllen(bool dezimal);
     QTreeWidgetItem* knoten(const QString& schlüssel) const;
     void artikelpanelBeobachten(QWidget* materialdaten, QWidget* panel);
+    void zeilenAufbauen();
+    // The cost panel for a stored cost line; `spalte` the column clicked.
+    void kostenzeileÖffnen(const Korbzeile& z, int spalte);
+    void kostenAufbauen();
+    // The rate of the entry chosen in a tax combo; 0 when none is chosen.
+    static double satzVon(const QComboBox* combo);
+    double menge() const;
+    void okFreigeben();
+    void panelSchließen();
+    void kostenpanelSchließen();
+    void steuerWählen(QComboBox* combo, double satz);
+    static void idWählen(QListWidget* liste, long id);
+    static void idWählen(QComboBox* liste, long id);
+
+    // The open count of the order row clicked last in Grid1.
+    double offeneAnzahl_ = 0;
+    // The order row of Grid1 that "Entfernen" acts on; 0 until a row is clicked.
+    std::int32_t entfernenBestellID_ = 0;
 
     // The purchasing window's article panel while the new-article command
     // keeps this window locked.

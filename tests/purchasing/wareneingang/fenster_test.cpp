@@ -178,7 +178,7 @@ TEST_F(Wareneingang, EinArtikelknotenÖffnetDieZeileUndSperrtDasFenster)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());
     const QString offen = QStringLiteral("Datei=1 Hinzufügen=1 Artikel=1 Baum=1 Grid1=1 Grid2=1 Command1=1 Command6=%1 Command7=0 "
-                                         "Text6=1 Command5=1 Command14=1 Grid3=1");
+                                         "Text6=1 Command5=1 Command14=0 Grid3=1");
     EXPECT_EQ(gesperrt(), offen.arg(1));
     w->List1->setCurrentRow(2);  // Spedition, as a line before left it
     w->Option4->setChecked(true);
@@ -189,7 +189,7 @@ TEST_F(Wareneingang, EinArtikelknotenÖffnetDieZeileUndSperrtDasFenster)
     knotenKlicken(knoten(QStringLiteral("Schraube")));
     ASSERT_TRUE(w->Frame4->isVisible());
     EXPECT_EQ(gesperrt(), QStringLiteral("Datei=0 Hinzufügen=0 Artikel=0 Baum=0 Grid1=0 Grid2=0 Command1=0 Command6=0 Command7=0 "
-                                         "Text6=0 Command5=1 Command14=1 Grid3=1"));
+                                         "Text6=0 Command5=1 Command14=0 Grid3=1"));
     EXPECT_EQ(w->Label6->text(), QStringLiteral("Schraube"));
     EXPECT_EQ(w->EingabeArtikelID, schraube);
     EXPECT_EQ(w->EingabeMengeneinheit, 1);
@@ -359,7 +359,9 @@ TEST_P(Korbanzeige, KorbUndVorschau)
                         .replace(QStringLiteral("S|"), QString::number(70000 + spedition) + "|");
     EXPECT_EQ(gitter(w->Grid3, 4), vorschau);
     // The hidden id of each line.
-    if (!f.zeilen.empty()) EXPECT_EQ(w->Grid2->text(2, 4).toLong() > 0, true);
+    if (!f.zeilen.empty()) {
+        EXPECT_GT(w->Grid2->text(2, 4).toLong(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Korbanzeige, ::testing::ValuesIn(kKorbfälle),
