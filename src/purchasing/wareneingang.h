@@ -171,6 +171,7 @@ public:
     void Command19_Click();
     void Command20_Click();
 
+    void Command1_Click();
     void DateiSchaltzentrale_Click();
     void ArtikelNeu_Click();
     void Timer1_Timer();

@@ -109,6 +109,7 @@ void WareneingangEinkauf::zeilenAufbauen()
     connect(Grid2, &ctl::Gitter::cellClicked, this, [this](int z, int s) { Grid2_Click(z, s); });
     connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(Lieferdatum, &QDateEdit::editingFinished, this, [this] { Lieferdatum_LostFocus(); });
