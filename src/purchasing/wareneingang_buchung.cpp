@@ -217,8 +217,11 @@ void WareneingangEinkauf::Command1_Click()
         fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]) "
                                       "VALUES (?, ?, ?, ?, 0, ?, 'Wareneinkauf')"),
                        {Wert(B), Wert(G), Wert(bestand), datum, Wert(core::währung(N + T))});
+        // Only the lines booked; one changed or removed meanwhile takes the booking back.
         for (const Korbzeile& k : zeilen)
-            fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(k.id)});
+            if (fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
+                               {Wert(k.id), Wert(PersonalID)}) != 1)
+                throw DbFehler(3167, QStringLiteral("Eine Zeile des Wareneingangskorbs wurde inzwischen entfernt."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -48,6 +48,15 @@ platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
 
+// A save refused inside its transaction: the text goes to the caller's
+// variable, the transaction goes back as the exception leaves it.
+struct Abgelehnt {};
+Abgelehnt abgelehntWeil(QString& ziel, const QString& text)
+{
+    ziel = text;
+    return {};
+}
+
 QString zahl(double wert) { return QLocale().toString(wert, 'g', 15); }
 
 // The field's number as the user typed it.
@@ -490,16 +499,16 @@ void WareneingangEinkauf::Command6_Click()
         "ArtikelID = ?, AngebotID = ?, Anzahl = ?, Länge = ?, Breite = ?, Höhe = ?, Preis = ?, [Steuer%] = ?, "
         "LieferantID = ?, BestellID = ?, anVerleih = ?, [Text] = ?, LieferDatum = ?, RechnungsDatum = ?, Zahlung = ?, "
         "AdressenID = ?, Betrag = ?");
+    // A refusal found inside the transaction is shown after it has gone back,
+    // so that no other workstation waits for the file while the box is open.
+    QString abgelehnt;
     try {
         Transaktion t(db());
         double mehr = stück;
         if (EingabeZeilenID != 0) {
             auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb WHERE ID = ?"),
                                            {Wert(EingabeZeilenID)});
-            if (alt.eof()) {
-                warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
-                return;
-            }
+            if (alt.eof()) throw abgelehntWeil(abgelehnt, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
             mehr = stück - alt.feld(0).alsDouble();
             db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET ") + felder + QStringLiteral(" WHERE ID = ?"),
                            QList<Wert>(werte) << Wert(EingabeZeilenID));
@@ -515,25 +524,19 @@ void WareneingangEinkauf::Command6_Click()
             // changed one that besides its own old count.
             const Wert offen = db().einzelwert(
                 QStringLiteral("SELECT Bestellmenge - Liefermenge FROM Bestellungen WHERE BestellID = ?"), {Wert(EingabeBestellID)});
-            if (offen.istNull()) {
-                warnen(QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
-                return;
-            }
-            if (mehr > offen.alsDouble()) {
-                warnen(QStringLiteral("Anzahl > Bestellmenge"));
-                Text1->setFocus();
-                return;
-            }
+            if (offen.istNull()) throw abgelehntWeil(abgelehnt, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+            if (mehr > offen.alsDouble()) throw abgelehntWeil(abgelehnt, QStringLiteral("Anzahl > Bestellmenge"));
         }
         if (EingabeBestellID != 0 && mehr != 0) {
             const int n = db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge + ? WHERE BestellID = ?"),
                                          {Wert(mehr), Wert(EingabeBestellID)});
-            if (n != 1) {
-                warnen(QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
-                return;
-            }
+            if (n != 1) throw abgelehntWeil(abgelehnt, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
         }
         t.bestätigen();
+    } catch (const Abgelehnt&) {
+        warnen(abgelehnt);
+        if (abgelehnt == QStringLiteral("Anzahl > Bestellmenge")) Text1->setFocus();
+        return;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -555,12 +558,13 @@ void WareneingangEinkauf::Command6_Click()
 void WareneingangEinkauf::Command7_Click()
 {
     if (EingabeZeilenID == 0) return;
+    bool gefunden = true;
     try {
         Transaktion t(db());
         auto rs = db().öffneRecordset(QStringLiteral("SELECT BestellID, Anzahl FROM Wareneingangskorb WHERE ID = ?"),
                                       {Wert(EingabeZeilenID)});
         if (rs.eof()) {
-            warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+            gefunden = false;
         } else {
             db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge - ? WHERE BestellID = ?"),
                            {rs.feld(1), rs.feld(0)});
@@ -571,6 +575,7 @@ void WareneingangEinkauf::Command7_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    if (!gefunden) warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
     Grid1Aktuell();
     EingangskorbAktuell();
     Command7->setEnabled(false);

@@ -344,6 +344,47 @@ TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
     EXPECT_EQ(korbzeilen(), 1);
 }
 
+TEST_F(Zeilen, EinAndererPreisAlsImAngebotWirdNachDemSpeichernGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    w->Combo5->setCurrentIndex(1);
+    neuTippen(w->Text2, QStringLiteral("0,3"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Preis weicht von dem Preis in der Datenbank ab!"));
+    klicken(w->Command6);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    // Saved all the same, with the order counted.
+    EXPECT_EQ(korbzeilen(), 1);
+    EXPECT_EQ(geliefert(b), 10);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis FROM Wareneingangskorb")).alsDouble(), 0.3);
+}
+
+TEST_F(Zeilen, EineInzwischenEntfernteBestellungOderZeileWirdGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    w->Combo5->setCurrentIndex(0);
+    Verbindung zweite = Verbindung::öffnen(db().datei());
+    zweite.ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(b)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+    klicken(w->Command6);
+    EXPECT_EQ(korbzeilen(), 0);  // the line went back with the order's update
+    EXPECT_TRUE(w->Frame4->isVisible());
+    klicken(w->Command3);
+
+    const long id = zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
+    w->EingangskorbAktuell();
+    zelleKlicken(w->Grid2, 2, 0);
+    zweite.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+    klicken(w->Command6);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+}
+
 TEST_F(Zeilen, KlicksAufKopfLeerzeileUndSummeÖffnenNichts)
 {
     zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
