@@ -5,6 +5,7 @@
 #include "purchasing/entnahme.h"
 #include "purchasing/materialdaten.h"
 #include "purchasing/minderbestaende.h"
+#include "purchasing/wareneingang.h"
 
 namespace purchasing {
 
@@ -16,6 +17,7 @@ void registrieren()
     ctl::registrieren(QStringLiteral("Entnahme"), [] { return new Entnahme; });
     ctl::registrieren(QStringLiteral("Materialdaten"), [] { return new Materialdaten; });
     ctl::registrieren(QString::fromUtf8("Minderbestände"), [] { return new Minderbestände; });
+    ctl::registrieren(QStringLiteral("WareneingangEinkauf"), [] { return new WareneingangEinkauf; });
 }
 
 } // namespace purchasing

@@ -206,6 +206,14 @@ public:
     void schließen();
     QString datei() const;
 
+    // Attaches another database file (which must exist: 3024) to this
+    // connection under `name`. Statements reach its tables by their names
+    // where this connection's own file has no table of that name, and one
+    // transaction of the connection covers both files: under the rollback
+    // journal they commit or go back together. Not inside a transaction.
+    void anhängen(const QString& datei, const QString& name);
+    void abhängen(const QString& name);
+
     // Action SQL; returns the number of rows changed.
     int ausführen(const QString& sql, const QList<Wert>& parameter = {});
     // The SQL may also be just a table or query name.

@@ -1,0 +1,236 @@
+// Booking the staff member's receipt basket under one voucher number: a new
+// batch per article line with its share of the costs, last purchase prices,
+// supplier tiers, the journal row and both postings, and the emptied basket.
+// Target, payment and dates come from the stored lines. Every question is
+// asked before anything is written; then all of it goes in one transaction
+// over the yearly file and the main database attached to it.
+#include "purchasing/wareneingang.h"
+#include "purchasing/wareneingang_steuer.h"
+
+#include "core/geld.h"
+#include "core/zustand.h"
+#include "data/artikel.h"
+#include "data/charge.h"
+#include "data/fibu.h"
+#include "data/nachschlagen.h"
+#include "data/zahlwert.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+#include "schema/fibu.h"
+
+#include <QLocale>
+#include <QPushButton>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <optional>
+
+namespace purchasing {
+
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Verbindung;
+using platform::db::Wert;
+
+namespace {
+
+platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+void warnen(const QString& text, const QString& titel)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, titel);
+}
+
+// A typed answer as a number: the whole text must be one (comma or point
+// as the decimal separator); an empty or other text is none.
+std::optional<double> zahlAus(const std::optional<QString>& antwort)
+{
+    if (!antwort) return std::nullopt;
+    QString t = antwort->trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    if (!ok) return std::nullopt;
+    return data::GetZahlwert(*antwort);
+}
+
+QString suchname(std::int32_t id)
+{
+    try {
+        return data::GetSuchname(id);
+    } catch (const DbFehler&) {
+        return QStringLiteral("unbekannt");
+    }
+}
+
+struct Antworten {
+    double ve = 0;
+    int ab = 0;
+};
+
+} // namespace
+
+void WareneingangEinkauf::Command1_Click()
+{
+    const auto& z = core::zustand();
+    QList<Korbzeile> zeilen;
+    try {
+        zeilen = korbLesen(db(), PersonalID);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    // The article lines in table order: the first decides supplier, dates and year.
+    QList<Korbzeile> artikel;
+    for (const Korbzeile& k : zeilen)
+        if (!k.istKosten()) artikel.append(k);
+    std::sort(artikel.begin(), artikel.end(), [](const Korbzeile& a, const Korbzeile& b) { return a.id < b.id; });
+    if (!artikel.isEmpty()) {
+        for (const Korbzeile& a : artikel) {
+            if (a.anVerleih != artikel.first().anVerleih || a.zahlung != artikel.first().zahlung) {
+                warnen(QStringLiteral("Die Artikel im Wareneingangskorb haben verschiedene Buchungsziele oder Zahlungsmodi "
+                                      "und können nicht zusammen gebucht werden!"),
+                       QStringLiteral("Der Eingabewächter"));
+                return;
+            }
+        }
+        if (artikel.first().zahlung != 0 && artikel.first().zahlung != 1) {
+            warnen(QStringLiteral("Kein Zahlungsmodus festgelegt!"), QStringLiteral("Der Eingabewächter"));
+            return;
+        }
+    }
+    if (dialogs::meldung(QStringLiteral("Sind Sie sicher dass alle Eingaben richtig und vollständig sind?\r"
+                                        "Spätere Änderungen sind nicht möglich!"),
+                         dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
+        return;
+    if (artikel.isEmpty()) {
+        warnen(QStringLiteral("Der Wareneingangskorb ist leer!"), QStringLiteral("DerEingabewächter"));
+        return;
+    }
+
+    // Both questions of every line before anything is written.
+    QList<Antworten> antworten;
+    for (const Korbzeile& a : artikel) {
+        std::int32_t id = a.artikelID;
+        std::int16_t art = 22;
+        QString name;
+        try {
+            name = data::GetArtikelbezeichnung(id, art);
+        } catch (const DbFehler&) {
+            name = QStringLiteral(" ");
+        }
+        const auto ve = zahlAus(dialogs::eingabe(QStringLiteral("Stückzahl in Verpackungseinheit?"), name));
+        if (!ve) return;
+        const auto ab = zahlAus(dialogs::eingabe(QStringLiteral("Ab welcher Stückzahl ist der Preis gültig?"), name));
+        if (!ab) return;
+        std::fesetround(FE_TONEAREST);
+        const double stufe = std::nearbyint(*ab);
+        if (stufe < -32768 || stufe > 32767) return;
+        antworten.append({*ve, static_cast<int>(stufe)});
+    }
+
+    const Korbrechnung r = korbRechnen(zeilen, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz, suchname);
+    double kosten = 0;
+    double verleih = 0;
+    double waren = 0;
+    for (const Korbzeile& k : zeilen) {
+        if (k.istKosten()) kosten = core::währung(kosten + k.preis);
+        else (k.anVerleih ? verleih : waren) += k.nettowert();
+    }
+    const double W = core::währung(core::währung(verleih) + core::währung(waren));
+    const double Z = W > 0 ? kosten / W : 0;
+    const double N = core::währung(W + kosten);
+    const double T = r.steuer();
+    const Korbzeile& erste = artikel.first();
+    const std::int32_t S = erste.lieferantID;
+    const std::int32_t G = erste.zahlung == 0 ? 1000 : S + 70000;
+    const std::int32_t bestand = erste.anVerleih ? 400 : 3970;
+    const int jahr = erste.rechnungsDatum.date().year();
+    const QDate heute = QDate::currentDate();
+
+    std::int32_t B = 0;
+    try {
+        Verbindung fibu = schema::fibuVerbindung(QString::number(jahr), true);
+        fibu.anhängen(db().datei(), QStringLiteral("haupt"));
+        Transaktion t(fibu);
+        B = data::BelegnummerNehmen(fibu);
+        for (int i = 0; i < artikel.size(); ++i) {
+            const Korbzeile& a = artikel[i];
+            const double P = core::währung(a.preis + core::währung(a.preis * Z));
+            data::Chargenzugang c;
+            c.datum = a.lieferDatum;
+            c.artikelID = a.artikelID;
+            c.eingang = a.anzahl;
+            c.preis = P;
+            c.länge = a.länge;
+            c.breite = a.breite;
+            c.höhe = a.höhe;
+            c.buchungstext = QStringLiteral("Einkauf");
+            c.lsDatum = a.rechnungsDatum;
+            c.bNr = Wert(B);
+            c.lieferantID = Wert(S);
+            c.gegen = Wert(G);
+            c.personalID = Wert(PersonalID);
+            data::ChargeEinbuchen(fibu, jahr, c);
+            fibu.ausführen(QStringLiteral("UPDATE Artikel SET letzterEinkauf = ? WHERE ArtikelID = ?"),
+                           {Wert::währung(P), Wert(a.artikelID)});
+            const Wert stufe = fibu.einzelwert(
+                QStringLiteral("SELECT Max(AngebotID) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? AND ab <= ? "
+                               "AND gelöscht = False"),
+                {Wert(a.artikelID), Wert(S), Wert(a.anzahl)});
+            const QList<Wert> werte{Wert(antworten[i].ab), Wert::währung(a.preis), Wert(antworten[i].ve), Wert(heute)};
+            if (!stufe.istNull()) {
+                fibu.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, Preis = ?, Quelle = 'Einkauf', VE = ?, "
+                                              "aktualisiert = ? WHERE AngebotID = ?"),
+                               QList<Wert>(werte) << stufe);
+                continue;
+            }
+            // A deleted tier that nothing refers to any more is taken over.
+            const Wert frei = fibu.einzelwert(QStringLiteral(
+                "SELECT Min(AngebotID) FROM AngeboteEinkauf WHERE gelöscht = True "
+                "AND AngebotID Not In (SELECT AngebotID FROM Einkaufskorb WHERE gelöscht = False AND Not isnull(AngebotID)) "
+                "AND AngebotID Not In (SELECT AngebotID FROM Bestellungen WHERE Not isnull(AngebotID)) "
+                "AND AngebotID Not In (SELECT AngebotID FROM Wareneingangskorb WHERE Not isnull(AngebotID))"));
+            const QList<Wert> neu = QList<Wert>(werte) << Wert(a.artikelID) << Wert(S);
+            if (!frei.istNull())
+                fibu.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, Preis = ?, Quelle = 'Einkauf', VE = ?, "
+                                              "aktualisiert = ?, ArtikelID = ?, LieferantID = ?, Bestellnummer = ' ', "
+                                              "LieferantenArtikelbezeichnung = ' ', gelöscht = False, gesperrt = '0' "
+                                              "WHERE AngebotID = ? AND gelöscht = True"),
+                               QList<Wert>(neu) << frei);
+            else
+                fibu.ausführen(QStringLiteral("INSERT INTO AngeboteEinkauf (ab, Preis, Quelle, VE, aktualisiert, ArtikelID, "
+                                              "LieferantID, Bestellnummer, LieferantenArtikelbezeichnung, gelöscht, gesperrt) "
+                                              "VALUES (?, ?, 'Einkauf', ?, ?, ?, ?, ' ', ' ', False, '0')"),
+                               neu);
+        }
+        const Wert datum(erste.lieferDatum);
+        fibu.ausführen(QStringLiteral("INSERT INTO FibuJournal (ID, KontoSoll, KontoHaben, KontoSteuer, Datum, Buchungssatz, "
+                                      "BetragSoll, BetragHaben, BetragSteuerSoll, BetragSteuerHaben) "
+                                      "VALUES (?, ?, ?, 1575, ?, 'Einkauf', ?, 0, ?, 0)"),
+                       {Wert(B), Wert(bestand), Wert(G), datum, Wert::währung(N), Wert::währung(T)});
+        fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Datum, Soll, Haben, [Text]) "
+                                      "VALUES (?, ?, ?, ?, 0, 'Wareneinkauf')"),
+                       {Wert(B), Wert(bestand), datum, Wert::währung(N)});
+        fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]) "
+                                      "VALUES (?, ?, ?, ?, 0, ?, 'Wareneinkauf')"),
+                       {Wert(B), Wert(G), Wert(bestand), datum, Wert(core::währung(N + T))});
+        // Only the lines booked; one changed or removed meanwhile takes the booking back.
+        for (const Korbzeile& k : zeilen)
+            if (fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
+                               {Wert(k.id), Wert(PersonalID)}) != 1)
+                throw DbFehler(3167, QStringLiteral("Eine Zeile des Wareneingangskorbs wurde inzwischen entfernt."));
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        EingangskorbAktuell();
+        return;
+    }
+    if (z.AutomatischeBuchung)
+        dialogs::meldung(QStringLiteral("Der Vorgang erhält die Nr. %1.").arg(B), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+    EingangskorbAktuell();
+}
+
+} // namespace purchasing

@@ -1,0 +1,90 @@
+#pragma once
+// The figures of a staff member's receipt basket, worked out once for the
+// receipt window's display and accounting preview and for the booking, so
+// that what the preview shows is what the booking writes.
+//
+// Each line is taxed at its own rate (Steuer%), goods and costs alike: the
+// reduced rate (ErmäßigterSteuersatz) goes to account 1570, the standard rate
+// (Mehrwertsteuersatz) to 1571, each rate's base taken to Currency and its
+// tax to the cent. Lines at 0 % and at any other rate give no tax row. A
+// supplier paid on invoice gets one row per rate of its lines, grossed up at
+// that rate (0 % as it is, another rate no row), so that the rows balance.
+#include "platform/db/datenbank.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace purchasing {
+
+// One line of Wareneingangskorb as the display and the booking read it.
+struct Korbzeile {
+    std::int32_t id = 0;
+    std::int32_t artikelID = 0;      // 0: a procurement-cost line
+    std::int32_t angebotID = 0;
+    std::int32_t anzahl = 0;
+    double länge = 1;
+    double breite = 1;
+    double höhe = 1;
+    double preis = 0;                // per unit; on a cost line its net amount
+    double steuer = 0;               // Steuer%
+    std::int32_t lieferantID = 0;
+    std::int32_t bestellID = 0;
+    bool anVerleih = false;
+    QString text;
+    QDateTime lieferDatum;
+    QDateTime rechnungsDatum;
+    std::int32_t zahlung = -1;       // 0 cash, 1 on invoice, other: none
+    double betrag = 0;               // gross as entered
+
+    bool istKosten() const { return artikelID < 1; }
+    // The quantity in the article's unit and its net value.
+    double menge() const { return anzahl * länge * breite * höhe; }
+    double nettowert() const { return menge() * preis; }
+};
+
+// The staff member's lines, ordered by ArtikelID (cost lines first), then as
+// the table holds them.
+QList<Korbzeile> korbLesen(platform::db::Verbindung& db, std::int32_t personalID);
+
+// One row of the accounting preview; a missing Soll or Haben stays empty.
+struct Vorschauzeile {
+    long konto = 0;
+    QString name;
+    bool mitSoll = false;
+    double soll = 0;
+    bool mitHaben = false;
+    double haben = 0;
+};
+
+// Which of the two rates a line's Steuer% is: 1 the reduced, 2 the standard
+// rate, 0 none (0 % or any other rate).
+int satzart(double steuer, double ermäßigterSatz, double vollerSatz);
+
+struct Korbrechnung {
+    double K = 0;          // procurement costs that are shared out: cost lines at 0 %, the reduced and the standard rate
+    double V = 0;          // goods for the rental stock (anVerleih)
+    double W = 0;          // goods for the sale stock
+    double c = 0;          // cost share factor K / (V + W)
+    double basisErmäßigt = 0;
+    double basisVoll = 0;
+    double steuerErmäßigt = 0;   // to the cent
+    double steuerVoll = 0;
+    double kasse = 0;            // Betrag of the cash lines
+    QList<Vorschauzeile> vorschau;
+
+    // The input tax of the receipt: the sum of the preview's tax rows.
+    double steuer() const;
+    // A line's net value with its share of the costs (t) and per unit (u).
+    double mitKosten(const Korbzeile& z) const;
+    double stückpreisMitKosten(const Korbzeile& z) const;
+};
+
+// The figures of these lines at these rates. Supplier names for the preview
+// come from `suchname` (an address id to its Suchname).
+Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz, double vollerSatz,
+                         const std::function<QString(std::int32_t)>& suchname);
+
+} // namespace purchasing

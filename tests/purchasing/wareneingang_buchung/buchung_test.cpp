@@ -1,0 +1,273 @@
+// Booking the receipt basket: the worked example of ten pieces and three
+// 50 m pieces with 9.50 costs, cash and invoice, the refusals before and
+// after the safety question, a cancelled question, a failure that leaves
+// both files as they were, a previous year's invoice, and a second
+// workstation booking between.
+#include "purchasing/wareneingang/umgebung.h"
+
+#include "core/geld.h"
+#include "core/zustand.h"
+#include "data/charge.h"
+#include "data/fibu.h"
+#include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/skript.h"
+#include "schema/fibu.h"
+#include "support/roh.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using platform::db::Transaktion;
+using platform::db::Verbindung;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+const QString kFrage = QStringLiteral("Sind Sie sicher dass alle Eingaben richtig und vollständig sind?\rSpätere Änderungen sind nicht möglich!");
+const QString kVE = QStringLiteral("Stückzahl in Verpackungseinheit?");
+const QString kAb = QStringLiteral("Ab welcher Stückzahl ist der Preis gültig?");
+
+class Buchung : public eingangstest::MitWareneingang {
+protected:
+    const QDate liefer{2026, 3, 2};
+    const QDate rechnung{2026, 3, 5};
+
+    // A line with its dimensions and dates as the panel writes them.
+    long linie(long artikel, int anzahl, double preis, double länge, int zahlung, bool anVerleih = false,
+               const QDate& rechnungsdatum = QDate(2026, 3, 5))
+    {
+        const long id = zeile(artikel, anzahl, preis, 19, artikel ? holzmann : spedition, zahlung,
+                              core::währung(anzahl * preis * länge * 1.19), anVerleih, -1,
+                              artikel ? QStringLiteral("Einkauf") : QStringLiteral("Fracht"));
+        db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET Länge = ?, LieferDatum = ?, RechnungsDatum = ? WHERE ID = ?"),
+                       {Wert(länge), Wert(liefer), Wert(rechnungsdatum), Wert(id)});
+        return id;
+    }
+
+    void beispiel(int zahlung)
+    {
+        linie(schraube, 10, 2.00, 1, zahlung);
+        linie(kabel, 3, 0.50, 50, zahlung);
+        linie(0, 1, 9.50, 1, 0);
+    }
+
+    void buchen()
+    {
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        warten();
+    }
+
+    QStringList fibu(const QString& jahr, const QStringList& abfragen)
+    {
+        if (!QFileInfo::exists(schema::fibuDatei(jahr))) return {QStringLiteral("(keine Datei)")};
+        testumgebung::Rohzugriff roh(schema::fibuDatei(jahr));
+        QStringList z;
+        for (const QString& a : abfragen)
+            for (const auto& zeile : roh.zeilen(a)) {
+                QStringList t;
+                for (const Wert& w : zeile) t << w.alsText();
+                z << t.join(QLatin1Char('|'));
+            }
+        return z;
+    }
+
+    QStringList ledger(const QString& jahr = QStringLiteral("2026"))
+    {
+        return fibu(jahr, {QStringLiteral("SELECT ChargenID, ArtikelID, Eingang, Preis, Länge, Datum, LSDatum, BNr, LieferantID, Gegen, "
+                                          "PersonalID, Buchungstext FROM ArtikelKonten ORDER BY ID")});
+    }
+    QStringList buchhaltung(const QString& jahr = QStringLiteral("2026"))
+    {
+        return fibu(jahr, {QStringLiteral("SELECT ID, KontoSoll, KontoHaben, KontoSteuer, Datum, Buchungssatz, BetragSoll, BetragHaben, "
+                                          "BetragSteuerSoll, BetragSteuerHaben FROM FibuJournal"),
+                           QStringLiteral("SELECT ID, Konto, Gegenkonto, Datum, Soll, Haben, Text FROM FibuKontoDaten ORDER BY rowid"),
+                           QStringLiteral("SELECT 'Nr', Wert FROM Einstellungen WHERE ID = 1")});
+    }
+    QString tag(const QDate& d) { return Wert(d).alsText(); }
+    long korb() { return wert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ?"), {Wert(peters)}).alsGanzzahl(); }
+
+    void antworten(std::initializer_list<const char*> a)
+    {
+        bool ve = true;
+        for (const char* t : a) {
+            dialoge->eingabeBeantworten(t ? std::optional<QString>(QString::fromUtf8(t)) : std::nullopt, ve ? kVE : kAb);
+            ve = !ve;
+        }
+    }
+};
+
+TEST_F(Buchung, DasBeispielAufRechnung)
+{
+    beispiel(1);
+    const long fremd = static_cast<long>(einfügen(QStringLiteral("AngeboteEinkauf"), {{QStringLiteral("ArtikelID"), Wert(dübel)},
+                                                                                      {QStringLiteral("LieferantID"), Wert(spedition)},
+                                                                                      {QStringLiteral("ab"), 1},
+                                                                                      {QStringLiteral("Preis"), 9.0},
+                                                                                      {QStringLiteral("gelöscht"), true}}));
+    const long stufe = wert(QStringLiteral("SELECT AngebotID FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(schraube)}).alsGanzzahl();
+    // A tier above the count and a deleted one of the article are no offer for it.
+    einfügen(QStringLiteral("AngeboteEinkauf"), {{QStringLiteral("ArtikelID"), Wert(schraube)}, {QStringLiteral("LieferantID"), Wert(holzmann)},
+                                                 {QStringLiteral("ab"), 100}, {QStringLiteral("Preis"), 0.2}, {QStringLiteral("gelöscht"), false}});
+    einfügen(QStringLiteral("AngeboteEinkauf"), {{QStringLiteral("ArtikelID"), Wert(schraube)}, {QStringLiteral("LieferantID"), Wert(holzmann)},
+                                                 {QStringLiteral("ab"), 5}, {QStringLiteral("Preis"), 0.3}, {QStringLiteral("gelöscht"), true}});
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"10", "5", "1,5", "2,5"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+
+    const long G = 70000 + holzmann;
+    const QString tage = QStringLiteral("%1|%2").arg(tag(liefer), tag(rechnung));
+    EXPECT_EQ(ledger(), (QStringList{QStringLiteral("1|%1|10|2.2|1|%2|1|%3|%4|%5|Einkauf").arg(schraube).arg(tage).arg(holzmann).arg(G).arg(peters),
+                                     QStringLiteral("1|%1|3|0.55|50|%2|1|%3|%4|%5|Einkauf").arg(kabel).arg(tage).arg(holzmann).arg(G).arg(peters)}));
+    // T: 19 % of goods 95.00 and costs 9.50, 19.855 to the cent.
+    EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|3970|%1|1575|%2|Einkauf|104.5|0|19.86|0").arg(G).arg(tag(liefer)),
+                                          QStringLiteral("1|3970||%1|104.5|0|Wareneinkauf").arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|124.36|Wareneinkauf").arg(G).arg(tag(liefer)),
+                                          QStringLiteral("Nr|2")}));
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 2.2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(kabel)}).alsDouble(), 0.55);
+    const QString heute = tag(QDate::currentDate());
+    EXPECT_EQ(wert(QStringLiteral("SELECT ab & '|' & Preis & '|' & VE & '|' & Quelle & '|' & aktualisiert FROM AngeboteEinkauf WHERE AngebotID = ?"),
+                   {Wert(stufe)}).alsText(),
+              QStringLiteral("5|2|10|Einkauf|%1").arg(heute));
+    // Kabel had no tier: the unreferenced deleted one of another article is taken over.
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & LieferantID & '|' & ab & '|' & Preis & '|' & VE & '|' & gelöscht FROM AngeboteEinkauf "
+                                  "WHERE AngebotID = ?"), {Wert(fremd)}).alsText(),
+              QStringLiteral("%1|%2|2|0.5|1.5|0").arg(kabel).arg(holzmann));
+    EXPECT_EQ(korb(), 0);
+    EXPECT_EQ(gitter(w->Grid2, 1), QStringList());
+    ASSERT_EQ(dialoge->angezeigt().size(), 6u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Sicherheitsabfrage"));
+    EXPECT_EQ(dialoge->angezeigt()[1].titel, QStringLiteral("Schraube"));
+    EXPECT_EQ(dialoge->angezeigt()[3].titel, QStringLiteral("Kabel"));
+}
+
+TEST_F(Buchung, BarOhneAutobuchungUndOhneNummernmeldung)
+{
+    core::zustand().AutomatischeBuchung = false;
+    linie(schraube, 4, 25, 1, 0, true);
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    // Rental stock 400, cash 1000; 19 % of 100.00.
+    EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|400|1000|1575|%1|Einkauf|100|0|19|0").arg(tag(liefer)),
+                                          QStringLiteral("1|400||%1|100|0|Wareneinkauf").arg(tag(liefer)),
+                                          QStringLiteral("1|1000|400|%1|0|119|Wareneinkauf").arg(tag(liefer)), QStringLiteral("Nr|2")}));
+    EXPECT_EQ(korb(), 0);
+    EXPECT_EQ(dialoge->angezeigt().size(), 3u);
+}
+
+struct Abweisung {
+    const char* name;
+    bool kosten;          // only cost lines
+    bool gemischt;        // a rental and a sale stock line
+    bool ohneZahlung;
+    const char* text;
+    const char* titel;
+    bool frage;           // the safety question comes first
+};
+void PrintTo(const Abweisung& a, std::ostream* os) { *os << a.name; }
+
+class Abgewiesen : public Buchung, public ::testing::WithParamInterface<Abweisung> {};
+
+const Abweisung kAbweisungen[] = {
+    {"NurKosten", true, false, false, "Der Wareneingangskorb ist leer!", "DerEingabewächter", true},
+    {"GemischtesZiel", false, true, false,
+     "Die Artikel im Wareneingangskorb haben verschiedene Buchungsziele oder Zahlungsmodi und können nicht zusammen gebucht werden!",
+     "Der Eingabewächter", false},
+    {"OhneZahlungsmodus", false, false, true, "Kein Zahlungsmodus festgelegt!", "Der Eingabewächter", false},
+};
+
+TEST_P(Abgewiesen, NichtsGeschrieben)
+{
+    const Abweisung& a = GetParam();
+    linie(0, 1, 9.5, 1, 0);
+    if (!a.kosten) {
+        linie(schraube, 2, 1, 1, a.ohneZahlung ? -1 : 1);
+        linie(dübel, 2, 1, 1, a.ohneZahlung ? -1 : 1, a.gemischt);
+    }
+    const long vorher = korb();
+    if (a.frage) dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(a.text));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QString::fromUtf8(a.titel));
+    EXPECT_EQ(korb(), vorher);
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Abgewiesen, ::testing::ValuesIn(kAbweisungen), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Buchung, EineAbgebrocheneOderFalscheAntwortSchreibtNichts)
+{
+    beispiel(1);
+    for (auto fall : {std::initializer_list<const char*>{"10", "5", "1", nullptr}, std::initializer_list<const char*>{"10", "x"},
+                      std::initializer_list<const char*>{"10", "40000"}}) {
+        dialoge->meldungBeantworten(Knopf::ja, kFrage);
+        antworten(fall);
+        if (!w) ASSERT_NO_FATAL_FAILURE(buchen());
+        else QTest::mouseClick(w->Command1, Qt::LeftButton);
+        warten();
+        EXPECT_EQ(korb(), 3);
+        EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+    }
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull(), true);
+}
+
+TEST_F(Buchung, EinFehlerAmEndeLässtBeideDateienUndDenKorb)
+{
+    beispiel(1);
+    {
+        // The year's file exists with its counter, so that "unchanged" can be seen.
+        Verbindung f = schema::fibuVerbindung(QStringLiteral("2026"), true);
+    }
+    testumgebung::Rohzugriff roh(db().datei());
+    roh.ausführen(QStringLiteral("CREATE TRIGGER klemmt BEFORE DELETE ON Wareneingangskorb BEGIN SELECT RAISE(ABORT, 'Korb klemmt'); END"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"10", "5", "1", "2"});
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 6u);
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Korb klemmt")));
+    EXPECT_EQ(ledger(), QStringList());
+    EXPECT_EQ(buchhaltung(), QStringList{QStringLiteral("Nr|1")});
+    EXPECT_EQ(korb(), 3);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 0.25);
+    EXPECT_EQ(gitter(w->Grid2, 1).size(), 4);
+}
+
+TEST_F(Buchung, RechnungAusDemVorjahrUndEinZweiterArbeitsplatz)
+{
+    linie(schraube, 2, 1, 1, 1, false, QDate(2025, 12, 30));
+    linie(schraube, 3, 1, 1, 1, false, QDate(2026, 1, 2));
+    // Another workstation books a batch of Schraube under the year's first number meanwhile.
+    {
+        Verbindung andere = schema::fibuVerbindung(QStringLiteral("2025"), true);
+        Transaktion t(andere);
+        data::Chargenzugang c;
+        c.datum = QDateTime(QDate(2025, 12, 1), QTime());
+        c.lsDatum = c.datum;
+        c.artikelID = static_cast<std::int32_t>(schraube);
+        c.eingang = 1;
+        c.preis = 1;
+        c.bNr = Wert(data::BelegnummerNehmen(andere));
+        data::ChargeEinbuchen(andere, 2025, c);
+        t.bestätigen();
+    }
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1", "1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 2."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    const QStringList zeilen = fibu(QStringLiteral("2025"), {QStringLiteral("SELECT ChargenID, Eingang, BNr, LSDatum FROM ArtikelKonten ORDER BY ID")});
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral("1|1|1|%1").arg(tag(QDate(2025, 12, 1))), QStringLiteral("2|2|2|%1").arg(tag(QDate(2025, 12, 30))),
+                                   QStringLiteral("3|3|2|%1").arg(tag(QDate(2026, 1, 2)))}));
+    EXPECT_EQ(buchhaltung(QStringLiteral("2025")).last(), QStringLiteral("Nr|3"));
+    EXPECT_FALSE(QFileInfo::exists(schema::fibuDatei(QStringLiteral("2026"))));
+}
+
+} // namespace

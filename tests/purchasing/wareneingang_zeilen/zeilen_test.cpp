@@ -1,0 +1,502 @@
+// The receipt basket's lines: the line panel's computations and checks,
+// lines taken from open supplier orders (counted as delivered at once, also
+// beside another workstation), changed and removed lines, the cost panel and
+// its text blocks.
+#include "purchasing/wareneingang/umgebung.h"
+
+#include "core/zustand.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/dialogs/skript.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+namespace ctl = platform::controls;
+using platform::db::Verbindung;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+const QString kWächter = QStringLiteral("Der Eingabewächter");
+
+class Zeilen : public eingangstest::MitWareneingang {
+protected:
+    void SetUp() override
+    {
+        MitWareneingang::SetUp();
+        ASSERT_NO_FATAL_FAILURE(öffnen());
+        ASSERT_NE(w, nullptr);
+    }
+
+    void klicken(QWidget* k)
+    {
+        QTest::mouseClick(k, Qt::LeftButton);
+        warten();
+    }
+
+    void zelleKlicken(ctl::Gitter* g, int zeile, int spalte)
+    {
+        g->scrollTo(g->model()->index(zeile, spalte));
+        warten();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(zeile, spalte)).center());
+        warten();
+    }
+
+    void artikelÖffnen(const QString& name)
+    {
+        auto* gruppe = w->Baum->findItems(QStringLiteral("Werkzeug"), Qt::MatchExactly).first();
+        gruppe->setExpanded(true);
+        warten();
+        QTreeWidgetItem* k = w->Baum->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).first();
+        w->Baum->scrollToItem(k);
+        QTest::mouseClick(w->Baum->viewport(), Qt::LeftButton, {}, w->Baum->visualItemRect(k).center());
+        warten();
+        ASSERT_TRUE(w->Frame4->isVisible());
+    }
+
+    void neuTippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        warten();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+        warten();
+    }
+
+    void satzWählen(QComboBox* c, const QString& satz)
+    {
+        for (int i = 0; i < c->count(); ++i)
+            if (ctl::textAus(c->itemText(i)) == satz) c->setCurrentIndex(i);
+    }
+
+    void lieferantWählen(const QString& name)
+    {
+        for (int i = 0; i < w->List1->count(); ++i)
+            if (ctl::textAus(w->List1->item(i)->text()) == name) {
+                QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(i)).center());
+                warten();
+            }
+    }
+
+    // A free line of Schraube from Holzmann, complete but not saved: count, net price, cash.
+    void zeileVorbereiten(const QString& anzahl, const QString& preis)
+    {
+        ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QStringLiteral("Schraube")));
+        QTest::keyClicks(w->Text1, anzahl);
+        neuTippen(w->Text2, preis);
+        w->Combo5->setCurrentIndex(0);
+    }
+
+    long bestellung(long artikel, double bestellt, double geliefert, const Wert& storniert = Wert())
+    {
+        const long angebot = wert(QStringLiteral("SELECT AngebotID FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(schraube)}).alsGanzzahl();
+        return static_cast<long>(einfügen(QStringLiteral("Bestellungen"), {{QStringLiteral("AngebotID"), Wert(angebot)},
+                                                                          {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                                          {QStringLiteral("LieferantID"), Wert(holzmann)},
+                                                                          {QStringLiteral("Bestellmenge"), bestellt},
+                                                                          {QStringLiteral("Liefermenge"), geliefert},
+                                                                          {QStringLiteral("storniert"), storniert}}));
+    }
+
+    double geliefert(long b) { return wert(QStringLiteral("SELECT Liefermenge FROM Bestellungen WHERE BestellID = ?"), {Wert(b)}).alsDouble(); }
+    long korbzeilen() { return wert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb")).alsGanzzahl(); }
+    // Anzahl|Preis|Steuer%|LieferantID|BestellID|anVerleih|Zahlung|AdressenID|Betrag of the newest line.
+    QString letzteZeile()
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, Preis, [Steuer%], LieferantID, BestellID, anVerleih, Zahlung, "
+                                                     "AdressenID, Betrag, [Text], Länge FROM Wareneingangskorb ORDER BY ID DESC"));
+        QStringList t;
+        for (int i = 0; i < 11; ++i) t << rs.feld(i).alsText();
+        return t.join(QLatin1Char('|'));
+    }
+};
+
+// --- computations -------------------------------------------------------------------------
+
+struct Rechenfall {
+    const char* name;
+    const char* artikel;
+    const char* anzahl;
+    const char* satz;
+    int feld;            // 2 net price, 3 gross price, 4 gross amount, 5 net amount
+    const char* getippt;
+    const char* menge, *netto, *brutto, *nettobetrag, *bruttobetrag;
+};
+void PrintTo(const Rechenfall& f, std::ostream* os) { *os << f.name; }
+
+class Rechnen : public Zeilen, public ::testing::WithParamInterface<Rechenfall> {};
+
+const Rechenfall kRechenfälle[] = {
+    {"MeterNettopreis", "Kabel", "3", "19", 2, "2", "7.5", "2", "2.3800", "15.00", "17.85"},
+    {"Bruttopreis", "Schraube", "1", "19", 3, "119", "1", "100.0000", "119", "100.00", "119.00"},
+    {"Bruttobetrag", "Schraube", "10", "7", 4, "107", "10", "10.0000", "10.7000", "100.00", "107"},
+    {"Nettobetrag", "Schraube", "4", "19", 5, "10", "4", "2.5000", "2.9750", "10", "11.90"},
+};
+
+TEST_P(Rechnen, AusDenGezeigtenGerundetenWerten)
+{
+    const Rechenfall& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QString::fromUtf8(f.artikel)));
+    satzWählen(w->Combo7, QString::fromUtf8(f.satz));
+    QTest::keyClicks(w->Text1, QString::fromUtf8(f.anzahl));
+    QLineEdit* feld = f.feld == 2 ? w->Text2 : f.feld == 3 ? w->Text3 : f.feld == 4 ? w->Text4 : w->Text5;
+    neuTippen(feld, QString::fromUtf8(f.getippt));
+    EXPECT_EQ(w->Label5->text(), QString::fromUtf8(f.menge));
+    EXPECT_EQ(w->Text2->text(), QString::fromUtf8(f.netto));
+    EXPECT_EQ(w->Text3->text(), QString::fromUtf8(f.brutto));
+    EXPECT_EQ(w->Text5->text(), QString::fromUtf8(f.nettobetrag));
+    EXPECT_EQ(w->Text4->text(), QString::fromUtf8(f.bruttobetrag));
+    // OK needs a supplier too: Schraube's offer preselects one, Kabel has none.
+    EXPECT_EQ(w->Command6->isEnabled(), QString::fromUtf8(f.artikel) == QStringLiteral("Schraube"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Rechnen, ::testing::ValuesIn(kRechenfälle), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeilen, BuchstabenFallenWegUndOhneStückzahlKeinPreis)
+{
+    ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QStringLiteral("Schraube")));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Zuerst Stückzahl eingeben"));
+    QTest::keyClicks(w->Text2, QStringLiteral("5"));
+    warten();
+    EXPECT_EQ(w->Text2->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Vorbix"));  // no title of its own
+    QTest::keyClicks(w->Text1, QStringLiteral("1x2-,5"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("12.5"));
+    EXPECT_FALSE(w->Command6->isEnabled());  // no price yet
+}
+
+// --- the checks of OK ----------------------------------------------------------------------
+
+struct Ablehnung {
+    const char* name;
+    const char* anzahl;
+    const char* preis;
+    const char* text;
+    bool ohneLieferant;
+    bool ohneZahlung;
+    bool zweiterLieferant;
+};
+void PrintTo(const Ablehnung& f, std::ostream* os) { *os << f.name; }
+
+class Abgelehnt : public Zeilen, public ::testing::WithParamInterface<Ablehnung> {};
+
+const Ablehnung kAblehnungen[] = {
+    {"AnzahlNull", "0", "2", "Anzahl = 0", false, false, false},
+    {"Bruchteil", "2,5", "2", "Die Anzahl muss eine ganze Stückzahl sein!", false, false, false},
+    {"ZuViele", "40000", "2", "Die Anzahl darf höchstens 32767 sein!", false, false, false},
+    {"PreisNull", "3", "0", "Preis = 0", false, false, false},
+    {"OhneLieferant", "3", "2", "Kein Lieferant zugeordnet", true, false, false},
+    {"OhneZahlung", "3", "2", "Kein Zahlungsmodus angegeben!", false, true, false},
+    {"ZweiterLieferant", "3", "2", "Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!", false, false, true},
+};
+
+TEST_P(Abgelehnt, MitMeldungUndOhneZeile)
+{
+    const Ablehnung& f = GetParam();
+    if (f.zweiterLieferant) zeile(dübel, 1, 1, 19, spedition, 1, 1.19);
+    const long vorher = korbzeilen();
+    // The count last: a price typed while the count is 0 is refused on its own.
+    ASSERT_NO_FATAL_FAILURE(zeileVorbereiten(QStringLiteral("1"), QString::fromUtf8(f.preis)));
+    neuTippen(w->Text1, QString::fromUtf8(f.anzahl));
+    if (f.ohneLieferant) w->List1->clearSelection(), w->List1->setCurrentRow(-1);
+    if (f.ohneZahlung) w->Combo5->setCurrentIndex(-1);
+    w->Command6->setEnabled(true);
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.text));
+    klicken(w->Command6);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(korbzeilen(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Abgelehnt, ::testing::ValuesIn(kAblehnungen), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeilen, KostenzeilenUndAndereMitarbeiterZählenNichtAlsLieferant)
+{
+    zeile(0, 1, 10, 19, spedition, 0, 11.90, false, -1, QStringLiteral("Fracht"));
+    zeile(dübel, 1, 1, 19, spedition, 1, 1.19, false, quast);
+    ASSERT_NO_FATAL_FAILURE(zeileVorbereiten(QStringLiteral("3"), QStringLiteral("2")));
+    w->Option4->setChecked(true);
+    klicken(w->Command6);
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_TRUE(w->Baum->isEnabled());
+    EXPECT_EQ(letzteZeile(), QStringLiteral("3|2|19|%1|0|-1|0|%2|7.14|Einkauf|1").arg(holzmann).arg(peters));
+    EXPECT_EQ(gitter(w->Grid2, 4), (QStringList{"1|Fracht|10.0000|", "3|Schraube|5.3333|16.0000", "|Summe netto||16.00"}));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+// --- lines from open orders ----------------------------------------------------------------
+
+TEST_F(Zeilen, AusEinerBestellungHöchstensDasOffeneUndDannIstSieGeliefert)
+{
+    bestellung(schraube, 10, 0, Wert(QDate(2026, 1, 5)));  // cancelled: not listed
+    bestellung(schraube, 5, 5);                             // delivered: not listed
+    const long b = bestellung(schraube, 10, 4, Wert(0));    // marked, still open
+    w->Grid1Aktuell();
+    ASSERT_EQ(gitter(w->Grid1, 4), (QStringList{"6|Stck.|Schraube|Holzmann"}));
+    zelleKlicken(w->Grid1, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("0.2500"));  // the tier from 1 piece
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("1.50"));
+    EXPECT_FALSE(w->List1->isEnabled());
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("€/Menge"));
+    EXPECT_TRUE(w->Command6->isEnabled());
+    EXPECT_FALSE(w->Command7->isEnabled());
+    EXPECT_EQ(w->EingabeBestellID, b);
+    w->Combo5->setCurrentIndex(1);
+
+    neuTippen(w->Text1, QStringLiteral("7"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl > Bestellmenge"));
+    klicken(w->Command6);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(geliefert(b), 4);
+
+    neuTippen(w->Text1, QStringLiteral("6"));
+    klicken(w->Command6);
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(geliefert(b), 10);
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList());
+    EXPECT_EQ(korbzeilen(), 1);
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+}
+
+TEST_F(Zeilen, EinTeilGenommenGeändertUndEntferntGibtDieStückeZurück)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    neuTippen(w->Text1, QStringLiteral("5"));
+    w->Combo5->setCurrentIndex(1);
+    klicken(w->Command6);
+    EXPECT_EQ(geliefert(b), 5);
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList{"5"});
+
+    // 5 -> 3 gives 2 back; the changed line may take what is open besides its own.
+    zelleKlicken(w->Grid2, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    EXPECT_TRUE(w->Command7->isEnabled());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->Combo5->currentIndex(), 1);
+    neuTippen(w->Text1, QStringLiteral("11"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl > Bestellmenge"));
+    klicken(w->Command6);
+    EXPECT_EQ(geliefert(b), 5);
+    neuTippen(w->Text1, QStringLiteral("3"));
+    klicken(w->Command6);
+    EXPECT_EQ(geliefert(b), 3);
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList{"7"});
+
+    zelleKlicken(w->Grid2, 2, 1);
+    klicken(w->Command7);
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(geliefert(b), 0);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList{"10"});
+    EXPECT_EQ(gitter(w->Grid2, 1), QStringList());
+
+    // "Entfernen" of the order list deletes the order clicked, without a question.
+    zelleKlicken(w->Grid1, 2, 0);
+    klicken(w->Command3);
+    klicken(w->Command14);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bestellungen")).alsGanzzahl(), 0);
+    EXPECT_FALSE(w->Command14->isEnabled());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+}
+
+TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    neuTippen(w->Text1, QStringLiteral("4"));
+    w->Combo5->setCurrentIndex(0);
+    // Meanwhile another workstation saves 3 pieces of the same order.
+    Verbindung zweite = Verbindung::öffnen(db().datei());
+    zweite.ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge + 3 WHERE BestellID = ?"), {Wert(b)});
+    klicken(w->Command6);
+    EXPECT_EQ(geliefert(b), 7);
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList{"3"});
+    // What is left open is all a line may take now.
+    zelleKlicken(w->Grid1, 2, 0);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("3"));
+    zweite.ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge + 2 WHERE BestellID = ?"), {Wert(b)});
+    w->Combo5->setCurrentIndex(0);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Anzahl > Bestellmenge"));
+    klicken(w->Command6);
+    EXPECT_EQ(geliefert(b), 9);
+    EXPECT_EQ(korbzeilen(), 1);
+}
+
+TEST_F(Zeilen, EinAndererPreisAlsImAngebotWirdNachDemSpeichernGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    w->Combo5->setCurrentIndex(1);
+    neuTippen(w->Text2, QStringLiteral("0,3"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Preis weicht von dem Preis in der Datenbank ab!"));
+    klicken(w->Command6);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    // Saved all the same, with the order counted.
+    EXPECT_EQ(korbzeilen(), 1);
+    EXPECT_EQ(geliefert(b), 10);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis FROM Wareneingangskorb")).alsDouble(), 0.3);
+}
+
+TEST_F(Zeilen, EineInzwischenEntfernteBestellungOderZeileWirdGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    w->Combo5->setCurrentIndex(0);
+    Verbindung zweite = Verbindung::öffnen(db().datei());
+    zweite.ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(b)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+    klicken(w->Command6);
+    EXPECT_EQ(korbzeilen(), 0);  // the line went back with the order's update
+    EXPECT_TRUE(w->Frame4->isVisible());
+    klicken(w->Command3);
+
+    const long id = zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
+    w->EingangskorbAktuell();
+    zelleKlicken(w->Grid2, 2, 0);
+    zweite.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+    klicken(w->Command6);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+}
+
+TEST_F(Zeilen, KlicksAufKopfLeerzeileUndSummeÖffnenNichts)
+{
+    zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
+    w->EingangskorbAktuell();
+    for (int z : {0, 1, 3}) {
+        w->Grid2_Click(z, 0);
+        EXPECT_FALSE(w->Frame4->isVisible()) << z;
+        EXPECT_FALSE(w->Frame10->isVisible()) << z;
+    }
+}
+
+// --- procurement costs -------------------------------------------------------------------
+
+TEST_F(Zeilen, KostenzeileMitIhrenPrüfungenUndBeträgen)
+{
+    zeile(schraube, 2, 1, 19, holzmann, 0, 2.38);
+    w->EingangskorbAktuell();
+    w->Combo5->setCurrentIndex(0);
+    klicken(w->Command5);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    EXPECT_EQ(w->Combo5->currentIndex(), -1);
+    EXPECT_EQ(ctl::textAus(w->Combo6->currentText()), QStringLiteral("19"));
+    EXPECT_EQ(ctl::textAus(w->Combo9->currentText()), QStringLiteral("Holzmann"));
+    EXPECT_FALSE(w->Command19->isEnabled());
+    EXPECT_EQ(w->Kostendatum->datum(), QDate::currentDate());
+    EXPECT_TRUE(w->Baum->isEnabled());  // a new cost line leaves the window usable
+
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Text fehlt!"));
+    klicken(w->Command16);
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("0,005"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Betrag = 0"));
+    klicken(w->Command16);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Zahlungsmodus angegeben!"));
+    neuTippen(w->Text9, QStringLiteral("100"));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("119"));
+    neuTippen(w->Text10, QStringLiteral("119"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("100.00"));
+    klicken(w->Command16);
+    w->Combo8->setCurrentIndex(1);
+    w->Combo9->setCurrentIndex(-1);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Zahlungsempfänger angegeben!"));
+    klicken(w->Command16);
+    for (const auto& a : dialoge->angezeigt()) EXPECT_EQ(a.titel, kWächter);
+    EXPECT_EQ(korbzeilen(), 1);
+    for (int i = 0; i < w->Combo9->count(); ++i)
+        if (ctl::textAus(w->Combo9->itemText(i)) == QStringLiteral("Spedition")) w->Combo9->setCurrentIndex(i);
+    neuTippen(w->Text9, QStringLiteral("0,01"));
+    klicken(w->Command16);
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_EQ(letzteZeile(), QStringLiteral("1|0.01|19|%1|0|0|1|%2|0.0119|Fracht|1").arg(spedition).arg(peters));
+
+    // Without automatic booking a line needs neither payment nor payee.
+    core::zustand().AutomatischeBuchung = false;
+    klicken(w->Command5);
+    w->Combo9->setCurrentIndex(-1);
+    QTest::keyClicks(w->Text8, QStringLiteral("Porto"));
+    QTest::keyClicks(w->Text9, QStringLiteral("4"));
+    klicken(w->Command16);
+    EXPECT_EQ(letzteZeile(), QStringLiteral("1|4|19|0|0|0|-1|%1|4.76|Porto|1").arg(peters));
+    EXPECT_EQ(gitter(w->Grid2, 3), (QStringList{"1|Fracht|0.0100", "1|Porto|4.0000", "2|Schraube|3.0050", "|Summe netto|"}));
+
+    // A cost line opens in the cost panel, the window locked; Entfernen asks nothing.
+    zelleKlicken(w->Grid2, 3, 2);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("Porto"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("4.00"));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("4.76"));
+    EXPECT_EQ(w->Combo8->currentIndex(), -1);
+    EXPECT_FALSE(w->Baum->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text9);
+    klicken(w->Command2);
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_TRUE(w->Baum->isEnabled());
+    EXPECT_EQ(korbzeilen(), 2);
+}
+
+TEST_F(Zeilen, TextbausteineGespeichertGeändertGelöscht)
+{
+    const long alt = static_cast<long>(einfügen(QStringLiteral("Textbausteine"), {{QStringLiteral("Textbaustein"), QStringLiteral("Anrede")},
+                                                                                 {QStringLiteral("HerkunftID"), 5},
+                                                                                 {QStringLiteral("gelöscht"), true},
+                                                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const QString lang = QStringLiteral("Frachtkosten der Spedition für die Anlieferung am Lagertor 1");  // 60 characters
+    ASSERT_EQ(lang.size(), 60);
+    klicken(w->Command5);
+    QTest::keyClicks(w->Text8, QStringLiteral("Verpackung"));
+    klicken(w->Command18);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Textbaustein & '|' & HerkunftID & '|' & gelöscht FROM Textbausteine WHERE TextID = ?"), {Wert(alt)}).alsText(),
+              QStringLiteral("Verpackung|26|0"));
+    einfügen(QStringLiteral("Textbausteine"), {{QStringLiteral("Textbaustein"), lang}, {QStringLiteral("HerkunftID"), 26},
+                                               {QStringLiteral("gelöscht"), false}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    w->Combo4aktuell();
+    ASSERT_EQ(w->Combo4->count(), 2);
+    w->Combo4->setCurrentIndex(0);
+    emit w->Combo4->activated(0);
+    EXPECT_EQ(w->Text8->text(), lang.left(39).trimmed());
+    EXPECT_TRUE(w->Command19->isEnabled());
+    neuTippen(w->Text8, QStringLiteral("  Fracht  "));
+    klicken(w->Command19);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Textbausteine WHERE Textbaustein = 'Fracht' AND HerkunftID = 26")).alsGanzzahl(), 1);
+    ASSERT_EQ(ctl::textAus(w->Combo4->itemText(0)), QStringLiteral("Fracht"));
+
+    w->Combo4->setCurrentIndex(0);
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Textbaustein wirklich löschen?"));
+    klicken(w->Command20);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Textbausteine WHERE gelöscht = True")).alsGanzzahl(), 0);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Textbaustein wirklich löschen?"));
+    klicken(w->Command20);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Textbaustein FROM Textbausteine WHERE gelöscht = True")).alsText(), QStringLiteral("Fracht"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_EQ(dialoge->angezeigt()[1].titel, QStringLiteral("Sicherheitsabfrage"));
+}
+
+} // namespace
