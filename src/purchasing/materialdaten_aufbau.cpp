@@ -253,6 +253,7 @@ void Materialdaten::aufbauen()
     auto* fläche = ctl::fläche(this, Menüleiste);
     ansichtAufbauen(fläche);
     panelsAufbauen(fläche);
+    kontoAufbauen(fläche);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);
