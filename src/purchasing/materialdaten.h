@@ -329,6 +329,36 @@ public:
     void OptionenKalkulationsvorgaben_Click();
     void Command24_Click();
     void Command23_Click();
+    // --- stock account, correction and ledger print -------------------------------
+    QGroupBox* Frame13 = nullptr;                  // "Bestandskonto"
+    platform::controls::Gitter* Kontotabelle = nullptr;
+    QPushButton* Command27 = nullptr;              // "&Bestandskorrektur"
+    QPushButton* Command28 = nullptr;              // "Abbrechen"
+    QGroupBox* Frame16 = nullptr;                  // "Bestandskorrekturbuchung"
+    // 0 Einkaufspreis, 1 to 3 Länge, Breite, Höhe, 4 Bestand; their captions
+    // and the unit labels of the dimensions.
+    QLineEdit* Text10[5] = {};
+    QLabel* Kontobeschriftung[5] = {};
+    QLabel* Maßeinheit[3] = {};
+    platform::controls::Datumsfeld* Datumin1 = nullptr;  // "Datum:"
+    QComboBox* Combo5 = nullptr;                   // "Buchungstext:"
+    QPushButton* Command33 = nullptr;              // "OK"
+    QPushButton* Command34 = nullptr;              // "Abbrechen"
+    QGroupBox* Frame17 = nullptr;                  // "Artikelkonten drucken"
+    QLineEdit* Text11 = nullptr;                   // "für das Jahr:"
+    QPushButton* Command35 = nullptr;              // "OK"
+    QPushButton* Command36 = nullptr;              // "Abbrechen"
+
+    void ArtikelBestand_Click();
+    void Command27_Click();
+    void Command28_Click();
+    void Command33_Click();
+    void Command34_Click();
+    void KontoauszügeDrucken_Click();
+    void KontoauszügeEditieren_Click();
+    void Command35_Click();
+    void Command36_Click();
+    void DateiSaldovortrag_Click();
 
 protected:
     void Form_Load() override;
@@ -341,6 +371,7 @@ private:
     void menüsAufbauen();
     void ansichtAufbauen(QWidget* fläche);
     void panelsAufbauen(QWidget* fläche);
+    void kontoAufbauen(QWidget* fläche);
     void verbinden();
     void artikelVerbinden();
     void angeboteAufbauen(QWidget* fläche);

@@ -256,6 +256,7 @@ void Materialdaten::aufbauen()
     angeboteAufbauen(fläche);
     preiseAufbauen(fläche);
     bestellungAufbauen(fläche);
+    kontoAufbauen(fläche);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 4, this);
     layout()->addWidget(StatusBar1);
