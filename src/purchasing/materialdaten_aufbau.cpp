@@ -117,8 +117,8 @@ void Materialdaten::menüsAufbauen()
 void Materialdaten::ansichtAufbauen(QWidget* fläche)
 {
     Label1 = etikett(fläche, QStringLiteral("Label1"), QStringLiteral("Artikelgruppen / Artikel"), 120, 0, 4095);
-    Label5[20] = etikett(fläche, QStringLiteral("Label5_20"), QStringLiteral("Artikel suchen"), 120, 105, 1560);
-    Text12 = neu<QLineEdit>(fläche, QStringLiteral("Text12"), 1725, 105, 2550, 330);
+    Label5[20] = etikett(fläche, QStringLiteral("Label5_20"), QStringLiteral("Artikel suchen"), 120, 435, 1560);
+    Text12 = neu<QLineEdit>(fläche, QStringLiteral("Text12"), 1725, 420, 2550, 330);
     Label5[41] = etikett(fläche, QStringLiteral("Label5_41"), QStringLiteral("Auswahl Artikelgruppe"), 120, 840, 4095);
     Combo6 = auswahl(fläche, QStringLiteral("Combo6"), 120, 1200, 4095);
     Label5[50] = etikett(fläche, QStringLiteral("Label5_50"), QStringLiteral("Auswahl Artikel"), 120, 1800, 4095);
