@@ -111,8 +111,7 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
 {
     // A connection of its own; the file of the year is created here only for a project.
     Verbindung f = projekt ? schema::fibuVerbindung(diesesJahr(), true)
-                           : Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib") + diesesJahr()
-                                                                     + QStringLiteral(".mdb")));
+                           : Verbindung::öffnen(schema::fibuDatei(diesesJahr()));
     const std::int32_t einheit = GetMengeneinheitsID(artikelID);
 
     QString bedingung;

@@ -1,5 +1,6 @@
 #include "data/projekte.h"
 
+#include "schema/fibu.h"
 #include "data/geloeschte_zeilen.h"
 #include "core/zustand.h"
 
@@ -22,8 +23,7 @@ namespace {
 // over on a guess.
 std::optional<QSet<std::int64_t>> gebuchteProjekte()
 {
-    const QString datei = core::datenpfadDatei(QStringLiteral("fib") + QString::number(QDate::currentDate().year())
-                                               + QStringLiteral(".mdb"));
+    const QString datei = schema::fibuDatei(QString::number(QDate::currentDate().year()));
     QSet<std::int64_t> ids;
     if (!QFileInfo::exists(datei)) return ids;
     try {

@@ -5,6 +5,7 @@
 // leaves the program's yearly connection as it was.
 #include "print/entwurf_koerper.h"
 
+#include "schema/fibu.h"
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -176,7 +177,7 @@ void artikelkontenDrucken(Tabelle& t)
     const QString jahr = l.vorschau ? QString::number(QDate::currentDate().year()) : l.kontext.Jahr.trimmed();
     if (!istJahr(jahr))
         return;
-    const QString datei = core::datenpfadDatei(QStringLiteral("fib") + jahr + QStringLiteral(".mdb"));
+    const QString datei = schema::fibuDatei(jahr);
     if (!QFileInfo(datei).isFile())
         return;  // a year without a file has no bookings
     Verbindung fibu;

@@ -191,7 +191,7 @@ void Materialdaten::ArtikelBestand_Click()
     Kontotabelle->setzeZeilen(2);
 
     QList<QStringList> zeilen;
-    const QString datei = core::datenpfadDatei(QStringLiteral("fib") + diesesJahr() + QStringLiteral(".mdb"));
+    const QString datei = schema::fibuDatei(diesesJahr());
     try {
         // This year's rows; a year without a file has none, and none is made here.
         if (QFileInfo::exists(datei)) {

@@ -1,6 +1,7 @@
 // The issue booking of the goods-out window: the checks of an issue, then
 // every write of it in one transaction.
 #include "warehouse/warenausgang.h"
+#include "schema/fibu.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -346,7 +347,7 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
                 double menge = angefragt;
                 // The withdrawal's rows are those above the highest row of now.
                 const QString jahresdatei =
-                    core::datenpfadDatei(QStringLiteral("fib") + QString::number(QDate::currentDate().year()) + QStringLiteral(".mdb"));
+                    schema::fibuDatei(QString::number(QDate::currentDate().year()));
                 auto fibu = platform::db::Verbindung::öffnen(jahresdatei);
                 const long long vorher = fibu.einzelwert(QStringLiteral("SELECT Max(ID) FROM Artikelkonten")).alsGanzzahl();
                 data::ChargenAusbuchen(menge, 0, 0, 0, ArtikelID, text, BuchenderMitarbeiter);

@@ -2,6 +2,7 @@
 // issued grid, the take-back panel Frame3 and "&Alle zurück an Lager".
 // Corrections touch rows of the current order only.
 #include "warehouse/korrektur.h"
+#include "schema/fibu.h"
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
 
@@ -75,7 +76,7 @@ void Verkaufsentnahme::jahreLesen()
     dateien_.clear();
     for (int jahr : jahre) {
         Jahresdatei d;
-        d.pfad = core::datenpfadDatei(QStringLiteral("fib") + QString::number(jahr) + QStringLiteral(".mdb"));
+        d.pfad = schema::fibuDatei(QString::number(jahr));
         dateien_ << d;
     }
 }
