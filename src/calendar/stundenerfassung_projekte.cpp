@@ -1,6 +1,7 @@
 // The working-hours window's projects (frame Frame5), the hourly rates of a
 // person (frame Frame4) and the working-hours proof.
 #include "calendar/stundenerfassung.h"
+#include "print/druckvorsch.h"
 #include "calendar/intern.h"
 
 #include "core/geld.h"
@@ -316,11 +317,7 @@ void Stundenerfassung::NachweisEditieren_Click()
 {
     ctl::Fenster* entwerfen = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
     if (!entwerfen) return;
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", QStringLiteral("Arbeitsstunden"));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(kNachweis));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(kNachweis));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QString::number(AktuellePerson));
+    print::entwurfsfensterZeigen(entwerfen, QStringLiteral("Arbeitsstunden"), kNachweis, kNachweis, QString::number(AktuellePerson));
 }
 
 } // namespace calendar

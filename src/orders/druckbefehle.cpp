@@ -5,6 +5,7 @@
 // set-up, the print settings and the event title page.
 #include "orders/auftragserfassung.h"
 
+#include "print/druckvorsch.h"
 #include "orders/intern.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -159,10 +160,7 @@ void Auftragserfassung::entwurfEditieren(int druckNr)
     ctl::Fenster* entwerfen = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
     if (!entwerfen) return;
     hide();
-    ctl::zeigen(entwerfen);
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(d->druckNr));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(d->entwurfID));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QStringLiteral("0"));
+    print::entwurfsfensterZeigen(entwerfen, QString(), d->druckNr, d->entwurfID, QStringLiteral("0"));
 }
 
 void Auftragserfassung::Command10_Click(int index)

@@ -5,6 +5,7 @@
 #include "print/entwurfsfenster.h"
 #include "print/tabelle_editieren.h"
 
+#include "platform/controls/aenderung.h"
 #include "platform/controls/twips.h"
 
 #include <QLabel>
@@ -146,6 +147,16 @@ void entwurfsfensterRegistrieren()
     ctl::registrieren(QStringLiteral("Druckeinstell"), [] { return new Druckeinstell; });
     ctl::registrieren(QStringLiteral("TabelleEditieren"), [] { return new TabelleEditieren; });
     ctl::registrieren(QStringLiteral("DruckeEntwerfen"), [] { return new DruckeEntwerfen; });
+}
+
+void entwurfsfensterZeigen(ctl::Fenster* entwerfen, const QString& dokument, std::int32_t druckNr, std::int32_t entwurfID,
+                           const QString& personal)
+{
+    ctl::zeigen(entwerfen);
+    if (!dokument.isNull()) entwerfen->setProperty("Tag", dokument);
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(druckNr));
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(entwurfID));
+    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), personal);
 }
 
 } // namespace print

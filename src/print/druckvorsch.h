@@ -99,4 +99,11 @@ private:
 // layout designer DruckeEntwerfen.
 void entwurfsfensterRegistrieren();
 
+// Shows the layout designer DruckeEntwerfen on the design of a document: the
+// document's name in its tag (left as it is for a null text), the document
+// number, design number and staff member in its labels Label2, Label4 and
+// Label7.
+void entwurfsfensterZeigen(platform::controls::Fenster* entwerfen, const QString& dokument, std::int32_t druckNr,
+                           std::int32_t entwurfID, const QString& personal);
+
 } // namespace print

@@ -4,6 +4,7 @@
 // running orders with their cancellation (Frame9_1, Frame10).
 #include "purchasing/materialdaten.h"
 
+#include "print/druckvorsch.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
@@ -479,11 +480,7 @@ void Materialdaten::entwerfen(int druckNr, int entwurfID)
     // Nothing happens while the program has no designer.
     ctl::Fenster* designer = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
     if (!designer) return;
-    ctl::zeigen(designer);
-    designer->setProperty("Tag", QStringLiteral("Warenausgang"));
-    ctl::beschriftungSetzen(designer, QStringLiteral("Label2"), QString::number(druckNr));
-    ctl::beschriftungSetzen(designer, QStringLiteral("Label4"), QString::number(entwurfID));
-    ctl::beschriftungSetzen(designer, QStringLiteral("Label7"), QString());
+    print::entwurfsfensterZeigen(designer, QStringLiteral("Warenausgang"), druckNr, entwurfID, QString());
     entladen();
 }
 

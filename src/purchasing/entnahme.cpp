@@ -1,5 +1,6 @@
 #include "purchasing/entnahme.h"
 
+#include "print/druckvorsch.h"
 #include "core/geld.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -1232,11 +1233,7 @@ void Entnahme::BuchungsbelegEditieren_Click()
     dialogs::übergehenMitMeldung([&] { entnahmetabelleFüllen(); });
     fibu.schließen();
     hide();
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", QStringLiteral("Materialentnahmeschein"));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(kDokument));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(kEntwurf));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QStringLiteral("0"));
+    print::entwurfsfensterZeigen(entwerfen, QStringLiteral("Materialentnahmeschein"), kDokument, kEntwurf, QStringLiteral("0"));
 }
 
 } // namespace purchasing

@@ -4,6 +4,7 @@
 // carry-over of last year's stock from the menu.
 #include "purchasing/materialdaten.h"
 
+#include "print/druckvorsch.h"
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -423,11 +424,7 @@ void Materialdaten::KontoauszügeEditieren_Click()
     if (!entwerfen) return;
     if (ctl::istGeladen(QStringLiteral("Auftragserfassung")))
         if (ctl::Fenster* auftrag = ctl::fenster(QStringLiteral("Auftragserfassung"))) auftrag->hide();
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", QStringLiteral("Artikelkonten"));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(kKontenDruck));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(kKontenEntwurf));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QStringLiteral("0"));
+    print::entwurfsfensterZeigen(entwerfen, QStringLiteral("Artikelkonten"), kKontenDruck, kKontenEntwurf, QStringLiteral("0"));
 }
 
 void Materialdaten::DateiSaldovortrag_Click()

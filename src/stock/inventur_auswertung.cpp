@@ -3,6 +3,7 @@
 // the designed print and its layout.
 #include "stock/inventur.h"
 
+#include "print/druckvorsch.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
@@ -213,11 +214,7 @@ void Inventur::MNUDruckeditieren_Click()
     if (!entwerfen) return;
     if (ctl::istGeladen(QStringLiteral("Auftragserfassung")))
         if (ctl::Fenster* auftrag = ctl::fenster(QStringLiteral("Auftragserfassung"))) auftrag->hide();
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", QStringLiteral("Inventur"));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(kDruckNr));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(kEntwurf));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QStringLiteral("0"));
+    print::entwurfsfensterZeigen(entwerfen, QStringLiteral("Inventur"), kDruckNr, kEntwurf, QStringLiteral("0"));
 }
 
 } // namespace stock

@@ -7,6 +7,7 @@
 // return note counts as a printed note here and taking notes back clears it
 // as well.
 #include "warehouse/warenausgang.h"
+#include "print/druckvorsch.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -266,11 +267,7 @@ void Warenausgang::entwurfÖffnen(std::int32_t druckNr, std::int32_t entwurfID)
     // The designer opens where the program has it; this window stays open.
     ctl::Fenster* entwerfen = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
     if (!entwerfen) return;
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", QStringLiteral("Warenausgang"));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(druckNr));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(entwurfID));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QString::number(BuchenderMitarbeiter));
+    print::entwurfsfensterZeigen(entwerfen, QStringLiteral("Warenausgang"), druckNr, entwurfID, QString::number(BuchenderMitarbeiter));
 }
 
 void Warenausgang::DruckeEditieren_Click() { entwurfÖffnen(kLieferscheinNr, kLieferscheinEntwurf); }

@@ -3,6 +3,7 @@
 // designer for their layouts and the loss voucher's; and the corrections for
 // material that came back early.
 #include "warehouse/wareneingang.h"
+#include "print/druckvorsch.h"
 #include "warehouse/wareneingang_intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -83,11 +84,7 @@ void Wareneingang::designerÖffnen(const QString& bereich, const QString& tag, i
     const std::int32_t bearbeiter = BearbeiterID;
     entladen();
     if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
-    ctl::zeigen(entwerfen);
-    entwerfen->setProperty("Tag", tag);
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label2"), QString::number(druckNr));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label4"), QString::number(entwurfID));
-    ctl::beschriftungSetzen(entwerfen, QStringLiteral("Label7"), QString::number(bearbeiter));
+    print::entwurfsfensterZeigen(entwerfen, tag, druckNr, entwurfID, QString::number(bearbeiter));
 }
 
 void Wareneingang::DruckenRückgabescheinEditieren_Click()

@@ -174,7 +174,9 @@ TEST_P(Bestandskorrektur, Kilogramm)
     if (*k.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(k.meldung));
     klick(f->Command33);
     ASSERT_TRUE(dialoge.prüfen());
-    if (*k.meldung) EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    if (*k.meldung) {
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    }
     EXPECT_EQ(f->Frame16->isVisible(), *k.meldung != 0);
     if (k.datum.year() == j) {
         EXPECT_EQ(ledger(farbe), vorher + k.neueZeilen);
