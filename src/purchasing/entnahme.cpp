@@ -791,11 +791,18 @@ void Entnahme::Grid2aktuell()
     if (artikel == 0) return;
     const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
     Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
-    auto rs = fibu.öffneRecordset(QStringLiteral("SELECT Sum(Eingang), Länge, Breite, Höhe FROM ArtikelKonten "
-                                                 "WHERE ArtikelID = ? GROUP BY Länge, Breite, Höhe"),
-                                  {artikel});
+    // One line per set of the dimensions the unit needs: a piece or kilogram
+    // article has one line, whatever dimensions its rows carry.
+    const QString maße = einheit == 3   ? QStringLiteral("Länge")
+                         : einheit == 4 ? QStringLiteral("Länge, Breite")
+                         : einheit == 5 ? QStringLiteral("Länge, Breite, Höhe")
+                                        : QString();
+    QString sql = QStringLiteral("SELECT Sum(Eingang), Max(Länge), Max(Breite), Max(Höhe) FROM ArtikelKonten WHERE ArtikelID = ?");
+    if (!maße.isEmpty()) sql += QStringLiteral(" GROUP BY ") + maße;
+    auto rs = fibu.öffneRecordset(sql, {artikel});
     QList<QStringList> zeilen;
     for (; !rs.eof(); rs.nächsterDatensatz()) {
+        if (rs.feld(0).istNull()) continue;
         const double summe = rs.feld(0).alsDouble();
         if (summe <= 0) continue;
         QStringList z{core::betragText(summe), QString(), QString(), QString()};

@@ -656,6 +656,20 @@ protected:
 
 const QString kBestand = QStringLiteral("Der Bestand reicht für die Buchung nicht!\rBuchung wird nicht ausgeführt!");
 
+TEST_F(Materialentnahme, StueckartikelHatEineBestandszeileAuchOhneMasse)
+{
+    // A carried row without dimensions beside the receipts with 0.
+    {
+        platform::db::Verbindung fibu = schema::fibuVerbindung(QString::number(QDate::currentDate().year()), true);
+        fibu.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Buchungstext, Datum) "
+                                      "VALUES (9, ?, 4, 'Saldo aus Vorjahr', ?)"),
+                       {Wert(static_cast<qint64>(gaffa)), Wert(QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()))});
+    }
+    suchen(QStringLiteral("aff"), QStringLiteral("Gaffa"));
+    ASSERT_EQ(w->Grid2->zeilen(), 3);
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("17,00"));
+}
+
 TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
 {
     ASSERT_TRUE(w->Frame2->isVisible());
