@@ -19,6 +19,7 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
@@ -93,23 +94,6 @@ std::optional<int> intervallAus(const QString& text)
     const long tage = text.trimmed().toLong(&ok);
     if (!ok || tage < 1 || tage > kGrößtesIntervall) return std::nullopt;
     return static_cast<int>(tage);
-}
-
-// The first row of the table marked deleted that is still marked when it is
-// taken inside the caller's transaction, or 0 when there is none.
-long gelöschteZeileNehmen(const QString& tabelle)
-{
-    auto& d = db();
-    auto rs = d.öffneRecordset(QStringLiteral("SELECT ID FROM ") + tabelle +
-                               QStringLiteral(" WHERE gelöscht = True ORDER BY ID"));
-    for (; !rs.eof(); rs.nächsterDatensatz()) {
-        const long id = static_cast<long>(rs.feld(0).alsGanzzahl());
-        // The file's write lock is held: no other workstation takes it meanwhile.
-        if (d.ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET gelöscht = False WHERE ID = ? AND gelöscht = True"),
-                        {id}) == 1)
-            return id;
-    }
-    return 0;
 }
 
 // Writes the live steps of the rule at the positions 1 to n in their order.
@@ -400,16 +384,15 @@ void Materialwartung::Command7_Click()
     if (istÄnderung && id <= 0) return;
     try {
         Transaktion t(db());
-        if (!istÄnderung) id = gelöschteZeileNehmen(QStringLiteral("Wartungsvorschriften"));
-        if (id > 0) {
+        if (istÄnderung) {
             eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = ?, gelöscht = False, "
                                                             "Intervall = ? WHERE ID = ?"),
                                              {Text2->text(), *intervall, id}),
                               QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr."));
         } else {
-            db().ausführen(QStringLiteral("INSERT INTO Wartungsvorschriften (Bezeichnung, gelöscht, Intervall) VALUES (?, False, ?)"),
-                           {Text2->text(), *intervall});
-            id = static_cast<long>(db().letzteId());
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
+                {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
@@ -514,15 +497,11 @@ void Materialwartung::Command4_Click()
             db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
                 .alsGanzzahl() +
             1;
-        const long id = gelöschteZeileNehmen(QStringLiteral("Wartungsablauf"));
-        if (id > 0)
-            db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET VorschriftID = ?, ArbeitsschrittID = ?, gelöscht = False, "
-                                          "Reihenfolge = ? WHERE ID = ?"),
-                           {regel, arbeit, position, id});
-        else
-            db().ausführen(QStringLiteral("INSERT INTO Wartungsablauf (VorschriftID, ArbeitsschrittID, gelöscht, Reihenfolge) "
-                                          "VALUES (?, ?, False, ?)"),
-                           {regel, arbeit, position});
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Wartungsablauf"), QStringLiteral("ID")},
+                                            {{QStringLiteral("VorschriftID"), regel},
+                                             {QStringLiteral("ArbeitsschrittID"), arbeit},
+                                             {QStringLiteral("gelöscht"), false},
+                                             {QStringLiteral("Reihenfolge"), position}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -745,8 +724,7 @@ void Materialwartung::Command13_Click()
     const QList<Wert> werte{Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()};
     try {
         Transaktion t(db());
-        if (!istÄnderung) id = gelöschteZeileNehmen(kArbeiten);
-        if (id > 0) {
+        if (istÄnderung) {
             QList<Wert> mitID = werte;
             mitID << id;
             eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsarbeiten SET Arbeitsschritt = ?, Werkzeug = ?, max = ?, "
@@ -755,9 +733,12 @@ void Materialwartung::Command13_Click()
                                              mitID),
                               QStringLiteral("Den Arbeitsschritt gibt es nicht mehr."));
         } else {
-            db().ausführen(QStringLiteral("INSERT INTO Wartungsarbeiten (Arbeitsschritt, Werkzeug, max, min, Arbeitsanweisung, "
-                                          "Einheitmax, Einheitmin, gelöscht, gesperrt) VALUES (?, ?, ?, ?, ?, ?, ?, False, '0')"),
-                           werte);
+            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
+                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
+                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
+                                                     werte);
+            felder << std::pair{QStringLiteral("gelöscht"), Wert(false)} << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
+            (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")}, felder);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
