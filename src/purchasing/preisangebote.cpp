@@ -3,6 +3,7 @@
 // entered, changed or deleted while its derived figures follow each key.
 #include "purchasing/materialdaten.h"
 
+#include "purchasing/staffeln.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -454,13 +455,7 @@ bool Materialdaten::angebotSpeichern()
         // point to this tier's price and supplier.
         const Wert frei = Editiermodus
                               ? Wert()
-                              : db().einzelwert(QStringLiteral(
-                                    "SELECT Min(AngebotID) FROM AngeboteEinkauf WHERE gelöscht = True "
-                                    "AND AngebotID Not In (SELECT AngebotID FROM Einkaufskorb WHERE gelöscht = False "
-                                    "AND Not isnull(AngebotID)) "
-                                    "AND AngebotID Not In (SELECT AngebotID FROM Bestellungen WHERE Not isnull(AngebotID)) "
-                                    "AND AngebotID Not In (SELECT AngebotID FROM Wareneingangskorb "
-                                    "WHERE Not isnull(AngebotID))"));
+                              : freieStaffelzeile(db());
         if (Editiermodus)
             db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE AngebotID = ?"),
                            QList<Wert>(werte) << AktuelleAngebotID);

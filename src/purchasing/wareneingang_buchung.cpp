@@ -5,6 +5,7 @@
 // asked before anything is written; then all of it goes in one transaction
 // over the yearly file and the main database attached to it.
 #include "purchasing/wareneingang.h"
+#include "purchasing/staffeln.h"
 #include "purchasing/wareneingang_steuer.h"
 
 #include "core/geld.h"
@@ -188,11 +189,7 @@ void WareneingangEinkauf::Command1_Click()
                 continue;
             }
             // A deleted tier that nothing refers to any more is taken over.
-            const Wert frei = fibu.einzelwert(QStringLiteral(
-                "SELECT Min(AngebotID) FROM AngeboteEinkauf WHERE gelöscht = True "
-                "AND AngebotID Not In (SELECT AngebotID FROM Einkaufskorb WHERE gelöscht = False AND Not isnull(AngebotID)) "
-                "AND AngebotID Not In (SELECT AngebotID FROM Bestellungen WHERE Not isnull(AngebotID)) "
-                "AND AngebotID Not In (SELECT AngebotID FROM Wareneingangskorb WHERE Not isnull(AngebotID))"));
+            const Wert frei = freieStaffelzeile(fibu);
             const QList<Wert> neu = QList<Wert>(werte) << Wert(a.artikelID) << Wert(S);
             if (!frei.istNull())
                 fibu.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, Preis = ?, Quelle = 'Einkauf', VE = ?, "
