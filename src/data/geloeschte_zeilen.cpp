@@ -134,4 +134,49 @@ std::int64_t gelöschteZeileOderNeue(Verbindung& v, const GelöschteZeilen& z, c
     return rs.letzteId();
 }
 
+QString identität(const GehalteneZeile& z)
+{
+    QString bedingung = QStringLiteral("[%1] = ?").arg(z.schlüssel);
+    if (z.mitGelöscht) bedingung += QStringLiteral(" AND gelöscht = False");
+    for (const auto& [feld, wert] : z.besitzer) bedingung += QStringLiteral(" AND [%1] = ?").arg(feld);
+    return bedingung;
+}
+
+QList<Wert> identitätswerte(const GehalteneZeile& z)
+{
+    QList<Wert> werte{Wert(static_cast<long long>(z.id))};
+    werte << werteAus(z.besitzer);
+    return werte;
+}
+
+bool zeileVorhanden(Verbindung& v, const GehalteneZeile& z)
+{
+    return !v.einzelwert(QStringLiteral("SELECT [%1] FROM [%2] WHERE %3").arg(z.schlüssel, z.tabelle, identität(z)),
+                         identitätswerte(z))
+                .istNull();
+}
+
+void zeileÄndern(Verbindung& v, const GehalteneZeile& z, const Feldwerte& werte)
+{
+    QList<Wert> alle = werteAus(werte);
+    alle << identitätswerte(z);
+    const int geändert = v.ausführen(
+        QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(z.tabelle, zuweisungen(werte), identität(z)), alle);
+    platform::db::eineZeileGeändert(geändert, z.fehlt);
+}
+
+void zeileLöschen(Verbindung& v, const GehalteneZeile& z, const Feldwerte& dazu)
+{
+    Feldwerte werte{{kGelöscht, Wert(true)}};
+    werte << dazu;
+    zeileÄndern(v, z, werte);
+}
+
+void zeileEntfernen(Verbindung& v, const GehalteneZeile& z)
+{
+    const int geändert =
+        v.ausführen(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(z.tabelle, identität(z)), identitätswerte(z));
+    platform::db::eineZeileGeändert(geändert, z.fehlt);
+}
+
 } // namespace data

@@ -66,4 +66,37 @@ struct GelöschteZeilen {
 [[nodiscard]] bool gelöschteZeileNehmen(platform::db::Verbindung& v, const QString& tabelle, const QString& schlüssel,
                                         std::int64_t id, const Feldwerte& werte);
 
+// A row that a list entry, a hidden id or an open panel holds by its id, in a
+// table whose deleted rows are taken over: meanwhile another workstation may
+// have deleted it and another record may have taken it. It is written only
+// while it is still live (`gelöscht = False`, where the table has the
+// column) and still its owner's (the fields of `besitzer` hold their values:
+// the order, rule, document, article or place it was read for).
+struct GehalteneZeile {
+    QString tabelle;
+    QString schlüssel;
+    std::int64_t id = 0;
+    Feldwerte besitzer = {};
+    // The message when the row is no longer there ("Das Fahrzeug ist nicht
+    // mehr vorhanden."): the text of the 3021 thrown below.
+    QString fehlt = {};
+    bool mitGelöscht = true;  // false: the table has no gelöscht column
+};
+
+// The condition "[schlüssel] = ? AND gelöscht = False AND [owner] = ? ..."
+// and its values, for a writer that needs its own statement.
+QString identität(const GehalteneZeile& z);
+QList<platform::db::Wert> identitätswerte(const GehalteneZeile& z);
+
+// Whether the row is still the one held (for the checks before a question).
+[[nodiscard]] bool zeileVorhanden(platform::db::Verbindung& v, const GehalteneZeile& z);
+// Writes the fields into the held row. Gone, deleted or another owner's:
+// nothing is written and DbFehler 3021 with `fehlt` is thrown, so that the
+// caller's transaction goes back and the text is shown after it.
+void zeileÄndern(platform::db::Verbindung& v, const GehalteneZeile& z, const Feldwerte& werte);
+// Marks the held row deleted (with the fields given), as zeileÄndern.
+void zeileLöschen(platform::db::Verbindung& v, const GehalteneZeile& z, const Feldwerte& dazu = {});
+// Removes the held row (DELETE), as zeileÄndern.
+void zeileEntfernen(platform::db::Verbindung& v, const GehalteneZeile& z);
+
 } // namespace data

@@ -615,6 +615,8 @@ void Verbindung::zurücknehmen()
 
 bool Verbindung::inTransaktion() const { return d && d->tiefe > 0; }
 
+const void* Verbindung::kennung() const { return d ? d.get() : nullptr; }
+
 Transaktion::Transaktion(Verbindung& v) : v_(v) { v_.beginnen(); }
 
 Transaktion::~Transaktion()
@@ -648,6 +650,15 @@ int alleTransaktionenZurücknehmen()
         i->tiefe = 0;
     }
     return anzahl;
+}
+
+QList<OffeneTransaktion> offeneTransaktionen()
+{
+    QList<OffeneTransaktion> offene;
+    for (Verbindung::Impl* i : offeneVerbindungen()) {
+        if (i->tiefe > 0 && i->db && !sqlite3_get_autocommit(i->db)) offene.append({i, i->datei});
+    }
+    return offene;
 }
 
 // ---------------------------------------------------------------- appwerte

@@ -232,6 +232,9 @@ public:
     void bestätigen();
     void zurücknehmen();
     bool inTransaktion() const;
+    // Stays the same for this open file while the object is moved or
+    // swapped; nullptr when not open.
+    const void* kennung() const;
 
     // Table and field definitions. Names are compared without regard to case.
     void tabelleAnlegen(const TabellenDef& def);       // exists: 3010
@@ -290,6 +293,15 @@ private:
 // handler in the middle of a transaction. Gives the number of connections
 // that had one.
 int alleTransaktionenZurücknehmen();
+
+// The connections of this process that are inside a transaction now (and
+// so hold their file's write lock): another workstation's writes wait for
+// each of them, and a box shown meanwhile makes them wait for the user.
+struct OffeneTransaktion {
+    const void* kennung = nullptr;  // Verbindung::kennung()
+    QString datei;
+};
+QList<OffeneTransaktion> offeneTransaktionen();
 
 // Values that saved queries read from the running program (the order window's
 // current order number and master-order number), as SQL functions without

@@ -1,5 +1,7 @@
 #include "platform/dialogs/skript.h"
 
+#include <algorithm>
+
 namespace platform::dialogs {
 
 QString artName(Art art)
@@ -101,6 +103,11 @@ QStringList Skript::offeneBeschreibungen() const
     return liste;
 }
 
+void Skript::andererArbeitsplatz(const db::Verbindung& v)
+{
+    if (const void* k = v.kennung()) andere_.push_back(k);
+}
+
 void Skript::leeren()
 {
     warteschlange_.clear();
@@ -128,6 +135,13 @@ std::optional<Skript::Antwort> Skript::annehmen(Anzeige anzeige)
         warteschlange_.pop_front();
     }
     anzeige.unerwartet = !antwort.has_value();
+    for (const db::OffeneTransaktion& t : db::offeneTransaktionen()) {
+        if (std::find(andere_.begin(), andere_.end(), t.kennung) != andere_.end()) continue;
+        const QString grund = QStringLiteral("angezeigt in einer offenen Transaktion auf ") + t.datei;
+        anzeige.grund = anzeige.grund.isEmpty() ? grund : anzeige.grund + QStringLiteral("; ") + grund;
+        anzeige.unerwartet = true;
+        break;
+    }
     angezeigt_.push_back(anzeige);
     if (beimAnzeigen) beimAnzeigen(anzeige);
     return antwort;

@@ -3,6 +3,7 @@
 // come in order from a queue that the test fills beforehand. A dialog that
 // finds no fitting answer is recorded as unexpected and answered safely
 // (Cancel, No, no text, no file).
+#include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 
 #include <deque>
@@ -55,6 +56,13 @@ public:
     // Descriptions of the queued answers still waiting ("Meldung \"Text\"").
     QStringList offeneBeschreibungen() const;
     void leeren();
+    // A dialog shown while a connection of this process is inside a
+    // transaction counts as unexpected, whatever its answer: it would hold
+    // every other workstation's writes until the user answers. A connection
+    // that stands for another workstation holding the file on purpose is
+    // left out here.
+    void andererArbeitsplatz(const db::Verbindung& v);
+
     // Called for every dialog while it is shown (before its answer is
     // given), so that a test can look at the program's state at that moment.
     std::function<void(const Anzeige&)> beimAnzeigen;
@@ -84,6 +92,7 @@ private:
     // Records the dialog and takes the next answer when it fits.
     std::optional<Antwort> annehmen(Anzeige anzeige);
 
+    std::vector<const void*> andere_;
     std::deque<Antwort> warteschlange_;
     std::vector<Anzeige> angezeigt_;
 };

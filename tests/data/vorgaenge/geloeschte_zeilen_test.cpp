@@ -158,4 +158,80 @@ TEST_F(GeloeschteZeilen, EinRecordsetFuelltDieGenommeneUndDieNeueZeile)
                                     QStringLiteral("7 Lager x7 0"), QStringLiteral("8 Lager  0")}));
 }
 
+// A row held by id: written while it is still live and its owner's; gone,
+// deleted by another workstation or taken by another record meanwhile,
+// nothing is written and the held row's own text is thrown.
+TEST_F(GeloeschteZeilen, EineGehalteneZeileWirdNurMitIhrerIdentitaetGeschrieben)
+{
+    const QString kName = QStringLiteral("Artikelgruppe");
+    const data::GehalteneZeile bühne{kGruppen, kGruppenID, 3, {{QStringLiteral("gesperrt"), QStringLiteral("0")}},
+                                     QStringLiteral("Die Gruppe ist nicht mehr vorhanden.")};
+    struct Fall {
+        const char* name;
+        std::function<void(Verbindung&)> vorher;  // the second workstation, between the read and the write
+        bool geschrieben;
+    };
+    const Fall fälle[] = {
+        {"unverändert", [](Verbindung&) {}, true},
+        {"gelöscht", [](Verbindung& z) { z.ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = True WHERE ArtikelgruppenID = 3")); }, false},
+        {"gelöscht und von einem anderen genommen",
+         [](Verbindung& z) {
+             z.ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = True WHERE ArtikelgruppenID = 3"));
+             z.ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = False, Artikelgruppe = 'Licht', "
+                                        "gesperrt = 'P2' WHERE ArtikelgruppenID = 3"));
+         },
+         false},
+        {"entfernt", [](Verbindung& z) { z.ausführen(QStringLiteral("DELETE FROM Artikelgruppen WHERE ArtikelgruppenID = 3")); }, false},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        roh(QStringLiteral("DELETE FROM Artikelgruppen WHERE ArtikelgruppenID = 3"));
+        zeile(3, "Bühne", "0", false);
+        Verbindung zweite = Verbindung::öffnen(db().datei());
+        fall.vorher(zweite);
+        const QStringList vorher = stand();
+        EXPECT_EQ(data::zeileVorhanden(db(), bühne), fall.geschrieben);
+        const std::function<void()> schreiben[] = {
+            [&] { data::zeileÄndern(db(), bühne, {{kName, QStringLiteral("Ton")}}); },
+            [&] { data::zeileLöschen(db(), bühne); },
+            [&] { data::zeileEntfernen(db(), bühne); },
+        };
+        for (std::size_t i = 0; i < std::size(schreiben); ++i) {
+            Transaktion t(db());
+            try {
+                schreiben[i]();
+                EXPECT_TRUE(fall.geschrieben) << "Schreiber " << i;
+            } catch (const DbFehler& f) {
+                EXPECT_FALSE(fall.geschrieben) << "Schreiber " << i;
+                EXPECT_EQ(f.nummer(), platform::db::fehlernummer::KeinAktuellerDatensatz);
+                EXPECT_EQ(f.text(), QStringLiteral("Die Gruppe ist nicht mehr vorhanden."));
+            }
+            if (!fall.geschrieben) EXPECT_EQ(stand(), vorher) << "Schreiber " << i;
+            // each writer on its own: back to the row as read
+        }
+    }
+    // Written for real: the name, then gelöscht, then the row is gone.
+    roh(QStringLiteral("DELETE FROM Artikelgruppen WHERE ArtikelgruppenID = 3"));
+    zeile(3, "Bühne", "0", false);
+    {
+        Transaktion t(db());
+        data::zeileÄndern(db(), bühne, {{kName, QStringLiteral("Ton")}});
+        t.bestätigen();
+    }
+    EXPECT_EQ(stand().first(), QStringLiteral("3 Ton 0 0"));
+    {
+        Transaktion t(db());
+        data::zeileLöschen(db(), bühne);
+        t.bestätigen();
+    }
+    EXPECT_EQ(stand().first(), QStringLiteral("3 Ton 0 -1"));
+    const data::GehalteneZeile gelöschteBühne{kGruppen, kGruppenID, 3, {}, QStringLiteral("weg"), false};
+    {
+        Transaktion t(db());
+        data::zeileEntfernen(db(), gelöschteBühne);
+        t.bestätigen();
+    }
+    EXPECT_EQ(stand().first(), QStringLiteral("5 Alt B x5 -1"));
+}
+
 } // namespace

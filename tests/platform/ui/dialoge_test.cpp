@@ -165,6 +165,41 @@ TEST(UiSkriptierteDialoge, HelferMeldetUnerwartetenDialogMitTextUndTitel)
         "Vorbereitete Antwort nicht gebraucht: Meldung \"Sicher?\"");
 }
 
+// A box shown while a write transaction holds the file: the test fails with
+// the file named, also when an answer was ready; the same box after the
+// transaction went back, or while only another workstation holds the file, is
+// as scripted.
+void meldungInTransaktion(const QString& datei)
+{
+    testumgebung::Dialogskript dialoge;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Gebucht"));
+    platform::db::Verbindung v = platform::db::Verbindung::öffnen(datei);
+    platform::db::Transaktion t(v);
+    EXPECT_EQ(meldung(QStringLiteral("Gebucht")), Knopf::ok);
+}
+
+TEST(UiSkriptierteDialoge, DialogInEinerOffenenTransaktionLaesstDenTestScheitern)
+{
+    QTemporaryDir ordner;
+    static QString datei;
+    datei = ordner.filePath(QStringLiteral("Daten.mdb"));
+    platform::db::Verbindung v = platform::db::Verbindung::anlegen(datei);
+    EXPECT_NONFATAL_FAILURE(meldungInTransaktion(datei),
+                            "Unerwarteter Dialog: Meldung \"Gebucht\", Titel \"Vorbix\", Knöpfe OK "
+                            "(angezeigt in einer offenen Transaktion auf ");
+    testumgebung::Dialogskript dialoge;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Abgelehnt"));
+    dialoge->eingabeBeantworten(QStringLiteral("3"), QStringLiteral("Anzahl?"));
+    {
+        platform::db::Transaktion t(v);
+    }
+    EXPECT_EQ(meldung(QStringLiteral("Abgelehnt")), Knopf::ok);
+    platform::db::Verbindung andere = platform::db::Verbindung::öffnen(datei);
+    dialoge->andererArbeitsplatz(andere);
+    platform::db::Transaktion hält(andere);
+    EXPECT_EQ(eingabe(QStringLiteral("Anzahl?")), std::optional<QString>(QStringLiteral("3")));
+}
+
 TEST(UiSkriptierteDialoge, HelferStelltDieVorigeUmsetzungWiederHer)
 {
     Skript äußeres;
