@@ -4,6 +4,7 @@
 #include "addresses/adressenerfassung.h"
 
 #include "addresses/intern.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
@@ -147,8 +148,11 @@ void Adressenerfassung::ansprechpartnerOK()
                 return;
             }
             id = ansprechpartnerID_;
-            db().ausführen(QStringLiteral("UPDATE Abteilungen SET Suchname = ?, AdressenID = ? WHERE AbteilungID = ?"),
-                           {Text2->text(), a, id});
+            // Deleted meanwhile at another workstation: nothing is written.
+            data::zeileÄndern(db(), {QStringLiteral("Abteilungen"), QStringLiteral("AbteilungID"), id,
+                                     {{QStringLiteral("AdressenID"), a}},
+                                     QStringLiteral("Der Ansprechpartner ist nicht mehr vorhanden."), false},
+                              {{QStringLiteral("Suchname"), Text2->text()}});
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Abteilungen (Suchname, AdressenID) VALUES (?, ?)"),
                            {Text2->text(), a});

@@ -41,6 +41,24 @@ long gewählteEigenschaft(const QComboBox* combo)
 
 void warnen(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter); }
 
+// A property chosen in the list, written only while it is still live and
+// still has the name the list showed.
+data::GehalteneZeile eigenschaft(const QComboBox* combo)
+{
+    return {QStringLiteral("Eigenschaften"), QStringLiteral("ID"), gewählteEigenschaft(combo),
+            {{QStringLiteral("Text"), ctl::textAus(combo->currentText())}},
+            QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden.")};
+}
+
+// A write that found its row gone is said in its own words; any other failure as the engine gives it.
+void schreibfehlerZeigen(const DbFehler& f)
+{
+    if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+        warnen(f.text());
+    else
+        dialogs::fehlerMelden(f);
+}
+
 } // namespace
 
 void Adressenerfassung::EigenschaftenAktuell()
@@ -135,13 +153,16 @@ void Adressenerfassung::eigenschaftOK()
             platform::db::Transaktion t(db());
             (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Eigenschaften"), QStringLiteral("ID")}, felder);
             t.bestätigen();
-        } else if (const long id = gewählteEigenschaft(Combo1); id > 0) {
-            db().ausführen(QStringLiteral("UPDATE Eigenschaften SET %1 WHERE ID = ?").arg(data::zuweisungen(felder)),
-                           data::werteAus(felder) << Wert(id));
+        } else if (gewählteEigenschaft(Combo1) > 0) {
+            platform::db::Transaktion t(db());
+            data::zeileÄndern(db(), eigenschaft(Combo1),
+                              {{QStringLiteral("Text"), name}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+            t.bestätigen();
         }
     } catch (const DbFehler& f) {
         // Nothing stored: the dialog stays open with the name as typed.
-        dialogs::fehlerMelden(f);
+        schreibfehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) EigenschaftenAktuell();
         Text2->setFocus();
         return;
     }
@@ -161,19 +182,27 @@ void Adressenerfassung::eigenschaftLöschen()
 {
     const long id = gewählteEigenschaft(Combo1);
     if (id <= 0) return;
+    // Whether an address uses it is asked under the write lock, and told after it went back.
+    bool verwendet = false;
     try {
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM AdressenEigenschaften WHERE gelöscht = False AND "
-                                           "EigenschaftenID = ?"),
-                            {id})
-                .alsGanzzahl()
-            > 0) {
-            warnen(QStringLiteral("Verwendete Eigenschaft darf nicht gelöscht werden!"));
-            return;
+        platform::db::Transaktion t(db());
+        verwendet = db().einzelwert(QStringLiteral("SELECT Count(*) FROM AdressenEigenschaften WHERE gelöscht = False AND "
+                                                   "EigenschaftenID = ?"),
+                                    {id})
+                        .alsGanzzahl()
+                    > 0;
+        if (!verwendet) {
+            data::zeileLöschen(db(), eigenschaft(Combo1));
+            t.bestätigen();
         }
-        db().ausführen(QStringLiteral("UPDATE Eigenschaften SET gelöscht = True WHERE ID = ?"), {id});
     } catch (const DbFehler& f) {
         // Nothing deleted: the dialog stays open.
-        dialogs::fehlerMelden(f);
+        schreibfehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) EigenschaftenAktuell();
+        return;
+    }
+    if (verwendet) {
+        warnen(QStringLiteral("Verwendete Eigenschaft darf nicht gelöscht werden!"));
         return;
     }
     Command8_Click();
@@ -239,10 +268,15 @@ void Adressenerfassung::Command4_Click()
     const long id = gewählteId(List1);
     if (id <= 0) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE AdressenEigenschaften SET gelöscht = True WHERE ID = ?"), {id});
+        platform::db::Transaktion t(db());
+        data::zeileLöschen(db(), {QStringLiteral("AdressenEigenschaften"), QStringLiteral("ID"), id,
+                                  {{QStringLiteral("AdressenID"), adrNr()}},
+                                  QStringLiteral("Die Eigenschaft der Adresse ist nicht mehr vorhanden.")});
+        t.bestätigen();
     } catch (const DbFehler& f) {
         // The address keeps the property.
-        dialogs::fehlerMelden(f);
+        schreibfehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) List1aktuell();
         return;
     }
     List1aktuell();

@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the address window share: the main connection and the
 // texts that several handlers show.
+#include "data/geloeschte_zeilen.h"
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
@@ -29,5 +30,13 @@ bool schreibrecht(bool tastendruck = false);
 QString leerAlsBlank(const QString& text);
 
 using platform::controls::beschriftungSetzen;
+
+// The address the window holds: a write that finds it deleted meanwhile
+// (addresses are deleted for good, their ids never come back) changes nothing.
+inline data::GehalteneZeile adresseVon(long adressenID)
+{
+    return {QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adressenID, {},
+            QStringLiteral("Die Adresse ist nicht mehr vorhanden."), false};
+}
 
 } // namespace addresses::intern

@@ -131,7 +131,7 @@ void Adressenerfassung::löschen_Click()
         try {
             platform::db::Transaktion t(db());
             data::LinksLöschenMarkieren(links);
-            db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {a});
+            data::zeileEntfernen(db(), adresseVon(a));
             db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AdressenID = ?"), {a});
             t.bestätigen();
         } catch (const DbFehler& f) {

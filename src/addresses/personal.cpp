@@ -91,8 +91,7 @@ void Adressenerfassung::Command25_Click()
         return;
     }
     try {
-        db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
-                       {core::kennwortHash(neu), a});
+        data::zeileÄndern(db(), adresseVon(a), {{QStringLiteral("Passwort"), core::kennwortHash(neu)}});
     } catch (const DbFehler& f) {
         // Not stored: the frame stays open with what was typed.
         dialogs::fehlerMelden(f);
@@ -105,7 +104,7 @@ void Adressenerfassung::Command25_Click()
 void Adressenerfassung::Command22_Click()
 {
     try {
-        db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ' ' WHERE AdressenID = ?"), {adrNr()});
+        data::zeileÄndern(db(), adresseVon(adrNr()), {{QStringLiteral("Passwort"), QStringLiteral(" ")}});
     } catch (const DbFehler& f) {
         // The password stays: the frame stays open.
         dialogs::fehlerMelden(f);

@@ -15,6 +15,7 @@
 namespace data {
 
 using platform::db::DbFehler;
+using platform::db::Wert;
 namespace dlg = platform::dialogs;
 namespace sh = platform::shell;
 
@@ -135,18 +136,25 @@ void LinkLöschen(std::int32_t linkID)
 
     auto& v = db();
     std::optional<QString> datei;
+    // The link as it was when the questions were asked: another workstation
+    // may delete it meanwhile, and a new link take its row.
+    QString bedingung = QStringLiteral("LinkID = ? AND gelöscht = False");
+    QList<Wert> werte{linkID};
     try {
-        auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE LinkID = ?"), {linkID});
+        auto rs = v.öffneRecordset(QStringLiteral("SELECT Pfad FROM Links WHERE ") + bedingung, werte);
         if (!rs.eof()) {
             const QString pfad = lesen::text(rs.feld(0));
             rs.schließen();
+            bedingung += QStringLiteral(" AND Pfad = ?");
+            werte << pfad;
             datei = dateiLöschenFragen(pfad);
         }
     } catch (const DbFehler&) {
         // Passed over, as every failing step here: the link is marked deleted all the same.
     }
     try {
-        v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"), {linkID});
+        // Gone or taken by another link meanwhile: nothing is marked, and no file goes.
+        if (v.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE ") + bedingung, werte) != 1) return;
     } catch (const DbFehler&) {
         // Passed over, as every failing step here: the windows list the links
         // again afterwards and show the link still there, so its file stays too.

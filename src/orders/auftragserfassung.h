@@ -14,6 +14,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/wert.h"
+#include "platform/db/datenbank.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -532,6 +533,9 @@ private:
     void rechnungsnummerZeigen();
     bool Text7_KeyPress();               // false: the key is discarded
     long gewählterBaustein() const;      // 0: none chosen
+    QString gewählterBausteintext_;      // the chosen block's text as read when it was chosen
+    void bausteineFüllen();
+    void bausteinFehlerZeigen(const platform::db::DbFehler& f);
     bool bausteinNeuSpeichern();
     void druckfeldSchließen();
 

@@ -180,9 +180,7 @@ void Auftragserfassung::Mitt(int druckNr)
     }
     Text7->setText(mitteilung);
     data::RahmenZentrieren(Frame9, this);
-    data::ListeFüllen(Combo1, QStringLiteral("SELECT [Text], MitteilungID FROM Mitteilungen WHERE gelöscht = False ORDER BY [Text]"),
-                      QStringLiteral("Text"), kMitteilungID);
-    Combo1->setCurrentIndex(-1);
+    bausteineFüllen();
     setzeAbbruchknopf(Command24);
     setzeStandardknopf(Command23);
     Check2->setChecked(true);
@@ -204,6 +202,36 @@ void Auftragserfassung::Check4_Click()
                                   Check4->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
+namespace {
+
+// A text block chosen in the list, written only while it is still live and
+// still holds the text it had when it was chosen.
+data::GehalteneZeile baustein(long id, const QString& text)
+{
+    return {kMitteilungen, kMitteilungID, id, {{QStringLiteral("Text"), text}},
+            QStringLiteral("Der Textbaustein ist nicht mehr vorhanden.")};
+}
+
+} // namespace
+
+void Auftragserfassung::bausteineFüllen()
+{
+    data::ListeFüllen(Combo1, QStringLiteral("SELECT [Text], MitteilungID FROM Mitteilungen WHERE gelöscht = False ORDER BY [Text]"),
+                      QStringLiteral("Text"), kMitteilungID);
+    Combo1->setCurrentIndex(-1);
+}
+
+// Gone meanwhile: said in the block's own words, and the list shows what is there now.
+void Auftragserfassung::bausteinFehlerZeigen(const DbFehler& f)
+{
+    if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+    bausteineFüllen();
+}
+
 long Auftragserfassung::gewählterBaustein() const
 {
     if (Combo1->currentIndex() < 0) return 0;
@@ -219,7 +247,8 @@ void Auftragserfassung::Combo1_Click()
     try {
         const Wert text = db().einzelwert(QStringLiteral("SELECT [Text] FROM Mitteilungen WHERE MitteilungID = ?"),
                                           {static_cast<long long>(id)});
-        Text7->setText(text.istNull() ? QString() : text.alsText());
+        gewählterBausteintext_ = text.istNull() ? QString() : text.alsText();
+        Text7->setText(gewählterBausteintext_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -288,11 +317,12 @@ void Auftragserfassung::Command21_Click()
     try {
         // A block another workstation edits is not overwritten.
         if (core::GetSperrinhaber(kMitteilungen, kMitteilungID, static_cast<long long>(id)) != QStringLiteral("0")) return;
-        db().ausführen(QStringLiteral("UPDATE Mitteilungen SET [Text] = ?, gelöscht = False, gesperrt = '0' "
-                                      "WHERE MitteilungID = ?"),
-                       {Text7->text(), static_cast<long long>(id)});
+        // Deleted meanwhile: the block is not brought back under another's text.
+        data::zeileÄndern(db(), baustein(id, gewählterBausteintext_),
+                          {{QStringLiteral("Text"), Text7->text()}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        gewählterBausteintext_ = Text7->text();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        bausteinFehlerZeigen(f);
         return;
     }
     core::EigeneSperrenFreigeben(kMitteilungen);
@@ -307,10 +337,9 @@ void Auftragserfassung::Command22_Click()
     }
     try {
         if (core::GetSperrinhaber(kMitteilungen, kMitteilungID, static_cast<long long>(id)) != QStringLiteral("0")) return;
-        db().ausführen(QStringLiteral("UPDATE Mitteilungen SET gelöscht = True WHERE MitteilungID = ?"),
-                       {static_cast<long long>(id)});
+        data::zeileLöschen(db(), baustein(id, gewählterBausteintext_));
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        bausteinFehlerZeigen(f);
     }
 }
 

@@ -167,21 +167,32 @@ void Kalkulation::Command15_Click()
 {
     const auto id = eigenerBereich();
     if (!id) return;
+    // The refusal is found under the write lock and told after it went back.
+    QString abgelehnt;
     try {
         platform::db::Transaktion t(db());
         const auto verwendet = data::lesen::ersterWert(
             QStringLiteral("SELECT AuftragID FROM Auftragsdetaills WHERE BereichID = ? AND gelöscht = False ORDER BY DetaillID"),
             {*id});
         if (verwendet) {
-            hinweis(QStringLiteral("Löschen des Bereichs ist nicht zulässig!\nWird verwendet für Auftrag-Nummer ") +
-                    core::zahltext(verwendet->alsDouble()));
-            return;
+            abgelehnt = QStringLiteral("Löschen des Bereichs ist nicht zulässig!\nWird verwendet für Auftrag-Nummer ") +
+                        core::zahltext(verwendet->alsDouble());
+        } else {
+            data::zeileLöschen(db(), {QStringLiteral("Bereiche"), QStringLiteral("BereichID"), *id,
+                                      {{QStringLiteral("AuftragID"), aktuellerAuftrag()}}, kFremderBereich});
+            t.bestätigen();
         }
-        db().ausführen(QStringLiteral("UPDATE Bereiche SET gelöscht = True WHERE BereichID = ? AND AuftragID = ?"),
-                       {*id, aktuellerAuftrag()});
-        t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        // Deleted or taken by another order meanwhile: the list shows what is there now.
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+            hinweis(f.text());
+        else
+            dialogs::fehlerMelden(f);
+        Combo4aktuell();
+        return;
+    }
+    if (!abgelehnt.isEmpty()) {
+        hinweis(abgelehnt);
         return;
     }
     Combo4aktuell();

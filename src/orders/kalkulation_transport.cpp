@@ -365,11 +365,13 @@ void Kalkulation::Command6_Click()
     try {
         platform::db::Transaktion t(db());
         if (core::zustand().Änderungsmodus) {
-            // Only while the position is still this transport.
+            // Only while the position is still this order's transport.
             da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + data::zuweisungen(felder) +
-                                    QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False"),
+                                    QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False "
+                                                   "AND AuftragID = ?"),
                                 data::werteAus(felder) +
-                                    QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID)))})
+                                    QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID))),
+                                                Wert(auftrag)})
                  > 0;
         } else {
             (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
@@ -394,8 +396,8 @@ void Kalkulation::Command5_Click()
     try {
         platform::db::Transaktion t(db());
         da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True "
-                                           "WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False"),
-                            {id})
+                                           "WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False AND AuftragID = ?"),
+                            {id, Wert(static_cast<std::int32_t>(core::aktuellerAuftrag().AuftragNr))})
              > 0;
         if (da) db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ?"), {id});
         t.bestätigen();

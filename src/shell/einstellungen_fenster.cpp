@@ -43,6 +43,13 @@ using platform::db::Wert;
 
 namespace {
 
+// The rent tier chosen in the grid, written only while it is still live.
+data::GehalteneZeile staffel(long id)
+{
+    return {QStringLiteral("Mietstaffeln"), QStringLiteral("ID"), id, {},
+            QStringLiteral("Die Mietstaffel ist nicht mehr vorhanden.")};
+}
+
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kSpeichert = QStringLiteral("Speichert die Eingaben");
 const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu speichern");
@@ -1038,8 +1045,10 @@ void Einstellungen::Command29_Click()
                                      {QStringLiteral("gesperrt"), QStringLiteral("0")},
                                      {QStringLiteral("Gelöscht"), false}};
         if (!neu) {
-            db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET %1 WHERE ID = ?").arg(data::zuweisungen(felder)),
-                           data::werteAus(felder) << Wert(static_cast<long long>(staffelID_)));
+            // Removed meanwhile at another workstation: not brought back.
+            platform::db::Transaktion t(db());
+            data::zeileÄndern(db(), staffel(staffelID_), {felder.begin(), felder.end() - 1});
+            t.bestätigen();
         } else {
             // A removed row is used again before a new one is appended.
             platform::db::Transaktion t(db());
@@ -1060,10 +1069,12 @@ void Einstellungen::Command28_Click()
                          QStringLiteral("Sicherheitsabfrage")) != Knopf::ja)
         return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET Gelöscht = True WHERE ID = ?"),
-                       {static_cast<long long>(staffelID_)});
+        platform::db::Transaktion t(db());
+        data::zeileLöschen(db(), staffel(staffelID_));
+        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) Grid1Aktuell();
         return;
     }
     Grid1Aktuell();

@@ -176,4 +176,55 @@ TEST_F(AdressenfensterEigenschaften, VerwendeteEigenschaftWirdNichtGelöscht)
     EXPECT_EQ(f->Combo3->count(), 0);
 }
 
+// Between the choice and the write another workstation deletes the property
+// (or the address's property) and a new one takes its row: the rename, the
+// delete and the removal leave the new one alone and say so.
+TEST_F(AdressenfensterEigenschaften, EineInzwischenWiederbenutzteZeileBleibtUnberuehrt)
+{
+    const long licht = eigenschaft(QStringLiteral("Licht"));
+    const long meier = adresse(QStringLiteral("Meier"));
+    einfügen(QStringLiteral("AdressenEigenschaften"), {{QStringLiteral("AdressenID"), Wert(huber)},
+                                                       {QStringLiteral("EigenschaftenID"), Wert(licht)},
+                                                       {QStringLiteral("gelöscht"), false}});
+    const auto übernehmen = [&](const char* sql) { Verbindung::öffnen(db().datei()).ausführen(QString::fromUtf8(sql)); };
+    const QString fehlt = QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden.");
+    öffnen();
+    zeigen(huber);
+
+    // Renaming: "Licht" became "Ton" at the other workstation.
+    wähle(f->Combo1, QStringLiteral("Licht"));
+    f->Command3->click();
+    übernehmen("UPDATE Eigenschaften SET gelöscht = True");
+    übernehmen("UPDATE Eigenschaften SET gelöscht = False, Text = 'Ton'");
+    f->Text2->setText(QStringLiteral("Beleuchtung"));
+    dialoge->meldungBeantworten(Knopf::ok, fehlt);
+    f->Command6->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text FROM Eigenschaften WHERE ID = ?"), {licht}).alsText(), QStringLiteral("Ton"));
+    EXPECT_EQ(einträge(f->Combo1), QStringList{QStringLiteral("Ton")});
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    f->Command8->click();
+
+    // Removing it from Huber after Meier's property took the row.
+    wählen(f->List1, 0);
+    übernehmen("UPDATE AdressenEigenschaften SET gelöscht = True");
+    Verbindung::öffnen(db().datei()).ausführen(QStringLiteral("UPDATE AdressenEigenschaften SET gelöscht = False, AdressenID = ?, EigenschaftenID = 999"),
+                                               {Wert(meier)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Eigenschaft der Adresse ist nicht mehr vorhanden."));
+    f->Command4->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT AdressenID & '|' & gelöscht FROM AdressenEigenschaften")).alsText(),
+              QStringLiteral("%1|0").arg(meier));
+    EXPECT_EQ(f->List1->count(), 0);
+
+    // Deleting a property that is gone: nothing is written.
+    übernehmen("UPDATE Eigenschaften SET gelöscht = True");
+    wähle(f->Combo1, QStringLiteral("Ton"));
+    f->Command3->click();
+    übernehmen("UPDATE Eigenschaften SET gelöscht = False, Text = 'Rigging'");
+    dialoge->meldungBeantworten(Knopf::ok, fehlt);
+    f->Command7->click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text & '|' & gelöscht FROM Eigenschaften WHERE ID = ?"), {licht}).alsText(),
+              QStringLiteral("Rigging|0"));
+    f->Command8->click();
+}
+
 } // namespace adresstest

@@ -210,6 +210,35 @@ TEST_F(Druck, TextbausteinNeuAendernLoeschen)
     klicken(f->Command24);
 }
 
+// A block deleted at another workstation, and its row taken by a new block
+// there: storing over it and deleting it leave the new block as it is.
+TEST_F(Druck, EinInzwischenWiederbenutzterTextbausteinBleibtUnberuehrt)
+{
+    const long id = bausteinID(QStringLiteral("Zahlbar sofort."));
+    const QString fehlt = QStringLiteral("Der Textbaustein ist nicht mehr vorhanden.");
+    ASSERT_NO_FATAL_FAILURE(öffnenMitAuftrag());
+    aktion("AuftragDruckeAngebot")->trigger();
+    warten();
+    ASSERT_NO_FATAL_FAILURE(bausteinWählen(QStringLiteral("Zahlbar sofort.")));
+    andererArbeitsplatz(QStringLiteral("UPDATE Mitteilungen SET gelöscht = True WHERE MitteilungID = ?"), {id});
+    f->Text7->setText(QStringLiteral("Zahlbar in 14 Tagen."));
+    dialoge->meldungBeantworten(Knopf::ok, fehlt);
+    klicken(f->Command21);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] & '|' & gelöscht FROM Mitteilungen WHERE MitteilungID = ?"), {id}).alsText(),
+              QStringLiteral("Zahlbar sofort.|-1"));
+    EXPECT_EQ(f->Combo1->count(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(bausteinWählen(QStringLiteral("Wir danken Ihnen.")));
+    const long danke = bausteinID(QStringLiteral("Wir danken Ihnen."));
+    andererArbeitsplatz(QStringLiteral("UPDATE Mitteilungen SET gelöscht = True WHERE MitteilungID = ?"), {danke});
+    andererArbeitsplatz(QStringLiteral("UPDATE Mitteilungen SET gelöscht = False, [Text] = 'Skonto 2 %' WHERE MitteilungID = ?"),
+                        {danke});
+    dialoge->meldungBeantworten(Knopf::ok, fehlt);
+    klicken(f->Command22);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht FROM Mitteilungen WHERE MitteilungID = ?"), {danke}).alsGanzzahl(), 0);
+    klicken(f->Command24);
+}
+
 // The message goes into the order only with the write right and the order's lock free.
 TEST_F(Druck, MitteilungMitAuftragSpeichern)
 {

@@ -283,6 +283,7 @@ TEST_F(Verlustfenster, EinFehlschlagenderSchreibvorgangWirdGezeigtUndDasGetippte
     db().setzeWartezeit(50);
     Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
     zweite.beginnen();  // holds the file's write lock
+    dialoge->andererArbeitsplatz(zweite);
     zelleKlicken(v->Tabelle, zeileVon(kabel), 3);
     tippen(v->Text1, QStringLiteral("6"));
     dialoge->meldungBeantworten(Knopf::ok);
