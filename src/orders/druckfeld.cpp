@@ -139,7 +139,7 @@ void Auftragserfassung::druckfeldVerbinden()
     connect(Command25, &QPushButton::clicked, this, &A::Command25_Click);
     connect(Command23, &QPushButton::clicked, this, &A::Command23_Click);
     connect(Command24, &QPushButton::clicked, this, &A::Command24_Click);
-    Text7->installEventFilter(new Bausteintasten(Text7, [this] { return Text7_KeyPress(); }));
+    ereignisfilterEinbauen(Text7, new Bausteintasten(Text7, [this] { return Text7_KeyPress(); }));
     druckbefehleVerbinden();
     bestellungVerbinden();
 }

@@ -133,7 +133,7 @@ void Kalkulation::korrekturAufbauen()
     // The list is built each time OK takes the focus, not when the focus
     // only comes back with the window from another one: leaving for another
     // window leaves OK the window's focus control.
-    Command23->installEventFilter(new Fokusmelder(this, [this](QEvent::Type art) {
+    ereignisfilterEinbauen(Command23, new Fokusmelder(this, [this](QEvent::Type art) {
         if (art == QEvent::FocusOut) {
             okFokusVerlassen_ = focusWidget() == Command23;
             return;

@@ -82,7 +82,7 @@ const Quelle* quelle(int art)
 void Kalkulation::sucheVerbinden()
 {
     Text37->markierenBeiFokus = true;
-    Text37->installEventFilter(new Tastenlos(Text37, [this](int taste, int umschalt) { Text37_KeyUp(taste, umschalt); }));
+    ereignisfilterEinbauen(Text37, new Tastenlos(Text37, [this](int taste, int umschalt) { Text37_KeyUp(taste, umschalt); }));
     connect(Ergebnislste, &platform::controls::Gitter::cellClicked, this, [this] { Ergebnislste_Click(); });
 }
 

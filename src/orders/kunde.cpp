@@ -98,7 +98,7 @@ void Auftragserfassung::zuordnungenVerbinden()
     connect(Saalsuche, &QAction::triggered, this, &A::Saalsuche_Click);
     connect(AdressenTextAnzeigen, &QPushButton::clicked, this, &A::AdressenTextAnzeigen_Click);
     connect(AdressenTextSchließen, &QPushButton::clicked, this, &A::AdressenTextSchließen_Click);
-    Text8->installEventFilter(new Auswahlwächter(this));
+    ereignisfilterEinbauen(Text8, new Auswahlwächter(this));
     // The choice list opens with its first entry chosen; Enter takes it.
     auswahllisteEinrichten(List2, [this] { List2_KeyPress(13); });
 }

@@ -231,12 +231,25 @@ Fenster::Fenster(const QString& name, QWidget* parent) : QWidget(parent, Qt::Win
 {
     setObjectName(name);
     Tastenverteiler::sicherstellen();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokusGewechselt(neu); });
+    fokusverbindung_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) { fokusGewechselt(neu); });
 }
 
 Fenster::~Fenster()
 {
+    // While QWidget's destructor deletes the controls the focus moves on:
+    // by then this window's own part is gone, and must hear nothing of it.
+    disconnect(fokusverbindung_);
+    for (const auto& [ziel, filter] : filter_) {
+        if (ziel && filter) ziel->removeEventFilter(filter);
+    }
     austragen(this);
+}
+
+void Fenster::ereignisfilterEinbauen(QObject* ziel, QObject* filter)
+{
+    ziel->installEventFilter(filter);
+    filter_.append(std::pair<QPointer<QObject>, QPointer<QObject>>(ziel, filter));
 }
 
 void Fenster::laden()

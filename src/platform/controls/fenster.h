@@ -108,6 +108,12 @@ public:
     // presses the default button there.
     void auswahllisteEinrichten(QListWidget* liste, std::function<void()> eingabe = {});
 
+    // Installs `filter` on `ziel`, a control of this window, for as long as
+    // the window lives: a filter that calls back into the window is taken off
+    // before the controls are destroyed, so no event of theirs reaches a
+    // window whose own part is already gone.
+    void ereignisfilterEinbauen(QObject* ziel, QObject* filter);
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -135,6 +141,8 @@ private:
     void rahmenGezeigt(QWidget* rahmen);
     void rahmenVerborgen(QWidget* rahmen);
     void fokusGewechselt(QWidget* neu);
+    QMetaObject::Connection fokusverbindung_;
+    QList<std::pair<QPointer<QObject>, QPointer<QObject>>> filter_;
 
     struct Rahmen {
         QPointer<QWidget> rahmen;
