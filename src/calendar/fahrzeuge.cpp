@@ -317,9 +317,9 @@ void Fahrzeuge::FahrzeugÄndern_Click()
         if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) return;
         bearbeitet_ = id;
         gesperrt_ = true;
-        // Deleted meanwhile by another workstation: nothing to change.
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE FahrzeugID = ? AND gelöscht = False"), {Wert(id)})
-                .alsGanzzahl() == 0) {
+        // Deleted meanwhile by another workstation, or its row taken by
+        // another vehicle: nothing to change.
+        if (!data::zeileVorhanden(db(), {kTabelle, kSchlüssel, id, {{QStringLiteral("Kennzeichen"), Wert(gewählterName_)}}})) {
             sperreFreigeben();
             meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
             Tabelle();

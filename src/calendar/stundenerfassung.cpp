@@ -383,8 +383,9 @@ void Stundenerfassung::Command4_Click()
     }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     try {
+        // A period whose project was removed meanwhile stays removed with it.
         auto rs = core::zustand().Datenbank.öffneRecordset(
-            QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"),
+            QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
             {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
         if (änderung) {
             if (rs.eof()) {

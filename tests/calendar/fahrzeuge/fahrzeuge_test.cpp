@@ -380,12 +380,21 @@ TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
     EXPECT_EQ(zeile(lkw), QStringLiteral("Kran|||||||||||0|0"));
     EXPECT_EQ(liste(), (QStringList{"Bus", "Kran"}));
 
+    // "&Ändern" of a vehicle whose row another vehicle took meanwhile opens no change.
+    wählen(QStringLiteral("Kran"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bagger' WHERE FahrzeugID = ?"), {Wert(lkw)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
+    menü(w->FahrzeugÄndern);
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Bagger|||||||||||0|0"));
+    EXPECT_EQ(liste(), (QStringList{"Bagger", "Bus"}));
+
     // Only deleted meanwhile: nothing to delete either.
     wählen(QStringLiteral("Bus"));
     andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE Kennzeichen = 'Bus'"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden."));
     menü(w->FahrzeugLöschen);
-    EXPECT_EQ(liste(), QStringList{QStringLiteral("Kran")});
+    EXPECT_EQ(liste(), QStringList{QStringLiteral("Bagger")});
 }
 
 TEST_F(Fahrzeugfenster, EinGelöschtesFahrzeugEinesTransportsBehältSeineZeile)

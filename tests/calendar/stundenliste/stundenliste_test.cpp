@@ -251,6 +251,22 @@ INSTANTIATE_TEST_SUITE_P(Wege, NeuNachAbbruch,
                          ::testing::Values(NachAbbruch{"StrgN", false}, NachAbbruch{"Ausweis", true}),
                          [](const ::testing::TestParamInfo<NachAbbruch>& info) { return std::string(info.param.name); });
 
+TEST_F(Stundenliste, EinePeriodeEinesEntferntenProjektsBleibtEntfernt)
+{
+    const long id = periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    // Meanwhile another workstation removes the project with its periods.
+    andererArbeitsplatz(QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ProjektNr = ?"), {Wert(aufbau)});
+    w->Text1->setText(QStringLiteral("07:00"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"));
+    klick(w->Command4);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Stunden WHERE ID = ?"), {Wert(id)}).alsBool());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Format(von, 'hh:nn') FROM Stunden WHERE ID = ?"), {Wert(id)}).alsText(), QStringLiteral("08:00"));
+}
+
 TEST_F(Stundenliste, FilterWährendEinerNeuenPeriodeBehältDieZeiten)
 {
     periode(albers, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
