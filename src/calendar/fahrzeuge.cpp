@@ -257,7 +257,16 @@ void Fahrzeuge::Tabelle()
 
 void Fahrzeuge::sperreFreigeben()
 {
-    if (gesperrt_) core::DatensatzFreigeben(kTabelle, kSchlüssel, Wert(bearbeitet_));
+    // Only this workstation's own lock: the row may have gone to another
+    // vehicle meanwhile, held by whoever changes that one.
+    if (gesperrt_) {
+        try {
+            db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = '0' WHERE FahrzeugID = ? AND gesperrt = ?"),
+                           {Wert(bearbeitet_), Wert(core::zustand().Arbeitsplatzname)});
+        } catch (const DbFehler&) {
+            // Passed over: the program frees its own locks when it ends.
+        }
+    }
     gesperrt_ = false;
     bearbeitet_ = 0;
 }

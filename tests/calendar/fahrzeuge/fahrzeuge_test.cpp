@@ -363,6 +363,13 @@ TEST_F(Fahrzeugfenster, ZweiArbeitsplätzeÜbernehmenNieEineZeile)
     warten();
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral(" "));
+    // Its row goes to another workstation's new vehicle, which that one holds:
+    // "Abbrechen" here leaves that lock alone.
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Kran', gelöscht = False, gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"),
+                        {Wert(hier)});
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral("PLATZ2"));
 }
 
 TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
