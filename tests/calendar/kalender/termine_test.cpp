@@ -202,11 +202,15 @@ TEST_P(TerminNebenher, WirdNichtGeschriebenUndGemeldet)
     EXPECT_EQ(zeileDb(tabelle, id), nachher);
     // A refused change keeps the panel with what was typed; a refused delete closes it.
     EXPECT_EQ(panel->isVisible(), !fall.löschen);
-    if (!fall.löschen) EXPECT_EQ(text->text(), QStringLiteral("Kundenbesuch Bonn"));
+    if (!fall.löschen) {
+        EXPECT_EQ(text->text(), QStringLiteral("Kundenbesuch Bonn"));
+    }
     // The lists show what the file holds now.
     const QStringList liste = zeilen(fall.regel ? w->Grid6 : w->Grid4);
     EXPECT_EQ(liste.size(), fall.übernommen ? 1 : 0);
-    if (fall.übernommen) EXPECT_TRUE(liste.front().contains(QStringLiteral("Zahnarzt Weber")));
+    if (fall.übernommen) {
+        EXPECT_TRUE(liste.front().contains(QStringLiteral("Zahnarzt Weber")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, TerminNebenher,
