@@ -4,6 +4,7 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
@@ -41,6 +42,9 @@ const QString kTabelle = QStringLiteral("Fahrzeuge");
 const QString kSchlüssel = QStringLiteral("FahrzeugID");
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kRecht = QStringLiteral("Fahrzeuge");
+const QString kNichtGespeichert = QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
+                                                 "Nicht gespeichert.");
+const QString kFehlt = QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden.");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
@@ -212,6 +216,7 @@ void Fahrzeuge::AnzeigeDarstellung()
     }
     Command1->setEnabled(false);
     Command3->setEnabled(false);
+    List1->setEnabled(true);
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
     menuwach();
@@ -252,7 +257,16 @@ void Fahrzeuge::Tabelle()
 
 void Fahrzeuge::sperreFreigeben()
 {
-    if (gesperrt_) core::DatensatzFreigeben(kTabelle, kSchlüssel, Wert(bearbeitet_));
+    // Only this workstation's own lock: the row may have gone to another
+    // vehicle meanwhile, held by whoever changes that one.
+    if (gesperrt_) {
+        try {
+            db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = '0' WHERE FahrzeugID = ? AND gesperrt = ?"),
+                           {Wert(bearbeitet_), Wert(core::zustand().Arbeitsplatzname)});
+        } catch (const DbFehler&) {
+            // Passed over: the program frees its own locks when it ends.
+        }
+    }
     gesperrt_ = false;
     bearbeitet_ = 0;
 }
@@ -270,7 +284,8 @@ void Fahrzeuge::List1_Click()
         FahrzeugÄndern->setEnabled(true);
         FahrzeugLöschen->setEnabled(true);
         if (rs.eof()) return;
-        Text1->setText(rs.feld(QStringLiteral("Kennzeichen")).alsText().trimmed());
+        gewählterName_ = rs.feld(QStringLiteral("Kennzeichen")).alsText();
+        Text1->setText(gewählterName_.trimmed());
         Text2->setText(rs.feld(QStringLiteral("Beschreibung")).alsText().trimmed());
         const QString nullGeld = core::betragText(0);
         Text3->setText(zweiStellen(rs.feld(QStringLiteral("Tagesmiete")), nullGeld));
@@ -295,6 +310,8 @@ void Fahrzeuge::FahrzeugNeu_Click()
     menutod();
     for (QLineEdit* f : felder()) f->clear();
     Eingabedarstellung();
+    // A new entry may take a listed vehicle's values, as a pattern.
+    List1->setEnabled(true);
     Text1->setFocus();
 }
 
@@ -309,9 +326,9 @@ void Fahrzeuge::FahrzeugÄndern_Click()
         if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) return;
         bearbeitet_ = id;
         gesperrt_ = true;
-        // Deleted meanwhile by another workstation: nothing to change.
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE FahrzeugID = ? AND gelöscht = False"), {Wert(id)})
-                .alsGanzzahl() == 0) {
+        // Deleted meanwhile by another workstation, or its row taken by
+        // another vehicle: nothing to change.
+        if (!data::zeileVorhanden(db(), {kTabelle, kSchlüssel, id, {{QStringLiteral("Kennzeichen"), Wert(gewählterName_)}}})) {
             sperreFreigeben();
             meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
             Tabelle();
@@ -324,6 +341,9 @@ void Fahrzeuge::FahrzeugÄndern_Click()
     }
     neu_ = false;
     Eingabedarstellung();
+    // The vehicle being changed stays the one shown: the list takes no
+    // choice until the change is saved or given up.
+    List1->setEnabled(false);
 }
 
 void Fahrzeuge::FahrzeugLöschen_Click()
@@ -331,11 +351,22 @@ void Fahrzeuge::FahrzeugLöschen_Click()
     if (!schreibrecht()) return;
     const long id = gewählt();
     if (id == 0) return;
+    // The vehicle chosen, while it is still live and carries the name read
+    // at choosing: a row deleted and taken over elsewhere is not touched.
+    const data::GehalteneZeile zeile{kTabelle, kSchlüssel, id, {{QStringLiteral("Kennzeichen"), Wert(gewählterName_)}}, kFehlt};
     try {
         if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
-        // Only a row no other workstation took meanwhile.
-        db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ? AND ") + core::freiOderEigen(),
-                       {Wert(id), Wert(core::zustand().Arbeitsplatzname)});
+        // Only a row no other workstation holds meanwhile.
+        QList<Wert> p = data::identitätswerte(zeile);
+        p << Wert(core::zustand().Arbeitsplatzname);
+        if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE ") + data::identität(zeile) +
+                               QStringLiteral(" AND ") + core::freiOderEigen(),
+                           p) != 1) {
+            meldung(kFehlt);
+            Command3_Click();
+            Tabelle();
+            return;
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -379,50 +410,66 @@ bool Fahrzeuge::speichern()
     const QString setzen = QStringLiteral("Kennzeichen = ?, Beschreibung = ?, Tagesmiete = ?, KmPreis = ?, Tageskosten = ?, KmKosten = ?, "
                                           "Zuladung = ?, Volumen = ?, Länge = ?, Breite = ?, Höhe = ?, gelöscht = False, gesperrt = '0'");
     const Wert platz(core::zustand().Arbeitsplatzname);
+    const Wert name(Text1->text().trimmed());
+    // The vehicle "&Ändern" opened, while this workstation still holds it.
+    const data::GehalteneZeile geändert{kTabelle, kSchlüssel, bearbeitet_, {{QStringLiteral("gesperrt"), platz}}, kNichtGespeichert};
+    auto nameVergeben = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = False AND Kennzeichen = ?"), {name})
+                   .alsGanzzahl() > 0;
+    };
+    // A refusal found under the write lock, told after the transaction went back.
+    QString abgelehnt;
     try {
-        Transaktion t(db());
+        // Checked first, so that the message waits for no other workstation.
         if (!neu_) {
             if (bearbeitet_ == 0) return false;
-            // The vehicle "&Ändern" opened, while no other workstation holds it.
-            QList<Wert> p = werte;
-            p << Wert(bearbeitet_) << platz;
-            if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
-                                   QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = False AND ") + core::freiOderEigen(),
-                               p) == 0) {
-                meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
-                                       "Nicht gespeichert."));
-                return false;
-            }
-        } else {
-            // Tested and written in one transaction, so that two workstations
-            // never store one name twice nor take over one deleted row.
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = False AND Kennzeichen = ?"),
-                                {Wert(Text1->text().trimmed())})
-                    .alsGanzzahl() > 0) {
-                meldung(QStringLiteral("Name doppelt!"));
-                Text1->setFocus();
-                return false;
-            }
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(FahrzeugID) FROM Fahrzeuge WHERE gelöscht = True AND ") +
-                                                  core::freiOderEigen(),
-                                              {platz});
-            bool geschrieben = false;
-            if (!frei.istNull()) {
-                QList<Wert> p = werte;
-                p << frei;
-                geschrieben = db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
-                                                 QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = True"),
-                                             p) > 0;
-            }
-            if (!geschrieben)
-                db().ausführen(QStringLiteral("INSERT INTO Fahrzeuge (Kennzeichen, Beschreibung, Tagesmiete, KmPreis, Tageskosten, "
-                                              "KmKosten, Zuladung, Volumen, Länge, Breite, Höhe, gelöscht, gesperrt) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, '0')"),
-                               werte);
+            if (!data::zeileVorhanden(db(), geändert)) abgelehnt = kNichtGespeichert;
+        } else if (nameVergeben()) {
+            abgelehnt = QStringLiteral("Name doppelt!");
         }
-        t.bestätigen();
+        if (abgelehnt.isEmpty()) {
+            Transaktion t(db());
+            if (!neu_) {
+                // Checked again by the write itself: gone meanwhile, it writes nothing.
+                QList<Wert> p = werte;
+                p << data::identitätswerte(geändert);
+                if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen + QStringLiteral(" WHERE ") + data::identität(geändert), p) != 1)
+                    abgelehnt = kNichtGespeichert;
+            } else if (nameVergeben()) {
+                // Tested again and written in one transaction, so that two
+                // workstations never store one name twice.
+                abgelehnt = QStringLiteral("Name doppelt!");
+            } else {
+                // A deleted vehicle that a transport position still names keeps
+                // its row, so that the order does not take the new vehicle for it.
+                const Wert frei = db().einzelwert(
+                    QStringLiteral("SELECT Min(FahrzeugID) FROM Fahrzeuge WHERE gelöscht = True AND ") + core::freiOderEigen() +
+                        QStringLiteral(" AND NOT EXISTS (SELECT * FROM Auftragsdetaills WHERE Auftragsdetaills.HerkunftID = 4 "
+                                       "AND Auftragsdetaills.ArtikelID = Fahrzeuge.FahrzeugID AND Auftragsdetaills.gelöscht = False)"),
+                    {platz});
+                bool geschrieben = false;
+                if (!frei.istNull()) {
+                    QList<Wert> p = werte;
+                    p << frei;
+                    geschrieben = db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
+                                                     QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = True"),
+                                                 p) > 0;
+                }
+                if (!geschrieben)
+                    db().ausführen(QStringLiteral("INSERT INTO Fahrzeuge (Kennzeichen, Beschreibung, Tagesmiete, KmPreis, Tageskosten, "
+                                                  "KmKosten, Zuladung, Volumen, Länge, Breite, Höhe, gelöscht, gesperrt) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, '0')"),
+                                   werte);
+            }
+            if (abgelehnt.isEmpty()) t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return false;
+    }
+    if (!abgelehnt.isEmpty()) {
+        meldung(abgelehnt);
+        if (neu_) Text1->setFocus();
         return false;
     }
     // The row was written with "0": the lock is given back with it.

@@ -10,6 +10,8 @@
 // changed nor deleted here.
 #include "platform/controls/fenster.h"
 
+#include <QString>
+
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -96,6 +98,8 @@ private:
     long bearbeitet_ = 0;
     // Whether this window took the lock of `bearbeitet_`.
     bool gesperrt_ = false;
+    // The stored name of the vehicle last chosen in the list, as read then.
+    QString gewählterName_;
 };
 
 } // namespace calendar

@@ -9,7 +9,9 @@
 // grid, Combo1 its month and the hidden Label3 the day of the month. Each of
 // the three labels fires its change, so a hand-over that sets them (the
 // order window's) refreshes the window as the window's own code does.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
 
 #include <QDate>
 
@@ -185,6 +187,12 @@ private:
     void terminLöschen(bool regel);
     // The appointment a panel shows, taken when it opened.
     long terminID_ = 0;
+    // What it held then, that tells it from another appointment that took
+    // over its row meanwhile: its staff member and its text.
+    platform::db::Wert terminMitarbeiter_;
+    QString terminText_;
+    // The appointment of the open panel as the row it must still be.
+    data::GehalteneZeile gehaltenerTermin(bool regel) const;
 };
 
 } // namespace calendar

@@ -95,6 +95,10 @@ void Kalender::aufgabenAufbauen()
     connect(Grid7, &ctl::Gitter::cellClicked, this, [this](int zeile, int) { Grid7_Click(zeile); });
     connect(Grid7, &ctl::Gitter::cellDoubleClicked, this, [this](int zeile, int) { Grid7_DblClick(zeile); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    // The group chosen again after a tab change emptied the demand fills it again.
+    connect(Combo2, &QComboBox::activated, this, [this] {
+        if (Grid5->zeilen() <= 2) Combo2_Click();
+    });
     connect(DateiDruckenTag, &QAction::triggered, this, [this] { DateiDruckenTag_Click(); });
     connect(DateiExportieren, &QAction::triggered, this, [this] { DateiExportieren_Click(); });
 }
@@ -129,6 +133,9 @@ void Kalender::Command10_Click()
     const QString art = Grid7->text(zeile, 3).trimmed();
     if (art != QStringLiteral("Ausgang") && art != QStringLiteral("Eingang")) return;
     const QString andere = art == QStringLiteral("Ausgang") ? QStringLiteral("Eingang") : QStringLiteral("Ausgang");
+    // The tick turns the mark the row shows: a task that another workstation
+    // ticked meanwhile stays ticked.
+    const bool erledigt = !Grid7->text(zeile, 4).trimmed().isEmpty();
     try {
         // The write lock is taken first, so that two workstations never
         // append two rows for one order.
@@ -139,11 +146,10 @@ void Kalender::Command10_Click()
         if (rs.eof()) {
             rs.schließen();
             db().ausführen(QStringLiteral("INSERT INTO Aufgaben (AuftragID, [") + art + QStringLiteral("], [") + andere +
-                               QStringLiteral("]) VALUES (?, True, False)"),
-                           {Wert(nr)});
+                               QStringLiteral("]) VALUES (?, ?, False)"),
+                           {Wert(nr), Wert(!erledigt)});
         } else {
             const Wert zeile = rs.feld(0);
-            const bool erledigt = rs.feld(1).alsBool();
             rs.schließen();
             db().ausführen(QStringLiteral("UPDATE Aufgaben SET [") + art + QStringLiteral("] = ? WHERE rowid = ?"), {Wert(!erledigt), zeile});
         }

@@ -35,6 +35,8 @@ using platform::db::Wert;
 namespace {
 
 const QString kWächter = QStringLiteral("Der Eingabewächter");
+const QString kNichtGefunden = QStringLiteral("Termin nicht gefunden!");
+const QString kUnerwartet = QStringLiteral("unerwarteter Fehler!");
 const char* const kIntervalle[6] = {"täglich", "wöchentlich", "monatlich", "¼-jährlich", "½-jährlich", "jährlich"};
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
@@ -70,7 +72,7 @@ std::optional<QList<Wert>> terminLesen(const QString& sql, long id, int felder)
     try {
         auto rs = db().öffneRecordset(sql, {Wert(id)});
         if (rs.eof()) {
-            warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
+            warnen(kNichtGefunden, nullptr, kUnerwartet);
             return std::nullopt;
         }
         QList<Wert> werte;
@@ -276,11 +278,14 @@ void Kalender::Grid6_Click(int zeile)
 
 void Kalender::terminÖffnen(long id, QWidget* fokus)
 {
-    const auto werte = terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Termine WHERE TerminID = ?"), id, 3);
+    const auto werte = terminLesen(
+        QStringLiteral("SELECT vonDatum, bisDatum, [Text], AdressenID FROM Termine WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"), id, 4);
     if (!werte) return;
     const Wert& von = (*werte)[0];
     const Wert& bis = (*werte)[1];
     terminID_ = id;
+    terminText_ = (*werte)[2].alsText();
+    terminMitarbeiter_ = (*werte)[3];
     terminrahmenZeigen(Frame2, QStringLiteral("Ändern eines Termins"), Command3, Command5, Command4, true);
     // The end last: the start fields set off the end computation.
     Text1->setzeDatum(von.istNull() ? QDate() : von.alsDatumZeit().date());
@@ -294,11 +299,14 @@ void Kalender::terminÖffnen(long id, QWidget* fokus)
 
 void Kalender::regelterminÖffnen(long id)
 {
-    const auto werte =
-        terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall FROM RegelTermine WHERE TerminID = ?"), id, 4);
+    const auto werte = terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall, AdressenID FROM RegelTermine "
+                                                  "WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"),
+                                   id, 5);
     if (!werte) return;
     const Wert& intervall = (*werte)[3];
     terminID_ = id;
+    terminText_ = (*werte)[2].alsText();
+    terminMitarbeiter_ = (*werte)[4];
     terminrahmenZeigen(Frame4, QStringLiteral("Ändern eines regelmässigen Termins"), Command9, Command7, Command8, true);
     List3->setCurrentRow(intervall.istNull() || intervall.alsInt() < 0 || intervall.alsInt() > 5 ? -1 : intervall.alsInt());
     Text7->setText((*werte)[2].alsText());
@@ -355,24 +363,34 @@ void Kalender::Command9_Click()
     Tagesanzeige();
 }
 
+data::GehalteneZeile Kalender::gehaltenerTermin(bool regel) const
+{
+    data::GehalteneZeile z{regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"), terminID_,
+                           {{QStringLiteral("Text"), Wert(terminText_)}}, kNichtGefunden};
+    if (!terminMitarbeiter_.istNull()) z.besitzer.append({QStringLiteral("AdressenID"), terminMitarbeiter_});
+    return z;
+}
+
 bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall)
 {
     const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
     const QString intervallSetzen = regel ? QStringLiteral(", Intervall = ?") : QString();
     QList<Wert> werte{Wert(text), Wert(von), Wert(bis)};
     if (regel) werte << Wert(intervall);
+    // The appointment the panel opened, while it is still live and still
+    // the same: one deleted meanwhile is not brought back, and one that took
+    // over its row is not overwritten.
+    const data::GehalteneZeile gehalten = gehaltenerTermin(regel);
+    QString fehlt;
     try {
+        if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, gehalten.fehlt);
         Transaktion t(db());
         if (TerminÄndern) {
             // A change keeps the appointment's owner: the panel shows none.
-            QList<Wert> p = werte;
-            p << Wert(terminID_);
-            if (db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET [Text] = ?, vonDatum = ?, bisDatum = ?") +
-                                   intervallSetzen + QStringLiteral(", gelöscht = 0 WHERE TerminID = ?"),
-                               p) == 0) {
-                warnen(QStringLiteral("Termin nicht gefunden!"), nullptr, QStringLiteral("unerwarteter Fehler!"));
-                return false;
-            }
+            data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
+                                   {QStringLiteral("bisDatum"), Wert(bis)}};
+            if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
+            data::zeileÄndern(db(), gehalten, felder);
         } else {
             // A new one takes over the first deleted row, looked for and
             // written in one transaction; every field is written.
@@ -396,7 +414,16 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        fehlt = f.text();
+    }
+    if (!fehlt.isEmpty()) {
+        // Told after the transaction went back; the panel keeps what was typed.
+        warnen(fehlt, nullptr, kUnerwartet);
+        Tagesanzeige();
         return false;
     }
     return true;
@@ -409,12 +436,14 @@ void Kalender::terminLöschen(bool regel)
         dialogs::Knopf::ja)
         return;
     try {
-        db().ausführen(QStringLiteral("UPDATE ") + (regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine")) +
-                           QStringLiteral(" SET gelöscht = -1 WHERE TerminID = ?"),
-                       {Wert(terminID_)});
+        // Only the appointment opened: gone or taken over meanwhile, nothing is deleted.
+        data::zeileLöschen(db(), gehaltenerTermin(regel));
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        warnen(f.text(), nullptr, kUnerwartet);
     }
     if (regel) Command7_Click();
     else Command5_Click();

@@ -213,9 +213,9 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     connect(Command3, &QPushButton::clicked, this, &Stundenerfassung::Command3_Click);
     connect(Command8, &QPushButton::clicked, this, &Stundenerfassung::Command8_Click);
     connect(Command9, &QPushButton::clicked, this, &Stundenerfassung::Command9_Click);
-    connect(Combo4, &QComboBox::activated, this, [this] { Tabelle(); });
-    connect(Combo5, &QComboBox::activated, this, [this] { Tabelle(); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { Tabelle(); });
+    connect(Combo4, &QComboBox::activated, this, [this] { filterAnwenden(); });
+    connect(Combo5, &QComboBox::activated, this, [this] { filterAnwenden(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { filterAnwenden(); });
     connect(Grid1, &ctl::Gitter::cellClicked, this, &Stundenerfassung::Grid1_Click);
     connect(StundenNeu, &QAction::triggered, this, [this] { StundenNeu_Click(); });
     connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
@@ -302,6 +302,9 @@ void Stundenerfassung::AusweisStempeln(long personalID)
     Frame1->hide();
     data::RahmenZentrieren(Frame2, this);
     if (!eintragWählen(Combo3, personalID)) return;
+    // A badge prepares a period of its own: nothing of a period shown before
+    // is deleted from here.
+    Command3->setEnabled(false);
 
     try {
         // The oldest open period of the person is the one to close.
@@ -310,12 +313,26 @@ void Stundenerfassung::AusweisStempeln(long personalID)
                            "ORDER BY von, ID"),
             {Wert(personalID)});
         if (rs.eof()) {
-            Ändernflag->setText(QStringLiteral("0"));
+            rs.schließen();
+            alsNeuePeriode();
+            periodeLeeren();
+            // The person's own project and rates, as the last period booked
+            // for the person carries them; none before the first.
+            auto letzte = core::zustand().Datenbank.öffneRecordset(
+                QStringLiteral("SELECT TOP 1 ProjektNr, Kosten, Preis FROM Stunden WHERE PersonalID = ? AND gelöscht = false "
+                               "ORDER BY von DESC, ID DESC"),
+                {Wert(personalID)});
+            if (!letzte.eof()) {
+                if (!eintragWählen(Combo2, static_cast<long>(letzte.feld(0).alsGanzzahl()))) Combo2->setCurrentIndex(-1);
+                Text3->setText(QString::number(letzte.feld(1).alsDouble(), 'f', 2));
+                Text4->setText(QString::number(letzte.feld(2).alsDouble(), 'f', 2));
+            }
             Datumin1->setzeDatum(QDate::currentDate());
             Text1->setText(jetztAlsText());
             Text2->clear();
             return;
         }
+        periodeGezeigt_ = true;
         Ändernflag->setText(QStringLiteral("-1"));
         IDNr->setText(rs.feld(QStringLiteral("ID")).alsText());
         const QDateTime von = rs.feld(QStringLiteral("von")).alsDatumZeit();
@@ -366,8 +383,9 @@ void Stundenerfassung::Command4_Click()
     }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     try {
+        // A period whose project was removed meanwhile stays removed with it.
         auto rs = core::zustand().Datenbank.öffneRecordset(
-            QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"),
+            QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
             {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
         if (änderung) {
             if (rs.eof()) {
@@ -394,9 +412,29 @@ void Stundenerfassung::Command4_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    periodeGezeigt_ = false;
     Tabelle();
     Frame2->hide();
     menuwach();
+}
+
+void Stundenerfassung::alsNeuePeriode()
+{
+    Ändernflag->setText(QStringLiteral("0"));
+    IDNr->clear();
+    Command3->setEnabled(false);
+}
+
+void Stundenerfassung::periodeLeeren()
+{
+    for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5}) f->clear();
+    Combo2->setCurrentIndex(-1);
+    periodeGezeigt_ = false;
+}
+
+void Stundenerfassung::filterAnwenden()
+{
+    tabelleFüllen(!Frame2->isVisible());
 }
 
 void Stundenerfassung::eingabeZurücksetzen()
@@ -525,13 +563,13 @@ void Stundenerfassung::tabelleFüllen(bool eingabeLeeren)
 void Stundenerfassung::Command9_Click()
 {
     Combo4->setCurrentIndex(-1);
-    Tabelle();
+    filterAnwenden();
 }
 
 void Stundenerfassung::Command8_Click()
 {
     Combo5->setCurrentIndex(-1);
-    Tabelle();
+    filterAnwenden();
 }
 
 void Stundenerfassung::Grid1_Click(int zeile, int spalte)
@@ -579,6 +617,7 @@ void Stundenerfassung::periodeÖffnen(int zeile)
         // Passed over: the fields keep what they showed.
     }
     Grid1->setzeZeile(zeile);
+    periodeGezeigt_ = true;
     Command3->setEnabled(true);
     Frame2->setTitle(QStringLiteral("Änderung"));
     Ändernflag->setText(QStringLiteral("-1"));
@@ -587,7 +626,13 @@ void Stundenerfassung::periodeÖffnen(int zeile)
 
 void Stundenerfassung::StundenNeu_Click()
 {
-    Ändernflag->setText(QStringLiteral("0"));
+    // A new period holds none: "&Löschen" is not offered, and nothing of a
+    // stored period opened and given up before is taken into it.
+    alsNeuePeriode();
+    if (periodeGezeigt_) {
+        periodeLeeren();
+        Combo3->setCurrentIndex(-1);
+    }
     data::RahmenZentrieren(Frame2, this);
     Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
     Combo3->setFocus();
@@ -598,6 +643,8 @@ void Stundenerfassung::StundenNeu_Click()
 
 void Stundenerfassung::Command3_Click()
 {
+    // Only a period opened from the table is deleted.
+    if (Ändernflag->text() != QStringLiteral("-1") || IDNr->text().trimmed().isEmpty()) return;
     if (dialogs::meldung(QStringLiteral("Eintrag löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;

@@ -147,10 +147,17 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     void eingabeZurücksetzen();
+    // The frame as a new period: no period held, "&Löschen" not offered.
+    void alsNeuePeriode();
+    // Empties what the frame showed of a stored period.
+    void periodeLeeren();
     void periodeÖffnen(int zeile);
+    // A filter changed: the table refilled, a new period being typed kept.
+    void filterAnwenden();
     // Refills the table; `eingabeLeeren` false leaves an open entry frame as it is.
     void tabelleFüllen(bool eingabeLeeren);
     void rahmenAnlegen(QWidget* fläche);
@@ -159,10 +166,17 @@ private:
     // filter, the table refilled.
     void nachProjektänderung();
     void stundensatzÖffnen(int spalte);
+    // Gives back the lock that renaming took, if any.
+    void projektFreigeben();
 
     // The project frame's own mode, apart from the entry frame's Ändernflag:
     // 0 a new project, else the ID of the project being renamed.
     long umbenanntesProjekt_ = 0;
+    // Whether the entry frame shows a stored period (opened from the table
+    // or prepared for a clock-out) that was not saved from it.
+    bool periodeGezeigt_ = false;
+    // The project whose lock the project frame took for renaming.
+    bool projektGesperrt_ = false;
 };
 
 // Registers the windows of the calendar area.

@@ -7,6 +7,7 @@
 #include "core/geld.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/projekte.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace calendar {
 
@@ -49,6 +51,16 @@ constexpr int kSpalteKosten = 8;
 constexpr int kSpaltePreis = 9;
 
 const QString kFrage = QStringLiteral("Sicherheitsabfrage");
+const QString kProjektFehlt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
+const QString kTabelle = QStringLiteral("Projekte");
+const QString kSchlüssel = QStringLiteral("ID");
+
+// A rate as typed: digits, with decimals after a comma or a point.
+bool istSatz(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\s*(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
+    return muster.match(text).hasMatch();
+}
 
 void hinweis(const QString& text)
 {
@@ -157,6 +169,27 @@ void Stundenerfassung::ProjektUmbenennen_Click()
 {
     const long id = gefiltertesProjekt(Combo5);
     if (id <= 0 || !projektFrei(id)) return;
+    // Removed meanwhile, or its row taken by another project: nothing to rename.
+    try {
+        if (core::zustand().Datenbank.einzelwert(
+                QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND Trim(Projektname) = ?"),
+                {Wert(static_cast<std::int64_t>(id)), Wert(ctl::kurztextAus(Combo5->currentText()).trimmed())})
+                .istNull()) {
+            hinweis(kProjektFehlt);
+            nachProjektänderung();
+            return;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    // Held while the frame is open, so that no other workstation changes or
+    // removes it meanwhile.
+    if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(static_cast<std::int64_t>(id)))) {
+        (void)projektFrei(id);
+        return;
+    }
+    projektGesperrt_ = true;
     menutod();
     umbenanntesProjekt_ = id;
     data::RahmenZentrieren(Frame5, this);
@@ -176,34 +209,62 @@ void Stundenerfassung::Command13_Click()
         return;
     }
     auto& db = core::zustand().Datenbank;
+    // The project renamed, while it is live and this workstation holds it:
+    // a removed project is not brought back, nor a finished one reopened.
+    const data::GehalteneZeile gehalten{kTabelle, kSchlüssel, umbenanntesProjekt_,
+                                        {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kProjektFehlt};
+    QString fehlt;
     try {
         if (umbenanntesProjekt_ == 0) {
             (void)data::ProjektAnlegen(db, name);
         } else {
+            if (!data::zeileVorhanden(db, gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kProjektFehlt);
             Transaktion t(db);
-            const Wert id(static_cast<std::int64_t>(umbenanntesProjekt_));
-            db.ausführen(QStringLiteral("UPDATE Projekte SET Projektname = ?, gelöscht = false, gebucht = false WHERE ID = ?"),
-                         {Wert(name), id});
-            // The lock is freed only where it is free or this workstation's own.
-            db.ausführen(QStringLiteral("UPDATE Projekte SET gesperrt = '0' WHERE ID = ? AND ") + core::freiOderEigen(),
-                         {id, Wert(core::zustand().Arbeitsplatzname)});
+            data::zeileÄndern(db, gehalten, {{QStringLiteral("Projektname"), Wert(name)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
             t.bestätigen();
+            projektGesperrt_ = false;
         }
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        fehlt = f.text();
     }
+    projektFreigeben();
     umbenanntesProjekt_ = 0;
     Frame5->hide();
     menuwach();
+    if (!fehlt.isEmpty()) hinweis(fehlt);
     nachProjektänderung();
 }
 
 void Stundenerfassung::Command12_Click()
 {
+    projektFreigeben();
     umbenanntesProjekt_ = 0;
     Frame5->hide();
     menuwach();
+}
+
+void Stundenerfassung::projektFreigeben()
+{
+    // Only this workstation's own lock: the row may have gone to another
+    // project meanwhile, held by whoever works on that one.
+    if (projektGesperrt_ && umbenanntesProjekt_ > 0) {
+        try {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Projekte SET gesperrt = '0' WHERE ID = ? AND gesperrt = ?"),
+                                                {Wert(static_cast<std::int64_t>(umbenanntesProjekt_)), Wert(core::zustand().Arbeitsplatzname)});
+        } catch (const DbFehler&) {
+            // Passed over: the lock stays until the program frees its own at the end.
+        }
+    }
+    projektGesperrt_ = false;
+}
+
+void Stundenerfassung::Form_Unload()
+{
+    projektFreigeben();
 }
 
 void Stundenerfassung::ProjektEntfernen_Click()
@@ -215,15 +276,26 @@ void Stundenerfassung::ProjektEntfernen_Click()
                          dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kFrage) != dialogs::Knopf::ja)
         return;
     auto& db = core::zustand().Datenbank;
+    // The project asked about: still live, of that name and held by no other
+    // workstation; one removed and taken over meanwhile is left alone.
+    const data::GehalteneZeile gehalten{kTabelle, kSchlüssel, id, {}, kProjektFehlt};
     try {
         Transaktion t(db);
         const Wert schlüssel(static_cast<std::int64_t>(id));
-        db.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {schlüssel});
+        QList<Wert> p = data::identitätswerte(gehalten);
+        p << Wert(name) << Wert(core::zustand().Arbeitsplatzname);
+        platform::db::eineZeileGeändert(db.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ") + data::identität(gehalten) +
+                                                         QStringLiteral(" AND Trim(Projektname) = ? AND ") + core::freiOderEigen(),
+                                                     p),
+                                        kProjektFehlt);
         db.ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ProjektNr = ?"), {schlüssel});
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        hinweis(f.text());
     }
     nachProjektänderung();
 }
@@ -250,6 +322,13 @@ void Stundenerfassung::stundensatzÖffnen(int spalte)
 
 void Stundenerfassung::Command11_Click()
 {
+    // A stray letter would set every period of the person to 0.
+    if (!istSatz(Text6->text())) {
+        hinweis(QStringLiteral("Bitte den Betrag als Zahl eingeben!"));
+        Text6->setFocus();
+        Text6->selectAll();
+        return;
+    }
     const double satz = core::währung(data::GetZahlwert(Text6->text()));
     const QString spalte = Frame4->property("Tag").toInt() == kSpaltePreis ? QStringLiteral("Preis") : QStringLiteral("Kosten");
     // Every period of the person (on the filtered project), whatever the date

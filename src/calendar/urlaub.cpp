@@ -254,6 +254,7 @@ void Urlaub::Grid1_Click()
     if (zeile < 2 || Grid1->zeileBis() != zeile) return;
     ändern_ = true;
     urlaubID_ = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
+    urlaubPerson_ = gewählt(Combo1);
     Text1->setText(Grid1->text(zeile, 0));
     Text3->setText(Grid1->text(zeile, 1));
     Text2->setText(Grid1->text(zeile, 2));
@@ -308,14 +309,18 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
     const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
     const QString setzen = QStringLiteral("UPDATE Urlaub SET AdressenID = ?, vonDatum = ?, bisDatum = ?, [Text] = ?, gelöscht = 0 "
                                           "WHERE UrlaubID = ?");
+    const data::GehalteneZeile gehalten = gehaltenerUrlaub();
+    QString fehlt;
     try {
+        // Checked first, so that the message waits for no other workstation,
+        // and again by the write under the lock.
+        if (ändern_ && !data::zeileVorhanden(db(), gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, gehalten.fehlt);
         Transaktion t(db());
         if (ändern_) {
-            if (db().ausführen(setzen, QList<Wert>(werte) << Wert(urlaubID_)) == 0) {
-                dialogs::meldung(QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."), dialogs::Knöpfe::ok,
-                                 dialogs::Symbol::ausruf, kEingabefehler);
-                return false;
-            }
+            data::zeileÄndern(db(), gehalten,
+                              data::feldwerte({QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"),
+                                               QStringLiteral("Text")},
+                                              werte));
         } else {
             // The first row marked deleted is taken over; looked for and
             // written in one transaction, so that two workstations never
@@ -329,10 +334,32 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        fehlt = f.text();
+    }
+    if (!fehlt.isEmpty()) {
+        // Told after the transaction went back; the panel keeps what was typed.
+        fehltMelden(fehlt);
         return false;
     }
     return true;
+}
+
+data::GehalteneZeile Urlaub::gehaltenerUrlaub() const
+{
+    return {QStringLiteral("Urlaub"), QStringLiteral("UrlaubID"), urlaubID_,
+            {{QStringLiteral("AdressenID"), Wert(static_cast<std::int64_t>(urlaubPerson_))}},
+            QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.")};
+}
+
+void Urlaub::fehltMelden(const QString& text)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
+    // The grid no longer shows what is gone.
+    Combo1_Click();
 }
 
 void Urlaub::Command2_Click()
@@ -342,10 +369,14 @@ void Urlaub::Command2_Click()
                          QStringLiteral("Vorbix")) != dialogs::Knopf::ja)
         return;
     try {
-        db().ausführen(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(urlaubID_)});
+        // Only the vacation opened, while it is still the person's.
+        data::zeileEntfernen(db(), gehaltenerUrlaub());
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
     }
     Command3_Click();
     Combo1_Click();

@@ -4,6 +4,7 @@
 // panel Frame1. The calculation refuses to book a staff member into one.
 // A window of its designed size, opened from the calculation window, at the
 // position it had when it was last closed.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
 class QAction;
@@ -75,6 +76,12 @@ private:
     // both taken when the panel opens.
     bool ändern_ = false;
     long urlaubID_ = 0;
+    // The person whose grid the changed vacation was opened from.
+    long urlaubPerson_ = 0;
+    // The vacation of the open panel as the row it must still be.
+    data::GehalteneZeile gehaltenerUrlaub() const;
+    // Tells that the vacation is gone and refills the grid.
+    void fehltMelden(const QString& text);
     // Refused at opening: the window never showed and keeps no position.
     bool abgewiesen_ = false;
 };

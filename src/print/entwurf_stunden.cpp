@@ -147,7 +147,9 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
 
     const Stundenfilter& f = l.kontext.stunden;
     QString sql = QStringLiteral("SELECT von, bis, Preis, Kosten FROM Stunden");
-    QStringList bedingungen;
+    // The periods the working-hours window shows: those of a removed project
+    // stay out, also after its row went to a new project.
+    QStringList bedingungen{QStringLiteral("gelöscht = false")};
     QList<Wert> parameter;
     if (f.personID) {
         bedingungen << QStringLiteral("PersonalID = ?");
@@ -162,8 +164,7 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
         bedingungen << QStringLiteral("von >= ? And bis <= ?");
         parameter << Wert(f.von) << Wert(f.bis.addDays(1));
     }
-    if (!bedingungen.isEmpty())
-        sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY von");
 
     platform::db::Recordset rs;

@@ -288,14 +288,19 @@ TEST_F(Fahrzeugfenster, ÄndernHältDieSperreBisZumSpeichern)
     EXPECT_FALSE(w->Text1->isEnabled());
     EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(), QStringLiteral("0"));
 
-    // A list click during the change shows the other vehicle; OK writes the one opened.
+    // During the change the list takes no click: the fields keep the vehicle
+    // opened, and OK writes it, with its own prices.
     menü(w->FahrzeugÄndern);
+    EXPECT_FALSE(w->List1->isEnabled());
     wählen(QStringLiteral("Bus"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("LKW 1"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("80,00"));
     neuTippen(w->Text2, QStringLiteral("Neu bezogen"));
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     warten();
-    EXPECT_EQ(zeile(lkw), QStringLiteral("Bus|Neu bezogen|0|0|0|0|0|0|0|0|0|0|0"));
-    EXPECT_TRUE(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(bus)}).istNull());
+    EXPECT_EQ(zeile(lkw), QStringLiteral("LKW 1|Neu bezogen|80|0|0|0|0|0|0|0|0|0|0"));
+    EXPECT_EQ(zeile(bus), QStringLiteral("Bus|||||||||||0|0"));
+    EXPECT_TRUE(w->List1->isEnabled());
 
     // With nothing chosen "&Ändern" and "&Löschen" do nothing.
     menü(w->FahrzeugÄndern);
@@ -358,6 +363,66 @@ TEST_F(Fahrzeugfenster, ZweiArbeitsplätzeÜbernehmenNieEineZeile)
     warten();
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral(" "));
+    // Its row goes to another workstation's new vehicle, which that one holds:
+    // "Abbrechen" here leaves that lock alone.
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Kran', gelöscht = False, gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"),
+                        {Wert(hier)});
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral("PLATZ2"));
+}
+
+TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"));
+    fahrzeug(QStringLiteral("Bus"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    // Meanwhile another workstation deletes it, and a new vehicle takes its row.
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ?"), {Wert(lkw)});
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Kran', gelöscht = False WHERE FahrzeugID = ?"), {Wert(lkw)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden."));
+    menü(w->FahrzeugLöschen);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Kran|||||||||||0|0"));
+    EXPECT_EQ(liste(), (QStringList{"Bus", "Kran"}));
+
+    // "&Ändern" of a vehicle whose row another vehicle took meanwhile opens no change.
+    wählen(QStringLiteral("Kran"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bagger' WHERE FahrzeugID = ?"), {Wert(lkw)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
+    menü(w->FahrzeugÄndern);
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Bagger|||||||||||0|0"));
+    EXPECT_EQ(liste(), (QStringList{"Bagger", "Bus"}));
+
+    // Only deleted meanwhile: nothing to delete either.
+    wählen(QStringLiteral("Bus"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE Kennzeichen = 'Bus'"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden."));
+    menü(w->FahrzeugLöschen);
+    EXPECT_EQ(liste(), QStringList{QStringLiteral("Bagger")});
+}
+
+TEST_F(Fahrzeugfenster, EinGelöschtesFahrzeugEinesTransportsBehältSeineZeile)
+{
+    const long alt = fahrzeug(QStringLiteral("Alter LKW"), true);
+    const long frei = fahrzeug(QStringLiteral("Alter Bus"), true);
+    // An order's transport still carries the old truck; a deleted position
+    // of the bus names it no more.
+    position({{QStringLiteral("HerkunftID"), 4}, {QStringLiteral("ArtikelID"), Wert(alt)}});
+    position({{QStringLiteral("HerkunftID"), 4}, {QStringLiteral("ArtikelID"), Wert(frei)}, {QStringLiteral("gelöscht"), true}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    for (const char* name : {"Sprinter", "Kran"}) {
+        menü(w->FahrzeugNeu);
+        tippen(w->Text1, QString::fromUtf8(name));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        warten();
+    }
+    EXPECT_EQ(zeile(alt), QStringLiteral("Alter LKW|||||||||||1|0"));
+    EXPECT_EQ(zeile(frei), QStringLiteral("Sprinter| |0|0|0|0|0|0|0|0|0|0|0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT FahrzeugID FROM Fahrzeuge WHERE Kennzeichen = 'Kran'")).alsGanzzahl(), frei + 1);
+    EXPECT_EQ(anzahl(), 3);
 }
 
 TEST_F(Fahrzeugfenster, LöschenMarkiertOhneFrage)

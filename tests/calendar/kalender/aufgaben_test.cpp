@@ -9,6 +9,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -255,6 +256,40 @@ TEST_F(Aufgaben, FreierBestandDerGruppeAmTag)
     reiter(0);
     ASSERT_NO_FATAL_FAILURE(tagKlicken(5));
     EXPECT_EQ(zeilen(w->Grid5), QStringList());
+    // The same group chosen again in the opened list fills it again.
+    reiter(2);
+    ASSERT_EQ(w->Combo2->currentIndex(), 0);
+    w->Combo2->showPopup();
+    warten();
+    QAbstractItemView* liste = w->Combo2->view();
+    ASSERT_TRUE(liste->isVisible());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    warten();
+    EXPECT_EQ(zeilen(w->Grid5), (QStringList{"Lichtpaket|0|0||", "Scheinwerfer|3|-2||"}));
+}
+
+TEST_F(Aufgaben, EinHakenSetztDasGegenteilDesGezeigten)
+{
+    const long a = bestellung();
+    ladeliste(a, tag(2025, 6, 5, 8), tag(2025, 6, 6, 20));
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    reiter(3);
+    ASSERT_EQ(zeilen(w->Grid7), QStringList{zeile(a, "Ausgang", false)});
+    // Another workstation ticks the task meanwhile: ticking the open row here
+    // leaves it ticked, with one row for the order.
+    andererArbeitsplatz(QStringLiteral("INSERT INTO Aufgaben (AuftragID, Ausgang, Eingang) VALUES (?, True, False)"), {Wert(a)});
+    zelleKlicken(w->Grid7, 2, 0);
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Aufgaben WHERE AuftragID = ? AND Ausgang = True"), {Wert(a)}).alsGanzzahl(), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Aufgaben WHERE AuftragID = ?"), {Wert(a)}).alsGanzzahl(), 1);
+    EXPECT_EQ(zeilen(w->Grid7), QStringList{zeile(a, "Ausgang", true)});
+    // And cleared meanwhile: the ticked row here is opened, not ticked again.
+    andererArbeitsplatz(QStringLiteral("UPDATE Aufgaben SET Ausgang = False WHERE AuftragID = ?"), {Wert(a)});
+    zelleKlicken(w->Grid7, 2, 0);
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(zeilen(w->Grid7), QStringList{zeile(a, "Ausgang", false)});
 }
 
 TEST_F(Aufgaben, ExportUndZurück)

@@ -152,12 +152,75 @@ TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
     warten();
     ASSERT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Text6);
-    andererArbeitsplatz(QStringLiteral("DELETE FROM Termine WHERE TerminID = ?"), {Wert(id)});
+    andererArbeitsplatz(QStringLiteral("UPDATE Termine SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Termin nicht gefunden!"));
     klick(w->Command3);
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
     EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
+              QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch Köln|-1").arg(id).arg(schmidt));
 }
+
+// An appointment open in a panel while another workstation deletes it, or
+// deletes it and adds another that takes over its row.
+struct Nebenher {
+    const char* name;
+    bool regel;          // RegelTermine and its panel, else Termine
+    bool übernommen;     // the row is taken over by "Zahnarzt Weber" afterwards
+    bool löschen;        // "Löschen" (Yes), else OK with a changed text
+};
+
+class TerminNebenher : public Termine, public ::testing::WithParamInterface<Nebenher> {};
+
+TEST_P(TerminNebenher, WirdNichtGeschriebenUndGemeldet)
+{
+    const Nebenher& fall = GetParam();
+    const QString tabelle = fall.regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
+    const long id = termin(tabelle, QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), 0,
+                           fall.regel ? QMap<QString, Wert>{{QStringLiteral("Intervall"), 1}} : QMap<QString, Wert>{});
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    zelleKlicken(fall.regel ? w->Grid6 : w->Grid4, 2, 2);
+    warten();
+    QGroupBox* panel = fall.regel ? w->Frame4 : w->Frame2;
+    ASSERT_TRUE(panel->isVisible());
+    QLineEdit* text = fall.regel ? w->Text7 : w->Text6;
+    neuTippen(text, QStringLiteral("Kundenbesuch Bonn"));
+
+    andererArbeitsplatz(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
+    if (fall.übernommen)
+        andererArbeitsplatz(QStringLiteral("UPDATE ") + tabelle +
+                                QStringLiteral(" SET [Text] = 'Zahnarzt Weber', vonDatum = ?, bisDatum = ?, gelöscht = 0 WHERE TerminID = ?"),
+                            {tag(2025, 6, 6, 14), tag(2025, 6, 6, 15), Wert(id)});
+    const QString nachher = fall.übernommen ? QStringLiteral("%1|0|06.06.2025 14:00|06.06.2025 15:00|Zahnarzt Weber|0").arg(id)
+                                            : QStringLiteral("%1|0|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch|-1").arg(id);
+
+    if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Termin nicht gefunden!"));
+    if (fall.löschen) klick(fall.regel ? w->Command8 : w->Command4);
+    else klick(fall.regel ? w->Command9 : w->Command3);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
+    EXPECT_EQ(zeileDb(tabelle, id), nachher);
+    // A refused change keeps the panel with what was typed; a refused delete closes it.
+    EXPECT_EQ(panel->isVisible(), !fall.löschen);
+    if (!fall.löschen) {
+        EXPECT_EQ(text->text(), QStringLiteral("Kundenbesuch Bonn"));
+    }
+    // The lists show what the file holds now.
+    const QStringList liste = zeilen(fall.regel ? w->Grid6 : w->Grid4);
+    EXPECT_EQ(liste.size(), fall.übernommen ? 1 : 0);
+    if (fall.übernommen) {
+        EXPECT_TRUE(liste.front().contains(QStringLiteral("Zahnarzt Weber")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, TerminNebenher,
+                         ::testing::Values(Nebenher{"Einmalig_geloescht_OK", false, false, false},
+                                           Nebenher{"Einmalig_uebernommen_OK", false, true, false},
+                                           Nebenher{"Einmalig_uebernommen_Loeschen", false, true, true},
+                                           Nebenher{"Regel_geloescht_OK", true, false, false},
+                                           Nebenher{"Regel_uebernommen_OK", true, true, false},
+                                           Nebenher{"Regel_geloescht_Loeschen", true, false, true}),
+                         [](const ::testing::TestParamInfo<Nebenher>& info) { return std::string(info.param.name); });
 
 TEST_F(Termine, PrüfungenBeiderPanels)
 {

@@ -52,6 +52,12 @@ protected:
                            rs.feld(2).alsText(), rs.feld(3).alsBool() ? QStringLiteral("erledigt") : QStringLiteral("offen")}
             .join(QLatin1Char('|'));
     }
+    // A write of another workstation, and how many rows it changed.
+    int andererArbeitsplatzZählt(const QString& sql, const QList<Wert>& werte)
+    {
+        auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+        return zweite.ausführen(sql, werte);
+    }
     // Kosten and Preis of each period of the person, by ID.
     QStringList sätze(long person)
     {
@@ -182,8 +188,8 @@ TEST_F(StundenProjekte, UmbenennenPrueftSperreUndNamen)
     QTest::keyClick(w->Text7, Qt::Key_Return);
     warten();
     EXPECT_FALSE(w->Frame5->isVisible());
-    // Renamed, open again, no second row.
-    EXPECT_EQ(projekt(aufbau), QStringLiteral("Aufbau Halle 7 Frankfurt am Ma|da|0|offen"));
+    // Renamed, still done (a rename reopens nothing), no second row.
+    EXPECT_EQ(projekt(aufbau), QStringLiteral("Aufbau Halle 7 Frankfurt am Ma|da|0|erledigt"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Projekte")).alsInt(), 2);
     EXPECT_EQ(w->Combo5->currentIndex(), -1);
 }
@@ -194,11 +200,55 @@ TEST_F(StundenProjekte, UmbenennenLaesstEineSperreDesAnderenStehen)
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Lager")));
     w->ProjektUmbenennen->trigger();
     warten();
-    // Meanwhile the withdrawal window of another workstation takes the project.
-    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ?"), {Wert(lager)});
+    // The open frame holds the project's lock.
+    EXPECT_EQ(projekt(lager), QStringLiteral("Lager|da|%1|offen").arg(core::zustand().Arbeitsplatzname));
+    // Meanwhile the withdrawal window of another workstation tries to take
+    // it, only where it is free or its own, and does not get it.
+    EXPECT_EQ(andererArbeitsplatzZählt(QStringLiteral("UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ? "
+                                                      "AND (gesperrt = '0' OR gesperrt = 'LAGER2')"),
+                                       {Wert(lager)}),
+              0);
     nameTippen(QStringLiteral("Lager Süd"));
     klick(w->Command13);
+    EXPECT_EQ(projekt(lager), QStringLiteral("Lager Süd|da|0|offen"));
+
+    // A lock broken by hand meanwhile: the rename is not written, and the
+    // other workstation keeps its lock.
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Lager Süd")));
+    w->ProjektUmbenennen->trigger();
+    warten();
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ?"), {Wert(lager)});
+    nameTippen(QStringLiteral("Lager Nord"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    klick(w->Command13);
+    EXPECT_FALSE(w->Frame5->isVisible());
     EXPECT_EQ(projekt(lager), QStringLiteral("Lager Süd|da|LAGER2|offen"));
+}
+
+TEST_F(StundenProjekte, UmbenennenUndEntfernenNurDesGezeigtenProjekts)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    // The filter still lists "Lager" while another workstation removes it
+    // and a new project "Messe" takes its row.
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Lager")));
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {Wert(lager)});
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET Projektname = 'Messe', gelöscht = False WHERE ID = ?"), {Wert(lager)});
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Projekt Lager Wirklich endgültig löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    w->ProjektEntfernen->trigger();
+    warten();
+    EXPECT_EQ(projekt(lager), QStringLiteral("Messe|da|0|offen"));
+    EXPECT_EQ(projektliste(), (QStringList{"Aufbau", "Messe"}));
+
+    // The same for a rename: the frame does not open on another project's row.
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Messe")));
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET Projektname = 'Zelt' WHERE ID = ?"), {Wert(lager)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    w->ProjektUmbenennen->trigger();
+    warten();
+    EXPECT_FALSE(w->Frame5->isVisible());
+    EXPECT_EQ(projekt(lager), QStringLiteral("Zelt|da|0|offen"));
+    EXPECT_EQ(projektliste(), (QStringList{"Aufbau", "Zelt"}));
 }
 
 TEST_F(StundenProjekte, ProjektGespeichertWaehrendEinePeriodeGeaendertWird)
@@ -274,6 +324,22 @@ TEST_F(StundenProjekte, StundensatzFuerAlleOderEinProjekt)
     warten();
     EXPECT_EQ(sätze(berger), (QStringList{"35.5/42.125", "35.5/35", "35.5/35"}));
     EXPECT_EQ(sätze(albers), QStringList{"18/30"});
+
+    // Text that is no number is refused: nothing is written, the frame stays.
+    for (const char* getippt : {"x", "12x", "", "-5", "1.234,50"}) {
+        SCOPED_TRACE(getippt);
+        kopfKlicken(8);
+        ASSERT_TRUE(w->Frame4->isVisible());
+        QTest::keyClicks(w->Text6, QStringLiteral("1"));
+        w->Text6->setText(QString::fromUtf8(getippt));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Bitte den Betrag als Zahl eingeben!"));
+        klick(w->Command11);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+        EXPECT_TRUE(w->Frame4->isVisible());
+        EXPECT_EQ(sätze(berger), (QStringList{"35.5/42.125", "35.5/35", "35.5/35"}));
+        klick(w->Command10);
+    }
 }
 
 class StundenNachweis : public StundenProjekte {

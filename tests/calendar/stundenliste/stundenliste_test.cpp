@@ -175,6 +175,120 @@ TEST_F(Stundenliste, PeriodeÖffnenÄndernUndLöschen)
     EXPECT_TRUE(w->Frame3->isEnabled());
 }
 
+// A stored period opened from the table and given up; then a new period by
+// Ctrl+N or by a badge. Neither offers "&Löschen" nor carries the period.
+struct NachAbbruch {
+    const char* name;
+    bool ausweis;  // Albers's badge, else Ctrl+N
+};
+
+class NeuNachAbbruch : public Stundenliste, public ::testing::WithParamInterface<NachAbbruch> {};
+
+TEST_P(NeuNachAbbruch, BietetKeinLöschenUndBeginntLeer)
+{
+    const long alt = periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    // Albers's own last period: his project and rates.
+    periode(albers, lager, tag(2026, 2, 2, 8), tag(2026, 2, 2, 9), 18, 30);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Berger")));
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_EQ(w->IDNr->text(), QString::number(alt));
+    ASSERT_TRUE(w->Command3->isEnabled());
+    klick(w->Command7);
+    ASSERT_FALSE(w->Frame2->isVisible());
+
+    const QString jetzt = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    if (GetParam().ausweis) {
+        scannen(albers);
+    } else {
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        warten();
+    }
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->IDNr->text(), QString());
+    EXPECT_EQ(w->Text2->text(), QString());
+    EXPECT_EQ(w->Text5->text(), QString());
+    if (GetParam().ausweis) {
+        EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
+        EXPECT_EQ(ctl::kurztextAus(w->Combo2->currentText()), QStringLiteral("Lager"));
+        EXPECT_EQ(w->Text3->text(), QStringLiteral("18.00"));
+        EXPECT_EQ(w->Text4->text(), QStringLiteral("30.00"));
+        EXPECT_EQ(w->Datumin1->datum(), QDate::currentDate());
+        EXPECT_GE(w->Text1->text(), jetzt);
+    } else {
+        EXPECT_EQ(w->Combo3->currentIndex(), -1);
+        EXPECT_EQ(w->Combo2->currentIndex(), -1);
+        EXPECT_EQ(w->Text1->text(), QString());
+        EXPECT_EQ(w->Text3->text(), QString());
+        EXPECT_EQ(w->Text4->text(), QString());
+    }
+    // "&Löschen" clicked anyway deletes nothing and asks nothing.
+    w->Command3->click();
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ?"), {Wert(alt)}).alsGanzzahl(), 1);
+
+    // Saved, the new period is Albers's own, Berger's stays as it was.
+    if (!GetParam().ausweis) {
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
+        w->Text1->setText(QStringLiteral("07:00"));
+    }
+    klick(w->Command4);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE PersonalID = ?"), {Wert(albers)}).alsGanzzahl(), 2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Kosten & '/' & Preis & '/' & ProjektNr FROM Stunden WHERE ID = ?"), {Wert(alt)}).alsText(),
+              QStringLiteral("20/35/%1").arg(aufbau));
+    const QString neu = wert(QStringLiteral("SELECT Kosten & '/' & Preis & '/' & ProjektNr FROM Stunden WHERE PersonalID = ? "
+                                            "ORDER BY ID DESC"),
+                             {Wert(albers)})
+                            .alsText();
+    EXPECT_EQ(neu, GetParam().ausweis ? QStringLiteral("18/30/%1").arg(lager) : QStringLiteral("0/0/0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, NeuNachAbbruch,
+                         ::testing::Values(NachAbbruch{"StrgN", false}, NachAbbruch{"Ausweis", true}),
+                         [](const ::testing::TestParamInfo<NachAbbruch>& info) { return std::string(info.param.name); });
+
+TEST_F(Stundenliste, EinePeriodeEinesEntferntenProjektsBleibtEntfernt)
+{
+    const long id = periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    // Meanwhile another workstation removes the project with its periods.
+    andererArbeitsplatz(QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ProjektNr = ?"), {Wert(aufbau)});
+    w->Text1->setText(QStringLiteral("07:00"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"));
+    klick(w->Command4);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Stunden WHERE ID = ?"), {Wert(id)}).alsBool());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Format(von, 'hh:nn') FROM Stunden WHERE ID = ?"), {Wert(id)}).alsText(), QStringLiteral("08:00"));
+}
+
+TEST_F(Stundenliste, FilterWährendEinerNeuenPeriodeBehältDieZeiten)
+{
+    periode(albers, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    w->Text1->setText(QStringLiteral("08:15"));
+    w->Text2->setText(QStringLiteral("11:45"));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
+    EXPECT_EQ(zeilen().size(), 2);
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("08:15"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("11:45"));
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("0"));
+    // Without an open frame a refill empties the times, as before.
+    klick(w->Command7);
+    klick(w->Command9);
+    EXPECT_EQ(w->Text1->text(), QString());
+}
+
 TEST_F(Stundenliste, AusweisStempeltEinUndAus)
 {
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());

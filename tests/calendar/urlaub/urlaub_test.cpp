@@ -273,6 +273,38 @@ TEST_F(Urlaubsfenster, ÄndernAufEineAnderePersonUndLöschen)
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
 }
 
+TEST_F(Urlaubsfenster, EinUrlaubEinerAnderenPersonWirdNichtGeschrieben)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    const long herbst = urlaub(meier, tag(2022, 10, 3, 8), tag(2022, 10, 4, 12));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    neuTippen(w->Text4, QStringLiteral("12,00"));
+    // Meanwhile another workstation gives Meier's summer vacation to Albers.
+    andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET AdressenID = ? WHERE UrlaubID = ?"), {Wert(albers), Wert(sommer)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Eingabefehler !"));
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0").arg(albers));
+    // The panel keeps what was typed; Meier's grid shows what he has now.
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(gitter(), QStringList{QStringLiteral("03.10.2022|08:00|04.10.2022|12:00|Sommer| %1").arg(herbst)});
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command3));
+
+    // "Löschen" of one deleted meanwhile: told, nothing else removed.
+    zeileKlicken(2);
+    andererArbeitsplatz(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(herbst)});
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Urlaubstermin wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_EQ(gitter(), QStringList());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 1);
+}
+
 TEST_F(Urlaubsfenster, OhneSchreibrechtÄndertSichNichts)
 {
     const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));

@@ -62,10 +62,12 @@ protected:
     {
         return testumgebung::einfügen(db(), QString::fromUtf8(tabelle), werte);
     }
-    static void stunde(int person, const QDateTime& von, const QDateTime& bis, double kosten = 10, double preis = 35)
+    // A period as the entry frame stores it; `gelöscht` as the removal of its project marks it.
+    static void stunde(int person, const QDateTime& von, const QDateTime& bis, double kosten = 10, double preis = 35,
+                       bool gelöscht = false, int projekt = 1)
     {
-        einfügen("Stunden", {{"ProjektNr", 1}, {"von", von}, {"bis", bis.isValid() ? Wert(bis) : Wert()},
-                             {"PersonalID", person}, {"Preis", preis}, {"Kosten", kosten}});
+        einfügen("Stunden", {{"ProjektNr", projekt}, {"von", von}, {"bis", bis.isValid() ? Wert(bis) : Wert()},
+                             {"PersonalID", person}, {"Preis", preis}, {"Kosten", kosten}, {"gelöscht", gelöscht}});
     }
     // Sixty periods of 08:00 to 09:59:59 on the days from 1 March on.
     static void sechzigTage()
@@ -196,6 +198,28 @@ TEST_F(Stundennachweis, StundenAusSekundenUndOffeneZeiten)
     const qsizetype s2 = neu.indexOf(QStringLiteral("Summe"));
     ASSERT_GE(s2, 0);
     EXPECT_EQ(neu.mid(s2, 7), (QStringList{"Summe", " ", " ", " ", "3.00", " ", "100.00"}));
+}
+
+TEST_F(Stundennachweis, PeriodenEntfernterProjekteZählenNicht)
+{
+    stunde(40, QDateTime(märzErster, QTime(8, 0)), QDateTime(märzErster, QTime(9, 0)), 12.5, 40);
+    // Project 2 was removed, and its row went to a new project 2 since.
+    stunde(40, QDateTime(märzErster.addDays(1), QTime(8, 0)), QDateTime(märzErster.addDays(1), QTime(12, 0)), 10, 30, true, 2);
+    stunde(40, QDateTime(märzErster.addDays(2), QTime(8, 0)), QDateTime(märzErster.addDays(2), QTime(10, 0)), 10, 30, false, 2);
+    for (const auto projekt : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{2}}) {
+        SCOPED_TRACE(projekt.value_or(0));
+        papier.löschen();
+        kontext.stunden.projektID = projekt;
+        drucken();
+        const QStringList t = seite(1);
+        EXPECT_FALSE(t.contains(QStringLiteral("02.03.2024")));
+        // The last proof drawn: the recording keeps the earlier one's texts.
+        const qsizetype summe = t.lastIndexOf(QStringLiteral("Summe"));
+        ASSERT_GE(summe, 0);
+        // 1 h at 40 and 2 h at 30; only the new project's 2 h by it.
+        EXPECT_EQ(t.mid(summe, 7), projekt ? (QStringList{"Summe", " ", " ", " ", "2.00", " ", "60.00"})
+                                           : (QStringList{"Summe", " ", " ", " ", "3.00", " ", "100.00"}));
+    }
 }
 
 // Attachments follow the printed proof: an optional one only after Yes; a
