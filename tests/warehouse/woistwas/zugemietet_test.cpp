@@ -12,6 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -308,6 +312,36 @@ TEST_F(Zugemietet, DasFensterSiehtAusWieBeschrieben)
         EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
         EXPECT_TRUE(w->font().bold());
     }
+}
+
+TEST_F(Zugemietet, EingefuegtesNimmtDieAnzahlNurAlsZiffern)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingangBeginnen();
+    QGuiApplication::clipboard()->setText(QStringLiteral("5x7"));
+    z->Text1->setFocus();
+    warten();
+    QTest::keyClick(z->Text1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
+    // The context menu's paste likewise.
+    z->Text1->clear();
+    bool eingefügt = false;
+    QTimer::singleShot(0, [&] {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menü) return;
+        // The menu's entry for pasting, as the toolkit names it.
+        for (QAction* a : menü->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) {
+                eingefügt = true;
+                a->trigger();
+            }
+        menü->close();
+    });
+    QContextMenuEvent zeigen(QContextMenuEvent::Mouse, QPoint(5, 5), z->Text1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(z->Text1, &zeigen);
+    warten();
+    EXPECT_TRUE(eingefügt);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
 }
 
 } // namespace
