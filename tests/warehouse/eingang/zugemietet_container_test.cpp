@@ -203,13 +203,34 @@ TEST_F(ZugemietetImContainer, ContainerBuchenEndetAmFehlerfeld)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+TEST_F(ZugemietetImContainer, ContainerBuchenEndetAnDerFrageEinesContainersDarin)
+{
+    // Case 5 went out inside the truck (case 3002), before spotlight 1003.
+    const long lkw = gerät(kiste, QStringLiteral(" 3002"));
+    const long truck = neuerContainer(lkw, 6);
+    ausgeben(kiste, 1, 1, fall, 0, truck);
+    const long long drittes = ausgeben(scheinwerfer, 1, 1, teil[2], 0, truck);
+    ausgeben(kiste, 1, 1, lkw, 0, truck);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    scannen(QStringLiteral("3002"));
+    klicken(w->Option2[0]);
+    klicken(w->Command4);
+    klicken(w->Command20);
+    EXPECT_EQ(w->Label15->text(), QString::number(container));
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(kommission(drittes), QStringLiteral("1|0|0|0|%1").arg(truck));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(ZugemietetImContainer, AllesZurueckLaesstVerkauftesMaterialStehen)
 {
     const long long verkauft = ausgeben(scheinwerfer, 24, 1, teil[0]);
+    const long long verbrauch = ausgeben(77, 22, 3);
     const long long kabelzeile = ausgeben(kabel, 1, 5);
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
     klicken(w->Command11);
     EXPECT_EQ(kommission(verkauft), QStringLiteral("1|0|0|0|0"));
+    EXPECT_EQ(kommission(verbrauch), QStringLiteral("3|0|0|0|0"));
     EXPECT_EQ(kommission(kabelzeile), QStringLiteral("5|5|%1|0|0").arg(person));
     EXPECT_EQ(bewegungen(), QStringList{QStringLiteral("%1|1|0|5|0").arg(kabel)});
     EXPECT_TRUE(dialoge.prüfen());
