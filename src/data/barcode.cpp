@@ -184,8 +184,11 @@ std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr)
             QStringLiteral("SELECT ContainerID FROM Container WHERE InventarNr = ? AND gelöscht = False"),
             {Wert(inventarNr)}))
         return lesen::ganzzahl(*w);
+    // Sub-hired stock is packed under its stock row's id with the supplier:
+    // only own rows hold items.
     return nummerOderNull(
-        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND gelöscht = False"),
+        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND Nz(LieferantID, 0) = 0 "
+                       "AND gelöscht = False"),
         inventarNr);
 }
 
@@ -227,16 +230,22 @@ bool istContainer(std::int32_t inventarNr)
         .has_value();
 }
 
+void ContainerInhaltLeeren(std::int32_t containerID)
+{
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"),
+                   {Wert(containerID)});
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET ContainerID = 0 WHERE ContainerID = ?"),
+                   {Wert(containerID)});
+}
+
 bool ContainerLeeren(std::int32_t containerID)
 {
     try {
         platform::db::Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"),
-                       {Wert(containerID)});
-        db().ausführen(QStringLiteral("UPDATE Kommissionen SET ContainerID = 0 WHERE ContainerID = ?"),
-                       {Wert(containerID)});
+        ContainerInhaltLeeren(containerID);
         t.bestätigen();
     } catch (const DbFehler& f) {
+        // Shown once the transaction has gone back.
         dialogs::fehlerMelden(f);
         return false;
     }

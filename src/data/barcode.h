@@ -37,7 +37,7 @@ std::int16_t GetEinzelteilHerkunftID(std::int32_t inventarNr);
 QString GetSerienNr(std::int32_t inventarNr);
 
 // The live container that is this item, else the live container that holds
-// it; 0 when there is none.
+// it (as an own item: sub-hired contents are not items); 0 when there is none.
 std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr);
 // The container type's name, " Nr." and the running number ("Case Nr. 3");
 // " " for container 0.
@@ -54,6 +54,10 @@ bool istContainer(std::int32_t inventarNr);
 // row is marked deleted and no issue row carries the container any more, both
 // in one transaction. A failure is shown and changes nothing; false then.
 [[nodiscard]] bool ContainerLeeren(std::int32_t containerID);
+// The same writes inside the caller's transaction, for a booking that empties
+// the container with its other writes: a failure throws (DbFehler) and shows
+// nothing, so that the caller tells the user once its transaction has gone back.
+void ContainerInhaltLeeren(std::int32_t containerID);
 // True when a live staging row holds exactly this scanned text.
 bool istBarcodeBereitgestellt(const QString& barcode);
 

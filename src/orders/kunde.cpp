@@ -199,7 +199,26 @@ bool Auftragserfassung::zuordnungSetzen(const QString& spalte, long id)
             const QString sql = spalte == QStringLiteral("AdressenID")
                                     ? QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ?, Ansprech = 0 WHERE AuftragNr = ?")
                                     : QStringLiteral("UPDATE Verleihaufträge SET [%1] = ? WHERE AuftragNr = ?").arg(spalte);
-            db().ausführen(sql, {id, n});
+            if (saal) {
+                // The venue is tested with the write: another workstation
+                // may have deleted it since it was chosen.
+                bool fehlt = false;
+                {
+                    platform::db::Transaktion t(db());
+                    fehlt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {id}).alsGanzzahl() == 0;
+                    if (!fehlt) {
+                        db().ausführen(sql, {id, n});
+                        t.bestätigen();
+                    }
+                }
+                if (fehlt) {
+                    dialogs::meldung(QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                                     dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                    return false;
+                }
+            } else {
+                db().ausführen(sql, {id, n});
+            }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);  // the order keeps what it had
             return false;

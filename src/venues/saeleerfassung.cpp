@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -212,8 +213,10 @@ void Säleerfassung::SaalNr_Change()
     ladeschritt([&] {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Säle WHERE SaalNr = ?"), {nr});
         if (rs.eof()) return;  // no such venue: the fields keep what they show
+        QSet<const QWidget*> ohneWert;
         for (const Feldspalte& f : felder()) {
             const Wert w = rs.feld(QString::fromUtf8(f.spalte));
+            if (w.istNull()) ohneWert.insert(f.feld);
             if (w.istNull())
                 feldSetzen(f.feld, f.feld == Text3 || f.feld == Text4 ? QStringLiteral(" ") : QString());
             else if (f.art == Art::Zahl || f.art == Art::Höhe || f.art == Art::Ganzzahl)
@@ -222,6 +225,8 @@ void Säleerfassung::SaalNr_Change()
                 feldSetzen(f.feld, w.alsText());
         }
         Aufzug->setChecked(rs.feld(QStringLiteral("Aufzug")).alsBool());
+        gezeigtMerken();
+        ohneWert_ = ohneWert;
     });
 
     data::ListeFüllen(List6[0],
@@ -231,6 +236,13 @@ void Säleerfassung::SaalNr_Change()
 }
 
 // --- the save -----------------------------------------------------------------------
+
+void Säleerfassung::gezeigtMerken()
+{
+    gezeigt_.clear();
+    for (const Feldspalte& f : felder()) gezeigt_.insert(f.feld, feldtext(f.feld));
+    aufzugGezeigt_ = Aufzug->isChecked();
+}
 
 bool Säleerfassung::Speichern_Click()
 {
@@ -261,9 +273,14 @@ bool Säleerfassung::Speichern_Click()
             zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
             werte << wert;
         };
-        for (const Feldspalte& f : felder()) {
+        QList<const Feldspalte*> gespeichert;
+        const QList<Feldspalte> alle = felder();
+        for (const Feldspalte& f : alle) {
             const QString spalte = QString::fromUtf8(f.spalte);
             const QString text = feldtext(f.feld);
+            // Unchanged here: what another workstation stored meanwhile stays.
+            const bool unverändert = gezeigt_.contains(f.feld) && gezeigt_.value(f.feld) == text;
+            if (unverändert && !ohneWert_.contains(f.feld)) continue;
             std::optional<Wert> wert;
             switch (f.art) {
             case Art::Name:
@@ -283,16 +300,35 @@ bool Säleerfassung::Speichern_Click()
                 break;
             }
             if (wert && breite.contains(spalte) && wert->alsText().size() > breite.value(spalte)) wert.reset();
-            if (wert)
+            if (unverändert) {
+                // Empty when shown and not typed into: its stored empty form,
+                // unless another workstation has given it a value meanwhile.
+                if (wert) {
+                    zuweisungen << QStringLiteral("[%1] = Nz([%1], ?)").arg(spalte);
+                    werte << *wert;
+                    gespeichert << &f;
+                }
+            } else if (wert) {
                 setze(spalte, *wert);
-            else
+                gespeichert << &f;
+            } else {
                 nichtGespeichert << QString::fromUtf8(f.name);
+            }
         }
-        setze(QStringLiteral("Aufzug"), Aufzug->isChecked());
+        const bool aufzug = Aufzug->isChecked() != aufzugGezeigt_;
+        if (aufzug) setze(QStringLiteral("Aufzug"), Aufzug->isChecked());
         setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
         werte << Wert(nr);
         geschrieben = db().ausführen(
             QStringLiteral("UPDATE Säle SET %1 WHERE SaalNr = ?").arg(zuweisungen.join(QStringLiteral(", "))), werte);
+        if (geschrieben > 0) {
+            // Stored: these are what the venue holds now.
+            for (const Feldspalte* f : gespeichert) {
+                gezeigt_.insert(f->feld, feldtext(f->feld));
+                ohneWert_.remove(f->feld);
+            }
+            if (aufzug) aufzugGezeigt_ = Aufzug->isChecked();
+        }
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the edits stay on screen, still marked.
         dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),

@@ -6,11 +6,14 @@
 //
 // The venue shown is the one whose SaalNr stands in the hidden label SaalNr;
 // every change of its text loads that venue (SaalNr_Change). Other windows
-// set it through Beschriftung::setText. No venue row is locked: when two
-// workstations save the same venue, the later save wins.
+// set it through Beschriftung::setText. No venue row is locked: a save writes
+// only the fields changed here since the venue was shown, so that what
+// another workstation changed in the others stays.
 #include "platform/controls/fenster.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -194,6 +197,14 @@ private:
     void linkeditorZeigen();
     void linklisteZeigen();
 
+    // The fields' texts and the lift box as the venue was shown (or last
+    // stored): the save writes only what differs from them.
+    QHash<const QWidget*, QString> gezeigt_;
+    bool aufzugGezeigt_ = false;
+    // Fields whose column was empty (Null) when shown: the save gives them
+    // their stored empty form unless a value arrived meanwhile.
+    QSet<const QWidget*> ohneWert_;
+    void gezeigtMerken();
     // Print state of the information sheet.
     double druckW_ = 0;
     double druckH_ = 0;

@@ -148,11 +148,16 @@ void Säleerfassung::anAuftrag_Click()
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         return;
     }
-    // The order window writes it under the order's own right and lock; a
-    // refusal (told by the order window) keeps this window open.
+    // The order window writes it under the order's own right and lock, and
+    // tests the venue again with that write (another workstation may delete
+    // it meanwhile); a refusal (told by the order window) keeps this window
+    // open, with the list as it is now.
     ctl::Fenster* auftrag = ctl::fenster(QStringLiteral("Auftragserfassung"));
     if (!auftrag) return;
-    if (!core::auftragSaalSetzen(static_cast<std::int32_t>(nr))) return;
+    if (!core::auftragSaalSetzen(static_cast<std::int32_t>(nr))) {
+        ListeAktuell();
+        return;
+    }
     ctl::zeigen(auftrag);
     entladen();
 }

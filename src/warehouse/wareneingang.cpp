@@ -465,7 +465,8 @@ void Wareneingang::Grid1Aktuell()
             const long long rest = z.anzahl - z.zurück;
             if (rest < 1) {
                 // Back completely: the order's dispatch rows of the article are no longer issued.
-                nichtMehrAusgegeben(auftrag, static_cast<std::int32_t>(z.artikel), static_cast<std::int16_t>(z.herkunft));
+                nichtMehrAusgegeben(auftrag, static_cast<std::int32_t>(z.artikel), static_cast<std::int16_t>(z.herkunft),
+                                    static_cast<std::int32_t>(z.lieferant));
                 continue;
             }
             if (draußenKöpfe.isEmpty() || z.gruppe != gruppeDraußen) {

@@ -29,6 +29,8 @@ class Gitter;
 class Statusleiste;
 }
 
+class QDateTime;
+
 namespace warehouse {
 
 class Wareneingang : public platform::controls::Fenster {
@@ -201,6 +203,10 @@ private:
     void mitarbeiterFüllen();
     void barcodeboxBereit();
     std::int32_t gewählterContainer() const;
+    // Packs a returned piece (an item, or with teil 0 a piece of bulk) into
+    // the container chosen in "Einlagern in Container"; inside the booking's
+    // transaction.
+    void einpacken(std::int32_t container, std::int32_t artikel, std::int16_t herkunft, std::int32_t teil, const QDateTime& jetzt);
     // Prints copies of a designed document; true when every copy reached the printer.
     bool entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr);
     void designerÖffnen(const QString& recht, const QString& tag, int druckNr, int entwurfID);

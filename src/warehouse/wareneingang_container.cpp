@@ -142,7 +142,8 @@ void Wareneingang::Containerannahme(std::int32_t containerID)
             if (anzahl <= rs.feld(5).alsGanzzahl()) continue;
             std::int32_t artikel = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
             std::int16_t herkunft = static_cast<std::int16_t>(rs.feld(2).alsGanzzahl());
-            const auto inventarNr = static_cast<std::int32_t>(rs.feld(4).alsGanzzahl());
+            // A sub-hired row carries its stock row's id, no item of ours: it has no barcode.
+            const auto inventarNr = rs.feld(3).alsGanzzahl() == 0 ? static_cast<std::int32_t>(rs.feld(4).alsGanzzahl()) : 0;
             const QString name = data::GetArtikelbezeichnung(artikel, herkunft);
             zeilen.append({zahl(anzahl), name, zahl(rs.feld(1).alsGanzzahl()), zahl(rs.feld(2).alsGanzzahl()),
                            zahl(rs.feld(3).alsGanzzahl()), inventarNr > 0 ? data::GetZusatzcode2(inventarNr) : QStringLiteral("0"),
@@ -211,11 +212,13 @@ void Wareneingang::Command4_Click()
         for (const auto& [artikel, herkunft, lieferant] : zugemietet)
             zugemietetesFreigeben(auftrag, static_cast<std::int32_t>(artikel), static_cast<std::int16_t>(herkunft),
                                   static_cast<std::int32_t>(lieferant));
+        containerDaheim(auftrag, container);
         // Unpacked: booked and emptied together, or neither.
-        if (auspacken && !data::ContainerLeeren(container)) return;  // shown; the transaction is taken back
+        if (auspacken) data::ContainerInhaltLeeren(container);
         t.bestätigen();
         gebucht = true;
     } catch (const DbFehler& f) {
+        // The booking has gone back before the message.
         dialogs::fehlerMelden(f);
     }
     if (gebucht) Grid1Aktuell();
@@ -304,9 +307,14 @@ void Wareneingang::Command20_Click()
         if (code == QStringLiteral("0") || code.isEmpty() || code == fall) continue;
         codes << code;
     }
+    // A scan that opens the error panel or the question for a container
+    // inside this one ends the walk: the user answers that first, and the
+    // panel keeps what it shows.
+    const QString dieser = Label15->text();
     for (const QString& code : codes) {
         Text1->setText(code);
         scannen(code);
+        if (Frame9->isVisible() || Label15->text() != dieser) break;
     }
 }
 

@@ -60,13 +60,29 @@ bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr)
 
 void Wareneingang::DruckenRückgabescheinDrucken_Click()
 {
+    // The rows the note lists, with what they have back, as they stand before
+    // it prints: only these quantities are confirmed afterwards. What another
+    // workstation books back while the note prints is not on the paper and
+    // waits for the next note.
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    QList<std::pair<long long, long long>> aufDemSchein;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT rowid, Anzahlzurück FROM Kommissionen WHERE AuftragID = ? AND Anzahlzurück > 0"),
+                                      {Wert(auftrag)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) aufDemSchein.append({rs.feld(0).alsGanzzahl(), rs.feld(1).alsGanzzahl()});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     // The note confirms only what reached the printer: a copy that failed marks nothing.
     if (!entwurfDrucken(2, kRückgabeschein)) return;
     try {
         platform::db::Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Kommissionen SET Rückgabebestätigt = Anzahlzurück, [zurück] = ? "
-                                      "WHERE AuftragID = ? AND Anzahlzurück > 0"),
-                       {Wert(QDateTime::currentDateTime()), Wert(core::aktuellerAuftrag().AuftragNr)});
+        const Wert jetzt(QDateTime::currentDateTime());
+        for (const auto& [zeile, zurück] : aufDemSchein)
+            db().ausführen(QStringLiteral("UPDATE Kommissionen SET Rückgabebestätigt = ?, [zurück] = ? "
+                                          "WHERE rowid = ? AND AuftragID = ? AND Anzahlzurück >= ?"),
+                           {Wert(zurück), jetzt, Wert(zeile), Wert(auftrag), Wert(zurück)});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

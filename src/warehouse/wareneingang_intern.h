@@ -26,14 +26,19 @@ struct Ablehnung {
 void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_t artikel, std::int16_t herkunft,
                       std::int32_t lieferant, long long anzahl, std::int32_t inventarNr, std::int32_t personal);
 
-// The order's dispatch rows of the article and kind are no longer issued;
-// rows that say so already are not written again, so that a rebuild after a
-// booking that did this writes nothing.
-void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft);
+// The order's dispatch rows of the article and kind are no longer issued, and
+// for sub-hired material the position of the supplier's offer; rows that say
+// so already are not written again, so that a rebuild after a booking that
+// did this writes nothing.
+void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
 // The same when the material of one article, kind, supplier and container
 // (the rows the tables show as one) is back completely.
 void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
                           std::int32_t container);
+
+// The container is at home again (AuftragID 0) once nothing of the order
+// that it went out with is out in it any more.
+void containerDaheim(std::int32_t auftrag, std::int32_t container);
 
 // Sub-hired stock of the supplier and article that the order holds beyond
 // what of it is still out at the customer is free again: whole rows go back to

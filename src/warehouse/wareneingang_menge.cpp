@@ -8,8 +8,10 @@
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
+#include "data/zumiete.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
@@ -44,11 +46,16 @@ void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_
                     Wert(personal)});
 }
 
-void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft)
+void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
-    db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                  "AND (Ausgegeben <> false OR Ausgegeben Is Null)"),
-                   {Wert(auftrag), Wert(artikel), Wert(herkunft)});
+    const QString sql = QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                       "AND (Ausgegeben <> false OR Ausgegeben Is Null)");
+    db().ausführen(sql, {Wert(auftrag), Wert(artikel), Wert(herkunft)});
+    // Goods out marks a sub-hire position under the supplier's offer (kind 7);
+    // without an offer there is no such position.
+    if (lieferant > 0)
+        if (const auto angebot = data::ZugAngebotIDFinden(artikel, herkunft, lieferant))
+            db().ausführen(sql, {Wert(auftrag), Wert(*angebot), Wert(7)});
 }
 
 void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
@@ -57,7 +64,23 @@ void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16
     const Wert rest = db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
                                                      "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? AND ContainerID = ?"),
                                      {Wert(auftrag), Wert(artikel), Wert(herkunft), Wert(lieferant), Wert(container)});
-    if (!rest.istNull() && rest.alsGanzzahl() < 1) nichtMehrAusgegeben(auftrag, artikel, herkunft);
+    if (!rest.istNull() && rest.alsGanzzahl() < 1) nichtMehrAusgegeben(auftrag, artikel, herkunft, lieferant);
+}
+
+void containerDaheim(std::int32_t auftrag, std::int32_t container)
+{
+    if (container <= 0) return;
+    const Wert draußen = db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ? "
+                                                        "AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                         {Wert(auftrag), Wert(container)});
+    if (!draußen.istNull()) return;
+    // Out on this order, and nothing of the order in it is out any more.
+    // Another order it went out on since keeps it.
+    const data::GehalteneZeile c{QStringLiteral("Container"), QStringLiteral("ContainerID"), container,
+                                 {{QStringLiteral("AuftragID"), Wert(auftrag)}}};
+    QList<Wert> werte{Wert(0)};
+    werte << data::identitätswerte(c);
+    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ") + data::identität(c), werte);
 }
 
 void zugemietetesFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
@@ -85,13 +108,18 @@ void zugemietetesFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int1
     long long frei = zugeteilt - std::max(0LL, draußen);
     for (const Zeile& z : zeilen) {
         if (frei <= 0) break;
+        // Read a moment ago in this transaction: still the order's delivery.
+        const data::GehalteneZeile zeile{QStringLiteral("ZugemBestand"), QStringLiteral("ID"), z.id,
+                                         {{QStringLiteral("AuftragID"), Wert(auftrag)}, {QStringLiteral("LieferantID"), Wert(lieferant)},
+                                          {QStringLiteral("ArtikelID"), Wert(artikel)}, {QStringLiteral("HerkunftID"), Wert(herkunft)}},
+                                         QStringLiteral("Der zugemietete Bestand ist nicht mehr vorhanden.")};
         if (z.anzahl <= frei) {
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE ID = ?"), {Wert(z.id)});
+            data::zeileÄndern(db(), zeile, {{QStringLiteral("AuftragID"), Wert(0)}});
             frei -= z.anzahl;
             continue;
         }
         // Part of the row is back: that part becomes a free row of its own.
-        db().ausführen(QStringLiteral("UPDATE ZugemBestand SET Anzahl = ? WHERE ID = ?"), {Wert(z.anzahl - frei), Wert(z.id)});
+        data::zeileÄndern(db(), zeile, {{QStringLiteral("Anzahl"), Wert(z.anzahl - frei)}});
         db().ausführen(QStringLiteral("INSERT INTO ZugemBestand (AuftragID, PersonalID, LieferantID, ArtikelID, HerkunftID, Anzahl, "
                                       "Datum, gelöscht) SELECT 0, PersonalID, LieferantID, ArtikelID, HerkunftID, ?, Datum, false "
                                       "FROM ZugemBestand WHERE ID = ?"),
@@ -145,13 +173,15 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
     int zeilen = 0;
     bool pflicht = false;
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT InventarNr, ContainerID FROM Kommissionen WHERE AuftragID = ? "
-                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT InventarNr, ContainerID, Anzahl - Nz(Anzahlzurück, 0) FROM Kommissionen "
+                                                     "WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
                                       {Wert(auftrag), Wert(artikel), Wert(herkunft), Wert(lieferant)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             ++zeilen;
+            // A container that came back packed keeps its rows: only one
+            // with material still out is asked about.
             const auto c = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
-            if (c > 0) container.append(c);
+            if (c > 0 && rs.feld(2).alsGanzzahl() > 0 && !container.contains(c)) container.append(c);
         }
         // Sub-hired material has no items of ours: it always comes back by count.
         if (zeilen > 0 && container.isEmpty() && lieferant == 0) pflicht = data::istBarcodeErforderlich(artikel, herkunft);
@@ -185,7 +215,7 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
         dialogs::meldung(QStringLiteral("Artikel muss mit Angabe des Barcodes zurückgebucht werden"), Knöpfe::ok, Symbol::ausruf, kWächter);
         try {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT InventarNr FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
-                                                         "AND HerkunftID = ? AND InventarNr > 0"),
+                                                         "AND HerkunftID = ? AND LieferantID = 0 AND InventarNr > 0"),
                                           {Wert(auftrag), Wert(artikel), Wert(herkunft)});
             for (; !rs.eof(); rs.nächsterDatensatz()) List2->addItem(QString::number(rs.feld(0).alsGanzzahl()));
         } catch (const DbFehler& f) {
@@ -230,6 +260,7 @@ void Wareneingang::Command2_Click()
         // larger count is reduced to that.
         long long offen = n;
         long long genommen = 0;
+        QList<std::int32_t> behälter;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
                                                      "AND HerkunftID = ? AND LieferantID = ?"),
                                       {Wert(auftrag), Wert(artikel), Wert(herkunft), Wert(lieferant)}, RecordsetArt::Dynaset);
@@ -238,6 +269,7 @@ void Wareneingang::Command2_Click()
             const long long rest = rs[QStringLiteral("Anzahl")].alsGanzzahl() - zurück;
             if (rest <= 0) continue;
             const long long jetztZurück = std::min(offen, rest);
+            behälter.append(static_cast<std::int32_t>(rs[QStringLiteral("ContainerID")].alsGanzzahl()));
             rs.bearbeiten();
             rs.setze(QStringLiteral("ContainerID"), Wert(0));
             rs.setze(QStringLiteral("Anzahlzurück"), Wert(zurück + jetztZurück));
@@ -264,6 +296,7 @@ void Wareneingang::Command2_Click()
                 mf.aktualisieren();
             }
             zugemietetesFreigeben(auftrag, artikel, herkunft, lieferant);
+            for (std::int32_t c : behälter) containerDaheim(auftrag, c);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
@@ -343,7 +376,10 @@ void Wareneingang::Command11_Click()
         using Schlüssel = std::tuple<long long, long long, long long, long long, long long>;  // container, article, kind, supplier, item
         QMap<Schlüssel, long long> gruppen;
         QList<Schlüssel> reihenfolge;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND Anzahl > Nz(Anzahlzurück, 0)"),
+        // Material sold at goods out (sale articles, items of the rental
+        // stock sold) does not come back.
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND Anzahl > Nz(Anzahlzurück, 0) "
+                                                     "AND HerkunftID <> 22 AND HerkunftID <> 24"),
                                       {Wert(auftrag)}, RecordsetArt::Dynaset);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();
@@ -369,6 +405,7 @@ void Wareneingang::Command11_Click()
                              static_cast<std::int32_t>(lieferant), gruppen.value(s), static_cast<std::int32_t>(inventarNr), BearbeiterID);
             zugemietetesFreigeben(auftrag, static_cast<std::int32_t>(artikel), static_cast<std::int16_t>(herkunft),
                                   static_cast<std::int32_t>(lieferant));
+            containerDaheim(auftrag, static_cast<std::int32_t>(container));
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -95,8 +95,8 @@ void Wareneingang::scannen(const QString& barcode)
         if (pflicht) {
             // The item is out on the order of its first row not yet back.
             const Wert aufWeg = db().einzelwert(
-                QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE InventarNr = ? AND geladen = 0 "
-                               "AND Anzahl > Nz(Anzahlzurück, 0)"),
+                QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0 "
+                               "AND geladen = 0 AND Anzahl > Nz(Anzahlzurück, 0)"),
                 {Wert(inventarNr)});
             if (aufWeg.istNull()) {
                 AchtungSound();
@@ -137,8 +137,10 @@ void Wareneingang::scannen(const QString& barcode)
         if (pflicht) {
             // The item's row of this order that is still out takes it; rows
             // of it that came back before keep their return.
+            // Sub-hired stock in a container is issued under its stock row's
+            // id, which can equal an item's number: only own rows are items.
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? "
-                                                         "AND geladen = 0 AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                                         "AND LieferantID = 0 AND geladen = 0 AND Anzahl > Nz(Anzahlzurück, 0)"),
                                           {Wert(auftrag), Wert(inventarNr)}, RecordsetArt::Dynaset);
             if (rs.eof())  // taken back meanwhile at another workstation
                 throw Ablehnung{QStringLiteral("Der Artikel wurde für keinen Auftrag ausgegeben") + kCR +
@@ -171,41 +173,9 @@ void Wareneingang::scannen(const QString& barcode)
         // Written with the return, so that the rebuild after it has nothing to write.
         ausgegebenNachziehen(auftrag, artikel, herkunft, static_cast<std::int32_t>(gruppe.first),
                              static_cast<std::int32_t>(gruppe.second));
+        containerDaheim(auftrag, static_cast<std::int32_t>(gruppe.second));
 
-        if (container > 0) {
-            // An item keeps a content row of its own; returned bulk material
-            // raises the container's one row of the article, as the container
-            // window keeps it. A deleted row is taken before a new one.
-            const std::int32_t teil = pflicht ? inventarNr : 0;
-            const QString gelöscht = QStringLiteral("SELECT * FROM Containerinhalt WHERE gelöscht = true");
-            auto ci = teil == 0 ? db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? "
-                                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = 0 "
-                                                                     "AND InventarNr = 0 AND gelöscht = false"),
-                                                      {Wert(container), Wert(artikel), Wert(herkunft)}, RecordsetArt::Dynaset)
-                                : db().öffneRecordset(gelöscht, {}, RecordsetArt::Dynaset);
-            long long anzahl = 1;
-            if (teil == 0 && !ci.eof()) {
-                anzahl += ci[QStringLiteral("Anzahl")].alsGanzzahl();
-                ci.bearbeiten();
-            } else {
-                if (teil == 0) ci = db().öffneRecordset(gelöscht, {}, RecordsetArt::Dynaset);
-                if (ci.eof())
-                    ci.neu();
-                else
-                    ci.bearbeiten();
-            }
-            ci.setze(QStringLiteral("ContainerID"), Wert(container));
-            ci.setze(QStringLiteral("letzteKontrolle"), Wert(jetzt));
-            ci.setze(QStringLiteral("ArtikelID"), Wert(artikel));
-            ci.setze(QStringLiteral("HerkunftID"), Wert(herkunft));
-            ci.setze(QStringLiteral("InventarNr"), Wert(teil));
-            ci.setze(QStringLiteral("gelöscht"), Wert(false));
-            ci.setze(QStringLiteral("gesperrt"), Wert(QStringLiteral("0")));
-            ci.setze(QStringLiteral("Anzahl"), Wert(anzahl));
-            ci.setze(QStringLiteral("Personal"), Wert(BearbeiterID));
-            ci.setze(QStringLiteral("LieferantID"), Wert(0));
-            ci.aktualisieren();
-        }
+        if (container > 0) einpacken(container, artikel, herkunft, pflicht ? inventarNr : 0, jetzt);
         t.bestätigen();
     } catch (const Ablehnung& a) {
         if (a.ton) AchtungSound();
@@ -219,6 +189,46 @@ void Wareneingang::scannen(const QString& barcode)
     }
     Grid1Aktuell();
     barcodeboxBereit();
+}
+
+void Wareneingang::einpacken(std::int32_t container, std::int32_t artikel, std::int16_t herkunft, std::int32_t teil,
+                             const QDateTime& jetzt)
+{
+    // An item keeps a content row of its own and lies in one container only:
+    // packed into this one, it leaves any other that still lists it, as the
+    // container window keeps it; scanned into this one again, its row stays.
+    // Returned bulk material raises the container's one row of the article.
+    // A deleted row is taken before a new one.
+    if (teil > 0)
+        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true, letzteKontrolle = ?, Personal = ? "
+                                      "WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = false AND ContainerID <> ?"),
+                       {Wert(jetzt), Wert(BearbeiterID), Wert(teil), Wert(container)});
+    const QString gelöscht = QStringLiteral("SELECT * FROM Containerinhalt WHERE gelöscht = true");
+    auto ci = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                 "AND LieferantID = 0 AND InventarNr = ? AND gelöscht = false"),
+                                  {Wert(container), Wert(artikel), Wert(herkunft), Wert(teil)}, RecordsetArt::Dynaset);
+    long long anzahl = 1;
+    if (!ci.eof()) {
+        if (teil == 0) anzahl += ci[QStringLiteral("Anzahl")].alsGanzzahl();
+        ci.bearbeiten();
+    } else {
+        ci = db().öffneRecordset(gelöscht, {}, RecordsetArt::Dynaset);
+        if (ci.eof())
+            ci.neu();
+        else
+            ci.bearbeiten();
+    }
+    ci.setze(QStringLiteral("ContainerID"), Wert(container));
+    ci.setze(QStringLiteral("letzteKontrolle"), Wert(jetzt));
+    ci.setze(QStringLiteral("ArtikelID"), Wert(artikel));
+    ci.setze(QStringLiteral("HerkunftID"), Wert(herkunft));
+    ci.setze(QStringLiteral("InventarNr"), Wert(teil));
+    ci.setze(QStringLiteral("gelöscht"), Wert(false));
+    ci.setze(QStringLiteral("gesperrt"), Wert(QStringLiteral("0")));
+    ci.setze(QStringLiteral("Anzahl"), Wert(anzahl));
+    ci.setze(QStringLiteral("Personal"), Wert(BearbeiterID));
+    ci.setze(QStringLiteral("LieferantID"), Wert(0));
+    ci.aktualisieren();
 }
 
 // --- the error panel -------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "warehouse/intern.h"
 
 #include "data/artikel.h"
+#include "data/barcode.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/hilfen.h"
 #include "data/nachschlagen.h"
@@ -18,6 +20,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -50,6 +53,60 @@ int eintragMitId(const QComboBox* liste, long id)
     for (int i = 0; i < liste->count(); ++i)
         if (ctl::idAus(liste->itemText(i)) == id) return i;
     return -1;
+}
+
+// The container window packs sub-hired stock under its stock row's id and the
+// supplier. A row that a container holds stays here until it is unpacked:
+// returned, it would be taken by the next receipt while the case still names it.
+std::int32_t gepacktIn(long long id, long lieferant)
+{
+    const Wert c = db().einzelwert(QStringLiteral("SELECT TOP 1 ContainerID FROM Containerinhalt WHERE InventarNr = ? "
+                                                  "AND LieferantID = ? AND gelöscht = false"),
+                                   {Wert(id), Wert(static_cast<long long>(lieferant))});
+    return c.istNull() ? 0 : static_cast<std::int32_t>(c.alsGanzzahl());
+}
+
+QString gepacktText(std::int32_t container)
+{
+    return QStringLiteral("Dieses Material ist in ") + data::GetContainername(container).trimmed()
+           + QStringLiteral(" gepackt und kann erst nach dem Auspacken an den Lieferanten zurückgegeben werden!");
+}
+
+// The window's look: a black surface, dark grey frames with yellow captions
+// and white labels; frames, labels and buttons in Comic Sans MS bold, the
+// lists and the quantity box in Arial bold.
+QFont fett(const QString& familie)
+{
+    QFont f(familie);
+    f.setPointSizeF(QApplication::font().pointSizeF());
+    f.setBold(true);
+    return f;
+}
+
+void schwarz(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void rahmenFärben(QGroupBox* r)
+{
+    QPalette p = r->palette();
+    p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::WindowText, Qt::yellow);
+    r->setPalette(p);
+    r->setAutoFillBackground(true);
+    r->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: #ffff00; }").arg(r->objectName()));
+    r->setFont(fett(QStringLiteral("Comic Sans MS")));
+    for (QLabel* l : r->findChildren<QLabel*>()) {
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(lp);
+        l->setFont(fett(QStringLiteral("Comic Sans MS")));
+    }
+    for (QPushButton* k : r->findChildren<QPushButton*>()) k->setFont(fett(QStringLiteral("Comic Sans MS")));
 }
 
 } // namespace
@@ -104,6 +161,13 @@ void zugemieteterBestand::aufbauen()
     // The stock list stays usable beside the booking frame: a click on a line re-targets it.
     rahmenEinrichten(Frame2, ctl::Rahmenart::frei);
     Text1->installEventFilter(this);
+    schwarz(this);
+    schwarz(fl);
+    rahmenFärben(Frame1);
+    rahmenFärben(Frame2);
+    for (QWidget* w : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Grid2), static_cast<QWidget*>(Combo1),
+                       static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Text1)})
+        w->setFont(fett(QStringLiteral("Arial")));
 
     connect(DateiSchaltzentrale, &QAction::triggered, this, [this] { DateiSchaltzentrale_Click(); });
     connect(BuchenWareneingang, &QAction::triggered, this, [this] { BuchenWareneingang_Click(); });
@@ -354,6 +418,15 @@ void zugemieteterBestand::Grid2_Click(int zeile, int spalte)
     const long lieferant = Grid2->text(zeile, 8).trimmed().toLong();
     const long artikel = Grid2->text(zeile, 2).trimmed().toLong();
     const QString art = Grid2->text(zeile, 3).trimmed();
+    try {
+        if (const std::int32_t c = gepacktIn(Grid2->text(zeile, 7).trimmed().toLongLong(), lieferant)) {
+            warnen(gepacktText(c));
+            return;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     // The frame must show the line's supplier, group and article.
     const int lieferantEintrag = eintragMitId(Combo3, lieferant);
     long gruppe = -1;
@@ -460,7 +533,10 @@ bool zugemieteterBestand::buchen()
     } catch (const Ablehnung& a) {
         warnen(a.text);
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+            warnen(f.text());  // the row is gone: nothing was written
+        else
+            dialogs::fehlerMelden(f);
     }
     try {
         Grid2_Aktuell();
@@ -476,39 +552,39 @@ void zugemieteterBestand::Schreiben(std::int32_t lieferant, std::int32_t artikel
     platform::db::Transaktion t(db());
     std::int32_t auftrag = 0;
     if (istRückgabe) {
-        // The row as it is now: another workstation may have issued or
-        // returned it since the list was filled.
-        const long long id = Label6->text().trimmed().toLongLong();
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, AuftragID, gelöscht FROM ZugemBestand WHERE ID = ?"), {Wert(id)});
-        if (rs.eof() || rs.feld(2).alsBool()) throw Ablehnung{QStringLiteral("Diese Zeile gibt es nicht mehr!")};
+        // The row as it is now, and still the delivery the line showed:
+        // another workstation may have issued or returned it since the list
+        // was filled, and a receipt there may have taken it over.
+        const data::GehalteneZeile zeile{QStringLiteral("ZugemBestand"), QStringLiteral("ID"), Label6->text().trimmed().toLongLong(),
+                                         {{QStringLiteral("LieferantID"), Wert(lieferant)},
+                                          {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                          {QStringLiteral("HerkunftID"), Wert(static_cast<int>(herkunft))}},
+                                         QStringLiteral("Diese Zeile gibt es nicht mehr!")};
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, AuftragID FROM ZugemBestand WHERE ") + data::identität(zeile),
+                                      data::identitätswerte(zeile));
+        if (rs.eof()) throw Ablehnung{zeile.fehlt};
         const long long anzahl = rs.feld(0).alsGanzzahl();
         auftrag = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
         rs.schließen();
         if (auftrag > 0)
             throw Ablehnung{QStringLiteral("Dieses Material ist unterwegs für Auftrag ") + QString::number(auftrag)
                             + QStringLiteral(" und kann erst nach der Rücknahme an den Lieferanten zurückgegeben werden!")};
+        if (const std::int32_t c = gepacktIn(zeile.id, lieferant)) throw Ablehnung{gepacktText(c)};
         if (menge > anzahl) throw Ablehnung{QStringLiteral("Anzahl zu hoch!")};
         if (menge == anzahl)
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET gelöscht = true WHERE ID = ?"), {Wert(id)});
+            data::zeileLöschen(db(), zeile);
         else
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET Anzahl = ? WHERE ID = ?"), {Wert(anzahl - menge), Wert(id)});
+            data::zeileÄndern(db(), zeile, {{QStringLiteral("Anzahl"), Wert(anzahl - menge)}});
     } else {
         // The first deleted row is reused; the transaction holds the write
         // lock from its start, so no other workstation takes the same row.
-        const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ID) FROM ZugemBestand WHERE gelöscht = true"));
-        const QList<Wert> werte{Wert(0), Wert(BearbeiterID), Wert(lieferant), Wert(artikel), Wert(static_cast<int>(herkunft)),
-                                Wert(menge), Wert(datum)};
-        if (!frei.istNull()) {
-            QList<Wert> mitId = werte;
-            mitId.append(frei);
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = ?, PersonalID = ?, LieferantID = ?, ArtikelID = ?, "
-                                          "HerkunftID = ?, Anzahl = ?, Datum = ?, gelöscht = false WHERE ID = ?"),
-                           mitId);
-        } else {
-            db().ausführen(QStringLiteral("INSERT INTO ZugemBestand (AuftragID, PersonalID, LieferantID, ArtikelID, HerkunftID, Anzahl, "
-                                          "Datum, gelöscht) VALUES (?, ?, ?, ?, ?, ?, ?, false)"),
-                           werte);
-        }
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("ZugemBestand"), QStringLiteral("ID")},
+                                           data::feldwerte({QStringLiteral("AuftragID"), QStringLiteral("PersonalID"),
+                                                            QStringLiteral("LieferantID"), QStringLiteral("ArtikelID"),
+                                                            QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),
+                                                            QStringLiteral("Datum"), QStringLiteral("gelöscht")},
+                                                           {Wert(0), Wert(BearbeiterID), Wert(lieferant), Wert(artikel),
+                                                            Wert(static_cast<int>(herkunft)), Wert(menge), Wert(datum), Wert(false)}));
     }
     const std::int32_t angebot = data::GetZugAngebotID(artikel, herkunft, lieferant);
     db().ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, LieferantID, Anzahl, InventarNr, "

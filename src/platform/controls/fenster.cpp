@@ -2,7 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QHash>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -94,6 +99,15 @@ protected:
         case QEvent::MouseButtonRelease:
             if (objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt)))
                 return true;
+            // The middle button pastes the selection: as typed, like every paste.
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton && objekt->isWidgetType() &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                if (QWidget* feld = textfeldZumEinfügen(static_cast<QWidget*>(objekt))) {
+                    feld->setFocus(Qt::MouseFocusReason);
+                    alsGetipptEinfügen(feld, QGuiApplication::clipboard()->text(QClipboard::Selection));
+                    return true;
+                }
+            }
             // A text box entered by a click shows its text marked, so that typing replaces it.
             if (geklickt_ && objekt == geklickt_) {
                 if (!geklickt_->hasSelectedText())
@@ -101,10 +115,13 @@ protected:
                 geklickt_ = nullptr;
             }
             return false;
+        case QEvent::ContextMenu:
+            if (objekt->isWidgetType() && !verdeckt(static_cast<QWidget*>(objekt)))
+                return kontextmenü(static_cast<QWidget*>(objekt), static_cast<QContextMenuEvent*>(e));
+            return objekt->isWidgetType();
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::ContextMenu:
             // Nothing behind an open frame takes a click.
             return objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt));
         case QEvent::Shortcut:
@@ -132,6 +149,11 @@ protected:
         if (fenster->knopftaste(w, taste) || fenster->tabImRahmen(w, taste) ||
             fenster->hinterRahmen(w)) {
             e->accept();
+            return true;
+        }
+        if (taste->matches(QKeySequence::Paste) && textfeldZumEinfügen(w)) {
+            e->accept();
+            alsGetipptEinfügen(w, QGuiApplication::clipboard()->text());
             return true;
         }
         if (!fenster->tastenvorschau() || taste->text().isEmpty())
@@ -196,6 +218,108 @@ private:
         if (eltern && (eltern->inherits("QAbstractSpinBox") || eltern->inherits("QComboBox")))
             return nullptr;
         return feld;
+    }
+    // The editable text box or text area of a program's window that w is
+    // (or whose viewport w is); nullptr for anything else.
+    static QWidget* textfeldZumEinfügen(QWidget* w)
+    {
+        if (w && !qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
+            (qobject_cast<QPlainTextEdit*>(w->parentWidget()) || qobject_cast<QTextEdit*>(w->parentWidget())))
+            w = w->parentWidget();
+        if (!w || !fensterVon(w))
+            return nullptr;
+        if (auto* zeile = qobject_cast<QLineEdit*>(w))
+            return zeile->isReadOnly() ? nullptr : w;
+        if (auto* kasten = qobject_cast<QPlainTextEdit*>(w))
+            return kasten->isReadOnly() ? nullptr : w;
+        if (auto* kasten = qobject_cast<QTextEdit*>(w))
+            return kasten->isReadOnly() ? nullptr : w;
+        return nullptr;
+    }
+    static QString feldinhalt(const QWidget* w)
+    {
+        if (auto* zeile = qobject_cast<const QLineEdit*>(w))
+            return zeile->text();
+        if (auto* kasten = qobject_cast<const QPlainTextEdit*>(w))
+            return kasten->toPlainText();
+        if (auto* kasten = qobject_cast<const QTextEdit*>(w))
+            return kasten->toPlainText();
+        return QString();
+    }
+    // A paste takes the way of typing: each character goes to the field as
+    // a key of its own, through the window's key preview and the field's
+    // rules. The paste ends at the first character that the field does not
+    // take (refused, too long, or a question that moved the focus away); a
+    // text box takes the first line only, and control characters are not typed.
+    static void alsGetipptEinfügen(QWidget* feld, const QString& text)
+    {
+        QPointer<QWidget> ziel = feld;
+        const bool einzeilig = qobject_cast<QLineEdit*>(feld) != nullptr;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QString zeichen = text.mid(i, text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+            i += zeichen.size() - 1;
+            const char16_t c = zeichen.at(0).unicode();
+            int code = QChar(c).toUpper().unicode();
+            if (c == u'\r' || c == u'\n') {
+                if (einzeilig)
+                    break;
+                if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                    continue;
+                zeichen = QStringLiteral("\r");
+                code = Qt::Key_Return;
+            } else if (c < u' ' || c == 0x7f) {
+                continue;
+            }
+            if (!ziel || QApplication::focusWidget() != ziel)
+                break;
+            const QString vorher = feldinhalt(ziel);
+            QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(ziel, &druck);
+            if (!ziel)
+                break;
+            QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(ziel, &los);
+            if (!ziel || feldinhalt(ziel) == vorher)
+                break;
+        }
+    }
+    // The context menu of a text field of a program's window, with its
+    // "paste" going the way of typing; false: the usual menu (or none).
+    static bool kontextmenü(QWidget* w, QContextMenuEvent* e)
+    {
+        QWidget* feld = textfeldZumEinfügen(w);
+        if (!feld || feld->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        std::unique_ptr<QMenu> menü;
+        if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+            menü.reset(zeile->createStandardContextMenu());
+        else if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld))
+            menü.reset(kasten->createStandardContextMenu(kasten->viewport()->mapFrom(w, e->pos())));
+        else if (auto* kasten = qobject_cast<QTextEdit*>(feld))
+            menü.reset(kasten->createStandardContextMenu(kasten->viewport()->mapFrom(w, e->pos())));
+        if (!menü)
+            return false;
+        // The standard menus name their entry with the toolkit's own translation.
+        QAction* einfügen = nullptr;
+        for (QAction* a : menü->actions()) {
+            const QString name = a->text().section(QLatin1Char('\t'), 0, 0);
+            if (name == QCoreApplication::translate("QLineEdit", "&Paste") ||
+                name == QCoreApplication::translate("QWidgetTextControl", "&Paste"))
+                einfügen = a;
+        }
+        if (einfügen) {
+            QObject::disconnect(einfügen, &QAction::triggered, nullptr, nullptr);
+            QPointer<QWidget> ziel = feld;
+            QObject::connect(einfügen, &QAction::triggered, feld, [ziel] {
+                if (!ziel)
+                    return;
+                ziel->setFocus(Qt::OtherFocusReason);
+                alsGetipptEinfügen(ziel, QGuiApplication::clipboard()->text());
+            });
+        }
+        menü->exec(e->globalPos());
+        e->accept();
+        return true;
     }
     static bool istKnopftaste(const QKeyEvent* taste)
     {

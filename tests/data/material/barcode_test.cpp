@@ -177,6 +177,10 @@ TEST_F(DatenBarcodes, Container)
     EXPECT_EQ(data::GetContainerIDausInventarNr(mikro), c);
     EXPECT_EQ(data::GetContainerIDausInventarNr(88), 0);
     EXPECT_EQ(data::GetContainerIDausInventarNr(55), 0);
+    // A sub-hired delivery packed under its stock row's id: no item of that number.
+    einfügen("Containerinhalt", {{"ContainerID", Wert(außen)}, {"InventarNr", 77}, {"LieferantID", 5},
+                                 {"ArtikelID", Wert(inhalt)}, {"HerkunftID", 1}, {"gelöscht", false}});
+    EXPECT_EQ(data::GetContainerIDausInventarNr(77), 0);
     EXPECT_TRUE(data::istContainer(eigenesTeil));
     EXPECT_FALSE(data::istContainer(mikro));
     EXPECT_FALSE(data::istContainer(55));

@@ -389,4 +389,33 @@ TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
     EXPECT_TRUE(f->DatenGeändert);
 }
 
+TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
+{
+    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(nr);
+    // The other workstation changes the phone and the lift while this one shows the venue.
+    zweiter.als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalTelefon = '222', Aufzug = True WHERE SaalNr = ?"), {nr});
+    });
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("222"));
+    EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
+    EXPECT_FALSE(f->DatenGeändert);
+    // A field stored once is not written again: the other workstation's
+    // later change of the place stays when this one changes the phone.
+    zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalOrt = 'Köln' WHERE SaalNr = ?"), {nr}); });
+    ersetzen(f->Telefon, QStringLiteral("333"));
+    speichern();
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Köln"));
+    EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
+}
+
 } // namespace saaltest

@@ -14,6 +14,7 @@
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
 #include "platform/settings/einstellungen.h"
+#include "core/aktueller_auftrag.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
 
@@ -296,6 +297,31 @@ TEST_F(Saalfenster, ÜbergabeSchreibtDenSaalUnterDerSperreDesAuftrags)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Säleerfassung")));
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(a->Saalname->text(), QStringLiteral("Aula"));
+}
+
+TEST_F(Saalfenster, EinGelöschterSaalKommtNichtInDenAuftrag)
+{
+    const long halle = saal(QStringLiteral("Halle"));
+    const long aula = saal(QStringLiteral("Aula"));
+    const long n = auftrag(halle);
+    auto* a = ausAuftrag(n);
+    zeigen(aula);
+    // Deleted at another workstation after this one showed it: the order's
+    // write tests the venue again and refuses.
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {aula}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden."));
+    EXPECT_FALSE(core::auftragSaalSetzen(static_cast<std::int32_t>(aula)));
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT SaalNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsGanzzahl(), halle);
+    EXPECT_EQ(a->SaalNr->text().toLong(), halle);
+    // Through the button the venue window's own test refuses first.
+    dialoge->meldungBeantworten(Knopf::ok, kKeineÜbergabe);
+    klicken(f->anAuftrag);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Säleerfassung")));
+    EXPECT_EQ(wert(QStringLiteral("SELECT SaalNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsGanzzahl(), halle);
 }
 
 TEST_F(Saalfenster, ÜbergabeFragtNachEinemAbgelehntenSpeichernNochEinmal)

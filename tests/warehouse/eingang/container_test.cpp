@@ -4,6 +4,7 @@
 #include "umgebung.h"
 
 #include "platform/controls/gitter.h"
+#include "support/roh.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -185,6 +186,29 @@ TEST_F(Container, ZurueckgebuchteStueckeWerdenEingelagert)
     ausgeben(kabel, 1, 1);
     scannen(QStringLiteral("2001"));
     EXPECT_EQ(inhalt(QStringLiteral("gelöscht = false")), 2);
+}
+
+TEST_F(Container, EinMisslungenesAuspackenNimmtDieBuchungZurueckUndMeldetDanach)
+{
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON Containerinhalt BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    ASSERT_NO_FATAL_FAILURE(fallScannen());
+    klicken(w->Option2[3]);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sind Sie sicher dass der Container vollständig ist?"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(w->Command4);
+    // Shown after the booking went back (the scripted dialogs refuse a box
+    // inside a transaction); the question closes and the window is usable.
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("abgelehnt")));
+    EXPECT_EQ(kommission(zKabel), QStringLiteral("4|0|0|0|%1").arg(container));
+    EXPECT_TRUE(bewegungen().isEmpty());
+    EXPECT_EQ(inhalt(QStringLiteral("gelöscht = false")), 1);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
 }
 
 } // namespace

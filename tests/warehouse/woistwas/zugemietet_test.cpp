@@ -12,8 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -233,6 +238,110 @@ TEST_F(Zugemietet, ZeileDieDerRahmenNichtZeigenKannAbgelehnt)
         zelleKlicken(z->Grid2, r, 1);
         EXPECT_FALSE(z->Frame2->isVisible());
     }
+}
+
+TEST_F(Zugemietet, GepacktesMaterialGehtNichtAnDenLieferantenZurueck)
+{
+    // Five cables in the warehouse, packed by the container window into case 5.
+    const long long id = bestand(kabel, 5);
+    const long c = static_cast<long>(einfügen(QStringLiteral("Container"), {{QStringLiteral("InventarNr"), 0},
+                                                                           {QStringLiteral("Name"), QStringLiteral("Kiste")},
+                                                                           {QStringLiteral("lfdNr"), 5},
+                                                                           {QStringLiteral("gelöscht"), false}}));
+    const long long inhalt = einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(c)}, {QStringLiteral("ArtikelID"), Wert(kabel)},
+                                                                         {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(id)},
+                                                                         {QStringLiteral("Anzahl"), 5}, {QStringLiteral("LieferantID"), Wert(nord)},
+                                                                         {QStringLiteral("gelöscht"), true}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    // Packed while the frame is open: the booking finds it.
+    zelleKlicken(z->Grid2, 3, 1);
+    ASSERT_TRUE(z->Frame2->isVisible());
+    andererArbeitsplatz(QStringLiteral("UPDATE Containerinhalt SET gelöscht = false WHERE ContainerInhaltID = ?"), {Wert(inhalt)});
+    const QString gepackt = QStringLiteral("Dieses Material ist in Kiste Nr. 5 gepackt und kann erst nach dem Auspacken an den Lieferanten "
+                                           "zurückgegeben werden!");
+    dialoge->meldungBeantworten(Knopf::ok);
+    dialoge->meldungBeantworten(Knopf::ok, gepackt);
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(id), QStringLiteral("5|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(kabel));
+    EXPECT_EQ(flüsse(), QStringList{});
+    // The next click is refused before the frame opens.
+    dialoge->meldungBeantworten(Knopf::ok, gepackt);
+    zelleKlicken(z->Grid2, 3, 1);
+    EXPECT_FALSE(z->Frame2->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(Zugemietet, EineInzwischenNeuBelegteZeileWirdNichtZurueckgegeben)
+{
+    const long long id = bestand(kabel, 5);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    zelleKlicken(z->Grid2, 3, 1);
+    ASSERT_TRUE(z->Frame2->isVisible());
+    // Another workstation returns the five and receives two spotlights, which take the row.
+    andererArbeitsplatz(QStringLiteral("UPDATE ZugemBestand SET ArtikelID = ?, Anzahl = 2 WHERE ID = ?"), {Wert(scheinwerfer), Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Zeile gibt es nicht mehr!"));
+    klicken(z->Command3);
+    EXPECT_EQ(zeile(id), QStringLiteral("2|0|%1|%2|%3|1|0").arg(person).arg(nord).arg(scheinwerfer));
+    EXPECT_EQ(flüsse(), QStringList{});
+    EXPECT_EQ(zeilen(z->Grid2), (QStringList{QStringLiteral("|Artikel |||||||"),
+                                             QStringLiteral(" 2|Scheinwerfer| %1|1|Verleih Nord|02.05.2022|Lager| %2| %3")
+                                                 .arg(scheinwerfer).arg(id).arg(nord)}));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(Zugemietet, DasFensterSiehtAusWieBeschrieben)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    auto* fläche = z->Grid2->parentWidget();
+    EXPECT_EQ(fläche->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(fläche->autoFillBackground());
+    for (QGroupBox* r : {z->Frame1, z->Frame2}) {
+        EXPECT_EQ(r->palette().color(QPalette::Window), QColor(0x40, 0x40, 0x40)) << r->objectName().toStdString();
+        EXPECT_EQ(r->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        EXPECT_EQ(r->font().family(), QStringLiteral("Comic Sans MS"));
+        EXPECT_TRUE(r->font().bold());
+    }
+    auto* label = z->Frame2->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(label->font().family(), QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(z->Command3->font().family(), QStringLiteral("Comic Sans MS"));
+    for (QWidget* w : {static_cast<QWidget*>(z->Grid1), static_cast<QWidget*>(z->Grid2), static_cast<QWidget*>(z->Combo3),
+                       static_cast<QWidget*>(z->Text1)}) {
+        EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+        EXPECT_TRUE(w->font().bold());
+    }
+}
+
+TEST_F(Zugemietet, EingefuegtesNimmtDieAnzahlNurAlsZiffern)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingangBeginnen();
+    QGuiApplication::clipboard()->setText(QStringLiteral("5x7"));
+    z->Text1->setFocus();
+    warten();
+    QTest::keyClick(z->Text1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
+    // The context menu's paste likewise.
+    z->Text1->clear();
+    bool eingefügt = false;
+    QTimer::singleShot(0, [&] {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menü) return;
+        // The menu's entry for pasting, as the toolkit names it.
+        for (QAction* a : menü->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste")) {
+                eingefügt = true;
+                a->trigger();
+            }
+        menü->close();
+    });
+    QContextMenuEvent zeigen(QContextMenuEvent::Mouse, QPoint(5, 5), z->Text1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(z->Text1, &zeigen);
+    warten();
+    EXPECT_TRUE(eingefügt);
+    EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
 }
 
 } // namespace
