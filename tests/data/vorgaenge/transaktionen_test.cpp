@@ -148,6 +148,7 @@ TEST_F(DatenTransaktionen, BestandsaufbauWartetAufDieSchreibsperreUndÄndertDann
     db().setzeWartezeit(300);
     {
         testumgebung::Dialogskript dialoge;
+        dialoge->andererArbeitsplatz(andere);
         dialoge->meldungBeantworten(Knopf::ok, QStringLiteral(" 3260\nBestandstabelle"));
         QElapsedTimer uhr;
         uhr.start();
