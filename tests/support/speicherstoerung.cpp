@@ -18,6 +18,7 @@ struct Zustand {
     int zähler = 0;
     bool ausgelöst = false;
     QString datei;
+    std::function<void()> schritt;
 };
 
 Zustand& zustand()
@@ -47,6 +48,12 @@ bool stören(sqlite3_file* f)
     z.ausgelöst = true;
     const QString* name = reinterpret_cast<Datei*>(f)->name;
     z.datei = name ? *name : QString();
+    if (z.schritt) {
+        z.scharf = false;
+        const auto schritt = std::move(z.schritt);
+        schritt();
+        return false;
+    }
     return true;
 }
 
@@ -191,7 +198,16 @@ Speicherstörung::Speicherstörung(int n, Art art)
     z.ziel = n;
 }
 
-Speicherstörung::~Speicherstörung() { zustand().scharf = false; }
+Speicherstörung::Speicherstörung(int n, std::function<void()> schritt) : Speicherstörung(n)
+{
+    zustand().schritt = std::move(schritt);
+}
+
+Speicherstörung::~Speicherstörung()
+{
+    zustand().scharf = false;
+    zustand().schritt = nullptr;
+}
 
 bool Speicherstörung::ausgelöst() const { return zustand().ausgelöst; }
 int Speicherstörung::gezählt() const { return zustand().zähler; }

@@ -16,9 +16,15 @@
 //         EXPECT_TRUE(störung.ausgelöst());
 //     }
 //
+// With a step instead of a kind, the step runs at the Nth (unarmed, so its
+// own files are left alone) and that call then goes on as usual: what
+// another workstation does at that very moment.
+//
 // A Speicherstörung with n = 0 only counts: `gezählt()` after a clean run
 // gives how many writes and syncs there are to fail.
 #include <QString>
+
+#include <functional>
 
 namespace testumgebung {
 
@@ -33,11 +39,12 @@ public:
     static void anmelden();
 
     explicit Speicherstörung(int n, Art art = Art::Fehler);
+    Speicherstörung(int n, std::function<void()> schritt);
     ~Speicherstörung();  // disarmed: every call succeeds again
     Speicherstörung(const Speicherstörung&) = delete;
     Speicherstörung& operator=(const Speicherstörung&) = delete;
 
-    // Whether the Nth write or sync came and was failed.
+    // Whether the Nth write or sync came (and was failed, or the step ran).
     bool ausgelöst() const;
     // The writes and syncs counted since it was armed.
     int gezählt() const;

@@ -261,6 +261,30 @@ TEST_F(Jahresdatei, EineHalbeDateiDieSichNichtVervollständigenLässtWirdGemelde
     EXPECT_EQ(ist, ganz(1));
 }
 
+TEST_F(Jahresdatei, ZweiArbeitsplätzeLegenDasJahrZugleichAn)
+{
+    // While this workstation makes the file, another one makes it first and
+    // books on it: its file stays, with its booking, and this one uses it.
+    platform::dialogs::Skript skript;
+    auto* vorher = platform::dialogs::setzeUmsetzung(&skript);
+    {
+        Speicherstörung zugleich(3, [&] {
+            Verbindung andere = schema::fibuVerbindung(QStringLiteral("2026"), true);
+            andere.ausführen(QStringLiteral("UPDATE Einstellungen SET Wert = 5 WHERE ID = 1"));
+        });
+        schema::FibuDatenbankÖffnen(QStringLiteral("2026"));
+        EXPECT_TRUE(zugleich.ausgelöst());
+    }
+    platform::dialogs::setzeUmsetzung(vorher);
+    EXPECT_TRUE(skript.angezeigt().empty());
+    auto& fibu = core::zustand().FibuDatenbank;
+    ASSERT_TRUE(fibu.istOffen());
+    EXPECT_EQ(fibu.einzelwert(QStringLiteral("SELECT Wert FROM Einstellungen WHERE ID = 1")).alsInt(), 5);
+    fibu.schließen();
+    EXPECT_EQ(inhalt(), ganz(5));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("fib2026.mdb"), QStringLiteral("fib2026.mdb.sperre")}));
+}
+
 TEST_F(Jahresdatei, WasEinGestoppterArbeitsplatzLiegenLießWirdEntfernt)
 {
     // What two workstations left that were stopped while they made the file,
