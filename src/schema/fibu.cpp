@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -307,19 +308,29 @@ bool unterDenNamen(const QString& fertig, const QString& datei)
     return true;
 }
 
-// The whole new file under a name of its own beside the year's file, closed.
-QString fertigeDatei(const QString& datei)
+// The whole new file under a name of its own beside the year's file, closed
+// and held (so that no other workstation takes it for one left behind)
+// until `gehalten` is let go.
+struct FertigeDatei {
+    QString pfad;
+    std::unique_ptr<platform::db::Anwesenheit> gehalten;
+};
+
+FertigeDatei fertigeDatei(const QString& datei)
 {
-    const QString fertig = QFileInfo(datei).absoluteDir().filePath(
+    FertigeDatei fertig;
+    fertig.pfad = QFileInfo(datei).absoluteDir().filePath(
         anlagevorsatz(datei) + QString::number(QRandomGenerator::system()->generate64(), 16));
     try {
-        Verbindung v = Verbindung::anlegen(fertig);
+        Verbindung v = Verbindung::anlegen(fertig.pfad);
         Transaktion t(v);
         vervollständigen(v);
         t.bestätigen();
+        fertig.gehalten = platform::db::Anwesenheit::belegen(QFileInfo(fertig.pfad).canonicalFilePath(), false, false);
         v.schließen();
     } catch (...) {
-        entfernen(fertig);
+        fertig.gehalten.reset();
+        entfernen(fertig.pfad);
         throw;
     }
     return fertig;
@@ -335,15 +346,17 @@ void dateiAnlegen(const QString& datei)
         throw DbFehler(fn::PfadNichtGefunden, QStringLiteral("Der Pfad '%1' wurde nicht gefunden.").arg(QDir::toNativeSeparators(ordner)));
     if (QFileInfo::exists(datei)) return;
     liegengebliebeneEntfernen(datei);
-    const QString fertig = fertigeDatei(datei);
+    FertigeDatei fertig = fertigeDatei(datei);
     bool gestellt = false;
     try {
-        gestellt = unterDenNamen(fertig, datei);
+        gestellt = unterDenNamen(fertig.pfad, datei);
     } catch (...) {
-        entfernen(fertig);
+        fertig.gehalten.reset();
+        entfernen(fertig.pfad);
         throw;
     }
-    entfernen(fertig);
+    fertig.gehalten.reset();
+    entfernen(fertig.pfad);
     if (gestellt) ordnerSichern(datei);
 }
 
@@ -354,10 +367,11 @@ void leereDateiErsetzen(const QString& datei)
 {
     const auto allein = platform::db::Anwesenheit::belegen(QFileInfo(datei).canonicalFilePath(), true, false);
     if (QFileInfo(datei).size() != 0) return;  // another workstation was first
-    const QString fertig = fertigeDatei(datei);
-    const bool ersetzt = ::rename(QFile::encodeName(fertig).constData(), QFile::encodeName(datei).constData()) == 0;
+    FertigeDatei fertig = fertigeDatei(datei);
+    const bool ersetzt = ::rename(QFile::encodeName(fertig.pfad).constData(), QFile::encodeName(datei).constData()) == 0;
     const int fehler = errno;
-    entfernen(fertig);
+    fertig.gehalten.reset();
+    entfernen(fertig.pfad);
     if (!ersetzt) nichtAngelegt(datei, fehler);
     ordnerSichern(datei);
 }
