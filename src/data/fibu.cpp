@@ -64,8 +64,11 @@ bool gleich(const Wert& a, const Wert& b)
 
 void vortragen(const QString& jahr, const QString& vorjahr)
 {
-    Verbindung neu = schema::fibuVerbindung(jahr, false);
+    // Without last year's file there is nothing to carry and nothing is made.
+    // A new year's file that is missing is made: the year starts with the
+    // stock the last one ended with, before anything else reads the year.
     Verbindung alt = schema::fibuVerbindung(vorjahr, false);
+    Verbindung neu = schema::fibuVerbindung(jahr, true);
 
     // The write lock of the new year first: a run of another workstation
     // finishes before this one reads anything.

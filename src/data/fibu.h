@@ -53,8 +53,10 @@ QString vortragstext();  // "Saldo aus Vorjahr"
 // the earlier one with the sums of that moment, so the article's rows of the
 // new year sum to its stock at the end of the last. One transaction on the
 // new year's file, its write lock taken before anything is read, so runs of
-// two workstations follow each other. Neither file is created: with either
-// missing nothing is written. False on a failure, which then stands in
+// two workstations follow each other. Last year's file is never created:
+// with it missing nothing is written and no file is made. A missing file of
+// the new year is made (whole, as FibuDatenbankÖffnen makes it), so that the
+// first run of a new year carries the stock into it. False on a failure, which then stands in
 // `fehler` for fehlerMelden; nothing of the run stays written.
 [[nodiscard]] bool SaldovortragBuchen(const QString& jahr,
                                       std::optional<platform::db::DbFehler>* fehler = nullptr);

@@ -790,7 +790,8 @@ void Entnahme::Grid2aktuell()
     const std::int32_t artikel = gewählterArtikel();
     if (artikel == 0) return;
     const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
-    Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
+    Verbindung fibu = schema::eigeneFibuVerbindung(diesesJahr());
+    if (!fibu.istOffen()) return;  // the opening has said why
     // One line per set of the dimensions the unit needs: a piece or kilogram
     // article has one line, whatever dimensions its rows carry.
     const QString maße = einheit == 3   ? QStringLiteral("Länge")

@@ -153,7 +153,8 @@ void WareneingangEinkauf::Command1_Click()
 
     std::int32_t B = 0;
     try {
-        Verbindung fibu = schema::fibuVerbindung(QString::number(jahr), true);
+        Verbindung fibu = schema::eigeneFibuVerbindung(QString::number(jahr));
+        if (!fibu.istOffen()) return;  // the opening has said why; nothing is written
         fibu.anhängen(db().datei(), QStringLiteral("haupt"));
         Transaktion t(fibu);
         B = data::BelegnummerNehmen(fibu);

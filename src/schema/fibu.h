@@ -14,21 +14,38 @@ bool fibuJahrGültig(const QString& jahr);
 // (DbFehler 3000), so that no typed text reaches a file name.
 QString fibuDatei(const QString& jahr);
 
+// A year's file is made whole or not at all: it is built with its five
+// tables, the voucher counter and the default chart under a name of its own
+// beside the year's file and then put under the year's name, so that a fault
+// or a stop on the way leaves no file of that name (and another workstation
+// never opens one half made). When two workstations make it at the same
+// time, the first one's file stays. A file left half made before (tables,
+// the counter row or accounts of the chart missing, or no bytes at all) is
+// completed when it is opened, in one transaction; what it holds stays, and
+// a missing counter row is put one above every voucher number its bookings
+// used. A file that is no database is left untouched.
+
 // The yearly file of the year as a connection of its own, shared;
 // FibuDatenbank stays as it is. A missing file is a failure (3024) unless
-// `anlegen`, which creates it with its tables as FibuDatenbankÖffnen does.
-// Other failures go to the caller.
+// `anlegen`, which creates it as FibuDatenbankÖffnen does. Other failures,
+// a half-made file that cannot be completed included, go to the caller.
 platform::db::Verbindung fibuVerbindung(const QString& jahr, bool anlegen);
 
 // Opens the yearly database of the year (four digits) as FibuDatenbank,
-// replacing the connection held before. A missing file is created with its
-// tables. Any other failure is shown ("FehlerNr", the number, the text) and
-// leaves FibuDatenbank without a database.
+// replacing the connection held before. A missing file is created, a
+// half-made one completed. Any other failure, and a file that cannot be
+// created or completed, is shown ("FehlerNr", the number, a carriage
+// return, the text) and leaves FibuDatenbank without a database.
 void FibuDatenbankÖffnen(const QString& jahr);
-// Creates the file of the year, makes it FibuDatenbank and creates its five
-// tables; a table that fails is passed over. A file that cannot be created
-// leaves FibuDatenbank without a database.
+// Creates the file of the year whole and makes it FibuDatenbank; a file that
+// another workstation made meanwhile is used. A failure is shown as by
+// FibuDatenbankÖffnen and leaves FibuDatenbank without a database.
 void FibuDatenbankAnlegen(const QString& jahr);
+// The year's file opened by FibuDatenbankÖffnen and handed over as a
+// connection of the caller's own; FibuDatenbank holds none afterwards. Not
+// open when the opening failed: its box has said why, and the caller
+// stops without a message of its own.
+platform::db::Verbindung eigeneFibuVerbindung(const QString& jahr);
 
 // The tables of the yearly file, each on FibuDatenbank; an existing table
 // stays as it is and gets no seed rows. The account postings share one

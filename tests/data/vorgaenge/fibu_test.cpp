@@ -343,12 +343,13 @@ TEST_F(DatenFibu, SaldovortragOhneDatei)
     EXPECT_EQ(fehler->nummer(), fn::DateiNichtGefunden);
     EXPECT_FALSE(QFile::exists(datei(dieses - 1)));
     EXPECT_EQ(ledger(dieses, a).size(), 1);
-    // The new year's file is missing: neither is it created.
+    // The new year's file is missing: it is made, with this year's 5 pieces
+    // carried into it.
     fehler.reset();
-    EXPECT_FALSE(vortragen(dieses + 1, &fehler));
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->nummer(), fn::DateiNichtGefunden);
-    EXPECT_FALSE(QFile::exists(datei(dieses + 1)));
+    ASSERT_FALSE(QFile::exists(datei(dieses + 1)));
+    EXPECT_TRUE(vortragen(dieses + 1, &fehler));
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(ledger(dieses + 1, a), (QStringList{QStringLiteral("1 5 1 40 0 0 0 Saldo aus Vorjahr 0 9000 1.1.")}));
     // An empty ledger last year: nothing to carry, a success.
     jahresdatei(dieses - 1);
     EXPECT_TRUE(vortragen(dieses, &fehler));

@@ -176,7 +176,8 @@ TEST_F(Arbeitsplatz, JahresdatenbankDieSichNichtOeffnenLaesstWirdGemeldet)
 TEST_F(Arbeitsplatz, JahresdatenbankDieEinAndererGeradeAngelegtHat)
 {
     // Another workstation created the file between the failed open and the
-    // creation here: its file is used as it is.
+    // creation here, and was stopped before it was whole: its file is used
+    // with what it holds, and completed.
     {
         auto datei = platform::db::Verbindung::anlegen(pfad(QStringLiteral("fib2026.mdb")));
         datei.tabelleAnlegen({QStringLiteral("Einstellungen"),
@@ -190,7 +191,10 @@ TEST_F(Arbeitsplatz, JahresdatenbankDieEinAndererGeradeAngelegtHat)
     auto& fibu = core::zustand().FibuDatenbank;
     ASSERT_TRUE(fibu.istOffen());
     EXPECT_EQ(fibu.einzelwert(QStringLiteral("SELECT Wert FROM Einstellungen WHERE ID = 1")).alsInt(), 12);
-    EXPECT_FALSE(fibu.tabelleExistiert(QStringLiteral("FibuKonten")));
+    EXPECT_EQ(tabellenZeilen(fibu, QStringLiteral("Einstellungen")).size(), 1);
+    EXPECT_EQ(tabellenZeilen(fibu, QStringLiteral("FibuKonten")).size(), 13);
+    for (const char* t : {"FibuJournal", "ArtikelKonten", "FibuKontoDaten"})
+        EXPECT_TRUE(fibu.tabelleExistiert(QString::fromUtf8(t))) << t;
 }
 
 class Preisliste : public NeueDatenbank {

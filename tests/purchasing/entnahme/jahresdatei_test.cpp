@@ -1,0 +1,124 @@
+// The withdrawal window's stock overview opens the year's file as every
+// window does: a damaged file is reported once, with the number and the
+// engine's text, and left as it is.
+#include "purchasing/einkauf.h"
+#include "purchasing/entnahme.h"
+
+#include "calendar/stundenerfassung.h"
+#include "core/zustand.h"
+#include "data/charge.h"
+#include "fensterumgebung/mitfenster.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "print/druckvorsch.h"
+#include "schema/fibu.h"
+#include "shell/schaltzentrale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+namespace ctl = platform::controls;
+using platform::db::Wert;
+using platform::dialogs::Knopf;
+
+class Bestandsübersicht : public testumgebung::MitFensterdatenbank {
+protected:
+    purchasing::Entnahme* w = nullptr;
+    long gaffa = 0;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MitFensterdatenbank::SetUp());
+        shell::registrieren();
+        purchasing::registrieren();
+        calendar::registrieren();
+        print::entwurfsfensterRegistrieren();
+        const long berger = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Berger")},
+                                                                                  {QStringLiteral("Personal"), true}}));
+        core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(berger);
+        const long gruppe = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"),
+                                                       {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
+                                                        {QStringLiteral("gelöscht"), false}}));
+        gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
+                                                                       {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<qint64>(gruppe))},
+                                                                       {QStringLiteral("MengeneinheitsID"), 1},
+                                                                       {QStringLiteral("letzterEinkauf"), 2.0},
+                                                                       {QStringLiteral("gelöscht"), false}}));
+        einfügen(QStringLiteral("Projekte"), {{QStringLiteral("Projektname"), QStringLiteral("Messe")}, {QStringLiteral("gelöscht"), false},
+                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}, {QStringLiteral("gebucht"), false}});
+        const QDateTime t = QDateTime::currentDateTime();
+        data::ChargeEinbuchen(t, static_cast<std::int32_t>(gaffa), 3, 1.5, 0, 0, 0, QStringLiteral("Einkauf"), t, 1, t, 40, 0);
+
+        auto* strip = ctl::fenster(QStringLiteral("Schaltzentrale"));
+        ASSERT_NE(strip, nullptr);
+        ctl::zeigen(strip);
+        warten();
+        taste(strip, Qt::Key_T, QStringLiteral("t"));
+        warten();
+        ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Entnahme")));
+        w = static_cast<purchasing::Entnahme*>(ctl::fenster(QStringLiteral("Entnahme")));
+        QApplication::setActiveWindow(w);
+        warten();
+        ASSERT_EQ(w->List1->count(), 1);
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+        warten();
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        warten();
+        ASSERT_TRUE(w->Frame2->isVisible());
+    }
+    QMenuBar* menüleiste() const override { return w->Menüleiste; }
+
+    // Chooses Gaffa through the search list, as the user does.
+    void gaffaWählen()
+    {
+        w->Text6->setFocus();
+        QTest::keyClicks(w->Text6, QStringLiteral("aff"));
+        warten();
+        ASSERT_EQ(w->List2->count(), 1);
+        QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, w->List2->visualItemRect(w->List2->item(0)).center());
+        warten();
+    }
+};
+
+TEST_F(Bestandsübersicht, ZeigtDenBestandDesJahres)
+{
+    ASSERT_NO_FATAL_FAILURE(gaffaWählen());
+    ASSERT_EQ(w->Grid2->zeilen(), 3);
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("3.00"));
+    EXPECT_FALSE(core::zustand().FibuDatenbank.istOffen());
+}
+
+TEST_F(Bestandsübersicht, EineBeschädigteJahresdateiWirdEinmalGemeldet)
+{
+    const QString datei = schema::fibuDatei(QString::number(QDate::currentDate().year()));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_NO_FATAL_FAILURE(gaffaWählen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    const auto& m = dialoge->angezeigt().front();
+    EXPECT_EQ(m.text, QStringLiteral("FehlerNr  3343\rDie Datei '%1' ist keine Datenbank oder hat ein unbekanntes Format.")
+                          .arg(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())));
+    EXPECT_EQ(m.titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(m.symbol, platform::dialogs::Symbol::keins);
+    EXPECT_EQ(m.knöpfe, platform::dialogs::Knöpfe::ok);
+    EXPECT_EQ(w->Grid2->zeilen(), 2);  // no stock line
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+} // namespace
