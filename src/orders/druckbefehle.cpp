@@ -71,10 +71,7 @@ bool recht(const char* bereich, short stufe)
 // The copies of a designed document, each a complete renderer job.
 void kopienDrucken(const Entwurfsdokument& d, int kopien)
 {
-    for (int i = 0; i < kopien; ++i) {
-        bool ersteSeite = true;
-        print::EntwurfDrucken(d.entwurfID, ersteSeite, d.druckNr, pp::drucker(), false);
-    }
+    (void)print::EntwurfKopienDrucken(d.entwurfID, d.druckNr, kopien);
 }
 
 // A link window for a new link of the kind to the record.

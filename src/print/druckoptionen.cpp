@@ -10,6 +10,7 @@
 #include "platform/controls/linie.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/settings/einstellungen.h"
 
@@ -261,13 +262,34 @@ void Druckoptionen::bausteinÄndern(std::int16_t typID, const QString& text)
     if (c->currentIndex() < 0 || baustein.isEmpty())
         return;
     try {
-        core::zustand().Datenbank.ausführen(
-            QStringLiteral("UPDATE Textbausteine SET Textbaustein = ? WHERE TextID = ?"),
-            {baustein, static_cast<std::int32_t>(ctl::idAus(c->currentText()))});
+        data::zeileÄndern(core::zustand().Datenbank, gewählterBaustein(typID),
+                          {{QStringLiteral("Textbaustein"), baustein}});
     } catch (const DbFehler& f) {
+        bausteinFehler(f, typID);
+        return;
+    }
+    bausteineFüllen(typID);
+}
+
+// The text block a list shows, held by its id: deleted meanwhile at another
+// workstation, its row may be taken by any new text block.
+data::GehalteneZeile Druckoptionen::gewählterBaustein(std::int16_t typID) const
+{
+    return {QStringLiteral("Textbausteine"),
+            QStringLiteral("TextID"),
+            ctl::idAus(liste(typID)->currentText()),
+            {{QStringLiteral("HerkunftID"), druckNr()}, {QStringLiteral("TypID"), typID}},
+            QStringLiteral("Der Textbaustein ist nicht mehr vorhanden.")};
+}
+
+void Druckoptionen::bausteinFehler(const DbFehler& f, std::int16_t typID)
+{
+    if (f.nummer() != 3021) {
         platform::dialogs::fehlerMelden(f);
         return;
     }
+    platform::dialogs::meldung(f.text(), platform::dialogs::Knöpfe::ok, platform::dialogs::Symbol::ausruf,
+                               QStringLiteral("Der Eingabewächter"));
     bausteineFüllen(typID);
 }
 
@@ -277,10 +299,9 @@ void Druckoptionen::bausteinLöschen(std::int16_t typID)
     if (c->currentIndex() < 0)
         return;
     try {
-        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Textbausteine SET gelöscht = True WHERE TextID = ?"),
-                                            {static_cast<std::int32_t>(ctl::idAus(c->currentText()))});
+        data::zeileLöschen(core::zustand().Datenbank, gewählterBaustein(typID));
     } catch (const DbFehler& f) {
-        platform::dialogs::fehlerMelden(f);
+        bausteinFehler(f, typID);
         return;
     }
     bausteineFüllen(typID);

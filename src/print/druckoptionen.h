@@ -20,6 +20,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace data {
+struct GehalteneZeile;
+} // namespace data
+namespace platform::db {
+class DbFehler;
+} // namespace platform::db
+
 namespace print {
 
 // Kinds of text block, the element types they fill.
@@ -116,6 +123,11 @@ private:
     void neuerBaustein(std::int16_t typID, const QString& text);
     void bausteinÄndern(std::int16_t typID, const QString& text);
     void bausteinLöschen(std::int16_t typID);
+    // The text block chosen in the list of that kind, held by its id.
+    data::GehalteneZeile gewählterBaustein(std::int16_t typID) const;
+    // A failed change of a text block: gone meanwhile, it says so and lists
+    // what there is; any other failure is shown.
+    void bausteinFehler(const platform::db::DbFehler& f, std::int16_t typID);
     void mitteilungBegrenzen();
 };
 

@@ -39,4 +39,12 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
                              const Entwurfskontext& kontext = kontextAusAuftrag(),
                              Druckzweck zweck = Druckzweck::Ausdruck);
 
+// The copies of a designed document on the printer, each a print job of its
+// own, all of one context. Stops at the first copy that did not reach the
+// printer (the user has been told why) and gives how the last copy drawn
+// ended. The invoice and the quotation of the order that the order window
+// shows tick its box there only when every copy reached the printer.
+Druckergebnis EntwurfKopienDrucken(std::int32_t entwurfID, std::int32_t druckNr, int kopien,
+                                   const Entwurfskontext& kontext = kontextAusAuftrag());
+
 } // namespace print

@@ -194,13 +194,6 @@ bool rechnungsnummer(const Lauf& l)
 // printer.
 bool druckBeenden(Lauf& l)
 {
-    const bool angezeigt = core::aktuellerAuftrag().AuftragNr == l.kontext.AuftragNr && l.kontext.AuftragNr > 0;
-    if (l.ausdruck() && angezeigt) {
-        if (l.druckNr == rechnung)
-            core::auftragBerechnetAnkreuzen();
-        else if (l.druckNr == angebot)
-            core::auftragAngebotAnkreuzen();
-    }
     const bool gedruckt = l.ziel.dokumentBeenden();
     AnlagenDrucken(l.druckNr);
     if (auto* vorschau = platform::controls::fenster(QStringLiteral("Druckvorsch")))
@@ -253,6 +246,29 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     if (!vorschau && !druckBeenden(l))
         return Druckergebnis::nichtGedruckt;
     return Druckergebnis::gedruckt;
+}
+
+Druckergebnis EntwurfKopienDrucken(std::int32_t entwurfID, std::int32_t druckNr, int kopien,
+                                   const Entwurfskontext& kontext)
+{
+    Druckergebnis ergebnis = Druckergebnis::nichtGedruckt;
+    for (int i = 0; i < kopien; ++i) {
+        bool ersteSeite = true;
+        ergebnis = EntwurfDrucken(entwurfID, ersteSeite, druckNr, pp::drucker(), false, kontext);
+        // The user has been told why; the copies after it would fail alike.
+        if (ergebnis != Druckergebnis::gedruckt)
+            return ergebnis;
+    }
+    // The order window's box says that the order's invoice or quotation is
+    // on paper: only when every copy reached the printer.
+    const bool angezeigt = core::aktuellerAuftrag().AuftragNr == kontext.AuftragNr && kontext.AuftragNr > 0;
+    if (kopien > 0 && angezeigt) {
+        if (druckNr == rechnung)
+            core::auftragBerechnetAnkreuzen();
+        else if (druckNr == angebot)
+            core::auftragAngebotAnkreuzen();
+    }
+    return ergebnis;
 }
 
 } // namespace print

@@ -152,6 +152,13 @@ std::int32_t nummer(const QLabel* label)
     return zahl ? n : -1;
 }
 
+// The property frame and its delete button, below the property grid at its
+// highest (the article table's 2400 twips).
+constexpr int kHintergrundHöhe = 3120;
+constexpr int kLöschenOben = 240 + 2400 + 60;
+// The line pitch of the parts frame.
+constexpr int kTeilzeile = 360;
+
 Druckvorsch* vorschau() { return dynamic_cast<Druckvorsch*>(ctl::fenster(QStringLiteral("Druckvorsch"))); }
 
 } // namespace
@@ -211,8 +218,10 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     List1->setToolTip(QStringLiteral("Auswahl durch Mausklick"));
     ctl::fürVersteckteIdsEinrichten(List1);
 
+    // The frame is high enough for the article table's eight property rows
+    // above "&Löschen".
     Hintergrund = ctl::rahmen(fl, QStringLiteral("Hintergrund"), QStringLiteral("Eigenschaften Hintergrund"), 120, 3060,
-                              7380, 2640);
+                              7380, kHintergrundHöhe);
     Eigentabelle = ctl::neu<ctl::Gitter>(Hintergrund, QStringLiteral("Eigentabelle"), 120, 240, 7140, 1860);
     Eigentabelle->setzeFesteZeilen(0);
     Eigentabelle->setzeFesteSpalten(0);
@@ -223,12 +232,12 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Combo4 = ctl::neu<QComboBox>(Hintergrund, QStringLiteral("Combo4"), 2720, 240, 4300, 330);
     for (QWidget* w : {static_cast<QWidget*>(Eingabe), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo4)})
         w->hide();
-    Command1 = ctl::knopf(Hintergrund, QStringLiteral("Command1"), u8("&Löschen"), 120, 2160, 1500, 360);
+    Command1 = ctl::knopf(Hintergrund, QStringLiteral("Command1"), u8("&Löschen"), 120, kLöschenOben, 1500, 360);
 
     Eingabe3 = ctl::neu<QPlainTextEdit>(fl, QStringLiteral("Eingabe3"), 120, 5760, 1740, 2835);
 
-    Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Artikeltabelle bearbeiten"), 120, 5760, 7380,
-                         2400);
+    Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Artikeltabelle bearbeiten"), 120,
+                         3060 + kHintergrundHöhe + 60, 7380, 2400);
     Spaltentabelle = ctl::neu<ctl::Gitter>(Frame3, QStringLiteral("Spaltentabelle"), 120, 240, 7140, 2040);
     Spaltentabelle->setzeSpalten(5);
     Spaltentabelle->setzeZeilen(2);
@@ -239,21 +248,39 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Eingabe2->hide();
     Combo3->hide();
 
-    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120, 8220, 7380,
-                         2520);
+    // The parts of the table, one row each, top to bottom: caption, font
+    // label, "Backcolor" button; the leading text of the component lines
+    // stands on the line below its caption and has no button.
+    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120,
+                         3060 + kHintergrundHöhe + 60 + 2400 + 60, 7380, 240 + 7 * kTeilzeile + 120);
     const char* teile[] = {"Inhalte:", "vorangestellter Text:", "Bereiche:", "Summen:", "Überschriften", "Tabelle:"};
+    // The line of each caption (by its index), of each font label and of
+    // each button.
+    const int captionzeile[] = {0, 1, 4, 5, 3, 6};
+    const auto oben = [](int zeile) { return 240 + zeile * kTeilzeile; };
     for (int i = 0; i < 6; ++i) {
-        auto* l = ctl::neu<QLabel>(Frame4, QStringLiteral("Label12_%1").arg(i), 120, 240 + i * 360, 2000, 285);
+        auto* l = ctl::neu<QLabel>(Frame4, QStringLiteral("Label12_%1").arg(i), 120, oben(captionzeile[i]), 2000, 285);
         l->setText(u8(teile[i]));
         Label12 << l;
     }
-    QLabel** schriften[] = {&Label13, &Label14, &Label15, &Label16, &Label17, &Label18};
-    for (int i = 0; i < 6; ++i)
-        *schriften[i] = ctl::neu<QLabel>(Frame4, QStringLiteral("Label%1").arg(13 + i), 2200, 240 + i * 360, 3000, 285);
+    struct Schriftlabel {
+        QLabel** label;
+        int zeile;
+    };
+    const Schriftlabel schriften[] = {{&Label13, 0}, {&Label14, 2}, {&Label15, 3},
+                                      {&Label16, 4}, {&Label17, 6}, {&Label18, 5}};
+    for (int i = 0; i < 6; ++i) {
+        const Schriftlabel& s = schriften[i];
+        *s.label = s.label == &Label14
+                       ? ctl::neu<QLabel>(Frame4, QStringLiteral("Label14"), 120, oben(s.zeile), 5080, 285)
+                       : ctl::neu<QLabel>(Frame4, QStringLiteral("Label%1").arg(13 + i), 2200, oben(s.zeile), 3000, 285);
+    }
+    // Command4 to Command8: the rows of parts 0, 3, 1, 2 and 4.
+    const int knopfzeile[] = {0, 3, 4, 5, 6};
     for (int i = 0; i < 5; ++i)
         Backcolor << ctl::knopf(Frame4, QStringLiteral("Command%1").arg(4 + i), QStringLiteral("Backcolor"), 5400,
-                                240 + i * 420, 1500, 360);
-    Text2 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text2"), 2200, 600, 3000, 315);
+                                oben(knopfzeile[i]) - 30, 1500, 345);
+    Text2 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text2"), 120, oben(2), 5080, 285);
     Text2->hide();
 
     Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Anlagen bearbeiten"), 120, 420, 7380, 5280);

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QComboBox;
 class QMenu;
 class QMenuBar;
@@ -28,6 +29,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace data {
+struct GehalteneZeile;
+} // namespace data
 
 namespace platform::controls {
 class Beschriftung;
@@ -251,12 +256,20 @@ private:
     // The shown element is no longer there (deleted at another workstation):
     // says so, puts the panels away and lists what there is.
     void elementWeg();
+    // The element the panel shows (Label8), as long as it is still this
+    // design's element of the kind (Label11) on the shown page: a row deleted
+    // here may be taken over by another layout's new element.
+    data::GehalteneZeile gezeigtesElement() const;
     // The cancel of a dialog of row 1.
     void dialogAbgebrochen();
     // The rest of the attachment panel and its handlers.
     void anlagenEinrichten();
     // Fills List2 with the document kind's attachments.
     void anlagenListen();
+    // The attachment a list entry names, held by its id.
+    data::GehalteneZeile gewählteAnlage(const QListWidgetItem* eintrag) const;
+    // The picked attachment is no longer there: says so and lists what there is.
+    void anlageWeg();
     // Shows the window of that name and closes this one (first or after).
     void verlassen(const QString& ziel, bool vorherSchließen = false);
     // The article table's controls: their signals, and the clicks and keys

@@ -216,21 +216,55 @@ void DruckeEntwerfen::Command13_Click()
     Command14_Click();
 }
 
+// The attachment a list entry names: its row as long as it is still this
+// document kind's attachment of that title. A deleted row may be taken over
+// by the next attachment of any document.
+data::GehalteneZeile DruckeEntwerfen::gewählteAnlage(const QListWidgetItem* eintrag) const
+{
+    return {QStringLiteral("Anlagen"),
+            QStringLiteral("ID"),
+            ctl::idAus(eintrag->text()),
+            {{QStringLiteral("DruckID"), druckNr()}, {QStringLiteral("Titel"), ctl::textAus(eintrag->text())}},
+            QStringLiteral("Die Anlage ist nicht mehr vorhanden.")};
+}
+
+void DruckeEntwerfen::anlageWeg()
+{
+    hinweis(QStringLiteral("Die Anlage ist nicht mehr vorhanden."));
+    anlagenListen();
+    Command11->setEnabled(false);
+    Command12->setEnabled(false);
+}
+
 void DruckeEntwerfen::Command11_Click()
 {
     QListWidgetItem* gewählt = gewählterEintrag(List2);
     if (!gewählt)
         return;
+    const data::GehalteneZeile anlage = gewählteAnlage(gewählt);
+    try {
+        // Nothing to ask about an attachment that is gone.
+        if (!data::zeileVorhanden(db(), anlage)) {
+            anlageWeg();
+            return;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     if (dialogs::meldung(QStringLiteral("Wollen Sie die Anlage wirklich löschen?"), dialogs::Knöpfe::jaNein,
                          dialogs::Symbol::frage, kWächter)
         != dialogs::Knopf::ja)
         return;
     try {
-        // The file itself stays where it is.
-        (void)db().ausführen(QStringLiteral("UPDATE Anlagen SET gelöscht = True WHERE ID = ?"),
-                             {Wert(ctl::idAus(gewählt->text()))});
+        // The file itself stays where it is. Gone while the question was
+        // open: nothing is written.
+        data::zeileLöschen(db(), anlage);
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == 3021)
+            anlageWeg();
+        else
+            dialogs::fehlerMelden(f);
         return;
     }
     anlagenListen();
@@ -241,14 +275,20 @@ void DruckeEntwerfen::Command12_Click()
     QListWidgetItem* gewählt = gewählterEintrag(List2);
     if (!gewählt)
         return;
+    const data::GehalteneZeile anlage = gewählteAnlage(gewählt);
     Wert pfad;
-    // Passed over: a row that cannot be read shows nothing, as a row gone.
-    dialogs::übergehen([&] {
-        pfad = db().einzelwert(QStringLiteral("SELECT Pfad FROM Anlagen WHERE ID = ? AND gelöscht = False"),
-                               {Wert(ctl::idAus(gewählt->text()))});
-    });
-    if (pfad.istNull())
+    try {
+        pfad = db().einzelwert(QStringLiteral("SELECT Pfad FROM Anlagen WHERE ") + data::identität(anlage),
+                               data::identitätswerte(anlage));
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
         return;
+    }
+    // Never the file of another document's attachment that took the row.
+    if (pfad.istNull()) {
+        anlageWeg();
+        return;
+    }
     const QString datei = pfad.alsGetrimmterText();
     // An attachment is a document: a program named by a stored row never
     // starts from here.

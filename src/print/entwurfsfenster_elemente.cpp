@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace print {
 
 namespace dialogs = platform::dialogs;
@@ -147,16 +149,28 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
         platform::db::Verbindung& db = core::zustand().Datenbank;
         const std::int32_t entwurf = entwurfID();
         const bool seite1 = ersteSeite();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], [Font], top, [left], width FROM "
-                                                   "Druckelemente WHERE EntwurfID = ? AND Typ = ? AND Seite1 = ? AND "
-                                                   "gelöscht = False ORDER BY ElementID"),
-                                    {entwurf, int(art.typ), seite1});
+        const auto lesen = [&] {
+            return db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], [Font], top, [left], width FROM "
+                                                    "Druckelemente WHERE EntwurfID = ? AND Typ = ? AND Seite1 = ? AND "
+                                                    "gelöscht = False ORDER BY ElementID"),
+                                     {entwurf, int(art.typ), seite1});
+        };
+        auto rs = lesen();
         std::int64_t id = 0;
         QStringList zeilen;
         const auto fünfte = [&art](const Wert& w) {
             return art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w, art.stellen);
         };
         const auto text = [](const Wert& w) { return w.istNull() ? QString() : w.alsText(); };
+        std::optional<platform::db::Transaktion> sperre;
+        if (rs.eof()) {
+            // Another workstation may be making the same element: under the
+            // write lock the page is looked at again, and only one of them
+            // appends it.
+            rs.schließen();
+            sperre.emplace(db);
+            rs = lesen();
+        }
         neu = rs.eof();
         if (!rs.eof()) {
             id = rs.feld(0).alsGanzzahl();
@@ -164,14 +178,16 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
                    << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)));
             if (art.zeilen >= 5)
                 zeilen << zeile(art.fünftezeile, fünfte(rs.feld(5)));
+            // Made meanwhile at another workstation: nothing to write.
+            sperre.reset();
         } else {
             // A new element gets a row of its own: a deleted row of another
             // layout is not taken over, so nothing of it comes along.
             rs.schließen();
             Wert neuerText(art.vorgabetext ? art.vorgabetext(entwurf) : u8(art.text));
             if (art.textFür) {
-                const char* t = art.textFür(druckNr());
-                neuerText = t ? Wert(u8(t)) : Wert();
+                const char* fest = art.textFür(druckNr());
+                neuerText = fest ? Wert(u8(fest)) : Wert();
             }
             const Wert breite = art.zeilen >= 5 ? Wert(art.width) : Wert();
             db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [Text], "
@@ -181,6 +197,8 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
                          {entwurf, int(art.typ), u8(art.name), neuerText, art.top, art.left, breite, art.fontsize,
                           seite1});
             id = db.letzteId();
+            sperre->bestätigen();
+            sperre.reset();
             const auto gezeigt = [](const char* fest, const QString& gespeichert) {
                 return fest ? u8(fest) : gespeichert;
             };
@@ -222,22 +240,33 @@ void DruckeEntwerfen::BearbeitenHintergrund_Click()
         platform::db::Verbindung& db = core::zustand().Datenbank;
         const std::int32_t entwurf = entwurfID();
         const bool seite1 = ersteSeite();
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], top, [left], width, height FROM "
-                                                   "Druckelemente WHERE EntwurfID = ? AND Typ = 0 AND Seite1 = ? AND "
-                                                   "gelöscht = False ORDER BY ElementID"),
-                                    {entwurf, seite1});
+        const auto lesen = [&] {
+            return db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], top, [left], width, height FROM "
+                                                    "Druckelemente WHERE EntwurfID = ? AND Typ = 0 AND Seite1 = ? AND "
+                                                    "gelöscht = False ORDER BY ElementID"),
+                                     {entwurf, seite1});
+        };
+        auto rs = lesen();
         if (rs.eof()) {
             rs.schließen();
-            // The program folder's "0.wmf" names no picture in the data
-            // folder: the documents draw none until one is chosen.
-            const QString keinBild = QCoreApplication::applicationDirPath() + QStringLiteral("\\0.wmf");
-            db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
-                                        "[left], height, width, [Text], Seite1) VALUES (?, 0, 'Hintergrundbild', "
-                                        "False, 15, 20, 265, 170, ?, ?)"),
-                         {entwurf, keinBild, seite1});
-            rs = db.öffneRecordset(QStringLiteral("SELECT ElementID, [Text], top, [left], width, height FROM "
-                                                  "Druckelemente WHERE ElementID = ?"),
-                                   {db.letzteId()});
+            // Looked at again under the write lock, so that two workstations
+            // make one picture element.
+            platform::db::Transaktion t(db);
+            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND Typ = 0 "
+                                             "AND Seite1 = ? AND gelöscht = False"),
+                              {entwurf, seite1})
+                    .alsGanzzahl()
+                == 0) {
+                // The program folder's "0.wmf" names no picture in the data
+                // folder: the documents draw none until one is chosen.
+                const QString keinBild = QCoreApplication::applicationDirPath() + QStringLiteral("\\0.wmf");
+                db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
+                                            "[left], height, width, [Text], Seite1) VALUES (?, 0, 'Hintergrundbild', "
+                                            "False, 15, 20, 265, 170, ?, ?)"),
+                             {entwurf, keinBild, seite1});
+            }
+            t.bestätigen();
+            rs = lesen();
         }
         if (rs.eof())
             return;

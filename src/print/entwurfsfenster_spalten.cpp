@@ -9,6 +9,7 @@
 #include "print/entwurf_intern.h"
 #include "print/entwurf_standard.h"
 
+#include "core/geld.h"
 #include "core/zustand.h"
 #include "data/hilfen.h"
 #include "data/zahlwert.h"
@@ -24,7 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -77,6 +78,14 @@ Spalteneditor spalteneditor(int druckNr, int zeile, int spalte)
     }
 }
 
+// Whether a typed text starts with a number (blanks before it, a sign, a
+// comma or a point as the decimal sign).
+bool beginntMitZahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d|[.,]\\d)"));
+    return zahl.match(text).hasMatch();
+}
+
 } // namespace
 
 void DruckeEntwerfen::tabelleEinrichten()
@@ -91,7 +100,6 @@ void DruckeEntwerfen::tabelleEinrichten()
     for (QLabel* l : {Label13, Label15, Label16, Label17, Label18})
         l->setToolTip(QStringLiteral("Klicken zu Bearbeiten der Schriftart"));
     Text2->setToolTip(QStringLiteral("Eingabe übernehmen durch Eingabetaste; Abbrechen durch ESC"));
-    ctl::platzieren(Text2, 2200, 600, 3000, 285);
     for (QWidget* w : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label15),
                        static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label17), static_cast<QWidget*>(Label18),
                        static_cast<QWidget*>(Eingabe2), static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Text2)})
@@ -173,20 +181,38 @@ void DruckeEntwerfen::tabellenteileZeigen()
     // Passed over: a part that cannot be read or written keeps its label as
     // it is.
     dialogs::übergehen([&] {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT TypID, [Font], Elementname FROM Druckunterelemente "
-                                                     "WHERE EntwurfID = ? AND ElementID = ?"),
-                                      {entwurf, element});
+        const auto lesen = [&] {
+            return db().öffneRecordset(QStringLiteral("SELECT TypID, [Font], Elementname FROM Druckunterelemente "
+                                                      "WHERE EntwurfID = ? AND ElementID = ?"),
+                                       {entwurf, element});
+        };
+        auto rs = lesen();
         if (rs.eof()) {
             rs.schließen();
             for (QLabel* l : {Label13, Label15, Label16, Label17, Label18})
                 l->setText(QStringLiteral("Arial"));
             Label14->setText(QStringLiteral("Bestehend aus:"));
-            platform::db::Transaktion t(db());
-            for (std::int16_t typ = 0; typ < (fünf ? 5 : 2); ++typ)
-                UnterelementSchreiben(db(), element, entwurf, QStringLiteral("Bestehend aus:"), false, false, 9,
-                                      QStringLiteral("0"), typ, QStringLiteral("0"));
-            t.bestätigen();
-            return;
+            // Looked at again under the write lock, so that two workstations
+            // give the element one set of parts.
+            bool geschrieben = false;
+            {
+                platform::db::Transaktion t(db());
+                if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckunterelemente WHERE EntwurfID = ? AND "
+                                                   "ElementID = ?"),
+                                    {entwurf, element})
+                        .alsGanzzahl()
+                    == 0) {
+                    for (std::int16_t typ = 0; typ < (fünf ? 5 : 2); ++typ)
+                        UnterelementSchreiben(db(), element, entwurf, QStringLiteral("Bestehend aus:"), false, false,
+                                              9, QStringLiteral("0"), typ, QStringLiteral("0"));
+                    geschrieben = true;
+                }
+                t.bestätigen();
+            }
+            if (geschrieben)
+                return;
+            // Written meanwhile at another workstation: shown as stored.
+            rs = lesen();
         }
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const QString schrift = rs.feld(1).istNull() ? QString() : rs.feld(1).alsText();
@@ -305,8 +331,8 @@ void DruckeEntwerfen::UnterelementeFormatieren(std::int16_t& teil)
     dialogs::übergehen([&] {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
                                                      "Forecolor FROM Druckunterelemente WHERE ElementID = ? AND "
-                                                     "TypID = ?"),
-                                      {element, teil});
+                                                     "EntwurfID = ? AND TypID = ?"),
+                                      {element, entwurfID(), teil});
         if (rs.eof())
             return;
         vorhanden = true;
@@ -332,10 +358,10 @@ void DruckeEntwerfen::UnterelementeFormatieren(std::int16_t& teil)
             if (mitName)
                 werte << gewählt->name;
             werte << gewählt->fett << gewählt->kursiv << gewählt->unterstrichen << int(std::nearbyint(gewählt->größe))
-                  << QString::number(gewählt->farbe) << element << teil;
+                  << QString::number(gewählt->farbe) << element << entwurfID() << teil;
             (void)db().ausführen(QStringLiteral("UPDATE Druckunterelemente SET %1Fontbold = ?, Fontkursiv = ?, "
                                                 "Fontunderlined = ?, Fontsize = ?, Forecolor = ? WHERE ElementID = ? "
-                                                "AND TypID = ?")
+                                                "AND EntwurfID = ? AND TypID = ?")
                                      .arg(mitName ? QStringLiteral("[Font] = ?, ") : QString()),
                                  werte);
         } catch (const DbFehler& f) {
@@ -355,8 +381,8 @@ void DruckeEntwerfen::getbackcolor(std::int16_t& teil)
     dialogfarbe_ = *farbe;
     try {
         (void)db().ausführen(QStringLiteral("UPDATE Druckunterelemente SET Backcolor = ? WHERE ElementID = ? AND "
-                                            "TypID = ?"),
-                             {QString::number(*farbe), Label8->text().toLong(), teil});
+                                            "EntwurfID = ? AND TypID = ?"),
+                             {QString::number(*farbe), Label8->text().toLong(), entwurfID(), teil});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -499,17 +525,24 @@ void DruckeEntwerfen::Eingabe2_KeyPress(int& taste)
                 rs.aktualisieren();
             }
         } else if (spalte == 2) {
-            bool zahl = false;
-            const double mm = QLocale().toDouble(text.trimmed(), &zahl);
-            if (!zahl) {
+            // Read as every number of the designer: a comma or a point is
+            // the decimal sign, whatever the workstation's settings.
+            if (!beginntMitZahl(text)) {
                 ablehnen(QStringLiteral("Die Spaltenbreite muss eine Zahl in Millimetern sein."));
                 return;
             }
+            const double mm = data::GetZahlwert(text);
             double w = 0;
             dialogs::übergehen([&] { w = intern::seitenbreiteMm(); });
             if (!(w > 0)) {
                 ablehnen(QStringLiteral("Ohne Drucker ist die Seitenbreite nicht bekannt: die Spaltenbreite kann "
                                         "nicht gespeichert werden."));
+                return;
+            }
+            // A column is at most as wide as the printable page.
+            if (mm < 0 || mm > w) {
+                ablehnen(QStringLiteral("Die Spaltenbreite muss zwischen 0 und %1 mm liegen.")
+                             .arg(core::betragText(w, 1)));
                 return;
             }
             (void)db().ausführen(QStringLiteral("UPDATE Tabellendruck SET width = ? WHERE ID = ?"),

@@ -16,6 +16,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/uebergehen.h"
+#include "upgrade/upgrade.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -112,7 +113,9 @@ bool VorgabespaltenSchreiben(Verbindung& db, std::int32_t entwurfID, std::int16_
     if (!vorgabe)
         return false;
     platform::db::Transaktion t(db);
-    if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {druckNr}).alsInt() > 0)
+    // The tax-rate column that a start gives a price document without a
+    // table is no set of its own: the set is written beside it.
+    if (upgrade::spaltenOhneSteuerspalte(db, druckNr) > 0)
         return false;
     const QString währung = core::zustand().Währungszeichen;
     float left = 1;
@@ -297,17 +300,24 @@ void DruckeEntwerfen::BearbeitenTabelle_Click()
     schritt([&] {
         const QString lesen = QStringLiteral("SELECT ElementID, [Font], top, [left], height, width, [Text], Sprache "
                                              "FROM Druckelemente WHERE ");
-        auto rs = db.öffneRecordset(lesen + QStringLiteral("EntwurfID = ? AND Typ = 200 AND Seite1 = ? AND "
-                                                           "gelöscht = False ORDER BY ElementID"),
-                                    {entwurf, seite1});
+        const QString seite = QStringLiteral("EntwurfID = ? AND Typ = 200 AND Seite1 = ? AND gelöscht = False");
+        auto rs = db.öffneRecordset(lesen + seite + QStringLiteral(" ORDER BY ElementID"), {entwurf, seite1});
         if (rs.eof()) {
             rs.schließen();
-            db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
-                                        "[left], height, width, [Text], [Font], Fontbold, Fontkursiv, Fontunderlined, "
-                                        "Fontsize, Forecolor, Seite1) VALUES (?, 200, 'Artikeltabelle', False, 110, "
-                                        "20, 155, 1, 'Ja', 'Arial', False, False, False, 8, '0', ?)"),
-                         {entwurf, seite1});
-            rs = db.öffneRecordset(lesen + QStringLiteral("ElementID = ?"), {db.letzteId()});
+            // Looked at again under the write lock: two workstations make one
+            // table, which the documents then print once.
+            platform::db::Transaktion t(db);
+            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE ") + seite, {entwurf, seite1})
+                    .alsGanzzahl()
+                == 0)
+                db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
+                                            "[left], height, width, [Text], [Font], Fontbold, Fontkursiv, "
+                                            "Fontunderlined, Fontsize, Forecolor, Seite1) VALUES (?, 200, "
+                                            "'Artikeltabelle', False, 110, 20, 155, 1, 'Ja', 'Arial', False, False, "
+                                            "False, 8, '0', ?)"),
+                             {entwurf, seite1});
+            t.bestätigen();
+            rs = db.öffneRecordset(lesen + seite + QStringLiteral(" ORDER BY ElementID"), {entwurf, seite1});
         }
         if (rs.eof())
             return;
@@ -348,7 +358,10 @@ void DruckeEntwerfen::BearbeitenTabelle_Click()
             spalten << Spaltenzeile{rs.feld(0), rs.feld(1), rs.feld(2), rs.feld(3), rs.feld(4), rs.feld(5)};
     };
     schritt(spaltenLesen);
-    if (spalten.isEmpty())
+    bool ohneSatz = spalten.isEmpty();
+    if (!ohneSatz)
+        schritt([&] { ohneSatz = upgrade::spaltenOhneSteuerspalte(db, nr) == 0; });
+    if (ohneSatz)
         schritt([&] {
             if (entwerfen::VorgabespaltenSchreiben(db, entwurf, static_cast<std::int16_t>(nr), elementID))
                 spaltenLesen();

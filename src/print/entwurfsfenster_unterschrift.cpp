@@ -7,9 +7,12 @@
 
 #include "print/entwurf_textdatei.h"
 
+#include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +146,20 @@ void DruckeEntwerfen::Eingabe3_KeyPress(int& taste)
     // design's file.
     if (t.datei.isEmpty())
         return;
+    // The box belongs to the signature shown: when another workstation has
+    // deleted it meanwhile, its text is not stored and no new signature comes
+    // in its place.
+    bool vorhanden = false;
+    try {
+        vorhanden = data::zeileVorhanden(core::zustand().Datenbank, gezeigtesElement());
+    } catch (const platform::db::DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    if (!vorhanden) {
+        elementWeg();
+        return;
+    }
     // The file holds one line: a break pasted into the box is a blank.
     QString text = Eingabe3->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -7,6 +7,7 @@
 #include "print/entwurfsfenster_intern.h"
 
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -247,6 +248,17 @@ void DruckeEntwerfen::nachÄnderung(int typ)
     }
 }
 
+data::GehalteneZeile DruckeEntwerfen::gezeigtesElement() const
+{
+    return {QStringLiteral("Druckelemente"),
+            QStringLiteral("ElementID"),
+            Label8->text().toLongLong(),
+            {{QStringLiteral("EntwurfID"), entwurfID()},
+             {QStringLiteral("Typ"), Label11->text().toInt()},
+             {QStringLiteral("Seite1"), ersteSeite()}},
+            QStringLiteral("Dieses Element wurde inzwischen an einem anderen Arbeitsplatz gelöscht.")};
+}
+
 void DruckeEntwerfen::elementWeg()
 {
     editorenVerbergen();
@@ -286,15 +298,15 @@ void DruckeEntwerfen::Eingabe_KeyPress(int& taste)
         Eingabe->setFocus();
         return;
     }
-    const long id = Label8->text().toLong();
+    const data::GehalteneZeile element = gezeigtesElement();
     long long geschrieben = 0;
     try {
         if (art.ziel == Ziel::Zeilenhöhe) {
             // The row height belongs to every column of the document's table.
             platform::db::Transaktion t(db());
-            geschrieben = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE ElementID = ? AND "
-                                                         "gelöscht = False"),
-                                          {id})
+            geschrieben = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE ")
+                                              + data::identität(element),
+                                          data::identitätswerte(element))
                               .alsGanzzahl();
             if (geschrieben > 0)
                 (void)db().ausführen(QStringLiteral("UPDATE Tabellendruck SET Zeilenhöhe = ? WHERE DruNr = ?"),
@@ -302,10 +314,9 @@ void DruckeEntwerfen::Eingabe_KeyPress(int& taste)
             t.bestätigen();
         } else {
             const Wert wert = art.ziel == Ziel::Text ? Wert(text) : Wert(data::GetZahlwert(text));
-            geschrieben = db().ausführen(QStringLiteral("UPDATE Druckelemente SET %1 = ? WHERE ElementID = ? AND "
-                                                        "gelöscht = False")
-                                             .arg(feld(art.ziel)),
-                                         {wert, id});
+            geschrieben = db().ausführen(QStringLiteral("UPDATE Druckelemente SET %1 = ? WHERE %2")
+                                             .arg(feld(art.ziel), data::identität(element)),
+                                         QList<Wert>{wert} + data::identitätswerte(element));
         }
     } catch (const DbFehler& f) {
         // The box keeps what was typed.
@@ -349,9 +360,10 @@ void DruckeEntwerfen::Combo2_Click()
     }
     long long geschrieben = 0;
     try {
+        const data::GehalteneZeile element = gezeigtesElement();
         geschrieben = db().ausführen(
-            QStringLiteral("UPDATE Druckelemente SET %1 = ? WHERE ElementID = ? AND gelöscht = False").arg(feld(ziel)),
-            {wert, Label8->text().toLong()});
+            QStringLiteral("UPDATE Druckelemente SET %1 = ? WHERE %2").arg(feld(ziel), data::identität(element)),
+            QList<Wert>{wert} + data::identitätswerte(element));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         ElementeListBox();
@@ -394,10 +406,11 @@ void DruckeEntwerfen::dialogAbgebrochen()
 
 bool DruckeEntwerfen::Schriftartspeichern()
 {
-    const long id = Label8->text().toLong();
+    const data::GehalteneZeile element = gezeigtesElement();
     auto rs = db().öffneRecordset(QStringLiteral("SELECT [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
-                                                 "Forecolor FROM Druckelemente WHERE ElementID = ? AND gelöscht = False"),
-                                  {id});
+                                                 "Forecolor FROM Druckelemente WHERE ")
+                                      + data::identität(element),
+                                  data::identitätswerte(element));
     if (rs.eof()) {
         rs.schließen();
         elementWeg();
@@ -431,11 +444,11 @@ bool DruckeEntwerfen::Schriftartspeichern()
         if (mitName)
             werte << gewählt->name;
         werte << gewählt->fett << gewählt->kursiv << gewählt->unterstrichen << größe << QString::number(gewählt->farbe)
-              << id;
+              << data::identitätswerte(element);
         geschrieben = db().ausführen(QStringLiteral("UPDATE Druckelemente SET %1Fontbold = ?, Fontkursiv = ?, "
-                                                    "Fontunderlined = ?, Fontsize = ?, Forecolor = ? WHERE ElementID = ? "
-                                                    "AND gelöscht = False")
-                                         .arg(mitName ? QStringLiteral("[Font] = ?, ") : QString()),
+                                                    "Fontunderlined = ?, Fontsize = ?, Forecolor = ? WHERE %2")
+                                         .arg(mitName ? QStringLiteral("[Font] = ?, ") : QString(),
+                                              data::identität(element)),
                                      werte);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

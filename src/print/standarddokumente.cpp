@@ -287,12 +287,6 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
             dlg::fehlerMelden(f);
         }
         kopfDrucken(z, druckNr, a, k, n);
-        if (angezeigt) {
-            if (rechnung)
-                core::auftragBerechnetAnkreuzen();
-            else if (druckNr == kStandardAngebot)
-                core::auftragAngebotAnkreuzen();
-        }
 
         z.setzeSchriftgröße(10);
         z.setzeFett(false);
@@ -327,7 +321,10 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
             }
         }
         const bool gedruckt = z.dokumentBeenden();
-        if (rechnung && gedruckt && erstausgabe) {
+        // The user has been told why; the copies after it would fail alike.
+        if (!gedruckt)
+            return;
+        if (rechnung && erstausgabe) {
             try {
                 db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"),
                                {endbetrag, a.AuftragNr});
@@ -335,6 +332,13 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
                 dlg::fehlerMelden(f);
             }
         }
+    }
+    // The order window's box: only when every copy reached the printer.
+    if (angezeigt && kopien > 0) {
+        if (rechnung)
+            core::auftragBerechnetAnkreuzen();
+        else if (druckNr == kStandardAngebot)
+            core::auftragAngebotAnkreuzen();
     }
 }
 

@@ -3,6 +3,7 @@
 // contract. Every part is guarded by what is there already; a row that
 // cannot be stored is passed over.
 #include "upgrade/schritte.h"
+#include "upgrade/upgrade.h"
 
 #include <initializer_list>
 
@@ -90,19 +91,55 @@ void ListenformateAnlegen(Lauf& lauf)
     überspringend([&] { lauf.db().ausführen(QStringLiteral("UPDATE Tabellenformat SET Fontsize = 10 WHERE DruNr = 9")); });
 }
 
+namespace {
+
+// The place of the tax-rate column in the article table of a designed price
+// document; 0 for documents that get none.
+int steuerspaltenplatz(int druNr)
+{
+    switch (druNr) {
+    case 0: return 11;
+    case 1:
+    case 17: return 12;
+    default: return 0;
+    }
+}
+
+// The condition on that document's rows that are its tax-rate column.
+const QString kSteuerspalte = QStringLiteral("(Nz(FeldID, 0) = 10 OR Nz([left], 0) = ?)");
+
+} // namespace
+
+bool steuerspalteVorhanden(platform::db::Verbindung& db, int druNr)
+{
+    const int platz = steuerspaltenplatz(druNr);
+    if (platz == 0) return true;
+    return db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND ") + kSteuerspalte,
+                         {druNr, platz})
+               .alsInt()
+           > 0;
+}
+
+int spaltenOhneSteuerspalte(platform::db::Verbindung& db, int druNr)
+{
+    const int platz = steuerspaltenplatz(druNr);
+    if (platz == 0)
+        return db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {druNr}).alsInt();
+    return db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND NOT ") + kSteuerspalte,
+                         {druNr, platz})
+        .alsInt();
+}
+
 void SteuerspalteAnlegen(Lauf& lauf)
 {
-    if (anzahl(lauf, QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = 0 AND [left] = 11")) > 0) return;
+    // Each document by itself: a document whose table was deleted and made
+    // anew gets its column again, and one that has it gets none more.
     // The rows are free ("0") at once, so that the next start finds nothing to fill.
     const bool mitSperre = lauf.feld(QStringLiteral("Tabellendruck"), QStringLiteral("gesperrt")).has_value();
-    struct Zeile {
-        int druNr;
-        double left;
-        double width;
-    };
-    for (const Zeile& z : {Zeile{0, 11, 7}, Zeile{1, 12, 7}, Zeile{17, 12, 7}, Zeile{1, 12, 5}}) {
+    for (const int druNr : {0, 1, 17}) {
         überspringend([&] {
-            QList<Wert> werte{"Steuer", z.left, z.width, 4, 1, z.druNr, 10};
+            if (steuerspalteVorhanden(lauf.db(), druNr)) return;
+            QList<Wert> werte{"Steuer", steuerspaltenplatz(druNr), 7, 4, 1, druNr, 10};
             QString sql = QStringLiteral("INSERT INTO Tabellendruck ([Name], [left], [width], [Zeilenhöhe], "
                                          "[Ausrichtung], [DruNr], [FeldID]");
             if (mitSperre) {

@@ -1,6 +1,10 @@
 #pragma once
 // Upgrade and repair of the main database, run by the start-up.
 
+namespace platform::db {
+class Verbindung;
+} // namespace platform::db
+
 namespace upgrade {
 
 // Brings the main database to the current tables, fields and saved queries:
@@ -25,5 +29,15 @@ void DatenbankNeuÖffnen();
 // Completes the invoice numbering (data::RechnungsnummerVergeben): a fresh
 // connection to the main database.
 void RechnungsnummerErhöhen();
+
+// The tax-rate column ("Steuer") that every start gives the article tables of
+// the designed invoice (document number 0), quotation (1) and dry-hire
+// contract (17) when they have none: a column of the position's tax rate
+// (FeldID 10), or the one at its place (left 11 on the invoice, 12 on the
+// others). Whether the document has it; always true for other documents.
+[[nodiscard]] bool steuerspalteVorhanden(platform::db::Verbindung& db, int druNr);
+// The document's columns besides that tax-rate column: a document that has
+// only the tax-rate column has no column set of its own yet.
+[[nodiscard]] int spaltenOhneSteuerspalte(platform::db::Verbindung& db, int druNr);
 
 } // namespace upgrade

@@ -390,8 +390,10 @@ TEST_F(UpgradeAlteDatenbank, ListenformateWerdenEinmalAngefuegt)
         "17 8 Betrag ges. 80 10 4 1 0 Null",      "18 9 Auftrag-Nr. 10 20 5 2 0 Null",
         "19 9 Kunde 30 20 5 0 0 Null",            "20 9 Ort 50 20 5 0 0 Null",
         "21 9 Aktion 70 10 5 0 0 Null",           "22 9 OK 80 10 5 2 0 Null",
+        // One tax-rate column for each of the invoice, the quotation and the
+        // dry-hire contract.
         "23 0 Steuer 11 7 4 1 0 10",              "24 1 Steuer 12 7 4 1 0 10",
-        "25 17 Steuer 12 7 4 1 0 10",             "26 1 Steuer 12 5 4 1 0 10",
+        "25 17 Steuer 12 7 4 1 0 10",
     };
     EXPECT_EQ(sätze(), erwartet);
 
@@ -414,7 +416,7 @@ TEST_F(UpgradeAlteDatenbank, ListenformateWerdenEinmalAngefuegt)
     EXPECT_EQ(schriften().size(), 9);
     // New columns written by the designer are numbered on.
     db().ausführen("INSERT INTO Tabellendruck (DruNr, Name) VALUES (4, 'neu')");
-    EXPECT_EQ(wert("SELECT ID FROM Tabellendruck WHERE Name = 'neu'").alsInt(), 27);
+    EXPECT_EQ(wert("SELECT ID FROM Tabellendruck WHERE Name = 'neu'").alsInt(), 26);
 }
 
 TEST_F(UpgradeAlteDatenbank, ZweiterLaufAendertNichtsUndBehaeltNeueBarcodes)

@@ -1,6 +1,6 @@
 // The column sets of the fixed lists are guarded by the size of the whole
 // table (sets 5 and 8) or by their own number (set 9), the tax-rate column of
-// the designed price documents by its first row.
+// the designed price documents by each document's own column.
 #include "umgebung.h"
 
 #include "upgrade/upgrade.h"
@@ -45,14 +45,17 @@ TEST_P(UpgradeListenformate, SpaltensaetzeNachIhrerBedingung)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, UpgradeListenformate,
     ::testing::Values(
-        // Set 5 is appended at 9 rows, set 8 at 16 rows counted after it, set 9 when there is none.
-        Fall{"leer", {}, "0:1 1:2 5:5 8:6 9:5 17:1"},
-        Fall{"neun Zeilen, darunter Satz 5", {4, 4, 4, 4, 4, 5, 5, 5, 5}, "0:1 1:2 4:5 5:9 8:6 9:5 17:1"},
-        Fall{"zehn Zeilen ohne Satz 5", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, "0:1 1:2 4:10 8:6 9:5 17:1"},
-        Fall{"siebzehn Zeilen", std::vector<int>(17, 4), "0:1 1:2 4:17 9:5 17:1"},
-        Fall{"Satz 9 vorhanden", {9}, "0:1 1:2 5:5 8:6 9:1 17:1"},
-        // The tax-rate column is there as soon as document 0 has its column at 11.
-        Fall{"Steuerspalte vorhanden", {0}, "0:1 5:5 8:6 9:5"}),
+        // Set 5 is appended at 9 rows, set 8 at 16 rows counted after it, set 9 when there is none;
+        // documents 0, 1 and 17 get one tax-rate column each.
+        Fall{"leer", {}, "0:1 1:1 5:5 8:6 9:5 17:1"},
+        Fall{"neun Zeilen, darunter Satz 5", {4, 4, 4, 4, 4, 5, 5, 5, 5}, "0:1 1:1 4:5 5:9 8:6 9:5 17:1"},
+        Fall{"zehn Zeilen ohne Satz 5", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, "0:1 1:1 4:10 8:6 9:5 17:1"},
+        Fall{"siebzehn Zeilen", std::vector<int>(17, 4), "0:1 1:1 4:17 9:5 17:1"},
+        Fall{"Satz 9 vorhanden", {9}, "0:1 1:1 5:5 8:6 9:1 17:1"},
+        // Each document by itself: the invoice's column at 11 is its own, the others still get theirs.
+        Fall{"Steuerspalte der Rechnung vorhanden", {0}, "0:1 1:1 5:5 8:6 9:5 17:1"},
+        // A column elsewhere is no tax-rate column.
+        Fall{"Angebot ohne Steuerspalte", {1}, "0:1 1:2 5:5 8:6 9:5 17:1"}),
     [](const auto& info) {
         std::string n;
         for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -83,16 +83,17 @@ TEST_F(UpgradeNeueDatenbank, FuegtGenauDieFelderTabellenUndAbfragenHinzuDieNurDa
     EXPECT_EQ(wert(QString::fromUtf8("SELECT Count(*) FROM Druckentwürfe")).alsInt(), 1);
     EXPECT_EQ(wert("SELECT Count(*) FROM Mietstaffeln").alsInt(), 1);
 
-    // The fixed lists: no column set (the seed has 22 rows), the four tax-rate
-    // columns, the daily task list's font size.
-    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck").alsInt(), 26);
-    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck WHERE FeldID = 10 AND Name = 'Steuer' AND gesperrt = '0'").alsInt(), 4);
+    // The fixed lists: no column set (the seed has 22 rows), one tax-rate
+    // column each for documents 0, 1 and 17, the daily task list's font size.
+    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck").alsInt(), 25);
+    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck WHERE FeldID = 10 AND Name = 'Steuer' AND gesperrt = '0'").alsInt(), 3);
+    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck WHERE DruNr = 1 AND Name = 'Steuer'").alsInt(), 1);
     EXPECT_EQ(wert("SELECT Count(*) FROM Tabellenformat").alsInt(), 9);
     EXPECT_EQ(wert("SELECT Fontsize FROM Tabellenformat WHERE DruNr = 9").alsInt(), 10);
     EXPECT_EQ(wert("SELECT Fontsize FROM Tabellenformat WHERE DruNr = 8").alsInt(), 8);
     // The AutoNumber numbers the seed rows in their order.
     EXPECT_EQ(wert("SELECT Min(ID) FROM Tabellendruck").alsInt(), 1);
-    EXPECT_EQ(wert("SELECT Max(ID) FROM Tabellendruck").alsInt(), 26);
+    EXPECT_EQ(wert("SELECT Max(ID) FROM Tabellendruck").alsInt(), 25);
     EXPECT_EQ(wert("SELECT Name FROM Tabellendruck WHERE ID = 1").alsText(), "Anzahl");
     EXPECT_EQ(wert("SELECT DruNr FROM Tabellendruck WHERE ID = 23").alsInt(), 0);
     // The insurance list's first column is the inventory number.
@@ -191,7 +192,7 @@ TEST_F(UpgradeNeueDatenbank, AndereVersionUeberspringtDenErstenBlock)
     EXPECT_TRUE(db().feldExistiert("Adressen", "Passwort"));
     EXPECT_TRUE(db().feldExistiert("Auftragsdetaills", "Steuer"));
     EXPECT_TRUE(db().abfrageExistiert("WoistwasAbfrage"));
-    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck WHERE Name = 'Steuer' AND FeldID = 10").alsInt(), 4);
+    EXPECT_EQ(wert("SELECT Count(*) FROM Tabellendruck WHERE Name = 'Steuer' AND FeldID = 10").alsInt(), 3);
 }
 
 } // namespace

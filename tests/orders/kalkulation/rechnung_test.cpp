@@ -41,8 +41,8 @@ protected:
             QTest::mouseClick(d->Command13, Qt::LeftButton);
         });
         optionen.start(5);
-        bool erste = true;
-        ASSERT_EQ(print::EntwurfDrucken(11, erste, 0, pp::drucker(), false), print::Druckergebnis::gedruckt);
+        // As the order window prints it: its copies, then the tick.
+        ASSERT_EQ(print::EntwurfKopienDrucken(11, 0, 1), print::Druckergebnis::gedruckt);
     }
     // The texts drawn on the height of the first text t.
     static QStringList zeileVon(const pp::AufzeichnungsZiel& papier, const QString& t)

@@ -174,6 +174,53 @@ TEST_F(Optionen, BausteineAendernLoeschenUndGrenzen)
     EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Count(*) FROM Textbausteine WHERE gelöscht = True")).alsInt(), 1);
 }
 
+// The list holds a text block by its id. Meanwhile another workstation
+// deletes it and a new text block of another document takes its row: a
+// change or a delete from the old entry writes nothing, says so and lists
+// what there is.
+TEST_F(Optionen, AlterBausteinNachWiederverwendung)
+{
+    const long long id =
+        db().einzelwert(QStringLiteral("SELECT TextID FROM Textbausteine WHERE Textbaustein = 'nur Angebot'"))
+            .alsGanzzahl();
+    for (const bool löschen : {false, true}) {
+        SCOPED_TRACE(löschen ? "löschen" : "ändern");
+        db().ausführen(QStringLiteral("UPDATE Textbausteine SET Textbaustein = 'nur Angebot', HerkunftID = 1, "
+                                      "TypID = 203, gelöscht = False WHERE TextID = ?"),
+                       {id});
+        (void)abfragen(1, {{203, ""}}, [&](print::Druckoptionen& d) {
+            ASSERT_EQ(einträge(d.Combo1), QStringList{QStringLiteral("nur Angebot")});
+            d.Combo1->setFocus();
+            QTest::keyClick(d.Combo1, Qt::Key_Down);
+            auto zweite = platform::db::Verbindung::öffnen(db().datei());
+            EXPECT_EQ(zweite.ausführen(QStringLiteral("UPDATE Textbausteine SET gelöscht = True WHERE TextID = ?"),
+                                       {id}),
+                      1);
+            EXPECT_EQ(zweite.ausführen(QStringLiteral("UPDATE Textbausteine SET Textbaustein = 'Hallo', HerkunftID = 0, "
+                                                      "TypID = 12, gelöscht = False WHERE TextID = ?"),
+                                       {id}),
+                      1);
+            zweite.schließen();
+            dialoge->meldungBeantworten(platform::dialogs::Knopf::ok,
+                                        QStringLiteral("Der Textbaustein ist nicht mehr vorhanden."));
+            if (löschen) {
+                QTest::mouseClick(d.Command3, Qt::LeftButton);
+            } else {
+                d.Text1->setPlainText(QStringLiteral("geändert"));
+                QTest::mouseClick(d.Command2, Qt::LeftButton);
+            }
+            EXPECT_TRUE(dialoge.prüfen());
+            EXPECT_TRUE(einträge(d.Combo1).isEmpty());
+        });
+        EXPECT_EQ(testumgebung::zeilen(db(), {QStringLiteral("SELECT Textbaustein, HerkunftID, TypID, gelöscht FROM "
+                                                              "Textbausteine WHERE TextID = %1")
+                                                   .arg(id)}),
+                  QStringList{QStringLiteral("SELECT Textbaustein, HerkunftID, TypID, gelöscht FROM Textbausteine "
+                                             "WHERE TextID = %1|Hallo|0|12|0")
+                                  .arg(id)});
+    }
+}
+
 // Only order documents store their message with the order.
 TEST_F(Optionen, MitteilungNurBeiAuftragsdokumenten)
 {

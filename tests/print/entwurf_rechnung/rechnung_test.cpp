@@ -155,6 +155,24 @@ protected:
         return print::EntwurfDrucken(entwurf, erste, druckNr, ziel ? *ziel : pp::drucker(), vorschau, kontext, zweck);
     }
 
+    // The copies of a document as the order window prints them; the print
+    // options of every copy are confirmed with "OK".
+    print::Druckergebnis kopienDrucken(std::int32_t entwurf, std::int32_t druckNr, int kopien,
+                                       const std::function<void(print::Druckoptionen&)>& bedienen = {})
+    {
+        QTimer optionen;
+        QObject::connect(&optionen, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<print::Druckoptionen*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            if (bedienen)
+                bedienen(*d);
+            QTest::mouseClick(d->Command13, Qt::LeftButton);
+        });
+        optionen.start(5);
+        return print::EntwurfKopienDrucken(entwurf, druckNr, kopien, kontext);
+    }
+
     // The texts drawn at the height y on a page, in drawing order.
     static QStringList zeile(const pp::AufzeichnungsZiel& ziel, double y, int seite = 1, int dokument = 1)
     {
@@ -284,10 +302,66 @@ TEST_F(Rechnung, VorschauUndProbedruckAendernNichts)
     EXPECT_TRUE(papier.text(QStringLiteral("Rechnung-Nr: 1")));
     EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1);
 
-    // The real print ticks the order window's box once.
-    dialoge->meldungBeantworten(platform::dialogs::Knopf::nein, QStringLiteral("AGB drucken?"));
-    drucken();
+    // The real print of the copies ticks the order window's box once, when
+    // the last copy has reached the printer.
+    for (int i = 0; i < 2; ++i)
+        dialoge->meldungBeantworten(platform::dialogs::Knopf::nein, QStringLiteral("AGB drucken?"));
+    EXPECT_EQ(kopienDrucken(11, 0, 2), print::Druckergebnis::gedruckt);
     EXPECT_EQ(angekreuzt, 1);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
+    core::setzeAuftragsaktionen({});
+    core::aktuellerAuftrag() = {};
+}
+
+// A printer that refuses one document of a run: the document is drawn, but
+// it does not reach the printer.
+class ScheiterndesZiel : public pp::AufzeichnungsZiel {
+public:
+    int scheitertBei = 0;  // the number of the document that fails
+    int enden = 0;
+
+protected:
+    bool dokumentEnde() override
+    {
+        (void)AufzeichnungsZiel::dokumentEnde();
+        return ++enden != scheitertBei;
+    }
+};
+
+// The order window's box says that the invoice or quotation is on paper: a
+// copy that did not reach the printer leaves it as it was, and the copies
+// after it are not printed.
+TEST_F(Rechnung, AngekreuztNurWennJedeKopieDenDruckerErreicht)
+{
+    zweiBereiche();
+    struct Fall {
+        const char* name;
+        int entwurf, druckNr, kopien, scheitertBei;
+        int versucht;  // documents drawn
+        int angekreuzt;
+    } fälle[] = {
+        {"Rechnung, zweite von drei scheitert", 11, 0, 3, 2, 2, 0},
+        {"Rechnung, erste von zwei scheitert", 11, 0, 2, 1, 1, 0},
+        {"Rechnung, beide gedruckt", 11, 0, 2, 0, 2, 1},
+        {"Angebot, zweite von zwei scheitert", 4, 1, 2, 2, 2, 0},
+        {"Angebot gedruckt", 4, 1, 1, 0, 1, 1},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        int angekreuzt = 0;
+        core::Auftragsaktionen aktionen;
+        aktionen.berechnetAnkreuzen = [&] { ++angekreuzt; };
+        aktionen.angebotAnkreuzen = [&] { ++angekreuzt; };
+        core::setzeAuftragsaktionen(aktionen);
+        core::aktuellerAuftrag().AuftragNr = 500;
+        ScheiterndesZiel ziel;
+        ziel.scheitertBei = f.scheitertBei;
+        pp::DruckerErsatz drucker(ziel);
+        EXPECT_EQ(kopienDrucken(f.entwurf, f.druckNr, f.kopien),
+                  f.scheitertBei > 0 ? print::Druckergebnis::nichtGedruckt : print::Druckergebnis::gedruckt);
+        EXPECT_EQ(ziel.enden, f.versucht);
+        EXPECT_EQ(angekreuzt, f.angekreuzt);
+    }
     core::setzeAuftragsaktionen({});
     core::aktuellerAuftrag() = {};
 }
@@ -410,7 +484,7 @@ TEST_F(Rechnung, AngebotMitDruckoptionen)
     core::aktuellerAuftrag().AuftragNr = 500;
 
     QStringList gezeigt;
-    EXPECT_EQ(drucken(4, 1, false, nullptr, print::Druckzweck::Ausdruck,
+    EXPECT_EQ(kopienDrucken(4, 1, 1,
                       [&](print::Druckoptionen& d) {
                           gezeigt << d.Text2->text() << d.Text3->text();
                           d.Text2->clear();

@@ -82,8 +82,9 @@ TEST_F(Vorgaben, JederEntwurfMitSeinenZeilen)
     struct Fall {
         int entwurf, elemente, teile, spaltensatz, spalten;
     } fälle[] = {
-        // A new database holds the tax column of sets 0, 1 (twice) and 17 already.
-        {1, 21, 10, 11, 3}, {2, 15, 0, 12, 3}, {3, 13, 0, 13, 3}, {4, 17, 0, 1, 13}, {5, 12, 0, -1, 0},
+        // A new database holds the tax column of sets 0, 1 and 17 already, in
+        // its place: the factory set writes its other columns beside it.
+        {1, 21, 10, 11, 3}, {2, 15, 0, 12, 3}, {3, 13, 0, 13, 3}, {4, 17, 0, 1, 12}, {5, 12, 0, -1, 0},
         {6, 11, 0, -1, 0},  {8, 23, 0, 17, 12}, {9, 6, 8, 18, 12}, {10, 6, 0, 19, 9}, {11, 17, 10, 0, 11},
         {12, 17, 0, 3, 12}, {20, 8, 0, -1, 0},  {22, 14, 0, 22, 2}, {24, 10, 0, 24, 6},
     };

@@ -6,6 +6,8 @@
 
 #include "print/entwurf.h"
 
+#include "data/geloeschte_zeilen.h"
+#include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
 #include <QDir>
@@ -301,6 +303,79 @@ TEST_F(Anlagen, LoeschenUndZeigen)
     klick(d->Command12);
     EXPECT_EQ(shell->aufrufe().size(), 2u);
     EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The list holds an attachment by its id; meanwhile another workstation
+// deletes it, and the next attachment of any document takes its row. A
+// delete or a show from the old entry writes nothing, opens nothing, says
+// so and lists what there is. The other workstation acts before the click,
+// or while the question is open.
+TEST_F(Anlagen, AlterEintragNachWiederverwendung)
+{
+    const QString agb = datei(QStringLiteral("AGB.pdf"));
+    const QString blatt = datei(QStringLiteral("Datenblatt.pdf"));
+    struct Fall {
+        const char* name;
+        int druckID;         // the document whose new attachment takes the row
+        const char* titel;   // and its title
+        bool löschen;        // delete, else show
+        bool beiDerFrage;    // the other workstation acts while the question is open
+    } fälle[] = {
+        {"Löschen, Zeile von der Rechnung genommen", 0, "Datenblatt", true, false},
+        {"Löschen, Zeile vom Lieferschein genommen", 11, "Datenblatt", true, false},
+        {"Löschen, genommen während der Frage", 0, "Datenblatt", true, true},
+        {"Zeigen, Zeile von der Rechnung genommen", 0, "Datenblatt", false, false},
+        {"Zeigen, Zeile vom Lieferschein genommen", 11, "Datenblatt", false, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen(11, 1));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(db().ausführen(QStringLiteral("DELETE FROM Anlagen")) >= 0);
+        const long long id = einfügen("Anlagen", {{"Titel", "AGB"}, {"Pfad", agb}, {"DruckID", 11}, {"gelöscht", false},
+                                                  {"gesperrt", "0"}, {"optional", false}});
+        ASSERT_NO_FATAL_FAILURE(panelÖffnen());
+        ASSERT_EQ(titel(), QStringList{QStringLiteral("AGB")});
+        QTest::mouseClick(d->List2->viewport(), Qt::LeftButton, {},
+                          d->List2->visualItemRect(d->List2->item(0)).center());
+        warten();
+        // The other workstation: deletes "AGB", then adds its attachment,
+        // which takes the deleted row.
+        const auto anderer = [&] {
+            testumgebung::ZweiterArbeitsplatz b(db().datei(), QStringLiteral("B"));
+            b.als([&] {
+                auto& v = core::zustand().Datenbank;
+                ASSERT_EQ(v.ausführen(QStringLiteral("UPDATE Anlagen SET gelöscht = True WHERE ID = ?"), {id}), 1);
+                platform::db::Transaktion t(v);
+                (void)data::gelöschteZeileOderNeue(v, {QStringLiteral("Anlagen"), QStringLiteral("ID")},
+                                                   {{QStringLiteral("Titel"), u8(f.titel)},
+                                                    {QStringLiteral("Pfad"), blatt},
+                                                    {QStringLiteral("DruckID"), f.druckID},
+                                                    {QStringLiteral("gelöscht"), false},
+                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                    {QStringLiteral("optional"), false}});
+                t.bestätigen();
+            });
+        };
+        if (f.beiDerFrage) {
+            dialoge->beimAnzeigen = [&](const dlg::Anzeige& a) {
+                if (a.text == u8("Wollen Sie die Anlage wirklich löschen?"))
+                    anderer();
+            };
+            dialoge->meldungBeantworten(dlg::Knopf::ja, u8("Wollen Sie die Anlage wirklich löschen?"));
+        } else {
+            anderer();
+        }
+        dialoge->meldungBeantworten(dlg::Knopf::ok, QStringLiteral("Die Anlage ist nicht mehr vorhanden."));
+        klick(f.löschen ? d->Command11 : d->Command12);
+        dialoge->beimAnzeigen = nullptr;
+        EXPECT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(dialoge->angezeigt().back().titel, u8("Der Eingabewächter"));
+        // The row is the other document's attachment, as its workstation left it.
+        EXPECT_EQ(anlagen(), QStringList{zeile(id, u8(f.titel), blatt, f.druckID, false)});
+        EXPECT_TRUE(shell->aufrufe().empty());
+        EXPECT_EQ(titel(), f.druckID == 11 ? QStringList{u8(f.titel)} : QStringList{});
+        klick(d->Command9);
+    }
 }
 
 // After a real print of a delivery note its attachments follow: the optional

@@ -483,4 +483,51 @@ TEST_F(Eigenschaften, ElementInzwischenGeloescht)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// The same when the deleted row has been taken over meanwhile by a new
+// element of another layout (the factory layout of the quotation takes
+// deleted rows): the store writes nothing into that layout's element.
+TEST_F(Eigenschaften, ElementVonEinemAnderenEntwurfGenommen)
+{
+    ASSERT_NO_FATAL_FAILURE(seitennummerZeigen());
+    const QString weg = u8("Dieses Element wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
+    struct Fall {
+        const char* name;
+        std::function<void()> speichern;
+    };
+    const Fall fälle[] = {
+        {"Rand", [&] { zelleKlicken(3); tippen(QStringLiteral("30")); }},
+        {"Ausrichtung", [&] { zelleKlicken(5); QTest::keyClick(d->Combo2, Qt::Key_End); warten(); }},
+        {"Schrift", [&] { zelleKlicken(1); }},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(menü(d->hinzufügen(9)));
+        const long long gezeigt = d->Label8->text().toLongLong();
+        auto zweite = platform::db::Verbindung::öffnen(db().datei());
+        ASSERT_EQ(zweite.ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True WHERE ElementID = ?"),
+                                   {gezeigt}),
+                  1);
+        // The quotation's page number takes the row, as a factory layout does.
+        ASSERT_EQ(zweite.ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = False, EntwurfID = 4, "
+                                                  "top = 275, [left] = 190, width = 2, [Font] = 'Arial', "
+                                                  "Fontsize = 10 WHERE ElementID = ?"),
+                                   {gezeigt}),
+                  1);
+        zweite.schließen();
+        const QString vorher = reihe(QStringLiteral("SELECT EntwurfID, Typ, gelöscht, top, [left], width, [Font], "
+                                                    "Fontsize FROM Druckelemente WHERE ElementID = %1")
+                                         .arg(gezeigt));
+        ASSERT_EQ(vorher, QStringLiteral("4|9|0|275|190|2|Arial|10"));
+        dialoge->meldungBeantworten(dlg::Knopf::ok, weg);
+        f.speichern();
+        EXPECT_EQ(dialoge->offeneAntworten(), 0);
+        EXPECT_FALSE(d->Hintergrund->isVisible());
+        EXPECT_EQ(reihe(QStringLiteral("SELECT EntwurfID, Typ, gelöscht, top, [left], width, [Font], Fontsize FROM "
+                                       "Druckelemente WHERE ElementID = %1")
+                            .arg(gezeigt)),
+                  vorher);
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 } // namespace

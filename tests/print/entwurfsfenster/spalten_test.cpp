@@ -472,3 +472,180 @@ TEST_F(Tabellenteile, ArtikeltextDesLieferscheins)
 }
 
 } // namespace
+
+namespace {
+
+// The vertical middle of a control in its frame.
+int mitte(const QWidget* w) { return w->geometry().center().y(); }
+
+// On the line of that caption: its middle within the caption's height.
+::testing::AssertionResult aufZeile(const QWidget* w, const QWidget* beschriftung)
+{
+    const QRect b = beschriftung->geometry();
+    if (w->isVisible() && mitte(w) >= b.top() && mitte(w) <= b.bottom() && w->x() > b.x())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << w->objectName().toStdString() << " (middle " << mitte(w) << ", visible "
+                                         << w->isVisible() << ") is not on the line of \""
+                                         << qobject_cast<const QLabel*>(beschriftung)->text().toStdString() << "\" ("
+                                         << b.top() << ".." << b.bottom() << ")";
+}
+
+} // namespace
+
+// The parts frame as the user sees it, top to bottom: each font label and
+// "Backcolor" button on the line of the caption of its part, the leading
+// text on the line below its caption; no two lines share a control. The
+// purchase order shows only its two lines.
+TEST_F(Tabellenteile, JederTeilAufDerZeileSeinerBeschriftung)
+{
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(0, 11));
+    ASSERT_TRUE(d->Frame4->isVisible());
+    struct Zeile {
+        const char* beschriftung;
+        QWidget* schrift;
+        QWidget* farbe;
+    };
+    const Zeile zeilen[] = {
+        {"Inhalte:", d->Label13, d->Backcolor[0]},   {"Überschriften", d->Label15, d->Backcolor[1]},
+        {"Bereiche", d->Label16, d->Backcolor[2]},   {"Summen:", d->Label18, d->Backcolor[3]},
+        {"Tabelle:", d->Label17, d->Backcolor[4]},
+    };
+    const auto beschriftung = [&](const QString& text) -> QLabel* {
+        for (QLabel* l : d->Label12)
+            if (l->isVisible() && l->text() == text)
+                return l;
+        return nullptr;
+    };
+    int zuletzt = -1;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.beschriftung);
+        QLabel* b = beschriftung(u8(z.beschriftung));
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(aufZeile(z.schrift, b));
+        EXPECT_TRUE(aufZeile(z.farbe, b));
+        EXPECT_LT(z.schrift->geometry().right(), z.farbe->x());
+        // Top to bottom in the order of the rows.
+        EXPECT_GT(b->y(), zuletzt);
+        zuletzt = b->y();
+        // No other caption's line holds them.
+        for (QLabel* andere : d->Label12)
+            if (andere != b) {
+                EXPECT_FALSE(aufZeile(z.schrift, andere)) << andere->text().toStdString();
+                EXPECT_FALSE(aufZeile(z.farbe, andere)) << andere->text().toStdString();
+            }
+    }
+    // The leading text on its own line under its caption, before the heading
+    // row; the box for it covers the same place.
+    QLabel* vorangestellt = beschriftung(u8("vorangestellter Text:"));
+    ASSERT_TRUE(vorangestellt);
+    EXPECT_GT(d->Label14->y(), vorangestellt->geometry().bottom());
+    EXPECT_LT(d->Label14->geometry().bottom(), beschriftung(u8("Überschriften"))->y());
+    EXPECT_GT(vorangestellt->y(), beschriftung(u8("Inhalte:"))->y());
+    for (QLabel* andere : d->Label12)
+        EXPECT_FALSE(aufZeile(d->Label14, andere)) << andere->text().toStdString();
+    EXPECT_EQ(d->Text2->geometry(), d->Label14->geometry());
+    // Every control lies inside the frame.
+    for (QWidget* w : d->Frame4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            EXPECT_TRUE(d->Frame4->rect().contains(w->geometry())) << w->objectName().toStdString();
+
+    // The font beside "Überschriften" is the heading row's.
+    dialoge->schriftBeantworten(dlg::Schrift{QStringLiteral("Courier New"), 11, true, false, false, 0});
+    klicken(d->Label15);
+    EXPECT_EQ(teile().value(3), QStringLiteral("3|Courier New|11|0"));
+
+    // The purchase order: "Überschriften" with the heading row, the line
+    // captioned "Tabelle" with the body rows, shown from the second run on.
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(15, 6));
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(15, 6));
+    QLabel* kopf = beschriftung(u8("Überschriften"));
+    QLabel* körper = beschriftung(u8("Tabelle"));
+    ASSERT_TRUE(kopf && körper);
+    EXPECT_TRUE(aufZeile(d->Label15, kopf));
+    EXPECT_TRUE(aufZeile(d->Backcolor[1], kopf));
+    EXPECT_TRUE(aufZeile(d->Label16, körper));
+    EXPECT_TRUE(aufZeile(d->Backcolor[2], körper));
+    EXPECT_FALSE(aufZeile(d->Label15, körper));
+    EXPECT_FALSE(aufZeile(d->Label16, kopf));
+    EXPECT_LT(kopf->y(), körper->y());
+    int sichtbar = 0;
+    for (QWidget* w : d->Frame4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        sichtbar += w->isVisible();
+    EXPECT_EQ(sichtbar, 6);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// "&Löschen" stands below the article table's property rows: the last row,
+// "Sprachauswahl", is whole in the grid and nothing of it lies under the
+// button.
+TEST_F(Tabellenteile, LoeschenUnterDenEigenschaftszeilen)
+{
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(0, 11));
+    ctl::Gitter* g = d->Eigentabelle;
+    const int letzte = g->zeilen() - 1;
+    ASSERT_EQ(g->text(letzte, 0), QStringLiteral("Sprachauswahl"));
+    const QRect zelle = g->visualRect(g->model()->index(letzte, 0));
+    EXPECT_TRUE(g->viewport()->rect().contains(zelle));
+    const QRect imRahmen(g->viewport()->mapTo(d->Hintergrund, zelle.topLeft()), zelle.size());
+    EXPECT_FALSE(imRahmen.intersects(d->Command1->geometry()));
+    EXPECT_GE(d->Command1->y(), g->geometry().bottom());
+    EXPECT_TRUE(d->Hintergrund->rect().contains(d->Command1->geometry()));
+    EXPECT_TRUE(d->Frame3->y() > d->Hintergrund->geometry().bottom());
+    EXPECT_TRUE(d->Frame4->y() > d->Frame3->geometry().bottom());
+}
+
+// A width typed into the column grid is read as every number of the
+// designer: a comma or a point is the decimal sign. It lies between 0 and the
+// printable width of 200 mm; outside that it is refused with a message and
+// the box keeps it.
+TEST_F(Tabellenteile, GetippteSpaltenbreiten)
+{
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen(0, 11));
+    ASSERT_EQ(d->Spaltentabelle->text(4, 0), QStringLiteral("Artikel"));
+    const long long artikel = zeilenID(4);
+    const double vorher = spalte(artikel, "width").alsDouble();
+    struct Fall {
+        const char* name;
+        const char* getippt;
+        double prozent;       // stored: mm x 100 / 200; < 0: refused
+        const char* gezeigt;  // the grid after it
+    } fälle[] = {
+        {"ganze Millimeter", "25", 12.5, "25,0"},
+        {"Komma", "25,5", 12.75, "25,5"},
+        {"Punkt", "25.5", 12.75, "25,5"},
+        {"Punkt mit drei Stellen", "12.500", 6.25, "12,5"},
+        {"Komma mit drei Stellen", "12,500", 6.25, "12,5"},
+        {"null", "0", 0, "0,0"},
+        {"ganze Seite", "200", 100, "200,0"},
+        {"Zahl mit Einheit", "30 mm", 15, "30,0"},
+        {"breiter als die Seite", "200.5", -1, nullptr},
+        {"Tausender", "12500", -1, nullptr},
+        {"negativ", "-3", -1, nullptr},
+    };
+    double zuletzt = vorher;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        zelleKlicken(4, 2);
+        ASSERT_TRUE(d->Eingabe2->isVisible());
+        QTest::keyClick(d->Eingabe2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->Eingabe2, u8(f.getippt));
+        if (f.prozent < 0)
+            dialoge->meldungBeantworten(dlg::Knopf::ok,
+                                        QStringLiteral("Die Spaltenbreite muss zwischen 0 und 200,0 mm liegen."));
+        QTest::keyClick(d->Eingabe2, Qt::Key_Return);
+        warten();
+        EXPECT_EQ(dialoge->offeneAntworten(), 0);
+        if (f.prozent < 0) {
+            EXPECT_TRUE(d->Eingabe2->isVisible());
+            EXPECT_EQ(d->Eingabe2->text(), u8(f.getippt));
+            EXPECT_DOUBLE_EQ(spalte(artikel, "width").alsDouble(), zuletzt);
+            QTest::keyClick(d->Eingabe2, Qt::Key_Escape);
+            continue;
+        }
+        EXPECT_FALSE(d->Eingabe2->isVisible());
+        EXPECT_NEAR(spalte(artikel, "width").alsDouble(), f.prozent, 1e-4);
+        EXPECT_EQ(d->Spaltentabelle->text(4, 2), u8(f.gezeigt));
+        zuletzt = spalte(artikel, "width").alsDouble();
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}

@@ -8,8 +8,13 @@
 #include "print/entwurfsfenster_intern.h"
 
 #include "platform/dialogs/skript.h"
+#include "support/roh.h"
+#include "upgrade/upgrade.h"
 
 #include <QComboBox>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -414,6 +419,160 @@ TEST_F(Artikeltabelle, Eigenschaftszeilen)
     ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
     EXPECT_EQ(d->Label8->text().toLongLong(), folge);
     EXPECT_EQ(spaltengitter().size(), spalten);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The invoice's table deleted on both pages ("&Löschen") and made anew, with
+// a start of the program (the upgrade of every start) before or after the
+// new table: the invoice ends with the ten columns of the designer's set and
+// its one tax-rate column after them, and the quotation and the dry-hire
+// contract keep their one tax-rate column each.
+struct NeuanlageFall {
+    const char* name;
+    bool neustartVorher;   // a start between the delete and the new table
+    bool neustartNachher;  // a start after the new table
+};
+
+void PrintTo(const NeuanlageFall& f, std::ostream* os) { *os << f.name; }
+
+class TabelleNeuAnlegen : public Artikeltabelle, public ::testing::WithParamInterface<NeuanlageFall> {
+protected:
+    static int spalten(int druckNr)
+    {
+        return wert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {druckNr}).alsInt();
+    }
+    static int steuerspalten(int druckNr)
+    {
+        return wert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND Name = 'Steuer'"),
+                    {druckNr})
+            .alsInt();
+    }
+};
+
+TEST_P(TabelleNeuAnlegen, SpaltenJeDokument)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
+    // A new database: the invoice's factory layout with its eleven columns;
+    // the quotation and the dry-hire contract have the tax-rate column alone.
+    ASSERT_EQ(spalten(0), 11);
+    ASSERT_EQ(steuerspalten(0), 1);
+    ASSERT_EQ(spalten(1), 1);
+    ASSERT_EQ(spalten(17), 1);
+    for (QRadioButton* seite : {d->Option2, d->Option1}) {
+        klicken(seite);
+        ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        warten();
+    }
+    ASSERT_EQ(spalten(0), 0);
+    if (GetParam().neustartVorher) {
+        upgrade::DatenbankAktualisieren();
+        EXPECT_EQ(spalten(0), 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
+    if (GetParam().neustartNachher)
+        upgrade::DatenbankAktualisieren();
+    upgrade::DatenbankAktualisieren();
+    const QStringList namen = reihen(QStringLiteral("SELECT Name FROM Tabellendruck WHERE DruNr = 0 ORDER BY [left]"));
+    EXPECT_EQ(namen, (QStringList{u8("Pos."), u8("Anz."), u8("Artikel"), u8("vom"), u8("bis"), u8("Tage"),
+                                  u8("Preis (€)"), u8("Rabatt (%)"), u8("Rabatt (€)"), u8("Betrag"), u8("Steuer")}));
+    EXPECT_EQ(steuerspalten(0), 1);
+    EXPECT_EQ(spalten(1), 1);
+    EXPECT_EQ(steuerspalten(1), 1);
+    EXPECT_EQ(spalten(17), 1);
+    EXPECT_EQ(steuerspalten(17), 1);
+    // The grid shows what the next showing finds.
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
+    EXPECT_EQ(spaltengitter().size(), 11);
+    EXPECT_TRUE(spaltengitter().last().startsWith(QStringLiteral("Steuer\t")));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TabelleNeuAnlegen,
+                         ::testing::Values(NeuanlageFall{"Loeschen_NeueTabelle_Neustart", false, true},
+                                           NeuanlageFall{"Loeschen_Neustart_NeueTabelle", true, false},
+                                           NeuanlageFall{"Loeschen_Neustart_NeueTabelle_Neustart", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two workstations open the same missing element at the same moment: the
+// other one is writing it while this one finds the page without it. Under
+// the write lock this one looks again and shows the other's row; the page
+// keeps one element (one table, which the documents print once), the table
+// element one set of parts.
+TEST_F(Artikeltabelle, FehlendesElementNurEinmal)
+{
+    struct Fall {
+        const char* name;
+        int typ;               // the kind made from the menu
+        const char* anderer;   // what the other workstation writes (SQLite's own SQL)
+        const char* zählen;    // afterwards one row group: the count
+        int anzahl;
+    } fälle[] = {
+        {"Seitennummerierung", 9,
+         "INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, [left], width, [Text], [Font], "
+         "Fontsize, Forecolor, Seite1) VALUES (22, 9, 'Seitennummerierung', 0, 250, 100, 1, 'Blatt', 'Arial', 9, "
+         "'0', -1)",
+         "SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 22 AND Typ = 9 AND Seite1 = True AND gelöscht = False",
+         1},
+        {"Hintergrundbild", 0,
+         "INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, [left], height, width, [Text], "
+         "Seite1) VALUES (22, 0, 'Hintergrundbild', 0, 15, 20, 265, 170, 'Blatt', -1)",
+         "SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 22 AND Typ = 0 AND Seite1 = True AND gelöscht = False",
+         1},
+        {"Artikeltabelle", 200,
+         "INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, [left], height, width, [Text], "
+         "[Font], Fontsize, Forecolor, Seite1) VALUES (22, 200, 'Artikeltabelle', 0, 100, 20, 150, 1, 'Ja', 'Arial', "
+         "8, '0', -1)",
+         "SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 22 AND Typ = 200 AND Seite1 = True AND gelöscht = False",
+         1},
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen(22, 22));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        db().ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True WHERE EntwurfID = 22 AND Typ = ? AND "
+                                      "Seite1 = True"),
+                       {f.typ});
+        std::promise<void> begonnen;
+        std::thread anderer([&, datei = db().datei()] {
+            testumgebung::Rohzugriff roh(datei);
+            roh.ausführen(QStringLiteral("BEGIN IMMEDIATE; ") + u8(f.anderer));
+            begonnen.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            roh.ausführen(QStringLiteral("COMMIT"));
+        });
+        begonnen.get_future().wait();
+        ASSERT_TRUE(menü(d->hinzufügen(f.typ)));
+        anderer.join();
+        EXPECT_EQ(wert(u8(f.zählen)).alsInt(), f.anzahl);
+        const long long deren = wert(QStringLiteral("SELECT Max(ElementID) FROM Druckelemente")).alsGanzzahl();
+        EXPECT_EQ(d->Label8->text().toLongLong(), deren);
+        EXPECT_EQ(wert(QStringLiteral("SELECT EntwurfID FROM Druckelemente WHERE ElementID = ?"), {deren}), Wert(22));
+    }
+
+    // The parts: the other workstation writes them for the table shown.
+    const long long tabelle = d->Label8->text().toLongLong();
+    db().ausführen(QStringLiteral("DELETE FROM Druckunterelemente WHERE ElementID = ?"), {tabelle});
+    std::promise<void> begonnen;
+    std::thread anderer([&, datei = db().datei()] {
+        testumgebung::Rohzugriff roh(datei);
+        QString sql = QStringLiteral("BEGIN IMMEDIATE;");
+        for (int typ = 0; typ < 5; ++typ)
+            sql += QStringLiteral(" INSERT INTO Druckunterelemente (ElementID, EntwurfID, Elementname, [Font], "
+                                  "Fontbold, Fontkursiv, Fontunderlined, Fontsize, Forecolor, TypID, Backcolor) "
+                                  "VALUES (%1, 22, 'Bestehend aus:', 'Courier New', 0, 0, 0, 9, '0', %2, '0');")
+                       .arg(tabelle)
+                       .arg(typ);
+        roh.ausführen(sql);
+        begonnen.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        roh.ausführen(QStringLiteral("COMMIT"));
+    });
+    begonnen.get_future().wait();
+    ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
+    anderer.join();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckunterelemente WHERE ElementID = ?"), {tabelle}), Wert(5));
+    EXPECT_EQ(d->Label13->text(), QStringLiteral("Courier New"));
+    EXPECT_EQ(d->Label17->text(), QStringLiteral("Courier New"));
     EXPECT_TRUE(dialoge.prüfen());
 }
 

@@ -117,9 +117,9 @@ TEST_F(Unterschrift, NeueUnterschriftUndVorgabetext)
     EXPECT_EQ(inhalt("Bestätigungstext.txt"), wortlaut);
     EXPECT_TRUE(d->Eingabe3->isVisible());
     EXPECT_EQ(d->Eingabe3->toPlainText(), u8(kLieferbedingungen));
-    // The panel stands at 3060 twips and is 2640 high; 5 mm are 283.46 twips.
+    // The panel stands at 3060 twips and is 3120 high; 5 mm are 283.46 twips.
     const QRectF box = ctl::twipsGeometrie(d->Eingabe3).value_or(QRectF());
-    EXPECT_NEAR(box.top(), 5983.46, 0.01);
+    EXPECT_NEAR(box.top(), 6463.46, 0.01);
     EXPECT_DOUBLE_EQ(box.left(), 120);
     EXPECT_DOUBLE_EQ(box.width(), 7380);
     EXPECT_DOUBLE_EQ(box.height(), 2835);
@@ -246,6 +246,51 @@ TEST_F(Unterschrift, EnterSpeichertDenText)
         EXPECT_EQ(d->Eingabe3->toPlainText(), QStringLiteral("Schreibgeschützt."));
     }
     dialoge->leeren();
+}
+
+// Enter in the terms box after another workstation deleted the signature
+// shown, or deleted it and let another layout's new element take its row:
+// the message of every other store, the panels away, no new signature in its
+// place, the file unchanged.
+TEST_F(Unterschrift, EnterNachLoeschenAmAnderenArbeitsplatz)
+{
+    struct Fall {
+        const char* name;
+        bool wiederverwendet;  // the row taken by a new element of design 4
+    } fälle[] = {{"gelöscht", false}, {"gelöscht und von einem anderen Entwurf genommen", true}};
+    ASSERT_NO_FATAL_FAILURE(öffnenOhneVorgabe(11, 1));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(menü(d->hinzufügen(201)));
+        const long long id = d->Label8->text().toLongLong();
+        ASSERT_NO_FATAL_FAILURE(eintippen(QStringLiteral("Erster Stand."), true));
+        const QByteArray vorher = inhalt("Bestätigungstext.txt");
+        ASSERT_EQ(vorher, QByteArray("Erster Stand.\r\n"));
+        ASSERT_TRUE(d->Eingabe3->isVisible());
+        auto zweite = platform::db::Verbindung::öffnen(db().datei());
+        ASSERT_EQ(zweite.ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = True WHERE ElementID = ?"), {id}),
+                  1);
+        if (f.wiederverwendet)
+            ASSERT_EQ(zweite.ausführen(QStringLiteral("UPDATE Druckelemente SET gelöscht = False, EntwurfID = 4, "
+                                                      "Typ = 201, Seite1 = True WHERE ElementID = ?"),
+                                       {id}),
+                      1);
+        zweite.schließen();
+        const int live = wert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE gelöscht = False")).alsInt();
+        dialoge->meldungBeantworten(dlg::Knopf::ok,
+                                    u8("Dieses Element wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+        ASSERT_NO_FATAL_FAILURE(eintippen(QStringLiteral("Zweiter Stand."), true));
+        EXPECT_TRUE(dialoge.prüfen());
+        EXPECT_FALSE(d->Eingabe3->isVisible());
+        EXPECT_FALSE(d->Hintergrund->isVisible());
+        EXPECT_EQ(inhalt("Bestätigungstext.txt"), vorher);
+        EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE gelöscht = False")).alsInt(), live);
+        EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 1 AND Typ = 201 AND "
+                                      "gelöscht = False"))
+                      .alsInt(),
+                  0);
+        EXPECT_FALSE(liste().contains(QStringLiteral("Unterschrift")));
+    }
 }
 
 // The dry-hire contract: the customer's block has the terms file, the own

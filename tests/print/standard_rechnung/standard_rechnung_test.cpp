@@ -289,8 +289,16 @@ TEST_F(Standarddruck, KopienJeEinAuftrag)
         int dokumente;
     };
     const Fall fälle[] = {{"drei", 3, -1, 3}, {"keine", 0, -1, 0}, {"Abbruch im zweiten", 3, 1, 1}};
+    // The order window shows the order: its box is ticked only when every
+    // copy reached the printer.
+    int angekreuzt = 0;
+    core::Auftragsaktionen aktionen;
+    aktionen.berechnetAnkreuzen = [&] { ++angekreuzt; };
+    core::setzeAuftragsaktionen(aktionen);
+    core::aktuellerAuftrag().AuftragNr = 500;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
+        angekreuzt = 0;
         pp::AufzeichnungsZiel blatt;
         pp::DruckerErsatz hier(blatt);
         db().ausführen(QStringLiteral("DELETE FROM Drucke WHERE DruckNr = 0"));
@@ -319,7 +327,46 @@ TEST_F(Standarddruck, KopienJeEinAuftrag)
         // The number was taken once, before the copies were counted.
         EXPECT_EQ(auftragsfeld("RechNr"), Wert(41));
         EXPECT_EQ(zähler(), Wert(" 42"));
+        EXPECT_EQ(angekreuzt, f.antworten < 0 && f.kopien > 0 ? 1 : 0);
     }
+    core::setzeAuftragsaktionen({});
+    core::aktuellerAuftrag() = {};
+}
+
+// A printer that refuses the second document: the first copy is on paper,
+// the third is not printed, and the order window's box stays as it was.
+class ZweitesScheitert : public pp::AufzeichnungsZiel {
+public:
+    int enden = 0;
+
+protected:
+    bool dokumentEnde() override
+    {
+        (void)AufzeichnungsZiel::dokumentEnde();
+        return ++enden != 2;
+    }
+};
+
+TEST_F(Standarddruck, ZweiteKopieErreichtDenDruckerNicht)
+{
+    gemischt();
+    int angekreuzt = 0;
+    core::Auftragsaktionen aktionen;
+    aktionen.berechnetAnkreuzen = [&] { ++angekreuzt; };
+    core::setzeAuftragsaktionen(aktionen);
+    core::aktuellerAuftrag().AuftragNr = 500;
+    ZweitesScheitert blatt;
+    pp::DruckerErsatz hier(blatt);
+    db().ausführen(QStringLiteral("DELETE FROM Drucke WHERE DruckNr = 0"));
+    for (int i = 0; i < 3; ++i)
+        einfügen("Drucke", {{"DruckID", i}, {"DruckNr", 0}, {"drucken", true}});
+    for (int i = 0; i < 2; ++i)
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+    print::StandarddokumentDrucken(0, {}, auftrag);
+    EXPECT_EQ(blatt.enden, 2);
+    EXPECT_EQ(angekreuzt, 0);
+    core::setzeAuftragsaktionen({});
+    core::aktuellerAuftrag() = {};
 }
 
 // A confirmation of three pages: each page's subtotal is the next page's

@@ -153,7 +153,9 @@ TEST_F(Spalteneditor, AenderungenGespeichertUndWiederGelesen)
     const QString andere = QStringLiteral("SELECT DruNr, Name, [left], width FROM Tabellendruck WHERE DruNr <> 4 "
                                           "UNION ALL SELECT DruNr, Font, Fontsize, 0 FROM Tabellenformat WHERE DruNr <> 4");
     const QStringList andereVorher = zeilen(andere);
-    ASSERT_EQ(andereVorher.size(), 28);
+    // Sets 5, 8 and 9, the tax columns of documents 0, 1 and 17, the font
+    // rows of the lists other than 4.
+    ASSERT_EQ(andereVorher.size(), 27);
     ASSERT_NO_FATAL_FAILURE(öffnen());
     zelleKlicken(2);
     EXPECT_EQ(t->gewählteSpalte(), 2);
