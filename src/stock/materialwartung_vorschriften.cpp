@@ -53,6 +53,16 @@ using namespace intern;
 namespace {
 
 const QString kArbeiten = QStringLiteral("Wartungsarbeiten");
+const QString kRegelFehlt = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.");
+const QString kArbeitFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.");
+const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift.");
+
+// A step of a rule as the rule's step list holds it.
+data::GehalteneZeile regelschritt(long schritt, long regel)
+{
+    return {QStringLiteral("Wartungsablauf"), QStringLiteral("ID"), schritt,
+            {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))}}, kSchrittFehlt};
+}
 constexpr int kGrößtesIntervall = 32767;
 
 QLabel* beschriftet(QWidget* eltern, const QString& text, double l, double o, double b)
@@ -483,31 +493,52 @@ void Materialwartung::Command4_Click()
     const long regel = gewählt(Combo1);
     const long arbeit = gewählt(Combo2);
     if (regel <= 0 || arbeit <= 0) return;
+    const auto doppelt = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? "
+                                              "AND ArbeitsschrittID = ? AND gelöscht = False"),
+                               {regel, arbeit})
+                   .alsGanzzahl() > 0;
+    };
+    // Checked before the write and again under its lock; the message comes
+    // only once the transaction is back.
+    bool schonDa = false;
     try {
-        Transaktion t(db());
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND ArbeitsschrittID = ? "
-                                           "AND gelöscht = False"),
-                            {regel, arbeit})
-                .alsGanzzahl() > 0) {
-            hinweis(QStringLiteral("Arbeitsschritt doppelt!"));
-            return;
+        schonDa = doppelt();
+        if (!schonDa) {
+            Transaktion t(db());
+            schonDa = doppelt();
+            if (!schonDa) {
+                if (!data::zeileVorhanden(db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regel}))
+                    eineZeileGeändert(0, kRegelFehlt);
+                if (!data::zeileVorhanden(db(), {kArbeiten, QStringLiteral("ID"), arbeit}))
+                    eineZeileGeändert(0, kArbeitFehlt);
+                schrittAnhängen(regel, arbeit);
+                t.bestätigen();
+            }
         }
-        positionenSchließen(regel);
-        const qint64 position =
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
-                .alsGanzzahl() +
-            1;
-        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Wartungsablauf"), QStringLiteral("ID")},
-                                            {{QStringLiteral("VorschriftID"), regel},
-                                             {QStringLiteral("ArbeitsschrittID"), arbeit},
-                                             {QStringLiteral("gelöscht"), false},
-                                             {QStringLiteral("Reihenfolge"), position}});
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (schonDa) {
+        hinweis(QStringLiteral("Arbeitsschritt doppelt!"));
+        return;
+    }
     Combo1_Click();
+}
+
+void Materialwartung::schrittAnhängen(long regel, long arbeit)
+{
+    positionenSchließen(regel);
+    const qint64 position =
+        db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
+            .alsGanzzahl() +
+        1;
+    (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Wartungsablauf"), QStringLiteral("ID")},
+                                        {{QStringLiteral("VorschriftID"), regel},
+                                         {QStringLiteral("ArbeitsschrittID"), arbeit},
+                                         {QStringLiteral("gelöscht"), false},
+                                         {QStringLiteral("Reihenfolge"), position}});
 }
 
 void Materialwartung::Command5_Click()
@@ -517,11 +548,14 @@ void Materialwartung::Command5_Click()
     if (regel <= 0 || schritt <= 0) return;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ID = ?"), {schritt});
+        // Only while the row is still this rule's live step: another
+        // workstation may have removed it and another rule taken the row.
+        data::zeileLöschen(db(), regelschritt(schritt, regel));
         positionenSchließen(regel);
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        Combo1_Click();
         return;
     }
     Combo1_Click();
@@ -573,8 +607,10 @@ void Materialwartung::Command29_Click()
         Text7->setFocus();
         return;
     }
+    const data::GehalteneZeile gehalten = regelschritt(schritt, regel);
     try {
         Transaktion t(db());
+        if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kSchrittFehlt);
         positionenSchließen(regel);
         // The steps between the two places move one towards the old one.
         if (neu < alt)
@@ -585,12 +621,12 @@ void Materialwartung::Command29_Click()
             db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = Reihenfolge - 1 WHERE VorschriftID = ? "
                                           "AND gelöscht = False AND Reihenfolge > ? AND Reihenfolge <= ?"),
                            {regel, alt, neu});
-        eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = ? WHERE ID = ? AND gelöscht = False"),
-                                         {neu, schritt}),
-                          QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift."));
+        data::zeileÄndern(db(), gehalten, {{QStringLiteral("Reihenfolge"), Wert(neu)}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        Combo1_Click();
+        Command28_Click();
         return;
     }
     Combo1_Click();

@@ -338,6 +338,13 @@ void Bestandserfassung::SystemLöschen_Click()
 
 // --- contents ---------------------------------------------------------------------
 
+namespace {
+// The count a line of the system would reach does not fit its column.
+struct ZuVieleImSystem {
+    long long summe;
+};
+} // namespace
+
 void Bestandserfassung::Command39_Click(int index)
 {
     if (index < 3) {
@@ -382,10 +389,8 @@ void Bestandserfassung::Command39_Click(int index)
                                      {static_cast<std::int32_t>(zeile)})
                          .alsGanzzahl();
         }
-        if (!anzahlPasst(summe)) {
-            menuwach();
-            return;  // the transaction is taken back unwritten
-        }
+        // Too many: taken back unwritten, and said after the transaction.
+        if (summe < -32768 || summe > 32767) throw ZuVieleImSystem{summe};
         anzahl = static_cast<std::int16_t>(summe);
         if (zeile == 0) {
             db().ausführen(QStringLiteral("INSERT INTO SystemZusammenstellung (SystemID, gelöscht) VALUES (?, False)"),
@@ -399,6 +404,10 @@ void Bestandserfassung::Command39_Click(int index)
         t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        menuwach();
+        return;
+    } catch (const ZuVieleImSystem& z) {
+        (void)anzahlPasst(z.summe);
         menuwach();
         return;
     }

@@ -195,6 +195,7 @@ TEST_F(PreislisteFenster, EinFehlgeschlagenesSpeichernWirdGezeigtUndDieEingabeBl
     db().setzeWartezeit(200);
     // The other workstation is writing: it holds the file's write lock.
     Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    dialoge->andererArbeitsplatz(zweite);
     zweite.beginnen();
     zweite.ausführen(QStringLiteral("UPDATE Preisliste SET Name = 'Fremd', gelöscht = False WHERE PreisID = ?"), {alt});
     dialoge->meldungBeantworten(Knopf::ok);
