@@ -244,6 +244,9 @@ private:
     void vorschriftOkPrüfen();
     void regelnFüllen();
     void schrittlisteZeigen();
+    // The rule the entry Frame3 changes, and its name as the list showed it.
+    long regelImRahmen_ = 0;
+    QString regelnameImRahmen_;
     // Appends the work step to the rule's steps, inside the caller's transaction.
     void schrittAnhängen(long regel, long arbeit);
 
