@@ -732,6 +732,13 @@ void Lager::ortSpeichern()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (umbenennen && f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The place is no longer there: the list is read again.
+            List1aktuell();
+            Command4_Click();
+            Frame4->hide();
+            menuwach();
+        }
         return;
     }
     List1aktuell();
