@@ -17,6 +17,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 #include "core/zubehoer.h"
 #include "stock/intern.h"
 #include "stock/zaehlen.h"
@@ -263,14 +264,18 @@ void Bestandserfassung::Command20_Click()
                 db(), {QStringLiteral("Systeme"), QStringLiteral("SystemID")}, {},
                 {{QStringLiteral("SystemName"), Text22->text().trimmed()}, {QStringLiteral("gelöscht"), false}}));
         }
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE Systeme SET SystemName = ?, Systembeschreibung = ?, Systempreis = ?, Kosten = ?, "
-                           "gelöscht = False, Rechnungstext = ? WHERE SystemID = ?"),
-            {Text22->text().trimmed(), feldtext(Text26), data::GetZahlwert(Text41->text()),
-             data::GetZahlwert(Text44->text()), feldtext(Text40), static_cast<std::int32_t>(id)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Das System ist nicht mehr vorhanden."));
+        // A new system is its own row, taken just now; a changed one is
+        // written only while it is live and held by this workstation's lock.
+        data::GehalteneZeile zeile{kSysteme, kSystemID, id, {}, QStringLiteral("Das System ist nicht mehr vorhanden.")};
+        if (SystemÄnderung) zeile.besitzer = data::Feldwerte{{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}};
+        else zeile.mitGelöscht = false;
+        data::zeileÄndern(db(), zeile,
+                          {{QStringLiteral("SystemName"), Wert(Text22->text().trimmed())},
+                           {QStringLiteral("Systembeschreibung"), Wert(feldtext(Text26))},
+                           {QStringLiteral("Systempreis"), Wert(data::GetZahlwert(Text41->text()))},
+                           {QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text44->text()))},
+                           {QStringLiteral("gelöscht"), Wert(false)},
+                           {QStringLiteral("Rechnungstext"), Wert(feldtext(Text40))}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry stays open with what was typed.
