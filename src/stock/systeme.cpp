@@ -348,6 +348,8 @@ namespace {
 struct ZuVieleImSystem {
     long long summe;
 };
+// The count of a line changed since it was shown.
+struct SystemAnzahlGeändert {};
 } // namespace
 
 void Bestandserfassung::Command39_Click(int index)
@@ -444,6 +446,8 @@ void Bestandserfassung::Zubehör_Click(int index)
     if (g->hintergrund(zeile, 0) == kGrau) return;
     const long id = g->text(zeile, 2).trimmed().toLong();
     if (id <= 0) return;
+    // The count the line shows: the new one is stored only over it.
+    const long long gezeigt = g->text(zeile, 0).trimmed().toLongLong();
     const auto antwort = dialogs::eingabe(QStringLiteral("Neue Anzahl eingeben"), kVorbix, g->text(zeile, 0));
     if (!antwort || antwort->isEmpty()) return;
     if (*antwort == QStringLiteral("0")) {
@@ -485,12 +489,19 @@ void Bestandserfassung::Zubehör_Click(int index)
         if (!rs.eof()) {
             artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             art = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
-            db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ?"),
-                           {anzahl, static_cast<std::int32_t>(id)});
+            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND Nz(Anzahl, 0) = ?"),
+                               {anzahl, static_cast<std::int32_t>(id), gezeigt}) != 1)
+                throw SystemAnzahlGeändert{};
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        return;
+    } catch (const SystemAnzahlGeändert&) {
+        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Combo5_Click();
         return;
     }
     // A line removed meanwhile by another workstation: only the reload.

@@ -486,4 +486,26 @@ TEST_F(Systeme, EineZubehörzeileVonEinemAnderenArbeitsplatz)
     }
 }
 
+// A line's count shown 4, made 6 by another workstation since: the 5 typed
+// here is refused and the system is read again; over the 6 then shown the
+// change is stored.
+TEST_F(Systeme, EineAnzahlDieEinAndererArbeitsplatzGeändertHatWirdNichtÜberschrieben)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    const long z = zeile(s, kabel, 1, 4);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    ASSERT_EQ(zeilen(), (QStringList{QStringLiteral(" |Licht"), QStringLiteral(" 4|Kabel")}));
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = 6 WHERE ID = ?"), {z}); });
+    dialoge->eingabeBeantworten(QStringLiteral("5"), QStringLiteral("Neue Anzahl eingeben"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Kabel")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}), 6);
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral(" |Licht"), QStringLiteral(" 6|Kabel")}));
+    dialoge->eingabeBeantworten(QStringLiteral("5"), QStringLiteral("Neue Anzahl eingeben"));
+    zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Kabel")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}), 5);
+}
+
 } // namespace bestandtest
