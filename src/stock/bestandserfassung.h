@@ -583,6 +583,8 @@ private:
     long angebotID_ = 0;
     long angebotArtikel_ = 0;
     int angebotArt_ = 0;
+    // The offer the frame opened, held for its item.
+    data::GehalteneZeile gehaltenesAngebot(long id) const;
 
     // The calculator and the cost frame: their controls, their connections,
     // and the storing of a cost tab's inputs inside the taking-over.
