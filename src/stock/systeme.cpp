@@ -305,36 +305,57 @@ void Bestandserfassung::SystemLöschen_Click()
     const long id = systemID();
     if (id <= 0) return;
     const Wert k(static_cast<std::int32_t>(id));
+    const auto hatAngebote = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? "
+                                              "AND HerkunftID = 3 AND gelöscht = False"),
+                               {k})
+                   .alsGanzzahl() > 0;
+    };
+    const auto angeboteMelden = [] {
+        dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    };
     try {
         if (core::GetSperrinhaber(kSysteme, kSystemID, k) != QStringLiteral("0")) {
             StatusBar1->setzeText(3, QStringLiteral("System gesperrt"));
             return;
         }
         StatusBar1->setzeText(3, QString());
-        const long angebote = db().einzelwert(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE "
-                                                             "ArtikelbezeichnungID = ? AND HerkunftID = 3 AND "
-                                                             "gelöscht = False"),
-                                              {k})
-                                  .alsGanzzahl();
-        if (angebote > 0) {
-            dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (hatAngebote()) {
+            angeboteMelden();
             return;
         }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    // The system as the list shows it: another workstation may have deleted
+    // it and another system taken its row.
+    const data::GehalteneZeile gehalten{kSysteme, kSystemID, id,
+                                        {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                        QStringLiteral("Das System ist nicht mehr vorhanden.")};
     if (dialogs::meldung(QStringLiteral("System wirklich löschen!"), dialogs::Knöpfe::okAbbrechen,
                          dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ok)
         return;
+    bool angebote = false;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
-        db().ausführen(QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?"), {k});
-        t.bestätigen();
+        if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, gehalten.fehlt);
+        // An offer stored since the question: nothing is deleted.
+        angebote = hatAngebote();
+        if (!angebote) {
+            db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
+            data::zeileLöschen(db(), gehalten);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        SystemeAktuell();
+        Combo5_Click();
+        return;
+    }
+    if (angebote) {
+        angeboteMelden();
         return;
     }
     SystemeAktuell();

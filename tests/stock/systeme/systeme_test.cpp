@@ -508,4 +508,25 @@ TEST_F(Systeme, EineAnzahlDieEinAndererArbeitsplatzGeändertHatWirdNichtÜbersch
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}), 5);
 }
 
+// The system chosen in the list is deleted by another workstation and its
+// row taken by that workstation's next system: deleting the stale entry
+// leaves the new system and its contents as they are.
+TEST_F(Systeme, EinVeraltetesSystemTrifftNichtDasNeueInSeinerZeile)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    zeile(s, spot, 1, 2);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Systeme SET SystemName = 'Zelt' WHERE SystemID = ?"), {s});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("System wirklich löschen!"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->System, f->SystemLöschen));
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Das System ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), 0);
+    EXPECT_EQ(zeilenzahl(s), 1);
+}
+
 } // namespace bestandtest
