@@ -224,14 +224,21 @@ void Bestandserfassung::Command36_Click()
         if (kanal >= 0)
             db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = ? WHERE AngebotID = ?"),
                            {static_cast<std::int16_t>(kanal + 1), static_cast<std::int32_t>(id)});
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE ZugAngebote SET AdressenID = ?, ArtikelbezeichnungID = ?, HerkunftID = ?, Preis = ?, "
-                           "Anmerkung = ?, AngebotDatum = ?, gelöscht = False WHERE AngebotID = ?"),
-            {static_cast<std::int32_t>(ctl::idAus(Combo11->currentText())), static_cast<std::int32_t>(angebotArtikel_),
-             static_cast<std::int16_t>(angebotArt_), preis, Text33->text(), datum, static_cast<std::int32_t>(id)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Das Angebot ist nicht mehr vorhanden."));
+        // A new offer is its own row, taken just now; a changed one is
+        // written only while it is still the live offer of the frame's item.
+        data::GehalteneZeile zeile = gehaltenesAngebot(id);
+        if (neu) {
+            zeile.besitzer.clear();
+            zeile.mitGelöscht = false;
+        }
+        data::zeileÄndern(db(), zeile,
+                          {{QStringLiteral("AdressenID"), Wert(static_cast<std::int32_t>(ctl::idAus(Combo11->currentText())))},
+                           {QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
+                           {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))},
+                           {QStringLiteral("Preis"), Wert(preis)},
+                           {QStringLiteral("Anmerkung"), Wert(Text33->text())},
+                           {QStringLiteral("AngebotDatum"), Wert(datum)},
+                           {QStringLiteral("gelöscht"), Wert(false)}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the frame stays open with what was typed.
@@ -242,6 +249,14 @@ void Bestandserfassung::Command36_Click()
     const int art = angebotArt_;
     Command38_Click();
     Grid1Aktuell(item, art);
+}
+
+data::GehalteneZeile Bestandserfassung::gehaltenesAngebot(long id) const
+{
+    return {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID"), id,
+            {{QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
+             {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))}},
+            QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
 }
 
 void Bestandserfassung::Command37_Click()
@@ -270,11 +285,15 @@ void Bestandserfassung::Command37_Click()
     const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(angebotID_), kLinksAngebot);
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE ZugAngebote SET gelöscht = True WHERE AngebotID = ?"), {k});
+        data::zeileLöschen(db(), gehaltenesAngebot(angebotID_));
         data::LinksLöschenMarkieren(links);
         t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        const long item = angebotArtikel_;
+        const int art = angebotArt_;
+        Command38_Click();
+        Grid1Aktuell(item, art);
         return;
     }
     data::LinkdateienLöschen(links);

@@ -13,6 +13,7 @@
 // Record locks: a group rename holds its Artikelgruppen row, an article
 // change and an article deletion hold their ArtikelBezeichnungen row. Every
 // way out of the window releases this workstation's locks.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
 #include <QDate>
@@ -572,12 +573,18 @@ private:
     long zubehörBesitzer_ = 0;
     int zubehörBesitzerArt_ = 0;
     long zubehörZeileID_ = 0;
+    // The count that line showed when the frame opened.
+    long long zubehörAnzahl_ = 0;
+    // The line the frame changes, held for its owner.
+    data::GehalteneZeile gehalteneZubehörzeile() const;
     void angebotsrahmenÖffnen(int index);
     void angebotVerbinden();
     // The offer the frame opened (0 for a new one), its item and kind.
     long angebotID_ = 0;
     long angebotArtikel_ = 0;
     int angebotArt_ = 0;
+    // The offer the frame opened, held for its item.
+    data::GehalteneZeile gehaltenesAngebot(long id) const;
 
     // The calculator and the cost frame: their controls, their connections,
     // and the storing of a cost tab's inputs inside the taking-over.

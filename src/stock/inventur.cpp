@@ -234,9 +234,14 @@ void Inventur::Form_Load()
 
 void Inventur::Form_Activate()
 {
-    menuwach();
-    if (Frame3->isVisible()) Combo4->setFocus();
-    setzeAbbruchknopf(Command3);
+    // An open entry (the properties of a new stocktaking, a quantity, the
+    // valuation) keeps the input locked and its own Esc until it closes.
+    const bool eingabeOffen = !Frame2->isHidden() || !Frame5->isHidden() || !Auswertung->isHidden();
+    if (!eingabeOffen) {
+        menuwach();
+        if (Frame3->isVisible()) Combo4->setFocus();
+        setzeAbbruchknopf(Command3);
+    }
     Frame9->hide();
     Text2->clear();
     Text3->clear();
@@ -683,7 +688,11 @@ void Inventur::Orte_Click(int zeile)
 
 void Inventur::Sollbestand_Click(int zeile)
 {
-    if (zeile < 3) return;
+    // Only an item's row can be counted back; a group row offers nothing.
+    if (zeile < 3 || Sollbestand->hintergrund(zeile, 1) == kGrau) {
+        Rück->setEnabled(false);
+        return;
+    }
     // The grid stays shown while the row is marked: hidden, it would not see
     // the second click of a double click.
     Sollbestand->setzeZeile(zeile);

@@ -391,6 +391,10 @@ void Inventur::Rück_Click()
 {
     const int oben = Sollbestand->obersteZeile();
     const int zeile = Sollbestand->zeile();
+    if (zeile < 3 || Sollbestand->hintergrund(zeile, 1) == kGrau) {
+        Rück->setEnabled(false);
+        return;
+    }
     const auto nr = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 2)));
     if (dialogs::meldung(QStringLiteral("Soll die Zählung von InventarNr ") + zahl(nr) + QStringLiteral(" rückgängig gemacht werden?"),
                          Knöpfe::okAbbrechen, Symbol::frage, QStringLiteral("Vorbix")) != Knopf::ok) {

@@ -610,16 +610,26 @@ void Bestandserfassung::KombiLöschen_Click()
     if (dialogs::meldung(frage, dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) != dialogs::Knopf::ja)
         return;
     const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(id), kLinksKombi);
+    // The kit as the list shows it: still live and of that kit article and
+    // number; another workstation may have deleted it and another kit taken its row.
+    const data::GehalteneZeile kombi{
+        QStringLiteral("Kombinationen"), QStringLiteral("KombiID"), id,
+        {{QStringLiteral("KombiArtikelID"), Wert(static_cast<std::int32_t>(kombiartikelID()))},
+         {QStringLiteral("KombiNr"), Wert(static_cast<std::int16_t>(ctl::kurztextAus(List1->currentItem()->text()).trimmed().toInt()))}},
+        QStringLiteral("Die Kombination ist nicht mehr vorhanden.")};
     // Its items count as stock of their articles again, in the same step.
     const bool gelöscht = mitBestandSpeichern([&] {
+        if (!data::zeileVorhanden(db(), kombi)) eineZeileGeändert(0, kombi.fehlt);
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE KombiID = ?"),
                        {static_cast<std::int32_t>(id)});
-        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiID = ?"),
-                       {static_cast<std::int32_t>(id)});
+        data::zeileLöschen(db(), kombi);
         data::LinksLöschenMarkieren(links);
         return true;
     });
-    if (!gelöscht) return;
+    if (!gelöscht) {
+        comb_Click();
+        return;
+    }
     data::LinkdateienLöschen(links);
     comb_Click();
 }

@@ -5,6 +5,7 @@
 #include "data/artikel.h"
 #include "data/bestand.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
@@ -55,6 +56,7 @@ const QString kBestandsfenster = QStringLiteral("Bestandserfassung");
 const QString kMaterialdaten = QStringLiteral("Materialdaten");
 const QString kFrage = QStringLiteral("Sicherheitsabfrage");
 constexpr int kNameLänge = 50;
+const QString kOrtFehlt = QStringLiteral("Der Lagerort ist nicht mehr vorhanden.");
 
 QString festerEintrag(const QString& text, long id) { return text + QString(160, QLatin1Char(' ')) + QString::number(id); }
 
@@ -398,6 +400,8 @@ void Lager::Grid1Aktuell()
     }
     Grid1->zeilenFüllen(2, zeilen);
     Grid1->show();
+    // The box belonged to a line of the table as it was.
+    text1Verbergen();
 }
 
 void Lager::überZelle(QLineEdit* box, ctl::Gitter* gitter, int zeile, int spalte)
@@ -412,6 +416,10 @@ void Lager::text1Zeigen(int zeile, int spalte)
     überZelle(Text1, Grid1, zeile, spalte);
     text1Zeile_ = zeile;
     text1Spalte_ = spalte;
+    text1Id_ = static_cast<long>(führendeZahl(Grid1->text(zeile, 0)));
+    text1Artikel_ = static_cast<long>(führendeZahl(Grid1->text(zeile, 5)));
+    text1Kind_ = static_cast<int>(führendeZahl(Grid1->text(zeile, 6)));
+    text1Inhalt_ = führendeZahl(Grid1->text(zeile, 4));
     Text1->raise();
     Text1->setText(Grid1->text(zeile, spalte));
     Text1->show();
@@ -424,6 +432,7 @@ void Lager::text1Verbergen()
     Text1->hide();
     text1Zeile_ = -1;
     text1Spalte_ = -1;
+    text1Id_ = 0;
 }
 
 void Lager::Grid1_Click(int zeile, int spalte)
@@ -464,6 +473,8 @@ void Lager::verteilungZeigen()
     const int kind = art();
     if (kind != 1 && kind != 2 && kind != 22) return;
     menutod();
+    frame2Artikel_ = id;
+    frame2Kind_ = kind;
     if (kind == 22) frame3Füllen(id);
     else frame2Füllen(id, kind);
 }
@@ -640,6 +651,8 @@ void Lager::LagerorteÄndern_Click()
     long ort = 0;
     if (!gewählterOrt(ort) || ort <= 0) return;
     Umbenennen = -1;
+    umbenannterOrt_ = ort;
+    umbenannterName_ = ctl::textAus(List1->currentItem()->text());
     Frame4->setProperty("Tag", QStringLiteral("Lagerort"));
     Frame4->setTitle(QStringLiteral("Lagerort ändern"));
     Label18->setText(QStringLiteral("Name des Lagerorts eingeben!"));
@@ -680,7 +693,9 @@ void Lager::ortSpeichern()
     }
     long ort = 0;
     const bool umbenennen = Umbenennen != 0;
-    if (umbenennen && (!gewählterOrt(ort) || ort <= 0)) return;
+    // The place the frame was opened for, whatever the list shows now.
+    if (umbenennen) ort = umbenannterOrt_;
+    if (umbenennen && ort <= 0) return;
     const std::int32_t standort = core::zustand().StandortID;
     try {
         auto& d = db();
@@ -689,8 +704,15 @@ void Lager::ortSpeichern()
         const QString setzen = QStringLiteral("UPDATE Lagerorte SET Bezeichnung = ?, NiederlassungID = ?, gelöscht = False, "
                                               "gesperrt = ?, GeäandertPerson = ?, GeändertDatum = ?");
         if (umbenennen) {
-            eineZeileGeändert(d.ausführen(setzen + QStringLiteral(" WHERE ID = ?"), QList<Wert>(felder) << Wert(ort)),
-                              QStringLiteral("Der Lagerort ist nicht mehr vorhanden."));
+            // Only the place as it was shown: still live and still of that name.
+            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
+                                                {{QStringLiteral("Bezeichnung"), Wert(umbenannterName_)}},
+                                                kOrtFehlt};
+            data::zeileÄndern(d, gehalten, {{QStringLiteral("Bezeichnung"), Wert(name)},
+                                             {QStringLiteral("NiederlassungID"), Wert(standort)},
+                                             {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
+                                             {QStringLiteral("GeäandertPerson"), Wert(static_cast<long long>(BearbeiterID))},
+                                             {QStringLiteral("GeändertDatum"), Wert(QDateTime::currentDateTime())}});
         } else {
             // A removed place is brought back with its id; the guard on the
             // deleted flag gives the row to one new place only.
@@ -710,6 +732,13 @@ void Lager::ortSpeichern()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (umbenennen && f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The place is no longer there: the list is read again.
+            List1aktuell();
+            Command4_Click();
+            Frame4->hide();
+            menuwach();
+        }
         return;
     }
     List1aktuell();
@@ -727,9 +756,14 @@ void Lager::LagerorteLöschen_Click()
         menuwach();
         return;
     }
+    const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
+                                        {{QStringLiteral("Bezeichnung"), Wert(ctl::textAus(List1->currentItem()->text()))}},
+                                        kOrtFehlt};
     try {
         auto& d = db();
         Transaktion t(d);
+        // A place removed or taken by another since the list was read stays as it is.
+        if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, kOrtFehlt);
         QList<long> zeilen;
         for (auto rs = d.öffneRecordset(QStringLiteral("SELECT ID FROM ArtkelLager WHERE gelöscht = False AND LagerID = ? "
                                                        "ORDER BY ID"),
@@ -743,8 +777,7 @@ void Lager::LagerorteLöschen_Click()
             inhaltNachUnbekannt(d, zeile, kind == 22 ? maße : QStringList());
         }
         d.ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE gelöscht = False AND LagerID = ?"), {ort});
-        eineZeileGeändert(d.ausführen(QStringLiteral("UPDATE Lagerorte SET gelöscht = True WHERE ID = ?"), {ort}),
-                          QStringLiteral("Der Lagerort ist nicht mehr vorhanden."));
+        data::zeileLöschen(d, gehalten);
         // Items and kits recorded there lie at "unbekannt" now; otherwise a
         // new place that takes the id would claim them.
         d.ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE Lagerort = ?"),
@@ -754,6 +787,8 @@ void Lager::LagerorteLöschen_Click()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        List1aktuell();
+        Command4_Click();
         menuwach();
         return;
     } catch (const ÜberlaufBeiUnbekannt&) {

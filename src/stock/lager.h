@@ -137,11 +137,25 @@ private:
     void ortSpeichern();
     void zuweisungSpeichern();
     void kapazitätSpeichern(long zeilenId, long id, int kind, const QString& text);
-    void inhaltSpeichern(long zeilenId, long id, int kind, const QString& text);
+    // gezeigt: the content the line showed when the box was put over it.
+    void inhaltSpeichern(long zeilenId, long id, int kind, long long gezeigt, const QString& text);
 
     int text1Zeile_ = -1;
     int text1Spalte_ = -1;
+    // The line the box was put over, kept from then: its ArtkelLager row,
+    // article, kind and the content it showed. Every refill of Grid1 hides
+    // the box, so its Return never stores into another line.
+    long text1Id_ = 0;
+    long text1Artikel_ = 0;
+    int text1Kind_ = 0;
+    long long text1Inhalt_ = 0;
     int grid2Zeile_ = -1;   // the line of Grid2 that Text3 edits
+    // The place Frame4 renames: its id and the name it showed when the frame opened.
+    long umbenannterOrt_ = 0;
+    QString umbenannterName_;
+    // The article and kind the distribution frame was opened for.
+    long frame2Artikel_ = 0;
+    int frame2Kind_ = 0;
 };
 
 } // namespace stock

@@ -5,6 +5,7 @@
 
 #include "core/zustand.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -108,6 +109,20 @@ const QString kOrtUndArtikel = QStringLiteral("Es muss zuerst ein Lagerort und e
 
 // The distribution read when the frame opened is no longer what is stored.
 struct VerteilungGeändert {};
+// The content a line showed is no longer what its row holds.
+struct InhaltGeändert {};
+
+const QString kZeileFehlt = QStringLiteral("Die Lagerzeile ist nicht mehr vorhanden.");
+
+// The ArtkelLager row of a line of the contents table, held for its article
+// and kind: another workstation may have deleted it since, and another
+// assignment may have taken it.
+data::GehalteneZeile lagerzeile(long zeilenId, long id, int kind)
+{
+    return {QStringLiteral("ArtkelLager"), QStringLiteral("ID"), zeilenId,
+            {{QStringLiteral("ArtikelID"), Wert(static_cast<long long>(id))}, {QStringLiteral("HerkunftID"), Wert(kind)}},
+            kZeileFehlt};
+}
 
 // The numbered records of a rental article (its items) or a kit article
 // (its kits): table, key and article column.
@@ -221,22 +236,24 @@ void Lager::Text1_KeyPress(int taste)
         return;
     }
     if (taste != 13) return;
+    // The line the box was put over, as it was then.
     const int zeile = text1Zeile_;
     const int spalte = text1Spalte_;
-    if (zeile < 2 || zeile >= Grid1->zeilen()) return;
+    if (zeile < 2 || text1Id_ <= 0 || !Text1->isVisible()) return;
     const QString text = Text1->text();
-    const long zeilenId = static_cast<long>(führendeZahl(Grid1->text(zeile, 0)));
-    const QString kindText = Grid1->text(zeile, 6).trimmed();
-    const QString artikelText = Grid1->text(zeile, 5).trimmed();
+    const long zeilenId = text1Id_;
+    const long id = text1Artikel_;
+    const int kind = text1Kind_;
+    const long long gezeigt = text1Inhalt_;
     // The line's article becomes the window's article.
-    Label4->setText(kindText);
-    Label3->setText(artikelText);
+    Label4->setText(zahltext(kind).trimmed());
+    Label3->setText(id > 0 ? zahltext(id).trimmed() : QString());
     if (Label3->text().isEmpty()) {
         dialogs::meldung(QStringLiteral("Kein Artikel"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         return;
     }
-    if (spalte == 3) kapazitätSpeichern(zeilenId, artikel(), art(), text);
-    else inhaltSpeichern(zeilenId, artikel(), art(), text);
+    if (spalte == 3) kapazitätSpeichern(zeilenId, id, kind, text);
+    else inhaltSpeichern(zeilenId, id, kind, gezeigt, text);
 }
 
 void Lager::kapazitätSpeichern(long zeilenId, long id, int kind, const QString& text)
@@ -251,14 +268,13 @@ void Lager::kapazitätSpeichern(long zeilenId, long id, int kind, const QString&
         try {
             auto& d = db();
             Transaktion t(d);
+            const data::GehalteneZeile zeile = lagerzeile(zeilenId, id, kind);
+            if (!data::zeileVorhanden(d, zeile)) eineZeileGeändert(0, kZeileFehlt);
             // What lay there goes to "unbekannt", as when a place is removed.
             inhaltNachUnbekannt(d, zeilenId,
                                 kind == 22 ? maßeNachEinheit(data::GetMengeneinheitsID(static_cast<std::int32_t>(id)))
                                            : QStringList());
-            eineZeileGeändert(d.ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True, Kapazität = 0, Inhalt = 0 "
-                                                         "WHERE ID = ? AND gelöscht = False"),
-                                          {zeilenId}),
-                              QStringLiteral("Die Lagerzeile ist nicht mehr vorhanden."));
+            data::zeileLöschen(d, zeile, {{QStringLiteral("Kapazität"), Wert(0)}, {QStringLiteral("Inhalt"), Wert(0)}});
             t.bestätigen();
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
@@ -275,33 +291,27 @@ void Lager::kapazitätSpeichern(long zeilenId, long id, int kind, const QString&
         return;
     }
     try {
-        QString sql = QStringLiteral("UPDATE ArtkelLager SET Kapazität = ?");
-        QList<Wert> werte{v};
+        data::Feldwerte felder{{QStringLiteral("Kapazität"), Wert(v)}};
         if (kind == 22) {
             // Cut material takes the article's standard sizes.
             const auto a = static_cast<std::int32_t>(id);
             const std::int32_t einheit = data::GetMengeneinheitsID(a);
-            if (einheit >= 3 && einheit <= 5) {
-                sql += QStringLiteral(", Länge = ?");
-                werte << data::GetVerkaufsArtikelLänge(a);
-            }
-            if (einheit == 4 || einheit == 5) {
-                sql += QStringLiteral(", Breite = ?");
-                werte << data::GetVerkaufsArtikelBreite(a);
-            }
-            if (einheit == 5) {
-                sql += QStringLiteral(", Höhe = ?");
-                werte << data::GetVerkaufsArtikelHöhe(a);
-            }
+            if (einheit >= 3 && einheit <= 5) felder.append({QStringLiteral("Länge"), Wert(data::GetVerkaufsArtikelLänge(a))});
+            if (einheit == 4 || einheit == 5)
+                felder.append({QStringLiteral("Breite"), Wert(data::GetVerkaufsArtikelBreite(a))});
+            if (einheit == 5) felder.append({QStringLiteral("Höhe"), Wert(data::GetVerkaufsArtikelHöhe(a))});
         }
-        db().ausführen(sql + QStringLiteral(" WHERE ID = ?"), werte << Wert(zeilenId));
+        auto& d = db();
+        Transaktion t(d);
+        data::zeileÄndern(d, lagerzeile(zeilenId, id, kind), felder);
+        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
     Grid1Aktuell();
 }
 
-void Lager::inhaltSpeichern(long zeilenId, long id, int kind, const QString& text)
+void Lager::inhaltSpeichern(long zeilenId, long id, int kind, long long gezeigt, const QString& text)
 {
     const long long n = führendeZahl(text);
     if (n < 0 || n > kHöchstzahl) {
@@ -312,11 +322,18 @@ void Lager::inhaltSpeichern(long zeilenId, long id, int kind, const QString& tex
     try {
         auto& d = db();
         Transaktion t(d);
-        const Wert ort = d.einzelwert(QStringLiteral("SELECT LagerID FROM ArtkelLager WHERE ID = ? AND ArtikelID = ? "
-                                                     "AND HerkunftID = ? AND gelöscht = False"),
-                                      {zeilenId, id, kind});
-        if (ort.istNull()) eineZeileGeändert(0, QStringLiteral("Die Lagerzeile ist nicht mehr vorhanden."));
-        d.ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = ? WHERE ID = ?"), {n, zeilenId});
+        const data::GehalteneZeile zeile = lagerzeile(zeilenId, id, kind);
+        const Wert ort = d.einzelwert(QStringLiteral("SELECT LagerID FROM ArtkelLager WHERE ") + data::identität(zeile),
+                                      data::identitätswerte(zeile));
+        if (ort.istNull()) eineZeileGeändert(0, kZeileFehlt);
+        // Stored only over the content the line showed: a figure another
+        // workstation stored since is not overwritten.
+        QList<Wert> werte{Wert(n)};
+        werte << data::identitätswerte(zeile) << Wert(gezeigt);
+        if (d.ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = ? WHERE ") + data::identität(zeile) +
+                            QStringLiteral(" AND Nz(Inhalt, 0) = ?"),
+                        werte) != 1)
+            throw InhaltGeändert{};
         if (const auto s = stückeVon(kind)) {
             // The records really at the place follow the new content by exactly the difference.
             const QString ortText = ortstext(static_cast<long>(ort.alsGanzzahl()));
@@ -332,8 +349,19 @@ void Lager::inhaltSpeichern(long zeilenId, long id, int kind, const QString& tex
             for (qsizetype i = dort.size() - 1; i >= 0 && n < c; --i, --c)
                 d.ausführen(setzen, {QStringLiteral(" "), dort[i]});
             if (n > c) {
+                // Records without a place: the single blank, and "-1", the
+                // form the upgrade of every start gives the blank. At the
+                // place "unbekannt" itself only the blank is free.
+                QString freieOrte = QStringLiteral(" FROM ") + s->tabelle + QStringLiteral(" WHERE ") + s->artikel +
+                                    QStringLiteral(" = ? AND gelöscht = False AND (Lagerort = ?");
+                QList<Wert> freiWerte{Wert(static_cast<long long>(id)), Wert(QStringLiteral(" "))};
+                if (ortText != ortstext(kUnbekannt)) {
+                    freieOrte += QStringLiteral(" OR Lagerort = ?");
+                    freiWerte << Wert(ortstext(kUnbekannt));
+                }
+                freieOrte += QStringLiteral(") ORDER BY ") + s->schlüssel;
                 QList<long long> frei;
-                for (auto rs = d.öffneRecordset(QStringLiteral("SELECT ") + s->schlüssel + lebend, {id, QStringLiteral(" ")});
+                for (auto rs = d.öffneRecordset(QStringLiteral("SELECT ") + s->schlüssel + freieOrte, freiWerte);
                      !rs.eof() && c + frei.size() < n; rs.nächsterDatensatz())
                     frei << rs.feld(0).alsGanzzahl();
                 for (long long schlüssel : frei) d.ausführen(setzen, {ortText, schlüssel});
@@ -342,6 +370,10 @@ void Lager::inhaltSpeichern(long zeilenId, long id, int kind, const QString& tex
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+    } catch (const InhaltGeändert&) {
+        dialogs::meldung(QStringLiteral("Der Inhalt wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     }
     Grid1Aktuell();
     text1Verbergen();
@@ -399,8 +431,9 @@ void Lager::Command7_Click()
         Text3->clear();
         Text3->hide();
     }
-    const long id = artikel();
-    const int kind = art();
+    // The article the frame was opened for, whatever the window shows now.
+    const long id = frame2Artikel_;
+    const int kind = frame2Kind_;
     struct Zeile {
         long ort;
         long long neu, gelesen;

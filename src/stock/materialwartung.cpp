@@ -133,7 +133,9 @@ void Materialwartung::Form_Activate()
     Label2->setText(QStringLiteral("Eingabe Barcode"));
     Text1->clear();
     QApplication::restoreOverrideCursor();
-    Label7->setText(QStringLiteral("0"));
+    // An open task keeps the item it was started for; the window chooses
+    // none again only while no task is open.
+    if (!aufgabeOffen_) Label7->setText(QStringLiteral("0"));
     Baum->show();
     Grid4Aktuell();
 }
@@ -166,6 +168,7 @@ void Materialwartung::Timer1_Timer()
 
 void Materialwartung::menutod()
 {
+    aufgabeOffen_ = true;
     for (QMenu* m : {Datei, Wartung, Regeln}) {
         m->menuAction()->setEnabled(false);
         m->setEnabled(false);
@@ -176,6 +179,7 @@ void Materialwartung::menutod()
 
 void Materialwartung::menuwach()
 {
+    aufgabeOffen_ = false;
     for (QMenu* m : {Datei, Wartung, Regeln}) {
         m->menuAction()->setEnabled(true);
         m->setEnabled(true);

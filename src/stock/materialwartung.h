@@ -244,6 +244,11 @@ private:
     void vorschriftOkPrüfen();
     void regelnFüllen();
     void schrittlisteZeigen();
+    // The rule the entry Frame3 changes, and its name as the list showed it.
+    long regelImRahmen_ = 0;
+    QString regelnameImRahmen_;
+    // Appends the work step to the rule's steps, inside the caller's transaction.
+    void schrittAnhängen(long regel, long arbeit);
 
     // === the maintenance history: outside maintenance and the protocols =============
     // (materialwartung_extern.cpp, materialwartung_protokoll.cpp)
@@ -325,12 +330,21 @@ private:
 
     void verlaufAufbauen();
     void externAufbauen();
-    // Opens Frame12 for a new record; false when the right was refused.
-    bool externÖffnen();
+    // Opens Frame12 for a new record of the item; false when the right was refused.
+    bool externÖffnen(std::int32_t teil, std::int32_t artikel);
     // The run chosen in List2; 0 for none.
     std::int32_t gewählterLauf() const;
     // The recorded outside run Frame12 shows; 0 while it takes a new one.
     std::int32_t externerLauf_ = 0;
+
+    // The item and its article that the open task (a run, an outside record,
+    // the protocols) was started for: kept from its start, so that what the
+    // window shows meanwhile (an activation chooses no item) does not change
+    // what the task writes or prints.
+    std::int32_t aufgabeTeil_ = 0;
+    std::int32_t aufgabeArtikel_ = 0;
+    // From menutod to menuwach: a task frame is open.
+    bool aufgabeOffen_ = false;
 };
 
 // Registers the maintenance window by its name.

@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "data/abschreibung.h"
 #include "data/artikel.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/wartung.h"
@@ -206,11 +207,12 @@ bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, const QD
 {
     try {
         platform::db::Transaktion t(db());
-        platform::db::eineZeileGeändert(
-            db().ausführen(QStringLiteral("UPDATE Wartungen SET Datum = ?, OK = True, [extern] = False, "
-                                          "gelöscht = False WHERE ID = ?"),
-                           {Wert(jetzt), Wert(wartungsID)}),
-            QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden."));
+        // The run row is the item's own and still live, or nothing is written.
+        const data::GehalteneZeile lauf{QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
+                                        {{QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                         {QStringLiteral("extern"), Wert(false)}},
+                                        QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")};
+        data::zeileÄndern(db(), lauf, {{QStringLiteral("Datum"), Wert(jetzt)}, {QStringLiteral("OK"), Wert(true)}});
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET letzteWartung = ? WHERE InventarNr = ?"),
                        {Wert(jetzt), Wert(inventarNr)});
         t.bestätigen();
@@ -352,6 +354,9 @@ void Materialwartung::Wartungdurchführen_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    // The run belongs to the item chosen now, to its end.
+    aufgabeTeil_ = nummer(Label7->text());
+    aufgabeArtikel_ = nummer(Label18->text());
     menutod();
     data::RahmenZentrieren(Frame8, this);
     Command16->setEnabled(false);
@@ -384,10 +389,10 @@ void Materialwartung::Command16_Click()
     if (Combo3->currentIndex() < 0)
         return;
     WartungsPersonalID = static_cast<std::int32_t>(ctl::idAus(Combo3->currentText()));
-    const std::int32_t teil = nummer(Label7->text());
+    const std::int32_t teil = aufgabeTeil_;
     QList<Laufschritt> schritte;
     try {
-        schritte = laufschritte(nummer(Label18->text()));
+        schritte = laufschritte(aufgabeArtikel_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -504,7 +509,7 @@ void Materialwartung::Command11_Click()
     case Prüfergebnis::bestanden:
         break;
     }
-    if (!schrittDokumentieren(nummer(Label36->text()), nummer(Label7->text()), nummer(Label18->text()), s,
+    if (!schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, s,
                               Text5->text(), Text6->toPlainText(), WartungsPersonalID))
         return;
     (void)ArbeitsschrittAnzeigen();
@@ -541,8 +546,8 @@ void Materialwartung::Command22_Click()
     for (int i = 1; i <= 3; ++i)
         if (Option1[i]->isChecked())
             gewählt = i;
-    const std::int32_t teil = nummer(Label7->text());
-    const std::int32_t artikel = nummer(Label18->text());
+    const std::int32_t teil = aufgabeTeil_;
+    const std::int32_t artikel = aufgabeArtikel_;
     switch (gewählt) {
     case 1:
         // Back to the step, with what was typed.
@@ -573,13 +578,13 @@ void Materialwartung::Command22_Click()
 void Materialwartung::laufBeenden()
 {
     const std::int32_t lauf = nummer(Label36->text());
-    const std::int32_t teil = nummer(Label7->text());
+    const std::int32_t teil = aufgabeTeil_;
     if (laufAbschließen(lauf, teil, QDateTime::currentDateTime())) {
         AchtungSound();
         if (dialogs::meldung(QStringLiteral("Wartungsvorgang abgeschlossen!") + QChar(13) +
                                  QStringLiteral("Prüfprotokoll drucken?"),
                              dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) == dialogs::Knopf::ja)
-            (void)ProtokollAusdrucken(lauf, {teil, nummer(Label18->text())});
+            (void)ProtokollAusdrucken(lauf, {teil, aufgabeArtikel_});
         Grid1Aktuell();
     }
     Frame6->hide();

@@ -5,6 +5,7 @@
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "data/artikel.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -66,10 +67,14 @@ std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum
     }
 }
 
-bool wartungLöschen(std::int32_t wartungsID, platform::db::Verbindung& db)
+bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr, platform::db::Verbindung& db)
 {
     try {
-        db.ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {Wert(wartungsID)});
+        platform::db::Transaktion t(db);
+        data::zeileLöschen(db, {QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
+                                {{QStringLiteral("InventarNr"), Wert(inventarNr)}, {QStringLiteral("extern"), Wert(true)}},
+                                QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")});
+        t.bestätigen();
         return true;
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
@@ -133,11 +138,11 @@ void Materialwartung::externAufbauen()
     connect(Command32, &QPushButton::clicked, this, &M::Command32_Click);
 }
 
-void Materialwartung::Wartungextern_Click() { (void)externÖffnen(); }
+void Materialwartung::Wartungextern_Click() { (void)externÖffnen(nummer(Label7->text()), nummer(Label18->text())); }
 
-bool Materialwartung::externÖffnen()
+bool Materialwartung::externÖffnen(std::int32_t teil, std::int32_t artikel)
 {
-    if (nummer(Label7->text()) <= 0)
+    if (teil <= 0)
         return false;
     istÄnderung = false;
     try {
@@ -147,6 +152,9 @@ bool Materialwartung::externÖffnen()
         platform::dialogs::fehlerMelden(f);
         return false;
     }
+    // The panel records for this item, whatever the window shows meanwhile.
+    aufgabeTeil_ = teil;
+    aufgabeArtikel_ = artikel;
     menutod();
     externerLauf_ = 0;
     Combo4->clear();
@@ -155,15 +163,15 @@ bool Materialwartung::externÖffnen()
     Combo4->setCurrentIndex(-1);
     Datumin1->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame12, this);
-    std::int32_t artikel = nummer(Label18->text());
+    std::int32_t bezeichnet = artikel;
     std::int16_t herkunft = 1;
     try {
-        Label41->setText(data::GetArtikelbezeichnung(artikel, herkunft));
+        Label41->setText(data::GetArtikelbezeichnung(bezeichnet, herkunft));
     } catch (const DbFehler&) {
         // Passed over: the panel names the item by its number alone.
         Label41->clear();
     }
-    Label43->setText(Label7->text());
+    Label43->setText(QString::number(teil));
     Text8->clear();
     Text8_Change();
     setzeStandardknopf(Command30);
@@ -196,7 +204,7 @@ void Materialwartung::Command30_Click()
     if (Text8->text().isEmpty())
         Text8->setText(QStringLiteral("0"));
     const auto person = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
-    if (externeWartungSpeichern(nummer(Label7->text()), Datumin1->datum(), person, externeNettokosten(Text8->text())) == 0)
+    if (externeWartungSpeichern(aufgabeTeil_, Datumin1->datum(), person, externeNettokosten(Text8->text())) == 0)
         return;
     Command32_Click();
 }
@@ -206,7 +214,10 @@ void Materialwartung::Command31_Click()
     if (dialogs::meldung(QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"), dialogs::Knöpfe::jaNein,
                          dialogs::Symbol::frage, kWächter) != dialogs::Knopf::ja)
         return;
-    if (!wartungLöschen(gewählterLauf()))
+    // The run the panel was opened with, not what the protocol list shows.
+    if (externerLauf_ == 0)
+        return;
+    if (!wartungLöschen(externerLauf_, aufgabeTeil_))
         return;
     Command32_Click();
 }

@@ -24,7 +24,11 @@ double externeNettokosten(const QString& brutto);
                                                    std::int32_t personalID, double kosten,
                                                    platform::db::Verbindung& db = core::zustand().Datenbank);
 
-// Marks the run deleted; false after a failure (shown).
-[[nodiscard]] bool wartungLöschen(std::int32_t wartungsID, platform::db::Verbindung& db = core::zustand().Datenbank);
+// Marks the item's recorded outside run deleted. A run that is gone, deleted
+// or no longer that item's outside run (its row taken by another record) is
+// left as it is and "Die Wartungsinformation ist nicht mehr vorhanden." is
+// shown. False after a failure (shown).
+[[nodiscard]] bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr,
+                                  platform::db::Verbindung& db = core::zustand().Datenbank);
 
 } // namespace stock

@@ -91,12 +91,13 @@ void Materialwartung::WartungBerichte_Click()
 {
     if (!rechtZumÄndern())
         return;
+    const std::int32_t teil = nummer(Label7->text());
     QStringList einträge;
     try {
         auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral("SELECT Datum, ID FROM Wartungen WHERE InventarNr = ? AND (gelöscht = False OR gelöscht Is Null) "
                            "ORDER BY ID"),
-            {Wert(nummer(Label7->text()))});
+            {Wert(teil)});
         for (; !rs.eof(); rs.nächsterDatensatz())
             einträge << ctl::eintrag(rs.feld(0).alsDatum().toString(QStringLiteral("dd.MM.yyyy")),
                                      static_cast<long>(rs.feld(1).alsGanzzahl()));
@@ -112,6 +113,9 @@ void Materialwartung::WartungBerichte_Click()
     List2->clear();
     List2->addItems(einträge);
     List2->setCurrentRow(-1);
+    // The list and its protocols belong to this item until it closes.
+    aufgabeTeil_ = teil;
+    aufgabeArtikel_ = nummer(Label18->text());
     menutod();
     data::RahmenZentrieren(Frame10, this);
     Command23->setEnabled(false);
@@ -142,7 +146,7 @@ void Materialwartung::Command23_Click()
     }
     if (istExtern.value_or(false)) {
         // The panel's own right decides; refused, the list stays as it was.
-        if (!externÖffnen())
+        if (!externÖffnen(aufgabeTeil_, aufgabeArtikel_))
             return;
         try {
             auto rs = core::zustand().Datenbank.öffneRecordset(
@@ -170,7 +174,7 @@ void Materialwartung::Command23_Click()
         return;
     vorschau->show();
     vorschau->zeichenziel().löschen();
-    ProtokollDrucken(vorschau->zeichenziel(), lauf, {nummer(Label7->text()), nummer(Label18->text())});
+    ProtokollDrucken(vorschau->zeichenziel(), lauf, {aufgabeTeil_, aufgabeArtikel_});
 }
 
 void Materialwartung::Command26_Click()
@@ -178,7 +182,7 @@ void Materialwartung::Command26_Click()
     const std::int32_t lauf = gewählterLauf();
     if (lauf == 0)
         return;
-    (void)ProtokollAusdrucken(lauf, {nummer(Label7->text()), nummer(Label18->text())});
+    (void)ProtokollAusdrucken(lauf, {aufgabeTeil_, aufgabeArtikel_});
 }
 
 void Materialwartung::Command24_Click()

@@ -53,6 +53,30 @@ using namespace intern;
 namespace {
 
 const QString kArbeiten = QStringLiteral("Wartungsarbeiten");
+const QString kRegelFehlt = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.");
+const QString kArbeitFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.");
+const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift.");
+
+// A rule as the rule list showed it: still live and of that name.
+data::GehalteneZeile regelAlsGezeigt(long regel, const QString& name)
+{
+    return {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regel,
+            {{QStringLiteral("Bezeichnung"), Wert(name)}}, kRegelFehlt};
+}
+
+// The rental article of the window, while it is live.
+data::GehalteneZeile lebenderArtikel(long artikel)
+{
+    return {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelBezeichnungID"), artikel, {},
+            QStringLiteral("Den Artikel gibt es nicht mehr.")};
+}
+
+// A step of a rule as the rule's step list holds it.
+data::GehalteneZeile regelschritt(long schritt, long regel)
+{
+    return {QStringLiteral("Wartungsablauf"), QStringLiteral("ID"), schritt,
+            {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))}}, kSchrittFehlt};
+}
 constexpr int kGrößtesIntervall = 32767;
 
 QLabel* beschriftet(QWidget* eltern, const QString& text, double l, double o, double b)
@@ -353,6 +377,8 @@ void Materialwartung::Command2_Click()
     Frame3->setTitle(QStringLiteral("Ändern einer Wartungsvorschrift"));
     Text2->setText(ctl::textAus(Combo1->currentText()));
     Text4->setText(Label20->text());
+    regelImRahmen_ = gewählt(Combo1);
+    regelnameImRahmen_ = ctl::textAus(Combo1->currentText());
     istÄnderung = true;
     Frame1->hide();
     data::RahmenZentrieren(Frame3, this);
@@ -380,15 +406,14 @@ void Materialwartung::Command7_Click()
 {
     const std::optional<int> intervall = intervallAus(Text4->text());
     if (Text2->text().trimmed().isEmpty() || !intervall) return;
-    long id = istÄnderung ? gewählt(Combo1) : 0;
+    // The rule the entry was opened for, as its list showed it.
+    long id = istÄnderung ? regelImRahmen_ : 0;
     if (istÄnderung && id <= 0) return;
     try {
         Transaktion t(db());
         if (istÄnderung) {
-            eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = ?, gelöscht = False, "
-                                                            "Intervall = ? WHERE ID = ?"),
-                                             {Text2->text(), *intervall, id}),
-                              QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr."));
+            data::zeileÄndern(db(), regelAlsGezeigt(id, regelnameImRahmen_),
+                              {{QStringLiteral("Bezeichnung"), Wert(Text2->text())}, {QStringLiteral("Intervall"), Wert(*intervall)}});
         } else {
             id = static_cast<long>(data::gelöschteZeileOderNeue(
                 db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
@@ -397,6 +422,14 @@ void Materialwartung::Command7_Click()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (istÄnderung) {
+            // The rule is gone: back to the list, read again.
+            Command9_Click();
+            regelnFüllen();
+            Label20->clear();
+            List1->clear();
+            vorschriftKnöpfe();
+        }
         return;
     }
     regelnFüllen();
@@ -412,10 +445,11 @@ void Materialwartung::Command6_Click()
 {
     const long regel = gewählt(Combo1);
     if (regel <= 0) return;
+    const QString name = ctl::textAus(Combo1->currentText());
     if (!gefragt(QStringLiteral("Wirklich löschen"))) return;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET gelöscht = True WHERE ID = ?"), {regel});
+        data::zeileLöschen(db(), regelAlsGezeigt(regel, name));
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE VorschriftID = ?"), {regel});
         // The articles that carried the rule lose it.
         db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = 0, Wartungsintervall = 0 WHERE WartungsID = ?"),
@@ -423,6 +457,10 @@ void Materialwartung::Command6_Click()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        regelnFüllen();
+        Label20->clear();
+        List1->clear();
+        vorschriftKnöpfe();
         return;
     }
     regelnFüllen();
@@ -438,12 +476,13 @@ void Materialwartung::Command8_Click()
     if (regel <= 0 || artikel <= 0) return;
     // The article keeps a copy of the interval the frame shows now.
     const std::optional<int> intervall = intervallAus(Label20->text());
+    const QString name = ctl::textAus(Combo1->currentText());
     try {
         Transaktion t(db());
-        eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ?, Wartungsintervall = ? "
-                                                        "WHERE ArtikelBezeichnungID = ?"),
-                                         {regel, intervall.value_or(0), artikel}),
-                          QStringLiteral("Den Artikel gibt es nicht mehr."));
+        if (!data::zeileVorhanden(db(), regelAlsGezeigt(regel, name))) eineZeileGeändert(0, kRegelFehlt);
+        data::zeileÄndern(db(), lebenderArtikel(artikel),
+                          {{QStringLiteral("WartungsID"), Wert(static_cast<long long>(regel))},
+                           {QStringLiteral("Wartungsintervall"), Wert(intervall.value_or(0))}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -465,9 +504,8 @@ void Materialwartung::Command10_Click()
     if (!gefragt(QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"))) return;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = 0, Wartungsintervall = 0 "
-                                      "WHERE ArtikelBezeichnungID = ?"),
-                       {artikel});
+        data::zeileÄndern(db(), lebenderArtikel(artikel),
+                          {{QStringLiteral("WartungsID"), Wert(0)}, {QStringLiteral("Wartungsintervall"), Wert(0)}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -483,31 +521,52 @@ void Materialwartung::Command4_Click()
     const long regel = gewählt(Combo1);
     const long arbeit = gewählt(Combo2);
     if (regel <= 0 || arbeit <= 0) return;
+    const auto doppelt = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? "
+                                              "AND ArbeitsschrittID = ? AND gelöscht = False"),
+                               {regel, arbeit})
+                   .alsGanzzahl() > 0;
+    };
+    // Checked before the write and again under its lock; the message comes
+    // only once the transaction is back.
+    bool schonDa = false;
     try {
-        Transaktion t(db());
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND ArbeitsschrittID = ? "
-                                           "AND gelöscht = False"),
-                            {regel, arbeit})
-                .alsGanzzahl() > 0) {
-            hinweis(QStringLiteral("Arbeitsschritt doppelt!"));
-            return;
+        schonDa = doppelt();
+        if (!schonDa) {
+            Transaktion t(db());
+            schonDa = doppelt();
+            if (!schonDa) {
+                if (!data::zeileVorhanden(db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regel}))
+                    eineZeileGeändert(0, kRegelFehlt);
+                if (!data::zeileVorhanden(db(), {kArbeiten, QStringLiteral("ID"), arbeit}))
+                    eineZeileGeändert(0, kArbeitFehlt);
+                schrittAnhängen(regel, arbeit);
+                t.bestätigen();
+            }
         }
-        positionenSchließen(regel);
-        const qint64 position =
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
-                .alsGanzzahl() +
-            1;
-        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Wartungsablauf"), QStringLiteral("ID")},
-                                            {{QStringLiteral("VorschriftID"), regel},
-                                             {QStringLiteral("ArbeitsschrittID"), arbeit},
-                                             {QStringLiteral("gelöscht"), false},
-                                             {QStringLiteral("Reihenfolge"), position}});
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (schonDa) {
+        hinweis(QStringLiteral("Arbeitsschritt doppelt!"));
+        return;
+    }
     Combo1_Click();
+}
+
+void Materialwartung::schrittAnhängen(long regel, long arbeit)
+{
+    positionenSchließen(regel);
+    const qint64 position =
+        db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
+            .alsGanzzahl() +
+        1;
+    (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Wartungsablauf"), QStringLiteral("ID")},
+                                        {{QStringLiteral("VorschriftID"), regel},
+                                         {QStringLiteral("ArbeitsschrittID"), arbeit},
+                                         {QStringLiteral("gelöscht"), false},
+                                         {QStringLiteral("Reihenfolge"), position}});
 }
 
 void Materialwartung::Command5_Click()
@@ -517,11 +576,14 @@ void Materialwartung::Command5_Click()
     if (regel <= 0 || schritt <= 0) return;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ID = ?"), {schritt});
+        // Only while the row is still this rule's live step: another
+        // workstation may have removed it and another rule taken the row.
+        data::zeileLöschen(db(), regelschritt(schritt, regel));
         positionenSchließen(regel);
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        Combo1_Click();
         return;
     }
     Combo1_Click();
@@ -573,8 +635,10 @@ void Materialwartung::Command29_Click()
         Text7->setFocus();
         return;
     }
+    const data::GehalteneZeile gehalten = regelschritt(schritt, regel);
     try {
         Transaktion t(db());
+        if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kSchrittFehlt);
         positionenSchließen(regel);
         // The steps between the two places move one towards the old one.
         if (neu < alt)
@@ -585,12 +649,12 @@ void Materialwartung::Command29_Click()
             db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = Reihenfolge - 1 WHERE VorschriftID = ? "
                                           "AND gelöscht = False AND Reihenfolge > ? AND Reihenfolge <= ?"),
                            {regel, alt, neu});
-        eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = ? WHERE ID = ? AND gelöscht = False"),
-                                         {neu, schritt}),
-                          QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift."));
+        data::zeileÄndern(db(), gehalten, {{QStringLiteral("Reihenfolge"), Wert(neu)}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        Combo1_Click();
+        Command28_Click();
         return;
     }
     Combo1_Click();
@@ -665,7 +729,7 @@ void Materialwartung::Command18_Click()
         if (core::GetSperrinhaber(kArbeiten, QStringLiteral("ID"), id) != QStringLiteral("0")) return;
         if (!sperreNehmen(kArbeiten, QStringLiteral("ID"), id)) return;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Arbeitsschritt, Werkzeug, max, min, Arbeitsanweisung, Einheitmax, "
-                                                     "Einheitmin FROM Wartungsarbeiten WHERE ID = ?"),
+                                                     "Einheitmin FROM Wartungsarbeiten WHERE ID = ? AND gelöscht = False"),
                                       {id});
         if (rs.eof()) {
             core::DatensatzFreigeben(kArbeiten, QStringLiteral("ID"), id);
@@ -725,13 +789,16 @@ void Materialwartung::Command13_Click()
     try {
         Transaktion t(db());
         if (istÄnderung) {
-            QList<Wert> mitID = werte;
-            mitID << id;
-            eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Wartungsarbeiten SET Arbeitsschritt = ?, Werkzeug = ?, max = ?, "
-                                                            "min = ?, Arbeitsanweisung = ?, Einheitmax = ?, Einheitmin = ?, "
-                                                            "gelöscht = False, gesperrt = '0' WHERE ID = ?"),
-                                             mitID),
-                              QStringLiteral("Den Arbeitsschritt gibt es nicht mehr."));
+            // The step this workstation holds locked since its entry opened.
+            const data::GehalteneZeile gehalten{
+                kArbeiten, QStringLiteral("ID"), id,
+                {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kArbeitFehlt};
+            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
+                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
+                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
+                                                     werte);
+            felder << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
+            data::zeileÄndern(db(), gehalten, felder);
         } else {
             data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
                                                       QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
@@ -752,16 +819,21 @@ void Materialwartung::Command19_Click()
 {
     const long id = gewählt(List3);
     if (id <= 0) return;
+    const QString name = ctl::textAus(List3->currentItem()->text());
     if (!gefragt(QStringLiteral("Wirklich löschen?"))) return;
     try {
         Transaktion t(db());
+        // The step as the list shows it, still live and of that name.
+        const data::GehalteneZeile gehalten{kArbeiten, QStringLiteral("ID"), id,
+                                            {{QStringLiteral("Arbeitsschritt"), Wert(name)}}, kArbeitFehlt};
+        if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kArbeitFehlt);
         QList<long> regeln;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT VorschriftID FROM Wartungsablauf "
                                                      "WHERE ArbeitsschrittID = ? AND gelöscht = False"),
                                       {id});
         for (; !rs.eof(); rs.nächsterDatensatz()) regeln << static_cast<long>(rs.feld(0).alsGanzzahl());
         rs.schließen();
-        db().ausführen(QStringLiteral("UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?"), {id});
+        data::zeileLöschen(db(), gehalten);
         // The step leaves every rule that holds it; their later steps move up.
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ArbeitsschrittID = ?"), {id});
         for (long r : regeln) positionenSchließen(r);

@@ -32,6 +32,8 @@ using namespace intern;
 
 namespace {
 
+const QString kEintragFehlt = QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.");
+
 constexpr double kBreite = 7500;
 constexpr double kHöhe = 6600;
 const QString kName = QStringLiteral("Preisliste");
@@ -197,6 +199,7 @@ void Preisliste::Grid1_Click()
         if (rs.eof()) return;
         core::zustand().Änderungsmodus = true;
         geöffnet_ = id;
+        geöffneterName_ = rs.feld(QStringLiteral("Name")).alsText();
         Frame1->setTitle(QStringLiteral("Ändern Preisliste"));
         Frame1->show();
         Frame1->raise();
@@ -236,12 +239,18 @@ void Preisliste::Command1_Click()
                 db(), {QStringLiteral("Preisliste"), QStringLiteral("PreisID")}, {},
                 {{QStringLiteral("Name"), Text1->text()}, {QStringLiteral("gelöscht"), false}}));
         }
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE Preisliste SET Name = ?, Rechnungstext = ?, Beschreibung = ?, Preis = ?, Kosten = ?, "
-                           "gelöscht = False WHERE PreisID = ?"),
-            {Text1->text(), leerAlsBlank(Text2->text().trimmed()), Text3->text(), core::währung(preis),
-             core::währung(data::GetZahlwert(Text5->text())), static_cast<std::int32_t>(id)});
-        eineZeileGeändert(geändert, QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden."));
+        // A new entry is its own row, taken just now; a changed one is
+        // written only while it is still the entry the frame opened.
+        data::GehalteneZeile zeile{QStringLiteral("Preisliste"), QStringLiteral("PreisID"), id, {}, kEintragFehlt};
+        if (ändern) zeile.besitzer = data::Feldwerte{{QStringLiteral("Name"), Wert(geöffneterName_)}};
+        else zeile.mitGelöscht = false;
+        data::zeileÄndern(db(), zeile,
+                          {{QStringLiteral("Name"), Wert(Text1->text())},
+                           {QStringLiteral("Rechnungstext"), Wert(leerAlsBlank(Text2->text().trimmed()))},
+                           {QStringLiteral("Beschreibung"), Wert(Text3->text())},
+                           {QStringLiteral("Preis"), Wert(core::währung(preis))},
+                           {QStringLiteral("Kosten"), Wert(core::währung(data::GetZahlwert(Text5->text())))},
+                           {QStringLiteral("gelöscht"), Wert(false)}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry frame stays open with what was typed.
@@ -255,10 +264,13 @@ void Preisliste::Command2_Click()
 {
     if (geöffnet_ <= 0) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Preisliste SET gelöscht = True WHERE PreisID = ?"),
-                       {static_cast<std::int32_t>(geöffnet_)});
+        Transaktion t(db());
+        data::zeileLöschen(db(), {QStringLiteral("Preisliste"), QStringLiteral("PreisID"), geöffnet_,
+                                  {{QStringLiteral("Name"), Wert(geöffneterName_)}}, kEintragFehlt});
+        t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        Command3_Click();
         return;
     }
     Command3_Click();

@@ -64,6 +64,7 @@ protected:
 private:
     void eingabeSperren(bool gesperrt);
     long geöffnet_ = 0;  // the PreisID of the item the entry frame shows
+    QString geöffneterName_;  // its name when the frame opened
 };
 
 } // namespace stock

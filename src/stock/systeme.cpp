@@ -17,6 +17,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 #include "core/zubehoer.h"
 #include "stock/intern.h"
 #include "stock/zaehlen.h"
@@ -263,14 +264,18 @@ void Bestandserfassung::Command20_Click()
                 db(), {QStringLiteral("Systeme"), QStringLiteral("SystemID")}, {},
                 {{QStringLiteral("SystemName"), Text22->text().trimmed()}, {QStringLiteral("gelöscht"), false}}));
         }
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE Systeme SET SystemName = ?, Systembeschreibung = ?, Systempreis = ?, Kosten = ?, "
-                           "gelöscht = False, Rechnungstext = ? WHERE SystemID = ?"),
-            {Text22->text().trimmed(), feldtext(Text26), data::GetZahlwert(Text41->text()),
-             data::GetZahlwert(Text44->text()), feldtext(Text40), static_cast<std::int32_t>(id)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Das System ist nicht mehr vorhanden."));
+        // A new system is its own row, taken just now; a changed one is
+        // written only while it is live and held by this workstation's lock.
+        data::GehalteneZeile zeile{kSysteme, kSystemID, id, {}, QStringLiteral("Das System ist nicht mehr vorhanden.")};
+        if (SystemÄnderung) zeile.besitzer = data::Feldwerte{{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}};
+        else zeile.mitGelöscht = false;
+        data::zeileÄndern(db(), zeile,
+                          {{QStringLiteral("SystemName"), Wert(Text22->text().trimmed())},
+                           {QStringLiteral("Systembeschreibung"), Wert(feldtext(Text26))},
+                           {QStringLiteral("Systempreis"), Wert(data::GetZahlwert(Text41->text()))},
+                           {QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text44->text()))},
+                           {QStringLiteral("gelöscht"), Wert(false)},
+                           {QStringLiteral("Rechnungstext"), Wert(feldtext(Text40))}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the entry stays open with what was typed.
@@ -300,36 +305,57 @@ void Bestandserfassung::SystemLöschen_Click()
     const long id = systemID();
     if (id <= 0) return;
     const Wert k(static_cast<std::int32_t>(id));
+    const auto hatAngebote = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? "
+                                              "AND HerkunftID = 3 AND gelöscht = False"),
+                               {k})
+                   .alsGanzzahl() > 0;
+    };
+    const auto angeboteMelden = [] {
+        dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    };
     try {
         if (core::GetSperrinhaber(kSysteme, kSystemID, k) != QStringLiteral("0")) {
             StatusBar1->setzeText(3, QStringLiteral("System gesperrt"));
             return;
         }
         StatusBar1->setzeText(3, QString());
-        const long angebote = db().einzelwert(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE "
-                                                             "ArtikelbezeichnungID = ? AND HerkunftID = 3 AND "
-                                                             "gelöscht = False"),
-                                              {k})
-                                  .alsGanzzahl();
-        if (angebote > 0) {
-            dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (hatAngebote()) {
+            angeboteMelden();
             return;
         }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    // The system as the list shows it: another workstation may have deleted
+    // it and another system taken its row.
+    const data::GehalteneZeile gehalten{kSysteme, kSystemID, id,
+                                        {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                        QStringLiteral("Das System ist nicht mehr vorhanden.")};
     if (dialogs::meldung(QStringLiteral("System wirklich löschen!"), dialogs::Knöpfe::okAbbrechen,
                          dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ok)
         return;
+    bool angebote = false;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
-        db().ausführen(QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?"), {k});
-        t.bestätigen();
+        if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, gehalten.fehlt);
+        // An offer stored since the question: nothing is deleted.
+        angebote = hatAngebote();
+        if (!angebote) {
+            db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
+            data::zeileLöschen(db(), gehalten);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        SystemeAktuell();
+        Combo5_Click();
+        return;
+    }
+    if (angebote) {
+        angeboteMelden();
         return;
     }
     SystemeAktuell();
@@ -337,6 +363,15 @@ void Bestandserfassung::SystemLöschen_Click()
 }
 
 // --- contents ---------------------------------------------------------------------
+
+namespace {
+// The count a line of the system would reach does not fit its column.
+struct ZuVieleImSystem {
+    long long summe;
+};
+// The count of a line changed since it was shown.
+struct SystemAnzahlGeändert {};
+} // namespace
 
 void Bestandserfassung::Command39_Click(int index)
 {
@@ -382,10 +417,8 @@ void Bestandserfassung::Command39_Click(int index)
                                      {static_cast<std::int32_t>(zeile)})
                          .alsGanzzahl();
         }
-        if (!anzahlPasst(summe)) {
-            menuwach();
-            return;  // the transaction is taken back unwritten
-        }
+        // Too many: taken back unwritten, and said after the transaction.
+        if (summe < -32768 || summe > 32767) throw ZuVieleImSystem{summe};
         anzahl = static_cast<std::int16_t>(summe);
         if (zeile == 0) {
             db().ausführen(QStringLiteral("INSERT INTO SystemZusammenstellung (SystemID, gelöscht) VALUES (?, False)"),
@@ -399,6 +432,10 @@ void Bestandserfassung::Command39_Click(int index)
         t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        menuwach();
+        return;
+    } catch (const ZuVieleImSystem& z) {
+        (void)anzahlPasst(z.summe);
         menuwach();
         return;
     }
@@ -430,6 +467,8 @@ void Bestandserfassung::Zubehör_Click(int index)
     if (g->hintergrund(zeile, 0) == kGrau) return;
     const long id = g->text(zeile, 2).trimmed().toLong();
     if (id <= 0) return;
+    // The count the line shows: the new one is stored only over it.
+    const long long gezeigt = g->text(zeile, 0).trimmed().toLongLong();
     const auto antwort = dialogs::eingabe(QStringLiteral("Neue Anzahl eingeben"), kVorbix, g->text(zeile, 0));
     if (!antwort || antwort->isEmpty()) return;
     if (*antwort == QStringLiteral("0")) {
@@ -471,12 +510,19 @@ void Bestandserfassung::Zubehör_Click(int index)
         if (!rs.eof()) {
             artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             art = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
-            db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ?"),
-                           {anzahl, static_cast<std::int32_t>(id)});
+            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND Nz(Anzahl, 0) = ?"),
+                               {anzahl, static_cast<std::int32_t>(id), gezeigt}) != 1)
+                throw SystemAnzahlGeändert{};
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        return;
+    } catch (const SystemAnzahlGeändert&) {
+        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Combo5_Click();
         return;
     }
     // A line removed meanwhile by another workstation: only the reload.

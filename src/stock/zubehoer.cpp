@@ -195,6 +195,7 @@ void Bestandserfassung::zubehörrahmenAusZeile(int index)
                                       {static_cast<std::int32_t>(zubehörID)});
         if (!rs.eof()) {
             Text23->setText(rs.feld(QStringLiteral("Anzahl")).alsText());
+            zubehörAnzahl_ = rs.feld(QStringLiteral("Anzahl")).alsGanzzahl();
             const auto a = static_cast<std::int32_t>(rs.feld(QStringLiteral("ArtikelID")).alsGanzzahl());
             const auto h = rs.feld(QStringLiteral("HerkunftID")).alsGanzzahl();
             long gruppe = 0;
@@ -240,6 +241,15 @@ void Bestandserfassung::zubehörrahmenAusZeile(int index)
 
 // --- saving and removing ----------------------------------------------------------
 
+namespace {
+// The count of a line would not fit its column.
+struct ZuVieleZubehörteile {
+    long long anzahl;
+};
+// The count of the line changed since the frame opened.
+struct ZubehörAnzahlGeändert {};
+} // namespace
+
 void Bestandserfassung::Command26_Click()
 {
     const QString tag = modus(Frame11);
@@ -268,7 +278,9 @@ void Bestandserfassung::Command26_Click()
     const Wert zeile(static_cast<std::int32_t>(zubehörZeileID_));
     if (ändern && *gelesen == 0) {
         try {
-            db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZubehörID = ?"), {zeile});
+            Transaktion t(db());
+            data::zeileLöschen(db(), gehalteneZubehörzeile());
+            t.bestätigen();
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
             return;
@@ -297,7 +309,16 @@ void Bestandserfassung::Command26_Click()
                     db(), {QStringLiteral("Zubehör"), QStringLiteral("ZubehörID")}, {},
                     {{QStringLiteral("gelöscht"), false}}));
             }
-            if (!anzahlPasst(anzahl)) return;  // taken back unwritten
+            // Taken back unwritten; the message follows the transaction.
+            if (anzahl < -32768 || anzahl > 32767) throw ZuVieleZubehörteile{anzahl};
+        } else {
+            // The line as the frame opened it: still live, its owner's and
+            // with the count it showed.
+            const data::GehalteneZeile gehalten = gehalteneZubehörzeile();
+            const Wert jetzt = db().einzelwert(QStringLiteral("SELECT Anzahl FROM Zubehör WHERE ") + data::identität(gehalten),
+                                               data::identitätswerte(gehalten));
+            if (jetzt.istNull()) eineZeileGeändert(0, gehalten.fehlt);
+            if (jetzt.alsGanzzahl() != zubehörAnzahl_) throw ZubehörAnzahlGeändert{};
         }
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE Zubehör SET zuArtikelID = ?, ZuHerkunftID = ?, ArtikelID = ?, HerkunftID = ?, "
@@ -312,10 +333,28 @@ void Bestandserfassung::Command26_Click()
         // Nothing stored: the frame stays open with what was typed.
         fehlerZeigen(f);
         return;
+    } catch (const ZuVieleZubehörteile& z) {
+        (void)anzahlPasst(z.anzahl);
+        return;
+    } catch (const ZubehörAnzahlGeändert&) {
+        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+        ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
+        Command27_Click();
+        return;
     }
     ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
     Datensatzänderung = false;
     Command27_Click();
+}
+
+data::GehalteneZeile Bestandserfassung::gehalteneZubehörzeile() const
+{
+    return {QStringLiteral("Zubehör"), QStringLiteral("ZubehörID"), zubehörZeileID_,
+            {{QStringLiteral("zuArtikelID"), Wert(static_cast<std::int32_t>(zubehörBesitzer_))},
+             {QStringLiteral("zuHerkunftID"), Wert(static_cast<std::int16_t>(zubehörBesitzerArt_))}},
+            QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.")};
 }
 
 void Bestandserfassung::Command24_Click()
@@ -323,10 +362,13 @@ void Bestandserfassung::Command24_Click()
     const QString tag = modus(Frame11);
     if ((tag != kÄndernArtikel && tag != kÄndernKombi) || zubehörZeileID_ <= 0) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZubehörID = ?"),
-                       {static_cast<std::int32_t>(zubehörZeileID_)});
+        Transaktion t(db());
+        data::zeileLöschen(db(), gehalteneZubehörzeile());
+        t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+        ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
+        Command27_Click();
         return;
     }
     Datensatzänderung = false;

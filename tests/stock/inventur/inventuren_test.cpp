@@ -205,6 +205,7 @@ TEST_F(Inventuren, EinNameVonZweiArbeitsplätzen)
     // write lock when OK is pressed here: the failure is shown, nothing stored.
     db().setzeWartezeit(200);
     alsZweiter([&] {
+        dialoge->andererArbeitsplatz(db());
         db().beginnen();
         inventurSchreiben(QStringLiteral("sommer"), heute(8));
         return 0;
@@ -279,6 +280,7 @@ TEST_F(Inventuren, ZweiAufnahmenZugleich)
     // reports the lock, adds nothing and still shows the overview.
     db().setzeWartezeit(200);
     alsZweiter([&] {
+        dialoge->andererArbeitsplatz(db());
         db().beginnen();
         db().ausführen(QStringLiteral("INSERT INTO Inventur (InventurID, InventarNr, ArtikelbezeichnungID, gelöscht, gezählt, PersonalID) "
                                       "VALUES (?, ?, ?, 0, 0, 0)"),

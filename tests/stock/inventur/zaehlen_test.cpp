@@ -9,6 +9,8 @@
 #include "platform/sound/warnton.h"
 #include "stock/bestandserfassung.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
@@ -464,6 +466,66 @@ TEST_F(Zählen, DieOptionenDesFehlers0)
     EXPECT_EQ(ctl::idAus(bestand->Combo1->currentText()), licht);
     EXPECT_EQ(ctl::idAus(bestand->Combo2->currentText()), kabel);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE gezählt <> 0")), 0);
+}
+
+TEST_F(Zählen, RückgängigNurAufDerZeileEinesTeils)
+{
+    scannen(m1);
+    klick(f->Check1);  // every group of the stocktaking
+    int ton = -1, mikrofon = -1;
+    for (int z = 3; z < f->Sollbestand->zeilen(); ++z) {
+        if (f->Sollbestand->text(z, 1) == QStringLiteral("Ton") && f->Sollbestand->text(z, 2).isEmpty()) ton = z;
+        if (f->Sollbestand->text(z, 2).trimmed().toLong() == m1) mikrofon = z;
+    }
+    ASSERT_GT(ton, 2);
+    ASSERT_EQ(mikrofon, ton + 1);
+    zellklick(f->Sollbestand, mikrofon);
+    EXPECT_TRUE(f->Rück->isEnabled());
+    // A group row offers no undo: the button goes off, nothing is asked.
+    zellklick(f->Sollbestand, ton);
+    EXPECT_FALSE(f->Rück->isEnabled());
+    klick(f->Rück);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(m1), QStringLiteral("1/%1").arg(meier));
+}
+
+TEST_F(Zählen, EineAktivierungLässtDieEingabeUnterEinemOffenenRahmenGesperrt)
+{
+    const auto wiederAktivieren = [&] {
+        ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+        ASSERT_NE(menü, nullptr);
+        menü->show();
+        QApplication::setActiveWindow(menü);
+        warten();
+        QApplication::setActiveWindow(f);
+        warten();
+    };
+    const long zweite = inventurSchreiben(QStringLiteral("Zweite"), tageszahl(QDateTime::currentDateTime()));
+
+    // The quantity entry stays locked over the window and books into the
+    // stocktaking it was opened in.
+    zellklick(f->Orte, orteZeile(kabel));
+    ASSERT_TRUE(f->Frame5->isVisible());
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    EXPECT_FALSE(f->Text2->isEnabled());
+    EXPECT_EQ(f->abbruchknopf(), f->Command6);
+    tippen(f->Text4, QStringLiteral("2"));
+    klick(f->Command5);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Combo1->isEnabled());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND gezählt > 0"), {inventur}), 2);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND gezählt > 0"), {zweite}), 0);
+
+    // So does the frame of a new stocktaking's properties.
+    ASSERT_TRUE(menü(f->MNuInventur, f->InventurNeu));
+    ASSERT_TRUE(f->Frame2->isVisible());
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_TRUE(f->Frame2->isVisible());
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    klick(f->Command2);
+    EXPECT_TRUE(f->Combo1->isEnabled());
 }
 
 } // namespace

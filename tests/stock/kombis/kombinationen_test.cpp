@@ -287,4 +287,36 @@ TEST_F(Kombinationen, TeilUndBestandWerdenZusammenGespeichertOderGarNicht)
     EXPECT_EQ(bestand(a), 1);
 }
 
+// The kit chosen in the list is deleted by another workstation and its row
+// taken by a new kit of another kit article: deleting the stale entry leaves
+// that kit as it is.
+TEST_F(Kombinationen, EineVeralteteKombinationTrifftNichtDieNeueInIhrerZeile)
+{
+    const long andere = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
+                                                  {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Bühne")},
+                                                   {QStringLiteral("ArtikelgruppenID"), g},
+                                                   {QStringLiteral("gelöscht"), false},
+                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long k1 = kombi(ka, 1);
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Kombinationen SET KombiArtikelID = ?, KombiNr = 3 WHERE KombiID = ?"),
+                              {andere, k1});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Truss Nr.1 löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->Kombi, f->KombiLöschen));
+    ASSERT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Die Kombination ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT KombiArtikelID & '/' & KombiNr & '/' & gelöscht FROM Kombinationen WHERE KombiID = ?"),
+                   {k1})
+                  .alsText(),
+              QStringLiteral("%1/3/0").arg(andere));
+    EXPECT_EQ(f->List1->count(), 0);
+}
+
 } // namespace bestandtest

@@ -189,14 +189,16 @@ TEST_F(Lagerinhalt, InhaltBringtDieEinzelteileMit)
     EXPECT_FALSE(l->Frame2->isVisible());
     EXPECT_EQ(l->Text1->text(), QStringLiteral(" 2"));
     EXPECT_EQ(l->text1Spalte(), 4);
-    // Raised 2 -> 4: two free items come to the place, in table order.
+    // Raised 2 -> 4: two free items come to the place, in table order; an
+    // item at "-1" (the blank as the upgrade of every start leaves it) is
+    // free as well.
     boxEingabe(QStringLiteral("4"));
     EXPECT_FALSE(l->Text1->isVisible());
     EXPECT_EQ(l->Label3->text(), QString::number(a));
     EXPECT_EQ(lebend(a, 1), (Zeilen{{r, "9", "4"}}));
     QStringList orte;
     for (long t : ta) orte << lagerortVon(t);
-    EXPECT_EQ(orte, (QStringList{r, "-1", r, r, r, " "}));
+    EXPECT_EQ(orte, (QStringList{r, r, r, " ", r, " "}));
     EXPECT_EQ(lagerortVon(gelöscht), QStringLiteral(" "));
     EXPECT_EQ(zeilen(l->Grid1, 2, 4), (Zeilen{{"Podest", " 9", " 4"}}));
 
@@ -362,6 +364,170 @@ TEST_F(Lagerinhalt, ZuweisungAufheben)
          !rs.eof(); rs.nächsterDatensatz())
         z << QStringList{rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText()};
     EXPECT_EQ(z, (Zeilen{{"2", "0", "4"}, {"3", "0", "4"}}));
+}
+
+
+// The box over a cell stores into the line it was put over, or nowhere.
+class BoxUeberEinerZeile : public Lagerinhalt {
+protected:
+    long a = 0, b = 0, pa = 0, pb = 0, za = 0, zb = 0;
+    QList<long> beiB;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Lagerinhalt::SetUp());
+        a = artikel(g, QStringLiteral("Podest"));
+        b = artikel(g, QStringLiteral("Treppe"));
+        pa = ort(QStringLiteral("A"));
+        pb = ort(QStringLiteral("B"));
+        za = lagerzeile(pa, a, 1, 5, 3);
+        zb = lagerzeile(pb, a, 1, 9, 4);
+        for (int i = 0; i < 3; ++i) einzelteil(a, {{QStringLiteral("Lagerort"), QString::number(pa)}});
+        for (int i = 0; i < 4; ++i) beiB << einzelteil(a, {{QStringLiteral("Lagerort"), QString::number(pb)}});
+        ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+        übergeben(a, 1);
+        ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+        ASSERT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"A", "Podest", " 5", " 3"}}));
+    }
+    long inhaltVon(long zeile) { return lwert(QStringLiteral("SELECT Inhalt FROM ArtkelLager WHERE ID = ?"), {zeile}); }
+    long kapazitätVon(long zeile) { return lwert(QStringLiteral("SELECT Kapazität FROM ArtkelLager WHERE ID = ?"), {zeile}); }
+    long beiOrt(long ort)
+    {
+        return lwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Lagerort = ?"), {QString::number(ort)});
+    }
+};
+
+TEST_F(BoxUeberEinerZeile, EinAndererOrtGewaehltSchliesstDieBox)
+{
+    struct Fall {
+        const char* name;
+        int spalte;          // 3 capacity, 4 content (the box moved there)
+        const char* gezeigt;
+    };
+    for (const Fall& fall : {Fall{"Kapazität", 3, " 5"}, Fall{"Inhalt", 4, " 3"}}) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+        zelle(l->Grid1, 2, 3);
+        if (fall.spalte == 4) zelle(l->Grid1, 2, 4);
+        ASSERT_TRUE(l->Text1->isVisible());
+        EXPECT_EQ(l->Text1->text(), QString::fromUtf8(fall.gezeigt));
+
+        // The user looks at place B: the box belonged to A's line and closes.
+        ASSERT_TRUE(ortWählen(QStringLiteral("B")));
+        EXPECT_FALSE(l->Text1->isVisible());
+        EXPECT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"B", "Podest", " 9", " 4"}}));
+        // Keys that still reach the closed box store nothing.
+        l->Text1->setText(QStringLiteral("0"));
+        QTest::keyClick(l->Text1, Qt::Key_Return);
+        warten();
+        EXPECT_EQ(kapazitätVon(za), 5);
+        EXPECT_EQ(inhaltVon(za), 3);
+        EXPECT_EQ(kapazitätVon(zb), 9);
+        EXPECT_EQ(inhaltVon(zb), 4);
+        EXPECT_EQ(beiOrt(pa), 3);
+        EXPECT_EQ(beiOrt(pb), 4);
+    }
+}
+
+TEST_F(BoxUeberEinerZeile, EineZeileDieInzwischenEinemAnderenArtikelGehoertBleibtUnberuehrt)
+{
+    const QString weg = QStringLiteral("Die Lagerzeile ist nicht mehr vorhanden.\n 3021");
+    struct Fall {
+        const char* name;
+        int spalte;
+        const char* getippt;
+    };
+    for (const Fall& fall : {Fall{"Kapazität", 3, "7"}, Fall{"Kapazität 0", 3, "0"}, Fall{"Inhalt", 4, "5"}}) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("UPDATE ArtkelLager SET ArtikelID = ?, LagerID = ?, Kapazität = 5, Inhalt = 3, "
+                                      "gelöscht = False WHERE ID = ?"),
+                       {a, pa, za});
+        ASSERT_TRUE(ortWählen(QStringLiteral("B")));
+        ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+        ASSERT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"A", "Podest", " 5", " 3"}}));
+        zelle(l->Grid1, 2, 3);
+        if (fall.spalte == 4) zelle(l->Grid1, 2, 4);
+        ASSERT_TRUE(l->Text1->isVisible());
+        // The other workstation sets A's capacity to 0 (the row is deleted)
+        // and assigns Treppe to B, which takes the freed row.
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True, Kapazität = 0, Inhalt = 0 WHERE ID = ?"),
+                                  {za}) +
+                   db().ausführen(QStringLiteral("UPDATE ArtkelLager SET ArtikelID = ?, LagerID = ?, Kapazität = 2, Inhalt = 0, "
+                                                 "gelöscht = False WHERE ID = ?"),
+                                  {b, pb, za});
+        });
+        if (QString::fromUtf8(fall.getippt) == QStringLiteral("0"))
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Anzahl = 0 entfernt den Artikel von diesem Lagerort!\rFortsetzen?"));
+        dialoge->meldungBeantworten(Knopf::ok, weg);
+        boxEingabe(QString::fromUtf8(fall.getippt));
+        // Treppe's new assignment keeps what its workstation stored.
+        EXPECT_EQ(lebend(b, 1), (Zeilen{{QString::number(pb), "2", "0"}}));
+        EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(pb), "9", "4"}}));
+        EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE LagerID = -1")), 0);
+        EXPECT_EQ(beiOrt(pa), 3);
+        EXPECT_EQ(beiOrt(pb), 4);
+        EXPECT_FALSE(l->Text1->isVisible());
+    }
+}
+
+TEST_F(BoxUeberEinerZeile, EinInhaltDenEinAndererArbeitsplatzInzwischenGeaendertHatWirdNichtUeberschrieben)
+{
+    zelle(l->Grid1, 2, 3);
+    zelle(l->Grid1, 2, 4);
+    ASSERT_EQ(l->Text1->text(), QStringLiteral(" 3"));
+    // Shown 3; the other workstation makes it 4 and records a fourth item there.
+    const long vierter = einzelteil(a, {{QStringLiteral("Lagerort"), QStringLiteral(" ")}});
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = 4 WHERE ID = ?"), {za}) +
+               db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ?"),
+                              {QString::number(pa), vierter});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Inhalt wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    boxEingabe(QStringLiteral("2"));
+    EXPECT_EQ(inhaltVon(za), 4);
+    EXPECT_EQ(beiOrt(pa), 4);
+    EXPECT_EQ(zeilen(l->Grid1, 1, 4), (Zeilen{{"A", "Podest", " 5", " 4"}}));
+    EXPECT_FALSE(l->Text1->isVisible());
+
+    // Over the figure now shown the change is stored.
+    zelle(l->Grid1, 2, 3);
+    zelle(l->Grid1, 2, 4);
+    boxEingabe(QStringLiteral("2"));
+    EXPECT_EQ(inhaltVon(za), 2);
+    EXPECT_EQ(beiOrt(pa), 2);
+}
+
+TEST_F(Lagerinhalt, DieVerteilungSpeichertFuerDenArtikelMitDemSieGeoeffnetWurde)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long b = artikel(g, QStringLiteral("Treppe"));
+    einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("HerkunftID"), 1},
+                                         {QStringLiteral("Anzahl"), 10}});
+    const long pa = ort(QStringLiteral("A"));
+    lagerzeile(pa, a, 1, 9, 3);
+    lagerzeile(-1, a, 1, 0, 7);
+    lagerzeile(pa, b, 1, 9, 1);
+    lagerzeile(-1, b, 1, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+    zelle(l->Grid1, 2, 4);
+    ASSERT_TRUE(l->Frame2->isVisible());
+    ASSERT_EQ(zeilen(l->Grid2, 1, 2), (Zeilen{{"Bestand", " 10"}, {"unbekannt", " 7"}, {"Ausser Haus", " 0"},
+                                             {"Rücknahmelager", " 0"}, {"A", " 3"}}));
+    // The stock window hands over Treppe while the frame is open.
+    übergeben(b, 1);
+    zelle(l->Grid2, 6, 2);
+    QTest::keyClicks(l->Text3, QStringLiteral("5"));
+    QTest::keyClick(l->Text3, Qt::Key_Return);
+    warten();
+    klick(l->Command7);
+    EXPECT_FALSE(l->Frame2->isVisible());
+    // Stock 10, A 5: "unbekannt" 5, both Podest's.
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(pa), "9", "5"}, {"-1", "0", "5"}}));
+    EXPECT_EQ(lebend(b, 1), (Zeilen{{QString::number(pa), "9", "1"}, {"-1", "0", "0"}}));
 }
 
 } // namespace

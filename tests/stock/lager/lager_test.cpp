@@ -525,5 +525,52 @@ TEST_F(Lagerfenster, Barcodetabelle)
     EXPECT_EQ(inhalt, (Zeilen{{"Bühnenlager", QStringLiteral(" 2L%1").arg(b)}, {"Außenlager", QStringLiteral(" 3L%1").arg(c)}}));
 }
 
+// The place chosen in the list is removed by another workstation and its row
+// taken by that workstation's next place: neither the rename nor the removal
+// of the stale entry reaches the new place.
+TEST_F(Lagerfenster, EinVeralteterOrtTrifftNichtDenNeuenOrtInSeinerZeile)
+{
+    const long g = gruppe(QStringLiteral("Bühne"));
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal 1"));
+    const QString weg = QStringLiteral("Der Lagerort ist nicht mehr vorhanden.\n 3021");
+    const auto genommen = [&] {
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Lagerorte SET Bezeichnung = 'Fremd' WHERE ID = ?"), {regal}) +
+                   db().ausführen(QStringLiteral("INSERT INTO ArtkelLager (LagerID, ArtikelID, HerkunftID, Kapazität, Inhalt, "
+                                                 "gelöscht) VALUES (?, ?, 1, 9, 4, False)"),
+                                  {regal, a});
+        });
+    };
+    const auto fremd = [&] {
+        return wert(QStringLiteral("SELECT Bezeichnung & '/' & gelöscht FROM Lagerorte WHERE ID = ?"), {regal}).alsText();
+    };
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal 1")));
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteÄndern));
+    l->Text2->clear();
+    tippen(l->Text2, QStringLiteral("Regal A"));
+    genommen();
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    klick(l->Command5);
+    EXPECT_EQ(fremd(), QStringLiteral("Fremd/0"));
+    EXPECT_FALSE(l->Frame4->isVisible());
+    EXPECT_EQ(listentexte(), (QStringList{"Fremd", "unbekannt", "Rücklieferungslager"}));
+
+    db().ausführen(QStringLiteral("UPDATE Lagerorte SET Bezeichnung = 'Regal 1' WHERE ID = ?"), {regal});
+    db().ausführen(QStringLiteral("DELETE FROM ArtkelLager"));
+    l->List1aktuell();
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal 1")));
+    genommen();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Lagerort wirklich entfernen?"));
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteLöschen));
+    EXPECT_EQ(fremd(), QStringLiteral("Fremd/0"));
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Inhalt FROM ArtkelLager WHERE LagerID = ? AND gelöscht = False"), {regal}), 4);
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE LagerID = -1")), 0);
+    EXPECT_TRUE(l->Grid1->isEnabled());
+}
+
 } // namespace
 } // namespace bestandtest

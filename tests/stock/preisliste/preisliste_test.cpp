@@ -195,6 +195,7 @@ TEST_F(PreislisteFenster, EinFehlgeschlagenesSpeichernWirdGezeigtUndDieEingabeBl
     db().setzeWartezeit(200);
     // The other workstation is writing: it holds the file's write lock.
     Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    dialoge->andererArbeitsplatz(zweite);
     zweite.beginnen();
     zweite.ausführen(QStringLiteral("UPDATE Preisliste SET Name = 'Fremd', gelöscht = False WHERE PreisID = ?"), {alt});
     dialoge->meldungBeantworten(Knopf::ok);
@@ -228,6 +229,43 @@ TEST_F(PreislisteFenster, DasMenueFuehrtZurSchaltzentraleUndDiePositionBleibt)
     anzeigen();
     EXPECT_NEAR(ctl::fenstergeometrie(p).left(), vorher.left(), 15);
     EXPECT_NEAR(ctl::fenstergeometrie(p).top(), vorher.top(), 15);
+}
+
+// The entry open in the frame is removed by another workstation and its row
+// taken by that workstation's next entry: neither the change nor the removal
+// reaches the new entry.
+TEST_F(PreislisteFenster, EinVeralteterEintragTrifftNichtDenNeuenEintragInSeinerZeile)
+{
+    anzeigen();
+    neu(QStringLiteral("Nebel"), QStringLiteral("Nebelmaschine"), QStringLiteral("12,5"));
+    neu(QStringLiteral("Laser"), QStringLiteral("Lasershow"), QStringLiteral("300"));
+    const long nebel = posten(QStringLiteral("Nebel"));
+    const auto eintrag = [&] {
+        return wert(QStringLiteral("SELECT Name & '/' & Preis & '/' & gelöscht FROM Preisliste WHERE PreisID = ?"), {nebel}).alsText();
+    };
+    for (const bool entfernen : {false, true}) {
+        SCOPED_TRACE(entfernen ? "entfernt" : "geändert");
+        db().ausführen(QStringLiteral("UPDATE Preisliste SET Name = 'Nebel', Preis = 12.5, gelöscht = False WHERE PreisID = ?"),
+                       {nebel});
+        p->Tabelle();
+        zelleKlicken(p->Grid1, 2, 0);
+        ASSERT_EQ(p->Text1->text(), QStringLiteral("Nebel"));
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Preisliste SET Name = 'Konfetti', Preis = 25 WHERE PreisID = ?"), {nebel});
+        });
+        dialoge->meldungBeantworten(Knopf::ok);
+        if (entfernen) {
+            klick(p->Command2);
+        } else {
+            p->Text4->setText(QStringLiteral("14"));
+            klick(p->Command1);
+        }
+        ASSERT_FALSE(dialoge->angezeigt().empty());
+        EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.")))
+            << dialoge->angezeigt().back().text.toStdString();
+        EXPECT_EQ(eintrag(), QStringLiteral("Konfetti/25/0"));
+        if (!p->Frame1->isHidden()) klick(p->Command3);
+    }
 }
 
 } // namespace bestandtest

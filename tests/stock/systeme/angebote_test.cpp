@@ -165,4 +165,51 @@ TEST_F(Angebote, EntfernenVerweigertSolangeVerladezeilenEsNennen)
     EXPECT_EQ(f->Grid1[2]->zeilen(), 2);
 }
 
+// The offer open in the frame is deleted by another workstation and its row
+// taken by an offer for another system: neither the change nor the removal
+// of the open offer reaches it.
+TEST_F(Angebote, EinVeraltetesAngebotTrifftNichtDasNeueInSeinerZeile)
+{
+    const long anderes = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Bühne")},
+                                                                                {QStringLiteral("gelöscht"), false},
+                                                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long o = angebot(a, 20.0);
+    const auto neu = [&] {
+        return wert(QStringLiteral("SELECT ArtikelbezeichnungID & '/' & Preis & '/' & gelöscht FROM ZugAngebote WHERE AngebotID = ?"),
+                    {o})
+            .alsText();
+    };
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    ctl::Gitter* g = f->Grid1[2];
+    for (const bool entfernen : {false, true}) {
+        SCOPED_TRACE(entfernen ? "entfernt" : "geändert");
+        db().ausführen(QStringLiteral("UPDATE ZugAngebote SET ArtikelbezeichnungID = ?, Preis = 20, gesperrt = '0' WHERE AngebotID = ?"),
+                       {s, o});
+        f->Grid1Aktuell(s, 3);
+        ASSERT_EQ(g->zeilen(), 3);
+        zelleKlicken(g, 2, 1);
+        ASSERT_TRUE(f->Frame17->isVisible());
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE ZugAngebote SET ArtikelbezeichnungID = ?, Preis = 35 WHERE AngebotID = ?"),
+                                  {anderes, o});
+        });
+        if (entfernen) {
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Angebot wirklich löschen ?"));
+            dialoge->meldungBeantworten(Knopf::ok);
+            klick(f->Command37);
+        } else {
+            dialoge->meldungBeantworten(Knopf::ok);
+            f->Text32->clear();
+            tippen(f->Text32, QStringLiteral("12,5"));
+            klick(f->Command36);
+        }
+        ASSERT_FALSE(dialoge->angezeigt().empty());
+        EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Das Angebot ist nicht mehr vorhanden.")))
+            << dialoge->angezeigt().back().text.toStdString();
+        EXPECT_EQ(neu(), QStringLiteral("%1/35/0").arg(anderes));
+        if (f->Frame17->isVisible()) klick(f->Command38);
+    }
+}
+
 } // namespace bestandtest

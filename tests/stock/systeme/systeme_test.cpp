@@ -415,4 +415,118 @@ TEST_F(Systeme, ZubehörZusammengeführtGeändertUndEntfernt)
     EXPECT_EQ(f->Zubehör[1]->zeilen(), 2);
 }
 
+// The accessory line the change frame opened: a count another workstation
+// stored meanwhile is not overwritten, and a line that another workstation
+// removed and another article's new accessory took is left to it.
+TEST_F(Systeme, EineZubehörzeileVonEinemAnderenArbeitsplatz)
+{
+    const long zeile = static_cast<long>(einfügen(QStringLiteral("Zubehör"),
+                                                  {{QStringLiteral("zuArtikelID"), spot}, {QStringLiteral("ZuHerkunftID"), 1},
+                                                   {QStringLiteral("ArtikelID"), kabel}, {QStringLiteral("HerkunftID"), 1},
+                                                   {QStringLiteral("Anzahl"), 4}, {QStringLiteral("gelöscht"), false}}));
+    const auto zubehör = [&] {
+        return wert(QStringLiteral("SELECT zuArtikelID & '/' & Anzahl & '/' & gelöscht FROM Zubehör WHERE ZubehörID = ?"), {zeile})
+            .alsText();
+    };
+    öffnen();
+    artikelZeigen(g, spot);
+    ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+
+    // Shown 4; the other workstation makes it 6; typed 5 is refused.
+    zelleKlicken(f->Zubehör[0], 2, 1);
+    ASSERT_EQ(f->Text23->text(), QStringLiteral("4"));
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE Zubehör SET Anzahl = 6 WHERE ZubehörID = ?"), {zeile}); });
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("5"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    klick(f->Command26);
+    EXPECT_EQ(zubehör(), QStringLiteral("%1/6/0").arg(spot));
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Zubehör[0]->text(2, 0), QStringLiteral("6"));
+    // Over the count now shown the change is stored.
+    zelleKlicken(f->Zubehör[0], 2, 1);
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("5"));
+    klick(f->Command26);
+    EXPECT_EQ(zubehör(), QStringLiteral("%1/5/0").arg(spot));
+
+    const QString weg = QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.");
+    const auto genommen = [&] {
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Zubehör SET zuArtikelID = ?, Anzahl = 2 WHERE ZubehörID = ?"), {kabel, zeile});
+        });
+    };
+    struct Fall {
+        const char* name;
+        const char* getippt;  // nullptr: "&Entfernen"
+    };
+    for (const Fall& fall : {Fall{"geändert", "7"}, Fall{"Anzahl 0", "0"}, Fall{"entfernt", nullptr}}) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("UPDATE Zubehör SET zuArtikelID = ?, Anzahl = 5, gelöscht = False WHERE ZubehörID = ?"),
+                       {spot, zeile});
+        artikelZeigen(g, kabel);
+        artikelZeigen(g, spot);
+        ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+        zelleKlicken(f->Zubehör[0], 2, 1);
+        ASSERT_TRUE(f->Frame11->isVisible());
+        genommen();
+        dialoge->meldungBeantworten(Knopf::ok);
+        if (fall.getippt) {
+            f->Text23->clear();
+            tippen(f->Text23, QString::fromUtf8(fall.getippt));
+            klick(f->Command26);
+        } else {
+            klick(f->Command24);
+        }
+        ASSERT_FALSE(dialoge->angezeigt().empty());
+        EXPECT_TRUE(dialoge->angezeigt().back().text.contains(weg)) << dialoge->angezeigt().back().text.toStdString();
+        EXPECT_EQ(zubehör(), QStringLiteral("%1/2/0").arg(kabel));
+        if (f->Frame11->isVisible()) klick(f->Command27);
+    }
+}
+
+// A line's count shown 4, made 6 by another workstation since: the 5 typed
+// here is refused and the system is read again; over the 6 then shown the
+// change is stored.
+TEST_F(Systeme, EineAnzahlDieEinAndererArbeitsplatzGeändertHatWirdNichtÜberschrieben)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    const long z = zeile(s, kabel, 1, 4);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    ASSERT_EQ(zeilen(), (QStringList{QStringLiteral(" |Licht"), QStringLiteral(" 4|Kabel")}));
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = 6 WHERE ID = ?"), {z}); });
+    dialoge->eingabeBeantworten(QStringLiteral("5"), QStringLiteral("Neue Anzahl eingeben"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Kabel")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}), 6);
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral(" |Licht"), QStringLiteral(" 6|Kabel")}));
+    dialoge->eingabeBeantworten(QStringLiteral("5"), QStringLiteral("Neue Anzahl eingeben"));
+    zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Kabel")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}), 5);
+}
+
+// The system chosen in the list is deleted by another workstation and its
+// row taken by that workstation's next system: deleting the stale entry
+// leaves the new system and its contents as they are.
+TEST_F(Systeme, EinVeraltetesSystemTrifftNichtDasNeueInSeinerZeile)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    zeile(s, spot, 1, 2);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Systeme SET SystemName = 'Zelt' WHERE SystemID = ?"), {s});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("System wirklich löschen!"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->System, f->SystemLöschen));
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Das System ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), 0);
+    EXPECT_EQ(zeilenzahl(s), 1);
+}
+
 } // namespace bestandtest

@@ -407,5 +407,133 @@ TEST_F(Vorschriften, OhneSchreibrechtOeffnetUndAendertNichts)
     EXPECT_EQ(information().mid(2, 4), (QStringList{"", "", "", ""}));
 }
 
+// Workstation 1 holds a step of rule r1 in its list; workstation 2 removes it
+// and gives the freed row to rule r2. Neither the removal nor the reordering
+// of the stale entry touches r2's step; a double added meanwhile is refused
+// after the write.
+TEST_F(Vorschriften, EinVeralteterSchrittTrifftNichtDieRegelDieSeineZeileNahm)
+{
+    const long r1 = regel(QStringLiteral("R1"), 30);
+    const long r2 = regel(QStringLiteral("R2"), 30);
+    const long sicht = arbeit(QStringLiteral("Sicht"));
+    const long strom = arbeit(QStringLiteral("Strom"));
+    const long stecker = arbeit(QStringLiteral("Stecker"));
+    const long s1 = schritt(r1, sicht, 1);
+    schritt(r1, stecker, 2);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r1));
+    ASSERT_EQ(texte(f->List1), (QStringList{"Sicht", "Stecker"}));
+    const auto wegUndGenommen = [&] {
+        alsZweiter([&] {
+            db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ID = ?"), {s1});
+            db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = 1 WHERE VorschriftID = ? AND gelöscht = False"),
+                           {r1});
+            return db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET VorschriftID = ?, ArbeitsschrittID = ?, "
+                                                 "Reihenfolge = 1, gelöscht = False WHERE ID = ?"),
+                                  {r2, strom, s1});
+        });
+    };
+    const QString weg = QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift.\n 3021");
+
+    // Removing the stale entry.
+    ASSERT_TRUE(eintragKlicken(f->List1, s1));
+    wegUndGenommen();
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    klick(f->Command5);
+    EXPECT_EQ(ablauf(r2), QStringList{"Strom 1"});
+    EXPECT_EQ(ablauf(r1), QStringList{"Stecker 1"});
+    // The list was read again.
+    EXPECT_EQ(texte(f->List1), QStringList{"Stecker"});
+
+    // Reordering a stale entry.
+    db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET VorschriftID = ?, ArbeitsschrittID = ?, Reihenfolge = 1 "
+                                  "WHERE ID = ?"),
+                   {r1, sicht, s1});
+    db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = 2 WHERE VorschriftID = ? AND ID <> ?"), {r1, s1});
+    ASSERT_TRUE(wählen(f->Combo1, r2));
+    ASSERT_TRUE(wählen(f->Combo1, r1));
+    ASSERT_EQ(texte(f->List1), (QStringList{"Sicht", "Stecker"}));
+    ASSERT_TRUE(eintragKlicken(f->List1, s1));
+    klick(f->Command27);
+    ASSERT_TRUE(f->Frame11->isVisible());
+    wegUndGenommen();
+    tippen(f->Text7, QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    eingabe(f->Text7);
+    EXPECT_EQ(ablauf(r2), QStringList{"Strom 1"});
+    EXPECT_EQ(ablauf(r1), QStringList{"Stecker 1"});
+    EXPECT_FALSE(f->Frame11->isVisible());
+
+    // A double that the other workstation adds between the look and the write.
+    ASSERT_TRUE(wählen(f->Combo2, sicht));
+    alsZweiter([&] { return static_cast<int>(schritt(r1, sicht, 2)); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Arbeitsschritt doppelt!"));
+    klick(f->Command4);
+    EXPECT_EQ(ablauf(r1), (QStringList{"Stecker 1", "Sicht 2"}));
+}
+
+// The rule shown in the list is deleted by another workstation and its row
+// taken by that workstation's next rule: changing, deleting or giving the
+// stale entry leaves the new rule and the article as they are.
+TEST_F(Vorschriften, EineVeralteteRegelTrifftNichtDieNeueRegelInIhrerZeile)
+{
+    const QString weg = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.\n 3021");
+    const long r = regel(QStringLiteral("Jahrescheck"), 30);
+    const auto genommen = [&] {
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = 'Monatscheck', Intervall = 7, "
+                                                 "gelöscht = False WHERE ID = ?"),
+                                  {r});
+        });
+    };
+    const auto zurück = [&] {
+        db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Bezeichnung = 'Jahrescheck', Intervall = 30 WHERE ID = ?"),
+                       {r});
+    };
+    const auto neueRegel = [&] {
+        return wert(QStringLiteral("SELECT Bezeichnung & '/' & Intervall & '/' & gelöscht FROM Wartungsvorschriften WHERE ID = ?"),
+                    {r})
+            .alsText();
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+
+    // Changed.
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    klick(f->Command2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    ersetzen(f->Text4, QStringLiteral("60"));
+    genommen();
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    klick(f->Command7);
+    EXPECT_EQ(neueRegel(), QStringLiteral("Monatscheck/7/0"));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->Frame1->isVisible());
+
+    // Given to the article.
+    zurück();
+    klick(f->Command3);
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    genommen();
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    klick(f->Command8);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QStringLiteral("0/0"));
+
+    // Deleted.
+    zurück();
+    klick(f->Command3);
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    genommen();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen"));
+    dialoge->meldungBeantworten(Knopf::ok, weg);
+    klick(f->Command6);
+    EXPECT_EQ(neueRegel(), QStringLiteral("Monatscheck/7/0"));
+    EXPECT_EQ(texte(f->List1), QStringList{});
+}
+
 } // namespace
 } // namespace wartungstest

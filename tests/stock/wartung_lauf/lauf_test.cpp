@@ -458,5 +458,50 @@ TEST_F(Lauf, OhneArbeitsschritteMeldungUndKeinLauf)
     EXPECT_FALSE(menüsGesperrt());
 }
 
+TEST_F(Lauf, EinFensterwechselMittenImLaufLässtIhmSeinGerät)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    // The technician looks at the main menu strip and comes back.
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_TRUE(f->Frame6->isVisible());
+    EXPECT_TRUE(menüsGesperrt());
+    EXPECT_EQ(f->Label7->text(), QString::number(teil));
+    messen(QStringLiteral("4"));
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    messen(QStringLiteral("3"));
+    EXPECT_FALSE(f->Frame6->isVisible());
+
+    // Every step is documented for the item; the run and the item are finished.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE InventarNr = ?"), {teil}), 3);
+    EXPECT_EQ(dokumentiert(), 3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE InventarNr = ? AND OK = True"), {teil}), 1);
+    const auto ende = wert(QStringLiteral("SELECT Datum FROM Wartungen WHERE InventarNr = ?"), {teil}).alsDatumZeit();
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDatumZeit(),
+              ende);
+    EXPECT_EQ(information()[5], ende.addDays(365).toString(QStringLiteral("dd.MM.yyyy")));
+
+    // Without a task, coming back chooses no item, as always.
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_EQ(f->Label7->text(), QStringLiteral("0"));
+}
+
+TEST_F(Lauf, EinLaufDessenZeileInzwischenGelöschtWurdeSchließtNichtAb)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    messen(QStringLiteral("4"));
+    // Another workstation deletes the run row meanwhile.
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True")); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.\n 3021"));
+    messen(QStringLiteral("3"));
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE gelöscht = False")), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
+}
+
 } // namespace
 } // namespace wartungstest

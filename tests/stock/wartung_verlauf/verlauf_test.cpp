@@ -12,6 +12,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "print/druckvorsch.h"
+#include "stock/materialwartung_extern.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -372,6 +373,76 @@ TEST_F(Verlauf, ProtokollDruckenZweiKopienUndAbbruch)
     EXPECT_EQ(jeDokument[2], 1);
     EXPECT_TRUE(f->Frame10->isVisible());
     EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+}
+
+TEST_F(Verlauf, EinFensterwechselLässtDerAußenwartungIhrGerät)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
+    ASSERT_TRUE(f->Frame12->isVisible());
+    // The user looks at the main menu and comes back.
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_TRUE(f->Frame12->isVisible());
+    EXPECT_TRUE(menüsGesperrt());
+    EXPECT_EQ(f->Label7->text(), QString::number(teil));
+    EXPECT_EQ(f->Label43->text(), QString::number(teil));
+    ASSERT_TRUE(wählen(f->Combo4, service));
+    tippen(f->Text8, QStringLiteral("119"));
+    klick(f->Command30);
+    EXPECT_FALSE(f->Frame12->isVisible());
+    EXPECT_EQ(läufe(), (QStringList{QStringLiteral("1|%1|%2|-1|%3|100|-1|0")
+                                        .arg(teil)
+                                        .arg(platform::db::tageszahl(QDate::currentDate()))
+                                        .arg(service)}));
+    // With no task open, coming back chooses no item, as always.
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_EQ(f->Label7->text(), QStringLiteral("0"));
+}
+
+TEST_F(Verlauf, EinAußenlaufDenEinAndererArbeitsplatzInzwischenGelöschtHatBleibtBeimNeuenGerät)
+{
+    const long außen = lauf(teil, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), true, service, 84.45);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    listeÖffnen();
+    eintragKlicken(0);
+    klick(f->Command23);
+    ASSERT_TRUE(f->Frame12->isVisible());
+    // The other workstation deletes the run; its next outside run, of another
+    // item, takes the freed row.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
+    });
+    ASSERT_EQ(alsZweiter([&] { return stock::externeWartungSpeichern(anderes, QDate(2026, 6, 1), service, 10, db()); }),
+              außen);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.\n 3021"));
+    klick(f->Command31);
+    EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|%2|%3|-1|%4|10|-1|0")
+                                        .arg(außen)
+                                        .arg(anderes)
+                                        .arg(platform::db::tageszahl(QDate(2026, 6, 1)))
+                                        .arg(service)}));
+}
+
+TEST_F(Verlauf, EinFensterwechselLässtDerProtokollisteIhrGerät)
+{
+    lauf(teil, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), false, huber, 0);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    listeÖffnen();
+    eintragKlicken(0);
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    EXPECT_TRUE(f->Frame10->isVisible());
+    EXPECT_EQ(f->Label7->text(), QString::number(teil));
+    platform::dialogs::Druckerwahl wahl;
+    wahl.kopien = 1;
+    dialoge->druckerBeantworten(wahl);
+    klick(f->Command26);
+    ASSERT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1);
+    // The protocol names the item of the list.
+    bool nummer = false;
+    for (const auto& v : papier.vorgänge(pp::Vorgangsart::Text))
+        if (v.text.contains(QString::number(teil)) && !v.text.contains(QLatin1Char('.'))) nummer = true;
+    EXPECT_TRUE(nummer);
 }
 
 } // namespace
