@@ -185,7 +185,8 @@ std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr)
             {Wert(inventarNr)}))
         return lesen::ganzzahl(*w);
     return nummerOderNull(
-        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND gelöscht = False"),
+        // A sub-hired delivery's row carries its stock id there, not an item number.
+        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
         inventarNr);
 }
 

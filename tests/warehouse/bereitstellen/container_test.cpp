@@ -90,7 +90,8 @@ TEST_F(Container, EinContainerWirdMitAllemInhaltBereitgestellt)
     // Its contents stay as they were packed, counted once.
     EXPECT_EQ(inhalte(), inhaltVorher());
     EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
-    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
+    // The case's contents came in the case: the place gives only the case.
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
     EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
     // The frame is back at its place, the window free again.
     EXPECT_EQ(w->Frame6->pos(), ecke);

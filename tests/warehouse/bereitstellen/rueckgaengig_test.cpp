@@ -139,7 +139,7 @@ TEST_F(Rueckgaengig, EinAnderswoRueckgaengigGemachterEintragGibtNichtsZweimalZur
     EXPECT_TRUE(undoRaster().isEmpty());
 }
 
-TEST_F(Rueckgaengig, EinGeraetWirdAlleinAusgepacktUndAndereAuftraegeBleiben)
+TEST_F(Rueckgaengig, EinGescanntesGeraetBleibtImContainerUndAndereAuftraegeBleiben)
 {
     const long eins = inhalt(kiste, scheinwerfer, 1, teil[0]);
     const long zwei = inhalt(kiste, scheinwerfer, 1, teil[1]);
@@ -160,7 +160,8 @@ TEST_F(Rueckgaengig, EinGeraetWirdAlleinAusgepacktUndAndereAuftraegeBleiben)
     const auto zeile = [&](long id) {
         return wert(QStringLiteral("SELECT ContainerID & ':' & gelöscht FROM Containerinhalt WHERE ContainerInhaltID = ?"), {Wert(id)}).alsText();
     };
-    EXPECT_EQ(zeile(eins), QStringLiteral("0:-1"));
+    // The scan packed nothing: the item stays in the box it lay in.
+    EXPECT_EQ(zeile(eins), QStringLiteral("%1:0").arg(kiste));
     EXPECT_EQ(zeile(zwei), QStringLiteral("%1:0").arg(kiste));
     EXPECT_EQ(kabelInKiste(), 4);
     EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 0 0 0").arg(scheinwerfer)}));

@@ -201,6 +201,7 @@ TEST_F(Auspacken, AlleAuspackenGanzOderGarNicht)
     auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
     zweite.beginnen();
     zweite.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl WHERE ContainerInhaltID = ?"), {Wert(rLieferung)});
+    dialoge->andererArbeitsplatz(zweite);
     db().setzeWartezeit(50);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich alle auspacken?"));
     dialoge->meldungBeantworten(Knopf::ok);
