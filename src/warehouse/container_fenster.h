@@ -9,6 +9,7 @@
 // unpack. The running number is taken in the transaction that stores the
 // container, so two workstations never store the same number of one type;
 // every write of the window checks the right "Containerbearbeiten" at level 3.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
@@ -227,6 +228,9 @@ public:
     void Combo3aktuell();
     // The current container: the id of the chosen running number; 0 when none.
     std::int32_t aktuellerContainer() const;
+    // The chosen container as the lists show it (its type name and number):
+    // written only while it is still that one.
+    data::GehalteneZeile gehaltenerContainer() const;
     // The article groups of "Material am Lager" filled afresh, nothing chosen.
     void Combo1aktuell();
     // The stock grid for one article group.

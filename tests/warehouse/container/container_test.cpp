@@ -174,7 +174,12 @@ TEST_F(Container, AlleAlsContainer)
 {
     const long umziehen = container(QStringLiteral("Rack"), 1, teil[0]);
     inhalt(umziehen, kabel, 4);
-    const long unterwegs = container(QStringLiteral("Rack"), 2, teil[1], 5);
+    // Out on order 77 now; a case that came back from order 5 still carries
+    // that order, and is moved like any other.
+    const long unterwegs = container(QStringLiteral("Rack"), 2, teil[1], 77);
+    ausgegeben(teil[1], 0, unterwegs);
+    const long zurück = container(QStringLiteral("Rack"), 3, teil[2], 5);
+    ausgegeben(teil[2], 1, zurück);
     const long abgeschrieben = gerät(kiste, QStringLiteral(" 509"));
     db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = true WHERE InventarNr = ?"), {Wert(abgeschrieben)});
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
@@ -189,7 +194,8 @@ TEST_F(Container, AlleAlsContainer)
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(container(), (QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0]), QStringLiteral("Rack 2 %1").arg(teil[1]),
                                         QStringLiteral("Kiste 2 %1").arg(teil[2])}));
-    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(unterwegs)}), 5);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(unterwegs)}), 77);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(zurück)}), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT letzteÄnderer FROM Container WHERE ContainerID = ?"), {Wert(umziehen)}), person);
     // The moved container keeps its contents.
     EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(umziehen)});

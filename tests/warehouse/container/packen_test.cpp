@@ -256,10 +256,11 @@ TEST_F(Packen, ZugemieteteLieferungIstDaheim)
 
 TEST_F(Packen, ScanPrüfungen)
 {
-    lagerbestand(kiste, 1, 3);   // two of them are the containers: one free
+    lagerbestand(kiste, 1, 4);   // two of them are the containers and one is out: one free
     const long imAnderen = gerät(kiste, QStringLiteral(" 503"));
     inhalt(anderer, kiste, 1, imAnderen);
-    gerät(kiste, QStringLiteral(" 504"), {{QStringLiteral("AuftragID"), 12}});
+    // Out on order 12: goods out wrote its issue row.
+    ausgabe(12, kiste, 1, 1, gerät(kiste, QStringLiteral(" 504")), 0, 0, person);
     const long drin = gerät(kiste, QStringLiteral(" 505"));
     inhalt(ziel, kiste, 1, drin);
     gerät(kiste, QStringLiteral(" 400638133393"));
