@@ -1052,21 +1052,12 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
         return;
     }
     if (mitMenge) menge_ = menge;
-    if (einzeln) {
-        ctl::platzieren(Frame6, (ctl::pixelZuTwipsX(width()) - 5000) / 2, (ctl::pixelZuTwipsY(height()) - 6000) / 3, 5000, 6000);
-        Label37->setText(bezeichnungAus(Grid1->text(zeile, 0)));
-        Label36->setText(QString::number(List1->count()));
-        Command14->setEnabled(true);
-        Command9->setEnabled(true);
-        setzeStandardknopf(Command9);
-        setzeAbbruchknopf(Command1);
-        Frame6->show();
-        Frame6->raise();
-        Text9->clear();
-        Text9->setFocus();
-        // Numbered items only: the frame alone. With a bulk count too, the
-        // count editor opens over the cell as well.
-        if (!mitMenge) return;
+    // Each kind in turn: numbered items only, the withdrawal frame; a count
+    // besides them, the count editor first and the frame after it.
+    entnahmeDanach_ = einzeln && mitMenge;
+    if (einzeln && !mitMenge) {
+        entnahmeZeigen();
+        return;
     }
     const auto g = ctl::twipsGeometrie(Grid1).value_or(QRectF());
     double links = g.left();
@@ -1081,19 +1072,47 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
     data::TextMarkieren(Text8);
 }
 
+void Containerbearbeiten::entnahmeZeigen()
+{
+    ctl::platzieren(Frame6, (ctl::pixelZuTwipsX(width()) - 5000) / 2, (ctl::pixelZuTwipsY(height()) - 6000) / 3, 5000, 6000);
+    Label37->setText(bezeichnungAus(Grid1->text(zeile_, 0)));
+    Label36->setText(QString::number(List1->count()));
+    Command14->setEnabled(true);
+    Command9->setEnabled(true);
+    setzeStandardknopf(Command9);
+    setzeAbbruchknopf(Command1);
+    Frame6->show();
+    Frame6->raise();
+    Text9->clear();
+    Text9->setFocus();
+}
+
+void Containerbearbeiten::zählerVerlassen(bool neuZeigen)
+{
+    Text8->hide();
+    if (entnahmeDanach_) {
+        entnahmeDanach_ = false;
+        // The contents as they are now; the window stays locked for the frame.
+        if (neuZeigen) data::ContainerinhaltAnzeigen(*Grid1, aktuellerContainer());
+        Grid1->setzeZeile(zeile_);
+        data::ZeileMarkieren(*Grid1);
+        entnahmeZeigen();
+        return;
+    }
+    menuwach();
+    if (neuZeigen) {
+        Combo4_Click();
+        return;
+    }
+    Text1->clear();
+    Text1->setFocus();
+}
+
 void Containerbearbeiten::Text8_KeyPress(int& taste)
 {
     if (taste == 27) {
         taste = 0;
-        Text8->hide();
-        // The withdrawal frame, open beside it, keeps the window locked.
-        if (Frame6->isVisible()) {
-            Text9->setFocus();
-            return;
-        }
-        menuwach();
-        Text1->clear();
-        Text1->setFocus();
+        zählerVerlassen(false);
         return;
     }
     if (taste != 13) return;
@@ -1107,16 +1126,7 @@ void Containerbearbeiten::Text8_KeyPress(int& taste)
     }
     if (!schreibrecht()) return;
     if (dialogs::meldung(QStringLiteral("Änderung speichern?"), Knöpfe::jaNein, Symbol::frage, kWächter) == Knopf::ja) anzahlÄndern(neu);
-    Text8->hide();
-    if (Frame6->isVisible()) {
-        // The withdrawal frame stays open and keeps the window locked; the
-        // contents show the count as it is now.
-        data::ContainerinhaltAnzeigen(*Grid1, aktuellerContainer());
-        Text9->setFocus();
-        return;
-    }
-    menuwach();
-    Combo4_Click();
+    zählerVerlassen(true);
 }
 
 void Containerbearbeiten::anzahlÄndern(int neueAnzahl)

@@ -55,9 +55,17 @@ protected:
         eingabe(w->Text11, QStringLiteral("501"));
         ASSERT_EQ(platform::controls::kurztextAus(w->Combo4->currentText()), QStringLiteral("1"));
     }
+    // The cell of "Spot": its count of 2 first opens the count editor, left
+    // with Escape; then the withdrawal frame for its numbered items.
     void entnahmeÖffnen()
     {
         zelleKlicken(w->Grid1, 3, 3);
+        ASSERT_TRUE(w->Text8->isVisible());
+        EXPECT_EQ(w->Text8->text(), QStringLiteral("2"));
+        EXPECT_FALSE(w->Frame6->isVisible());
+        QTest::keyClick(w->Text8, Qt::Key_Escape);
+        warten();
+        EXPECT_FALSE(w->Text8->isVisible());
         ASSERT_TRUE(w->Frame6->isVisible());
     }
     QStringList liste()
