@@ -1,6 +1,7 @@
 // The staging window's open demand, its scanning and the staging of a count
 // from a place line, with the two question frames a scan can raise.
 #include "warehouse/bereitstellen.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -295,7 +296,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
         std::int32_t position = 0;
         if (positionen.isEmpty()) {
             dialogs::meldung(QStringLiteral("Dieser Artikel steht nicht auf der Ladeliste des Auftrags!"), dialogs::Knöpfe::ok,
-                             dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                             dialogs::Symbol::ausruf, containerbereich::kWächter);
             ende();
             return;
         }

@@ -1255,7 +1255,9 @@ void Containerbearbeiten::Command9_Click()
     if (!schreibrecht()) return;
     if (QListWidgetItem* e = List1->currentItem()) {
         try {
-            unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0"), {Wert(e->data(Qt::UserRole).toLongLong())}, Bearbeiter);
+            // Out of this container only: another workstation may have moved the item meanwhile.
+            unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0 AND ContainerID = ? AND gelöscht = false"),
+                       {Wert(e->data(Qt::UserRole).toLongLong()), Wert(aktuellerContainer())}, Bearbeiter);
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             return;
@@ -1303,7 +1305,9 @@ void Containerbearbeiten::Text2_KeyPress(int& taste)
                                                          "AND LieferantID = 0"),
                                           {Wert(nr), Wert(aktuellerContainer())});
         if (aktuellerContainer() != 0 && drin.alsGanzzahl() > 0) {
-            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
+            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 "
+                                                     "AND gelöscht = false"),
+                                      {Wert(nr)});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

@@ -791,13 +791,25 @@ void Containerbearbeiten::Command12_Click()
     }
     if (Fehlerart == 1 && option == 0) {
         if (schreibrecht()) {
+            QString abgelehnt;
             try {
-                // One statement: every live row of the item goes over, or none.
-                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
-                               {Wert(aktuellerContainer()), Wert(scanNr())});
+                platform::db::Transaktion t(db());
+                // Under the write lock: the target is still the container shown, and
+                // the item was not issued meanwhile.
+                if (!data::zeileVorhanden(db(), gehaltenerContainer()))
+                    abgelehnt = gehaltenerContainer().fehlt;
+                else if (containerbereich::auftragDesGeräts(scanNr()) > 0)
+                    abgelehnt = QStringLiteral("Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!");
+                if (abgelehnt.isEmpty()) {
+                    // One statement: every live row of the item goes over, or none.
+                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
+                                   {Wert(aktuellerContainer()), Wert(scanNr())});
+                    t.bestätigen();
+                }
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }
+            if (!abgelehnt.isEmpty()) hinweis(abgelehnt);
         }
         Combo4_Click();
         return;
