@@ -1137,28 +1137,12 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
     bool zuWenig = false;
     try {
         try {
-        platform::db::Transaktion t(db());
-        std::int32_t lieferant = 0;
-        if (bestand_ != 0) {
-            const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
-            lieferant = l.istNull() ? 0 : static_cast<std::int32_t>(l.alsGanzzahl());
-        }
-        // The free quantity is read again here, where no other workstation can pack meanwhile.
-        const int gesamt = data::GetBestandsmenge(artikelID_, herkunftID_, bestand_);
-        // A sub-hired delivery at home has nothing out.
-        const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
-        const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
-        if (gesamt - (unterwegs + inContainern) < wunsch) {
-            // Nothing is written; the guard offers what can be done, for this article and stock.
-            Buchungswunsch = wunsch;
-            Gesamtbestand = gesamt;
-            Unterwegs = unterwegs;
-            InContainern = inContainern;
-            AmLagerVerfügbar = gesamt - (unterwegs + inContainern);
-            packzeile_ = Packzeile{artikelID_, herkunftID_, bestand_, lieferant};
-            packNr_ = bestand_;
-            zuWenig = true;
-        } else {
+            platform::db::Transaktion t(db());
+            std::int32_t lieferant = 0;
+            if (bestand_ != 0) {
+                const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
+                lieferant = l.istNull() ? 0 : static_cast<std::int32_t>(l.alsGanzzahl());
+            }
             const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND LieferantID = ? "
                                                      "AND InventarNr = ?");
             const QList<Wert> p{Wert(c), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_), Wert(lieferant), Wert(bestand_)};
@@ -1166,20 +1150,36 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
             // changed it meanwhile, nothing is written.
             if (db().einzelwert(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ") + bedingung, p).alsGanzzahl() != menge_)
                 throw Abgelehnt{QStringLiteral("Die Anzahl im Container wurde inzwischen an einem anderen Arbeitsplatz geändert!")};
-            if (neueAnzahl == 0) {
-                unpackRows(bedingung, p, Bearbeiter);
+            // The free quantity is read again here, where no other workstation can pack meanwhile.
+            const int gesamt = data::GetBestandsmenge(artikelID_, herkunftID_, bestand_);
+            // A sub-hired delivery at home has nothing out.
+            const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
+            const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
+            if (gesamt - (unterwegs + inContainern) < wunsch) {
+                // Nothing is written; the guard offers what can be done, for this article and stock.
+                Buchungswunsch = wunsch;
+                Gesamtbestand = gesamt;
+                Unterwegs = unterwegs;
+                InContainern = inContainern;
+                AmLagerVerfügbar = gesamt - (unterwegs + inContainern);
+                packzeile_ = Packzeile{artikelID_, herkunftID_, bestand_, lieferant};
+                packNr_ = bestand_;
+                zuWenig = true;
             } else {
-                // The count goes onto one row; older data may hold the same stock in several rows.
-                QList<Wert> q = p;
-                const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
-                if (erste.istNull()) return;
-                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
-                               {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
-                q.append(erste);
-                unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+                if (neueAnzahl == 0) {
+                    unpackRows(bedingung, p, Bearbeiter);
+                } else {
+                    // The count goes onto one row; older data may hold the same stock in several rows.
+                    QList<Wert> q = p;
+                    const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
+                    if (erste.istNull()) return;
+                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
+                                   {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
+                    q.append(erste);
+                    unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+                }
+                t.bestätigen();
             }
-            t.bestätigen();
-        }
         } catch (const Abgelehnt& a) {
             platform::sound::warnton();
             dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
