@@ -186,7 +186,7 @@ std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr)
         return lesen::ganzzahl(*w);
     return nummerOderNull(
         // A sub-hired delivery's row carries its stock id there, not an item number.
-        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
+        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND Nz(LieferantID, 0) = 0 AND gelöscht = False"),
         inventarNr);
 }
 

@@ -133,7 +133,7 @@ std::int16_t GetMengeInContainern(std::int32_t artikelID, std::int16_t herkunftI
     double menge = db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
                                                   "AND HerkunftID = ? AND InventarNr = ? AND gelöscht = False ")
                                        // Own bulk has no supplier; a delivery's id is no own item's number.
-                                       + (bestandID == 0 ? QStringLiteral("AND LieferantID = 0") : QStringLiteral("AND LieferantID > 0")),
+                                       + (bestandID == 0 ? QStringLiteral("AND Nz(LieferantID, 0) = 0") : QStringLiteral("AND LieferantID > 0")),
                                    {Wert(artikelID), Wert(herkunftID), Wert(bestandID)})
                        .alsDouble();
     if (herkunftID < 3)
