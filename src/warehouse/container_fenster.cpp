@@ -829,7 +829,9 @@ void Containerbearbeiten::Command4_Click()
         if (const std::int32_t auftrag = auftragDesGeräts(nr))
             return QStringLiteral("Dieses Gerät ist für den Auftrag ") + zahl(auftrag) + QStringLiteral(" zugebucht!\n");
         // The barcode field stays editable: its item must be one of the article chosen.
-        if (data::GetArtikelOderKombiArtikelID(nr) != artikel || data::GetEinzelteilHerkunftID(nr) != 1)
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND ArtikelBezeichnungID = ?"),
+                            {Wert(nr), Wert(artikel)})
+                .alsGanzzahl() == 0)
             return QStringLiteral("Dieses Gerät gehört nicht zum gewählten Artikel!");
         return std::nullopt;
     };
