@@ -223,5 +223,18 @@ TEST_F(Auspacken, AlleAuspackenGanzOderGarNicht)
     EXPECT_TRUE(w->Frame6->isVisible());
 }
 
+TEST_F(Auspacken, EinInzwischenUmgepacktesGeraetBleibtImAnderenContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenUndWählen());
+    ASSERT_NO_FATAL_FAILURE(entnahmeÖffnen());
+    // Another workstation moves " 601" into "Kiste" Nr. 2 meanwhile.
+    andererArbeitsplatz(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE ContainerInhaltID = ?"), {Wert(anderer), Wert(r1)});
+    doppelklick(w->List1, 0);
+    EXPECT_EQ(zeile(r1), QStringLiteral("%1:0:0").arg(anderer));
+    EXPECT_EQ(zeile(r2), lebend(r2));
+    EXPECT_EQ(liste(), QStringList{QStringLiteral(" %1").arg(s2)});
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
 } // namespace
 } // namespace containertest
