@@ -187,8 +187,8 @@ std::int32_t GetContainerIDausInventarNr(std::int32_t inventarNr)
     // Sub-hired stock is packed under its stock row's id with the supplier:
     // only own rows hold items.
     return nummerOderNull(
-        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND Nz(LieferantID, 0) = 0 "
-                       "AND gelöscht = False"),
+        // A sub-hired delivery's row carries its stock id there, not an item number.
+        QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE InventarNr = ? AND Nz(LieferantID, 0) = 0 AND gelöscht = False"),
         inventarNr);
 }
 

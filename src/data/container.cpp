@@ -1,6 +1,7 @@
 #include "data/container.h"
 
 #include "data/artikel.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/lesen.h"
 #include "platform/controls/gitter.h"
 #include "core/zustand.h"
@@ -130,7 +131,9 @@ void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t co
 std::int16_t GetMengeInContainern(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t bestandID)
 {
     double menge = db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
-                                                  "AND HerkunftID = ? AND InventarNr = ? AND gelöscht = False"),
+                                                  "AND HerkunftID = ? AND InventarNr = ? AND gelöscht = False ")
+                                       // Own bulk has no supplier; a delivery's id is no own item's number.
+                                       + (bestandID == 0 ? QStringLiteral("AND Nz(LieferantID, 0) = 0") : QStringLiteral("AND LieferantID > 0")),
                                    {Wert(artikelID), Wert(herkunftID), Wert(bestandID)})
                        .alsDouble();
     if (herkunftID < 3)
@@ -146,6 +149,21 @@ std::int16_t GetMengeInContainernJeLieferant(std::int32_t artikelID, std::int16_
     return lesen::menge(db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
                                                        "AND HerkunftID = ? AND LieferantID = ? AND gelöscht = False"),
                                         {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+}
+
+std::int64_t inhaltszeileSchreiben(platform::db::Verbindung& v, const Inhaltszeile& z)
+{
+    const Feldwerte werte{{QStringLiteral("ContainerID"), Wert(z.containerID)},
+                          {QStringLiteral("letzteKontrolle"), Wert(z.zeit)},
+                          {QStringLiteral("ArtikelID"), Wert(z.artikelID)},
+                          {QStringLiteral("HerkunftID"), Wert(static_cast<int>(z.herkunftID))},
+                          {QStringLiteral("InventarNr"), Wert(z.inventarNr)},
+                          {QStringLiteral("Anzahl"), Wert(z.anzahl)},
+                          {QStringLiteral("Personal"), Wert(z.personal)},
+                          {QStringLiteral("LieferantID"), Wert(z.lieferantID)},
+                          {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
+                          {QStringLiteral("gelöscht"), Wert(false)}};
+    return gelöschteZeileOderNeue(v, GelöschteZeilen{QStringLiteral("Containerinhalt"), QStringLiteral("ContainerInhaltID")}, werte);
 }
 
 } // namespace data

@@ -146,8 +146,9 @@ public:
     // (reported).
     bool Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
                              std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID);
-    // Undoes the entry on the current line of the undo grid; false when it
-    // was no live entry any more or the undo failed.
+    // Undoes the entry on the current line of the undo grid; true when it is
+    // undone now or was no live entry any more, false when the undo failed
+    // (reported).
     bool Rückgängigbuchen();
 
 protected:
@@ -180,13 +181,19 @@ private:
     void aufbauen();
     void rasterEinrichten();
     void listenFüllen();
-    void lagerortSetzen(std::int32_t id);
+    // Makes the place the current source place; false (told by the name's
+    // box) when this branch has no such place.
+    bool lagerortSetzen(std::int32_t id);
     void containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID);
     // Waits in a local loop until the frame is hidden; false when the window
     // went meanwhile.
     bool wartenBisVerborgen(QWidget* rahmen);
     // Books one line inside the caller's transaction; a refusal throws.
     void zeileBuchen(const Buchung& b);
+    // Raises the article's count at the place by the quantity, inside the
+    // caller's transaction (see the definition for the row it takes);
+    // `amPlatzFrei`: a row taken again holds no capacity.
+    void platzErhöhen(std::int32_t lager, std::int32_t artikel, std::int16_t herkunft, int anzahl, bool amPlatzFrei);
     void abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl);
     // The lists that a staging or an undo changes, filled again.
     void nachBuchungFüllen();

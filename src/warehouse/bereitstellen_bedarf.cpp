@@ -1,6 +1,7 @@
 // The staging window's open demand, its scanning and the staging of a count
 // from a place line, with the two question frames a scan can raise.
 #include "warehouse/bereitstellen.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -68,14 +69,15 @@ std::optional<std::int32_t> lagerortcode(const QString& code)
 
 } // namespace
 
-void Bereitstellen::lagerortSetzen(std::int32_t id)
+bool Bereitstellen::lagerortSetzen(std::int32_t id)
 {
     const QString name = ortsname(id);
     // A number that names no place of this branch: the box has told it, and
     // the stagings keep taking from the place they had.
-    if (name == QStringLiteral("-10")) return;
+    if (name == QStringLiteral("-10")) return false;
     Lagerort = id;
     StatusBar1->setzeText(1, QStringLiteral("Lagerort: ") + name);
+    return true;
 }
 
 // --- the demand grid --------------------------------------------------------------------------
@@ -144,7 +146,9 @@ void Bereitstellen::Grid1_Click(int zeile, int spalte)
     if (zeile < 2 || zeile >= Grid1->zeilen()) return;
     if (Grid1->hintergrund(zeile, 3) == kPosition) return;
     const auto lager = static_cast<std::int32_t>(Grid1->text(zeile, 2).trimmed().toLong());
-    lagerortSetzen(lager);
+    // A line of a place this branch does not know stages nothing: it must
+    // not book from the place chosen before.
+    if (!lagerortSetzen(lager)) return;
     const auto artikel = static_cast<std::int32_t>(Grid1->text(zeile, 0).trimmed().toLong());
     const auto herkunft = static_cast<std::int16_t>(Grid1->text(zeile, 1).trimmed().toInt());
     try {
@@ -292,7 +296,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
         std::int32_t position = 0;
         if (positionen.isEmpty()) {
             dialogs::meldung(QStringLiteral("Dieser Artikel steht nicht auf der Ladeliste des Auftrags!"), dialogs::Knöpfe::ok,
-                             dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                             dialogs::Symbol::ausruf, containerbereich::kWächter);
             ende();
             return;
         }
@@ -362,7 +366,8 @@ void Bereitstellen::Command6_Click()
 void Bereitstellen::Command5_Click()
 {
     Frame10->hide();
-    menuwach();
+    // Another frame that holds the window keeps it locked.
+    if (!Frame8->isVisible() && !Frame11->isVisible() && !Frame12->isVisible() && !rahmenVersetzt_) menuwach();
     Text1->clear();
     if (Text1->isEnabled()) Text1->setFocus();
 }

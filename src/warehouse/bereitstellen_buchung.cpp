@@ -3,10 +3,13 @@
 // the staged entry, the move from the source place to the staging place (-2)
 // and the container's contents.
 #include "warehouse/bereitstellen.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/barcode.h"
+#include "data/container.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/nachschlagen.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
@@ -23,7 +26,7 @@ namespace warehouse {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using containerbereich::kWächter;
 
 // The barcode's item, or another item of its numbered kit, is staged for the order.
 bool schonBereitgestellt(const QString& barcode, std::int32_t auftrag)
@@ -84,86 +87,83 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
     const Wert person(Personal);
 
     // The staged entry: a deleted row is taken again, else a new one.
-    const QList<Wert> eintrag{Wert(b.anzahl), Wert(auftrag), Wert(b.detaill), Wert(b.artikel), Wert(b.herkunft), Wert(b.container),
-                              Wert(b.lager), Wert(b.barcode), person, Wert(jetzt), Wert(core::zustand().StandortID), Wert(b.ausContainer)};
-    const int genommen = db().ausführen(
-        QStringLiteral("UPDATE Bereitgestelltes SET Anzahl = ?, AuftragNr = ?, DetaillID = ?, ArtikelID = ?, HerkunftID = ?, ContainerID = ?, "
-                       "ausLagerID = ?, Barcode = ?, PersonalID = ?, Datum = ?, Niederlassung = ?, ausContainerID = ?, gelöscht = False "
-                       "WHERE ID = (SELECT Min(ID) FROM Bereitgestelltes WHERE gelöscht = True) AND gelöscht = True"),
-        eintrag);
-    if (genommen == 0)
-        db().ausführen(QStringLiteral("INSERT INTO Bereitgestelltes (Anzahl, AuftragNr, DetaillID, ArtikelID, HerkunftID, ContainerID, "
-                                      "ausLagerID, Barcode, PersonalID, Datum, Niederlassung, ausContainerID, gelöscht, InventarNr) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, 0)"),
-                       eintrag);
+    const data::Feldwerte eintrag = data::feldwerte(
+        {QStringLiteral("Anzahl"), QStringLiteral("AuftragNr"), QStringLiteral("DetaillID"), QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"),
+         QStringLiteral("ContainerID"), QStringLiteral("ausLagerID"), QStringLiteral("Barcode"), QStringLiteral("PersonalID"), QStringLiteral("Datum"),
+         QStringLiteral("Niederlassung"), QStringLiteral("ausContainerID"), QStringLiteral("gelöscht")},
+        {Wert(b.anzahl), Wert(auftrag), Wert(b.detaill), Wert(b.artikel), Wert(b.herkunft), Wert(b.container), Wert(b.lager), Wert(b.barcode), person,
+         Wert(jetzt), Wert(core::zustand().StandortID), Wert(b.ausContainer), Wert(false)});
+    data::Feldwerte neu = eintrag;
+    neu.append({QStringLiteral("InventarNr"), Wert(0)});
+    (void)data::gelöschteZeileOderNeue(db(), data::GelöschteZeilen{QStringLiteral("Bereitgestelltes"), QStringLiteral("ID")}, eintrag, neu);
 
-    // The storage contents, for an article kept by place: from the source
-    // place, which must hold the quantity, to the staging place.
+    // The storage contents, for an article kept by place: to the staging
+    // place (-2), from the source place, which must hold the quantity. The
+    // contents of a whole container lie in the case, not loose at the place:
+    // the place gives nothing for them.
     const QList<Wert> art{Wert(b.artikel), Wert(b.herkunft)};
     if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), art).alsGanzzahl() > 0) {
-        const int gesenkt = db().ausführen(
-            QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = "
-                           "(SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = False) "
-                           "AND Inhalt >= ?"),
-            {Wert(b.anzahl), person, Wert(jetzt), Wert(b.lager), Wert(b.artikel), Wert(b.herkunft), Wert(b.anzahl)});
-        if (gesenkt == 0) throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
-
-        auto ziel = db().öffneRecordset(QStringLiteral("SELECT TOP 1 ID, gelöscht FROM ArtkelLager WHERE LagerID = -2 AND ArtikelID = ? "
-                                                       "AND HerkunftID = ? ORDER BY gelöscht, ID"),
-                                        art);
-        std::optional<long long> zeile;
-        bool lebt = true;
-        if (!ziel.eof()) {
-            zeile = ziel.feld(0).alsGanzzahl();
-            lebt = !ziel.feld(1).alsBool();
-        } else {
-            const Wert alt = db().einzelwert(QStringLiteral("SELECT Min(ID) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? AND gelöscht = True"), art);
-            if (!alt.istNull()) {
-                zeile = alt.alsGanzzahl();
-                lebt = false;
-            }
+        if (b.ausContainer == 0) {
+            const int gesenkt = db().ausführen(
+                QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = "
+                               "(SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = False) "
+                               "AND Inhalt >= ?"),
+                {Wert(b.anzahl), person, Wert(jetzt), Wert(b.lager), Wert(b.artikel), Wert(b.herkunft), Wert(b.anzahl)});
+            if (gesenkt == 0) throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
         }
-        if (zeile) {
-            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET LagerID = -2, Inhalt = ") +
-                               (lebt ? QStringLiteral("Inhalt + ?") : QStringLiteral("?")) +
-                               QStringLiteral(", Kapazität = 0, gelöscht = False, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ?"),
-                           {Wert(b.anzahl), person, Wert(jetzt), Wert(*zeile)});
-        } else {
-            db().ausführen(QStringLiteral("INSERT INTO ArtkelLager (LagerID, ArtikelID, Kapazität, HerkunftID, Inhalt, gelöscht, GeäandertPerson, "
-                                          "GeändertDatum, Länge, Breite, Höhe) VALUES (-2, ?, 0, ?, ?, False, ?, ?, 0, 0, 0)"),
-                           {Wert(b.artikel), Wert(b.herkunft), Wert(b.anzahl), person, Wert(jetzt)});
-        }
+        platzErhöhen(-2, b.artikel, b.herkunft, b.anzahl, true);
     }
 
-    // The container's contents; a container's own item is not packed into itself.
+    // The container's contents; a container's own item is not packed into
+    // itself, and a numbered item lies in one container at most: the scan
+    // named the container that holds it, so it is packed already.
     if (b.ausContainer > 0 || b.container <= 0) return;
     const std::int32_t nr = data::GetInventarNrausBarcode(b.barcode);
-    if (nr != 0 && data::istContainer(nr)) return;
-    if (nr == 0) {
-        const int dazu = db().ausführen(
-            QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, gesperrt = '0', Personal = ?, LieferantID = 0 "
-                           "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
-                           "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
-            {Wert(b.anzahl), Wert(jetzt), person, Wert(b.container), Wert(b.artikel), Wert(b.herkunft)});
-        if (dazu > 0) return;
-    } else if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
-                               {Wert(nr)})
-                   .alsGanzzahl() > 0) {
-        // A numbered item lies in one container at most: it is packed already.
+    if (nr != 0) return;
+    const int dazu = db().ausführen(
+        QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, gesperrt = '0', Personal = ?, LieferantID = 0 "
+                       "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
+                       "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
+        {Wert(b.anzahl), Wert(jetzt), person, Wert(b.container), Wert(b.artikel), Wert(b.herkunft)});
+    if (dazu > 0) return;
+    (void)data::inhaltszeileSchreiben(db(), data::Inhaltszeile{b.container, b.artikel, b.herkunft, 0, b.anzahl, Personal, 0, jetzt});
+}
+
+void Bereitstellen::platzErhöhen(std::int32_t lager, std::int32_t artikel, std::int16_t herkunft, int anzahl, bool amPlatzFrei)
+{
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QList<Wert> art{Wert(artikel), Wert(herkunft)};
+    QList<Wert> amPlatz{Wert(lager)};
+    amPlatz << art;
+    // The place's live row first, so that the place keeps one row of the
+    // article; then a deleted one of the place; then one of the article
+    // deleted at any place, which moves to the place.
+    const Wert lebt = db().einzelwert(
+        QStringLiteral("SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = False"), amPlatz);
+    if (!lebt.istNull()) {
+        platform::db::eineZeileGeändert(
+            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt + ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ? "
+                                          "AND LagerID = ? AND gelöscht = False"),
+                           {Wert(anzahl), Wert(Personal), Wert(jetzt), lebt, Wert(lager)}),
+            QStringLiteral("Der Lagerplatz ist nicht mehr vorhanden."));
         return;
     }
-    const QList<Wert> inhalt{Wert(b.container), Wert(jetzt), Wert(b.artikel), Wert(b.herkunft), Wert(nr), Wert(nr == 0 ? b.anzahl : 1), person};
-    QList<Wert> mitContainer = inhalt;
-    mitContainer << Wert(b.container);
-    const int wieder = db().ausführen(
-        QStringLiteral("UPDATE Containerinhalt SET ContainerID = ?, letzteKontrolle = ?, ArtikelID = ?, HerkunftID = ?, InventarNr = ?, "
-                       "Anzahl = ?, Personal = ?, gelöscht = False, gesperrt = '0', LieferantID = 0 WHERE ContainerInhaltID = "
-                       "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = True) AND gelöscht = True"),
-        mitContainer);
-    if (wieder == 0)
-        db().ausführen(QStringLiteral("INSERT INTO Containerinhalt (ContainerID, letzteKontrolle, ArtikelID, HerkunftID, InventarNr, Anzahl, "
-                                      "Personal, gelöscht, gesperrt, LieferantID) VALUES (?, ?, ?, ?, ?, ?, ?, False, '0', 0)"),
-                       inhalt);
+    Wert alt = db().einzelwert(
+        QStringLiteral("SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = True"), amPlatz);
+    if (alt.istNull())
+        alt = db().einzelwert(QStringLiteral("SELECT Min(ID) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? AND gelöscht = True"), art);
+    const QString kapazität = amPlatzFrei ? QStringLiteral(", Kapazität = 0") : QString();
+    if (!alt.istNull()) {
+        platform::db::eineZeileGeändert(
+            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET LagerID = ?, Inhalt = ?") + kapazität +
+                               QStringLiteral(", gelöscht = False, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ? AND gelöscht = True"),
+                           {Wert(lager), Wert(anzahl), Wert(Personal), Wert(jetzt), alt}),
+            QStringLiteral("Der Lagerplatz ist nicht mehr vorhanden."));
+        return;
+    }
+    db().ausführen(QStringLiteral("INSERT INTO ArtkelLager (LagerID, ArtikelID, Kapazität, HerkunftID, Inhalt, gelöscht, GeäandertPerson, "
+                                  "GeändertDatum, Länge, Breite, Höhe) VALUES (?, ?, 0, ?, ?, False, ?, ?, 0, 0, 0)"),
+                   {Wert(lager), Wert(artikel), Wert(herkunft), Wert(anzahl), Wert(Personal), Wert(jetzt)});
 }
 
 bool Bereitstellen::Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
@@ -204,46 +204,46 @@ void Bereitstellen::abgelehntMelden(bool bereitgestellt, std::int32_t lager, lon
 bool Bereitstellen::Rückgängigbuchen()
 {
     const int zeile = Grid5->zeile();
-    if (zeile < 2 || zeile >= Grid5->zeilen()) return false;
-    const long long id = Grid5->text(zeile, 0).trimmed().toLongLong();
+    if (zeile < 2 || zeile >= Grid5->zeilen()) return true;
+    auto zelle = [&](int spalte) { return Wert(Grid5->text(zeile, spalte).trimmed().toLongLong()); };
+    const Wert id = zelle(0), artikel = zelle(2), herkunft = zelle(3), lager = zelle(5), anzahl = zelle(6);
+    const auto container = static_cast<std::int32_t>(zelle(4).alsGanzzahl());
+    const QString barcode = Grid5->text(zeile, 10);
     try {
         platform::db::Transaktion t(db());
-        // Only an entry still live gives anything back: undone once (here
-        // or at another workstation), it changes nothing more.
-        if (db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {Wert(id)}) == 0)
-            return false;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID, ContainerID, ausLagerID, Barcode, ausContainerID "
-                                                     "FROM Bereitgestelltes WHERE ID = ?"),
-                                      {Wert(id)});
-        const Wert anzahl = rs.feld(0), artikel = rs.feld(1), herkunft = rs.feld(2);
-        const auto container = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
-        const Wert lager = rs.feld(4);
-        const QString barcode = rs.feld(5).alsText();
-        const bool mitContainer = rs.feld(6).alsGanzzahl() > 0;
-        rs.schließen();
+        // Only the entry the line was read for, still live, gives anything
+        // back: undone once (here or at another workstation), or its row
+        // taken by another staging meanwhile, it changes nothing more.
+        const int weg = db().ausführen(
+            QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False AND AuftragNr = ? AND DetaillID = ? "
+                           "AND ArtikelID = ? AND HerkunftID = ? AND ContainerID = ? AND ausLagerID = ? AND Anzahl = ? AND Barcode = ?"),
+            {id, Wert(core::aktuellerAuftrag().AuftragNr), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
+        if (weg == 0) return true;
+        const bool ausGanzemContainer =
+            db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl() > 0;
         const QDateTime jetzt = QDateTime::currentDateTime();
-        const QString eineZeile = QStringLiteral("(SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? AND gelöscht = False)");
-        // Back to the source place, and off the staging place.
-        db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt + ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ") + eineZeile,
-                       {anzahl, Wert(Personal), Wert(jetzt), lager, artikel, herkunft});
-        db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = ") + eineZeile,
-                       {anzahl, Wert(Personal), Wert(jetzt), Wert(-2), artikel, herkunft});
-        // Out of the container the staging packed it into; a line of a whole
-        // container stays what it was.
-        if (container > 0 && !mitContainer) {
-            const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
-            if (nr > 0) {
-                if (!data::istContainer(nr))
-                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True, ContainerID = 0, letzteKontrolle = ?, Personal = ? "
-                                                  "WHERE ContainerID = ? AND InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
-                                   {Wert(jetzt), Wert(Personal), Wert(container), Wert(nr)});
-            } else {
-                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl - ?, letzteKontrolle = ?, Personal = ? WHERE ContainerInhaltID = "
-                                              "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? "
-                                              "AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
-                               {anzahl, Wert(jetzt), Wert(Personal), Wert(container), artikel, herkunft});
-            }
+        const auto a = static_cast<std::int32_t>(artikel.alsGanzzahl());
+        const auto h = static_cast<std::int16_t>(herkunft.alsGanzzahl());
+        const auto n = static_cast<int>(anzahl.alsGanzzahl());
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), {artikel, herkunft}).alsGanzzahl() >
+            0) {
+            // Off the staging place, never below nothing; back to the source
+            // place, which gave it (the contents of a whole container came in
+            // the case and go back with it), even when its row went meanwhile.
+            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = IIf(Inhalt > ?, Inhalt - ?, 0), GeäandertPerson = ?, GeändertDatum = ? "
+                                          "WHERE ID = (SELECT Min(ID) FROM ArtkelLager WHERE LagerID = -2 AND ArtikelID = ? AND HerkunftID = ? "
+                                          "AND gelöscht = False)"),
+                           {anzahl, anzahl, Wert(Personal), Wert(jetzt), artikel, herkunft});
+            if (!ausGanzemContainer) platzErhöhen(static_cast<std::int32_t>(lager.alsGanzzahl()), a, h, n, false);
         }
+        // Out of the container the staging packed a count into. A numbered
+        // item's row was never written by a staging, and a line of a whole
+        // container stays what it was.
+        if (container > 0 && !ausGanzemContainer && data::GetInventarNrausBarcode(barcode) == 0)
+            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = IIf(Anzahl > ?, Anzahl - ?, 0), letzteKontrolle = ?, Personal = ? "
+                                          "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
+                                          "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
+                           {anzahl, anzahl, Wert(jetzt), Wert(Personal), Wert(container), artikel, herkunft});
         t.bestätigen();
         return true;
     } catch (const DbFehler& f) {

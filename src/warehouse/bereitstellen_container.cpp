@@ -1,6 +1,7 @@
 // The staging window's staged material with its undo, and the staging of
 // whole containers with the staged containers a count is packed into.
 #include "warehouse/bereitstellen.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -24,7 +25,7 @@ namespace warehouse {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using containerbereich::kWächter;
 const QString kOhne = QStringLiteral("Ohne Containerzuweisung");
 
 QString bezeichnung(std::int32_t artikel, std::int16_t herkunft) { return data::GetArtikelbezeichnung(artikel, herkunft); }
@@ -32,7 +33,38 @@ QString ortsname(std::int32_t lagerID) { return data::GetLagerortname(lagerID, c
 std::int32_t ganz(const QString& zelle) { return static_cast<std::int32_t>(zelle.trimmed().toLong()); }
 
 // A refusal inside the container's booking, told after the rollback.
-struct Vergeben {};
+struct Vergeben {
+    QString text;
+    bool inhalt = false;  // the contents changed: they are listed again
+};
+
+// The lines of the contents grid for the container: its own item first, then
+// each live content row (article, kind, quantity, designation, barcode).
+QList<QStringList> containerzeilen(std::int32_t c)
+{
+    QList<QStringList> zeilen;
+    auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr FROM Container WHERE ContainerID = ? AND gelöscht = False"),
+                                     {Wert(c)});
+    if (!eigen.eof()) {
+        const auto artikel = static_cast<std::int32_t>(eigen.feld(0).alsGanzzahl());
+        const auto herkunft = static_cast<std::int16_t>(eigen.feld(1).alsGanzzahl());
+        zeilen << QStringList{zahl(artikel), zahl(herkunft), zahl(1), bezeichnung(artikel, herkunft),
+                              data::GetZusatzcode(static_cast<std::int32_t>(eigen.feld(2).alsGanzzahl()))};
+    }
+    eigen.schließen();
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                                 "WHERE ContainerID = ? AND gelöscht = False ORDER BY ContainerInhaltID"),
+                                  {Wert(c)});
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        const auto artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        const auto herkunft = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
+        const auto nr = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
+        // Sub-hired rows carry their delivery in InventarNr, not an item.
+        const QString barcode = nr > 0 && rs.feld(4).alsGanzzahl() == 0 ? data::GetZusatzcode(nr) : QStringLiteral("0");
+        zeilen << QStringList{zahl(artikel), zahl(herkunft), zahl(rs.feld(2).alsGanzzahl()), bezeichnung(artikel, herkunft), barcode};
+    }
+    return zeilen;
+}
 
 } // namespace
 
@@ -127,18 +159,21 @@ void Bereitstellen::Command10_Click()
         return;
     const int zeile = Grid5->zeile();
     if (zeile < 2 || zeile >= Grid5->zeilen()) return;
-    Rückgängigbuchen();
-    // Undone, or undone elsewhere meanwhile: the entry leaves the list.
-    Grid5->zeileEntfernen(zeile);
+    // Undone, or undone elsewhere meanwhile: the entry leaves the list; one
+    // whose undo failed stays, still staged.
+    if (Rückgängigbuchen()) Grid5->zeileEntfernen(zeile);
     nachBuchungFüllen();
 }
 
 void Bereitstellen::Command11_Click()
 {
-    while (Grid5->zeilen() > 2) {
-        Grid5->setzeZeile(2);
-        Rückgängigbuchen();
-        Grid5->zeileEntfernen(2);
+    int zeile = 2;
+    while (zeile < Grid5->zeilen()) {
+        Grid5->setzeZeile(zeile);
+        if (Rückgängigbuchen())
+            Grid5->zeileEntfernen(zeile);
+        else
+            ++zeile;
     }
     nachBuchungFüllen();
 }
@@ -244,27 +279,8 @@ void Bereitstellen::List2_Click()
         position = ganz(Grid1->text(z, Grid1->text(z, 1).trimmed().isEmpty() ? 0 : 6));
     QList<QStringList> zeilen;
     try {
-        auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr FROM Container WHERE ContainerID = ? AND gelöscht = False"),
-                                         {Wert(c)});
-        if (!eigen.eof()) {
-            const auto artikel = static_cast<std::int32_t>(eigen.feld(0).alsGanzzahl());
-            const auto herkunft = static_cast<std::int16_t>(eigen.feld(1).alsGanzzahl());
-            zeilen << QStringList{zahl(artikel), zahl(herkunft), zahl(1), bezeichnung(artikel, herkunft),
-                                  data::GetZusatzcode(static_cast<std::int32_t>(eigen.feld(2).alsGanzzahl())), zahl(position)};
-        }
-        eigen.schließen();
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
-                                                     "WHERE ContainerID = ? AND gelöscht = False ORDER BY ContainerInhaltID"),
-                                      {Wert(c)});
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const auto artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-            const auto herkunft = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
-            const auto nr = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
-            // Sub-hired rows carry their delivery in InventarNr, not an item.
-            const QString barcode = nr > 0 && rs.feld(4).alsGanzzahl() == 0 ? data::GetZusatzcode(nr) : QStringLiteral("0");
-            zeilen << QStringList{zahl(artikel), zahl(herkunft), zahl(rs.feld(2).alsGanzzahl()), bezeichnung(artikel, herkunft), barcode,
-                                  zahl(position)};
-        }
+        zeilen = containerzeilen(c);
+        for (QStringList& z : zeilen) z << zahl(position);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -333,12 +349,20 @@ void Bereitstellen::Command29_Click()
     for (const Zeile& z : zeilen)
         if (!Bereitstellenprüfen(static_cast<std::int16_t>(z.anzahl), z.artikel, z.herkunft, z.barcode.trimmed())) return;
     const QString eigenerBarcode = zeilen[0].barcode;
+    QList<QStringList> gezeigt;
+    for (int z = 2; z < Grid3->zeilen(); ++z)
+        gezeigt << QStringList{Grid3->text(z, 0), Grid3->text(z, 1), Grid3->text(z, 2), Grid3->text(z, 3), Grid3->text(z, 4)};
     try {
         try {
             platform::db::Transaktion t(db());
-            // Another workstation may have staged the container meanwhile.
-            if (data::istBarcodeBereitgestellt(eigenerBarcode)) throw Vergeben{};
-            for (const Zeile& z : zeilen) {
+            // Another workstation may have staged, issued or repacked the
+            // container since its contents were listed.
+            if (data::istBarcodeBereitgestellt(eigenerBarcode)) throw Vergeben{QStringLiteral("Dieser Container ist bereits bereitgestellt!")};
+            if (!data::istContainerFrei(c)) throw Vergeben{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
+            if (containerzeilen(c) != gezeigt)
+                throw Vergeben{QStringLiteral("Der Inhalt des Containers wurde inzwischen geändert!"), true};
+            for (int i = 0; i < zeilen.size(); ++i) {
+                const Zeile& z = zeilen[i];
                 Buchung b;
                 b.anzahl = z.anzahl;
                 b.artikel = z.artikel;
@@ -347,12 +371,18 @@ void Bereitstellen::Command29_Click()
                 b.detaill = z.position;
                 b.barcode = z.barcode;
                 b.lager = Lagerort;
-                b.ausContainer = c;
+                // The case itself stands at the place; its contents came in it.
+                b.ausContainer = i == 0 ? 0 : c;
                 zeileBuchen(b);
             }
             t.bestätigen();
-        } catch (const Vergeben&) {
-            dialogs::meldung(QStringLiteral("Dieser Container ist bereits bereitgestellt!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        } catch (const Vergeben& v) {
+            dialogs::meldung(v.text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            // What the container holds now, or the free containers without it.
+            if (v.inhalt)
+                List2_Click();
+            else
+                List1_Click();
             return;
         } catch (const Ablehnung& a) {
             abgelehntMelden(a.bereitgestellt, a.lager, a.inhalt, a.anzahl);

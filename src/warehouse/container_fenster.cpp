@@ -1,4 +1,5 @@
 #include "warehouse/container_fenster.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/rechte.h"
@@ -7,6 +8,7 @@
 #include "data/barcode.h"
 #include "data/bestand.h"
 #include "data/container.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace warehouse {
 
@@ -42,16 +45,21 @@ using dialogs::Knopf;
 using dialogs::Knöpfe;
 using dialogs::Symbol;
 
-const QString kFenster = QStringLiteral("Containerbearbeiten");
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using containerbereich::kWächter;
 
-// Number text: a blank before a number that is not negative.
-QString zahltext(long long n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
+const QString kFenster = QStringLiteral("Containerbearbeiten");
+const QString kContainerFehlt = QStringLiteral("Der Container ist nicht mehr vorhanden.");
+const QString kTypFehlt = QStringLiteral("Der Containertyp ist nicht mehr vorhanden.");
+
+// A refusal found inside a writing transaction, told after the rollback.
+struct Abgelehnt {
+    QString text;
+};
 
 // The designation of a contents row: own rows carry their hidden "0" after it.
 QString bezeichnungAus(const QString& zelle) { return zelle.size() > 39 ? ctl::textAus(zelle) : zelle.trimmed(); }
 
-bool schreibrecht() { return core::istBerechtigt(kFenster, 3, true) == 1; }
+using containerbereich::schreibrecht;
 
 std::int32_t comboId(const QComboBox* c)
 {
@@ -96,14 +104,7 @@ std::int16_t GetNächsteContainerNummer(const QString& typname)
     return static_cast<std::int16_t>(w.istNull() ? 1 : w.alsGanzzahl() + 1);
 }
 
-// The first issue row that has the item out on an order now; 0 when none.
-std::int32_t auftragDesGeräts(std::int32_t inventarNr)
-{
-    const Wert w = db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE InventarNr = ? AND AuftragID > 0 "
-                                                  "AND Nz(Anzahl, 0) > Nz(Anzahlzurück, 0) ORDER BY AuftragID"),
-                                   {Wert(inventarNr)});
-    return w.istNull() ? 0 : static_cast<std::int32_t>(w.alsGanzzahl());
-}
+using containerbereich::auftragDesGeräts;
 
 void unpackRows(const QString& bedingung, const QList<Wert>& werte, std::int32_t bearbeiter)
 {
@@ -114,7 +115,39 @@ void unpackRows(const QString& bedingung, const QList<Wert>& werte, std::int32_t
                    p);
 }
 
+// A row gone meanwhile reads as its own message; other failures as the engine's.
+void fehlerZeigen(const DbFehler& f)
+{
+    if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+        dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+    else
+        dialogs::fehlerMelden(f);
+}
+
 } // namespace
+
+namespace containerbereich {
+
+bool schreibrecht() { return core::istBerechtigt(kFenster, 3, true) == 1; }
+
+std::int32_t auftragDesGeräts(std::int32_t inventarNr)
+{
+    // Sub-hired stock is issued under its stock id there, with its supplier.
+    const Wert w = db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0 AND AuftragID > 0 "
+                                                  "AND Nz(Anzahl, 0) > Nz(Anzahlzurück, 0) ORDER BY AuftragID"),
+                                   {Wert(inventarNr)});
+    return w.istNull() ? 0 : static_cast<std::int32_t>(w.alsGanzzahl());
+}
+
+} // namespace containerbereich
+
+data::GehalteneZeile Containerbearbeiten::gehaltenerContainer() const
+{
+    return data::GehalteneZeile{QStringLiteral("Container"), QStringLiteral("ContainerID"), aktuellerContainer(),
+                                {{QStringLiteral("Name"), Wert(ctl::kurztextAus(Combo3->currentText()))},
+                                 {QStringLiteral("lfdNr"), Wert(ctl::kurztextAus(Combo4->currentText()).toInt())}},
+                                kContainerFehlt};
+}
 
 Containerbearbeiten::Containerbearbeiten() : Fenster(kFenster) { aufbauen(); }
 
@@ -224,7 +257,8 @@ void Containerbearbeiten::aufbauen()
         rahmenEinrichten(r);
     // Return ends a scan in these fields instead of pressing a default button.
     for (QWidget* f : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text9), static_cast<QWidget*>(Text2),
-                       static_cast<QWidget*>(Text11), static_cast<QWidget*>(Text8)}) {
+                       static_cast<QWidget*>(Text11), static_cast<QWidget*>(Text8), static_cast<QWidget*>(Combo5),
+                       static_cast<QWidget*>(Combo6)}) {
         eingabetasteBehalten(f);
         f->installEventFilter(this);
     }
@@ -568,33 +602,41 @@ void Containerbearbeiten::Command8_Click()
         Text4->setFocus();
         return;
     }
+    const QString doppeltSql = QStringLiteral("SELECT Count(*) FROM Containertypen WHERE gelöscht = false AND Name = ? AND ContainerTypID <> ?");
+    const QList<Wert> doppeltWerte{Wert(name), Wert(umbenennen_ ? umbenannterTyp_ : 0)};
     try {
-        // The collation compares without regard to case: "kiste" is taken when "Kiste" is.
-        const Wert doppelt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containertypen WHERE gelöscht = false AND Name = ? "
-                                                            "AND ContainerTypID <> ?"),
-                                             {Wert(name), Wert(umbenennen_ ? umbenannterTyp_ : 0)});
-        if (doppelt.alsGanzzahl() > 0) {
-            dialogs::meldung(QStringLiteral("Dieser Name ist schon vergeben!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+        try {
+            // The collation compares without regard to case: "kiste" is taken when "Kiste" is.
+            if (db().einzelwert(doppeltSql, doppeltWerte).alsGanzzahl() > 0) throw Abgelehnt{QStringLiteral("Dieser Name ist schon vergeben!")};
+            platform::db::Transaktion t(db());
+            // Again under the write lock: another workstation may have stored the name meanwhile.
+            if (db().einzelwert(doppeltSql, doppeltWerte).alsGanzzahl() > 0) throw Abgelehnt{QStringLiteral("Dieser Name ist schon vergeben!")};
+            if (umbenennen_) {
+                data::zeileÄndern(db(),
+                                  data::GehalteneZeile{QStringLiteral("Containertypen"), QStringLiteral("ContainerTypID"), umbenannterTyp_,
+                                                       {{QStringLiteral("Name"), Wert(alterName_)}}, kTypFehlt},
+                                  {{QStringLiteral("Name"), Wert(name)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
+                db().ausführen(QStringLiteral("UPDATE Container SET Name = ? WHERE Name = ?"), {Wert(name), Wert(alterName_)});
+            } else {
+                const data::Feldwerte typ{{QStringLiteral("Name"), Wert(name)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
+                data::Feldwerte neu = typ;
+                neu.append({QStringLiteral("gelöscht"), Wert(false)});
+                (void)data::gelöschteZeileOderNeue(db(), data::GelöschteZeilen{QStringLiteral("Containertypen"), QStringLiteral("ContainerTypID")}, typ,
+                                                   neu);
+            }
+            t.bestätigen();
+        } catch (const Abgelehnt& a) {
+            dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
             Text4->setFocus();
             return;
         }
-        platform::db::Transaktion t(db());
-        if (umbenennen_) {
-            if (db().ausführen(QStringLiteral("UPDATE Containertypen SET Name = ?, gelöscht = false, gesperrt = '0' WHERE ContainerTypID = ?"),
-                               {Wert(name), Wert(umbenannterTyp_)}) == 0)
-                return;  // the type is gone: the frame stays open
-            db().ausführen(QStringLiteral("UPDATE Container SET Name = ? WHERE Name = ?"), {Wert(name), Wert(alterName_)});
-        } else {
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ContainerTypID) FROM Containertypen WHERE gelöscht = true"));
-            if (!frei.istNull())
-                db().ausführen(QStringLiteral("UPDATE Containertypen SET Name = ?, gelöscht = false, gesperrt = '0' WHERE ContainerTypID = ?"),
-                               {Wert(name), frei});
-            else
-                db().ausführen(QStringLiteral("INSERT INTO Containertypen (Name, gelöscht, gesperrt) VALUES (?, false, '0')"), {Wert(name)});
-        }
-        t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The type went meanwhile: the frame closes on the lists as they are now.
+            Command10_Click();
+            Combo3aktuell();
+        }
         return;
     }
     Frame5->hide();
@@ -622,9 +664,11 @@ void Containerbearbeiten::ContainertypLöschen_Click()
     const std::int32_t typ = comboId(Combo3);
     if (typ == 0) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Containertypen SET gelöscht = true WHERE ContainerTypID = ?"), {Wert(typ)});
+        data::zeileLöschen(db(), data::GehalteneZeile{QStringLiteral("Containertypen"), QStringLiteral("ContainerTypID"), typ,
+                                                      {{QStringLiteral("Name"), Wert(ctl::kurztextAus(Combo3->currentText()))}}, kTypFehlt});
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) Combo3aktuell();
     }
 }
 
@@ -639,7 +683,7 @@ void Containerbearbeiten::ContainertypBarcodes_Click()
         for (; !rs.eof(); rs.nächsterDatensatz())
             db().ausführen(QStringLiteral("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (?, ?)"),
                            {Wert(data::GetZusatzcode(static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()))),
-                            Wert(typ + QStringLiteral(" ") + zahltext(rs[QStringLiteral("lfdNr")].alsGanzzahl()))});
+                            Wert(typ + QStringLiteral(" ") + zahl(rs[QStringLiteral("lfdNr")].alsGanzzahl()))});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -678,7 +722,7 @@ void Containerbearbeiten::Combo5_Click()
 {
     if (Combo5->currentIndex() < 0) return;
     try {
-        Label20->setText(zahltext(GetNächsteContainerNummer(ctl::kurztextAus(Combo5->currentText()))));
+        Label20->setText(zahl(GetNächsteContainerNummer(ctl::kurztextAus(Combo5->currentText()))));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -776,45 +820,53 @@ void Containerbearbeiten::Command4_Click()
     const QString typ = ctl::kurztextAus(Combo5->currentText());
     const std::int32_t artikel = comboId(Combo7);
     std::int32_t neu = 0;
-    try {
-        if (data::istContainer(nr)) {
-            dialogs::meldung(QStringLiteral("Dieses Gerät ist bereits als Container definiert!"), Knöpfe::ok, Symbol::ausruf, kWächter);
-            Text3->clear();
-            Text3->setFocus();
-            return;
-        }
+    // The tests that refuse the item; run before the question and again
+    // under the write lock, where another workstation can no longer make it
+    // a container or issue it.
+    auto prüfen = [&]() -> std::optional<QString> {
+        if (data::istContainer(nr)) return QStringLiteral("Dieses Gerät ist bereits als Container definiert!");
         // Only an item that is out now is refused; one back from its order may become a container.
-        if (const std::int32_t auftrag = auftragDesGeräts(nr)) {
-            dialogs::meldung(QStringLiteral("Dieses Gerät ist für den Auftrag ") + zahltext(auftrag) + QStringLiteral(" zugebucht!\n"),
-                             Knöpfe::ok, Symbol::ausruf, kWächter);
-            Text3->clear();
-            Text3->setFocus();
-            return;
-        }
+        if (const std::int32_t auftrag = auftragDesGeräts(nr))
+            return QStringLiteral("Dieses Gerät ist für den Auftrag ") + zahl(auftrag) + QStringLiteral(" zugebucht!\n");
+        // The barcode field stays editable: its item must be one of the article chosen.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND ArtikelBezeichnungID = ?"),
+                            {Wert(nr), Wert(artikel)})
+                .alsGanzzahl() == 0)
+            return QStringLiteral("Dieses Gerät gehört nicht zum gewählten Artikel!");
+        return std::nullopt;
+    };
+    auto abweisen = [this](const QString& text) {
+        dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+        Text3->clear();
+        Text3->setFocus();
+    };
+    try {
+        if (const auto grund = prüfen()) return abweisen(*grund);
         const bool setzen = !data::istBarcodeErforderlich(artikel, 1);
         if (setzen && dialogs::meldung(QStringLiteral("Container müssen per Barcode erkennbar sein!\nDiese Option automatisch setzen?"),
                                        Knöpfe::okAbbrechen, Symbol::ausruf, QStringLiteral("Mitteilung")) != Knopf::ok)
             return;
-        platform::db::Transaktion t(db());
-        if (setzen)
-            db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Barcodeerf = true WHERE ArtikelBezeichnungID = ?"), {Wert(artikel)});
-        const std::int16_t lfd = GetNächsteContainerNummer(typ);
-        const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ContainerID) FROM Container WHERE gelöscht = true"));
-        const QList<Wert> werte{Wert(nr), Wert(artikel), Wert(typ), Wert(static_cast<int>(lfd))};
-        if (!frei.istNull()) {
-            QList<Wert> p = werte;
-            p.append(frei);
-            db().ausführen(QStringLiteral("UPDATE Container SET InventarNr = ?, ArtikelID = ?, HerkunftID = 1, Name = ?, lfdNr = ?, AuftragID = 0, "
-                                          "gelöscht = false, gesperrt = '0', LieferantID = 0 WHERE ContainerID = ?"),
-                           p);
-            neu = static_cast<std::int32_t>(frei.alsGanzzahl());
-        } else {
-            db().ausführen(QStringLiteral("INSERT INTO Container (InventarNr, ArtikelID, HerkunftID, Name, lfdNr, AuftragID, gelöscht, gesperrt, "
-                                          "LieferantID) VALUES (?, ?, 1, ?, ?, 0, false, '0', 0)"),
-                           werte);
-            neu = static_cast<std::int32_t>(db().letzteId());
+        try {
+            platform::db::Transaktion t(db());
+            if (const auto grund = prüfen()) throw Abgelehnt{*grund};
+            if (setzen)
+                db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Barcodeerf = true WHERE ArtikelBezeichnungID = ?"), {Wert(artikel)});
+            const std::int16_t lfd = GetNächsteContainerNummer(typ);
+            const data::Feldwerte werte{{QStringLiteral("InventarNr"), Wert(nr)},
+                                        {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                        {QStringLiteral("HerkunftID"), Wert(1)},
+                                        {QStringLiteral("Name"), Wert(typ)},
+                                        {QStringLiteral("lfdNr"), Wert(static_cast<int>(lfd))},
+                                        {QStringLiteral("AuftragID"), Wert(0)},
+                                        {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
+                                        {QStringLiteral("LieferantID"), Wert(0)},
+                                        {QStringLiteral("gelöscht"), Wert(false)}};
+            neu = static_cast<std::int32_t>(
+                data::gelöschteZeileOderNeue(db(), data::GelöschteZeilen{QStringLiteral("Container"), QStringLiteral("ContainerID")}, werte));
+            t.bestätigen();
+        } catch (const Abgelehnt& a) {
+            return abweisen(a.text);
         }
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -844,7 +896,7 @@ void Containerbearbeiten::Command5_Click()
                                          {Wert(artikel)});
         for (; !teile.eof(); teile.nächsterDatensatz()) {
             const Wert nr = teile.feld(0);
-            auto c = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Name, gelöscht, AuftragID FROM Container WHERE InventarNr = ? "
+            auto c = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Name, gelöscht FROM Container WHERE InventarNr = ? "
                                                         "ORDER BY ContainerID"),
                                          {nr});
             std::int32_t zeile = 0;
@@ -853,7 +905,7 @@ void Containerbearbeiten::Command5_Click()
                 const bool lebend = !c[QStringLiteral("gelöscht")].alsBool();
                 if (lebend && c[QStringLiteral("Name")].alsText().trimmed().compare(typ, Qt::CaseInsensitive) == 0) überspringen = true;
                 // A container out on an order keeps its type and its order.
-                if (lebend && c[QStringLiteral("AuftragID")].alsGanzzahl() > 0) überspringen = true;
+                if (lebend && !data::istContainerFrei(static_cast<std::int32_t>(c[QStringLiteral("ContainerID")].alsGanzzahl()))) überspringen = true;
                 if (zeile == 0) zeile = static_cast<std::int32_t>(c[QStringLiteral("ContainerID")].alsGanzzahl());
             }
             if (überspringen) continue;
@@ -899,24 +951,34 @@ void Containerbearbeiten::ContainerLöschen_Click()
     if (!schreibrecht()) return;
     const std::int32_t c = aktuellerContainer();
     if (c == 0) return;
+    const data::GehalteneZeile container = gehaltenerContainer();
+    const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
     try {
-        if (!data::istContainerFrei(c)) {
-            dialogs::meldung(QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!"), Knöpfe::ok,
-                             Symbol::ausruf, kWächter);
+        try {
+            if (!data::zeileVorhanden(db(), container)) throw Abgelehnt{kContainerFehlt};
+            if (!data::istContainerFrei(c)) throw Abgelehnt{unterwegs};
+            const Wert inhalt =
+                db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
+            if (inhalt.alsGanzzahl() > 0 &&
+                dialogs::meldung(QStringLiteral("Dieser Container ist nicht leer !\nWenn Sie fortfahren werden diese Artikel freigegeben!"),
+                                 Knöpfe::okAbbrechen, Symbol::keins, kWächter) != Knopf::ok)
+                return;
+            if (dialogs::meldung(QStringLiteral("Container wirklich löschen ?"), Knöpfe::okAbbrechen, Symbol::keins, kWächter) != Knopf::ok) return;
+            platform::db::Transaktion t(db());
+            // Another workstation may have issued the container while the questions were open.
+            if (!data::istContainerFrei(c)) throw Abgelehnt{unterwegs};
+            data::zeileLöschen(db(), container);
+            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
+            t.bestätigen();
+        } catch (const Abgelehnt& a) {
+            dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
+            // Gone meanwhile: the lists show what is there now.
+            if (a.text == kContainerFehlt) Combo3_Click();
             return;
         }
-        const Wert inhalt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
-        if (inhalt.alsGanzzahl() > 0 &&
-            dialogs::meldung(QStringLiteral("Dieser Container ist nicht leer !\nWenn Sie fortfahren werden diese Artikel freigegeben!"),
-                             Knöpfe::okAbbrechen, Symbol::keins, kWächter) != Knopf::ok)
-            return;
-        if (dialogs::meldung(QStringLiteral("Container wirklich löschen ?"), Knöpfe::okAbbrechen, Symbol::keins, kWächter) != Knopf::ok) return;
-        platform::db::Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
-        db().ausführen(QStringLiteral("UPDATE Container SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
-        t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) Combo3_Click();
         return;
     }
     Combo3_Click();
@@ -959,14 +1021,18 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
         lagerzeileWählen(artikelID_, herkunftID_, bestand_) >= 2)
         data::ZeileMarkieren(*MSFlexGrid1);
     List1->clear();
-    bool einzeln = false;
+    bool einzeln = false, mitMenge = false;
+    int menge = 0;
     try {
-        QString sql = QStringLiteral("SELECT InventarNr, LieferantID FROM Containerinhalt WHERE ContainerID = ? AND HerkunftID = ? "
+        QString sql = QStringLiteral("SELECT InventarNr, LieferantID, Sum(Anzahl) FROM Containerinhalt WHERE ContainerID = ? AND HerkunftID = ? "
                                      "AND ArtikelID = ? AND gelöscht = false");
         QList<Wert> p{Wert(aktuellerContainer()), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_)};
         if (spalte_ != 3) {
-            sql += QStringLiteral(" AND InventarNr = ?");
+            // A delivery column: the delivery's rows, not an own item of that number.
+            sql += QStringLiteral(" AND InventarNr = ? AND LieferantID > 0");
             p.append(Wert(bestand_));
+        } else {
+            sql += QStringLiteral(" AND LieferantID = 0");
         }
         sql += QStringLiteral(" GROUP BY InventarNr, HerkunftID, LieferantID ORDER BY InventarNr");
         auto rs = db().öffneRecordset(sql, p);
@@ -976,6 +1042,10 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
                 auto* e = new QListWidgetItem(data::GetZusatzcode(static_cast<std::int32_t>(nr)), List1);
                 e->setData(Qt::UserRole, nr);
                 einzeln = true;
+            } else {
+                // The bulk or delivery count: what the count editor changes.
+                menge += static_cast<int>(rs.feld(2).alsGanzzahl());
+                mitMenge = true;
             }
         }
     } catch (const DbFehler& f) {
@@ -983,18 +1053,12 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
         menuwach();
         return;
     }
-    if (einzeln) {
-        ctl::platzieren(Frame6, (ctl::pixelZuTwipsX(width()) - 5000) / 2, (ctl::pixelZuTwipsY(height()) - 6000) / 3, 5000, 6000);
-        Label37->setText(bezeichnungAus(Grid1->text(zeile, 0)));
-        Label36->setText(QString::number(List1->count()));
-        Command14->setEnabled(true);
-        Command9->setEnabled(true);
-        setzeStandardknopf(Command9);
-        setzeAbbruchknopf(Command1);
-        Frame6->show();
-        Frame6->raise();
-        Text9->clear();
-        Text9->setFocus();
+    if (mitMenge) menge_ = menge;
+    // Each kind in turn: numbered items only, the withdrawal frame; a count
+    // besides them, the count editor first and the frame after it.
+    entnahmeDanach_ = einzeln && mitMenge;
+    if (einzeln && !mitMenge) {
+        entnahmeZeigen();
         return;
     }
     const auto g = ctl::twipsGeometrie(Grid1).value_or(QRectF());
@@ -1010,14 +1074,47 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
     data::TextMarkieren(Text8);
 }
 
+void Containerbearbeiten::entnahmeZeigen()
+{
+    ctl::platzieren(Frame6, (ctl::pixelZuTwipsX(width()) - 5000) / 2, (ctl::pixelZuTwipsY(height()) - 6000) / 3, 5000, 6000);
+    Label37->setText(bezeichnungAus(Grid1->text(zeile_, 0)));
+    Label36->setText(QString::number(List1->count()));
+    Command14->setEnabled(true);
+    Command9->setEnabled(true);
+    setzeStandardknopf(Command9);
+    setzeAbbruchknopf(Command1);
+    Frame6->show();
+    Frame6->raise();
+    Text9->clear();
+    Text9->setFocus();
+}
+
+void Containerbearbeiten::zählerVerlassen(bool neuZeigen)
+{
+    Text8->hide();
+    if (entnahmeDanach_) {
+        entnahmeDanach_ = false;
+        // The contents as they are now; the window stays locked for the frame.
+        if (neuZeigen) data::ContainerinhaltAnzeigen(*Grid1, aktuellerContainer());
+        Grid1->setzeZeile(zeile_);
+        data::ZeileMarkieren(*Grid1);
+        entnahmeZeigen();
+        return;
+    }
+    menuwach();
+    if (neuZeigen) {
+        Combo4_Click();
+        return;
+    }
+    Text1->clear();
+    Text1->setFocus();
+}
+
 void Containerbearbeiten::Text8_KeyPress(int& taste)
 {
     if (taste == 27) {
         taste = 0;
-        Text8->hide();
-        menuwach();
-        Text1->clear();
-        Text1->setFocus();
+        zählerVerlassen(false);
         return;
     }
     if (taste != 13) return;
@@ -1031,9 +1128,7 @@ void Containerbearbeiten::Text8_KeyPress(int& taste)
     }
     if (!schreibrecht()) return;
     if (dialogs::meldung(QStringLiteral("Änderung speichern?"), Knöpfe::jaNein, Symbol::frage, kWächter) == Knopf::ja) anzahlÄndern(neu);
-    Text8->hide();
-    menuwach();
-    Combo4_Click();
+    zählerVerlassen(true);
 }
 
 void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
@@ -1043,44 +1138,54 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
     const std::int32_t c = aktuellerContainer();
     bool zuWenig = false;
     try {
-        platform::db::Transaktion t(db());
-        std::int32_t lieferant = 0;
-        if (bestand_ != 0) {
-            const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
-            lieferant = l.istNull() ? 0 : static_cast<std::int32_t>(l.alsGanzzahl());
-        }
-        // The free quantity is read again here, where no other workstation can pack meanwhile.
-        const int gesamt = data::GetBestandsmenge(artikelID_, herkunftID_, bestand_);
-        // A sub-hired delivery at home has nothing out.
-        const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
-        const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
-        if (gesamt - (unterwegs + inContainern) < wunsch) {
-            // Nothing is written; the guard offers what can be done, for this article and stock.
-            Buchungswunsch = wunsch;
-            Gesamtbestand = gesamt;
-            Unterwegs = unterwegs;
-            InContainern = inContainern;
-            AmLagerVerfügbar = gesamt - (unterwegs + inContainern);
-            packzeile_ = Packzeile{artikelID_, herkunftID_, bestand_, lieferant};
-            packNr_ = bestand_;
-            zuWenig = true;
-        } else {
+        try {
+            platform::db::Transaktion t(db());
+            std::int32_t lieferant = 0;
+            if (bestand_ != 0) {
+                const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
+                lieferant = l.istNull() ? 0 : static_cast<std::int32_t>(l.alsGanzzahl());
+            }
             const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND LieferantID = ? "
                                                      "AND InventarNr = ?");
             const QList<Wert> p{Wert(c), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_), Wert(lieferant), Wert(bestand_)};
-            if (neueAnzahl == 0) {
-                unpackRows(bedingung, p, Bearbeiter);
+            // The count typed replaces the one shown: when another workstation
+            // changed it meanwhile, nothing is written.
+            if (db().einzelwert(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ") + bedingung, p).alsGanzzahl() != menge_)
+                throw Abgelehnt{QStringLiteral("Die Anzahl im Container wurde inzwischen an einem anderen Arbeitsplatz geändert!")};
+            // The free quantity is read again here, where no other workstation can pack meanwhile.
+            const int gesamt = data::GetBestandsmenge(artikelID_, herkunftID_, bestand_);
+            // A sub-hired delivery at home has nothing out.
+            const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
+            const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
+            if (gesamt - (unterwegs + inContainern) < wunsch) {
+                // Nothing is written; the guard offers what can be done, for this article and stock.
+                Buchungswunsch = wunsch;
+                Gesamtbestand = gesamt;
+                Unterwegs = unterwegs;
+                InContainern = inContainern;
+                AmLagerVerfügbar = gesamt - (unterwegs + inContainern);
+                packzeile_ = Packzeile{artikelID_, herkunftID_, bestand_, lieferant};
+                packNr_ = bestand_;
+                zuWenig = true;
             } else {
-                // The count goes onto one row; older data may hold the same stock in several rows.
-                QList<Wert> q = p;
-                const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
-                if (erste.istNull()) return;
-                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
-                               {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
-                q.append(erste);
-                unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+                if (neueAnzahl == 0) {
+                    unpackRows(bedingung, p, Bearbeiter);
+                } else {
+                    // The count goes onto one row; older data may hold the same stock in several rows.
+                    QList<Wert> q = p;
+                    const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ") + bedingung, q);
+                    if (erste.istNull()) return;
+                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET letzteKontrolle = ?, Personal = ?, Anzahl = ? WHERE ContainerInhaltID = ?"),
+                                   {Wert(QDateTime::currentDateTime()), Wert(Bearbeiter), Wert(neueAnzahl), erste});
+                    q.append(erste);
+                    unpackRows(bedingung + QStringLiteral(" AND ContainerInhaltID <> ?"), q, Bearbeiter);
+                }
+                t.bestätigen();
             }
-            t.bestätigen();
+        } catch (const Abgelehnt& a) {
+            platform::sound::warnton();
+            dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
+            return;
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -1104,7 +1209,7 @@ void Containerbearbeiten::entnahmeListeFüllen(bool mitBarcode)
                                       {Wert(aktuellerContainer()), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long nr = rs.feld(0).alsGanzzahl();
-            auto* e = new QListWidgetItem(mitBarcode ? data::GetZusatzcode(static_cast<std::int32_t>(nr)) : zahltext(nr), List1);
+            auto* e = new QListWidgetItem(mitBarcode ? data::GetZusatzcode(static_cast<std::int32_t>(nr)) : zahl(nr), List1);
             e->setData(Qt::UserRole, nr);
         }
     } catch (const DbFehler& f) {
@@ -1152,7 +1257,9 @@ void Containerbearbeiten::Command9_Click()
     if (!schreibrecht()) return;
     if (QListWidgetItem* e = List1->currentItem()) {
         try {
-            unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0"), {Wert(e->data(Qt::UserRole).toLongLong())}, Bearbeiter);
+            // Out of this container only: another workstation may have moved the item meanwhile.
+            unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0 AND ContainerID = ? AND gelöscht = false"),
+                       {Wert(e->data(Qt::UserRole).toLongLong()), Wert(aktuellerContainer())}, Bearbeiter);
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             return;
@@ -1200,7 +1307,9 @@ void Containerbearbeiten::Text2_KeyPress(int& taste)
                                                          "AND LieferantID = 0"),
                                           {Wert(nr), Wert(aktuellerContainer())});
         if (aktuellerContainer() != 0 && drin.alsGanzzahl() > 0) {
-            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
+            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 "
+                                                     "AND gelöscht = false"),
+                                      {Wert(nr)});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
@@ -1230,9 +1339,18 @@ void Containerbearbeiten::ContainerAuspacken_Click()
                                      Knöpfe::okAbbrechen, Symbol::keins, kWächter);
     if (k == Knopf::ok) {
         try {
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
+            platform::db::Transaktion t(db());
+            // Deleted meanwhile, its id may name another case by now.
+            if (!data::zeileVorhanden(db(), gehaltenerContainer())) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kContainerFehlt);
+            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
+            t.bestätigen();
         } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
+            fehlerZeigen(f);
+            if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+                menuwach();
+                Combo3_Click();
+                return;
+            }
         }
     }
     menuwach();
@@ -1255,6 +1373,14 @@ bool Containerbearbeiten::eventFilter(QObject* objekt, QEvent* ereignis)
         if (taste != 0) {
             Text1_KeyPress(taste);
             if (taste == 0 || eingabe) return true;
+        }
+    }
+    if (ereignis->type() == QEvent::KeyPress && (objekt == Combo5 || objekt == Combo6)) {
+        // Return moves on: from the type to the group, from the group to the article.
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            (objekt == Combo5 ? static_cast<QWidget*>(Combo6) : static_cast<QWidget*>(Combo7))->setFocus();
+            return true;
         }
     }
     if (ereignis->type() == QEvent::KeyPress) {

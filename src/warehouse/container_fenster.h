@@ -9,6 +9,7 @@
 // unpack. The running number is taken in the transaction that stores the
 // container, so two workstations never store the same number of one type;
 // every write of the window checks the right "Containerbearbeiten" at level 3.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
@@ -227,6 +228,14 @@ public:
     void Combo3aktuell();
     // The current container: the id of the chosen running number; 0 when none.
     std::int32_t aktuellerContainer() const;
+    // The chosen container as the lists show it (its type name and number):
+    // written only while it is still that one.
+    data::GehalteneZeile gehaltenerContainer() const;
+    // Opens the frame "Entnahme aus Container" for the items listed in it.
+    void entnahmeZeigen();
+    // Leaves the count editor: the withdrawal frame when it follows, else
+    // the window unlocked and the container shown again.
+    void zählerVerlassen(bool neuZeigen);
     // The article groups of "Material am Lager" filled afresh, nothing chosen.
     void Combo1aktuell();
     // The stock grid for one article group.
@@ -296,6 +305,9 @@ private:
     int zeile_ = 0;
     int spalte_ = 0;
     int menge_ = 0;
+    // The chosen cell's article has numbered items besides its count: the
+    // withdrawal frame follows the count editor.
+    bool entnahmeDanach_ = false;
     std::int32_t bestand_ = 0;
     std::int32_t artikelID_ = 0;
     std::int16_t herkunftID_ = 0;

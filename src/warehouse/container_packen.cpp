@@ -3,6 +3,7 @@
 // container, pieces taken from other containers, and the input guard that
 // explains why a packing cannot go on as asked.
 #include "warehouse/container_fenster.h"
+#include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
 #include "core/rechte.h"
@@ -41,14 +42,13 @@ using dialogs::Knopf;
 using dialogs::Knöpfe;
 using dialogs::Symbol;
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using containerbereich::kWächter;
+using containerbereich::schreibrecht;
 const QString kBereich = QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!");
 const QString kZuWenigImContainer = QStringLiteral("So viel enthält der gewählte Container nicht!");
 constexpr long kBlau = 0xFF0000;
 constexpr long kWeiß = 0xFFFFFF;
 constexpr int kHöchstzahl = 32767;
-
-bool schreibrecht() { return core::istBerechtigt(QStringLiteral("Containerbearbeiten"), 3, true) == 1; }
 
 void hinweis(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter); }
 
@@ -580,7 +580,8 @@ void Containerbearbeiten::scanPacken(bool nochmal)
                             {Wert(nr), Wert(ziel)})
                 .alsGanzzahl() > 0)
             return abweisen(QStringLiteral("Dieser Artikel ist bereits in dem Container gepackt!\nSie versuchen das Gerät doppelt zu zählen!"), true);
-        if (db().einzelwert(QStringLiteral("SELECT AuftragID FROM Einzelteile WHERE InventarNr = ?"), p).alsGanzzahl() > 0)
+        // Out on an order: goods out records it in the item's open issue rows.
+        if (containerbereich::auftragDesGeräts(nr) > 0)
             return abweisen(QStringLiteral("Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!"), false);
         if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"), p)
                 .alsGanzzahl() > 0) {
@@ -683,22 +684,7 @@ Containerbearbeiten::Packergebnis Containerbearbeiten::packungSchreiben(const Pa
                                           "WHERE ContainerInhaltID = ? AND gelöscht = False"),
                            {Wert(anzahl), Wert(jetzt), Wert(Bearbeiter), gleich.feld(0)});
         } else {
-            const QList<Wert> werte{Wert(ziel), Wert(jetzt), Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(nr),
-                                    Wert(anzahl), Wert(Bearbeiter), Wert(z.lieferant)};
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE gelöscht = True"));
-            int wiederverwendet = 0;
-            if (!frei.istNull()) {
-                QList<Wert> p = werte;
-                p.append(frei);
-                wiederverwendet = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ?, letzteKontrolle = ?, ArtikelID = ?, "
-                                                                "HerkunftID = ?, InventarNr = ?, gelöscht = False, gesperrt = '0', Anzahl = ?, "
-                                                                "Personal = ?, LieferantID = ? WHERE ContainerInhaltID = ? AND gelöscht = True"),
-                                                 p);
-            }
-            if (wiederverwendet == 0)
-                db().ausführen(QStringLiteral("INSERT INTO Containerinhalt (ContainerID, letzteKontrolle, ArtikelID, HerkunftID, InventarNr, "
-                                              "gelöscht, gesperrt, Anzahl, Personal, LieferantID) VALUES (?, ?, ?, ?, ?, False, '0', ?, ?, ?)"),
-                               werte);
+            (void)data::inhaltszeileSchreiben(db(), data::Inhaltszeile{ziel, z.artikel, z.herkunft, nr, anzahl, Bearbeiter, z.lieferant, jetzt});
         }
         t.bestätigen();
         return Packergebnis::geschrieben;
@@ -805,13 +791,25 @@ void Containerbearbeiten::Command12_Click()
     }
     if (Fehlerart == 1 && option == 0) {
         if (schreibrecht()) {
+            QString abgelehnt;
             try {
-                // One statement: every live row of the item goes over, or none.
-                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
-                               {Wert(aktuellerContainer()), Wert(scanNr())});
+                platform::db::Transaktion t(db());
+                // Under the write lock: the target is still the container shown, and
+                // the item was not issued meanwhile.
+                if (!data::zeileVorhanden(db(), gehaltenerContainer()))
+                    abgelehnt = gehaltenerContainer().fehlt;
+                else if (containerbereich::auftragDesGeräts(scanNr()) > 0)
+                    abgelehnt = QStringLiteral("Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!");
+                if (abgelehnt.isEmpty()) {
+                    // One statement: every live row of the item goes over, or none.
+                    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
+                                   {Wert(aktuellerContainer()), Wert(scanNr())});
+                    t.bestätigen();
+                }
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }
+            if (!abgelehnt.isEmpty()) hinweis(abgelehnt);
         }
         Combo4_Click();
         return;

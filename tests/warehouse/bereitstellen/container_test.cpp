@@ -90,7 +90,8 @@ TEST_F(Container, EinContainerWirdMitAllemInhaltBereitgestellt)
     // Its contents stay as they were packed, counted once.
     EXPECT_EQ(inhalte(), inhaltVorher());
     EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
-    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
+    // The case's contents came in the case: the place gives only the case.
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
     EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
     // The frame is back at its place, the window free again.
     EXPECT_EQ(w->Frame6->pos(), ecke);
@@ -196,6 +197,62 @@ TEST_F(Container, OhneBedarfszeileWirdDerContainerNichtBereitgestellt)
     EXPECT_TRUE(bereitgestellt().isEmpty());
     EXPECT_TRUE(dialoge->unerwartete().empty());
 }
+
+TEST_F(Container, DerInhaltKommtImContainerUndNichtVomLagerplatz)
+{
+    // The case holds 6 pieces of "Kabel"; Halle A holds only 5 loose ones.
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = 6 WHERE ContainerID = ? AND ArtikelID = ?"), {Wert(kiste[1]), Wert(kabel)});
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(bereitgestellt().size(), 4);
+    EXPECT_EQ(bereitgestellt().last(), eintrag(6, kabel, QStringLiteral("0")));
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 5 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 6 0 0").arg(kabel)}));
+    EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
+}
+
+// Between the listing and "Bereitstellen" another workstation issues the
+// case to an order, or packs one more piece into it: nothing is staged.
+class ContainerInzwischen : public Container, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContainerInzwischen, WirdNichtBereitgestellt)
+{
+    const bool ausgegeben = GetParam();
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        platz2.als([&] {
+            if (ausgegeben)
+                ausgabe(n + 100, flightcase, 1, 1, wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste[1])}).alsGanzzahl(),
+                        0, kiste[1], person);
+            else
+                core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + 1 WHERE ContainerID = ? AND ArtikelID = ?"),
+                                                    {Wert(kiste[1]), Wert(kabel)});
+        });
+    }
+    dialoge->meldungBeantworten(Knopf::ok, ausgegeben ? QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")
+                                                      : QStringLiteral("Der Inhalt des Containers wurde inzwischen geändert!"));
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_TRUE(bereitgestellt().isEmpty());
+    EXPECT_EQ(lager(flightcase), QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(flightcase)});
+    EXPECT_EQ(lager(kabel).size(), 2);
+    if (ausgegeben) {
+        // Out on an order, it is offered no more.
+        EXPECT_EQ(namen(w->List2), QStringList{QStringLiteral("1")});
+        EXPECT_TRUE(inhaltsraster().isEmpty());
+    } else {
+        // The contents as they are now.
+        EXPECT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(inhaltsraster().last(), QStringLiteral(" 6|Kabel|0| %1").arg(pKiste));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, ContainerInzwischen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? std::string("Ausgegeben") : std::string("Umgepackt"); });
 
 } // namespace
 } // namespace bereitstellentest

@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "../../support/arbeitsplatz.h"
+#include "../../support/roh.h"
 
 #include "platform/controls/gitter.h"
 #include "platform/controls/statusleiste.h"
@@ -139,7 +140,7 @@ TEST_F(Rueckgaengig, EinAnderswoRueckgaengigGemachterEintragGibtNichtsZweimalZur
     EXPECT_TRUE(undoRaster().isEmpty());
 }
 
-TEST_F(Rueckgaengig, EinGeraetWirdAlleinAusgepacktUndAndereAuftraegeBleiben)
+TEST_F(Rueckgaengig, EinGescanntesGeraetBleibtImContainerUndAndereAuftraegeBleiben)
 {
     const long eins = inhalt(kiste, scheinwerfer, 1, teil[0]);
     const long zwei = inhalt(kiste, scheinwerfer, 1, teil[1]);
@@ -160,7 +161,8 @@ TEST_F(Rueckgaengig, EinGeraetWirdAlleinAusgepacktUndAndereAuftraegeBleiben)
     const auto zeile = [&](long id) {
         return wert(QStringLiteral("SELECT ContainerID & ':' & gelöscht FROM Containerinhalt WHERE ContainerInhaltID = ?"), {Wert(id)}).alsText();
     };
-    EXPECT_EQ(zeile(eins), QStringLiteral("0:-1"));
+    // The scan packed nothing: the item stays in the box it lay in.
+    EXPECT_EQ(zeile(eins), QStringLiteral("%1:0").arg(kiste));
     EXPECT_EQ(zeile(zwei), QStringLiteral("%1:0").arg(kiste));
     EXPECT_EQ(kabelInKiste(), 4);
     EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 0 0 0").arg(scheinwerfer)}));
@@ -178,6 +180,89 @@ TEST_F(Rueckgaengig, ZuruecksetzenPacktDieZahlInKeinenContainer)
     ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("2")));
     EXPECT_EQ(bereitgestellt().last(), QStringLiteral("2 %1 %2 %3 1 0 %4 '0' %5 0").arg(n).arg(pKabel).arg(kabel).arg(hA).arg(person));
     EXPECT_EQ(kabelInKiste(), 4);
+}
+
+TEST_F(Rueckgaengig, DerLebendeBereitstellplatzWirdVorDemGeloeschtenGenommen)
+{
+    artikellager(-2, kabel, 1, 9, true);
+    artikellager(-2, kabel, 1, 5);
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("2")));
+    // One live row at the staging place: 5 + 2; the deleted one stays deleted.
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 9 0 -1").arg(kabel), QStringLiteral("-2 %1 1 7 0 0").arg(kabel)}));
+}
+
+TEST_F(Rueckgaengig, DieRuecknahmeGibtDemGeloeschtenQuellplatzZurueckUndLeertDenBereitstellplatzNurBisNull)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("3")));
+    ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
+    // Meanwhile PLATZ2 clears Halle A of the article and takes 2 off the staging place.
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        platz2.als([&] {
+            auto& db2 = core::zustand().Datenbank;
+            db2.ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE LagerID = ? AND ArtikelID = ?"), {Wert(hA), Wert(kabel)});
+            db2.ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = 1 WHERE LagerID = -2 AND ArtikelID = ?"), {Wert(kabel)});
+        });
+    }
+    klicken(w->Command11);
+    warten();
+    // The 3 are back at Halle A, on its row live again; the staging place holds nothing, not -2.
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 0 0 0").arg(kabel)}));
+    EXPECT_TRUE(undoRaster().isEmpty());
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+TEST_F(Rueckgaengig, EinEintragDessenRuecknahmeScheitertBleibtInDerListe)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("2")));
+    const long long ausA = letzterEintrag();
+    ASSERT_NO_FATAL_FAILURE(zählen(4, QStringLiteral("4")));
+    const long long ausB = letzterEintrag();
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON ArtkelLager WHEN OLD.LagerID = %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;").arg(hA));
+    }
+    ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
+    ASSERT_EQ(undoRaster().size(), 2);
+    dialoge->meldungBeantworten(Knopf::ok);
+    klicken(w->Command11);
+    warten();
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(QStringLiteral("abgelehnt")));
+    // The entry from Halle A is still staged and still listed; the one from Halle B is undone.
+    EXPECT_EQ(gelöscht(ausA), 0);
+    EXPECT_EQ(gelöscht(ausB), -1);
+    EXPECT_EQ(undoRaster(), QStringList{QStringLiteral(" 2|Kabel| |Halle A|0")});
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 2 0 0").arg(kabel)}));
+}
+
+TEST_F(Rueckgaengig, EinWiederVerwendeterEintragWirdNichtZurueckgenommen)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("3")));
+    const long long gezählt = letzterEintrag();
+    ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
+    // PLATZ2 undoes the entry, and another order's staging takes its row.
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        platz2.als([&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = False, AuftragNr = ?, Anzahl = 1 WHERE ID = ?"),
+                                                {Wert(n + 100), Wert(gezählt)});
+        });
+    }
+    klicken(w->Command11);
+    warten();
+    EXPECT_EQ(gelöscht(gezählt), 0);
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 3 0 0").arg(kabel)}));
+    EXPECT_TRUE(undoRaster().isEmpty());
 }
 
 } // namespace

@@ -190,5 +190,66 @@ TEST_F(Scannen, EinAndererPlatzStelltDasGeraetWaehrendDerFrageBereit)
     EXPECT_TRUE(dialoge->unerwartete().empty());
 }
 
+TEST_F(Scannen, EinGeraetGehtNichtInDenContainerEinerZugemietetenLieferungGleicherNummer)
+{
+    // "Kiste" Nr. 1 holds a sub-hired delivery whose stock id is the number of item " 1001".
+    const long flightcase = mietartikel(QStringLiteral("Flightcase"), licht);
+    typ(QStringLiteral("Kiste"));
+    const long kiste = container(QStringLiteral("Kiste"), 1, gerät(flightcase, QStringLiteral(" 801")), flightcase);
+    db().ausführen(QStringLiteral("INSERT INTO Containerinhalt (ContainerID, ArtikelID, HerkunftID, InventarNr, Anzahl, gelöscht, gesperrt, "
+                                  "LieferantID, Personal) VALUES (?, ?, 1, ?, 6, False, '0', ?, 0)"),
+                   {Wert(kiste), Wert(kabel), Wert(teil[0]), Wert(lieferant(QStringLiteral("Verleih Nord")))});
+    const QStringList vorher = inhalte();
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    scannen(QStringLiteral("1001"));
+    EXPECT_EQ(bereitgestellt(), QStringList{eintrag(pLicht, scheinwerfer, 1, hA, QStringLiteral(" 1001"))});
+    EXPECT_EQ(inhalte(), vorher);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+TEST_F(Scannen, EineZeileEinesUnbekanntenLagerortsStelltNichtsBereit)
+{
+    artikellager(999, kabel, 1, 4);
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    // Halle A is the source place; then the line of place 999, which this branch does not know.
+    bedarfKlicken(3);
+    ASSERT_TRUE(w->Frame8->isVisible());
+    klicken(w->Command3);
+    warten();
+    ASSERT_EQ(w->StatusBar1->text(1), QStringLiteral("Lagerort: Halle A"));
+    const int unbekannt = static_cast<int>(bedarf().indexOf(QStringLiteral(" 4|Kabel|-10"))) + 2;
+    ASSERT_GE(unbekannt, 2);
+    dialoge->leeren();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Lagerort wurde nicht erkannt!"));
+    bedarfKlicken(unbekannt);
+    EXPECT_FALSE(w->Frame8->isVisible());
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(w->StatusBar1->text(1), QStringLiteral("Lagerort: Halle A"));
+    EXPECT_TRUE(bereitgestellt().isEmpty());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+TEST_F(Scannen, LagerortWaehlenGibtDasFensterNichtFreiSolangeEinAndererRahmenEsHaelt)
+{
+    artikellager(hB, scheinwerfer, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    währendDesWartens(w->Frame10, [&] {
+        // The window is not locked by the question: a count frame opens meanwhile.
+        bedarfKlicken(3);
+        ASSERT_TRUE(w->Frame8->isVisible());
+        klicken(w->Command5);
+        // Its lock holds.
+        EXPECT_FALSE(w->Text1->isEnabled());
+        EXPECT_FALSE(w->Grid1->isEnabled());
+        EXPECT_TRUE(w->Frame8->isVisible());
+    });
+    scannen(QStringLiteral("1001"));
+    EXPECT_FALSE(w->Text1->isEnabled());
+    klicken(w->Command3);
+    warten();
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_TRUE(bereitgestellt().isEmpty());
+}
+
 } // namespace
 } // namespace bereitstellentest

@@ -55,9 +55,17 @@ protected:
         eingabe(w->Text11, QStringLiteral("501"));
         ASSERT_EQ(platform::controls::kurztextAus(w->Combo4->currentText()), QStringLiteral("1"));
     }
+    // The cell of "Spot": its count of 2 first opens the count editor, left
+    // with Escape; then the withdrawal frame for its numbered items.
     void entnahmeÖffnen()
     {
         zelleKlicken(w->Grid1, 3, 3);
+        ASSERT_TRUE(w->Text8->isVisible());
+        EXPECT_EQ(w->Text8->text(), QStringLiteral("2"));
+        EXPECT_FALSE(w->Frame6->isVisible());
+        QTest::keyClick(w->Text8, Qt::Key_Escape);
+        warten();
+        EXPECT_FALSE(w->Text8->isVisible());
         ASSERT_TRUE(w->Frame6->isVisible());
     }
     QStringList liste()
@@ -201,6 +209,7 @@ TEST_F(Auspacken, AlleAuspackenGanzOderGarNicht)
     auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
     zweite.beginnen();
     zweite.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl WHERE ContainerInhaltID = ?"), {Wert(rLieferung)});
+    dialoge->andererArbeitsplatz(zweite);
     db().setzeWartezeit(50);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich alle auspacken?"));
     dialoge->meldungBeantworten(Knopf::ok);
@@ -212,6 +221,19 @@ TEST_F(Auspacken, AlleAuspackenGanzOderGarNicht)
     EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("3260")));
     for (long r : {r1, r2, rMenge, rLieferung}) EXPECT_EQ(zeile(r), lebend(r));
     EXPECT_TRUE(w->Frame6->isVisible());
+}
+
+TEST_F(Auspacken, EinInzwischenUmgepacktesGeraetBleibtImAnderenContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenUndWählen());
+    ASSERT_NO_FATAL_FAILURE(entnahmeÖffnen());
+    // Another workstation moves " 601" into "Kiste" Nr. 2 meanwhile.
+    andererArbeitsplatz(QStringLiteral("UPDATE Containerinhalt SET ContainerID = ? WHERE ContainerInhaltID = ?"), {Wert(anderer), Wert(r1)});
+    doppelklick(w->List1, 0);
+    EXPECT_EQ(zeile(r1), QStringLiteral("%1:0:0").arg(anderer));
+    EXPECT_EQ(zeile(r2), lebend(r2));
+    EXPECT_EQ(liste(), QStringList{QStringLiteral(" %1").arg(s2)});
+    EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
 } // namespace

@@ -174,7 +174,12 @@ TEST_F(Container, AlleAlsContainer)
 {
     const long umziehen = container(QStringLiteral("Rack"), 1, teil[0]);
     inhalt(umziehen, kabel, 4);
-    const long unterwegs = container(QStringLiteral("Rack"), 2, teil[1], 5);
+    // Out on order 77 now; a case that came back from order 5 still carries
+    // that order, and is moved like any other.
+    const long unterwegs = container(QStringLiteral("Rack"), 2, teil[1], 77);
+    ausgegeben(teil[1], 0, unterwegs);
+    const long zurück = container(QStringLiteral("Rack"), 3, teil[2], 5);
+    ausgegeben(teil[2], 1, zurück);
     const long abgeschrieben = gerät(kiste, QStringLiteral(" 509"));
     db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = true WHERE InventarNr = ?"), {Wert(abgeschrieben)});
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
@@ -189,7 +194,8 @@ TEST_F(Container, AlleAlsContainer)
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(container(), (QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0]), QStringLiteral("Rack 2 %1").arg(teil[1]),
                                         QStringLiteral("Kiste 2 %1").arg(teil[2])}));
-    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(unterwegs)}), 5);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(unterwegs)}), 77);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(zurück)}), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT letzteÄnderer FROM Container WHERE ContainerID = ?"), {Wert(umziehen)}), person);
     // The moved container keeps its contents.
     EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(umziehen)});
@@ -257,6 +263,100 @@ TEST_F(Container, WahlPerBarcode)
     eingabe(w->Text11, QStringLiteral("4006381333931"));
     EXPECT_EQ(w->Text11->text(), QStringLiteral("4006381333931"));
     EXPECT_EQ(platform::controls::kurztextAus(w->Combo4->currentText()), QStringLiteral("2"));
+}
+
+TEST_F(Container, LoeschenWaehrendEinAndererPlatzIhnAusgibt)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    wählen(w->Combo3, QStringLiteral("Kiste"));
+    wählen(w->Combo4, QStringLiteral("1"));
+    // While the question is open, goods out at another workstation issues the case.
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& a) {
+        if (a.text == QStringLiteral("Container wirklich löschen ?"))
+            andererArbeitsplatz(QStringLiteral("INSERT INTO Kommissionen (AuftragID, ArtikelID, HerkunftID, InventarNr, ContainerID, LieferantID, "
+                                               "Anzahl, Anzahlzurück) VALUES (40, ?, 1, ?, ?, 0, 1, 0)"),
+                                {Wert(kiste), Wert(teil[0]), Wert(c)});
+    };
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Container wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!"));
+    menü(w->ContainerLöschen);
+    dialoge->beimAnzeigen = nullptr;
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
+}
+
+TEST_F(Container, EinInzwischenWiederVerwendeterContainerWirdNichtGeloeschtOderGeleert)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    wählen(w->Combo3, QStringLiteral("Kiste"));
+    wählen(w->Combo4, QStringLiteral("1"));
+    // Another workstation deletes "Kiste Nr. 1", and its row becomes "Rack Nr. 1" with contents.
+    andererArbeitsplatz(QStringLiteral("UPDATE Container SET Name = 'Rack', InventarNr = ? WHERE ContainerID = ?"), {Wert(teil[1]), Wert(c)});
+    andererArbeitsplatz(QStringLiteral("INSERT INTO Containerinhalt (ContainerID, ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID, gelöscht) "
+                                       "VALUES (?, ?, 1, 4, 0, 0, false)"),
+                        {Wert(c), Wert(kabel)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Container ist nicht mehr vorhanden."));
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Rack 1 %1").arg(teil[1])});
+    EXPECT_EQ(w->Combo4->count(), 0);
+    wählen(w->Combo3, QStringLiteral("Rack"));
+    wählen(w->Combo3, QStringLiteral("Kiste"));
+    EXPECT_EQ(w->Combo4->count(), 0);
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(c)});
+}
+
+TEST_F(Container, EinzelneAnlageWirdUnterDerSperreNochEinmalGeprueft)
+{
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Barcodeerf = false"));
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+    barcodeKlicken(QStringLiteral(" 501"));
+    const QString frage = QStringLiteral("Container müssen per Barcode erkennbar sein!\nDiese Option automatisch setzen?");
+    // While the question is open, another workstation makes the item a container.
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& a) {
+        if (a.text == frage) container(QStringLiteral("Rack"), 1, teil[0]);
+    };
+    dialoge->meldungBeantworten(Knopf::ok, frage);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Gerät ist bereits als Container definiert!"));
+    klicken(w->Command4);
+    warten();
+    dialoge->beimAnzeigen = nullptr;
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Rack 1 %1").arg(teil[0])});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodeerf FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {Wert(kiste)}), 0);
+    EXPECT_TRUE(w->Frame4->isVisible());
+}
+
+TEST_F(Container, EinzelneAnlageNurMitEinemGeraetDesGewaehltenArtikels)
+{
+    gerät(kabel, QStringLiteral(" 601"));
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+    barcodeKlicken(QStringLiteral(" 501"));
+    w->Text3->setText(QStringLiteral(" 601"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Gerät gehört nicht zum gewählten Artikel!"));
+    klicken(w->Command4);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(container().isEmpty());
+    EXPECT_TRUE(w->Frame4->isVisible());
+}
+
+TEST_F(Container, EingabetasteFuehrtDurchDenRahmenNeuerContainer)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    menü(w->ContainerNeu);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    ASSERT_TRUE(w->Combo5->hasFocus());
+    QTest::keyClick(w->Combo5, Qt::Key_Return);
+    EXPECT_TRUE(w->Combo6->hasFocus());
+    QTest::keyClick(w->Combo6, Qt::Key_Return);
+    EXPECT_TRUE(w->Combo7->hasFocus());
+    EXPECT_TRUE(w->Frame4->isVisible());
+    EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
 } // namespace

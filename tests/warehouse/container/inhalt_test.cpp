@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace containertest {
@@ -192,6 +193,60 @@ TEST_F(Inhalt, FreierBestandWirdBeimSchreibenGelesen)
     QTest::keyClick(w->Text8, Qt::Key_Return);
     warten();
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE ContainerID = ?"), {Wert(c)}), 6);
+}
+
+TEST_F(Inhalt, EineInzwischenGeaenderteAnzahlWirdNichtUeberschrieben)
+{
+    const long zeile = inhalt(c, kabel, 5);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    zelleKlicken(w->Grid1, 3, 3);
+    ASSERT_TRUE(w->Text8->isVisible());
+    ASSERT_EQ(w->Text8->text(), QStringLiteral("5"));
+    // Meanwhile another workstation packs 3 more into the row: it holds 8.
+    andererArbeitsplatz(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + 3 WHERE ContainerInhaltID = ?"), {Wert(zeile)});
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl im Container wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    w->Text8->setText(QStringLiteral("6"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:8:0").arg(c)});
+    // The grid shows the count as it is now.
+    EXPECT_EQ(zeilen().last(), QStringLiteral("Kabel| %1| 1| 8").arg(kabel));
+    EXPECT_FALSE(w->Text8->isVisible());
+    EXPECT_TRUE(w->Combo3->isEnabled());
+}
+
+TEST_F(Inhalt, DieMengeNebenNummeriertenGeraetenIstEinstellbar)
+{
+    const long stück = gerät(kabel, QStringLiteral(" 601"));
+    inhalt(c, kabel, 5);
+    const long einzeln = inhalt(c, kabel, 1, stück);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    ASSERT_EQ(zeilen().last(), QStringLiteral("Kabel| %1| 1| 6").arg(kabel));
+    zelle(3, 3);
+    // First the editor for the 5 in bulk, then the withdrawal frame for the numbered item.
+    ASSERT_TRUE(w->Text8->isVisible());
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("5"));
+    EXPECT_FALSE(w->Frame6->isVisible());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    w->Text8->setText(QStringLiteral("3"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(inhalte(), (QStringList{QStringLiteral("%1:3:0").arg(c), QStringLiteral("%1:1:0").arg(c)}));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Containerinhalt WHERE ContainerInhaltID = ?"), {Wert(einzeln)}), 0);
+    EXPECT_FALSE(w->Text8->isVisible());
+    ASSERT_TRUE(w->Frame6->isVisible());
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_FALSE(w->Combo3->isEnabled());
+    auftragstest::klicken(w->Command1);
+    warten();
+    EXPECT_FALSE(w->Frame6->isVisible());
+    EXPECT_TRUE(w->Combo3->isEnabled());
+    EXPECT_EQ(zeilen().last(), QStringLiteral("Kabel| %1| 1| 4").arg(kabel));
 }
 
 } // namespace

@@ -256,10 +256,11 @@ TEST_F(Packen, ZugemieteteLieferungIstDaheim)
 
 TEST_F(Packen, ScanPrüfungen)
 {
-    lagerbestand(kiste, 1, 3);   // two of them are the containers: one free
+    lagerbestand(kiste, 1, 4);   // two of them are the containers and one is out: one free
     const long imAnderen = gerät(kiste, QStringLiteral(" 503"));
     inhalt(anderer, kiste, 1, imAnderen);
-    gerät(kiste, QStringLiteral(" 504"), {{QStringLiteral("AuftragID"), 12}});
+    // Out on order 12: goods out wrote its issue row.
+    ausgabe(12, kiste, 1, 1, gerät(kiste, QStringLiteral(" 504")), 0, 0, person);
     const long drin = gerät(kiste, QStringLiteral(" 505"));
     inhalt(ziel, kiste, 1, drin);
     gerät(kiste, QStringLiteral(" 400638133393"));
@@ -341,6 +342,26 @@ TEST_F(Packen, ScanNurMitRecht)
     eingabe(w->Text1, QStringLiteral("4006381333931"));
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(lebende(), QStringList());
+}
+
+TEST_F(Packen, NurEinEigenerOffenerAusgabeeintragHaeltDasGeraetZurueck)
+{
+    lagerbestand(kiste, 1, 4);   // two of them are the containers
+    // A sub-hired delivery issued under a stock id that is also the number
+    // of item " 504", and an issue of " 505" that came back.
+    const long gleicheNummer = gerät(kiste, QStringLiteral(" 504"));
+    ausgabe(12, kabel, 1, 3, gleicheNummer, lieferant(QStringLiteral("Verleih Nord")), 0, person);
+    const long zurück = gerät(kiste, QStringLiteral(" 505"));
+    const long long zeile = ausgabe(13, kiste, 1, 1, zurück, 0, 0, person);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = 1 WHERE rowid = ?"), {Wert(zeile)});
+    ASSERT_NO_FATAL_FAILURE(öffnenMitZiel());
+    const QStringList vorher = lebende();
+    eingabe(w->Text1, QStringLiteral("504"));
+    eingabe(w->Text1, QStringLiteral("505"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(lebende(), vorher + (QStringList{QStringLiteral("%1:%2:%3:1:0").arg(ziel).arg(kiste).arg(gleicheNummer),
+                                               QStringLiteral("%1:%2:%3:1:0").arg(ziel).arg(kiste).arg(zurück)}));
 }
 
 } // namespace

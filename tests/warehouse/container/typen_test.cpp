@@ -240,5 +240,34 @@ TEST_F(Typen, AusDerMaterialausgabe)
     EXPECT_FALSE(platform::controls::istGeladen(QStringLiteral("Warenausgang")));
 }
 
+TEST_F(Typen, EinInzwischenWiederVerwendeterTypWirdWederUmbenanntNochGeloescht)
+{
+    const long kisteTyp = typ(QStringLiteral("Kiste"));
+    container(QStringLiteral("Kiste"), 1, teil[0]);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    wählen(w->Combo3, QStringLiteral("Kiste"));
+    menü(w->ContainertypUmbenennen);
+    ASSERT_TRUE(w->Frame5->isVisible());
+    // Another workstation deletes "Kiste", and its row becomes the type "Koffer".
+    andererArbeitsplatz(QStringLiteral("UPDATE Containertypen SET Name = 'Koffer' WHERE ContainerTypID = ?"), {Wert(kisteTyp)});
+    w->Text4->setText(QStringLiteral("Truhe"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Containertyp ist nicht mehr vorhanden."));
+    klicken(w->Command8);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame5->isVisible());
+    EXPECT_EQ(typen(), QStringList{QStringLiteral("Koffer|0|0")});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Container WHERE Name = 'Kiste'")), 1);
+    EXPECT_EQ(einträge(w->Combo3), QStringList{QStringLiteral("Koffer")});
+
+    // Chosen as "Koffer", the row is "Kiste" again elsewhere before "Löschen".
+    wählen(w->Combo3, QStringLiteral("Koffer"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Containertypen SET Name = 'Kiste' WHERE ContainerTypID = ?"), {Wert(kisteTyp)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Containertyp ist nicht mehr vorhanden."));
+    menü(w->ContainertypLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(typen(), QStringList{QStringLiteral("Kiste|0|0")});
+}
+
 } // namespace
 } // namespace containertest
