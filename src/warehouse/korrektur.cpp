@@ -10,6 +10,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/bestand.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 namespace warehouse {
 
@@ -253,6 +255,7 @@ void Warenausgang::Command12_Click()
 void Warenausgang::Command10_Click()
 {
     Frame3->hide();
+    Korrekturmodus = false;
     Grid1Aktuell();
     menuwach();
     Text1->setFocus();
@@ -294,23 +297,15 @@ void Warenausgang::List1_DblClick()
     }
 
     if (modus == kAusgabe) {
-        // Out of its container and issued, both in one transaction: the
-        // booking's stock check sees the item out of the container already.
-        Buchungsergebnis e = Buchungsergebnis::abgelehnt;
-        try {
-            Transaktion t(db());
-            db().ausführen(QStringLiteral("DELETE FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
-            std::int16_t eins = 1;
-            Frame3->hide();
-            ausContainerNehmen_ = true;
-            e = WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
-            ausContainerNehmen_ = false;
-            if (e == Buchungsergebnis::gebucht) t.bestätigen();
-        } catch (const DbFehler& f) {
-            ausContainerNehmen_ = false;
-            dialogs::fehlerMelden(f);
-            e = Buchungsergebnis::abgelehnt;
-        }
+        // Out of its container and issued: the booking takes the item out
+        // of the container with its other writes, so its stock check counts
+        // the item as no longer packed.
+        std::int16_t eins = 1;
+        Frame3->hide();
+        ausContainerNehmen_ = true;
+        const Buchungsergebnis e =
+            WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
+        ausContainerNehmen_ = false;
         Grid1Aktuell();
         if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why
         if (e == Buchungsergebnis::gebucht) delete List1->takeItem(List1->row(eintrag));
@@ -406,17 +401,32 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    // Any other item: out of every container and back from this order.
+    // Any other item: out of every container and back from this order. An
+    // item sold out of the rental stock goes back to its rental article (the
+    // panel's article) and into the stock count again.
+    const bool verkauft = korrektur::ganzzahl(Label67->text()) == 24;
+    const std::int32_t mietartikel = static_cast<std::int32_t>(korrektur::ganzzahl(Label65->text()));
+    std::optional<DbFehler> aufbaufehler;
     try {
         Transaktion t(db());
         db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
         Rücknahme was;
         was.InventarNr = nr;
+        was.LieferantID = 0;
         zurück(was);
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"), {Wert(nr), Wert(auftrag)});
-        t.bestätigen();
+        if (verkauft && mietartikel > 0) {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET ArtikelbezeichnungID = ? WHERE InventarNr = ? AND ArtikelbezeichnungID = 0"),
+                           {Wert(mietartikel), Wert(nr)});
+            aufbaufehler = data::BestandstabelleNeuAufbauen();
+        }
+        if (!aufbaufehler) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (aufbaufehler) {
+        data::BestandstabellenfehlerZeigen(*aufbaufehler);
         return;
     }
     if (List1->count() >= 2) {
@@ -468,7 +478,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
         return;
     }
     try {
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(nr)})
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(nr)})
                 .alsGanzzahl() > 0) {
             AchtungSound();
             dialogs::meldung(QStringLiteral("Dieses Gerät ist in diesem Auftrag unter einem anderen Artikel ausgegeben!"), Knöpfe::ok, Symbol::kritisch,
@@ -476,7 +486,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
             data::TextMarkieren(Text5);
             return;
         }
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND AuftragID <> ? AND Datum > 0 "
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0 AND AuftragID <> ? AND Datum > 0 "
                                            "AND Anzahlzurück < Anzahl"),
                             {Wert(nr), Wert(auftrag)})
                 .alsGanzzahl() > 0) {
