@@ -238,6 +238,15 @@ void Warenausgang::verkaufZurück()
     }
 }
 
+void Warenausgang::scanMarkeSchreiben()
+{
+    if (scanMarke_.isEmpty()) return;
+    // Rows marked already are left out: the scan of a labelled item writes nothing.
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE Zusatzcode = ? "
+                                  "AND (Barcodevergeben = False OR Barcodevergeben Is Null)"),
+                   {Wert(scanMarke_)});
+}
+
 void Warenausgang::ausgabeAbgelehnt(const QString& text)
 {
     AchtungSound();
@@ -424,6 +433,8 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
             mf.aktualisieren();
         }
     }
+
+    if (a.inventarNr > 0) scanMarkeSchreiben();
 
     const Ausgabezeile zeile{auftrag,     a.container, a.artikel, a.herkunft,           a.inventarNr,
                              a.lieferant, a.anzahl,    BuchenderMitarbeiter, a.fahrzeug, a.abholer};

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <tuple>
@@ -41,7 +42,11 @@ void Warenausgang::Text1_KeyPress(int& taste)
     const QString scan = Text1->text();
     bool zahlOk = false;
     const long long nummer = scan.trimmed().toLongLong(&zahlOk);
-    if (zahlOk) data::BarcodevergebenSetzen(zahl(nummer));
+    // The scanned label is marked by the booking it leads to, in its own
+    // transaction: a mark of its own would wait for the write lock as long
+    // as the booking does, and the scan would wait twice.
+    scanMarke_ = zahlOk ? zahl(nummer) : QString();
+    const auto vergessen = qScopeGuard([this] { scanMarke_.clear(); });
     const std::int32_t inventarNr = data::GetInventarNrausBarcode(scan.trimmed());
     if (inventarNr == 0) {
         AchtungSound();

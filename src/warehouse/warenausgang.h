@@ -415,6 +415,10 @@ private:
         long long vorher = 0;
     };
     std::optional<Verkaufsbuchung> verkauf_;
+    // The barcode of the scan being booked: its label's mark is written with
+    // the booking (scanMarkeSchreiben, inside its transaction).
+    QString scanMarke_;
+    void scanMarkeSchreiben();
     // Takes that withdrawal back after the main transaction went back.
     void verkaufZurück();
     // A refusal or failure of the writes, shown after the rollback.

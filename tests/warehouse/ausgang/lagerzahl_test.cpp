@@ -10,8 +10,10 @@
 
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -405,6 +407,35 @@ TEST_F(Lagerzahl, EinVeraltetesFahrzeugWirdNichtGeschrieben)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
     EXPECT_EQ(w->List7->count(), 0);
     EXPECT_EQ(dialoge->angezeigt().size(), 4u);
+}
+
+// The scanned label's mark is written with the booking: while another
+// workstation holds the write lock the scan waits for it once, not twice,
+// and a refused booking marks nothing.
+TEST_F(Lagerzahl, DieMarkeDesEtikettsGehtMitDerBuchung)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    auto marke = [&](long nr) { return zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(nr)}); };
+    auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+    dialoge->andererArbeitsplatz(zweite);
+    db().setzeWartezeit(500);
+    {
+        platform::db::Transaktion gesperrt(zweite);
+        dialoge->meldungBeantworten(
+            Knopf::ok, QStringLiteral("Die Daten sind zurzeit von einem anderen Arbeitsplatz gesperrt. Bitte versuchen Sie es später noch einmal.\n 3260"));
+        QElapsedTimer uhr;
+        uhr.start();
+        scannen(QStringLiteral("1001"));
+        EXPECT_LT(uhr.elapsed(), 900);  // one wait of 500 ms
+        EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    }
+    EXPECT_EQ(marke(teil[0]), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+    w->Text1->clear();
+    scannen(QStringLiteral("1001"));
+    EXPECT_EQ(marke(teil[0]), -1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), n);
+    EXPECT_EQ(marke(teil[1]), 0);
 }
 
 } // namespace
