@@ -71,6 +71,14 @@ std::int32_t ChargeEinbuchen(platform::db::Verbindung& fibu, int jahr, const Cha
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID);
 
+// The same inside the caller's transaction on `fibu`, the open current
+// year's file, for a booking that writes into another file attached to it
+// too (goods out's sale material): committed or taken back with the
+// caller's transaction. Without a transaction on `fibu`: 3034, nothing
+// written.
+double ChargenAusbuchen(platform::db::Verbindung& fibu, double& menge, double länge, double breite, double höhe,
+                        std::int32_t artikelID, const QString& buchungstext, std::int32_t personalID);
+
 // A withdrawal to an internal project.
 struct Projektentnahme {
     std::int32_t projektID = 0;

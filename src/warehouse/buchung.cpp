@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace warehouse {
 
@@ -66,6 +68,31 @@ const QString kAndererAuftrag = QStringLiteral(
 // The item was taken by another order than the one the user agreed to give
 // it: the checks and the question run again.
 struct NeuFragen {};
+
+// While it lives, the program's database connection is `v` (the yearly
+// file's, with the main file attached), so that every statement of the
+// booking runs in v's transaction; the main connection is back afterwards.
+class Über {
+public:
+    Über(platform::db::Verbindung* v, bool& schalter) : v_(v), schalter_(schalter)
+    {
+        if (!v_) return;
+        std::swap(core::zustand().Datenbank, *v_);
+        schalter_ = true;
+    }
+    ~Über()
+    {
+        if (!v_) return;
+        std::swap(core::zustand().Datenbank, *v_);
+        schalter_ = false;
+    }
+    Über(const Über&) = delete;
+    Über& operator=(const Über&) = delete;
+
+private:
+    platform::db::Verbindung* v_;
+    bool& schalter_;
+};
 
 const QString kBedarfGeändert = QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
                                 QStringLiteral("Der Auftrag benötigt nur noch: ");
@@ -190,6 +217,16 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
         if (geprüft != Buchungsergebnis::gebucht) return geprüft;
         std::int16_t rest = 0;
         try {
+            // Sale material: the whole booking runs over the yearly file's
+            // connection with the main file attached, one transaction over
+            // both files; their write locks are taken yearly file first, as
+            // the goods receipt takes them.
+            std::optional<platform::db::Verbindung> jahr;
+            if (a.herkunft == 22) {
+                jahr.emplace(platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year()))));
+                jahr->anhängen(db().datei(), QStringLiteral("haupt"));
+            }
+            const Über über(jahr ? &*jahr : nullptr, überJahresdatei_);
             platform::db::Transaktion t(db());
             rest = ausgabeSchreiben(a);
             ausgabeBestätigen(t);
@@ -481,6 +518,25 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
         ci.aktualisieren();
     }
 
+    // Sale material: withdrawn from the current year's stock ledger. Booked
+    // over the yearly file's connection (WarenAusgangBuchen), it is part of
+    // this transaction; otherwise the yearly file commits on its own and the
+    // withdrawal's rows, those above the highest row of now, are taken back
+    // when this transaction goes back (verkaufZurück).
+    if (a.herkunft == 22) {
+        double menge = a.anzahl;
+        if (überJahresdatei_) {
+            data::ChargenAusbuchen(db(), menge, 0, 0, 0, a.artikel, QString::number(auftrag), BuchenderMitarbeiter);
+        } else {
+            auto fibu = platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year())));
+            if (!verkauf_)
+                verkauf_ = Verkaufsbuchung{fibu.datei(), a.artikel, QString::number(auftrag),
+                                           fibu.einzelwert(QStringLiteral("SELECT Max(ID) FROM Artikelkonten")).alsGanzzahl()};
+            data::ChargenAusbuchen(menge, 0, 0, 0, a.artikel, QString::number(auftrag), BuchenderMitarbeiter);
+        }
+        rest = static_cast<std::int16_t>(std::lround(menge));
+    }
+
     // Storage place: "Auftrag " and the order's number. Places that
     // begin with that word are out already; any other place, "A-Regal"
     // or "Außenlager" too, is in the house.
@@ -507,19 +563,6 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
 
     inLadelisteSperren(a.artikel, a.herkunft, a.lieferant);
 
-    // Sale material: withdrawn from the current year's stock ledger, last.
-    // The yearly file has its own connection and commits on its own: the
-    // withdrawal's rows are those above the highest row of now, taken back
-    // by ausgabeBestätigen when this transaction's commit fails.
-    if (a.herkunft == 22) {
-        auto fibu = platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year())));
-        if (!verkauf_)
-            verkauf_ = Verkaufsbuchung{fibu.datei(), a.artikel, QString::number(auftrag),
-                                       fibu.einzelwert(QStringLiteral("SELECT Max(ID) FROM Artikelkonten")).alsGanzzahl()};
-        double menge = a.anzahl;
-        data::ChargenAusbuchen(menge, 0, 0, 0, a.artikel, QString::number(auftrag), BuchenderMitarbeiter);
-        rest = static_cast<std::int16_t>(std::lround(menge));
-    }
     return rest;
 }
 

@@ -415,6 +415,8 @@ private:
         long long vorher = 0;
     };
     std::optional<Verkaufsbuchung> verkauf_;
+    // The booking runs over the yearly file's connection (sale material).
+    bool überJahresdatei_ = false;
     // The barcode of the scan being booked: its label's mark is written with
     // the booking (scanMarkeSchreiben, inside its transaction).
     QString scanMarke_;

@@ -9,9 +9,12 @@
 #include "../../support/arbeitsplatz.h"
 
 #include "core/zustand.h"
+#include "data/charge.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
+#include "support/roh.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -436,6 +439,55 @@ TEST_F(Lagerzahl, DieMarkeDesEtikettsGehtMitDerBuchung)
     EXPECT_EQ(marke(teil[0]), -1);
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), n);
     EXPECT_EQ(marke(teil[1]), 0);
+}
+
+// Sale material is booked in one transaction over the yearly file and the
+// main file: a fault after the ledger's withdrawal (the issued mark) leaves
+// both files as they were, the failure is shown, and the next issue stores.
+TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
+{
+    const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
+                                                                                      {QStringLiteral("gelöscht"), false}}));
+    const long gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
+                                                                            {QStringLiteral("MengeneinheitsID"), 1},
+                                                                            {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
+                                                                            {QStringLiteral("gelöscht"), false}}));
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
+    bedarf(gaffa, 22, 2);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    auto jahr = platform::db::Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year())));
+    auto buchungen = [&] {
+        return jahr.einzelwert(QStringLiteral("SELECT Count(*) FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"),
+                               {Wert(gaffa), QString::number(n)})
+            .alsGanzzahl();
+    };
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON Ladeliste BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Gaffa (Verkauf)")));
+    dialoge->meldungBeantworten(Knopf::ok);
+    anzahl(QStringLiteral("2"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.contains(QStringLiteral("abgelehnt")));
+    EXPECT_EQ(buchungen(), 0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 5.0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss WHERE ArtikelID = ?"), {Wert(gaffa)}), 0);
+    EXPECT_TRUE(w->Text1->isEnabled());
+
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("DROP TRIGGER nein;"));
+    }
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Gaffa (Verkauf)")));
+    anzahl(QStringLiteral("2"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(buchungen(), 1);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ? AND AuftragID = ?"), {Wert(gaffa), Wert(n)}), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), -1);
 }
 
 } // namespace
