@@ -2,6 +2,7 @@
 // the packing target into which the issue booking packs what it books.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -30,7 +31,7 @@ using platform::db::RecordsetArt;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 const QString kCR = QStringLiteral("\r");
 const QString kTypen = QStringLiteral("SELECT Name, ContainerTypID FROM Containertypen WHERE gelöscht = false ORDER BY Name");
 const QString kGezählt = QStringLiteral("Dieser Container wurde bereits gezählt!");

@@ -146,10 +146,6 @@ using platform::db::Transaktion;
 namespace {
 
 const QString kKorrektur = QStringLiteral("Korrektur Warenausgang");
-const QString kEntnahme = QStringLiteral("Entnahme aus Container");
-// The container choice hands numbered items over: each one chosen is taken
-// out of its container and issued.
-const QString kAusgabe = QStringLiteral("Ausgabe aus Container");
 
 std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
 
@@ -232,6 +228,7 @@ void Warenausgang::Grid3_Click()
     Label39->hide();
     Label40->setText(bezeichnung);
     Label56->setText(kKorrektur);
+    rücknahme_ = Rücknahmeart::korrektur;
     Text5->clear();
     Text5->setFocus();
     setzeStandardknopf(Command12);
@@ -267,9 +264,9 @@ void Warenausgang::List1_DblClick()
     const std::int32_t nr = eintragsnummer(eintrag);
     if (nr <= 0) return;
     const std::int32_t auftrag = auftragNr();
-    const QString modus = Label56->text();
+    const Rücknahmeart modus = rücknahme_;
 
-    if (modus == kEntnahme) {
+    if (modus == Rücknahmeart::entnahme) {
         // The item leaves the container; its issue rows stay.
         try {
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
@@ -296,7 +293,7 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    if (modus == kAusgabe) {
+    if (modus == Rücknahmeart::ausgabe) {
         // Out of its container and issued: the booking takes the item out
         // of the container with its other writes, so its stock check counts
         // the item as no longer packed.
@@ -322,7 +319,7 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    if (modus != kKorrektur) {
+    if (modus != Rücknahmeart::korrektur) {
         Text1->setFocus();
         return;
     }
@@ -355,7 +352,7 @@ void Warenausgang::List1_DblClick()
             }
             for (Inhalt i : inhalt) {
                 if (i.lieferant == 0 && i.inventarNr > 0) {
-                    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(i.inventarNr)});
+                    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(i.inventarNr)});
                     db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"),
                                    {Wert(i.inventarNr), Wert(auftrag)});
                     continue;
@@ -386,8 +383,8 @@ void Warenausgang::List1_DblClick()
             }
             db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), auftragWert);
             const std::int32_t koffer = data::GetContainerInventarNr(AktuellerContainerID);
-            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(koffer)});
-            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(koffer)});
+            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(koffer)});
+            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(koffer)});
             db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"),
                            {Wert(AktuellerContainerID), Wert(auftrag)});
             t.bestätigen();
@@ -470,7 +467,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
         }
     }
     const std::int32_t auftrag = auftragNr();
-    if (Label56->text() != kKorrektur) {
+    if (rücknahme_ != Rücknahmeart::korrektur) {
         // Only the listed items come out here.
         AchtungSound();
         dialogs::meldung(QStringLiteral("Artikel nicht enthalten"), Knöpfe::ok, Symbol::ausruf, kWächter);
@@ -561,9 +558,12 @@ void Warenausgang::Command7_Click()
         // The containers the material was packed into when it was issued.
         QList<long long> container;
         {
+            // A container issued whole stays out with its contents: nothing
+            // is unpacked from it.
             auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
-                                                         "AND HerkunftID = ? AND LieferantID = ? AND ContainerID > 0"),
-                                          schlüssel);
+                                                         "AND HerkunftID = ? AND LieferantID = ? AND ContainerID > 0 AND ContainerID NOT IN "
+                                                         "(SELECT ContainerID FROM Container WHERE AuftragID = ?)"),
+                                          {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(auftrag)});
             for (; !rs.eof(); rs.nächsterDatensatz()) container << rs.feld(0).alsGanzzahl();
         }
         Rücknahme was;

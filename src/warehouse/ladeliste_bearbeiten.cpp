@@ -1,5 +1,6 @@
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
@@ -47,7 +48,7 @@ using Gitter = ctl::Gitter;
 const QString kName = QStringLiteral("LadelisteBearbeiten");
 const QString kRecht = QStringLiteral("Ladelistebearbeiten");
 const QString kDatumZeit = QStringLiteral("dd.MM.yyyy hh:mm");
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 
 QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
 {

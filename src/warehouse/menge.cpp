@@ -506,6 +506,7 @@ void Warenausgang::Command15_Click()
         List1->clear();
         for (std::int32_t nr : nummern) List1->addItem(QString::number(nr));
         Label56->setText(QStringLiteral("Ausgabe aus Container"));
+        rücknahme_ = Rücknahmeart::ausgabe;
         Label37->setText(QStringLiteral("Auswahl Barcode"));
         Label40->setText(Label5->text());
         Label38->hide();

@@ -8,6 +8,7 @@
 // no question; it is not undone in this window.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/bestand.h"
@@ -31,7 +32,7 @@ namespace warehouse {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 
 // The items of the rental article that can be sold: not written off and
 // not out on an order (an issue row that has not all come back).

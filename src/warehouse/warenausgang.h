@@ -429,6 +429,10 @@ private:
     // A correction's undo of the order's issue of the article for the
     // supplier, as far as it is still out; inside the caller's transaction.
     void offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
+    // What the take-back panel Frame3 does with the item chosen; set with
+    // the panel's caption Label56 when it opens.
+    enum class Rücknahmeart { keine, korrektur, entnahme, ausgabe };
+    Rücknahmeart rücknahme_ = Rücknahmeart::keine;
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
