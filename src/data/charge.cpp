@@ -233,24 +233,34 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
     return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, &projekt);
 }
 
+namespace {
+
+QString mengenausdruck(std::int32_t artikelID)
+{
+    switch (const std::int32_t einheit = GetMengeneinheitsID(artikelID)) {
+    case 1:
+    case 2:
+    case 6: return QStringLiteral("Eingang");
+    case 3: return QStringLiteral("Eingang * Länge");
+    case 4: return QStringLiteral("Eingang * Länge * Breite");
+    case 5: return QStringLiteral("Eingang * Länge * Breite * Höhe");
+    default: throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1").arg(einheit));
+    }
+}
+
+} // namespace
+
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)
 {
     FibuSchließen schließen;
     schema::FibuDatenbankÖffnen(diesesJahr());
+    return GetVerkaufsArtikelbestand(fibu(), artikelID);
+}
 
-    QString menge;
-    switch (const std::int32_t einheit = GetMengeneinheitsID(artikelID)) {
-    case 1:
-    case 2:
-    case 6: menge = QStringLiteral("Eingang"); break;
-    case 3: menge = QStringLiteral("Eingang * Länge"); break;
-    case 4: menge = QStringLiteral("Eingang * Länge * Breite"); break;
-    case 5: menge = QStringLiteral("Eingang * Länge * Breite * Höhe"); break;
-    default: throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1").arg(einheit));
-    }
-    return fibu()
-        .einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"),
-                    {artikelID})
+double GetVerkaufsArtikelbestand(Verbindung& f, std::int32_t artikelID)
+{
+    const QString menge = mengenausdruck(artikelID);
+    return f.einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
         .alsDouble();
 }
 

@@ -96,6 +96,9 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
 // The article's stock in its unit in the current year's file (created when
 // it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.
 double GetVerkaufsArtikelbestand(std::int32_t artikelID);
+// The same read through `fibu`, the open current year's file, so that a
+// booking in its transaction sees what it has written.
+double GetVerkaufsArtikelbestand(platform::db::Verbindung& fibu, std::int32_t artikelID);
 // The price of the batch (its first row) in the current year's file; 0 when
 // the batch has no row.
 double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);

@@ -69,31 +69,6 @@ const QString kAndererAuftrag = QStringLiteral(
 // it: the checks and the question run again.
 struct NeuFragen {};
 
-// While it lives, the program's database connection is `v` (the yearly
-// file's, with the main file attached), so that every statement of the
-// booking runs in v's transaction; the main connection is back afterwards.
-class Über {
-public:
-    Über(platform::db::Verbindung* v, bool& schalter) : v_(v), schalter_(schalter)
-    {
-        if (!v_) return;
-        std::swap(core::zustand().Datenbank, *v_);
-        schalter_ = true;
-    }
-    ~Über()
-    {
-        if (!v_) return;
-        std::swap(core::zustand().Datenbank, *v_);
-        schalter_ = false;
-    }
-    Über(const Über&) = delete;
-    Über& operator=(const Über&) = delete;
-
-private:
-    platform::db::Verbindung* v_;
-    bool& schalter_;
-};
-
 const QString kBedarfGeändert = QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
                                 QStringLiteral("Der Auftrag benötigt nur noch: ");
 const QString kBestandGeändert = QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
@@ -196,6 +171,28 @@ void ausgabebewegungSchreiben(const Ausgabezeile& z, const QDateTime& jetzt)
                     Wert(static_cast<int>(z.anzahl)), Wert(z.inventarNr > 0 ? z.inventarNr : 0), Wert(z.personal)});
 }
 
+Warenausgang::Überverbindung::Überverbindung(platform::db::Verbindung* v, bool& schalter) : v_(v), schalter_(schalter)
+{
+    if (!v_) return;
+    std::swap(core::zustand().Datenbank, *v_);
+    schalter_ = true;
+}
+
+Warenausgang::Überverbindung::~Überverbindung()
+{
+    if (!v_) return;
+    std::swap(core::zustand().Datenbank, *v_);
+    schalter_ = false;
+}
+
+std::optional<platform::db::Verbindung> Warenausgang::jahresverbindung(std::int16_t herkunft)
+{
+    if (herkunft != 22) return std::nullopt;
+    auto v = platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year())));
+    v.anhängen(db().datei(), QStringLiteral("haupt"));
+    return v;
+}
+
 Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::int32_t ArtikelID, std::int16_t HerkunftID,
                                                   std::int16_t& Anzahl, std::int32_t AuftragID, std::int32_t ContainerID,
                                                   std::int32_t LieferantID)
@@ -221,12 +218,8 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
             // connection with the main file attached, one transaction over
             // both files; their write locks are taken yearly file first, as
             // the goods receipt takes them.
-            std::optional<platform::db::Verbindung> jahr;
-            if (a.herkunft == 22) {
-                jahr.emplace(platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year()))));
-                jahr->anhängen(db().datei(), QStringLiteral("haupt"));
-            }
-            const Über über(jahr ? &*jahr : nullptr, überJahresdatei_);
+            std::optional<platform::db::Verbindung> jahr = jahresverbindung(a.herkunft);
+            const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
             platform::db::Transaktion t(db());
             rest = ausgabeSchreiben(a);
             ausgabeBestätigen(t);
@@ -455,7 +448,11 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
     const long long bedarf = offenerBedarf(auftrag, a.artikel, a.herkunft, a.lieferant);
     if (a.anzahl > bedarf) throw Ausgabeablehnung{kBedarfGeändert + zahl(std::max(0LL, bedarf))};
     if (a.herkunft <= 22) {
-        const std::int16_t verfügbar = lagerzahlen(a.artikel, a.herkunft, a.lieferant).verfügbar;
+        // Over the yearly file's connection the ledger is read in this transaction.
+        const std::int16_t verfügbar =
+            a.herkunft == 22 && überJahresdatei_
+                ? static_cast<std::int16_t>(std::nearbyint(data::GetVerkaufsArtikelbestand(db(), a.artikel)))
+                : lagerzahlen(a.artikel, a.herkunft, a.lieferant).verfügbar;
         if (a.anzahl > verfügbar) throw Ausgabeablehnung{kBestandGeändert + zahl(std::max<std::int16_t>(0, verfügbar))};
     }
 

@@ -83,11 +83,15 @@ void Verkaufsentnahme::jahreLesen()
     }
 }
 
-void Verkaufsentnahme::zurücknehmen()
+void Verkaufsentnahme::zurücknehmen(platform::db::Verbindung* laufend)
 {
     if (dateien_.isEmpty()) jahreLesen();
     for (Jahresdatei& d : dateien_) {
         if (!QFileInfo::exists(d.pfad)) continue;
+        if (laufend && QFileInfo(laufend->datei()).absoluteFilePath() == QFileInfo(d.pfad).absoluteFilePath()) {
+            laufend->ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"), {Wert(artikel_), Wert(text_)});
+            continue;
+        }
         auto fibu = platform::db::Verbindung::öffnen(d.pfad);
         platform::db::Transaktion t(fibu);
         d.spalten.clear();

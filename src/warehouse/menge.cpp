@@ -269,6 +269,10 @@ void Warenausgang::Command1_Click()
     }
     korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
     try {
+        // Sale material: one transaction over the current year's file and
+        // the main file (the yearly file's write lock first).
+        std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+        const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         Transaktion t(db());
         if (herkunft == 22) entnahme.jahreLesen();
         offenesZurück(artikel, herkunft, lieferant);
@@ -278,7 +282,7 @@ void Warenausgang::Command1_Click()
                            schlüssel);
         // Sale material: its withdrawals go back to the batches, and the
         // corrected count is withdrawn anew.
-        if (herkunft == 22) entnahme.zurücknehmen();
+        if (herkunft == 22) entnahme.zurücknehmen(&db());
         if (a.anzahl > 0)
             (void)ausgabeSchreiben(a);
         else if (zurückgekommen == 0)

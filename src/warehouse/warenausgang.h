@@ -417,6 +417,23 @@ private:
     std::optional<Verkaufsbuchung> verkauf_;
     // The booking runs over the yearly file's connection (sale material).
     bool überJahresdatei_ = false;
+    // While it lives, the program's database connection is `v` (the yearly
+    // file's, with the main file attached), so that every statement of a
+    // booking runs in v's transaction; the main connection is back afterwards.
+    class Überverbindung {
+    public:
+        Überverbindung(platform::db::Verbindung* v, bool& schalter);
+        ~Überverbindung();
+        Überverbindung(const Überverbindung&) = delete;
+        Überverbindung& operator=(const Überverbindung&) = delete;
+
+    private:
+        platform::db::Verbindung* v_;
+        bool& schalter_;
+    };
+    // Sale material (kind 22): the current year's file with the main file
+    // attached, for one transaction over both; nothing for other kinds.
+    static std::optional<platform::db::Verbindung> jahresverbindung(std::int16_t herkunft);
     // The barcode of the scan being booked: its label's mark is written with
     // the booking (scanMarkeSchreiben, inside its transaction).
     QString scanMarke_;

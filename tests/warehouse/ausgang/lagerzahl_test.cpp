@@ -488,6 +488,38 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ? AND AuftragID = ?"), {Wert(gaffa), Wert(n)}), 2);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), -1);
+
+    // The correction to 1: undoing the withdrawal and withdrawing anew are
+    // the same one transaction; a fault at its end leaves both files as they were.
+    auto entnommen = [&] {
+        return jahr.einzelwert(QStringLiteral("SELECT Sum(Eingang) FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"),
+                               {Wert(gaffa), QString::number(n)})
+            .alsDouble();
+    };
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON Ladeliste BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+    }
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Gaffa")));
+    ASSERT_EQ(w->Text2->text(), QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    anzahl(QStringLiteral("1"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_TRUE(dialoge->angezeigt()[1].text.contains(QStringLiteral("abgelehnt")));
+    EXPECT_DOUBLE_EQ(entnommen(), -2.0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Materialfluss WHERE ArtikelID = ?"), {Wert(gaffa)}), 2);
+    {
+        testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));
+        roh.ausführen(QStringLiteral("DROP TRIGGER nein;"));
+    }
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Gaffa")));
+    anzahl(QStringLiteral("1"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_DOUBLE_EQ(entnommen(), -1.0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 4.0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 1);
 }
 
 } // namespace
