@@ -481,7 +481,10 @@ void Warenausgang::Command15_Click()
         if (e == Buchungsergebnis::gebucht) {
             try {
                 // The shelf's part and the container's part are booked one
-                // after the other, as two issues of one transaction.
+                // after the other, as two issues of one transaction (for sale
+                // material over the yearly file and the main file).
+                std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+                const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
                 Transaktion t(db());
                 Ausgabe b = a;
                 b.anzahl = *ausLager;
