@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -107,11 +108,18 @@ std::int32_t ChargeEinbuchen(Verbindung& f, int jahr, const Chargenzugang& z)
 namespace {
 
 double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                 const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt)
+                 const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt,
+                 Verbindung* außen = nullptr)
 {
-    // A connection of its own; the file of the year is created here only for a project.
-    Verbindung f = projekt ? schema::fibuVerbindung(diesesJahr(), true)
-                           : Verbindung::öffnen(schema::fibuDatei(diesesJahr()));
+    // A connection of its own, unless the caller's transaction takes it in;
+    // the file of the year is created here only for a project.
+    if (außen && !außen->inTransaktion())
+        throw DbFehler(fn::KeineTransaktion,
+                       QStringLiteral("Eine Entnahme wird nur innerhalb der Transaktion ihrer Buchung ausgebucht."));
+    std::optional<Verbindung> eigene;
+    if (!außen)
+        eigene.emplace(projekt ? schema::fibuVerbindung(diesesJahr(), true) : Verbindung::öffnen(schema::fibuDatei(diesesJahr())));
+    Verbindung& f = außen ? *außen : *eigene;
     const std::int32_t einheit = GetMengeneinheitsID(artikelID);
 
     QString bedingung;
@@ -135,7 +143,8 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
 
     // Reading the group stocks and booking them out is one step for all workstations.
-    Transaktion t(f);
+    std::optional<Transaktion> t;
+    if (!außen) t.emplace(f);
     struct Gruppe {
         qint64 charge;
         Wert preis, länge, breite, höhe;
@@ -199,7 +208,7 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
     if (rest > kRest)
         throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Der Bestand der Chargen reicht nicht aus."));
-    t.bestätigen();
+    if (t) t->bestätigen();
     menge = 0;
     return 0;
 }
@@ -212,30 +221,46 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
     return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr);
 }
 
+double ChargenAusbuchen(Verbindung& fibu, double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                        const QString& buchungstext, std::int32_t personalID)
+{
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, &fibu);
+}
+
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt)
 {
     return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, &projekt);
 }
 
+namespace {
+
+QString mengenausdruck(std::int32_t artikelID)
+{
+    switch (const std::int32_t einheit = GetMengeneinheitsID(artikelID)) {
+    case 1:
+    case 2:
+    case 6: return QStringLiteral("Eingang");
+    case 3: return QStringLiteral("Eingang * Länge");
+    case 4: return QStringLiteral("Eingang * Länge * Breite");
+    case 5: return QStringLiteral("Eingang * Länge * Breite * Höhe");
+    default: throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1").arg(einheit));
+    }
+}
+
+} // namespace
+
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)
 {
     FibuSchließen schließen;
     schema::FibuDatenbankÖffnen(diesesJahr());
+    return GetVerkaufsArtikelbestand(fibu(), artikelID);
+}
 
-    QString menge;
-    switch (const std::int32_t einheit = GetMengeneinheitsID(artikelID)) {
-    case 1:
-    case 2:
-    case 6: menge = QStringLiteral("Eingang"); break;
-    case 3: menge = QStringLiteral("Eingang * Länge"); break;
-    case 4: menge = QStringLiteral("Eingang * Länge * Breite"); break;
-    case 5: menge = QStringLiteral("Eingang * Länge * Breite * Höhe"); break;
-    default: throw DbFehler(fn::Unbekannt, QStringLiteral("Unbekannte Mengeneinheit %1").arg(einheit));
-    }
-    return fibu()
-        .einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"),
-                    {artikelID})
+double GetVerkaufsArtikelbestand(Verbindung& f, std::int32_t artikelID)
+{
+    const QString menge = mengenausdruck(artikelID);
+    return f.einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
         .alsDouble();
 }
 

@@ -71,6 +71,14 @@ std::int32_t ChargeEinbuchen(platform::db::Verbindung& fibu, int jahr, const Cha
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID);
 
+// The same inside the caller's transaction on `fibu`, the open current
+// year's file, for a booking that writes into another file attached to it
+// too (goods out's sale material): committed or taken back with the
+// caller's transaction. Without a transaction on `fibu`: 3034, nothing
+// written.
+double ChargenAusbuchen(platform::db::Verbindung& fibu, double& menge, double länge, double breite, double höhe,
+                        std::int32_t artikelID, const QString& buchungstext, std::int32_t personalID);
+
 // A withdrawal to an internal project.
 struct Projektentnahme {
     std::int32_t projektID = 0;
@@ -88,6 +96,9 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
 // The article's stock in its unit in the current year's file (created when
 // it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.
 double GetVerkaufsArtikelbestand(std::int32_t artikelID);
+// The same read through `fibu`, the open current year's file, so that a
+// booking in its transaction sees what it has written.
+double GetVerkaufsArtikelbestand(platform::db::Verbindung& fibu, std::int32_t artikelID);
 // The price of the batch (its first row) in the current year's file; 0 when
 // the batch has no row.
 double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);

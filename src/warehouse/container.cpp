@@ -2,6 +2,7 @@
 // the packing target into which the issue booking packs what it books.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -30,7 +31,7 @@ using platform::db::RecordsetArt;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 const QString kCR = QStringLiteral("\r");
 const QString kTypen = QStringLiteral("SELECT Name, ContainerTypID FROM Containertypen WHERE gelöscht = false ORDER BY Name");
 const QString kGezählt = QStringLiteral("Dieser Container wurde bereits gezählt!");
@@ -289,6 +290,8 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     try {
         platform::db::Transaktion t(db());
         if (const auto a = vergeben(c, auftrag)) throw *a;
+        fahrzeugPrüfen(fahrzeug, auftrag);
+        scanMarkeSchreiben();
 
         // An item keeps its one issue row, whatever order it was last on;
         // anything else gets a row of its own.
@@ -320,10 +323,9 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             km.setze(QStringLiteral("FahrzeugID"), Wert(fahrzeug));
             km.setze(QStringLiteral("Anzahlzurück"), Wert(0));
             km.aktualisieren();
-            db().ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, LieferantID, Anzahl, "
-                                          "InventarNr, PersonalID, Warenausgang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, true)"),
-                           {Wert(auftrag), Wert(jetzt), Wert(i.artikel), Wert(static_cast<int>(i.herkunft)), Wert(i.lieferant),
-                            Wert(static_cast<int>(i.anzahl)), Wert(i.inventarNr), Wert(BuchenderMitarbeiter)});
+            ausgabebewegungSchreiben({auftrag, c, i.artikel, i.herkunft, i.inventarNr, i.lieferant, i.anzahl, BuchenderMitarbeiter,
+                                     fahrzeug, abholer},
+                                     jetzt);
             inLadelisteSperren(i.artikel, i.herkunft, i.lieferant);
         };
 
@@ -376,7 +378,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         ablehnen(a);
         return;
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        buchungsfehler(f);
         menuwach();
         return;
     }

@@ -1,9 +1,11 @@
 // Vehicles and receivers of the goods-out window.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
@@ -19,9 +21,11 @@
 
 namespace warehouse {
 
+using korrektur::kWächter;
+
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+const QString kFahrzeugFehlt = QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden.");
 
 } // namespace
 
@@ -68,6 +72,7 @@ void Warenausgang::List7_DblClick()
     menutod();
     fahrzeugBearbeiten_ = true;
     bearbeitetesFahrzeug_ = static_cast<std::int32_t>(ctl::idAus(e->text()));
+    fahrzeugAuftrag_ = core::aktuellerAuftrag().AuftragNr;
     Label52->setText(QStringLiteral("Fahrzeug bearbeiten"));
     Text4->setText(ctl::kurztextAus(e->text()));
     Command21->setEnabled(true);
@@ -87,29 +92,43 @@ void Warenausgang::Command19_Click()
         Text4->setFocus();
         return;
     }
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    // A new vehicle belongs to the order shown now; a renamed one stays the
+    // vehicle the panel was opened for.
+    const std::int32_t auftrag = fahrzeugBearbeiten_ ? fahrzeugAuftrag_ : core::aktuellerAuftrag().AuftragNr;
     try {
         platform::db::Transaktion t(db());
-        std::int64_t id = bearbeitetesFahrzeug_;
-        if (!fahrzeugBearbeiten_) {
-            // A deleted vehicle's row is taken again, with its id.
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT FahrzeugID FROM AuftragsFahrzeuge WHERE gelöscht = true"));
-            id = frei.istNull() ? 0 : frei.alsGanzzahl();
-        }
-        if (id > 0) {
-            platform::db::eineZeileGeändert(
-                db().ausführen(QStringLiteral("UPDATE AuftragsFahrzeuge SET AuftragID = ?, Bezeichnung = ?, gelöscht = false WHERE FahrzeugID = ?"),
-                               {Wert(auftrag), Wert(name), Wert(id)}),
-                QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden."));
+        if (fahrzeugBearbeiten_) {
+            data::zeileÄndern(db(), gehaltenesFahrzeug(), {{QStringLiteral("Bezeichnung"), Wert(name)}});
         } else {
-            db().ausführen(QStringLiteral("INSERT INTO AuftragsFahrzeuge (AuftragID, Bezeichnung, gelöscht) VALUES (?, ?, false)"),
-                           {Wert(auftrag), Wert(name)});
+            // A deleted vehicle's row is taken again, with its id.
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("AuftragsFahrzeuge"), QStringLiteral("FahrzeugID")},
+                                               {{QStringLiteral("AuftragID"), Wert(auftrag)}, {QStringLiteral("Bezeichnung"), Wert(name)},
+                                                {QStringLiteral("gelöscht"), Wert(false)}});
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
+        fahrzeugFehler(f);
+        return;
+    }
+    Command20_Click();
+    List7Aktuell();
+}
+
+data::GehalteneZeile Warenausgang::gehaltenesFahrzeug() const
+{
+    return {QStringLiteral("AuftragsFahrzeuge"), QStringLiteral("FahrzeugID"), bearbeitetesFahrzeug_,
+            {{QStringLiteral("AuftragID"), Wert(fahrzeugAuftrag_)}}, kFahrzeugFehlt};
+}
+
+// A vehicle another workstation deleted (or whose row went to another order)
+// meanwhile: said after the rollback, and the list shows what is there now.
+void Warenausgang::fahrzeugFehler(const DbFehler& f)
+{
+    if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
         dialogs::fehlerMelden(f);
         return;
     }
+    dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Command20_Click();
     List7Aktuell();
 }
@@ -129,12 +148,12 @@ void Warenausgang::Command21_Click()
         return;
     try {
         platform::db::Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE AuftragsFahrzeuge SET gelöscht = true WHERE FahrzeugID = ?"), {Wert(bearbeitetesFahrzeug_)});
+        data::zeileLöschen(db(), gehaltenesFahrzeug());
         db().ausführen(QStringLiteral("UPDATE Kommissionen SET FahrzeugID = 0 WHERE AuftragID = ? AND FahrzeugID = ?"),
-                       {Wert(core::aktuellerAuftrag().AuftragNr), Wert(bearbeitetesFahrzeug_)});
+                       {Wert(fahrzeugAuftrag_), Wert(bearbeitetesFahrzeug_)});
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        fahrzeugFehler(f);
         return;
     }
     Command20_Click();

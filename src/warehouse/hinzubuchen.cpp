@@ -156,6 +156,15 @@ void Warenausgang::hinzubuchen(std::int16_t anzahl)
         l->show();
     }
     artikelWählen(k, herkunft, artikel);
+    // A sub-hired line goes over as its supplier's offer, as the surplus panel's does.
+    const std::int32_t lieferant = Label43->text().trimmed().toInt();
+    if (lieferant > 0) {
+        try {
+            angebotWählen(k, data::GetZugAngebotID(artikel, herkunft, lieferant));
+        } catch (const platform::db::DbFehler& f) {
+            platform::dialogs::fehlerMelden(f);
+        }
+    }
     entladen();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+class QDateTime;
 class QListWidget;
 
 namespace platform::controls {}
@@ -38,5 +39,51 @@ std::int32_t gewählteId(const QListWidget* liste);
 // the caller's transaction. Gives what no free row covered.
 std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID,
                                  std::int16_t menge, long long zuerst = 0);
+
+// The stock an issue of the article, kind and supplier is checked against:
+// the stock, less what is out at customers on every order (the current one's
+// too), less what is packed in containers that are not out themselves (the
+// contents of an issued container are out already). Sale material (kind 22):
+// the ledger's stock rounded. The one figure for every way of issuing.
+struct Lagerzahlen {
+    std::int16_t bestand = 0;
+    std::int16_t unterwegs = 0;
+    std::int16_t inContainern = 0;
+    std::int16_t verfügbar = 0;
+};
+Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+
+// What the order still needs of the article, kind and supplier: its dispatch
+// rows (a sub-hired demand as the supplier's offers) less what it has issued.
+long long offenerBedarf(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+
+// A refusal found inside a booking's transaction: shown after the rollback.
+struct Ausgabeablehnung {
+    QString text;
+};
+
+// The issue row of goods out. An item (inventarNr > 0, own stock) keeps its
+// one row, whatever order it was last on, rewritten for this order; a
+// quantity adds to the order's open row of its article, kind, container and
+// supplier (no return and no delivery note on it yet), or gets a new row.
+// Inside the caller's transaction.
+struct Ausgabezeile {
+    std::int32_t auftrag = 0;
+    std::int32_t container = 0;
+    std::int32_t artikel = 0;
+    std::int16_t herkunft = 0;
+    std::int32_t inventarNr = 0;
+    std::int32_t lieferant = 0;
+    std::int16_t anzahl = 0;
+    std::int32_t personal = 0;
+    std::int32_t fahrzeug = 0;
+    std::int32_t abholer = 0;
+};
+void ausgabezeileSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
+// The issue movement of goods out.
+void ausgabebewegungSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
+// The vehicle chosen for a booking, checked under the write lock: still the
+// order's own and not deleted (0: none chosen). Else DbFehler 3021.
+void fahrzeugPrüfen(std::int32_t fahrzeug, std::int32_t auftrag);
 
 } // namespace warehouse

@@ -10,6 +10,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/bestand.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 namespace warehouse {
 
@@ -81,11 +83,15 @@ void Verkaufsentnahme::jahreLesen()
     }
 }
 
-void Verkaufsentnahme::zurücknehmen()
+void Verkaufsentnahme::zurücknehmen(platform::db::Verbindung* laufend)
 {
     if (dateien_.isEmpty()) jahreLesen();
     for (Jahresdatei& d : dateien_) {
         if (!QFileInfo::exists(d.pfad)) continue;
+        if (laufend && QFileInfo(laufend->datei()).absoluteFilePath() == QFileInfo(d.pfad).absoluteFilePath()) {
+            laufend->ausführen(QStringLiteral("DELETE FROM Artikelkonten WHERE ArtikelID = ? AND Buchungstext = ?"), {Wert(artikel_), Wert(text_)});
+            continue;
+        }
         auto fibu = platform::db::Verbindung::öffnen(d.pfad);
         platform::db::Transaktion t(fibu);
         d.spalten.clear();
@@ -144,10 +150,6 @@ using platform::db::Transaktion;
 namespace {
 
 const QString kKorrektur = QStringLiteral("Korrektur Warenausgang");
-const QString kEntnahme = QStringLiteral("Entnahme aus Container");
-// The container choice hands numbered items over: each one chosen is taken
-// out of its container and issued.
-const QString kAusgabe = QStringLiteral("Ausgabe aus Container");
 
 std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
 
@@ -230,6 +232,7 @@ void Warenausgang::Grid3_Click()
     Label39->hide();
     Label40->setText(bezeichnung);
     Label56->setText(kKorrektur);
+    rücknahme_ = Rücknahmeart::korrektur;
     Text5->clear();
     Text5->setFocus();
     setzeStandardknopf(Command12);
@@ -253,6 +256,7 @@ void Warenausgang::Command12_Click()
 void Warenausgang::Command10_Click()
 {
     Frame3->hide();
+    Korrekturmodus = false;
     Grid1Aktuell();
     menuwach();
     Text1->setFocus();
@@ -264,9 +268,9 @@ void Warenausgang::List1_DblClick()
     const std::int32_t nr = eintragsnummer(eintrag);
     if (nr <= 0) return;
     const std::int32_t auftrag = auftragNr();
-    const QString modus = Label56->text();
+    const Rücknahmeart modus = rücknahme_;
 
-    if (modus == kEntnahme) {
+    if (modus == Rücknahmeart::entnahme) {
         // The item leaves the container; its issue rows stay.
         try {
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
@@ -293,24 +297,16 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    if (modus == kAusgabe) {
-        // Out of its container and issued, both in one transaction: the
-        // booking's stock check sees the item out of the container already.
-        Buchungsergebnis e = Buchungsergebnis::abgelehnt;
-        try {
-            Transaktion t(db());
-            db().ausführen(QStringLiteral("DELETE FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
-            std::int16_t eins = 1;
-            Frame3->hide();
-            ausContainerNehmen_ = true;
-            e = WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
-            ausContainerNehmen_ = false;
-            if (e == Buchungsergebnis::gebucht) t.bestätigen();
-        } catch (const DbFehler& f) {
-            ausContainerNehmen_ = false;
-            dialogs::fehlerMelden(f);
-            e = Buchungsergebnis::abgelehnt;
-        }
+    if (modus == Rücknahmeart::ausgabe) {
+        // Out of its container and issued: the booking takes the item out
+        // of the container with its other writes, so its stock check counts
+        // the item as no longer packed.
+        std::int16_t eins = 1;
+        Frame3->hide();
+        ausContainerNehmen_ = true;
+        const Buchungsergebnis e =
+            WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
+        ausContainerNehmen_ = false;
         Grid1Aktuell();
         if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why
         if (e == Buchungsergebnis::gebucht) delete List1->takeItem(List1->row(eintrag));
@@ -327,7 +323,7 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    if (modus != kKorrektur) {
+    if (modus != Rücknahmeart::korrektur) {
         Text1->setFocus();
         return;
     }
@@ -360,7 +356,7 @@ void Warenausgang::List1_DblClick()
             }
             for (Inhalt i : inhalt) {
                 if (i.lieferant == 0 && i.inventarNr > 0) {
-                    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(i.inventarNr)});
+                    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(i.inventarNr)});
                     db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"),
                                    {Wert(i.inventarNr), Wert(auftrag)});
                     continue;
@@ -391,8 +387,8 @@ void Warenausgang::List1_DblClick()
             }
             db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), auftragWert);
             const std::int32_t koffer = data::GetContainerInventarNr(AktuellerContainerID);
-            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(koffer)});
-            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(koffer)});
+            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(koffer)});
+            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(koffer)});
             db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"),
                            {Wert(AktuellerContainerID), Wert(auftrag)});
             t.bestätigen();
@@ -406,17 +402,32 @@ void Warenausgang::List1_DblClick()
         return;
     }
 
-    // Any other item: out of every container and back from this order.
+    // Any other item: out of every container and back from this order. An
+    // item sold out of the rental stock goes back to its rental article (the
+    // panel's article) and into the stock count again.
+    const bool verkauft = korrektur::ganzzahl(Label67->text()) == 24;
+    const std::int32_t mietartikel = static_cast<std::int32_t>(korrektur::ganzzahl(Label65->text()));
+    std::optional<DbFehler> aufbaufehler;
     try {
         Transaktion t(db());
         db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
         Rücknahme was;
         was.InventarNr = nr;
+        was.LieferantID = 0;
         zurück(was);
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"), {Wert(nr), Wert(auftrag)});
-        t.bestätigen();
+        if (verkauft && mietartikel > 0) {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET ArtikelbezeichnungID = ? WHERE InventarNr = ? AND ArtikelbezeichnungID = 0"),
+                           {Wert(mietartikel), Wert(nr)});
+            aufbaufehler = data::BestandstabelleNeuAufbauen();
+        }
+        if (!aufbaufehler) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (aufbaufehler) {
+        data::BestandstabellenfehlerZeigen(*aufbaufehler);
         return;
     }
     if (List1->count() >= 2) {
@@ -460,7 +471,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
         }
     }
     const std::int32_t auftrag = auftragNr();
-    if (Label56->text() != kKorrektur) {
+    if (rücknahme_ != Rücknahmeart::korrektur) {
         // Only the listed items come out here.
         AchtungSound();
         dialogs::meldung(QStringLiteral("Artikel nicht enthalten"), Knöpfe::ok, Symbol::ausruf, kWächter);
@@ -468,7 +479,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
         return;
     }
     try {
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ?"), {Wert(auftrag), Wert(nr)})
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(nr)})
                 .alsGanzzahl() > 0) {
             AchtungSound();
             dialogs::meldung(QStringLiteral("Dieses Gerät ist in diesem Auftrag unter einem anderen Artikel ausgegeben!"), Knöpfe::ok, Symbol::kritisch,
@@ -476,7 +487,7 @@ void Warenausgang::Text5_KeyPress(int& taste)
             data::TextMarkieren(Text5);
             return;
         }
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND AuftragID <> ? AND Datum > 0 "
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0 AND AuftragID <> ? AND Datum > 0 "
                                            "AND Anzahlzurück < Anzahl"),
                             {Wert(nr), Wert(auftrag)})
                 .alsGanzzahl() > 0) {
@@ -551,9 +562,12 @@ void Warenausgang::Command7_Click()
         // The containers the material was packed into when it was issued.
         QList<long long> container;
         {
+            // A container issued whole stays out with its contents: nothing
+            // is unpacked from it.
             auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
-                                                         "AND HerkunftID = ? AND LieferantID = ? AND ContainerID > 0"),
-                                          schlüssel);
+                                                         "AND HerkunftID = ? AND LieferantID = ? AND ContainerID > 0 AND ContainerID NOT IN "
+                                                         "(SELECT ContainerID FROM Container WHERE AuftragID = ?)"),
+                                          {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(auftrag)});
             for (; !rs.eof(); rs.nächsterDatensatz()) container << rs.feld(0).alsGanzzahl();
         }
         Rücknahme was;

@@ -42,8 +42,10 @@ public:
     // current year's at least); called before those movements are deleted.
     void jahreLesen();
     // Deletes the order's withdrawal rows of the article, committed in each
-    // yearly file; a missing file holds none. Failures go to the caller.
-    void zurücknehmen();
+    // yearly file; a missing file holds none. The file `laufend` is open on
+    // (the current year's, in the caller's transaction) goes with that
+    // transaction instead. Failures go to the caller.
+    void zurücknehmen(platform::db::Verbindung* laufend = nullptr);
     // Writes the deleted rows back and deletes the withdrawals booked since
     // zurücknehmen(). A failure of its own is shown.
     void wiederherstellen();
@@ -54,7 +56,7 @@ private:
         QStringList spalten;
         QList<QList<platform::db::Wert>> zeilen;
         long long höchsteID = 0;
-        bool zurückgenommen = false;
+        bool zurückgenommen = false;  // committed on its own: wiederherstellen() writes it back
     };
     std::int32_t artikel_;
     std::int32_t auftrag_;

@@ -1,5 +1,6 @@
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
@@ -47,7 +48,7 @@ using Gitter = ctl::Gitter;
 const QString kName = QStringLiteral("LadelisteBearbeiten");
 const QString kRecht = QStringLiteral("Ladelistebearbeiten");
 const QString kDatumZeit = QStringLiteral("dd.MM.yyyy hh:mm");
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 
 QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
 {
@@ -688,6 +689,10 @@ void LadelisteBearbeiten::Command3_Click()
     const std::int32_t auftragNr = static_cast<std::int32_t>(Label7->text().trimmed().toLong());
     const std::int16_t alteMenge = anzahlAus(Label12->text()).value_or(0);
 
+    // The sum of a row and the addition beyond 16 bits.
+    struct Außerhalb {};
+    std::int32_t gewählterArtikel = GewählteArtikelID;
+    std::int16_t gewählteHerkunft = GewählteHerkunftID;
     try {
         // Never into an order that another workstation holds, this one or a parallel one.
         if (core::GetSperrinhaber(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), Wert(auftragNr)) !=
@@ -705,6 +710,8 @@ void LadelisteBearbeiten::Command3_Click()
         }
 
         platform::db::Transaktion t(db());
+        gewählterArtikel = GewählteArtikelID;
+        gewählteHerkunft = GewählteHerkunftID;
         if (mengeÄndern) {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
                                                          "AND HerkunftID = ? AND ArtikelID = ? AND Anzahl = ?"),
@@ -751,12 +758,7 @@ void LadelisteBearbeiten::Command3_Click()
                 rs.neu();
             } else {
                 anzahl += static_cast<int>(rs.feld(QStringLiteral("Anzahl")).alsGanzzahl());
-                if (anzahl > 32767) {
-                    dialogs::meldung(QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!"),
-                                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-                    Text2->setFocus();
-                    return;  // nothing is written
-                }
+                if (anzahl > 32767) throw Außerhalb{};  // nothing is written
                 rs.bearbeiten();
             }
             rs.setze(QStringLiteral("Anzahl"), anzahl);
@@ -769,6 +771,14 @@ void LadelisteBearbeiten::Command3_Click()
             rs.aktualisieren();
         }
         t.bestätigen();
+    } catch (const Außerhalb&) {
+        // Told after the rollback; the position stays the chosen one.
+        GewählteArtikelID = gewählterArtikel;
+        GewählteHerkunftID = gewählteHerkunft;
+        dialogs::meldung(QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!"), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+        Text2->setFocus();
+        return;
     } catch (const Geändert& g) {
         dialogs::meldung(g.text + QStringLiteral("\rEs wurde nichts gespeichert."), dialogs::Knöpfe::ok,
                          dialogs::Symbol::ausruf, kWächter);

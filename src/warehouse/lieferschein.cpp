@@ -9,6 +9,7 @@
 #include "warehouse/warenausgang.h"
 #include "print/druckvorsch.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -40,7 +41,7 @@ namespace pp = platform::print;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 const QString kZeitformat = QStringLiteral("dd.MM.yyyy hh:mm:ss");
 
 // Document and design numbers of goods out.

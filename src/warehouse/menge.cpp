@@ -15,11 +15,13 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMap>
 #include <QRadioButton>
 
 namespace warehouse {
@@ -214,60 +216,146 @@ void Warenausgang::Command1_Click()
         return;
     }
 
-    // A correction: the article's issue for this supplier undone and the
-    // corrected count booked, all of it or nothing.
-    korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
-    Buchungsergebnis e = Buchungsergebnis::nichts;
+    // A correction: the typed count is what the order has issued of the
+    // article for this supplier in all. What came back at goods in stays
+    // booked; what is still out is undone and the rest of the count booked
+    // again, into the container the material went out in: all of it or nothing.
+    Korrekturmodus = false;
+    long long ausgegeben = 0;
+    long long zurückgekommen = 0;
+    std::int32_t behälter = ZielContainerID;
+    const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
     try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
+                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
+                                      schlüssel);
+        ausgegeben = rs.feld(0).alsGanzzahl();
+        zurückgekommen = rs.feld(1).alsGanzzahl();
+        rs.schließen();
+        const Wert c = db().einzelwert(QStringLiteral("SELECT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
+                                                      "AND HerkunftID = ? AND LieferantID = ? AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                       schlüssel);
+        if (!c.istNull()) behälter = static_cast<std::int32_t>(c.alsGanzzahl());
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        Grid1Aktuell();
+        menuwach();
+        return;
+    }
+    if (menge < zurückgekommen) {
+        dialogs::meldung(QStringLiteral("Davon sind bereits") + zahl(zurückgekommen) +
+                             QStringLiteral(" zurückgegeben: weniger kann nicht ausgegeben sein!"),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        Grid1Aktuell();
+        menuwach();
+        return;
+    }
+    Ausgabe a;
+    a.artikel = artikel;
+    a.herkunft = herkunft;
+    a.lieferant = lieferant;
+    a.container = behälter;
+    a.anzahl = static_cast<std::int16_t>(menge - zurückgekommen);
+    // The undone part is free again for the checks.
+    a.freierBedarf = a.freierBestand = static_cast<std::int16_t>(ausgegeben - zurückgekommen);
+    if (a.anzahl > 0) {
+        const Buchungsergebnis e = ausgabePrüfen(a);
+        if (e != Buchungsergebnis::gebucht) {
+            // Nothing was undone; the guard's options book on what is issued now, as a new issue.
+            Grid1Aktuell();
+            if (e != Buchungsergebnis::wächter) menuwach();
+            return;
+        }
+    }
+    korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
+    try {
+        // Sale material: one transaction over the current year's file and
+        // the main file (the yearly file's write lock first).
+        std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+        const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         Transaktion t(db());
         if (herkunft == 22) entnahme.jahreLesen();
-        Rücknahme was;
-        was.ArtikelID = artikel;
-        was.HerkunftID = herkunft;
-        was.LieferantID = lieferant;
-        zurück(was);
+        offenesZurück(artikel, herkunft, lieferant);
         if (lieferant > 0)
             db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
                                           "AND LieferantID = ?"),
-                           {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
+                           schlüssel);
         // Sale material: its withdrawals go back to the batches, and the
         // corrected count is withdrawn anew.
-        if (herkunft == 22) entnahme.zurücknehmen();
-        Grid1Aktuell();  // the demand without the undone issue
-        if (menge > 0) {
-            std::int16_t anzahl = menge;
-            e = WarenAusgangBuchen(0, artikel, herkunft, anzahl, auftrag, ZielContainerID, lieferant);
-        } else {
+        if (herkunft == 22) entnahme.zurücknehmen(&db());
+        if (a.anzahl > 0)
+            (void)ausgabeSchreiben(a);
+        else if (zurückgekommen == 0)
             korrektur::inLadelisteFreigeben(auftrag, artikel, herkunft, lieferant);
-        }
-        if (e == Buchungsergebnis::gebucht || e == Buchungsergebnis::nichts) {
-            try {
-                t.bestätigen();
-            } catch (const DbFehler&) {
-                entnahme.wiederherstellen();
-                throw;
-            }
-        } else {
-            // The corrected count was refused: the issue stays as it was.
-            entnahme.wiederherstellen();
-        }
-    } catch (const DbFehler& f) {
+        ausgabeBestätigen(t);
+    } catch (const Ausgabeablehnung& f) {
+        verkaufZurück();
         entnahme.wiederherstellen();
-        dialogs::fehlerMelden(f);
-        e = Buchungsergebnis::abgelehnt;
+        Grid1Aktuell();
+        ausgabeAbgelehnt(f.text);
+        return;
+    } catch (const DbFehler& f) {
+        verkaufZurück();
+        entnahme.wiederherstellen();
+        buchungsfehler(f);
     }
     Grid1Aktuell();
-    if (e == Buchungsergebnis::wächter) {
-        // The guard's options book on what is issued now, as a new issue.
-        Korrekturmodus = false;
-        return;
-    }
     menuwach();
+    Text1->clear();
+    Text1->setFocus();
+}
+
+void Warenausgang::offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
+{
+    const std::int32_t auftrag = auftragNr();
+    const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
+    long long zurückgekommen = 0;
+    QMap<long long, long long> ausgepackt;
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                     "AND LieferantID = ?"),
+                                      schlüssel, RecordsetArt::Dynaset);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();
+            const long long zurück = rs[QStringLiteral("Anzahlzurück")].alsGanzzahl();
+            const long long container = rs[QStringLiteral("ContainerID")].alsGanzzahl();
+            zurückgekommen += zurück;
+            if (anzahl <= zurück) continue;
+            if (container > 0) ausgepackt[container] += anzahl - zurück;
+            if (zurück == 0) {
+                rs.löschen();
+            } else {
+                rs.bearbeiten();
+                rs.setze(QStringLiteral("Anzahl"), Wert(zurück));
+                rs.aktualisieren();
+            }
+        }
+    }
+    // The issue movements go; what came back keeps one, beside its return movements.
+    const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(Datum) FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? "
+                                                      "AND HerkunftID = ? AND LieferantID = ? AND Warenausgang = true"),
+                                       schlüssel);
+    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                  "AND Warenausgang = true"),
+                   schlüssel);
+    if (zurückgekommen > 0)
+        db().ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, LieferantID, Anzahl, "
+                                      "InventarNr, PersonalID, Warenausgang) VALUES (?, ?, ?, ?, ?, ?, 0, ?, true)"),
+                       {Wert(auftrag), erste.istNull() ? Wert(QDateTime::currentDateTime()) : erste, Wert(artikel),
+                        Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(zurückgekommen), Wert(BuchenderMitarbeiter)});
+    // What the undone rows had packed leaves the container again.
+    for (auto it = ausgepackt.cbegin(); it != ausgepackt.cend(); ++it) {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                     "AND LieferantID = ? AND InventarNr = 0 AND gelöscht = false ORDER BY ContainerInhaltID"),
+                                      {Wert(it.key()), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)}, RecordsetArt::Dynaset);
+        verteilen(rs, it.value());
+    }
 }
 
 void Warenausgang::Command2_Click()
 {
     Frame1->hide();
+    Korrekturmodus = false;
     menuwach();
     Grid1Aktuell();
     Text1->setFocus();
@@ -360,40 +448,63 @@ void Warenausgang::Command15_Click()
     const int z = Grid2->zeile();
     const std::int32_t container = z >= 2 ? static_cast<std::int32_t>(ganzzahl(Grid2->text(z, 2))) : 0;
 
-    // Both parts in one transaction: all of it or nothing.
+    // Numbered items in the container are taken out one by one afterwards;
+    // bulk material comes out of its rows with the issue from the shelf, and
+    // both are one issue: checked first, then written in one transaction.
     Buchungsergebnis e = Buchungsergebnis::nichts;
     QList<std::int32_t> nummern;
     Frame10->hide();
+    const QString inhalt = QStringLiteral("SELECT * FROM Containerinhalt WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                          "AND gelöscht = false AND ContainerID = ? ORDER BY InventarNr, ContainerInhaltID");
+    const QList<Wert> inhaltWerte{Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(container)};
     try {
-        Transaktion t(db());
-        if (*ausLager > 0) {
-            std::int16_t anzahl = *ausLager;
-            e = WarenAusgangBuchen(0, artikel, herkunft, anzahl, auftrag, ZielContainerID, lieferant);
-            Grid1Aktuell();
-        }
-        if (*ausContainer > 0 && container > 0 && (e == Buchungsergebnis::nichts || e == Buchungsergebnis::gebucht)) {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
-                                                         "AND gelöscht = false AND ContainerID = ? ORDER BY InventarNr, ContainerInhaltID"),
-                                          {Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(container)},
-                                          RecordsetArt::Dynaset);
+        if (*ausContainer > 0 && container > 0) {
+            auto rs = db().öffneRecordset(inhalt, inhaltWerte);
             for (; !rs.eof(); rs.nächsterDatensatz())
                 if (rs[QStringLiteral("InventarNr")].alsGanzzahl() > 0) nummern << static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl());
-            if (nummern.isEmpty()) {
-                // Bulk material only: taken from the container's rows in
-                // turn, then issued.
-                rs.ersterDatensatz();
-                const long long rest = verteilen(rs, *ausContainer);
-                rs.schließen();
-                std::int16_t anzahl = static_cast<std::int16_t>(*ausContainer - rest);
-                const Buchungsergebnis c = WarenAusgangBuchen(0, artikel, herkunft, anzahl, auftrag, ZielContainerID, lieferant);
-                if (c != Buchungsergebnis::nichts) e = c;
-                Grid1Aktuell();
-            }
         }
-        if (e == Buchungsergebnis::gebucht || e == Buchungsergebnis::nichts) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
-        e = Buchungsergebnis::abgelehnt;
+        menuwach();
+        return;
+    }
+    const bool lose = nummern.isEmpty() && *ausContainer > 0 && container > 0;
+    Ausgabe a;
+    a.artikel = artikel;
+    a.herkunft = herkunft;
+    a.lieferant = lieferant;
+    a.container = ZielContainerID;
+    a.anzahl = static_cast<std::int16_t>(*ausLager + (lose ? *ausContainer : 0));
+    a.freierBestand = lose ? *ausContainer : 0;  // out of the container, no longer packed
+    if (a.anzahl > 0) {
+        e = ausgabePrüfen(a);
+        if (e == Buchungsergebnis::gebucht) {
+            try {
+                // The shelf's part and the container's part are booked one
+                // after the other, as two issues of one transaction (for sale
+                // material over the yearly file and the main file).
+                std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+                const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
+                Transaktion t(db());
+                Ausgabe b = a;
+                b.anzahl = *ausLager;
+                if (b.anzahl > 0) (void)ausgabeSchreiben(b);
+                if (lose) {
+                    auto rs = db().öffneRecordset(inhalt, inhaltWerte, RecordsetArt::Dynaset);
+                    b.anzahl = static_cast<std::int16_t>(*ausContainer - verteilen(rs, *ausContainer));  // only what the rows held
+                    if (b.anzahl > 0) (void)ausgabeSchreiben(b);
+                }
+                ausgabeBestätigen(t);
+            } catch (const Ausgabeablehnung& f) {
+                verkaufZurück();
+                ausgabeAbgelehnt(f.text);
+                e = Buchungsergebnis::abgelehnt;
+            } catch (const DbFehler& f) {
+                verkaufZurück();
+                buchungsfehler(f);
+                e = Buchungsergebnis::abgelehnt;
+            }
+        }
     }
     Grid1Aktuell();
     if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why; nothing was booked
@@ -402,6 +513,7 @@ void Warenausgang::Command15_Click()
         List1->clear();
         for (std::int32_t nr : nummern) List1->addItem(QString::number(nr));
         Label56->setText(QStringLiteral("Ausgabe aus Container"));
+        rücknahme_ = Rücknahmeart::ausgabe;
         Label37->setText(QStringLiteral("Auswahl Barcode"));
         Label40->setText(Label5->text());
         Label38->hide();

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <tuple>
@@ -41,7 +42,11 @@ void Warenausgang::Text1_KeyPress(int& taste)
     const QString scan = Text1->text();
     bool zahlOk = false;
     const long long nummer = scan.trimmed().toLongLong(&zahlOk);
-    if (zahlOk) data::BarcodevergebenSetzen(zahl(nummer));
+    // The scanned label is marked by the booking it leads to, in its own
+    // transaction: a mark of its own would wait for the write lock as long
+    // as the booking does, and the scan would wait twice.
+    scanMarke_ = zahlOk ? zahl(nummer) : QString();
+    const auto vergessen = qScopeGuard([this] { scanMarke_.clear(); });
     const std::int32_t inventarNr = data::GetInventarNrausBarcode(scan.trimmed());
     if (inventarNr == 0) {
         AchtungSound();
@@ -266,6 +271,7 @@ void Warenausgang::Command27_Click()
     }
 
     QStringList nurMitBarcode;
+    QStringList verkaufszeilen;
     for (const Bedarf& b : bedarf) {
         std::int32_t artikel = b.artikel;
         std::int16_t herkunft = b.herkunft;
@@ -280,6 +286,14 @@ void Warenausgang::Command27_Click()
         if (herkunft != 1 && herkunft != 2 && herkunft != 22 && herkunft != 24) continue;
         auto fehlt = static_cast<std::int16_t>(b.menge - ausgegeben.value({artikel, herkunft, lieferant}));
         if (fehlt <= 0) continue;
+        // Items sold out of the rental stock are chosen by their numbers in
+        // the sale panel: their lines stay for it.
+        if (herkunft == 24) {
+            std::int32_t id = artikel;
+            std::int16_t art = 1;
+            verkaufszeilen << data::GetArtikelbezeichnung(id, art).trimmed();
+            continue;
+        }
         // Articles that leave only with their items' barcodes are scanned.
         if ((herkunft == 1 || herkunft == 2) && data::istBarcodeErforderlich(artikel, herkunft)) {
             std::int32_t id = artikel;
@@ -297,6 +311,11 @@ void Warenausgang::Command27_Click()
     }
     if (!nurMitBarcode.isEmpty())
         dialogs::meldung(QStringLiteral("Diese Artikel werden nur mit dem Barcode ihrer Geräte ausgegeben:") + kCR + nurMitBarcode.join(kCR),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+    if (!verkaufszeilen.isEmpty())
+        dialogs::meldung(QStringLiteral("Diese Geräte werden aus dem Mietbestand verkauft: wählen Sie ihre Inventarnummern in der Zeile "
+                                        "des Bedarfs aus:") +
+                             kCR + verkaufszeilen.join(kCR),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
 }
 

@@ -15,11 +15,14 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QGroupBox>
+#include <QMap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace warehouse {
 
@@ -77,6 +80,9 @@ void Warenausgang::Command5_Click()
         rs.schließen();
 
         // The check pass: the first row that fails refuses the whole system.
+        // Rows of one article add up: together they are checked against its
+        // demand and its stock.
+        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> zusammen;
         for (Systemzeile& z : zeilen) {
             if (z.herkunft == 7) {
                 const std::int32_t angebot = z.artikel;
@@ -101,27 +107,19 @@ void Warenausgang::Command5_Click()
                 break;
             }
             GebuchterBedarf = static_cast<std::int16_t>(std::nearbyint(Grid1->text(zeile, 0).trimmed().toDouble()));
-            if (z.anzahl > GebuchterBedarf) {
-                EingegebeneAnzahl = z.anzahl;
+            const long long menge = zusammen[{z.artikel, z.herkunft, z.lieferant}] += z.anzahl;
+            if (menge > GebuchterBedarf) {
+                EingegebeneAnzahl = static_cast<std::int16_t>(std::min(menge, 32767LL));
                 ablehnung = Ablehnung{QStringLiteral("Das System enthält von dem Artikel") + kCR + bezeichnung + kCR +
                                           QStringLiteral("mehr als erforderlich.") + kCR + QStringLiteral("Die Aktion wird nicht durchgeführt!"),
                                       QStringLiteral("Der Eingabwächter")};
                 break;
             }
             std::optional<std::int16_t> verfügbar;
-            if (z.herkunft == 22) {
-                verfügbar = static_cast<std::int16_t>(std::nearbyint(data::GetVerkaufsArtikelbestand(z.artikel)));
-            } else if (z.herkunft < 22) {
-                std::int16_t kopie = z.herkunft;
-                const std::int16_t unterwegs = Korrekturmodus ? data::GetMengeInAnderenAufträgen(z.artikel, z.herkunft, z.lieferant)
-                                                              : data::GetMengeAußerHaus(z.artikel, z.herkunft, z.lieferant);
-                verfügbar = static_cast<std::int16_t>(data::GetAusgegebeneMenge(z.artikel, z.herkunft, z.lieferant) +
-                                                      data::GetBestandJeLieferant(z.artikel, kopie, z.lieferant) - unterwegs -
-                                                      data::GetMengeInContainernJeLieferant(z.artikel, z.herkunft, z.lieferant));
-            }
+            if (z.herkunft <= 22) verfügbar = lagerzahlen(z.artikel, z.herkunft, z.lieferant).verfügbar;
             // Items sold out of the rental stock have no stock figure of
             // their own; the issue booking makes no stock check for them either.
-            if (verfügbar && z.anzahl > *verfügbar) {
+            if (verfügbar && menge > *verfügbar) {
                 ablehnung = Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + bezeichnung, QStringLiteral("Der Eingabewächter")};
                 break;
             }

@@ -162,6 +162,7 @@ void Warenausgang::Grid4_Click()
         List1->addItems(nummern);
         data::RahmenZentrieren(Frame3, Frame3->parentWidget());
         Label56->setText(QStringLiteral("Entnahme aus Container"));
+        rücknahme_ = Rücknahmeart::entnahme;
         Label39->setText(QString::number(zuviel));
         Label38->show();
         Label39->show();

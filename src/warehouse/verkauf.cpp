@@ -8,6 +8,7 @@
 // no question; it is not undone in this window.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/bestand.h"
@@ -31,13 +32,13 @@ namespace warehouse {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using korrektur::kWächter;
 
 // The items of the rental article that can be sold: not written off and
 // not out on an order (an issue row that has not all come back).
 const QString kVerkäuflich = QStringLiteral(
     "FROM Einzelteile AS E WHERE E.ArtikelbezeichnungID = ? AND E.gelöscht = False AND NOT EXISTS "
-    "(SELECT K.InventarNr FROM Kommissionen AS K WHERE K.InventarNr = E.InventarNr AND K.Datum > 0 "
+    "(SELECT K.InventarNr FROM Kommissionen AS K WHERE K.InventarNr = E.InventarNr AND K.LieferantID = 0 AND K.Datum > 0 "
     "AND K.Anzahlzurück < K.Anzahl)");
 
 QString nummerntext(long long inventarNr) { return QStringLiteral("%1").arg(inventarNr, 6, 10, QLatin1Char('0')); }
@@ -131,6 +132,7 @@ void Warenausgang::Command26_Click()
         try {
             platform::db::Transaktion t(db());
             const QDateTime jetzt = QDateTime::currentDateTime();
+            fahrzeugPrüfen(fahrzeug, auftrag);
             for (const std::int32_t nr : nummern) {
                 // Under the write lock: another workstation may have sold or
                 // issued the item since the list was read.
@@ -139,11 +141,8 @@ void Warenausgang::Command26_Click()
                         .alsGanzzahl() == 0)
                     throw Ablehnung{QStringLiteral("Das Gerät mit der Inventarnummer ") + nummerntext(nr) +
                                     QStringLiteral(" ist nicht mehr verfügbar!")};
-                db().ausführen(QStringLiteral("INSERT INTO Kommissionen (AuftragID, ContainerID, Anzahl, ArtikelID, HerkunftID, InventarNr, "
-                                              "gesperrt, Datum, Personal1, geladen, Personal, [zurück], LieferantID, FahrzeugID, "
-                                              "Anzahlzurück, AbholerID) VALUES (?, ?, 1, ?, 24, ?, '0', ?, ?, 0, 0, 0, 0, ?, 0, ?)"),
-                               {Wert(auftrag), Wert(ZielContainerID), Wert(artikel), Wert(nr), Wert(jetzt), Wert(BuchenderMitarbeiter),
-                                Wert(fahrzeug), Wert(abholer)});
+                // The item keeps its one issue row, rewritten as sold to this order.
+                ausgabezeileSchreiben({auftrag, ZielContainerID, artikel, 24, nr, 0, 1, BuchenderMitarbeiter, fahrzeug, abholer}, jetzt);
                 db().ausführen(QStringLiteral("UPDATE Einzelteile SET ArtikelbezeichnungID = 0 WHERE InventarNr = ?"), {Wert(nr)});
             }
             // The sold items leave the stock count at once.
@@ -155,7 +154,7 @@ void Warenausgang::Command26_Click()
             return;
         } catch (const DbFehler& f) {
             // Nothing is sold: the panel stays open with the choice.
-            dialogs::fehlerMelden(f);
+            buchungsfehler(f);
             return;
         }
         if (aufbaufehler) {

@@ -7,6 +7,7 @@
 // (Frame9) when a check fails, and keeps the order's vehicles and receivers.
 // The window reads the order through core::aktuellerAuftrag() at the moment
 // it needs it; it holds no record locks.
+#include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
@@ -369,7 +370,86 @@ private:
     } wächterfall_;
     // The vehicle panel's own mode: the vehicle being renamed, 0 for a new one.
     std::int32_t bearbeitetesFahrzeug_ = 0;
+    std::int32_t fahrzeugAuftrag_ = 0;  // the order the renamed vehicle was listed for
     bool fahrzeugBearbeiten_ = false;
+    data::GehalteneZeile gehaltenesFahrzeug() const;
+    void fahrzeugFehler(const platform::db::DbFehler& f);
+
+    // One issue as the booking checks it and then writes it.
+    struct Ausgabe {
+        std::int32_t inventarNr = 0;
+        std::int32_t artikel = 0;
+        std::int16_t herkunft = 0;
+        std::int16_t anzahl = 0;
+        std::int32_t container = 0;
+        std::int32_t lieferant = 0;
+        // What the checks found and the user agreed to.
+        std::int32_t kombi = 0;
+        bool übernahme = false;
+        std::int32_t abgebenderAuftrag = 0;
+        std::int32_t fahrzeug = 0;
+        std::int32_t abholer = 0;
+        // The item comes out of its container with the issue.
+        bool ausContainer = false;
+        // What the caller's own writes free before this issue is written
+        // (a correction undoes the order's issue, the container choice takes
+        // material out of a container): that much more demand and stock.
+        std::int16_t freierBedarf = 0;
+        std::int16_t freierBestand = 0;
+    };
+    // The checks, with their boxes, questions and guards; nothing is written
+    // and no transaction is open. gebucht: the issue may be written.
+    Buchungsergebnis ausgabePrüfen(Ausgabe& a);
+    // The writes of the issue inside the caller's transaction, after the
+    // checks again under the write lock; shows nothing. A refusal throws
+    // Ausgabeablehnung, a failure DbFehler. Gives the quantity the sub-hired
+    // stock did not cover (0 for own stock).
+    std::int16_t ausgabeSchreiben(const Ausgabe& a);
+    // Commits the issue's transaction; when that fails, a sale withdrawal the
+    // writes booked in the yearly file is taken back.
+    void ausgabeBestätigen(platform::db::Transaktion& t);
+    struct Verkaufsbuchung {
+        QString datei;
+        std::int32_t artikel = 0;
+        QString text;
+        long long vorher = 0;
+    };
+    std::optional<Verkaufsbuchung> verkauf_;
+    // The booking runs over the yearly file's connection (sale material).
+    bool überJahresdatei_ = false;
+    // While it lives, the program's database connection is `v` (the yearly
+    // file's, with the main file attached), so that every statement of a
+    // booking runs in v's transaction; the main connection is back afterwards.
+    class Überverbindung {
+    public:
+        Überverbindung(platform::db::Verbindung* v, bool& schalter);
+        ~Überverbindung();
+        Überverbindung(const Überverbindung&) = delete;
+        Überverbindung& operator=(const Überverbindung&) = delete;
+
+    private:
+        platform::db::Verbindung* v_;
+        bool& schalter_;
+    };
+    // Sale material (kind 22): the current year's file with the main file
+    // attached, for one transaction over both; nothing for other kinds.
+    static std::optional<platform::db::Verbindung> jahresverbindung(std::int16_t herkunft);
+    // The barcode of the scan being booked: its label's mark is written with
+    // the booking (scanMarkeSchreiben, inside its transaction).
+    QString scanMarke_;
+    void scanMarkeSchreiben();
+    // Takes that withdrawal back after the main transaction went back.
+    void verkaufZurück();
+    // A refusal or failure of the writes, shown after the rollback.
+    void ausgabeAbgelehnt(const QString& text);
+    void buchungsfehler(const platform::db::DbFehler& f);
+    // A correction's undo of the order's issue of the article for the
+    // supplier, as far as it is still out; inside the caller's transaction.
+    void offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
+    // What the take-back panel Frame3 does with the item chosen; set with
+    // the panel's caption Label56 when it opens.
+    enum class Rücknahmeart { keine, korrektur, entnahme, ausgabe };
+    Rücknahmeart rücknahme_ = Rücknahmeart::keine;
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;

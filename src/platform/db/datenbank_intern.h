@@ -238,6 +238,9 @@ struct Verbindung::Impl {
 
     bool istTabelle(const QString& name);
     QString tabellenName(const QString& name);  // as stored, empty when missing
+    // The same in the files attached to the connection (a booking over two
+    // files writes the other file's tables through it); empty when missing.
+    QString angehängteTabelle(const QString& name);
     QList<FeldDef> felderVon(const QString& tabelle);
 
     // Saved queries.

@@ -113,6 +113,18 @@ QString Verbindung::Impl::tabellenName(const QString& name)
         .alsText();
 }
 
+QString Verbindung::Impl::angehängteTabelle(const QString& name)
+{
+    for (const QString& schema : rohListe(QStringLiteral("SELECT name FROM pragma_database_list WHERE name NOT IN ('main', 'temp')"))) {
+        const QString gefunden = rohWert(QStringLiteral("SELECT name FROM ") + bezeichner(schema) + QStringLiteral(".sqlite_master WHERE ") +
+                                             programmTabelle + QStringLiteral(" AND name = ? COLLATE NOCASE"),
+                                         {name})
+                                     .alsText();
+        if (!gefunden.isEmpty()) return gefunden;
+    }
+    return {};
+}
+
 bool Verbindung::Impl::objektDa(const QString& name)
 {
     return rohWert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "

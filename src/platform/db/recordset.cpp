@@ -387,7 +387,8 @@ void Recordset::Impl::felderLesen()
 {
     if (felderGelesen) return;
     if (!v) throw meldung::objektUngültig();
-    const QString name = v->tabellenName(plan->tabelle);
+    QString name = v->tabellenName(plan->tabelle);
+    if (name.isEmpty()) name = v->angehängteTabelle(plan->tabelle);
     if (!name.isEmpty()) {
         plan->tabelle = name;
         tabFelder = v->felderVon(name);

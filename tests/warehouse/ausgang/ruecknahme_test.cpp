@@ -282,3 +282,35 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
 
 } // namespace
 } // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// "&Alle zurück an Lager" on an article that went out inside a whole case:
+// the case stays out on the order with what it holds; only a case the
+// material was packed into as it was issued is emptied.
+TEST_F(Ruecknahme, AllesZurueckPacktNichtAusEinemGanzAusgegebenenContainer)
+{
+    const long kabel = mietartikel(QStringLiteral("Kabel"), 5);
+    bedarf(kabel, 1, 4);
+    const long ganz = container(QStringLiteral("Case"), 1);
+    const long gepackt = container(QStringLiteral("Case"), 2);
+    inhalt(ganz, kabel, 0, 2);
+    inhalt(gepackt, kabel, 0, 2);
+    // The first case issued whole, 2 cables packed into the second as they were issued.
+    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n), Wert(ganz)});
+    ausgegeben(n, kabel, 0, 2, ganz);
+    ausgegeben(n, kabel, 0, 2, gepackt);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kabel")));
+    ASSERT_TRUE(w->Command7->isEnabled());
+    auftragstest::klicken(w->Command7);
+    EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE ArtikelID = ?"), {Wert(kabel)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(ganz)}), 2);
+    EXPECT_EQ(zeilenVon(QStringLiteral("Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(gepackt)}), 0);
+    EXPECT_FALSE(w->Korrekturmodus);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+} // namespace
+} // namespace ausgangstest

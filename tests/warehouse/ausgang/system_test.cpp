@@ -201,3 +201,33 @@ TEST_F(Systemausgabe, EineZeileDieDieBuchungVerweigertBleibtOffenDieAnderenWerde
 
 } // namespace
 } // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// Two dispatch rows of one article in the system are checked together: 2 and
+// 1 dimmers against 2 in stock refuse the whole system, nothing is booked.
+TEST_F(Systemausgabe, ZeilenEinesArtikelsZaehlenZusammen)
+{
+    einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("DetaillID"), Wert(kPosition)},
+                                          {QStringLiteral("AuftragID"), Wert(n)},
+                                          {QStringLiteral("ArtikelID"), Wert(dimmer)},
+                                          {QStringLiteral("HerkunftID"), 1},
+                                          {QStringLiteral("Anzahl"), 1},
+                                          {QStringLiteral("vonDatum"), tag(2022, 6, 1, 8)},
+                                          {QStringLiteral("bisDatum"), tag(2022, 6, 3, 18)},
+                                          {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                          {QStringLiteral("zuID"), 0},
+                                          {QStringLiteral("abgesagt"), false},
+                                          {QStringLiteral("Ausgegeben"), false}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lagerbestand reicht nicht aus!\rDimmer"));
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(ausgegeben(), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+} // namespace
+} // namespace ausgangstest

@@ -355,6 +355,19 @@ TEST_F(Editor, AngebotViermalHinzufügen)
     ok();
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Ladeliste WHERE DetaillID = ? AND HerkunftID = 7"), {Wert(lichtVorn)}), 6);
     EXPECT_EQ(wert(QStringLiteral("SELECT Kosten FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(lichtVorn)}).alsDouble(), 175.0);
+
+    // Beyond 16 bits together: told after the rollback, nothing is stored.
+    db().ausführen(QStringLiteral("UPDATE Ladeliste SET Anzahl = 32766 WHERE DetaillID = ? AND HerkunftID = 7"), {Wert(lichtVorn)});
+    ASSERT_NO_FATAL_FAILURE(scheinwerferPosition(e->Grid4, 2));
+    wählen(e->Combo2, QStringLiteral("Effekte"));
+    wählen(e->Combo3, QStringLiteral("Nebelmaschine"));
+    zeileKlicken(e->Grid6, 3);
+    e->Text2->setText(QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!"));
+    ok();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Ladeliste WHERE DetaillID = ? AND HerkunftID = 7"), {Wert(lichtVorn)}), 32766);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Kosten FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(lichtVorn)}).alsDouble(), 175.0);
+    EXPECT_EQ(QApplication::focusWidget(), e->Text2);
 }
 
 // A parallel order that another workstation holds is not written; a row
