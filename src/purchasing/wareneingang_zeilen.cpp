@@ -471,11 +471,23 @@ void WareneingangEinkauf::Command6_Click()
         warnen(QStringLiteral("Kein Zahlungsmodus angegeben!"));
         return;
     }
+    // The booking takes its year and the ledger's dates from the lines.
+    if (Lieferdatum->istLeer()) {
+        warnen(QStringLiteral("Kein Lieferdatum angegeben!"));
+        Lieferdatum->setFocus();
+        return;
+    }
+    if (Rechnungsdatum->istLeer()) {
+        warnen(QStringLiteral("Kein Rechnungsdatum angegeben!"));
+        Rechnungsdatum->setFocus();
+        return;
+    }
     const long lieferant = ctl::idAus(List1->currentItem()->text());
     try {
+        // The line being changed takes the supplier it is given now.
         if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ? AND ArtikelID > 0 "
-                                           "AND LieferantID > 0 AND LieferantID <> ?"),
-                            {Wert(PersonalID), Wert(lieferant)})
+                                           "AND LieferantID > 0 AND LieferantID <> ? AND ID <> ?"),
+                            {Wert(PersonalID), Wert(lieferant), Wert(EingabeZeilenID)})
                 .alsGanzzahl() > 0) {
             warnen(QStringLiteral("Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!"));
             return;
@@ -506,8 +518,9 @@ void WareneingangEinkauf::Command6_Click()
         Transaktion t(db());
         double mehr = stück;
         if (EingabeZeilenID != 0) {
-            auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb WHERE ID = ?"),
-                                           {Wert(EingabeZeilenID)});
+            auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb "
+                                                          "WHERE ID = ? AND AdressenID = ? AND ArtikelID > 0"),
+                                           {Wert(EingabeZeilenID), Wert(PersonalID)});
             if (alt.eof()) throw abgelehntWeil(abgelehnt, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
             mehr = stück - alt.feld(0).alsDouble();
             db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET ") + felder + QStringLiteral(" WHERE ID = ?"),
