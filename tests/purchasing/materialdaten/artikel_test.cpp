@@ -151,6 +151,46 @@ TEST_F(Artikelpflege, GruppeMitArtikelnAuchGelöschtenBleibt)
     EXPECT_EQ(f->Combo6->count(), 1);
 }
 
+TEST_F(Artikelpflege, EinArtikelInEineAndernortsGelöschteGruppeWirdAbgelehnt)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Band"));
+    // Meanwhile another workstation deletes the empty group.
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET gelöscht = True WHERE ArtikelgruppenID = ?"),
+                                            {Wert(g)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Artikel")), 0);
+    EXPECT_TRUE(f->Frame4->isVisible());
+}
+
+TEST_F(Artikelpflege, EineAndernortsGelöschteGruppeWirdNichtUmbenannt)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikelgruppe}, f->ArtikelgruppeUmbenennen));
+    ASSERT_TRUE(f->Frame3->isVisible());
+    // Another workstation deletes the group meanwhile, past the lock.
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET gelöscht = True WHERE ArtikelgruppenID = ?"),
+                                            {Wert(g)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    tippen(f->Text1, QStringLiteral("Kabel & Stecker"));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ?"), {Wert(g)}), -1);
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikelgruppe FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ?"), g),
+              QStringLiteral("Kabel"));
+    EXPECT_FALSE(f->Frame3->isVisible());
+}
+
 // --- articles ---------------------------------------------------------------------
 
 struct Ablehnung {
