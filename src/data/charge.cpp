@@ -107,7 +107,8 @@ std::int32_t ChargeEinbuchen(Verbindung& f, int jahr, const Chargenzugang& z)
 namespace {
 
 double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                 const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt)
+                 const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt,
+                 bool jeCharge = false)
 {
     // A connection of its own; the file of the year is created here only for a project.
     Verbindung f = projekt ? schema::fibuVerbindung(diesesJahr(), true)
@@ -142,7 +143,14 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
         double bestand;
     };
     std::vector<Gruppe> gruppen;
-    {
+    if (jeCharge) {
+        // A correction: each batch's stock as a whole, whatever prices its rows carry.
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Sum(Eingang) AS Bestand FROM ArtikelKonten WHERE ArtikelID = ?")
+                                       + bedingung + QStringLiteral(" GROUP BY ChargenID ORDER BY ChargenID"),
+                                   parameter);
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            gruppen.push_back({rs.feld(0).alsGanzzahl(), Wert(), Wert(), Wert(), Wert(), zahlOderNull(rs.feld(1))});
+    } else {
         auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Preis, Länge, Breite, Höhe, Sum(Eingang) AS Bestand "
                                                   "FROM ArtikelKonten WHERE ArtikelID = ?")
                                        + bedingung
@@ -163,6 +171,8 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     double rest = menge;
     for (const Gruppe& g : gruppen) {
         if (rest <= kRest) break;
+        // A correction takes only what a batch holds: no row for an empty batch.
+        if (jeCharge && g.bestand <= kRest) continue;
         double genommen;
         if (g.bestand >= rest) {
             genommen = rest;
@@ -216,6 +226,22 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
                         const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt)
 {
     return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, &projekt);
+}
+
+double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                          const QString& buchungstext, std::int32_t personalID)
+{
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, true);
+}
+
+double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe)
+{
+    switch (einheit) {
+    case 3: return länge;
+    case 4: return länge * breite;
+    case 5: return länge * breite * höhe;
+    default: return 1;
+    }
 }
 
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)

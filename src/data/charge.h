@@ -85,6 +85,19 @@ struct Projektentnahme {
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt);
 
+// A stock correction out of the stock: as the first ChargenAusbuchen, but
+// batch after batch with one row per batch, each taking at most what its
+// rows (of the given dimensions) hold together, whatever their prices; a
+// batch without stock is passed over, so that no row books anything in.
+double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                          const QString& buchungstext, std::int32_t personalID);
+
+// The number of units of the article's unit (MengeneinheitsID) in one piece
+// of these dimensions: 1 for "Stck." and "kg" (and any other unit), the
+// length for "m", length times width for "m²", and times height for "m³".
+// A quantity in the unit is pieces times this factor.
+double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe);
+
 // The article's stock in its unit in the current year's file (created when
 // it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.
 double GetVerkaufsArtikelbestand(std::int32_t artikelID);

@@ -73,14 +73,10 @@ bool recht(const QString& bereich)
 // Units of the article's unit in one piece, from its stored dimensions.
 double faktorAusArtikel(std::int32_t artikelID)
 {
-    switch (data::GetMengeneinheitsID(artikelID)) {
-    case 3: return data::GetVerkaufsArtikelLänge(artikelID);
-    case 4: return data::GetVerkaufsArtikelLänge(artikelID) * data::GetVerkaufsArtikelBreite(artikelID);
-    case 5:
-        return data::GetVerkaufsArtikelLänge(artikelID) * data::GetVerkaufsArtikelBreite(artikelID) *
-               data::GetVerkaufsArtikelHöhe(artikelID);
-    default: return 1;
-    }
+    const std::int32_t einheit = data::GetMengeneinheitsID(artikelID);
+    if (einheit < 3 || einheit > 5) return 1;
+    return data::einheitenfaktor(einheit, data::GetVerkaufsArtikelLänge(artikelID), data::GetVerkaufsArtikelBreite(artikelID),
+                                 data::GetVerkaufsArtikelHöhe(artikelID));
 }
 
 QString artikelname(std::int32_t artikelID)

@@ -614,14 +614,11 @@ void Entnahme::Grid1Aktuell()
         if (!it->da) continue;  // a row of an article that is gone shows nowhere
         const double anzahl = -z[3].alsDouble();
         const double länge = z[5].alsDouble(), breite = z[6].alsDouble(), höhe = z[7].alsDouble();
-        double menge = anzahl;
+        const double menge = anzahl * data::einheitenfaktor(it->einheit, länge, breite, höhe);
         QString l, b, h;
-        switch (it->einheit) {
-        case 3: menge = anzahl * länge; l = maß(länge); break;
-        case 4: menge = anzahl * länge * breite; l = maß(länge); b = maß(breite); break;
-        case 5: menge = anzahl * länge * breite * höhe; l = maß(länge); b = maß(breite); h = maß(höhe); break;
-        default: break;
-        }
+        if (it->einheit >= 3 && it->einheit <= 5) l = maß(länge);
+        if (it->einheit == 4 || it->einheit == 5) b = maß(breite);
+        if (it->einheit == 5) h = maß(höhe);
         const double betrag = core::währung(it->preis * menge);
         material.push_back({it->name, z[0].alsGanzzahl(),
                             QStringList{core::zahltext(z[0].alsDouble()), core::zahltext(anzahl), it->name,
@@ -885,22 +882,19 @@ void Entnahme::Command3_Click()
                          Knöpfe::ok, Symbol::ausruf, kWächter);
     };
     try {
+        const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
         double bestand = data::GetVerkaufsArtikelbestand(artikel);
         if (ersetzt != 0) {
             // The entry's own row counts as given back.
             Verbindung fibu = schema::fibuVerbindung(diesesJahr(), false);
             auto rs = fibu.öffneRecordset(QStringLiteral("SELECT Eingang, Länge, Breite, Höhe FROM ArtikelKonten WHERE ID = ?"),
                                           {static_cast<long long>(ersetzt)});
-            if (!rs.eof()) {
-                double eigen = rs.feld(0).alsDouble();
-                const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
-                if (einheit >= 3 && einheit <= 5) eigen *= rs.feld(1).alsDouble();
-                if (einheit == 4 || einheit == 5) eigen *= rs.feld(2).alsDouble();
-                if (einheit == 5) eigen *= rs.feld(3).alsDouble();
-                bestand -= eigen;
-            }
+            if (!rs.eof())
+                bestand -= rs.feld(0).alsDouble() * data::einheitenfaktor(einheit, rs.feld(1).alsDouble(), rs.feld(2).alsDouble(),
+                                                                          rs.feld(3).alsDouble());
         }
-        if (bestand < menge) {
+        // The stock is in the article's unit, the typed count in pieces of the panel's dimensions.
+        if (bestand < menge * data::einheitenfaktor(einheit, länge, breite, höhe) - 1e-9) {
             bestandFehlt();
             return;
         }

@@ -196,12 +196,7 @@ double Materialdaten::mengenfaktor() const
     const double l = data::GetZahlwert(Label8[0]->text());
     const double b = data::GetZahlwert(Label8[1]->text());
     const double h = data::GetZahlwert(Label8[2]->text());
-    switch (AktuelleEinheit) {
-    case 3: return l;
-    case 4: return l * b;
-    case 5: return l * b * h;
-    default: return 1;
-    }
+    return data::einheitenfaktor(AktuelleEinheit, l, b, h);
 }
 
 void Materialdaten::List1_Click()
@@ -230,13 +225,7 @@ void Materialdaten::List1_Click()
                 erste = false;
             }
             // The grid takes the stored dimensions.
-            double faktor = 1;
-            switch (AktuelleEinheit) {
-            case 3: faktor = zahl("ArtikelLänge"); break;
-            case 4: faktor = zahl("ArtikelLänge") * zahl("ArtikelBreite"); break;
-            case 5: faktor = zahl("ArtikelLänge") * zahl("ArtikelBreite") * zahl("ArtikelHöhe"); break;
-            default: break;
-            }
+            const double faktor = data::einheitenfaktor(AktuelleEinheit, zahl("ArtikelLänge"), zahl("ArtikelBreite"), zahl("ArtikelHöhe"));
             const double preis = zahl("Preis");
             const Wert datum = rs.feld(QStringLiteral("aktualisiert"));
             zeilen << QStringList{core::betragText(zahl("ab") * faktor),

@@ -182,14 +182,8 @@ void WareneingangEinkauf::ausrechnen()
     const double l = data::GetZahlwert(Label16->text());
     const double b = data::GetZahlwert(Label22->text());
     const double h = data::GetZahlwert(Label24->text());
-    switch (EingabeMengeneinheit) {
-    case 1:
-    case 2: Label5->setText(zahl(anzahl)); break;
-    case 3: Label5->setText(zahl(anzahl * l)); break;
-    case 4: Label5->setText(zahl(anzahl * l * b)); break;
-    case 5: Label5->setText(zahl(anzahl * l * b * h)); break;
-    default: break;
-    }
+    if (EingabeMengeneinheit >= 1 && EingabeMengeneinheit <= 5)
+        Label5->setText(zahl(anzahl * data::einheitenfaktor(EingabeMengeneinheit, l, b, h)));
     const double satz = satzVon(Combo7);
     const double netto = core::anzeigeRunden(menge() * wert(Text2), 2);
     Text5->setText(core::betragText(netto, 2));
@@ -269,9 +263,7 @@ void WareneingangEinkauf::Grid1Aktuell()
             const int einheit = rs.feld(6).istNull() ? 1 : rs.feld(6).alsInt();
             const double l = rs.feld(7).alsDouble(), b = rs.feld(8).alsDouble(), h = rs.feld(9).alsDouble();
             double offen = rs.feld(4).alsDouble() - rs.feld(5).alsDouble();
-            if (einheit == 3) offen *= l;
-            else if (einheit == 4) offen *= l * b;
-            else if (einheit == 5) offen *= l * b * h;
+            offen *= data::einheitenfaktor(einheit, l, b, h);
             if (!(offen > 0)) continue;
             // An article deleted meanwhile shows without its name, as its look-up gives none.
             const QString name = rs.feld(11).alsBool() ? QString() : rs.feld(10).alsText();
