@@ -135,8 +135,16 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
         parameter << static_cast<long long>(ersetzt);
     }
 
+    const bool projektPrüfen = projekt && !projekt->projektname.isEmpty();
+    if (projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
+
     // Reading the group stocks and booking them out is one step for all workstations.
     Transaktion t(f);
+    if (projektPrüfen
+        && f.einzelwert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
+                        {projekt->projektID, projekt->projektname})
+                   .alsGanzzahl() != 1)
+        throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
     struct Gruppe {
         qint64 charge;
         Wert preis, länge, breite, höhe;

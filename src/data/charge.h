@@ -78,6 +78,12 @@ struct Projektentnahme {
     // replaces. It is left out of the groups and deleted in the booking's
     // transaction; a row gone meanwhile deletes nothing. 0: a new withdrawal.
     std::int64_t ersetzteZeile = 0;
+    // When not empty: the project as the withdrawal window shows it. It must
+    // still be live under this name in the main database, looked at under the
+    // booking's lock, else nothing is booked (3021 "Das Projekt ist nicht mehr
+    // vorhanden."): another workstation may have deleted it and a new project
+    // may have taken its row.
+    QString projektname = {};
 };
 // The same for a project, into the current year's file (created when it is
 // missing): the rows carry the project, voucher 0, counter account 0, no

@@ -900,9 +900,12 @@ void Entnahme::Command3_Click()
         }
         double rest = menge;
         data::ChargenAusbuchen(rest, länge, breite, höhe, artikel, QStringLiteral("ProjektNr."), MitarbeiterID,
-                               data::Projektentnahme{projekt, ersetzt});
+                               data::Projektentnahme{projekt, ersetzt, projektname()});
     } catch (const DbFehler& f) {
-        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+        if (f.text() == QStringLiteral("Das Projekt ist nicht mehr vorhanden.")) {
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            List1_Aktuell();
+        } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
             bestandFehlt();
         else
             dialogs::fehlerMelden(f);
