@@ -23,6 +23,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "print/entwurf.h"
+#include "print/entwurf_standard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -426,39 +427,83 @@ void Materialdaten::Command10_Click()
     const QListWidgetItem* e = List2->currentItem();
     if (!e) return;
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
-    // A cancelled printer dialog ends it silently; an order that did not
-    // reach the printer is not placed (the renderer has said why).
-    if (!drucken(6, kBestellung, lieferant)) return;
-    try {
-        // Each basket row becomes one order row: the row is retired by a
-        // conditional update, and only the workstation whose update took it
-        // writes the order, also when two order the same supplier at once.
-        Transaktion t(db());
+    struct Zeile {
+        Wert id, anzahl, artikel, angebot;
+        QString schlüssel() const
+        {
+            return QStringList{id.alsText(), anzahl.alsText(), artikel.alsText(), angebot.alsText()}.join(QLatin1Char('|'));
+        }
+    };
+    auto korbLesen = [&] {
+        QList<Zeile> zeilen;
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Einkaufskorb.ID, Einkaufskorb.Anzahl, AngeboteEinkauf.ArtikelID, Einkaufskorb.AngebotID "
                            "FROM Einkaufskorb INNER JOIN AngeboteEinkauf ON Einkaufskorb.AngebotID = AngeboteEinkauf.AngebotID "
                            "WHERE Einkaufskorb.gelöscht = False AND AngeboteEinkauf.LieferantID = ? ORDER BY Einkaufskorb.ID"),
             {lieferant});
-        struct Zeile {
-            Wert id, anzahl, artikel, angebot;
-        };
-        QList<Zeile> zeilen;
         for (; !rs.eof(); rs.nächsterDatensatz()) zeilen << Zeile{rs.feld(0), rs.feld(1), rs.feld(2), rs.feld(3)};
-        rs.schließen();
-        const QDate heute = QDate::currentDate();
-        for (const Zeile& z : zeilen) {
-            if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
-                               {z.id}) == 0)
-                continue;
-            db().ausführen(QStringLiteral("INSERT INTO Bestellungen (AngebotID, ArtikelID, Bestelldatum, LieferantID, "
-                                          "Bestellmenge, Liefermenge) VALUES (?, ?, ?, ?, ?, 0)"),
-                           {z.angebot, z.artikel, heute, lieferant, z.anzahl});
+        return zeilen;
+    };
+    auto schlüssel = [](const QList<Zeile>& zeilen) {
+        QStringList s;
+        for (const Zeile& z : zeilen) s << z.schlüssel();
+        return s;
+    };
+    // The rows the order is printed with; exactly these become orders.
+    QList<Zeile> gedruckt;
+    try {
+        // The factory layout is made first, so that the design is looked at as it will print.
+        (void)print::StandarddruckAnlegen(6, db());
+        gedruckt = korbLesen();
+        const bool mitTabelle =
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 6 AND Typ = 200 AND gelöscht = False"))
+                .alsGanzzahl() > 0;
+        const bool mitSpalten =
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND FeldID >= 1 AND FeldID <= 6"),
+                            {kBestellung})
+                .alsGanzzahl() > 0;
+        if (!gedruckt.isEmpty() && (!mitTabelle || !mitSpalten)) {
+            dialogs::meldung(QStringLiteral("Die Bestellung listet keine Artikel: ihr Entwurf hat keine Artikeltabelle mit Spalten.\r"
+                                            "Es wird nichts bestellt."),
+                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            return;
         }
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    // A cancelled printer dialog ends it silently; an order that did not
+    // reach the printer is not placed (the renderer has said why).
+    if (!drucken(6, kBestellung, lieferant)) return;
+    bool geändert = false;
+    try {
+        // Each basket row becomes one order row: the row is retired by a
+        // conditional update, and only the workstation whose update took it
+        // writes the order, also when two order the same supplier at once.
+        Transaktion t(db());
+        // A row added, changed or ordered elsewhere since the print: the sheet
+        // is not what would be ordered, and nothing is.
+        geändert = schlüssel(korbLesen()) != schlüssel(gedruckt);
+        if (!geändert) {
+            const QDate heute = QDate::currentDate();
+            for (const Zeile& z : gedruckt) {
+                if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
+                                   {z.id}) == 0)
+                    continue;
+                db().ausführen(QStringLiteral("INSERT INTO Bestellungen (AngebotID, ArtikelID, Bestelldatum, LieferantID, "
+                                              "Bestellmenge, Liefermenge) VALUES (?, ?, ?, ?, ?, 0)"),
+                               {z.angebot, z.artikel, heute, lieferant, z.anzahl});
+            }
+            t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    if (geändert)
+        dialogs::meldung(QStringLiteral("Der Einkaufskorb wurde inzwischen geändert. Es wurde nichts bestellt;\r"
+                                        "bitte die Bestellung neu drucken."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Command13_Click();
     EinkaufskorbAktuell();
 }
@@ -683,12 +728,13 @@ void Materialdaten::Command20_Click()
     const QListWidgetItem* e = List3->currentItem();
     if (!e) return;
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
-    // The rows the notice lists: this supplier's marked rows of every date.
+    // The rows the notice lists: this supplier's marked rows of every date,
+    // by the order's own supplier (a tier edited since may name another).
     QList<Wert> markiert;
     try {
         for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Bestellungen.BestellID FROM Bestellungen INNER JOIN "
                                                           "AngeboteEinkauf ON Bestellungen.AngebotID = AngeboteEinkauf.AngebotID "
-                                                          "WHERE Bestellungen.storniert = 0 AND AngeboteEinkauf.LieferantID = ?"),
+                                                          "WHERE Bestellungen.storniert = 0 AND Bestellungen.LieferantID = ?"),
                                            {lieferant});
              !rs.eof(); rs.nächsterDatensatz())
             markiert << rs.feld(0);
