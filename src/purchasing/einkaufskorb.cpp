@@ -21,6 +21,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 #include "platform/print/drucker.h"
 #include "print/entwurf.h"
 #include "print/entwurf_standard.h"
@@ -500,6 +501,11 @@ void Materialdaten::Command10_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    // The open orders count for the shortage (passed over on a failure: the
+    // article's display works it out again).
+    if (!geändert)
+        for (const Zeile& z : gedruckt)
+            dialogs::übergehen([&] { data::FehlbestandAktualisieren(static_cast<std::int32_t>(z.artikel.alsGanzzahl())); });
     if (geändert)
         dialogs::meldung(QStringLiteral("Der Einkaufskorb wurde inzwischen geändert. Es wurde nichts bestellt;\r"
                                         "bitte die Bestellung neu drucken."),

@@ -911,6 +911,9 @@ void Entnahme::Command3_Click()
             dialogs::fehlerMelden(f);
         return;
     }
+    // The stock went down: the shortage list shows it (passed over on a failure:
+    // the article's display works it out again).
+    dialogs::übergehen([&] { data::FehlbestandAktualisieren(artikel); });
     Grid1Aktuell();
     // A change is booked once: the panel goes on as a new entry with what it holds.
     if (Änderung) neueEingabe();
@@ -1201,12 +1204,16 @@ void Entnahme::BuchungsbelegDrucken_Click()
     const std::int32_t projekt = projektID();
     if (projekt == 0) return;
     auto& fibu = core::zustand().FibuDatenbank;
-    schema::FibuDatenbankÖffnen(diesesJahr());
+    // The yearly connection is closed on every way out, a cancelled printer set-up included.
+    struct Schließen {
+        platform::db::Verbindung& v;
+        ~Schließen() { v.schließen(); }
+    } schließen{fibu};
     try {
+        schema::FibuDatenbankÖffnen(diesesJahr());
         entnahmetabelleFüllen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
-        fibu.schließen();
         return;
     }
     // The printer chosen here is the one this program prints on from now on.
@@ -1222,7 +1229,6 @@ void Entnahme::BuchungsbelegDrucken_Click()
         bool ersteSeite = true;
         (void)print::EntwurfDrucken(kEntwurf, ersteSeite, kDokument, pp::drucker(), false, kontext);
     }
-    fibu.schließen();
 }
 
 void Entnahme::BuchungsbelegEditieren_Click()

@@ -18,6 +18,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 #include "schema/fibu.h"
 
 #include <QLocale>
@@ -75,6 +76,8 @@ struct Antworten {
 
 void WareneingangEinkauf::Command1_Click()
 {
+    // Nothing is booked for nobody: the staff identification has not answered yet.
+    if (PersonalID == 0) return;
     const auto& z = core::zustand();
     QList<Korbzeile> zeilen;
     try {
@@ -221,6 +224,11 @@ void WareneingangEinkauf::Command1_Click()
         EingangskorbAktuell();
         return;
     }
+    // The stock went up: the shortage list shows it (passed over on a failure:
+    // the article's display works it out again).
+    // Only a booking into this year's file changes the stock it counts.
+    for (const Korbzeile& a : artikel)
+        if (jahr == heute.year()) dialogs::übergehen([&] { data::FehlbestandAktualisieren(a.artikelID); });
     if (z.AutomatischeBuchung)
         dialogs::meldung(QStringLiteral("Der Vorgang erhält die Nr. %1.").arg(B), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
     EingangskorbAktuell();
