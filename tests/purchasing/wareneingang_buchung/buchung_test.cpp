@@ -253,6 +253,31 @@ TEST_P(Geldbuchung, VorschauJournalUndBuchungen)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Geldbuchung, ::testing::ValuesIn(kGeldfälle), [](const auto& i) { return std::string(i.param.name); });
 
+TEST_F(Buchung, DerFehlbestandFolgtDemEingang)
+{
+    // Minimum 25 and nothing in stock: 25 short before; 10 received leave 15.
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 25, Fehlbestand = 25 WHERE ArtikelID = ?"), {Wert(schraube)});
+    const QDate heute = QDate::currentDate();
+    linie(schraube, 10, 2.00, 1, 1, false, heute);
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 15);
+}
+
+TEST_F(Buchung, OhneIdentifiziertenMitarbeiterWirdNichtsGebucht)
+{
+    beispiel(1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->PersonalID = 0;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(korb(), 3);
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+}
+
 struct Abweisung {
     const char* name;
     bool kosten;          // only cost lines
