@@ -372,7 +372,11 @@ void Materialdaten::Command12_Click()
     const int zeile = Grid2->zeile();
     if (zeile < 2 || zeile >= Grid2->zeilen()) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ?"), {Grid2->text(zeile, 5).toInt()});
+        // A row ordered or removed elsewhere meanwhile is left as it is.
+        if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
+                           {Grid2->text(zeile, 5).toInt()}) != 1)
+            dialogs::meldung(QStringLiteral("Die Zeile ist nicht mehr im Einkaufskorb."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                             kWächter);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;

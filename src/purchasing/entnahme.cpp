@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/suchmuster.h"
 #include "data/zahlwert.h"
@@ -503,10 +504,11 @@ void Entnahme::Command1_Click()
             Transaktion t(db());
             // Only a row free or held here; the lock goes with the change.
             platform::db::eineZeileGeändert(
+                // Still the project renamed: live and of the name it was chosen by.
                 db().ausführen(QStringLiteral("UPDATE Projekte SET Projektname = ?, gelöscht = False, gesperrt = '0' "
-                                              "WHERE ID = ? AND ")
+                                              "WHERE ID = ? AND gelöscht = False AND Projektname = ? AND ")
                                    + core::freiOderEigen(),
-                               {Text5->text(), id, core::zustand().Arbeitsplatzname}),
+                               {Text5->text(), id, projektname(), core::zustand().Arbeitsplatzname}),
                 QStringLiteral("Das Projekt wird gerade an einem anderen Arbeitsplatz bearbeitet."));
             t.bestätigen();
         } else {
@@ -558,14 +560,22 @@ void Entnahme::ProjektLöschen_Click()
                          Knöpfe::jaNein, Symbol::keins, QStringLiteral("Sicherheitsabfrage"))
         != Knopf::ja)
         return;
-    // The project and its hours together; its ledger bookings stay as they are.
+    // The project and its hours together; its ledger bookings stay as they
+    // are. Only the project chosen: another workstation may have deleted it
+    // and a new project taken its row.
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {id});
+        data::zeileLöschen(db(), {QStringLiteral("Projekte"), QStringLiteral("ID"), id, {{QStringLiteral("Projektname"), Wert(projektname())}},
+                                  QStringLiteral("Das Projekt ist nicht mehr vorhanden.")});
         db().ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ProjektNr = ?"), {id});
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            List1_Aktuell();
+        } else {
+            dialogs::fehlerMelden(f);
+        }
     }
 }
 

@@ -361,6 +361,25 @@ TEST_F(Entnahmefenster, ErledigtLöschenUndWiederverwenden)
     EXPECT_EQ(liste(), (QStringList{"Gala", "Tournee"}));
 }
 
+TEST_F(Entnahmefenster, EinAndernortsGelöschtesUndNeuVergebenesProjektWirdNichtGelöscht)
+{
+    const long messe = projekt(QStringLiteral("Messe"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messe"));
+    // Another workstation deletes "Messe", a third gives its row to "Tour".
+    {
+        Verbindung zweite = Verbindung::öffnen(db().datei());
+        zweite.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = False, Projektname = 'Tour' WHERE ID = ?"),
+                         {Wert(static_cast<qint64>(messe))});
+    }
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Projekt Messe wirklich endgültig löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    menü(w->ProjektLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht & '|' & Projektname FROM Projekte WHERE ID = ?"), {Wert(static_cast<qint64>(messe))}).alsText(),
+              QStringLiteral("0|Tour"));
+}
+
 TEST_F(Entnahmefenster, Kostenblatt)
 {
     const long molton = artikel("Molton", 1, 2.5);
