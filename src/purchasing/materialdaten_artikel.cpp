@@ -482,8 +482,11 @@ bool Materialdaten::ArtikelSpeichern()
         std::int32_t id = 0;
         if (Editiermodus) {
             id = artikelID();
-            db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ?"),
-                           QList<Wert>(werte) << id);
+            // Only the article opened, while it is live: another workstation may have deleted it.
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),
+                               QList<Wert>(werte) << id),
+                QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
         } else if ((id = freieArtikelzeile()) > 0) {
             // The taken-over row starts without the old article's prices and shortage.
             db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +

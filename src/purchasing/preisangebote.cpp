@@ -9,6 +9,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -445,9 +446,15 @@ bool Materialdaten::angebotSpeichern()
         const Wert frei = Editiermodus
                               ? Wert()
                               : freieStaffelzeile(db());
+        // The tier opened, while it is still live and the article's.
+        const data::GehalteneZeile gehalten{QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                                            {{QStringLiteral("ArtikelID"), Wert(artikelID())}},
+                                            QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
         if (Editiermodus)
-            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE AngebotID = ?"),
-                           QList<Wert>(werte) << AktuelleAngebotID);
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE ") + data::identität(gehalten),
+                               QList<Wert>(werte) << data::identitätswerte(gehalten)),
+                gehalten.fehlt);
         else if (!frei.istNull())
             db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen +
                                QStringLiteral(" WHERE AngebotID = ? AND gelöscht = True"),
@@ -459,7 +466,12 @@ bool Materialdaten::angebotSpeichern()
                            werte);
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == 3021) {
+            dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+            List1aktuell();
+        } else {
+            dialogs::fehlerMelden(f);
+        }
         return false;
     }
     List1aktuell();
@@ -490,10 +502,13 @@ void Materialdaten::Command8_Click()
 void Materialdaten::Command6_Click()
 {
     try {
-        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
-                       {AktuelleAngebotID});
+        data::zeileLöschen(db(), {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                                  {{QStringLiteral("ArtikelID"), Wert(artikelID())}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+        else dialogs::fehlerMelden(f);
+        Command8_Click();
+        List1aktuell();
         return;
     }
     Command8_Click();
