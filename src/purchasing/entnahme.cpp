@@ -629,7 +629,8 @@ void Entnahme::Grid1Aktuell()
         if (it->einheit >= 3 && it->einheit <= 5) l = maß(länge);
         if (it->einheit == 4 || it->einheit == 5) b = maß(breite);
         if (it->einheit == 5) h = maß(höhe);
-        const double betrag = core::währung(it->preis * menge);
+        // The row's amount as it shows, to the cent, so that the sum is the sum of the rows shown.
+        const double betrag = core::anzeigeRunden(it->preis * menge);
         material.push_back({it->name, z[0].alsGanzzahl(),
                             QStringList{core::zahltext(z[0].alsDouble()), core::zahltext(anzahl), it->name,
                                         core::zahltext(artikelID), l, b, h, maß(menge), it->einheitText,
@@ -666,7 +667,7 @@ void Entnahme::Grid1Aktuell()
             const QDateTime von = rs.feld(1).alsDatumZeit(), bis = rs.feld(2).alsDatumZeit();
             const double h = core::währung((rs.feld(2).alsDouble() - rs.feld(1).alsDouble()) * 24);
             const double kosten = rs.feld(4).alsDouble();
-            const double betrag = core::währung(kosten * h);
+            const double betrag = core::anzeigeRunden(kosten * h);
             summePersonal = core::währung(summePersonal + betrag);
             stunden << QStringList{core::zahltext(rs.feld(0).alsDouble()),
                                    core::betragText(h),

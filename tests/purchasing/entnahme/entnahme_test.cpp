@@ -423,6 +423,16 @@ TEST_F(Entnahmefenster, Kostenblatt)
              return QStringList{kopf, id(s) + "|1,50|Berger||" + datum + "|08:00|" + datum + "|09:30|€/Std|30,00|45,00|",
                                 "||Summe Personal||||||||45,00|", "||Summe gesamt||||||||45,00|"};
          }},
+        {"drei Zeilen zu 0,34 ergeben 1,02", [&](long p) {
+             const long kleber = artikel("Kleber", 1, 0.335);
+             QStringList blatt;
+             for (int c = 1; c <= 3; ++c) {
+                 const long r = ledger(dieses, {{"ChargenID", c}, {"ArtikelID", Wert(static_cast<qint64>(kleber))}, {"Eingang", -1.0},
+                                                {"ProjektID", Wert(static_cast<qint64>(p))}});
+                 blatt << id(r) + "| 1|Kleber|" + id(kleber) + "||||1,000|Stck.|0,3350|0,34| " + QString::number(c);
+             }
+             return blatt << "||Summe Material||||||||1,02|" << "||Summe gesamt||||||||1,02|";
+         }},
         {"Buchungen des Vorjahres", [&](long p) {
              ledger(dieses - 1, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(molton))}, {"Eingang", -5.0},
                                  {"ProjektID", Wert(static_cast<qint64>(p))}});
