@@ -473,6 +473,9 @@ bool Materialdaten::ArtikelSpeichern()
         const QString setzen = QStringLiteral(
             "Artikel = ?, MengeneinheitsID = ?, Länge = ?, Breite = ?, Höhe = ?, ArtikelgruppenID = ?, "
             "Mindestbestand = ?, Gewicht = ?, Volumen = ?, ArtikelNr = ?, gelöscht = 0, gesperrt = '0'");
+        // The free row is looked for before the write: it opens the yearly file,
+        // which may have to tell of a failure.
+        const std::int32_t frei = Editiermodus ? 0 : freieArtikelzeile();
         Transaktion t(db());
         // The group chosen may have been deleted at another workstation meanwhile.
         if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ? AND gelöscht = False"),
@@ -487,12 +490,14 @@ bool Materialdaten::ArtikelSpeichern()
                 db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),
                                QList<Wert>(werte) << id),
                 QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
-        } else if ((id = freieArtikelzeile()) > 0) {
-            // The taken-over row starts without the old article's prices and shortage.
-            db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +
-                               QStringLiteral(", letzterEinkauf = Null, VK = Null, Fehlbestand = Null "
-                                              "WHERE ArtikelID = ? AND gelöscht = True"),
-                           QList<Wert>(werte) << id);
+        } else if (frei > 0
+                   // The taken-over row starts without the old article's prices and shortage;
+                   // taken elsewhere meanwhile, the article gets a row of its own.
+                   && db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +
+                                         QStringLiteral(", letzterEinkauf = Null, VK = Null, Fehlbestand = Null "
+                                                        "WHERE ArtikelID = ? AND gelöscht = True"),
+                                     QList<Wert>(werte) << frei) == 1) {
+            id = frei;
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Artikel (Artikel, MengeneinheitsID, Länge, Breite, Höhe, "
                                           "ArtikelgruppenID, Mindestbestand, Gewicht, Volumen, ArtikelNr, gelöscht, "

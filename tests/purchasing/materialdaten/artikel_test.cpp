@@ -259,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"KABEL ROT", 1, "", "", "", true, "Dieser Artikel existiert bereits", "Der Eingabewächter",
                   Symbol::keins, "Text2_0"}));
 
+TEST_F(Artikelpflege, EinGelöschterArtikelMitLagerplatzBehältSeineZeile)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long alt = artikel(g, QStringLiteral("Altes"), 1, {{QStringLiteral("gelöscht"), -1}});
+    einfügen(QStringLiteral("ArtkelLager"), {{QStringLiteral("ArtikelID"), Wert(alt)}, {QStringLiteral("HerkunftID"), 22},
+                                             {QStringLiteral("LagerID"), 3}, {QStringLiteral("Inhalt"), 5},
+                                             {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Neues"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), alt), QStringLiteral("Altes"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Artikel WHERE Artikel = 'Neues' AND ArtikelID > ?"), {Wert(alt)}), 1);
+}
+
 TEST_F(Artikelpflege, NeuerArtikelWirdGespeichertUndGezeigt)
 {
     const long g = gruppe(QStringLiteral("Kabel"));
