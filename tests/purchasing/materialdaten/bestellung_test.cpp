@@ -370,6 +370,23 @@ TEST_F(Bestellung, EineBestellungAlsPdf)
 
 // --- running orders and cancellation -------------------------------------------------------
 
+TEST_F(Bestellung, DieStornierungNimmtDenLieferantenDerBestellung)
+{
+    // Ordered from Anton at a tier that has since been changed to Berta.
+    const long o = angebot(a, lieferantA, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("ST-9")}});
+    const long r = bestellung(o, a, lieferantA, QDate(2026, 3, 2), 4, 0, 0);
+    db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET LieferantID = ? WHERE AngebotID = ?"), {Wert(lieferantB), Wert(o)});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Bestellung}, f->BestellungÜbersicht));
+    ASSERT_EQ(texte(f->List3), QStringList{QStringLiteral("Anton")});
+    f->List3->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command16));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command20));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT storniert FROM Bestellungen WHERE BestellID = ?"), {Wert(r)}).alsDatum(), QDate::currentDate());
+}
+
 TEST_F(Bestellung, ÜbersichtMarkierenUndStornierenNurFürDenGewähltenLieferanten)
 {
     const long kabel = artikel(g, QStringLiteral("Kabel"), 3, {{QStringLiteral("Länge"), 2.5}});
