@@ -30,13 +30,7 @@ bool letzterEingang(std::int32_t artikelID, double& menge, QDateTime& datum)
                        "WHERE ArtikelID = ? AND Eingang > 0 AND Not isnull(Datum) ORDER BY Datum DESC, ID DESC"),
         {artikelID});
     if (rs.eof()) return false;
-    double faktor = 1;
-    switch (einheit) {
-    case 3: faktor = zahl(rs.feld(1)); break;
-    case 4: faktor = zahl(rs.feld(1)) * zahl(rs.feld(2)); break;
-    case 5: faktor = zahl(rs.feld(1)) * zahl(rs.feld(2)) * zahl(rs.feld(3)); break;
-    default: break;
-    }
+    const double faktor = einheitenfaktor(einheit, zahl(rs.feld(1)), zahl(rs.feld(2)), zahl(rs.feld(3)));
     menge = zahl(rs.feld(0)) * faktor;
     datum = rs.feld(4).alsDatumZeit();
     return true;

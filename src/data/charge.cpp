@@ -109,7 +109,7 @@ namespace {
 
 double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                  const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt,
-                 Verbindung* außen = nullptr)
+                 Verbindung* außen = nullptr, bool jeCharge = false)
 {
     // A connection of its own, unless the caller's transaction takes it in;
     // the file of the year is created here only for a project.
@@ -142,16 +142,31 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
         parameter << static_cast<long long>(ersetzt);
     }
 
+    const bool projektPrüfen = projekt && !projekt->projektname.isEmpty();
+    if (projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
+
     // Reading the group stocks and booking them out is one step for all workstations.
     std::optional<Transaktion> t;
     if (!außen) t.emplace(f);
+    if (projektPrüfen
+        && f.einzelwert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
+                        {projekt->projektID, projekt->projektname})
+                   .alsGanzzahl() != 1)
+        throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
     struct Gruppe {
         qint64 charge;
         Wert preis, länge, breite, höhe;
         double bestand;
     };
     std::vector<Gruppe> gruppen;
-    {
+    if (jeCharge) {
+        // A correction: each batch's stock as a whole, whatever prices its rows carry.
+        auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Sum(Eingang) AS Bestand FROM ArtikelKonten WHERE ArtikelID = ?")
+                                       + bedingung + QStringLiteral(" GROUP BY ChargenID ORDER BY ChargenID"),
+                                   parameter);
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            gruppen.push_back({rs.feld(0).alsGanzzahl(), Wert(), Wert(), Wert(), Wert(), zahlOderNull(rs.feld(1))});
+    } else {
         auto rs = f.öffneRecordset(QStringLiteral("SELECT ChargenID, Preis, Länge, Breite, Höhe, Sum(Eingang) AS Bestand "
                                                   "FROM ArtikelKonten WHERE ArtikelID = ?")
                                        + bedingung
@@ -172,6 +187,8 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     double rest = menge;
     for (const Gruppe& g : gruppen) {
         if (rest <= kRest) break;
+        // A correction takes only what a batch holds: no row for an empty batch.
+        if (jeCharge && g.bestand <= kRest) continue;
         double genommen;
         if (g.bestand >= rest) {
             genommen = rest;
@@ -249,6 +266,22 @@ QString mengenausdruck(std::int32_t artikelID)
 }
 
 } // namespace
+
+double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                          const QString& buchungstext, std::int32_t personalID)
+{
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, nullptr, true);
+}
+
+double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe)
+{
+    switch (einheit) {
+    case 3: return länge;
+    case 4: return länge * breite;
+    case 5: return länge * breite * höhe;
+    default: return 1;
+    }
+}
 
 double GetVerkaufsArtikelbestand(std::int32_t artikelID)
 {

@@ -86,12 +86,31 @@ struct Projektentnahme {
     // replaces. It is left out of the groups and deleted in the booking's
     // transaction; a row gone meanwhile deletes nothing. 0: a new withdrawal.
     std::int64_t ersetzteZeile = 0;
+    // When not empty: the project as the withdrawal window shows it. It must
+    // still be live under this name in the main database, looked at under the
+    // booking's lock, else nothing is booked (3021 "Das Projekt ist nicht mehr
+    // vorhanden."): another workstation may have deleted it and a new project
+    // may have taken its row.
+    QString projektname = {};
 };
 // The same for a project, into the current year's file (created when it is
 // missing): the rows carry the project, voucher 0, counter account 0, no
 // supplier, the staff member, and now as their date and delivery date.
 double ChargenAusbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                         const QString& buchungstext, std::int32_t personalID, const Projektentnahme& projekt);
+
+// A stock correction out of the stock: as the first ChargenAusbuchen, but
+// batch after batch with one row per batch, each taking at most what its
+// rows (of the given dimensions) hold together, whatever their prices; a
+// batch without stock is passed over, so that no row books anything in.
+double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
+                          const QString& buchungstext, std::int32_t personalID);
+
+// The number of units of the article's unit (MengeneinheitsID) in one piece
+// of these dimensions: 1 for "Stck." and "kg" (and any other unit), the
+// length for "m", length times width for "m²", and times height for "m³".
+// A quantity in the unit is pieces times this factor.
+double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe);
 
 // The article's stock in its unit in the current year's file (created when
 // it is missing); 0 without rows. Units 1, 2 and 6 count the booked amount.

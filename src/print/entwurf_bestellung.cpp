@@ -39,9 +39,10 @@ QList<Bestellzeile> zeilenLesen(const Lauf& l)
                                        "a.LieferantenArtikelbezeichnung FROM Einkaufskorb AS k INNER JOIN "
                                        "AngeboteEinkauf AS a ON k.AngebotID = a.AngebotID WHERE k.gelöscht = False");
     QList<Wert> parameter;
-    // The supplier is the offer's, not the order's own.
+    // The purchase order's supplier is the offer's; a cancellation's the
+    // order's own, as the running orders list them.
     if (!l.vorschau) {
-        sql += QStringLiteral(" AND a.LieferantID = ?");
+        sql += l.druckNr == stornierung ? QStringLiteral(" AND b.LieferantID = ?") : QStringLiteral(" AND a.LieferantID = ?");
         parameter << l.kontext.LieferantID;
     }
     sql += l.druckNr == stornierung ? QStringLiteral(" ORDER BY b.BestellID") : QStringLiteral(" ORDER BY k.ID");

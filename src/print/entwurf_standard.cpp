@@ -263,7 +263,8 @@ const Entwurf entwürfe[] = {
      "Der Kunde bestätigt durch seine Unterschrift, dass er die aufgelisteten Geräte nicht rechtzeitig zurückgebracht hat. Er verpflichtet sich die Geräte umgehend nachzuliefern. Der Kunde ist darüber informiert, dass wir einen zusätzlichen Mietzins für die verlängerte Mietdauer berechnen."},
     {4, entwurf4, 1, true, nullptr, nullptr},
     {5, entwurf5, -1, false, nullptr, nullptr},
-    {6, entwurf6, -1, true, nullptr, nullptr},
+    // Without columns the purchase order would list no article.
+    {6, entwurf6, 15, true, nullptr, nullptr},
     {8, entwurf8, 17, true, "DryhireVertrag.txt",
      "Der Mieter verpflichtet sich, die gemieteten Geräte ordnungsgemäß zu behandeln, einzusetzen und vor Beschädigungen zu schützen. Das Kabelmaterial ist gereinigt, aufgerollt und sortiert zurückzubringen! Es gelten unsere beigefügten allgemeinen Geschäftsbedingungen."},
     {9, entwurf9, 18, true, nullptr, nullptr},

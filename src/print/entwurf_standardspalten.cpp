@@ -43,6 +43,12 @@ const Spalte entnahme[] = {
     {"Preis", 5, 4.5f, 1, 6},  {"Menge", 8.6f, 4.5f, 1, 7}, {"Betrag", 7.15f, 4.5f, 1, 8},
 };
 
+// The purchase order: what is ordered, counted and priced in the article's unit.
+const Spalte bestellung[] = {
+    {"Anzahl", 7, 5, 2, 1},   {"Einheit", 6, 5, 2, 2}, {"Artikel", 43, 5, 0, 3},
+    {"Best.Nr.", 12, 5, 0, 4}, {"Preis", 8.5f, 5, 1, 5}, {"Betrag", 9, 5, 1, 6},
+};
+
 const Spalte verlust[] = {{"Artikel", 70, 5, 0, 1}, {"Betrag", 14, 5, 1, 2}};
 
 const Spalte satz24[] = {
@@ -117,6 +123,7 @@ void StandardspaltenAnlegen(Verbindung& db, std::int16_t druNr, bool nurFehlende
     case 11:
     case 12:
     case 13: spaltenSchreiben(db, druNr, warenspalten, nurFehlende); break;
+    case 15: spaltenSchreiben(db, druNr, bestellung, nurFehlende); break;
     case 18: spaltenSchreiben(db, druNr, artikelkonten, nurFehlende); break;
     case 19: spaltenSchreiben(db, druNr, entnahme, nurFehlende); break;
     case 22: spaltenSchreiben(db, druNr, verlust, nurFehlende); break;

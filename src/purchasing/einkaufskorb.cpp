@@ -21,8 +21,10 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 #include "platform/print/drucker.h"
 #include "print/entwurf.h"
+#include "print/entwurf_standard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,14 +75,10 @@ bool recht(const QString& bereich)
 // Units of the article's unit in one piece, from its stored dimensions.
 double faktorAusArtikel(std::int32_t artikelID)
 {
-    switch (data::GetMengeneinheitsID(artikelID)) {
-    case 3: return data::GetVerkaufsArtikelLänge(artikelID);
-    case 4: return data::GetVerkaufsArtikelLänge(artikelID) * data::GetVerkaufsArtikelBreite(artikelID);
-    case 5:
-        return data::GetVerkaufsArtikelLänge(artikelID) * data::GetVerkaufsArtikelBreite(artikelID) *
-               data::GetVerkaufsArtikelHöhe(artikelID);
-    default: return 1;
-    }
+    const std::int32_t einheit = data::GetMengeneinheitsID(artikelID);
+    if (einheit < 3 || einheit > 5) return 1;
+    return data::einheitenfaktor(einheit, data::GetVerkaufsArtikelLänge(artikelID), data::GetVerkaufsArtikelBreite(artikelID),
+                                 data::GetVerkaufsArtikelHöhe(artikelID));
 }
 
 QString artikelname(std::int32_t artikelID)
@@ -374,7 +372,11 @@ void Materialdaten::Command12_Click()
     const int zeile = Grid2->zeile();
     if (zeile < 2 || zeile >= Grid2->zeilen()) return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ?"), {Grid2->text(zeile, 5).toInt()});
+        // A row ordered or removed elsewhere meanwhile is left as it is.
+        if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
+                           {Grid2->text(zeile, 5).toInt()}) != 1)
+            dialogs::meldung(QStringLiteral("Die Zeile ist nicht mehr im Einkaufskorb."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                             kWächter);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -430,39 +432,88 @@ void Materialdaten::Command10_Click()
     const QListWidgetItem* e = List2->currentItem();
     if (!e) return;
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
-    // A cancelled printer dialog ends it silently; an order that did not
-    // reach the printer is not placed (the renderer has said why).
-    if (!drucken(6, kBestellung, lieferant)) return;
-    try {
-        // Each basket row becomes one order row: the row is retired by a
-        // conditional update, and only the workstation whose update took it
-        // writes the order, also when two order the same supplier at once.
-        Transaktion t(db());
+    struct Zeile {
+        Wert id, anzahl, artikel, angebot;
+        QString schlüssel() const
+        {
+            return QStringList{id.alsText(), anzahl.alsText(), artikel.alsText(), angebot.alsText()}.join(QLatin1Char('|'));
+        }
+    };
+    auto korbLesen = [&] {
+        QList<Zeile> zeilen;
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Einkaufskorb.ID, Einkaufskorb.Anzahl, AngeboteEinkauf.ArtikelID, Einkaufskorb.AngebotID "
                            "FROM Einkaufskorb INNER JOIN AngeboteEinkauf ON Einkaufskorb.AngebotID = AngeboteEinkauf.AngebotID "
                            "WHERE Einkaufskorb.gelöscht = False AND AngeboteEinkauf.LieferantID = ? ORDER BY Einkaufskorb.ID"),
             {lieferant});
-        struct Zeile {
-            Wert id, anzahl, artikel, angebot;
-        };
-        QList<Zeile> zeilen;
         for (; !rs.eof(); rs.nächsterDatensatz()) zeilen << Zeile{rs.feld(0), rs.feld(1), rs.feld(2), rs.feld(3)};
-        rs.schließen();
-        const QDate heute = QDate::currentDate();
-        for (const Zeile& z : zeilen) {
-            if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
-                               {z.id}) == 0)
-                continue;
-            db().ausführen(QStringLiteral("INSERT INTO Bestellungen (AngebotID, ArtikelID, Bestelldatum, LieferantID, "
-                                          "Bestellmenge, Liefermenge) VALUES (?, ?, ?, ?, ?, 0)"),
-                           {z.angebot, z.artikel, heute, lieferant, z.anzahl});
+        return zeilen;
+    };
+    auto schlüssel = [](const QList<Zeile>& zeilen) {
+        QStringList s;
+        for (const Zeile& z : zeilen) s << z.schlüssel();
+        return s;
+    };
+    // The rows the order is printed with; exactly these become orders.
+    QList<Zeile> gedruckt;
+    try {
+        // The factory layout is made first, so that the design is looked at as it will print.
+        (void)print::StandarddruckAnlegen(6, db());
+        gedruckt = korbLesen();
+        const bool mitTabelle =
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 6 AND Typ = 200 AND gelöscht = False"))
+                .alsGanzzahl() > 0;
+        const bool mitSpalten =
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND FeldID >= 1 AND FeldID <= 6"),
+                            {kBestellung})
+                .alsGanzzahl() > 0;
+        if (!gedruckt.isEmpty() && (!mitTabelle || !mitSpalten)) {
+            dialogs::meldung(QStringLiteral("Die Bestellung listet keine Artikel: ihr Entwurf hat keine Artikeltabelle mit Spalten.\r"
+                                            "Es wird nichts bestellt."),
+                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            return;
         }
-        t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    // A cancelled printer dialog ends it silently; an order that did not
+    // reach the printer is not placed (the renderer has said why).
+    if (!drucken(6, kBestellung, lieferant)) return;
+    bool geändert = false;
+    try {
+        // Each basket row becomes one order row: the row is retired by a
+        // conditional update, and only the workstation whose update took it
+        // writes the order, also when two order the same supplier at once.
+        Transaktion t(db());
+        // A row added, changed or ordered elsewhere since the print: the sheet
+        // is not what would be ordered, and nothing is.
+        geändert = schlüssel(korbLesen()) != schlüssel(gedruckt);
+        if (!geändert) {
+            const QDate heute = QDate::currentDate();
+            for (const Zeile& z : gedruckt) {
+                if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
+                                   {z.id}) == 0)
+                    continue;
+                db().ausführen(QStringLiteral("INSERT INTO Bestellungen (AngebotID, ArtikelID, Bestelldatum, LieferantID, "
+                                              "Bestellmenge, Liefermenge) VALUES (?, ?, ?, ?, ?, 0)"),
+                               {z.angebot, z.artikel, heute, lieferant, z.anzahl});
+            }
+            t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    // The open orders count for the shortage (passed over on a failure: the
+    // article's display works it out again).
+    if (!geändert)
+        for (const Zeile& z : gedruckt)
+            dialogs::übergehen([&] { data::FehlbestandAktualisieren(static_cast<std::int32_t>(z.artikel.alsGanzzahl())); });
+    if (geändert)
+        dialogs::meldung(QStringLiteral("Der Einkaufskorb wurde inzwischen geändert. Es wurde nichts bestellt;\r"
+                                        "bitte die Bestellung neu drucken."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Command13_Click();
     EinkaufskorbAktuell();
 }
@@ -687,12 +738,13 @@ void Materialdaten::Command20_Click()
     const QListWidgetItem* e = List3->currentItem();
     if (!e) return;
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
-    // The rows the notice lists: this supplier's marked rows of every date.
+    // The rows the notice lists: this supplier's marked rows of every date,
+    // by the order's own supplier (a tier edited since may name another).
     QList<Wert> markiert;
     try {
         for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Bestellungen.BestellID FROM Bestellungen INNER JOIN "
                                                           "AngeboteEinkauf ON Bestellungen.AngebotID = AngeboteEinkauf.AngebotID "
-                                                          "WHERE Bestellungen.storniert = 0 AND AngeboteEinkauf.LieferantID = ?"),
+                                                          "WHERE Bestellungen.storniert = 0 AND Bestellungen.LieferantID = ?"),
                                            {lieferant});
              !rs.eof(); rs.nächsterDatensatz())
             markiert << rs.feld(0);

@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/suchmuster.h"
 #include "data/zahlwert.h"
@@ -503,10 +504,11 @@ void Entnahme::Command1_Click()
             Transaktion t(db());
             // Only a row free or held here; the lock goes with the change.
             platform::db::eineZeileGeändert(
+                // Still the project renamed: live and of the name it was chosen by.
                 db().ausführen(QStringLiteral("UPDATE Projekte SET Projektname = ?, gelöscht = False, gesperrt = '0' "
-                                              "WHERE ID = ? AND ")
+                                              "WHERE ID = ? AND gelöscht = False AND Projektname = ? AND ")
                                    + core::freiOderEigen(),
-                               {Text5->text(), id, core::zustand().Arbeitsplatzname}),
+                               {Text5->text(), id, projektname(), core::zustand().Arbeitsplatzname}),
                 QStringLiteral("Das Projekt wird gerade an einem anderen Arbeitsplatz bearbeitet."));
             t.bestätigen();
         } else {
@@ -558,14 +560,22 @@ void Entnahme::ProjektLöschen_Click()
                          Knöpfe::jaNein, Symbol::keins, QStringLiteral("Sicherheitsabfrage"))
         != Knopf::ja)
         return;
-    // The project and its hours together; its ledger bookings stay as they are.
+    // The project and its hours together; its ledger bookings stay as they
+    // are. Only the project chosen: another workstation may have deleted it
+    // and a new project taken its row.
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {id});
+        data::zeileLöschen(db(), {QStringLiteral("Projekte"), QStringLiteral("ID"), id, {{QStringLiteral("Projektname"), Wert(projektname())}},
+                                  QStringLiteral("Das Projekt ist nicht mehr vorhanden.")});
         db().ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ProjektNr = ?"), {id});
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            List1_Aktuell();
+        } else {
+            dialogs::fehlerMelden(f);
+        }
     }
 }
 
@@ -614,15 +624,13 @@ void Entnahme::Grid1Aktuell()
         if (!it->da) continue;  // a row of an article that is gone shows nowhere
         const double anzahl = -z[3].alsDouble();
         const double länge = z[5].alsDouble(), breite = z[6].alsDouble(), höhe = z[7].alsDouble();
-        double menge = anzahl;
+        const double menge = anzahl * data::einheitenfaktor(it->einheit, länge, breite, höhe);
         QString l, b, h;
-        switch (it->einheit) {
-        case 3: menge = anzahl * länge; l = maß(länge); break;
-        case 4: menge = anzahl * länge * breite; l = maß(länge); b = maß(breite); break;
-        case 5: menge = anzahl * länge * breite * höhe; l = maß(länge); b = maß(breite); h = maß(höhe); break;
-        default: break;
-        }
-        const double betrag = core::währung(it->preis * menge);
+        if (it->einheit >= 3 && it->einheit <= 5) l = maß(länge);
+        if (it->einheit == 4 || it->einheit == 5) b = maß(breite);
+        if (it->einheit == 5) h = maß(höhe);
+        // The row's amount as it shows, to the cent, so that the sum is the sum of the rows shown.
+        const double betrag = core::anzeigeRunden(it->preis * menge);
         material.push_back({it->name, z[0].alsGanzzahl(),
                             QStringList{core::zahltext(z[0].alsDouble()), core::zahltext(anzahl), it->name,
                                         core::zahltext(artikelID), l, b, h, maß(menge), it->einheitText,
@@ -659,7 +667,7 @@ void Entnahme::Grid1Aktuell()
             const QDateTime von = rs.feld(1).alsDatumZeit(), bis = rs.feld(2).alsDatumZeit();
             const double h = core::währung((rs.feld(2).alsDouble() - rs.feld(1).alsDouble()) * 24);
             const double kosten = rs.feld(4).alsDouble();
-            const double betrag = core::währung(kosten * h);
+            const double betrag = core::anzeigeRunden(kosten * h);
             summePersonal = core::währung(summePersonal + betrag);
             stunden << QStringList{core::zahltext(rs.feld(0).alsDouble()),
                                    core::betragText(h),
@@ -886,35 +894,38 @@ void Entnahme::Command3_Click()
                          Knöpfe::ok, Symbol::ausruf, kWächter);
     };
     try {
+        const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
         double bestand = data::GetVerkaufsArtikelbestand(artikel);
         if (ersetzt != 0) {
             // The entry's own row counts as given back.
             Verbindung fibu = schema::fibuVerbindung(diesesJahr(), false);
             auto rs = fibu.öffneRecordset(QStringLiteral("SELECT Eingang, Länge, Breite, Höhe FROM ArtikelKonten WHERE ID = ?"),
                                           {static_cast<long long>(ersetzt)});
-            if (!rs.eof()) {
-                double eigen = rs.feld(0).alsDouble();
-                const std::int32_t einheit = data::GetMengeneinheitsID(artikel);
-                if (einheit >= 3 && einheit <= 5) eigen *= rs.feld(1).alsDouble();
-                if (einheit == 4 || einheit == 5) eigen *= rs.feld(2).alsDouble();
-                if (einheit == 5) eigen *= rs.feld(3).alsDouble();
-                bestand -= eigen;
-            }
+            if (!rs.eof())
+                bestand -= rs.feld(0).alsDouble() * data::einheitenfaktor(einheit, rs.feld(1).alsDouble(), rs.feld(2).alsDouble(),
+                                                                          rs.feld(3).alsDouble());
         }
-        if (bestand < menge) {
+        // The stock is in the article's unit, the typed count in pieces of the panel's dimensions.
+        if (bestand < menge * data::einheitenfaktor(einheit, länge, breite, höhe) - 1e-9) {
             bestandFehlt();
             return;
         }
         double rest = menge;
         data::ChargenAusbuchen(rest, länge, breite, höhe, artikel, QStringLiteral("ProjektNr."), MitarbeiterID,
-                               data::Projektentnahme{projekt, ersetzt});
+                               data::Projektentnahme{projekt, ersetzt, projektname()});
     } catch (const DbFehler& f) {
-        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
+        if (f.text() == QStringLiteral("Das Projekt ist nicht mehr vorhanden.")) {
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            List1_Aktuell();
+        } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
             bestandFehlt();
         else
             dialogs::fehlerMelden(f);
         return;
     }
+    // The stock went down: the shortage list shows it (passed over on a failure:
+    // the article's display works it out again).
+    dialogs::übergehen([&] { data::FehlbestandAktualisieren(artikel); });
     Grid1Aktuell();
     // A change is booked once: the panel goes on as a new entry with what it holds.
     if (Änderung) neueEingabe();
@@ -1205,12 +1216,16 @@ void Entnahme::BuchungsbelegDrucken_Click()
     const std::int32_t projekt = projektID();
     if (projekt == 0) return;
     auto& fibu = core::zustand().FibuDatenbank;
-    schema::FibuDatenbankÖffnen(diesesJahr());
+    // The yearly connection is closed on every way out, a cancelled printer set-up included.
+    struct Schließen {
+        platform::db::Verbindung& v;
+        ~Schließen() { v.schließen(); }
+    } schließen{fibu};
     try {
+        schema::FibuDatenbankÖffnen(diesesJahr());
         entnahmetabelleFüllen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
-        fibu.schließen();
         return;
     }
     // The printer chosen here is the one this program prints on from now on.
@@ -1226,7 +1241,6 @@ void Entnahme::BuchungsbelegDrucken_Click()
         bool ersteSeite = true;
         (void)print::EntwurfDrucken(kEntwurf, ersteSeite, kDokument, pp::drucker(), false, kontext);
     }
-    fibu.schließen();
 }
 
 void Entnahme::BuchungsbelegEditieren_Click()

@@ -5,6 +5,7 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/links.h"
 #include "data/listen.h"
@@ -42,6 +43,13 @@ const QString kArtikel = QStringLiteral("Artikel");
 constexpr int kHerkunft = 27;
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+// A row found gone under the lock is told as such; any other failure with the engine's text.
+void melden(const platform::db::DbFehler& f)
+{
+    if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    else dialogs::fehlerMelden(f);
+}
 
 // Tests the lock of the row and takes it; false (after the holder's
 // message) when another workstation holds it.
@@ -155,47 +163,58 @@ void Materialdaten::Command1_Click()
 {
     const QString name = Text1->text();
     if (name.trimmed().isEmpty()) return;
+    // The name is checked before the write and again under its lock; a refusal
+    // is shown only when the transaction has gone back, so that no other
+    // workstation waits for the file while the box is open.
+    auto doppelt = [&]() -> QString {
+        if (Editiermodus)
+            return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf "
+                                                  "WHERE Artikelgruppe = ? AND ArtikelgruppenID <> ?"),
+                                   {name, AktuelleGruppe})
+                               .alsDouble() > 0
+                       ? QStringLiteral("Eine Artikelgruppe mit diesem Namen existiert bereits!")
+                       : QString();
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE Artikelgruppe = ?"), {name})
+                           .alsDouble() > 0
+                   ? QStringLiteral("Artikelgruppe existiert bereits!")
+                   : QString();
+    };
+    QString abgelehnt;
     try {
-        auto abgelehnt = [this](const QString& text) {
-            dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-            Text1->clear();
-            Text1->setFocus();
-        };
-        Transaktion t(db());
-        if (Editiermodus) {
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf "
-                                               "WHERE Artikelgruppe = ? AND ArtikelgruppenID <> ?"),
-                                {name, AktuelleGruppe})
-                    .alsDouble() > 0) {
-                abgelehnt(QStringLiteral("Eine Artikelgruppe mit diesem Namen existiert bereits!"));
-                return;
+        abgelehnt = doppelt();
+        if (abgelehnt.isEmpty()) {
+            Transaktion t(db());
+            abgelehnt = doppelt();
+            if (abgelehnt.isEmpty()) {
+                if (Editiermodus) {
+                    data::zeileÄndern(db(),
+                                      {QStringLiteral("ArtikelgruppenEinkauf"), QStringLiteral("ArtikelgruppenID"), AktuelleGruppe, {},
+                                       QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden.")},
+                                      {{QStringLiteral("Artikelgruppe"), Wert(name)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
+                } else {
+                    // A deleted group has no articles (a group with articles is never
+                    // deleted), so its row can be taken over.
+                    (void)data::gelöschteZeileOderNeue(
+                        db(), {QStringLiteral("ArtikelgruppenEinkauf"), QStringLiteral("ArtikelgruppenID")},
+                        {{QStringLiteral("Artikelgruppe"), Wert(name)}, {QStringLiteral("gelöscht"), Wert(0)},
+                         {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
+                }
+                t.bestätigen();
             }
-            db().ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET Artikelgruppe = ?, gelöscht = 0, "
-                                          "gesperrt = '0' WHERE ArtikelgruppenID = ?"),
-                           {name, AktuelleGruppe});
-        } else {
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE Artikelgruppe = ?"),
-                                {name})
-                    .alsDouble() > 0) {
-                abgelehnt(QStringLiteral("Artikelgruppe existiert bereits!"));
-                return;
-            }
-            // A deleted group has no articles (a group with articles is never
-            // deleted), so its row can be taken over.
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ArtikelgruppenID) FROM ArtikelgruppenEinkauf "
-                                                             "WHERE gelöscht = True"));
-            if (!frei.istNull())
-                db().ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET Artikelgruppe = ?, gelöscht = 0, "
-                                              "gesperrt = '0' WHERE ArtikelgruppenID = ?"),
-                               {name, frei});
-            else
-                db().ausführen(QStringLiteral("INSERT INTO ArtikelgruppenEinkauf (Artikelgruppe, gelöscht, gesperrt) "
-                                              "VALUES (?, 0, '0')"),
-                               {name});
         }
-        t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        melden(f);
+        if (f.nummer() == 3021) {
+            core::EigeneSperrenFreigeben(kGruppen);
+            Artikelgruppen_aktuell();
+            Command2_Click();
+        }
+        return;
+    }
+    if (!abgelehnt.isEmpty()) {
+        dialogs::meldung(abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Text1->clear();
+        Text1->setFocus();
         return;
     }
     core::EigeneSperrenFreigeben(kGruppen);
@@ -216,26 +235,38 @@ void Materialdaten::ArtikelgruppeLöschen_Click()
 {
     if (!schreibrecht()) return;
     const QString name = ctl::textAus(Combo6->currentText());
+    const QString belegt = QStringLiteral("Der Artikelgruppe '") + name + QStringLiteral("' sind Artikel zugeordnet.\nDarf nicht gelöscht werden.");
+    auto mitArtikeln = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelgruppenID = ?"), {AktuelleGruppe})
+                   .alsDouble() > 0;
+    };
+    bool abgelehnt = false;
     try {
         if (core::GetSperrinhaber(kGruppen, QStringLiteral("ArtikelgruppenID"), AktuelleGruppe) != QStringLiteral("0"))
             return;
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelgruppenID = ?"), {AktuelleGruppe})
-                .alsDouble() > 0) {
-            dialogs::meldung(QStringLiteral("Der Artikelgruppe '") + name +
-                                 QStringLiteral("' sind Artikel zugeordnet.\nDarf nicht gelöscht werden."),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (mitArtikeln()) {
+            dialogs::meldung(belegt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
             return;
         }
         if (dialogs::meldung(QStringLiteral("Wollen Sie die Artikelgruppe '") + name +
                                  QStringLiteral("' wirklich löschen?"),
                              dialogs::Knöpfe::jaNein, dialogs::Symbol::keins, kWächter) != dialogs::Knopf::ja)
             return;
-        db().ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET gelöscht = True WHERE ArtikelgruppenID = ?"),
-                       {AktuelleGruppe});
+        // An article saved into the group meanwhile keeps it: the check and
+        // the deletion go together under the write lock.
+        Transaktion t(db());
+        abgelehnt = mitArtikeln();
+        if (!abgelehnt) {
+            data::zeileLöschen(db(), {QStringLiteral("ArtikelgruppenEinkauf"), QStringLiteral("ArtikelgruppenID"), AktuelleGruppe, {},
+                                      QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden.")});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        melden(f);
+        Artikelgruppen_aktuell();
         return;
     }
+    if (abgelehnt) dialogs::meldung(belegt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Artikelgruppen_aktuell();
 }
 
@@ -359,6 +390,8 @@ std::int32_t Materialdaten::freieArtikelzeile()
         "AND Not isnull(ArtikelID)) "
         "AND ArtikelID Not In (SELECT BezugID FROM Links WHERE HerkunftID = 27 AND gelöscht = False "
         "AND Not isnull(BezugID)) "
+        "AND ArtikelID Not In (SELECT ArtikelID FROM ArtkelLager WHERE HerkunftID = 22 AND gelöscht = False "
+        "AND Not isnull(ArtikelID)) "
         "ORDER BY ArtikelID"));
     QList<std::int32_t> kandidaten;
     for (; !rs.eof(); rs.nächsterDatensatz()) kandidaten << static_cast<std::int32_t>(rs.feld(0).alsDouble());
@@ -440,18 +473,31 @@ bool Materialdaten::ArtikelSpeichern()
         const QString setzen = QStringLiteral(
             "Artikel = ?, MengeneinheitsID = ?, Länge = ?, Breite = ?, Höhe = ?, ArtikelgruppenID = ?, "
             "Mindestbestand = ?, Gewicht = ?, Volumen = ?, ArtikelNr = ?, gelöscht = 0, gesperrt = '0'");
+        // The free row is looked for before the write: it opens the yearly file,
+        // which may have to tell of a failure.
+        const std::int32_t frei = Editiermodus ? 0 : freieArtikelzeile();
         Transaktion t(db());
+        // The group chosen may have been deleted at another workstation meanwhile.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ? AND gelöscht = False"),
+                            {werte[5]})
+                .alsDouble() == 0)
+            throw DbFehler(3021, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
         std::int32_t id = 0;
         if (Editiermodus) {
             id = artikelID();
-            db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ?"),
-                           QList<Wert>(werte) << id);
-        } else if ((id = freieArtikelzeile()) > 0) {
-            // The taken-over row starts without the old article's prices and shortage.
-            db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +
-                               QStringLiteral(", letzterEinkauf = Null, VK = Null, Fehlbestand = Null "
-                                              "WHERE ArtikelID = ? AND gelöscht = True"),
-                           QList<Wert>(werte) << id);
+            // Only the article opened, while it is live: another workstation may have deleted it.
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),
+                               QList<Wert>(werte) << id),
+                QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        } else if (frei > 0
+                   // The taken-over row starts without the old article's prices and shortage;
+                   // taken elsewhere meanwhile, the article gets a row of its own.
+                   && db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +
+                                         QStringLiteral(", letzterEinkauf = Null, VK = Null, Fehlbestand = Null "
+                                                        "WHERE ArtikelID = ? AND gelöscht = True"),
+                                     QList<Wert>(werte) << frei) == 1) {
+            id = frei;
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Artikel (Artikel, MengeneinheitsID, Länge, Breite, Höhe, "
                                           "ArtikelgruppenID, Mindestbestand, Gewicht, Volumen, ArtikelNr, gelöscht, "
@@ -462,7 +508,8 @@ bool Materialdaten::ArtikelSpeichern()
         t.bestätigen();
         gespeicherterArtikel_ = id;
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        melden(f);
+        if (f.nummer() == 3021) Artikelgruppen_aktuell();
         return false;
     }
     return true;

@@ -62,12 +62,7 @@ double geradeRunden(double wert) { return std::nearbyint(wert); }
 // A row's amount in the article's unit.
 double menge(std::int32_t einheit, double eingang, double länge, double breite, double höhe)
 {
-    switch (einheit) {
-    case 3: return eingang * länge;
-    case 4: return eingang * länge * breite;
-    case 5: return eingang * länge * breite * höhe;
-    default: return eingang;
-    }
+    return eingang * data::einheitenfaktor(einheit, länge, breite, höhe);
 }
 
 double zahl(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
@@ -311,10 +306,13 @@ void Materialdaten::Command33_Click()
     const double stück = nachMaß ? maß[0] * (einheit >= 4 ? maß[1] : 1) * (einheit == 5 ? maß[2] : 1) : 1;
 
     // The difference, for the units by length, area or volume in pieces of
-    // the panel's dimensions, so that the stock moves by what was entered as
-    // near as whole pieces go.
+    // the panel's dimensions. Kilograms and pieces of a measured unit keep
+    // their fraction, as withdrawals book them, so that the stock becomes
+    // what was counted; pieces ("Stck.") move by whole pieces.
     const double differenz = eingegeben ? *eingegeben - erfasst : 0;
-    const double anzahl = nachMaß ? (stück > 0 ? geradeRunden(differenz / stück) : 0) : geradeRunden(differenz);
+    double anzahl = nachMaß ? (stück > 0 ? differenz / stück : 0) : einheit == 1 ? geradeRunden(differenz) : differenz;
+    // What the sums of the ledger carry below this is no difference.
+    if (std::fabs(anzahl) < 1e-9) anzahl = 0;
     if (eingegeben && anzahl == 0 && (!nachMaß || stück > 0)) {
         hinweis(QStringLiteral("Der eingegebene Bestand entspricht dem erfassten Bestand\nEs ist keine Buchung erforderlich."));
         return;
@@ -354,7 +352,7 @@ void Materialdaten::Command33_Click()
     try {
         if (anzahl < 0) {
             double raus = -anzahl;
-            (void)data::ChargenAusbuchen(raus, maß[0], maß[1], maß[2], artikel, text, 0);
+            (void)data::ChargenKorrigieren(raus, maß[0], maß[1], maß[2], artikel, text, 0);
         } else {
             const QDateTime datum(Datumin1->datum(), QTime(0, 0));
             data::ChargeEinbuchen(datum, artikel, anzahl, preis, maß[0], maß[1], maß[2], text, datum, 0, datum, 0, 0);

@@ -9,6 +9,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/charge.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -196,12 +197,7 @@ double Materialdaten::mengenfaktor() const
     const double l = data::GetZahlwert(Label8[0]->text());
     const double b = data::GetZahlwert(Label8[1]->text());
     const double h = data::GetZahlwert(Label8[2]->text());
-    switch (AktuelleEinheit) {
-    case 3: return l;
-    case 4: return l * b;
-    case 5: return l * b * h;
-    default: return 1;
-    }
+    return data::einheitenfaktor(AktuelleEinheit, l, b, h);
 }
 
 void Materialdaten::List1_Click()
@@ -230,13 +226,7 @@ void Materialdaten::List1_Click()
                 erste = false;
             }
             // The grid takes the stored dimensions.
-            double faktor = 1;
-            switch (AktuelleEinheit) {
-            case 3: faktor = zahl("ArtikelLänge"); break;
-            case 4: faktor = zahl("ArtikelLänge") * zahl("ArtikelBreite"); break;
-            case 5: faktor = zahl("ArtikelLänge") * zahl("ArtikelBreite") * zahl("ArtikelHöhe"); break;
-            default: break;
-            }
+            const double faktor = data::einheitenfaktor(AktuelleEinheit, zahl("ArtikelLänge"), zahl("ArtikelBreite"), zahl("ArtikelHöhe"));
             const double preis = zahl("Preis");
             const Wert datum = rs.feld(QStringLiteral("aktualisiert"));
             zeilen << QStringList{core::betragText(zahl("ab") * faktor),
@@ -456,9 +446,15 @@ bool Materialdaten::angebotSpeichern()
         const Wert frei = Editiermodus
                               ? Wert()
                               : freieStaffelzeile(db());
+        // The tier opened, while it is still live and the article's.
+        const data::GehalteneZeile gehalten{QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                                            {{QStringLiteral("ArtikelID"), Wert(artikelID())}},
+                                            QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
         if (Editiermodus)
-            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE AngebotID = ?"),
-                           QList<Wert>(werte) << AktuelleAngebotID);
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE ") + data::identität(gehalten),
+                               QList<Wert>(werte) << data::identitätswerte(gehalten)),
+                gehalten.fehlt);
         else if (!frei.istNull())
             db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen +
                                QStringLiteral(" WHERE AngebotID = ? AND gelöscht = True"),
@@ -470,7 +466,12 @@ bool Materialdaten::angebotSpeichern()
                            werte);
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == 3021) {
+            dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+            List1aktuell();
+        } else {
+            dialogs::fehlerMelden(f);
+        }
         return false;
     }
     List1aktuell();
@@ -501,10 +502,13 @@ void Materialdaten::Command8_Click()
 void Materialdaten::Command6_Click()
 {
     try {
-        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
-                       {AktuelleAngebotID});
+        data::zeileLöschen(db(), {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                                  {{QStringLiteral("ArtikelID"), Wert(artikelID())}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+        else dialogs::fehlerMelden(f);
+        Command8_Click();
+        List1aktuell();
         return;
     }
     Command8_Click();

@@ -240,7 +240,12 @@ void Materialdaten::Command25_Click()
         return;
     const double vk = core::währung(data::GetZahlwert(Text7->text()));
     try {
-        db().ausführen(QStringLiteral("UPDATE Artikel SET VK = ? WHERE ArtikelID = ?"), {vk, artikelID()});
+        // Only while the article is live: another workstation may have deleted it.
+        if (db().ausführen(QStringLiteral("UPDATE Artikel SET VK = ? WHERE ArtikelID = ? AND gelöscht = False"), {vk, artikelID()}) != 1) {
+            dialogs::meldung(QStringLiteral("Der Artikel ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            Command26_Click();
+            return;
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;

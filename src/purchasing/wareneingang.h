@@ -215,6 +215,8 @@ private:
     double offeneAnzahl_ = 0;
     // The order row of Grid1 that "Entfernen" acts on; 0 until a row is clicked.
     std::int32_t entfernenBestellID_ = 0;
+    // The cost line the cost panel was opened for, kept while it is open; 0: a new line.
+    std::int32_t kostenZeilenID_ = 0;
 
     // The purchasing window's article panel while the new-article command
     // keeps this window locked.

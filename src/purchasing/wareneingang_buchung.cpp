@@ -18,6 +18,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 #include "schema/fibu.h"
 
 #include <QLocale>
@@ -75,6 +76,8 @@ struct Antworten {
 
 void WareneingangEinkauf::Command1_Click()
 {
+    // Nothing is booked for nobody: the staff identification has not answered yet.
+    if (PersonalID == 0) return;
     const auto& z = core::zustand();
     QList<Korbzeile> zeilen;
     try {
@@ -132,17 +135,10 @@ void WareneingangEinkauf::Command1_Click()
         antworten.append({*ve, static_cast<int>(stufe)});
     }
 
+    // The figures the preview shows: the cost share, the net, the tax and the payments.
     const Korbrechnung r = korbRechnen(zeilen, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz, suchname);
-    double kosten = 0;
-    double verleih = 0;
-    double waren = 0;
-    for (const Korbzeile& k : zeilen) {
-        if (k.istKosten()) kosten = core::währung(kosten + k.preis);
-        else (k.anVerleih ? verleih : waren) += k.nettowert();
-    }
-    const double W = core::währung(core::währung(verleih) + core::währung(waren));
-    const double Z = W > 0 ? kosten / W : 0;
-    const double N = core::währung(W + kosten);
+    const double Z = r.c;
+    const double N = r.netto();
     const double T = r.steuer();
     const Korbzeile& erste = artikel.first();
     const std::int32_t S = erste.lieferantID;
@@ -212,9 +208,12 @@ void WareneingangEinkauf::Command1_Click()
         fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Datum, Soll, Haben, [Text]) "
                                       "VALUES (?, ?, ?, ?, 0, 'Wareneinkauf')"),
                        {Wert(B), Wert(bestand), datum, Wert::währung(N)});
-        fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]) "
-                                      "VALUES (?, ?, ?, ?, 0, ?, 'Wareneinkauf')"),
-                       {Wert(B), Wert(G), Wert(bestand), datum, Wert(core::währung(N + T))});
+        // Each payment is credited on its own account, as the preview splits them.
+        for (const Vorschauzeile& v : r.vorschau)
+            if (v.mitHaben)
+                fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]) "
+                                              "VALUES (?, ?, ?, ?, 0, ?, 'Wareneinkauf')"),
+                               {Wert(B), Wert(static_cast<std::int32_t>(v.konto)), Wert(bestand), datum, Wert::währung(v.haben)});
         // Only the lines booked; one changed or removed meanwhile takes the booking back.
         for (const Korbzeile& k : zeilen)
             if (fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
@@ -226,6 +225,11 @@ void WareneingangEinkauf::Command1_Click()
         EingangskorbAktuell();
         return;
     }
+    // The stock went up: the shortage list shows it (passed over on a failure:
+    // the article's display works it out again).
+    // Only a booking into this year's file changes the stock it counts.
+    for (const Korbzeile& a : artikel)
+        if (jahr == heute.year()) dialogs::übergehen([&] { data::FehlbestandAktualisieren(a.artikelID); });
     if (z.AutomatischeBuchung)
         dialogs::meldung(QStringLiteral("Der Vorgang erhält die Nr. %1.").arg(B), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
     EingangskorbAktuell();

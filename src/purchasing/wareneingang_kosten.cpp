@@ -127,6 +127,7 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     Combo9->setCurrentIndex(-1);
     if (!Label27->text().isEmpty()) idWählen(Combo9, Label27->text().toLong());
     EingabeZeilenID = 0;
+    kostenZeilenID_ = 0;
     Combo4aktuell();
     Combo5aktuell();
     for (QLineEdit* t : {Text8, Text9, Text10}) t->clear();
@@ -143,6 +144,7 @@ void WareneingangEinkauf::Command5_Click() { HinzufügenBeschaffungskosten_Click
 
 void WareneingangEinkauf::kostenzeileÖffnen(const Korbzeile& z, int spalte)
 {
+    kostenZeilenID_ = z.id;
     data::RahmenZentrieren(Frame10, this);
     Combo4->setCurrentIndex(-1);
     Text8->setText(z.text.trimmed());
@@ -223,14 +225,18 @@ void WareneingangEinkauf::Command16_Click()
                             Wert(datum), Wert(Combo8->currentIndex()), Wert(PersonalID),
                             Wert::währung(data::GetZahlwert(Text10->text()))};
     try {
-        if (EingabeZeilenID != 0) {
+        // The line the panel was opened for, and only while it is still this staff member's cost line:
+        // the basket grid stays clickable behind the panel.
+        if (kostenZeilenID_ != 0) {
             const int n = db().ausführen(
                 QStringLiteral("UPDATE Wareneingangskorb SET ArtikelID = 0, AngebotID = 0, Anzahl = 1, Länge = 1, Breite = 1, "
                                "Höhe = 1, Preis = ?, [Steuer%] = ?, LieferantID = ?, BestellID = 0, [Text] = ?, LieferDatum = ?, "
-                               "RechnungsDatum = ?, Zahlung = ?, AdressenID = ?, Betrag = ? WHERE ID = ?"),
-                QList<Wert>(werte) << Wert(EingabeZeilenID));
+                               "RechnungsDatum = ?, Zahlung = ?, AdressenID = ?, Betrag = ? "
+                               "WHERE ID = ? AND AdressenID = ? AND ArtikelID < 1"),
+                QList<Wert>(werte) << Wert(kostenZeilenID_) << Wert(PersonalID));
             if (n != 1) {
                 warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+                EingangskorbAktuell();
                 return;
             }
         } else {
@@ -250,9 +256,11 @@ void WareneingangEinkauf::Command16_Click()
 
 void WareneingangEinkauf::Command2_Click()
 {
-    if (EingabeZeilenID == 0) return;
+    if (kostenZeilenID_ == 0) return;
     try {
-        db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(EingabeZeilenID)});
+        if (db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ? AND ArtikelID < 1"),
+                           {Wert(kostenZeilenID_), Wert(PersonalID)}) != 1)
+            warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;

@@ -55,11 +55,21 @@ int satzart(double steuer, double ermäßigterSatz, double vollerSatz)
     return 0;
 }
 
+double Korbzeile::betragZeile() const { return core::anzeigeRunden(istKosten() ? preis : nettowert()); }
+
+double Korbrechnung::netto() const
+{
+    double n = 0;
+    for (const Vorschauzeile& v : vorschau)
+        if (v.mitSoll && (v.konto == 400 || v.konto == 3970)) n = core::währung(n + v.soll);
+    return n;
+}
+
 double Korbrechnung::steuer() const { return core::währung(steuerErmäßigt + steuerVoll); }
 
 double Korbrechnung::mitKosten(const Korbzeile& z) const
 {
-    const double a = core::währung(z.nettowert());
+    const double a = z.betragZeile();
     return core::währung(a + core::währung(a * c));
 }
 
@@ -73,24 +83,29 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
                          const std::function<QString(std::int32_t)>& suchname)
 {
     Korbrechnung r;
-    double kosten[3] = {0, 0, 0};   // cost lines by kind of rate, shared out when 0 %, reduced or standard
-    double waren[3] = {0, 0, 0};    // goods by kind of rate
-    for (const Korbzeile& z : zeilen) {
+    // Which rate a line carries: 0, 1 or 2 as satzart, -1 a rate the receipt does not know.
+    auto code = [&](const Korbzeile& z) {
         const int art = satzart(z.steuer, ermäßigterSatz, vollerSatz);
-        const bool nullProzent = std::fabs(z.steuer) < 0.005;
+        return art == 0 && std::fabs(z.steuer) >= 0.005 ? -1 : art;
+    };
+    double basis[3] = {0, 0, 0};
+    const Korbzeile* erste = nullptr;   // the first article line decides the account of lines without payment
+    for (const Korbzeile& z : zeilen) {
+        const int art = code(z);
+        if (art < 0) continue;
+        const double betrag = z.betragZeile();
         if (z.istKosten()) {
-            // A cost line at another rate takes no share and no tax.
-            if (art > 0 || nullProzent) kosten[art] = core::währung(kosten[art] + z.preis);
+            r.K = core::währung(r.K + betrag);
         } else {
-            const double wert = z.nettowert();
-            (z.anVerleih ? r.V : r.W) += wert;
-            waren[art] += wert;
+            double& ziel = z.anVerleih ? r.V : r.W;
+            ziel = core::währung(ziel + betrag);
+            if (!erste || z.id < erste->id) erste = &z;
         }
+        basis[art] = core::währung(basis[art] + betrag);
     }
-    r.K = core::währung(core::währung(kosten[0] + kosten[1]) + kosten[2]);
     r.c = r.V + r.W > 0 ? r.K / (r.V + r.W) : 0;
-    r.basisErmäßigt = core::währung(kosten[1] + core::währung(waren[1]));
-    r.basisVoll = core::währung(kosten[2] + core::währung(waren[2]));
+    r.basisErmäßigt = basis[1];
+    r.basisVoll = basis[2];
     r.steuerErmäßigt = core::anzeigeRunden(r.basisErmäßigt * ermäßigterSatz / 100);
     r.steuerVoll = core::anzeigeRunden(r.basisVoll * vollerSatz / 100);
 
@@ -110,32 +125,51 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
         v.haben = betrag;
         r.vorschau.append(v);
     };
-    if (r.V > 0) soll(400, QStringLiteral("Betriebsausstattung"), core::währung(r.V + r.V * r.c));
-    if (r.W > 0) soll(3970, QStringLiteral("Bestand Waren"), core::währung(r.W + r.W * r.c));
+    // The costs are shared out over both stocks to the cent; the sale stock takes what is left.
+    const double mitKostenGesamt = r.V + r.W > 0 ? core::währung(core::währung(r.V + r.W) + r.K) : 0;
+    const double mitKostenV = r.V > 0 ? (r.W > 0 ? core::anzeigeRunden(r.V + r.V * r.c) : mitKostenGesamt) : 0;
+    if (r.V > 0) soll(400, QStringLiteral("Betriebsausstattung"), mitKostenV);
+    if (r.W > 0) soll(3970, QStringLiteral("Bestand Waren"), core::währung(mitKostenGesamt - mitKostenV));
     if (r.basisErmäßigt > 0) soll(1570, QStringLiteral("Anrechenbare Vorsteuer 7%"), r.steuerErmäßigt);
     if (r.basisVoll > 0) soll(1571, QStringLiteral("Anrechenbare Vorsteuer 19%"), r.steuerVoll);
 
-    double kasse = 0;
-    // Invoice lines by supplier, then by rate, as they sort.
-    std::map<std::pair<std::int32_t, double>, double> rechnungen;
+    // The payments: the cash lines together, then each supplier on invoice by rate, as they sort.
+    // Account -1 stands for cash, else the supplier's id.
+    auto konto = [](std::int32_t zahlung, std::int32_t lieferant) { return zahlung == 0 ? std::int32_t{-1} : lieferant; };
+    std::map<std::pair<std::int32_t, int>, double> zahlungen;   // (account, rate) -> net
     for (const Korbzeile& z : zeilen) {
-        if (z.zahlung == 0)
-            kasse = core::währung(kasse + z.betrag);
-        else if (z.zahlung == 1)
-            rechnungen[{z.lieferantID, z.steuer}] += z.nettowert();
+        const int art = code(z);
+        if (art < 0) continue;
+        std::int32_t k = 0;
+        if (z.zahlung == 0 || z.zahlung == 1) k = konto(z.zahlung, z.lieferantID);
+        else if (erste) k = konto(erste->zahlung, erste->lieferantID);
+        else continue;   // a cost line without payment in a basket without goods is paid by nobody yet
+        auto& n = zahlungen[{k, art}];
+        n = core::währung(n + z.betragZeile());
     }
+    // Each rate's tax over its payments: each its own share to the cent, the last the rest.
+    std::map<std::pair<std::int32_t, int>, double> brutto;
+    for (int art = 0; art < 3; ++art) {
+        const double satz = art == 1 ? ermäßigterSatz : art == 2 ? vollerSatz : 0;
+        const double steuer = art == 1 ? r.steuerErmäßigt : art == 2 ? r.steuerVoll : 0;
+        double verteilt = 0;
+        const std::pair<std::int32_t, int>* letzte = nullptr;
+        for (const auto& [schlüssel, netto] : zahlungen) {
+            if (schlüssel.second != art) continue;
+            const double anteil = core::anzeigeRunden(netto * satz / 100);
+            brutto[schlüssel] = core::währung(netto + anteil);
+            verteilt = core::währung(verteilt + anteil);
+            letzte = &schlüssel;
+        }
+        if (letzte) brutto[*letzte] = core::währung(brutto[*letzte] + steuer - verteilt);
+    }
+    double kasse = 0;
+    for (const auto& [schlüssel, betrag] : brutto)
+        if (schlüssel.first == -1) kasse = core::währung(kasse + betrag);
     r.kasse = kasse;
     if (kasse > 0) haben(1000, QStringLiteral("Kasse"), kasse);
-    for (const auto& [schlüssel, netto] : rechnungen) {
-        const auto& [lieferant, steuer] = schlüssel;
-        double brutto = 0;
-        switch (satzart(steuer, ermäßigterSatz, vollerSatz)) {
-        case 1: brutto = core::währung(netto * (1 + ermäßigterSatz / 100)); break;
-        case 2: brutto = core::währung(netto * (1 + vollerSatz / 100)); break;
-        default: brutto = std::fabs(steuer) < 0.005 ? core::währung(netto) : 0; break;
-        }
-        if (brutto > 0) haben(70000 + lieferant, suchname(lieferant), brutto);
-    }
+    for (const auto& [schlüssel, betrag] : brutto)
+        if (schlüssel.first != -1 && betrag > 0) haben(70000 + schlüssel.first, suchname(schlüssel.first), betrag);
     return r;
 }
 

@@ -3,12 +3,18 @@
 // receipt window's display and accounting preview and for the booking, so
 // that what the preview shows is what the booking writes.
 //
-// Each line is taxed at its own rate (Steuer%), goods and costs alike: the
-// reduced rate (ErmäßigterSteuersatz) goes to account 1570, the standard rate
-// (Mehrwertsteuersatz) to 1571, each rate's base taken to Currency and its
-// tax to the cent. Lines at 0 % and at any other rate give no tax row. A
-// supplier paid on invoice gets one row per rate of its lines, grossed up at
-// that rate (0 % as it is, another rate no row), so that the rows balance.
+// Every line counts with its amount to the cent, as its row shows it. Each
+// line is taxed at its own rate (Steuer%), goods and costs alike: the reduced
+// rate (ErmäßigterSteuersatz) goes to account 1570, the standard rate
+// (Mehrwertsteuersatz) to 1571; a rate's base is the sum of its lines'
+// amounts and its tax that base at the rate, to the cent. Each payment takes
+// the net of its lines and their part of the tax: the cash lines together on
+// 1000, a supplier paid on invoice one row per rate of its lines, and a line
+// without a payment mode goes with the goods. A rate's tax is shared out over
+// its rows to the cent, the last row taking what is left, so that the
+// credit rows add up to the debit rows. A line at a rate other than 0 %, the
+// reduced or the standard rate takes no part in the figures: no share of the
+// costs, no tax, no payment row.
 #include "platform/db/datenbank.h"
 
 #include <QDateTime>
@@ -43,6 +49,8 @@ struct Korbzeile {
     // The quantity in the article's unit and its net value.
     double menge() const { return anzahl * länge * breite * höhe; }
     double nettowert() const { return menge() * preis; }
+    // The line's amount to the cent: a cost line's net, an article line's net value.
+    double betragZeile() const;
 };
 
 // The staff member's lines, ordered by ArtikelID (cost lines first), then as
@@ -65,16 +73,18 @@ int satzart(double steuer, double ermäßigterSatz, double vollerSatz);
 
 struct Korbrechnung {
     double K = 0;          // procurement costs that are shared out: cost lines at 0 %, the reduced and the standard rate
-    double V = 0;          // goods for the rental stock (anVerleih)
+    double V = 0;          // goods for the rental stock (anVerleih), the sum of its lines' amounts
     double W = 0;          // goods for the sale stock
     double c = 0;          // cost share factor K / (V + W)
     double basisErmäßigt = 0;
     double basisVoll = 0;
     double steuerErmäßigt = 0;   // to the cent
     double steuerVoll = 0;
-    double kasse = 0;            // Betrag of the cash lines
+    double kasse = 0;            // the cash lines' net and tax
     QList<Vorschauzeile> vorschau;
 
+    // The net amount of the receipt: goods and shared costs, the preview's stock rows.
+    double netto() const;
     // The input tax of the receipt: the sum of the preview's tax rows.
     double steuer() const;
     // A line's net value with its share of the costs (t) and per unit (u).

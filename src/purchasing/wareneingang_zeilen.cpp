@@ -182,14 +182,8 @@ void WareneingangEinkauf::ausrechnen()
     const double l = data::GetZahlwert(Label16->text());
     const double b = data::GetZahlwert(Label22->text());
     const double h = data::GetZahlwert(Label24->text());
-    switch (EingabeMengeneinheit) {
-    case 1:
-    case 2: Label5->setText(zahl(anzahl)); break;
-    case 3: Label5->setText(zahl(anzahl * l)); break;
-    case 4: Label5->setText(zahl(anzahl * l * b)); break;
-    case 5: Label5->setText(zahl(anzahl * l * b * h)); break;
-    default: break;
-    }
+    if (EingabeMengeneinheit >= 1 && EingabeMengeneinheit <= 5)
+        Label5->setText(zahl(anzahl * data::einheitenfaktor(EingabeMengeneinheit, l, b, h)));
     const double satz = satzVon(Combo7);
     const double netto = core::anzeigeRunden(menge() * wert(Text2), 2);
     Text5->setText(core::betragText(netto, 2));
@@ -269,9 +263,7 @@ void WareneingangEinkauf::Grid1Aktuell()
             const int einheit = rs.feld(6).istNull() ? 1 : rs.feld(6).alsInt();
             const double l = rs.feld(7).alsDouble(), b = rs.feld(8).alsDouble(), h = rs.feld(9).alsDouble();
             double offen = rs.feld(4).alsDouble() - rs.feld(5).alsDouble();
-            if (einheit == 3) offen *= l;
-            else if (einheit == 4) offen *= l * b;
-            else if (einheit == 5) offen *= l * b * h;
+            offen *= data::einheitenfaktor(einheit, l, b, h);
             if (!(offen > 0)) continue;
             // An article deleted meanwhile shows without its name, as its look-up gives none.
             const QString name = rs.feld(11).alsBool() ? QString() : rs.feld(10).alsText();
@@ -471,11 +463,23 @@ void WareneingangEinkauf::Command6_Click()
         warnen(QStringLiteral("Kein Zahlungsmodus angegeben!"));
         return;
     }
+    // The booking takes its year and the ledger's dates from the lines.
+    if (Lieferdatum->istLeer()) {
+        warnen(QStringLiteral("Kein Lieferdatum angegeben!"));
+        Lieferdatum->setFocus();
+        return;
+    }
+    if (Rechnungsdatum->istLeer()) {
+        warnen(QStringLiteral("Kein Rechnungsdatum angegeben!"));
+        Rechnungsdatum->setFocus();
+        return;
+    }
     const long lieferant = ctl::idAus(List1->currentItem()->text());
     try {
+        // The line being changed takes the supplier it is given now.
         if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ? AND ArtikelID > 0 "
-                                           "AND LieferantID > 0 AND LieferantID <> ?"),
-                            {Wert(PersonalID), Wert(lieferant)})
+                                           "AND LieferantID > 0 AND LieferantID <> ? AND ID <> ?"),
+                            {Wert(PersonalID), Wert(lieferant), Wert(EingabeZeilenID)})
                 .alsGanzzahl() > 0) {
             warnen(QStringLiteral("Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!"));
             return;
@@ -506,8 +510,9 @@ void WareneingangEinkauf::Command6_Click()
         Transaktion t(db());
         double mehr = stück;
         if (EingabeZeilenID != 0) {
-            auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb WHERE ID = ?"),
-                                           {Wert(EingabeZeilenID)});
+            auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb "
+                                                          "WHERE ID = ? AND AdressenID = ? AND ArtikelID > 0"),
+                                           {Wert(EingabeZeilenID), Wert(PersonalID)});
             if (alt.eof()) throw abgelehntWeil(abgelehnt, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
             mehr = stück - alt.feld(0).alsDouble();
             db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET ") + felder + QStringLiteral(" WHERE ID = ?"),

@@ -361,6 +361,25 @@ TEST_F(Entnahmefenster, ErledigtLöschenUndWiederverwenden)
     EXPECT_EQ(liste(), (QStringList{"Gala", "Tournee"}));
 }
 
+TEST_F(Entnahmefenster, EinAndernortsGelöschtesUndNeuVergebenesProjektWirdNichtGelöscht)
+{
+    const long messe = projekt(QStringLiteral("Messe"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messe"));
+    // Another workstation deletes "Messe", a third gives its row to "Tour".
+    {
+        Verbindung zweite = Verbindung::öffnen(db().datei());
+        zweite.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = False, Projektname = 'Tour' WHERE ID = ?"),
+                         {Wert(static_cast<qint64>(messe))});
+    }
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Projekt Messe wirklich endgültig löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    menü(w->ProjektLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht & '|' & Projektname FROM Projekte WHERE ID = ?"), {Wert(static_cast<qint64>(messe))}).alsText(),
+              QStringLiteral("0|Tour"));
+}
+
 TEST_F(Entnahmefenster, Kostenblatt)
 {
     const long molton = artikel("Molton", 1, 2.5);
@@ -403,6 +422,16 @@ TEST_F(Entnahmefenster, Kostenblatt)
              stunden(p, tag(4, 8), tag(4, 10), 30, true);
              return QStringList{kopf, id(s) + "|1,50|Berger||" + datum + "|08:00|" + datum + "|09:30|€/Std|30,00|45,00|",
                                 "||Summe Personal||||||||45,00|", "||Summe gesamt||||||||45,00|"};
+         }},
+        {"drei Zeilen zu 0,34 ergeben 1,02", [&](long p) {
+             const long kleber = artikel("Kleber", 1, 0.335);
+             QStringList blatt;
+             for (int c = 1; c <= 3; ++c) {
+                 const long r = ledger(dieses, {{"ChargenID", c}, {"ArtikelID", Wert(static_cast<qint64>(kleber))}, {"Eingang", -1.0},
+                                                {"ProjektID", Wert(static_cast<qint64>(p))}});
+                 blatt << id(r) + "| 1|Kleber|" + id(kleber) + "||||1,000|Stck.|0,3350|0,34| " + QString::number(c);
+             }
+             return blatt << "||Summe Material||||||||1,02|" << "||Summe gesamt||||||||1,02|";
          }},
         {"Buchungen des Vorjahres", [&](long p) {
              ledger(dieses - 1, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(molton))}, {"Eingang", -5.0},
@@ -719,7 +748,7 @@ TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
     klicken(w->Command3);
     EXPECT_EQ(projektzeilen().last(), QStringLiteral("Band:1 -0.4"));
 
-    // 10 pieces of 6 m: 20 pass the stock check (60 m) but not the batches; 5 m no batch has.
+    // 10 pieces of 6 m, 60 m: 20 pieces are 120 m, beyond the stock; 5 m no batch has.
     suchen(QStringLiteral("kab"), QStringLiteral("Kabel"));
     EXPECT_TRUE(w->Text2->isVisible());
     EXPECT_EQ(w->Text2->text(), QStringLiteral("6,000"));
@@ -738,6 +767,46 @@ TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
     QTest::mouseClick(w->Grid2->viewport(), Qt::LeftButton, {}, w->Grid2->visualRect(i).center());
     warten();
     EXPECT_EQ(w->Text2->text(), QStringLiteral("6,00"));
+}
+
+TEST_F(Materialentnahme, StueckeUnterEinemMeterWerdenInMeternGeprueft)
+{
+    // 10 pieces of 0.5 m: 5 m in stock, and 6 pieces are 3 m of it.
+    const long stück = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Litze")},
+                                                                             {QStringLiteral("ArtikelgruppenID"), wert(QStringLiteral("SELECT ArtikelgruppenID FROM Artikel WHERE ArtikelID = ?"), {Wert(static_cast<qint64>(kabel))})},
+                                                                             {QStringLiteral("MengeneinheitsID"), 3},
+                                                                             {QStringLiteral("Länge"), 0.5},
+                                                                             {QStringLiteral("letzterEinkauf"), 2.0},
+                                                                             {QStringLiteral("gelöscht"), false}}));
+    const QDateTime t = QDateTime::currentDateTime();
+    data::ChargeEinbuchen(t, static_cast<std::int32_t>(stück), 10, 1.5, 0.5, 0, 0, QStringLiteral("Einkauf"), t, 1, t, 40, 0);
+    suchen(QStringLiteral("Litz"), QStringLiteral("Litze"));
+    eingeben(w->Text1, QStringLiteral("6"));
+    eingeben(w->Text2, QStringLiteral("0,5"));
+    klicken(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+    EXPECT_EQ(f.einzelwert(QStringLiteral("SELECT Sum(Eingang) FROM ArtikelKonten WHERE ArtikelID = ? AND ProjektID = ?"),
+                           {Wert(static_cast<qint64>(stück)), Wert(static_cast<qint64>(messe))})
+                  .alsDouble(),
+              -6);
+}
+
+TEST_F(Materialentnahme, EinAndernortsGelöschtesUndNeuVergebenesProjektBekommtNichts)
+{
+    suchen(QStringLiteral("aff"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("2"));
+    // Another workstation deletes "Messe", and a third gives its row to a new project.
+    {
+        Verbindung zweite = Verbindung::öffnen(db().datei());
+        zweite.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {Wert(static_cast<qint64>(messe))});
+        zweite.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = False, Projektname = 'Tour' WHERE ID = ?"),
+                         {Wert(static_cast<qint64>(messe))});
+    }
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    klicken(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(projektzeilen(), QStringList());
 }
 
 TEST_F(Materialentnahme, ÄndernUndEntfernen)

@@ -292,6 +292,44 @@ TEST_F(Angebote, GitterklickHältDieStaffelÄndernAufZweiUndLöschenOhneFrage)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE gesperrt <> '0'")), 0);
 }
 
+// The tier opened was deleted at another workstation and taken over for another article: neither
+// "OK" nor "Löschen" touches the new tier.
+struct Vergebenfall {
+    const char* name;
+    bool löschen;
+};
+void PrintTo(const Vergebenfall& f, std::ostream* os) { *os << f.name; }
+
+class VergebeneStaffel : public Angebote, public ::testing::WithParamInterface<Vergebenfall> {};
+
+const Vergebenfall kVergebenfälle[] = {{"Aendern", false}, {"Loeschen", true}};
+
+TEST_P(VergebeneStaffel, BleibtDerNeuen)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long anderer = artikel(g, QStringLiteral("Kleber"));
+    const long fünf = angebot(a, huber, 5, 0.9);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    gitterKlick(2);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    ASSERT_EQ(f->AktuelleAngebotID, fünf);
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ArtikelID = ?, ab = 7, gelöscht = False "
+                                                           "WHERE AngebotID = ?"),
+                                            {Wert(anderer), Wert(fünf)});
+    });
+    tippen(f->Text3[1], QStringLiteral("2"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Angebot ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(GetParam().löschen ? f->Command6 : f->Command7));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & ab & '|' & gelöscht FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fünf)})
+                  .alsText(),
+              QStringLiteral("%1|7|0").arg(anderer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, VergebeneStaffel, ::testing::ValuesIn(kVergebenfälle), [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(Angebote, AbbrechenGibtNurDieEigenenStaffelnFrei)
 {
     const long a = artikel(g, QStringLiteral("Ware"));

@@ -151,6 +151,46 @@ TEST_F(Artikelpflege, GruppeMitArtikelnAuchGelöschtenBleibt)
     EXPECT_EQ(f->Combo6->count(), 1);
 }
 
+TEST_F(Artikelpflege, EinArtikelInEineAndernortsGelöschteGruppeWirdAbgelehnt)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Band"));
+    // Meanwhile another workstation deletes the empty group.
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET gelöscht = True WHERE ArtikelgruppenID = ?"),
+                                            {Wert(g)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Artikel")), 0);
+    EXPECT_TRUE(f->Frame4->isVisible());
+}
+
+TEST_F(Artikelpflege, EineAndernortsGelöschteGruppeWirdNichtUmbenannt)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikelgruppe}, f->ArtikelgruppeUmbenennen));
+    ASSERT_TRUE(f->Frame3->isVisible());
+    // Another workstation deletes the group meanwhile, past the lock.
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE ArtikelgruppenEinkauf SET gelöscht = True WHERE ArtikelgruppenID = ?"),
+                                            {Wert(g)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    tippen(f->Text1, QStringLiteral("Kabel & Stecker"));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ?"), {Wert(g)}), -1);
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikelgruppe FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ?"), g),
+              QStringLiteral("Kabel"));
+    EXPECT_FALSE(f->Frame3->isVisible());
+}
+
 // --- articles ---------------------------------------------------------------------
 
 struct Ablehnung {
@@ -218,6 +258,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "Combo1"},
         Ablehnung{"KABEL ROT", 1, "", "", "", true, "Dieser Artikel existiert bereits", "Der Eingabewächter",
                   Symbol::keins, "Text2_0"}));
+
+TEST_F(Artikelpflege, EinGelöschterArtikelMitLagerplatzBehältSeineZeile)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long alt = artikel(g, QStringLiteral("Altes"), 1, {{QStringLiteral("gelöscht"), -1}});
+    einfügen(QStringLiteral("ArtkelLager"), {{QStringLiteral("ArtikelID"), Wert(alt)}, {QStringLiteral("HerkunftID"), 22},
+                                             {QStringLiteral("LagerID"), 3}, {QStringLiteral("Inhalt"), 5},
+                                             {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Neues"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), alt), QStringLiteral("Altes"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Artikel WHERE Artikel = 'Neues' AND ArtikelID > ?"), {Wert(alt)}), 1);
+}
 
 TEST_F(Artikelpflege, NeuerArtikelWirdGespeichertUndGezeigt)
 {

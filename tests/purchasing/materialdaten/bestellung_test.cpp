@@ -4,6 +4,8 @@
 // cancellation notice, and the shortage list.
 #include "umgebung.h"
 
+#include "print/entwurf_standard.h"
+
 #include "core/zustand.h"
 #include "data/charge.h"
 #include "platform/controls/aenderung.h"
@@ -235,6 +237,37 @@ TEST_F(Bestellung, EinLieferantOhneAuswahlUndDreiKopienAlsDreiAufträge)
     ASSERT_NO_FATAL_FAILURE(klick(f->Command9));
 }
 
+TEST_F(Bestellung, DieGedruckteBestellungListetIhreArtikel)
+{
+    korbzeile(angebot(a, lieferantA, 1, 2.5, {{QStringLiteral("Bestellnummer"), QStringLiteral("ST-1")}}), 4);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command9));
+    ASSERT_TRUE(dialoge.prüfen());
+    // The factory layout's columns: count, unit, article, order number, price, amount.
+    const QStringList texte = papier.texte();
+    for (const QString& t : {QStringLiteral("Anzahl"), QStringLiteral("Artikel"), QStringLiteral("Best.Nr."), QStringLiteral("Stecker"),
+                             QStringLiteral("ST-1"), QStringLiteral("2,50"), QStringLiteral("10,00")})
+        EXPECT_TRUE(texte.contains(t)) << t.toStdString() << "\n" << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Bestellungen")), 1);
+}
+
+TEST_F(Bestellung, EinEntwurfOhneSpaltenBestelltNichts)
+{
+    korbzeile(angebot(a, lieferantA, 1, 2.5), 4);
+    // A design made before it had columns: its table lists nothing.
+    ASSERT_TRUE(print::StandarddruckAnlegen(6, db()));
+    db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 15"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung listet keine Artikel: ihr Entwurf hat keine Artikeltabelle "
+                                                          "mit Spalten.\rEs wird nichts bestellt."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command9));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(aufträge(), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Bestellungen")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Einkaufskorb WHERE gelöscht = False")), 1);
+}
+
 TEST_F(Bestellung, EinerVonDreienNachWahlUndDieAnderenBleiben)
 {
     korbzeile(angebot(a, lieferantA, 1, 2), 1);
@@ -336,6 +369,23 @@ TEST_F(Bestellung, EineBestellungAlsPdf)
 }
 
 // --- running orders and cancellation -------------------------------------------------------
+
+TEST_F(Bestellung, DieStornierungNimmtDenLieferantenDerBestellung)
+{
+    // Ordered from Anton at a tier that has since been changed to Berta.
+    const long o = angebot(a, lieferantA, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("ST-9")}});
+    const long r = bestellung(o, a, lieferantA, QDate(2026, 3, 2), 4, 0, 0);
+    db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET LieferantID = ? WHERE AngebotID = ?"), {Wert(lieferantB), Wert(o)});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Bestellung}, f->BestellungÜbersicht));
+    ASSERT_EQ(texte(f->List3), QStringList{QStringLiteral("Anton")});
+    f->List3->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command16));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command20));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT storniert FROM Bestellungen WHERE BestellID = ?"), {Wert(r)}).alsDatum(), QDate::currentDate());
+}
 
 TEST_F(Bestellung, ÜbersichtMarkierenUndStornierenNurFürDenGewähltenLieferanten)
 {

@@ -195,16 +195,17 @@ const QString vorjahrIso = QDate(QDate::currentDate().year() - 1, 6, 30).toStrin
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Bestandskorrektur,
     ::testing::Values(
-        // 0.5 more rounds to 0: nothing to book.
-        Korrektur{"3", "Bestandskorrektur", heute, "Der eingegebene Bestand entspricht dem erfassten Bestand\nEs ist keine Buchung erforderlich.", {}},
-        // 1.5 more rounds to 2 (halves to even): a new batch of 2 at the last price.
-        Korrektur{"4", "Bestandskorrektur", heute, "", {"2|0|Bestandskorrektur|2|0|0|0|" + heuteIso}},
-        // Down to 0: 2.5 less rounds to 2, taken out of batch 1.
-        Korrektur{"0", "Bestandskorrektur", heute, "", {"-2|0|Bestandskorrektur|1|0|0||" + heuteIso}},
+        // The counted stock as recorded: nothing to book.
+        Korrektur{"2,5", "Bestandskorrektur", heute, "Der eingegebene Bestand entspricht dem erfassten Bestand\nEs ist keine Buchung erforderlich.", {}},
+        // 0.5 kg more: a new batch of 0.5 at the last price.
+        Korrektur{"3", "Bestandskorrektur", heute, "", {"0.5|0|Bestandskorrektur|2|0|0|0|" + heuteIso}},
+        Korrektur{"4", "Bestandskorrektur", heute, "", {"1.5|0|Bestandskorrektur|2|0|0|0|" + heuteIso}},
+        // Down to 0: all 2.5 kg out of batch 1.
+        Korrektur{"0", "Bestandskorrektur", heute, "", {"-2.5|0|Bestandskorrektur|1|0|0||" + heuteIso}},
         Korrektur{"-1", "Bestandskorrektur", heute, "Anzahl kann nicht kleiner als 1 sein!", {}},
         Korrektur{"4,0", "", heute, "Kein Buchungstext!", {}},
         Korrektur{"4", "Korrektur nach der Zählung im Lager Halle 3 Süd 26!", heute, "Buchungstext zu lang!\nMaximal 50 Zeichen.", {}},
-        Korrektur{"4", "Korrektur nach der Zählung im Lager Halle 3 Süd 26", heute, "", {"2|0|Korrektur nach der Zählung im Lager Halle 3 Süd 26|2|0|0|0|" + heuteIso}},
+        Korrektur{"4", "Korrektur nach der Zählung im Lager Halle 3 Süd 26", heute, "", {"1.5|0|Korrektur nach der Zählung im Lager Halle 3 Süd 26|2|0|0|0|" + heuteIso}},
         Korrektur{"4", "Bestandskorrektur", QDate(), "Das ist kein Datum!", {}},
         // Last year: numbered above this year's batch 1.
         Korrektur{"4.5", "Anfangsbestand", QDate(QDate::currentDate().year() - 1, 6, 30), "", {"2|0|Anfangsbestand|2|0|0|0|" + vorjahrIso}},
@@ -240,6 +241,67 @@ TEST_F(Bestandskonto, MeterWerdenZuStueckenDerAbmessungen)
     EXPECT_EQ(ledger(kabel).last(), "-2|6|Bestandskorrektur|1|0|0||" + QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(konto().last().section(QLatin1Char('|'), 7, 7), QStringLiteral("48,000"));
 }
+
+// A correction per unit reaches the counted stock: fractions of a measured piece are kept, and
+// stock goes out batch after batch, one row per batch, whatever prices the batch's rows carry.
+struct Einheitskorrektur {
+    const char* name;
+    int einheit;
+    double länge, breite, höhe;       // the article's piece
+    struct Zeile {
+        int charge;
+        double eingang;
+        double preis;
+    };
+    std::vector<Zeile> zeilen;        // the ledger before
+    const char* gezählt;
+    QStringList neueZeilen;           // Eingang|Länge|Text|ChargenID|LieferantID|PersonalID|BNr
+    const char* bestand;              // the account's balance afterwards
+};
+void PrintTo(const Einheitskorrektur& k, std::ostream* os) { *os << k.name; }
+
+class KorrekturJeEinheit : public Bestandskonto, public ::testing::WithParamInterface<Einheitskorrektur> {};
+
+const Einheitskorrektur kEinheitskorrekturen[] = {
+    // Batch 1: 5 received at 2.00 and 2 taken without a price; batch 2: 3. From 6 to 0: 3 and 3.
+    {"StueckJeCharge", 1, 0, 0, 0, {{1, 5, 2}, {1, -2, 0}, {2, 3, 2}}, "0",
+     {"-3|0|Bestandskorrektur|1|0|0|", "-3|0|Bestandskorrektur|2|0|0|"}, "0,000"},
+    // From 6 to 4: out of the oldest batch only.
+    {"StueckAusDerAeltestenCharge", 1, 0, 0, 0, {{1, 5, 2}, {1, -2, 0}, {2, 3, 2}}, "4",
+     {"-2|0|Bestandskorrektur|1|0|0|"}, "4,000"},
+    // 10 pieces of 6 m, 60 m, counted 57 m: half a piece out.
+    {"MeterHalbesStueck", 3, 6, 0, 0, {{1, 10, 1}}, "57", {"-0.5|6|Bestandskorrektur|1|0|0|"}, "57,000"},
+    // 4 pieces of 2 m x 0.5 m, 4 m², counted 3.5 m².
+    {"Quadratmeter", 4, 2, 0.5, 0, {{1, 4, 1}}, "3,5", {"-0.5|2|Bestandskorrektur|1|0|0|"}, "3,500"},
+    // 3 pieces of 1 x 1 x 2 m, 6 m³, counted 7 m³: half a piece more, a new batch.
+    {"KubikmeterMehr", 5, 1, 1, 2, {{1, 3, 1}}, "7", {"0.5|1|Bestandskorrektur|2|0|0|0"}, "7,000"},
+};
+
+TEST_P(KorrekturJeEinheit, ErreichtDenGezähltenBestand)
+{
+    const Einheitskorrektur& k = GetParam();
+    const long a = artikel(gruppeID, QStringLiteral("Ware"), k.einheit,
+                           {{"Länge", k.länge}, {"Breite", k.breite}, {"Höhe", k.höhe}, {"letzterEinkauf", 1.0}});
+    for (const auto& z : k.zeilen)
+        buchung(a, QDate(jahr(), 1, 5), z.eingang,
+                {{"ChargenID", z.charge}, {"Länge", k.länge}, {"Breite", k.breite}, {"Höhe", k.höhe}, {"Preis", z.preis},
+                 {"LieferantID", 0}, {"Buchungstext", "Zugang"}});
+    const QStringList vorher = ledger(a);
+    ASSERT_NO_FATAL_FAILURE(kontoÖffnen(a));
+    ASSERT_NO_FATAL_FAILURE(korrekturÖffnen());
+    eingeben(f->Text10[4], QString::fromUtf8(k.gezählt));
+    buchungstext(QStringLiteral("Bestandskorrektur"));
+    klick(f->Command33);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame16->isVisible());
+    QStringList neu = ledger(a).mid(vorher.size());
+    for (QString& z : neu) z = z.section(QLatin1Char('|'), 0, 6);
+    EXPECT_EQ(neu, k.neueZeilen);
+    EXPECT_EQ(konto().last().section(QLatin1Char('|'), 7, 7), QString::fromUtf8(k.bestand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, KorrekturJeEinheit, ::testing::ValuesIn(kEinheitskorrekturen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Bestandskonto, OkBuchtFuerDenArtikelDerGeradeGezeigtWird)
 {

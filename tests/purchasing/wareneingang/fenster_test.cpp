@@ -318,13 +318,14 @@ const Korbfall kKorbfälle[] = {
      {"3|Schraube|1.5000|4.5000", "|Summe netto||4.50"},
      true,
      {"3970|Bestand Waren|4.50|", "1571|Anrechenbare Vorsteuer 19%|0.86|", "1000|Kasse||5.36"}},
-    // A cost line at 16 %: listed, no share, no tax, no supplier row; cash counted.
+    // A cost line at 16 %: listed, no share, no tax, no payment row, in cash neither, so that the
+    // preview balances.
     {"AndererSatz",
      {{"Fracht", 1, 10, 16, true, 0, 11.60, false}, {"Porto", 1, 4, 16, true, 1, 4.64, false}, {"Schraube", 2, 5, 19, false, 1, 11.90, false}},
      true,
      {"1|Fracht|10.0000|", "1|Porto|4.0000|", "2|Schraube|5.0000|10.0000", "|Summe netto||10.00"},
      true,
-     {"3970|Bestand Waren|10.00|", "1571|Anrechenbare Vorsteuer 19%|1.90|", "1000|Kasse||11.60", "H|Holzmann||11.90"}},
+     {"3970|Bestand Waren|10.00|", "1571|Anrechenbare Vorsteuer 19%|1.90|", "H|Holzmann||11.90"}},
     {"NurEinAndererMitarbeiter", {}, true, {}, false, {}},
     {"AutobuchungAus",
      {{"Fracht", 1, 10, 0, true, 0, 10, false}, {"Schraube", 4, 25, 19, false, 1, 119, false}},

@@ -124,10 +124,12 @@ TEST_F(Buchung, DasBeispielAufRechnung)
     const QString tage = QStringLiteral("%1|%2").arg(tag(liefer), tag(rechnung));
     EXPECT_EQ(ledger(), (QStringList{QStringLiteral("1|%1|10|2.2|1|%2|1|%3|%4|%5|Einkauf").arg(schraube).arg(tage).arg(holzmann).arg(G).arg(peters),
                                      QStringLiteral("1|%1|3|0.55|50|%2|1|%3|%4|%5|Einkauf").arg(kabel).arg(tage).arg(holzmann).arg(G).arg(peters)}));
-    // T: 19 % of goods 95.00 and costs 9.50, 19.855 to the cent.
+    // T: 19 % of goods 95.00 and costs 9.50, 19.855 to the cent. The freight was paid in cash to the
+    // carrier: 9.50 and its tax 1.81 (1.805) go to the cash account, the goods 95.00 and 18.05 to the supplier.
     EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|3970|%1|1575|%2|Einkauf|104.5|0|19.86|0").arg(G).arg(tag(liefer)),
                                           QStringLiteral("1|3970||%1|104.5|0|Wareneinkauf").arg(tag(liefer)),
-                                          QStringLiteral("1|%1|3970|%2|0|124.36|Wareneinkauf").arg(G).arg(tag(liefer)),
+                                          QStringLiteral("1|1000|3970|%1|0|11.31|Wareneinkauf").arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|113.05|Wareneinkauf").arg(G).arg(tag(liefer)),
                                           QStringLiteral("Nr|2")}));
     EXPECT_EQ(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 2.2);
     EXPECT_EQ(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(kabel)}).alsDouble(), 0.55);
@@ -160,6 +162,120 @@ TEST_F(Buchung, BarOhneAutobuchungUndOhneNummernmeldung)
                                           QStringLiteral("1|1000|400|%1|0|119|Wareneinkauf").arg(tag(liefer)), QStringLiteral("Nr|2")}));
     EXPECT_EQ(korb(), 0);
     EXPECT_EQ(dialoge->angezeigt().size(), 3u);
+}
+
+// Money cases: every row to the cent, each rate's tax on the sum of its rows, each payment on its
+// own account; the preview, the journal and every posting with the same figures, and they balance.
+struct Geldfall {
+    const char* name;
+    struct Zeile {
+        bool kosten;      // a freight line paid to the carrier, else Schraube from Holzmann
+        int anzahl;
+        double preis;
+        double steuer;
+        int zahlung;
+    };
+    std::vector<Zeile> zeilen;
+    QStringList vorschau;   // "H|" and "S|" stand for the two suppliers' accounts
+    const char* journal;    // BetragSoll|BetragSteuerSoll
+    QStringList buchungen;  // Konto|Gegenkonto|Soll|Haben of FibuKontoDaten
+};
+void PrintTo(const Geldfall& f, std::ostream* os) { *os << f.name; }
+
+const Geldfall kGeldfälle[] = {
+    // 10 x 0.3333 = 3.333, the row 3.33; 19 % of it 0.6327, 0.63; the invoice 3.96.
+    {"ZehnMalEinDrittel",
+     {{false, 10, 0.3333, 19, 1}},
+     {"3970|Bestand Waren|3.33|", "1571|Anrechenbare Vorsteuer 19%|0.63|", "H|Holzmann||3.96"},
+     "3.33|0.63",
+     {"3970||3.33|0", "H|3970|0|3.96"}},
+    // Three rows of 15 x 0.0333 = 0.4995, each 0.50: the base 1.50, its tax 0.285, 0.29.
+    {"DreiZeilenZuJe50Cent",
+     {{false, 15, 0.0333, 19, 1}, {false, 15, 0.0333, 19, 1}, {false, 15, 0.0333, 19, 1}},
+     {"3970|Bestand Waren|1.50|", "1571|Anrechenbare Vorsteuer 19%|0.29|", "H|Holzmann||1.79"},
+     "1.5|0.29",
+     {"3970||1.5|0", "H|3970|0|1.79"}},
+    // Goods on invoice from Holzmann, the freight paid in cash to the carrier.
+    {"FrachtBarAnDenSpediteur",
+     {{false, 4, 25.00, 19, 1}, {true, 1, 10.00, 19, 0}},
+     {"3970|Bestand Waren|110.00|", "1571|Anrechenbare Vorsteuer 19%|20.90|", "1000|Kasse||11.90", "H|Holzmann||119.00"},
+     "110|20.9",
+     {"3970||110|0", "1000|3970|0|11.9", "H|3970|0|119"}},
+    // Goods 15 x 0.0333 (0.50) from Holzmann and 0.50 freight on the carrier's invoice: 19 % of 1.00 is
+    // 0.19, while each half alone would round 0.095 up; the last row takes what is left of the tax.
+    {"ZweiRechnungenTeilenDieSteuer",
+     {{false, 15, 0.0333, 19, 1}, {true, 1, 0.50, 19, 1}},
+     {"3970|Bestand Waren|1.00|", "1571|Anrechenbare Vorsteuer 19%|0.19|", "H|Holzmann||0.60", "S|Spedition||0.59"},
+     "1|0.19",
+     {"3970||1|0", "H|3970|0|0.6", "S|3970|0|0.59"}},
+};
+
+class Geldbuchung : public Buchung, public ::testing::WithParamInterface<Geldfall> {};
+
+TEST_P(Geldbuchung, VorschauJournalUndBuchungen)
+{
+    const Geldfall& f = GetParam();
+    for (const auto& z : f.zeilen) {
+        const long id = zeile(z.kosten ? 0 : schraube, z.anzahl, z.preis, z.steuer, z.kosten ? spedition : holzmann, z.zahlung,
+                              core::anzeigeRunden(core::anzeigeRunden(z.anzahl * z.preis) * (1 + z.steuer / 100)), false, -1,
+                              z.kosten ? QStringLiteral("Fracht") : QStringLiteral("Einkauf"));
+        db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET LieferDatum = ?, RechnungsDatum = ? WHERE ID = ?"),
+                       {Wert(liefer), Wert(rechnung), Wert(id)});
+    }
+    auto konten = [&](QString t) {
+        return t.replace(QStringLiteral("H|"), QString::number(70000 + holzmann) + "|")
+            .replace(QStringLiteral("S|"), QString::number(70000 + spedition) + "|");
+    };
+    QStringList vorschau;
+    for (const QString& z : f.vorschau) vorschau << konten(z);
+    QStringList buchungen;
+    for (const QString& z : f.buchungen) buchungen << konten(z);
+
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    EXPECT_EQ(gitter(w->Grid3, 4), vorschau);
+    int artikelzeilen = 0;
+    for (const auto& z : f.zeilen) artikelzeilen += z.kosten ? 0 : 1;
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    for (int i = 0; i < artikelzeilen; ++i) antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(korb(), 0);
+    EXPECT_EQ(fibu(QStringLiteral("2026"), {QStringLiteral("SELECT BetragSoll, BetragSteuerSoll FROM FibuJournal")}),
+              QStringList{QString::fromUtf8(f.journal)});
+    EXPECT_EQ(fibu(QStringLiteral("2026"), {QStringLiteral("SELECT Konto, Gegenkonto, Soll, Haben FROM FibuKontoDaten ORDER BY rowid")}),
+              buchungen);
+    // The postings balance: the debit and the tax are what the credits pay.
+    EXPECT_EQ(fibu(QStringLiteral("2026"), {QStringLiteral("SELECT Round((SELECT Sum(Haben) FROM FibuKontoDaten) - "
+                                                           "(SELECT BetragSoll + BetragSteuerSoll FROM FibuJournal), 4)")}),
+              QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Geldbuchung, ::testing::ValuesIn(kGeldfälle), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Buchung, DerFehlbestandFolgtDemEingang)
+{
+    // Minimum 25 and nothing in stock: 25 short before; 10 received leave 15.
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 25, Fehlbestand = 25 WHERE ArtikelID = ?"), {Wert(schraube)});
+    const QDate heute = QDate::currentDate();
+    linie(schraube, 10, 2.00, 1, 1, false, heute);
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 15);
+}
+
+TEST_F(Buchung, OhneIdentifiziertenMitarbeiterWirdNichtsGebucht)
+{
+    beispiel(1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->PersonalID = 0;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(korb(), 3);
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
 }
 
 struct Abweisung {

@@ -240,6 +240,55 @@ TEST_F(Zeilen, KostenzeilenUndAndereMitarbeiterZählenNichtAlsLieferant)
     EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
+// A line is saved only with both its dates: the booking takes its year and the ledger's dates from them.
+struct Datumsfall {
+    const char* name;
+    bool lieferdatum;   // which field is emptied
+    const char* text;
+};
+void PrintTo(const Datumsfall& f, std::ostream* os) { *os << f.name; }
+
+class OhneDatum : public Zeilen, public ::testing::WithParamInterface<Datumsfall> {};
+
+const Datumsfall kDatumsfälle[] = {
+    {"OhneLieferdatum", true, "Kein Lieferdatum angegeben!"},
+    {"OhneRechnungsdatum", false, "Kein Rechnungsdatum angegeben!"},
+};
+
+TEST_P(OhneDatum, WirdBeimSpeichernAbgelehnt)
+{
+    const Datumsfall& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(zeileVorbereiten(QStringLiteral("3"), QStringLiteral("2")));
+    ctl::Datumsfeld* feld = f.lieferdatum ? w->Lieferdatum : w->Rechnungsdatum;
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    warten();
+    ASSERT_TRUE(feld->istLeer());
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.text));
+    klicken(w->Command6);
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(korbzeilen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, OhneDatum, ::testing::ValuesIn(kDatumsfälle), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeilen, DieEinzigeArtikelzeileNimmtEinenAnderenLieferanten)
+{
+    zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
+    w->EingangskorbAktuell();
+    zelleKlicken(w->Grid2, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    lieferantWählen(QStringLiteral("Spedition"));
+    klicken(w->Command6);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT LieferantID FROM Wareneingangskorb")).alsGanzzahl(), spedition);
+    EXPECT_EQ(korbzeilen(), 1);
+}
+
 // --- lines from open orders ----------------------------------------------------------------
 
 TEST_F(Zeilen, AusEinerBestellungHöchstensDasOffeneUndDannIstSieGeliefert)
@@ -460,6 +509,63 @@ TEST_F(Zeilen, KostenzeileMitIhrenPrüfungenUndBeträgen)
     EXPECT_FALSE(w->Frame10->isVisible());
     EXPECT_TRUE(w->Baum->isEnabled());
     EXPECT_EQ(korbzeilen(), 2);
+}
+
+// The cost panel for a new line stays open beside the basket: an article line clicked and left
+// meanwhile is not what its "OK" writes.
+struct Zwischenklick {
+    const char* name;
+    bool mitOK;   // the line panel closed with "OK" (unchanged), else with "Abbrechen"
+};
+void PrintTo(const Zwischenklick& f, std::ostream* os) { *os << f.name; }
+
+class KostenNeben : public Zeilen, public ::testing::WithParamInterface<Zwischenklick> {};
+
+const Zwischenklick kZwischenklicks[] = {{"Abgebrochen", false}, {"MitOK", true}};
+
+TEST_P(KostenNeben, EineNeueKostenzeileBleibtNeu)
+{
+    const long b = bestellung(schraube, 10, 5);
+    const long id = zeile(schraube, 5, 0.25, 19, holzmann, 1, 1.49);
+    db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET BestellID = ?, AngebotID = (SELECT AngebotID FROM Bestellungen "
+                                  "WHERE BestellID = ?) WHERE ID = ?"),
+                   {Wert(b), Wert(b), Wert(id)});
+    w->EingangskorbAktuell();
+    klicken(w->Command5);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    zelleKlicken(w->Grid2, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    klicken(GetParam().mitOK ? w->Command6 : w->Command3);
+    ASSERT_FALSE(w->Frame4->isVisible());
+    ASSERT_TRUE(w->Frame10->isVisible());
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("10"));
+    w->Combo8->setCurrentIndex(0);
+    klicken(w->Command16);
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Anzahl, BestellID, [Text] FROM Wareneingangskorb ORDER BY ID"));
+    QStringList zeilen;
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        zeilen << QStringLiteral("%1|%2|%3|%4").arg(rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText(), rs.feld(3).alsText());
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral("%1|5|%2|Einkauf").arg(schraube).arg(b), QStringLiteral("0|1|0|Fracht")}));
+    EXPECT_EQ(geliefert(b), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, KostenNeben, ::testing::ValuesIn(kZwischenklicks), [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeilen, EineKostenzeileAndernortsEntferntWirdGemeldet)
+{
+    const long id = zeile(0, 1, 4, 19, spedition, 0, 4.76, false, -1, QStringLiteral("Porto"));
+    w->EingangskorbAktuell();
+    zelleKlicken(w->Grid2, 2, 2);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    Verbindung zweite = Verbindung::öffnen(db().datei());
+    zweite.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+    klicken(w->Command16);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
 }
 
 TEST_F(Zeilen, TextbausteineGespeichertGeändertGelöscht)
