@@ -76,8 +76,9 @@ void Bestandserfassung::ArtikelLöschen_Click()
 
         Transaktion t(db());
         data::LinksLöschenMarkieren(links);
-        db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?"),
-                       {id});
+        // Deleted meanwhile (the lock shuts out only the workstations that ask it): nothing goes.
+        data::zeileLöschen(db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id, {},
+                                  QStringLiteral("Der Artikel ist nicht mehr vorhanden.")});
         db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE HerkunftID = 1 AND ArtikelID = ?"), {id});
         db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),
                        {id});
