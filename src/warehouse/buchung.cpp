@@ -236,6 +236,8 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
             return Buchungsergebnis::abgelehnt;
         }
         Anzahl = rest;
+        // Sale material left the stock: the purchasing's shortage follows it.
+        if (a.herkunft == 22) data::FehlbestandAktualisieren(a.artikel);
         menuwach();
         Text1->clear();
         Text1->setFocus();

@@ -7,6 +7,7 @@
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"
+#include "data/charge.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -299,6 +300,8 @@ void Warenausgang::Command1_Click()
         entnahme.wiederherstellen();
         buchungsfehler(f);
     }
+    // Sale material: the shortage follows the stock, booked or not.
+    if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
     Grid1Aktuell();
     menuwach();
     Text1->clear();
@@ -504,6 +507,7 @@ void Warenausgang::Command15_Click()
                 buchungsfehler(f);
                 e = Buchungsergebnis::abgelehnt;
             }
+            if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
         }
     }
     Grid1Aktuell();

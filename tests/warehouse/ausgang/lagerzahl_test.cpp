@@ -455,6 +455,13 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     const QDateTime jetzt = QDateTime::currentDateTime();
     data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
     bedarf(gaffa, 22, 2);
+    // Minimum stock 4 and no sale to come: the shortage is 4 less the stock.
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 4, Fehlbestand = 9 WHERE ArtikelID = ?"), {Wert(gaffa)});
+    db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Datum = ? WHERE ArtikelID = ?"),
+                   {Wert(jetzt.addDays(-1)), Wert(gaffa)});
+    const auto fehlbestand = [&] {
+        return zahl(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(gaffa)});
+    };
     ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
     auto jahr = platform::db::Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year())));
     auto buchungen = [&] {
@@ -488,6 +495,7 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ? AND AuftragID = ?"), {Wert(gaffa), Wert(n)}), 2);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Ausgegeben FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), -1);
+    EXPECT_EQ(fehlbestand(), 1);
 
     // The correction to 1: undoing the withdrawal and withdrawing anew are
     // the same one transaction; a fault at its end leaves both files as they were.
@@ -520,6 +528,7 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     EXPECT_DOUBLE_EQ(entnommen(), -1.0);
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 4.0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 1);
+    EXPECT_EQ(fehlbestand(), 0);
 }
 
 } // namespace
