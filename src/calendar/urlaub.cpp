@@ -396,6 +396,7 @@ void Urlaub::Form_KeyPress(int& taste)
         return;
     }
     if (datum && taste == '.') return;
+    if (zeit && taste == ':') return;  // a time is typed as "10:00"
     taste = 0;
 }
 

@@ -215,11 +215,13 @@ TEST_F(Urlaubsfenster, PrüfungenDesPanels)
     }
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
 
-    // Times take digits only, a comma becomes the colon.
+    // Times take digits and the colon as typed, a comma becomes the colon.
     w->TerminNeu->trigger();
     warten();
-    neuTippen(w->Text3, QStringLiteral("8,30:."));
+    neuTippen(w->Text3, QStringLiteral("8,30x."));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("8:30"));
+    neuTippen(w->Text3, QStringLiteral("10:00"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("10:00"));
     neuTippen(w->Text1, QStringLiteral("1,2,2024"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1.2.2024"));
     QTest::keyClick(w->Text1, Qt::Key_Escape);
