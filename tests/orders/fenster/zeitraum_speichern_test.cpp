@@ -129,7 +129,7 @@ TEST_F(MitAuftragsfenster, GetippteUhrzeitErsetztDieAngezeigteUndWirdGespeichert
     f->auftragÖffnen(n);
     warten();
     EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
-    // A click into the box marks its time; typed, "08:00" replaces it.
+    // A click into the box marks the proposed time; typed, "08:00" replaces it.
     klicken(f->vonUhrzeit);
     warten();
     EXPECT_EQ(f->vonUhrzeit->selectedText(), QStringLiteral("00:00"));
