@@ -16,5 +16,7 @@ int main(int argc, char* argv[])
     platform::dialogs::qtTexteDeutschLaden();
     app::fensterRegistrieren();
     if (app::Main() == app::Start::Beenden) return 0;
-    return anwendung.exec();
+    const int ergebnis = anwendung.exec();
+    app::SperrenAmEndeFreigeben();  // also when the loop ended without aboutToQuit
+    return ergebnis;
 }

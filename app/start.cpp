@@ -26,6 +26,7 @@
 #include "venues/saeleerfassung.h"
 #include "purchasing/einkauf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -287,7 +288,26 @@ Start Main()
     } catch (const DbFehler&) {
         z.AutomatischeBuchung = false;
     }
+    // However the event loop ends (the last window closed, the desktop's
+    // session ending, "Beenden"), no record stays held for the others.
+    static bool amEndeFreigeben = false;
+    if (!amEndeFreigeben) {
+        amEndeFreigeben = true;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { SperrenAmEndeFreigeben(); });
+    }
     return Start::Weiter;
+}
+
+void SperrenAmEndeFreigeben()
+{
+    auto& z = core::zustand();
+    if (!z.Datenbank.istOffen()) return;
+    try {
+        core::AlleEigenenSperrenFreigeben();
+    } catch (const DbFehler&) {
+        // Passed over: the program ends all the same, and its next start
+        // frees what this workstation still holds.
+    }
 }
 
 } // namespace app

@@ -18,6 +18,10 @@ void GrundeinstellungenLaden();
 // branch's stock query, upgrade. False when the program cannot go on.
 bool DatenbankÖffnen();
 
+// Frees every record lock this workstation holds, as the program ends; a
+// failure is passed over (the next start frees them).
+void SperrenAmEndeFreigeben();
+
 // Registers the windows of every area with the window registry.
 void fensterRegistrieren();
 

@@ -153,6 +153,7 @@ void Adressenerfassung::aufbauen()
     Suchname = neu<QLineEdit>(Frame8, QStringLiteral("Suchname"), 120, 270, 3480, 315);
     Suchname->setMaxLength(15);
     Suchname->setProperty("Tag", QStringLiteral("1"));
+    platform::controls::vorschlägeSetzen(Suchname, {QStringLiteral("Kein Suchname"), QStringLiteral("Kein Suchname!!")});  // the warning's text as the field takes it
     Label5 = neu<QLabel>(fläche, QStringLiteral("Label5"), 7200, 390, 1500, 255);
     Label5->setText(QStringLiteral("Abteilung"));
     Label5->hide();

@@ -89,15 +89,23 @@ private:
             return false;
         }
         if (w == f_->Kundenrabatt || w == f_->Lieferantenrabatt) {
-            // Digits, the decimal comma and Backspace; a point is taken as the comma.
+            // Digits, the decimal comma and Backspace; a point is taken as the
+            // comma. Anything else is refused with a word, not dropped unseen.
             const QChar z = text.at(0);
             if (z.isDigit() && z.unicode() < 128) return false;
             if (z == QLatin1Char(',') || z == QLatin1Char('\b')) return false;
-            if (z == QLatin1Char('.')) static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
+            if (z == QLatin1Char('.')) {
+                static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
+                return true;
+            }
+            if (z.isPrint())
+                dialogs::meldung(QStringLiteral("Der Rabatt ist eine Zahl: nur Ziffern und ein Komma!"), Knöpfe::ok,
+                                 Symbol::ausruf, kWächter);
             return true;
         }
-        if (w == f_->Personaldaten[0] && text == QStringLiteral(".")) {
-            f_->Personaldaten[0]->insert(QStringLiteral(","));
+        if (auto* feld = qobject_cast<QLineEdit*>(w); feld && f_->istAdressfeld(w) && voll(feld, text)) {
+            dialogs::meldung(QStringLiteral("Dieses Feld nimmt höchstens %1 Zeichen auf.").arg(feld->maxLength()),
+                             Knöpfe::ok, Symbol::ausruf, kWächter);
             return true;
         }
         if (w == f_->Text1) f_->Text1_KeyPress();
@@ -106,6 +114,14 @@ private:
             return true;
         }
         return false;
+    }
+
+    // A character that the box would drop since it holds as many as its column takes.
+    static bool voll(const QLineEdit* feld, const QString& text)
+    {
+        const QChar z = text.at(0);
+        if (!z.isPrint() || feld->hasSelectedText()) return false;
+        return feld->maxLength() < 32767 && feld->text().size() >= feld->maxLength();
     }
 
     Adressenerfassung* f_;
@@ -488,6 +504,7 @@ Adressenerfassung::Personalwerte Adressenerfassung::personalwerte() const
         "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
     const QHash<QString, int> größe = spaltenbreiten(QStringLiteral("Personaldaten"));
     Personalwerte p;
+    // Typed with points; a comma is read as the point too.
     QString datum = Personaldaten[0]->text().trimmed();
     datum.replace(QLatin1Char(','), QLatin1Char('.'));
     if (const auto geburt = data::lesen::datumAusText(datum)) {

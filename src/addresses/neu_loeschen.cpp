@@ -122,9 +122,12 @@ void Adressenerfassung::löschen_Click()
         return;
     }
 
+    // Declined, the address stays shown with whatever was typed into it.
     if (dialogs::meldung(QStringLiteral("Datensatz wirklich löschen ?"), Knöpfe::jaNein, Symbol::frage,
                          QStringLiteral("Achtung"))
-        == Knopf::ja) {
+        != Knopf::ja)
+        return;
+    {
         // The questions about the links first; the rows go in one transaction,
         // the linked files only once it has committed.
         const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(a), 11);

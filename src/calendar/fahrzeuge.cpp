@@ -147,6 +147,14 @@ Fahrzeuge::Fahrzeuge() : Fenster(kFenster)
     connect(FahrzeugLöschen, &QAction::triggered, this, [this] { FahrzeugLöschen_Click(); });
     connect(Command1, &QPushButton::clicked, this, &F::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &F::Command3_Click);
+    // A typed height gives the volume from the three measures, as for an
+    // article; length or width alone do not, and a loaded vehicle shows its
+    // stored volume.
+    connect(Text11, &QLineEdit::textEdited, this, [this] {
+        Text8->setText(core::betragText(data::GetZahlwert(Text9->text()) * data::GetZahlwert(Text10->text()) *
+                                            data::GetZahlwert(Text11->text()),
+                                        4));
+    });
     // A choice by click or arrow key; the focus alone chooses nothing.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (gewählt() != 0) List1_Click();

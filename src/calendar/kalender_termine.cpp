@@ -199,11 +199,10 @@ void Kalender::Terminliste()
 
 void Kalender::Datumsberechnung()
 {
+    // Without a start and a duration that both read there is nothing to
+    // compute: the end shown (stored or typed) stays as it is.
     const std::optional<QDateTime> e = ende(Text1->datum(), Text3->text(), Text5->text());
-    if (!e) {
-        Text4->clear();
-        return;
-    }
+    if (!e) return;
     Text2->setzeDatum(e->date());
     Text4->setText(e->time().toString(QStringLiteral("hh:mm")));
 }
@@ -212,11 +211,7 @@ void Kalender::Datumsberechnung2()
 {
     const std::optional<QDate> tag = data::lesen::datumAusText(Text12->text());
     const std::optional<QDateTime> e = tag ? ende(*tag, Text10->text(), Text8->text()) : std::nullopt;
-    if (!e) {
-        Text11->clear();
-        Text9->clear();
-        return;
-    }
+    if (!e) return;  // as for the one-off panel: the end shown stays
     Text11->setText(e->date().toString(QStringLiteral("dd.MM.yyyy")));
     Text9->setText(e->time().toString(QStringLiteral("hh:mm")));
 }
@@ -490,14 +485,13 @@ void Kalender::Form_KeyPress(int& taste)
     QWidget* fokus = QApplication::focusWidget();
     const bool ziffer = taste >= '0' && taste <= '9';
     if (ziffer || taste == 8 || taste == 13) return;
-    // Times: a comma becomes the colon; start time and duration take a colon too.
+    // Times take the colon as typed ("10:00"); a comma becomes the colon.
     if (fokus == Text3 || fokus == Text4 || fokus == Text5 || fokus == Text10 || fokus == Text8 || fokus == Text9) {
         if (taste == ',') {
             taste = ':';
             return;
         }
-        const bool doppelpunkt = fokus == Text5 || fokus == Text10 || fokus == Text8;
-        if (taste == ':' && doppelpunkt) return;
+        if (taste == ':') return;
         taste = 0;
         return;
     }

@@ -245,6 +245,8 @@ void Urlaub::TerminNeu_Click()
     urlaubID_ = 0;
     Frame1Clear();
     Command2->setEnabled(false);
+    // The staff member chosen above is proposed; both lists hold the same names.
+    Combo2->setCurrentIndex(Combo1->currentIndex());
     panelÖffnen(QStringLiteral("Hinzufügen eines Urlaubstermines"));
 }
 
@@ -396,6 +398,7 @@ void Urlaub::Form_KeyPress(int& taste)
         return;
     }
     if (datum && taste == '.') return;
+    if (zeit && taste == ':') return;  // a time is typed as "10:00"
     taste = 0;
 }
 

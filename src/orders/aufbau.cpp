@@ -6,6 +6,7 @@
 #include "platform/controls/bausteine.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
@@ -221,6 +222,9 @@ void Auftragserfassung::aufbauen()
     bisDatum = neu<ctl::Datumsfeld>(Frame1, QStringLiteral("bisDatum"), 540, 630, 1400, 315);
     bisUhrzeit = feld(Frame1, QStringLiteral("bisUhrzeit"), 2000, 630, 700, "3");
     Wochentag2 = feld(Frame1, QStringLiteral("Wochentag2"), 2760, 630, 1300, "3");
+    // The whole-day times that a new order proposes are replaced by typing.
+    ctl::vorschlägeSetzen(vonUhrzeit, {QStringLiteral("00:00")});
+    ctl::vorschlägeSetzen(bisUhrzeit, {QStringLiteral("23:59")});
     beschriftung(Frame1, QStringLiteral("Tage"), 4100, 300, 600);
     Tage = feld(Frame1, QStringLiteral("Tage"), 4100, 630, 650, "");
 

@@ -117,7 +117,14 @@ private:
             if ((z >= QLatin1Char('0') && z <= QLatin1Char('9')) || z == QLatin1Char(':') || z == QLatin1Char('\b') ||
                 z == QLatin1Char('\r'))
                 return false;
-            if (z == QLatin1Char(',')) static_cast<QLineEdit*>(w)->insert(QStringLiteral(":"));
+            if (z == QLatin1Char(',')) {
+                static_cast<QLineEdit*>(w)->insert(QStringLiteral(":"));
+                return true;
+            }
+            // Anything else is refused with a word, not dropped unseen.
+            if (z.isPrint())
+                dialogs::meldung(QStringLiteral("Eine Uhrzeit besteht aus Ziffern und einem Doppelpunkt, etwa 08:00!"),
+                                 dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
             return true;
         }
         if (w == f_->VTitel && (k == Qt::Key_Return || k == Qt::Key_Enter)) return true;

@@ -155,9 +155,19 @@ void Auftragserfassung::AuftragSachbearbeiter_Click()
         NeuerAuftrag = false;
         return;
     }
-    menutod();
     data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Sachbearbeiter = True ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    if (Combo2->count() == 0) {
+        // Nobody to choose: the user learns where a clerk is marked, and a
+        // new order goes on without one.
+        NeuerAuftrag = false;
+        dialogs::meldung(QStringLiteral("Es ist noch keine Adresse als Sachbearbeiter markiert.\n"
+                                        "In der Adressenverwaltung wird eine Adresse mit dem Kästchen "
+                                        "\"Sachbearbeiter\" zum Sachbearbeiter."),
+                         Knöpfe::ok, Symbol::information, kWächter);
+        return;
+    }
+    menutod();
     data::RahmenZentrieren(Frame12, this);
     setzeStandardknopf(Command30);
     setzeAbbruchknopf(Command31);

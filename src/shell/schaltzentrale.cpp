@@ -355,13 +355,7 @@ void Schaltzentrale::Label1_Click(int index)
         // The question comes first: Cancel leaves every window as it is.
         if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen,
                              dialogs::Symbol::frage, QStringLiteral("Achtung")) == dialogs::Knopf::ok) {
-            // The windows stay open and unsaved typing is not saved, but no
-            // record stays held for the other workstations after this one ends.
-            core::AlleEigenenSperrenFreigeben();
-            if (programmende())
-                programmende()();
-            else
-                QCoreApplication::exit(0);
+            programmBeenden();
             return;
         }
         zeigen(this);
@@ -413,6 +407,31 @@ void Schaltzentrale::ausweisLesen()
     } catch (const DbFehler&) {
         // the working-hours window reports its own failures; nothing more here
     }
+}
+
+void Schaltzentrale::programmBeenden()
+{
+    // The windows stay open and unsaved typing is not saved, but no
+    // record stays held for the other workstations after this one ends.
+    core::AlleEigenenSperrenFreigeben();
+    if (programmende())
+        programmende()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void Schaltzentrale::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
+{
+    // The menu strip has no close box of its own, but the desktop can close
+    // it (Alt+F4, the task bar): that ends the program as "Beenden" does,
+    // after the same question.
+    if (art != ctl::Entladeart::Benutzer) return;
+    if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen, dialogs::Symbol::frage,
+                         QStringLiteral("Achtung")) != dialogs::Knopf::ok) {
+        abbrechen = true;
+        return;
+    }
+    programmBeenden();
 }
 
 void setzeProgrammende(std::function<void()> ende)

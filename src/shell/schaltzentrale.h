@@ -51,9 +51,12 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyPress(int& taste) override;
+    void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Text1_KeyPress(int& taste);
 
 private:
+    // Frees this workstation's record locks and ends the program.
+    void programmBeenden();
     void ausweisboxVorbereiten();
     void wegstellen(const QString& name);
     bool optionenFreigeben();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -178,6 +179,48 @@ TEST_F(SperrenAmEnde, BeendenGibtDieSperrenDiesesArbeitsplatzesFrei)
     EXPECT_TRUE(platform::controls::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
     // The other workstation is no longer refused.
     EXPECT_TRUE(lager->als([&] { return core::DatensatzSperren(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag); }));
+}
+
+// The desktop closes the menu strip (Alt+F4, the task bar): the question of
+// "Beenden" comes first; Cancel keeps the window and the locks, OK frees this
+// workstation's locks and ends the program.
+TEST_F(SperrenAmEnde, SchließfeldDesMenüsFragtUndGibtDieSperrenFrei)
+{
+    const long kunde = neu(QStringLiteral("INSERT INTO Adressen (Suchname, gesperrt) VALUES ('Meier', 'Kasse')"));
+    auto* menü = platform::controls::fenster(QStringLiteral("Schaltzentrale"));
+    ASSERT_NE(menü, nullptr);
+    ASSERT_TRUE(menü->isVisible());
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::abbrechen, QStringLiteral("Programm wirklich beenden"));
+        EXPECT_FALSE(menü->close());
+        warten();
+        EXPECT_TRUE(d.prüfen());
+        EXPECT_EQ(d->angezeigt().at(0).titel, QStringLiteral("Achtung"));
+    }
+    EXPECT_TRUE(menü->isVisible());
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), kunde), QStringLiteral("Kasse"));
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Programm wirklich beenden"));
+        menü->close();
+        warten();
+        EXPECT_TRUE(d.prüfen());
+    }
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), kunde), QStringLiteral("0"));
+}
+
+// However the event loop ends, the locks of this workstation go with it.
+TEST_F(SperrenAmEnde, DasEndeDerEreignisschleifeGibtDieSperrenFrei)
+{
+    const long kunde = neu(QStringLiteral("INSERT INTO Adressen (Suchname, gesperrt) VALUES ('Meier', 'Kasse')"));
+    const long fremd = neu(QStringLiteral("INSERT INTO Adressen (Suchname, gesperrt) VALUES ('Schulz', 'Lager')"));
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), kunde), QStringLiteral("0"));
+    EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), fremd), QStringLiteral("Lager"));
 }
 
 // A run that ended without freeing (killed, or the machine went off) left

@@ -51,7 +51,14 @@ bool austragen(Fenster* f)
     return true;
 }
 
+const char* const kVorschläge = "Vorschlaege";
+
 } // namespace
+
+void vorschlägeSetzen(QLineEdit* feld, const QStringList& vorschläge)
+{
+    feld->setProperty(kVorschläge, vorschläge);
+}
 
 // Hands every key press to the window of the control that has the focus:
 // first the default and cancel buttons, then the key preview; then it delivers
@@ -93,7 +100,13 @@ protected:
                 auto* w = static_cast<QWidget*>(objekt);
                 if (Fenster* f = fensterVon(w))
                     f->auswahllisteBetreten(w, e);
-                geklickt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason ? textfeld(w) : nullptr;
+                // A click puts the caret where it hits; only a proposal shows marked
+                // however the box is entered, so that typing replaces it.
+                QLineEdit* feld = vorschlagsfeld(w);
+                const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+                geklickt_ = grund == Qt::MouseFocusReason ? feld : nullptr;
+                if (feld && grund != Qt::MouseFocusReason)
+                    feld->selectAll();
             }
             return false;
         case QEvent::MouseButtonRelease:
@@ -108,9 +121,9 @@ protected:
                     return true;
                 }
             }
-            // A text box entered by a click shows its text marked, so that typing replaces it.
+            // A proposal shows marked however its field was entered, a click included.
             if (geklickt_ && objekt == geklickt_) {
-                if (!geklickt_->hasSelectedText())
+                if (!geklickt_->hasSelectedText() && vorschlagsfeld(geklickt_))
                     geklickt_->selectAll();
                 geklickt_ = nullptr;
             }
@@ -320,6 +333,15 @@ private:
         menü->exec(e->globalPos());
         e->accept();
         return true;
+    }
+    // A text box of one of the program's windows that holds one of its proposals.
+    static QLineEdit* vorschlagsfeld(QWidget* w)
+    {
+        QLineEdit* feld = textfeld(w);
+        if (!feld)
+            return nullptr;
+        const QStringList vorschläge = feld->property(kVorschläge).toStringList();
+        return vorschläge.contains(feld->text()) ? feld : nullptr;
     }
     static bool istKnopftaste(const QKeyEvent* taste)
     {

@@ -25,10 +25,12 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -179,6 +181,12 @@ bool istGeladen(const QString& name);
 // Destroys every window made by the registry without their unload events
 // (the end of the program, and between tests).
 void alleFensterVerwerfen();
+// The texts that the program proposes in `feld` (a search name to replace):
+// while the box holds one of them it shows it marked however it is entered,
+// by Tab, by a click or by the program, so that typing replaces it. Any other
+// text is marked only by Tab; a click puts the caret where it hits.
+void vorschlägeSetzen(QLineEdit* feld, const QStringList& vorschläge);
+
 // Brings a window to the front: shown, raised and made the active window.
 void zeigen(QWidget* fenster);
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 namespace adresstest {
 
@@ -130,11 +131,17 @@ TEST_F(AdressenfensterBearbeiten, RabattfelderNehmenZiffernUndKomma)
 {
     öffnen();
     zeigen(huber);
-    // A letter is dropped, but its key took the lock first.
+    // A letter is refused with a message, but its key took the lock first.
+    const QString keineZahl = QStringLiteral("Der Rabatt ist eine Zahl: nur Ziffern und ein Komma!");
+    dialoge->meldungBeantworten(Knopf::ok, keineZahl);
     tippen(f->Kundenrabatt, QStringLiteral("a"));
     EXPECT_EQ(f->Kundenrabatt->text(), QStringLiteral(" "));
     EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
     f->Kundenrabatt->clear();
+    dialoge->meldungBeantworten(Knopf::ok, keineZahl);
+    dialoge->meldungBeantworten(Knopf::ok, keineZahl);
     tippen(f->Kundenrabatt, QStringLiteral("12,5-x"));
     EXPECT_EQ(f->Kundenrabatt->text(), QStringLiteral("12,5"));
     // A point is the decimal comma, so that 12.5 % stays 12.5 %; Backspace removes.
@@ -241,8 +248,8 @@ TEST_F(AdressenfensterBearbeiten, SpeichernSchreibtDieFelderUndGibtFrei)
     f->Personal->click();
     ASSERT_TRUE(f->Personaldaten[0]->isVisible());
     tippen(f->Personaldaten[0], QStringLiteral("12.05.1980"));
-    // The box still holds the blank that address 1 left in it.
-    EXPECT_EQ(f->Personaldaten[0]->text(), QStringLiteral(" 12,05,1980"));
+    // The box still holds the blank that address 1 left in it; the points stay as typed.
+    EXPECT_EQ(f->Personaldaten[0]->text(), QStringLiteral(" 12.05.1980"));
     f->Personaldaten[3]->setText(QStringLiteral("deutsch"));
 
     dialoge->meldungBeantworten(Knopf::ja, kGeändert);
@@ -424,6 +431,99 @@ TEST_F(AdressenfensterBearbeiten, EinFeldGibtSeinenGanzenTextZumZiehen)
     std::unique_ptr<QMimeData> daten(addresses::Adressenerfassung::ziehdaten(f->Telefon1[1]));
     EXPECT_EQ(daten->text(), QStringLiteral("0228 12345"));
     EXPECT_EQ(daten->formats(), QStringList{QStringLiteral("text/plain")});
+}
+
+} // namespace adresstest
+
+namespace adresstest {
+
+// A click into a filled field puts the caret where it hits, so that typing
+// goes in there; Tab marks the whole text; the proposed search name is
+// marked however the field is entered.
+TEST_F(AdressenfensterBearbeiten, KlickSetztDieEinfügemarkeTabMarkiert)
+{
+    öffnen();
+    zeigen(huber);
+    f->Vorname->setFocus();
+    warten();
+    // Into "Bonn" between "Bo" and "nn".
+    const QFontMetrics maß(f->Ort->font());
+    const QRect rahmen = f->Ort->contentsRect();
+    const QPoint stelle(rahmen.left() + 2 + maß.horizontalAdvance(QStringLiteral(" Bo")), rahmen.center().y());
+    QTest::mouseClick(f->Ort, Qt::LeftButton, Qt::NoModifier, stelle);
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->Ort);
+    EXPECT_FALSE(f->Ort->hasSelectedText());
+    const int marke = f->Ort->cursorPosition();
+    EXPECT_GT(marke, 0);
+    EXPECT_LT(marke, f->Ort->text().size());
+    tippen(f->Ort, QStringLiteral("x"));
+    EXPECT_EQ(f->Ort->text().size(), 5);
+    EXPECT_TRUE(f->Ort->text().contains(QStringLiteral("x")));
+    EXPECT_TRUE(f->Ort->text().startsWith(QStringLiteral("B")));
+
+    // Tab into the next field marks its text.
+    f->PLZ->setText(QStringLiteral("53111"));
+    f->Ort->setFocus();
+    f->PLZ->setFocus(Qt::TabFocusReason);
+    warten();
+    EXPECT_EQ(f->PLZ->selectedText(), QStringLiteral("53111"));
+}
+
+TEST_F(AdressenfensterBearbeiten, VorschlagIstMarkiertWieAuchImmerBetreten)
+{
+    öffnen();
+    f->Neu->trigger();
+    warten();
+    EXPECT_EQ(f->Suchname->selectedText(), QStringLiteral("Kein Suchname"));
+    // Left and entered again by a click, the proposal is still marked.
+    f->Ort->setFocus();
+    warten();
+    QTest::mouseClick(f->Suchname, Qt::LeftButton, Qt::NoModifier, f->Suchname->contentsRect().center());
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->Suchname);
+    EXPECT_EQ(f->Suchname->selectedText(), QStringLiteral("Kein Suchname"));
+    tippen(f->Suchname, QStringLiteral("Maier"));
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Maier"));
+    // A typed name is no proposal: a click leaves it unmarked.
+    f->Ort->setFocus();
+    warten();
+    QTest::mouseClick(f->Suchname, Qt::LeftButton, Qt::NoModifier, f->Suchname->contentsRect().center());
+    warten();
+    EXPECT_FALSE(f->Suchname->hasSelectedText());
+}
+
+TEST_F(AdressenfensterBearbeiten, AbgeschnittenerTextWirdGemeldet)
+{
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));  // the first character reloads and locks
+    f->PLZ->clear();
+    const QString voll = QStringLiteral("Dieses Feld nimmt höchstens 10 Zeichen auf.");
+    dialoge->meldungBeantworten(Knopf::ok, voll);
+    tippen(f->PLZ, QStringLiteral("12345678901"));
+    EXPECT_EQ(f->PLZ->text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    // Marked text is replaced: nothing is cut then.
+    f->PLZ->selectAll();
+    tippen(f->PLZ, QStringLiteral("5"));
+    EXPECT_EQ(f->PLZ->text(), QStringLiteral("5"));
+}
+
+TEST_F(AdressenfensterBearbeiten, PunktImRabattIstDasDezimalzeichen)
+{
+    öffnen();
+    zeigen(huber);
+    f->Lieferant->click();
+    f->Lieferantenrabatt->setFocus();
+    warten();
+    f->Lieferantenrabatt->selectAll();
+    QTest::keyClicks(f->Lieferantenrabatt, QStringLiteral("12.5"));
+    EXPECT_EQ(f->Lieferantenrabatt->text(), QStringLiteral("12,5"));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_DOUBLE_EQ(
+        wert(QStringLiteral("SELECT Lieferantenrabatt FROM Adressen WHERE AdressenID = ?"), {huber}).alsDouble(), 12.5);
 }
 
 } // namespace adresstest

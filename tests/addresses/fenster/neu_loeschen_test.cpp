@@ -66,19 +66,17 @@ TEST_F(AdressenfensterNeuLöschen, DerGetippteSuchnameErsetztDenVorschlag)
     warten();
     EXPECT_EQ(f->Suchname->text(), QStringLiteral("Schulz"));
 
-    // Entered again by a click, the name is marked and typing replaces it.
+    // Entered again by a click at its start, the typed name is no proposal:
+    // the caret stands where the click hit and typing goes in there.
     QTest::mouseClick(f->Ort, Qt::LeftButton);
     warten();
-    QTest::mouseClick(f->Suchname, Qt::LeftButton, {}, QPoint(5, f->Suchname->height() / 2));
-    warten();
-    EXPECT_EQ(f->Suchname->selectedText(), QStringLiteral("Schulz"));
-    testumgebung::tippenImFenster(f, QStringLiteral("Meier"));
-    warten();
-    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Meier"));
-    // A second click in the box places the cursor as usual.
     QTest::mouseClick(f->Suchname, Qt::LeftButton, {}, QPoint(2, f->Suchname->height() / 2));
     warten();
     EXPECT_FALSE(f->Suchname->hasSelectedText());
+    EXPECT_EQ(f->Suchname->cursorPosition(), 0);
+    testumgebung::tippenImFenster(f, QStringLiteral("Dr"));
+    warten();
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("DrSchulz"));
 }
 
 struct Verwendung {
@@ -152,7 +150,7 @@ TEST_F(AdressenfensterNeuLöschen, PlatzhalterWirdNichtGelöscht)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Adressen WHERE AdressenID = 1")).alsGanzzahl(), 1);
 }
 
-TEST_F(AdressenfensterNeuLöschen, NeinLöschtNichtsUndZeigtDenPlatzhalter)
+TEST_F(AdressenfensterNeuLöschen, NeinLöschtNichtsUndBehältDasFormular)
 {
     const long huber = adresse(QStringLiteral("Huber"));
     öffnen();
@@ -161,8 +159,32 @@ TEST_F(AdressenfensterNeuLöschen, NeinLöschtNichtsUndZeigtDenPlatzhalter)
     f->löschen->trigger();
     warten();
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
-    EXPECT_EQ(f->AdrNr->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->AdrNr->text(), QString::number(huber));
     EXPECT_EQ(anzahl(QStringLiteral("Adressen"), QStringLiteral("AdressenID = ?"), huber), 1);
+}
+
+TEST_F(AdressenfensterNeuLöschen, NeinBehältWasInDieNeueAdresseGetipptIst)
+{
+    öffnen();
+    f->Neu->trigger();
+    warten();
+    const long neu = f->AdrNr->text().toLong();
+    tippen(f->Suchname, QStringLiteral("Maier"));
+    f->Ort->setFocus();
+    tippen(f->Ort, QStringLiteral("Köln"));
+    dialoge->meldungBeantworten(Knopf::nein, kFrage);
+    f->löschen->trigger();
+    warten();
+    EXPECT_EQ(f->AdrNr->text(), QString::number(neu));
+    EXPECT_EQ(f->Suchname->text(), QStringLiteral("Maier"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral(" Köln"));
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ?"), {neu}).alsText(),
+              QStringLiteral("PLATZ1"));
+    // Saved afterwards, what was typed is stored.
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Daten geändert!\nÄnderungen speichern?"));
+    f->Speichern->trigger();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Ort FROM Adressen WHERE AdressenID = ?"), {neu}).alsText(), QStringLiteral("Köln"));
 }
 
 TEST_F(AdressenfensterNeuLöschen, JaLöschtAdresseUndAnsprechpartner)

@@ -193,6 +193,30 @@ TEST_F(Fahrzeugfenster, WahlZeigtDieWerteUndLeereFelderNachIhrerArt)
     EXPECT_EQ(felder(), (QStringList{"Leer", "", "", "0", "0", "0", "", "0,00", "0,00", "0,00", "0,00"}));
 }
 
+// The load space's volume follows the typed height, from the three measures,
+// with four decimals as an article's volume does; the stored volume of a
+// chosen vehicle is shown as stored.
+TEST_F(Fahrzeugfenster, DieHöheGibtDasVolumenAusDenMaßen)
+{
+    fahrzeug(QStringLiteral("Koffer"), false,
+             {{QStringLiteral("Volumen"), 12.0}, {QStringLiteral("Länge"), 4.2}, {QStringLiteral("Breite"), 2.0},
+              {QStringLiteral("Höhe"), 1.85}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("Koffer"));
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("12"));
+
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Sprinter"));
+    neuTippen(w->Text9, QStringLiteral("4,2"));
+    neuTippen(w->Text10, QStringLiteral("1,8"));
+    EXPECT_EQ(w->Text8->text(), QString());  // length and width alone compute nothing
+    neuTippen(w->Text11, QStringLiteral("1,9"));
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("14,3640"));  // 4.2 x 1.8 x 1.9
+    taste(w->Text11, Qt::Key_Return);
+    warten();
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Volumen FROM Fahrzeuge WHERE Kennzeichen = 'Sprinter'")).alsDouble(), 14.364);
+}
+
 TEST_F(Fahrzeugfenster, ZahlenWerdenWieGetippenGelesen)
 {
     struct Fall {

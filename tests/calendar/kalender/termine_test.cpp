@@ -79,16 +79,19 @@ TEST_F(Termine, NeuerTerminÜbernimmtDieGelöschteZeileUndRechnetDasEnde)
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_FALSE(w->Grid1->isEnabled());
     EXPECT_EQ(w->Text1->datum(), QDate(2025, 6, 5));
-    // A comma becomes the colon; the start time drops a typed colon.
-    tippen(w->Text3, QStringLiteral("22,0:0"));
+    // The time as typed; a comma becomes the colon.
+    tippen(w->Text3, QStringLiteral("22:00"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("22:00"));
+    neuTippen(w->Text3, QStringLiteral("22,00"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("22:00"));
     tippen(w->Text5, QStringLiteral("3"));
     warten();
     EXPECT_EQ(w->Text4->text(), QStringLiteral("01:00"));
     EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 6));
-    // A duration beyond 23 hours does not read: the end time is emptied.
+    // A duration beyond 23 hours does not read: the end of "2", the last
+    // duration that read while it was typed, stays.
     neuTippen(w->Text5, QStringLiteral("25"));
-    EXPECT_EQ(w->Text4->text(), QString());
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("00:00"));
     neuTippen(w->Text5, QStringLiteral("1,30"));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("1:30"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("23:30"));
@@ -109,7 +112,7 @@ TEST_F(Termine, NeuerTerminÜbernimmtDieGelöschteZeileUndRechnetDasEnde)
     tippen(w->Text3, QStringLiteral("9,00"));
     tippen(w->Text5, QStringLiteral("2"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("11:00"));
-    neuTippen(w->Text4, QStringLiteral("12,30"));
+    neuTippen(w->Text4, QStringLiteral("12:30"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("12:30"));
     tippen(w->Text6, QStringLiteral("Besprechung"));
     klick(w->Command3);
@@ -159,6 +162,26 @@ TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
     EXPECT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
               QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch Köln|-1").arg(id).arg(schmidt));
+}
+
+TEST_F(Termine, EineKorrigierteAnfangszeitLässtDasEndeStehen)
+{
+    const long id = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), weber);
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    w->AuswahlAlle->trigger();
+    warten();
+    zelleKlicken(w->Grid4, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->Text4->text(), QStringLiteral("11:00"));
+    // The start corrected key by key: every step leaves the stored end alone.
+    neuTippen(w->Text3, QStringLiteral("10:30"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("10:30"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:00"));
+    EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 5));
+    klick(w->Command3);
+    EXPECT_TRUE(zeileDb(QStringLiteral("Termine"), id).endsWith(QStringLiteral("|05.06.2025 10:30|05.06.2025 11:00|Kundenbesuch|0")))
+        << zeileDb(QStringLiteral("Termine"), id).toStdString();
 }
 
 // An appointment open in a panel while another workstation deletes it, or
@@ -328,11 +351,13 @@ TEST_F(Termine, MonatlicherTerminVom31JanuarAm30April)
     neuTippen(w->Text10, QStringLiteral("9:00"));
     EXPECT_EQ(w->Text11->text(), QStringLiteral("31.01.2025"));
     EXPECT_EQ(w->Text9->text(), QStringLiteral("10:00"));
-    // Emptying the duration empties the end; a typed end stands.
+    // Emptying the duration leaves the end shown; a typed end stands.
     neuTippen(w->Text8, QString());
-    EXPECT_EQ(w->Text11->text(), QString());
-    tippen(w->Text11, QStringLiteral("31.01.2025"));
-    tippen(w->Text9, QStringLiteral("10,15"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("31.01.2025"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("10:00"));
+    neuTippen(w->Text9, QStringLiteral("10:15"));
+    EXPECT_EQ(w->Text9->text(), QStringLiteral("10:15"));
+    neuTippen(w->Text9, QStringLiteral("10,15"));
     EXPECT_EQ(w->Text9->text(), QStringLiteral("10:15"));
     QTest::mouseClick(w->List3->viewport(), Qt::LeftButton, {}, w->List3->visualItemRect(w->List3->item(2)).center());
     tippen(w->Text7, QStringLiteral("Monatsabschluss"));

@@ -138,11 +138,13 @@ TEST_F(Urlaubsfenster, NeuerUrlaubMitDenVorgabezeitenSperrtDieBuchung)
     EXPECT_FALSE(w->Termin->menuAction()->isEnabled());
     EXPECT_EQ(w->Text3->text(), QStringLiteral("0:00"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("23:59"));
+    // The staff member chosen above is proposed.
+    EXPECT_EQ(w->Combo2->currentText(), w->Combo1->currentText());
+    EXPECT_TRUE(w->Combo2->currentText().startsWith(QStringLiteral("Meier")));
     // A comma becomes the point of a date; letters are dropped.
     tippen(w->Text1, QStringLiteral("1,6x,2022"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1.6.2022"));
     tippen(w->Text2, QStringLiteral("01.06.2022"));
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
     taste(w->Text2, Qt::Key_Return);
     warten();
 
@@ -215,11 +217,13 @@ TEST_F(Urlaubsfenster, PrüfungenDesPanels)
     }
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
 
-    // Times take digits only, a comma becomes the colon.
+    // Times take digits and the colon as typed, a comma becomes the colon.
     w->TerminNeu->trigger();
     warten();
-    neuTippen(w->Text3, QStringLiteral("8,30:."));
+    neuTippen(w->Text3, QStringLiteral("8,30x."));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("8:30"));
+    neuTippen(w->Text3, QStringLiteral("10:00"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("10:00"));
     neuTippen(w->Text1, QStringLiteral("1,2,2024"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1.2.2024"));
     QTest::keyClick(w->Text1, Qt::Key_Escape);

@@ -101,6 +101,29 @@ TEST_F(Sachbearbeiter, OhneSchreibrechtÖffnetSichNichts)
     EXPECT_EQ(spalte(QStringLiteral("PersonalID"), n), QString::number(meier));
 }
 
+// A database where no address is marked as clerk: the new order's clerk
+// prompt says where one is marked, and the order goes on without one.
+TEST_F(Sachbearbeiter, OhneMarkiertenSachbearbeiterGehtDerNeueAuftragWeiter)
+{
+    db().ausführen(QStringLiteral("UPDATE Adressen SET Sachbearbeiter = False"));
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 1 WHERE EinstellID = 1"));
+    öffnen();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es ist noch keine Adresse als Sachbearbeiter markiert.\n"
+                                                          "In der Adressenverwaltung wird eine Adresse mit dem Kästchen "
+                                                          "\"Sachbearbeiter\" zum Sachbearbeiter."));
+    QTest::keyClick(f, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_FALSE(f->Frame12->isVisible());
+    const long neu = f->AuftragNr->text().toLong();
+    EXPECT_GT(neu, n);
+    EXPECT_TRUE(f->Auftrag->menuAction()->isEnabled());
+    EXPECT_TRUE(f->Kundenauswahl->isEnabled());
+    EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
+    EXPECT_FALSE(f->NeuerAuftrag);
+}
+
 class Sprache : public MitAuftragsfenster {
 protected:
     long englisch = 0, französisch = 0;

@@ -105,12 +105,17 @@ TEST_F(MitAuftragsfenster, AnsichtMenüMeldetZuLangeAufträgeUndSperrtOhneDatum)
 TEST_F(MitAuftragsfenster, UhrzeitNimmtZiffernDoppelpunktUndKommaAlsDoppelpunkt)
 {
     öffnen();
+    // Each of "a", ".", " " and "x" is refused with a message.
+    const QString keineUhrzeit = QStringLiteral("Eine Uhrzeit besteht aus Ziffern und einem Doppelpunkt, etwa 08:00!");
+    for (int i = 0; i < 8; ++i) dialoge->meldungBeantworten(Knopf::ok, keineUhrzeit);
     f->bisUhrzeit->clear();
     tippen(f->bisUhrzeit, QStringLiteral("1a4,.3 0x"));
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:30"));
     f->bisUhrzeit->clear();
     tippen(f->bisUhrzeit, QStringLiteral("1a4:.3 0x"));
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:30"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 8u);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
     taste(f->bisUhrzeit, Qt::Key_Backspace);
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("14:3"));
     f->vonUhrzeit->clear();
@@ -129,7 +134,7 @@ TEST_F(MitAuftragsfenster, GetippteUhrzeitErsetztDieAngezeigteUndWirdGespeichert
     f->auftragÖffnen(n);
     warten();
     EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
-    // A click into the box marks its time; typed, "08:00" replaces it.
+    // A click into the box marks the proposed time; typed, "08:00" replaces it.
     klicken(f->vonUhrzeit);
     warten();
     EXPECT_EQ(f->vonUhrzeit->selectedText(), QStringLiteral("00:00"));
