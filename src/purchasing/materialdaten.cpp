@@ -67,10 +67,11 @@ void schritt(F&& f)
     }
 }
 
-void hintergrund(QLabel* l, const QColor& farbe)
+void hintergrund(QLabel* l, const QColor& farbe, const QColor& schrift)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, farbe);
+    p.setColor(QPalette::WindowText, schrift);
     l->setPalette(p);
 }
 
@@ -295,7 +296,11 @@ void Materialdaten::ArtikeldatenAnzeigen()
     });
     while (Grid1->zeilen() > 2) Grid1->zeileEntfernen(Grid1->zeilen() - 1);
     const bool rot = data::GetZahlwert(Label8[11]->text()) < data::GetZahlwert(Label8[4]->text());
-    hintergrund(Label8[4], rot ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    // White on the red mark, so that the figure stays readable.
+    hintergrund(Label8[4], rot ? QColor(255, 0, 0) : QColor(255, 255, 255), rot ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    QFont schrift = Label8[4]->font();
+    schrift.setBold(rot);
+    Label8[4]->setFont(schrift);
     schritt([&] {
         List1aktuell();
         if (List1->count() > 0) {

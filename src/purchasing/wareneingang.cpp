@@ -99,6 +99,8 @@ void WareneingangEinkauf::aufbauen()
     Label41_3 = anzeige(Frame8, QStringLiteral("Label41_3"), QStringLiteral("Lieferant"), 2625, 465, 825);
     Label14 = anzeige(Frame8, QStringLiteral("Label14"), QString(), 3510, 480, 2595);
     Label27 = anzeige(Frame8, QStringLiteral("Label27"), QString(), 6255, 465, 1005);
+    // The supplier's id is for the cost panel's preselection; the heading shows only the name.
+    Label27->hide();
     Label31 = anzeige(Frame8, QStringLiteral("Label31"), QStringLiteral("Buchung Finanzbuchhaltung"), 8940, 480, 2655);
     Grid2 = ctl::neu<ctl::Gitter>(Frame8, QStringLiteral("Grid2"), 240, 840, 8430, 6945);
     Grid3 = ctl::neu<ctl::Gitter>(Frame8, QStringLiteral("Grid3"), 8940, 840, 5775, 6945);

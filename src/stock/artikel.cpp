@@ -200,7 +200,10 @@ void Bestandserfassung::Artikel_Click()
     ArtikelÄndern->setEnabled(artikel);
     ArtikelLinks->menuAction()->setEnabled(artikel);
     MNUWeitereArtikeldaten->setEnabled(artikel);
-    ArtikelNeu->setEnabled(Combo1->currentIndex() >= 0);
+    const bool gruppe = Combo1->currentIndex() >= 0;
+    ArtikelNeu->setEnabled(gruppe);
+    // A disabled entry says what it waits for.
+    ArtikelNeu->setToolTip(gruppe ? QString() : QStringLiteral("Erst eine Artikelgruppe wählen"));
 }
 
 void Bestandserfassung::ArtikelNeu_Click() { artikeleingabeÖffnen(true); }

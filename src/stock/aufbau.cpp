@@ -133,6 +133,7 @@ void Bestandserfassung::menüsAufbauen()
 
     Artikel = ctl::hauptmenü(Menüleiste, QStringLiteral("Artikel"), QStringLiteral("A&rtikel"));
     ArtikelNeu = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelNeu"), QStringLiteral("&Neu"));
+    Artikel->setToolTipsVisible(true);
     Artikelkopieren = ctl::menüeintrag(Artikel, QStringLiteral("Artikelkopieren"), QStringLiteral("&Kopieren"));
     ArtikelLöschen = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelLöschen"), QStringLiteral("&Löschen"));
     ArtikelÄndern = ctl::menüeintrag(Artikel, QStringLiteral("ArtikelÄndern"), QStringLiteral("&Ändern"));

@@ -378,7 +378,11 @@ void Materialwartung::Grid1Aktuell()
         }
     } catch (const DbFehler&) {
     }
-    Grid1->setzeText(1, 1, Label7->text());
+    // The item's barcode as it is scanned; nothing while no item is chosen.
+    try {
+        if (gerät > 0) Grid1->setzeText(1, 1, data::GetZusatzcode(gerät).trimmed());
+    } catch (const DbFehler&) {
+    }
     if (regel > 0) {
         try {
             Grid1->setzeText(2, 1, data::GetWartungsvorschrift(regel));

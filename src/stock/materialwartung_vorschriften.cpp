@@ -329,7 +329,19 @@ void Materialwartung::vorschriftKnöpfe()
     Command4->setEnabled(regel && arbeit && !umstellen);
     Command5->setEnabled(schritt && !umstellen);
     Command27->setEnabled(schritt && !umstellen);
-    Command8->setEnabled(regel && Label18->text().trimmed().toLong() > 0 && !umstellen);
+    const bool artikel = Label18->text().trimmed().toLong() > 0;
+    Command8->setEnabled(regel && artikel && !umstellen);
+    // A disabled button says what it waits for (the tree is locked while this panel is open).
+    QString warum;
+    if (umstellen)
+        warum = QStringLiteral("Erst die Reihenfolge bestätigen oder abbrechen");
+    else if (!artikel && !regel)
+        warum = QStringLiteral("Erst eine Vorschrift wählen; den Artikel vor dem Öffnen der Vorschriften im Baum wählen");
+    else if (!artikel)
+        warum = QStringLiteral("Den Artikel vor dem Öffnen der Vorschriften im Baum wählen");
+    else if (!regel)
+        warum = QStringLiteral("Erst eine Vorschrift wählen");
+    Command8->setToolTip(warum);
     Command3->setEnabled(!umstellen);
 }
 

@@ -331,7 +331,8 @@ void Containerbearbeiten::Form_Load()
 
 void Containerbearbeiten::Form_Activate()
 {
-    data::ListeFüllen(List2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
+    // The placeholder address 1 is nobody who could pack.
+    data::ListeFüllen(List2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Combo1aktuell();
     Combo3aktuell();
@@ -640,6 +641,7 @@ void Containerbearbeiten::Command8_Click()
         return;
     }
     Frame5->hide();
+    Label9->setText(QStringLiteral("Artikel suchen"));
     menuwach();
     Combo3aktuell();
     for (int i = 0; i < Combo3->count(); ++i)
@@ -655,6 +657,7 @@ void Containerbearbeiten::Command10_Click()
     if (umbenennen_) core::DatensatzFreigeben(QStringLiteral("Containertypen"), QStringLiteral("ContainerTypID"), Wert(umbenannterTyp_));
     umbenennen_ = false;
     Frame5->hide();
+    Label9->setText(QStringLiteral("Artikel suchen"));
     menuwach();
 }
 

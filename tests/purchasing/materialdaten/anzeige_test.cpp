@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,6 +185,24 @@ TEST_F(Anzeige, MindestbestandRotWennDerVerfügbareBestandDarunterLiegt)
         if (fall.bestand != 0) buchung(a, QDate(jahr(), 2, 1), fall.bestand);
         f->Label26->setText(QString::number(a));
         EXPECT_EQ(rot(), fall.rot) << n;
+        // On the red mark the figure is drawn white, elsewhere black on white.
+        const QPalette p = f->Label8[4]->palette();
+        EXPECT_EQ(p.color(QPalette::WindowText), fall.rot ? QColor(255, 255, 255) : QColor(0, 0, 0)) << n;
+        EXPECT_EQ(p.color(QPalette::Window), fall.rot ? QColor(255, 0, 0) : QColor(255, 255, 255)) << n;
+        EXPECT_EQ(f->Label8[4]->font().bold(), fall.rot) << n;
+        if (fall.rot) {
+            // As drawn: the text's pixels are light on the red, none are dark.
+            const QImage bild = f->Label8[4]->grab().toImage();
+            int hell = 0, dunkel = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    const QColor c = bild.pixelColor(x, y);
+                    if (c.green() > 200 && c.blue() > 200) ++hell;
+                    if (c.red() < 100) ++dunkel;
+                }
+            EXPECT_GT(hell, 5) << n;
+            EXPECT_EQ(dunkel, 0) << n;
+        }
         EXPECT_EQ(wert8(4), QString::fromUtf8(fall.mindestText)) << n;
         EXPECT_EQ(f->Label5[21]->text(), fall.mindest.istNull() ? QString() : QStringLiteral("Stck.")) << n;
         EXPECT_TRUE(f->Text4->isEnabled());

@@ -12,6 +12,8 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/skript.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -281,7 +283,21 @@ struct Korbfall {
 };
 void PrintTo(const Korbfall& f, std::ostream* os) { *os << f.name; }
 
-class Korbanzeige : public MitWareneingang, public ::testing::WithParamInterface<Korbfall> {};
+class Korbanzeige : public MitWareneingang, public ::testing::WithParamInterface<Korbfall> {
+protected:
+    // The visible texts above the basket grid, left to right.
+    QString korbÜberschrift() const
+    {
+        QList<QLabel*> sichtbar;
+        for (QLabel* l : w->Frame8->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty() && l->geometry().bottom() < w->Grid2->y() && l->x() < w->Grid3->x())
+                sichtbar << l;
+        std::sort(sichtbar.begin(), sichtbar.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QStringList texte;
+        for (QLabel* l : sichtbar) texte << l->text();
+        return texte.join(QLatin1Char(' '));
+    }
+};
 
 const Korbfall kKorbfälle[] = {
     {"NurKosten",
@@ -352,6 +368,9 @@ TEST_P(Korbanzeige, KorbUndVorschau)
     EXPECT_EQ(gitter(w->Grid2, 4), f.korb);
     EXPECT_EQ(w->Label14->text(), f.lieferant ? QStringLiteral("Holzmann") : QString());
     EXPECT_EQ(w->Label27->text(), f.lieferant ? QString::number(holzmann) : QString());
+    // The heading over the basket as the user reads it: the supplier's name, never its id.
+    EXPECT_EQ(korbÜberschrift(), f.lieferant ? QStringLiteral("Buchung Fakturierung Lieferant Holzmann")
+                                             : QStringLiteral("Buchung Fakturierung Lieferant"));
     EXPECT_EQ(w->Grid3->isVisible(), f.autobuchung);
     EXPECT_EQ(w->Label31->isVisible(), f.autobuchung);
     QStringList vorschau;

@@ -14,11 +14,14 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace bestandtest {
 
@@ -78,6 +81,32 @@ TEST_F(BestandsfensterRahmen, ÖffnetAufVierFünftelnUndSkaliert)
     ASSERT_TRUE(wählen(f->Combo1, g));
     EXPECT_TRUE(offen(f->Artikel, f->ArtikelNeu));
     EXPECT_TRUE(offen(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+}
+
+TEST_F(BestandsfensterRahmen, NeuUnterArtikelSagtWarumEsGesperrtIst)
+{
+    const long g = gruppe(QStringLiteral("Licht"));
+    öffnen();
+    // The mouse resting on the entry of the open menu brings up its tip.
+    const auto tipp = [&] {
+        QMenuBar* leiste = menüleiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(f->Artikel->menuAction()).center());
+        warten();
+        EXPECT_TRUE(f->Artikel->isVisible());
+        const QPoint stelle = f->Artikel->actionGeometry(f->ArtikelNeu).center();
+        QHelpEvent e(QEvent::ToolTip, stelle, f->Artikel->mapToGlobal(stelle));
+        QApplication::sendEvent(f->Artikel, &e);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        f->Artikel->hide();
+        warten();
+        return text;
+    };
+    EXPECT_EQ(tipp(), QStringLiteral("Erst eine Artikelgruppe wählen"));
+    EXPECT_FALSE(f->ArtikelNeu->isEnabled());
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    EXPECT_EQ(tipp(), QString());
+    EXPECT_TRUE(f->ArtikelNeu->isEnabled());
 }
 
 TEST_F(BestandsfensterRahmen, OffenerRahmenSperrtMenüsAußerAnsicht)

@@ -83,7 +83,7 @@ TEST_F(Fenster, JedeAktivierungBautDenBaumAusLebendenGruppenUndArtikelnNeu)
     EXPECT_FALSE(f->Command21->isEnabled());
     ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('G', ton)));
     EXPECT_EQ(f->Label18->text(), QString::number(dimmer));
-    EXPECT_EQ(information().mid(0, 2), (QStringList{QStringLiteral("Dimmer"), QStringLiteral("0")}));
+    EXPECT_EQ(information().mid(0, 2), (QStringList{QStringLiteral("Dimmer"), QString()}));
 
     // Another workstation adds an article; coming back shows it, all groups
     // closed, the first one selected, the information as it was.
@@ -95,7 +95,7 @@ TEST_F(Fenster, JedeAktivierungBautDenBaumAusLebendenGruppenUndArtikelnNeu)
     EXPECT_EQ(f->knoten(k('I', 20)), nullptr);
     EXPECT_EQ(f->Label7->text(), QStringLiteral("0"));
     EXPECT_EQ(f->Label18->text(), QString::number(dimmer));
-    EXPECT_EQ(information().mid(0, 2), (QStringList{QStringLiteral("Dimmer"), QStringLiteral("0")}));
+    EXPECT_EQ(information().mid(0, 2), (QStringList{QStringLiteral("Dimmer"), QString()}));
 
     // Moving the mouse over the tree gives the entry the focus.
     f->Baum->setFocus();
@@ -124,14 +124,15 @@ TEST_F(Fenster, EinScanWähltDasGerätOderWarntEinmal)
         long label18;
         const char* knoten;   // the selected node afterwards; "" unchanged
         const char* artikel;  // row "Artikel" of the information
+        const char* barcode;  // row "Barcode": the item's barcode, not its number
     };
     const Fall fälle[] = {
-        {"100", 0, "100", scheinwerfer, "I100", "Scheinwerfer"},  // a closed group opens
-        {"X-7", 0, "101", scheinwerfer, "I101", "Scheinwerfer"},  // a barcode as typed
-        {"300", 1, "300", altgerät, "", "Altgerät"},              // its group is deleted
-        {"4711", 1, "0", 0, "", ""},                              // no item has it
-        {"", 1, "0", 0, "", ""},                                  // Return alone
-        {"1' OR '1'='1", 1, "0", 0, "", ""},                      // bound, never SQL
+        {"100", 0, "100", scheinwerfer, "I100", "Scheinwerfer", "100"},  // a closed group opens
+        {"X-7", 0, "101", scheinwerfer, "I101", "Scheinwerfer", "X-7"},  // a barcode as typed
+        {"300", 1, "300", altgerät, "", "Altgerät", "300"},              // its group is deleted
+        {"4711", 1, "0", 0, "", "", ""},                                 // no item has it
+        {"", 1, "0", 0, "", "", ""},                                     // Return alone
+        {"1' OR '1'='1", 1, "0", 0, "", "", ""},                         // bound, never SQL
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.code);
@@ -157,7 +158,7 @@ TEST_F(Fenster, EinScanWähltDasGerätOderWarntEinmal)
             EXPECT_EQ(stock::Materialwartung::schlüssel(f->Baum->currentItem()), QString::fromUtf8(fall.knoten));
         else
             EXPECT_EQ(f->Baum->currentItem(), vorher);
-        EXPECT_EQ(information().mid(0, 2), (QStringList{QString::fromUtf8(fall.artikel), QString::fromUtf8(fall.label7)}));
+        EXPECT_EQ(information().mid(0, 2), (QStringList{QString::fromUtf8(fall.artikel), QString::fromUtf8(fall.barcode)}));
     }
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True")), 2);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True AND InventarNr IN (100, 300)")),
@@ -223,7 +224,7 @@ TEST_F(Fenster, DieInformationZeigtRegelIntervallWartungenUndSchritte)
 
     // The article alone: no item to speak of.
     ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
-    EXPECT_EQ(information(), (QStringList{"Scheinwerfer", "0", regelname, "30 Tage", "kein Gerät ausgewählt", ""}));
+    EXPECT_EQ(information(), (QStringList{"Scheinwerfer", "", regelname, "30 Tage", "kein Gerät ausgewählt", ""}));
     EXPECT_EQ(zeilen(f->Grid2), schritte);
 }
 

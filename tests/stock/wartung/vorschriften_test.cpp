@@ -10,6 +10,8 @@
 #include "support/roh.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace wartungstest {
@@ -324,6 +327,47 @@ TEST_F(Vorschriften, ArbeitsschritteMitGrenzenSperrenUndLoeschen)
     EXPECT_FALSE(f->Frame7->isVisible());
     EXPECT_TRUE(f->Frame2->isVisible());
     EXPECT_TRUE(f->Regeln->menuAction()->isEnabled());
+}
+
+// The text that the mouse resting on the control brings up.
+QString tipp(QWidget* w)
+{
+    const QPoint mitte = w->rect().center();
+    QHelpEvent e(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
+    QApplication::sendEvent(w, &e);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+TEST_F(Vorschriften, DasGesperrteVergebenSagtWoraufEsWartet)
+{
+    const long jahr = regel(QStringLiteral("Jahrescheck"), 365);
+    const QString ohneBeides =
+        QStringLiteral("Erst eine Vorschrift wählen; den Artikel vor dem Öffnen der Vorschriften im Baum wählen");
+    const QString ohneArtikel = QStringLiteral("Den Artikel vor dem Öffnen der Vorschriften im Baum wählen");
+    const QString ohneRegel = QStringLiteral("Erst eine Vorschrift wählen");
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+
+    // No article in the tree: the panel says where to choose it.
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_FALSE(f->Command8->isEnabled());
+    EXPECT_EQ(tipp(f->Command8), ohneBeides);
+    ASSERT_TRUE(wählen(f->Combo1, jahr));
+    ASSERT_FALSE(f->Command8->isEnabled());
+    EXPECT_EQ(tipp(f->Command8), ohneArtikel);
+    klick(f->Command3);
+
+    // The article chosen first: only the rule is missing, then nothing.
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_FALSE(f->Command8->isEnabled());
+    EXPECT_EQ(tipp(f->Command8), ohneRegel);
+    ASSERT_TRUE(wählen(f->Combo1, jahr));
+    ASSERT_TRUE(f->Command8->isEnabled());
+    EXPECT_EQ(tipp(f->Command8), QString());
+    klick(f->Command8);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(jahr) + QStringLiteral("/365"));
 }
 
 TEST_F(Vorschriften, EineGelöschteZeileNimmtNurEineStation)

@@ -71,6 +71,9 @@ TEST_F(Typen, OhneAnmeldungWirdJedesMalGefragt)
     QStringList namen;
     for (int i = 0; i < w->List2->count(); ++i) namen << platform::controls::textAus(w->List2->item(i)->text());
     ASSERT_TRUE(namen.contains(QStringLiteral("Anna Lager")));
+    // The placeholder address is nobody who packs.
+    EXPECT_FALSE(namen.contains(QStringLiteral(" Kein Adressat")));
+    EXPECT_EQ(namen.value(0), QStringLiteral("Anna Lager"));
     EXPECT_LT(namen.indexOf(QStringLiteral("Anna Lager")), namen.indexOf(QStringLiteral("Lager Paul")));
     w->List2->setCurrentRow(int(namen.indexOf(QStringLiteral("Anna Lager"))));
     klicken(w->Command2);
@@ -112,9 +115,15 @@ TEST_F(Typen, NeueTypenGetrimmtUndEinmalig)
 {
     typ(QStringLiteral("Rack"));
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
-    typAnlegen(QStringLiteral("  Kiste  "));
-    EXPECT_FALSE(w->Frame5->isVisible());
+    menü(w->ContainertypNeu);
+    ASSERT_TRUE(w->Frame5->isVisible());
     EXPECT_EQ(w->Label9->text(), QStringLiteral("Erstellen eines neuen Containertyps"));
+    tippen(w->Text4, QStringLiteral("  Kiste  "));
+    klicken(w->Command8);
+    warten();
+    EXPECT_FALSE(w->Frame5->isVisible());
+    // The frame closed, the label above the search names the search again.
+    EXPECT_EQ(w->Label9->text(), QStringLiteral("Artikel suchen"));
     EXPECT_EQ(einträge(w->Combo3), (QStringList{QStringLiteral("Kiste"), QStringLiteral("Rack")}));
     EXPECT_EQ(platform::controls::kurztextAus(w->Combo3->currentText()), QStringLiteral("Kiste"));
     EXPECT_TRUE(w->ContainertypUmbenennen->isEnabled());
@@ -131,6 +140,7 @@ TEST_F(Typen, NeueTypenGetrimmtUndEinmalig)
     klicken(w->Command10);
     warten();
     EXPECT_FALSE(w->Frame5->isVisible());
+    EXPECT_EQ(w->Label9->text(), QStringLiteral("Artikel suchen"));
     EXPECT_TRUE(w->Containertyp->menuAction()->isEnabled());
     EXPECT_EQ(typen(), (QStringList{QStringLiteral("Rack|0|0"), QStringLiteral("Kiste|0|0")}));
     ASSERT_TRUE(dialoge.prüfen());
@@ -153,6 +163,7 @@ TEST_F(Typen, UmbenennenNimmtDieContainerMitUndGibtDieSperreFrei)
     wählen(w->Combo3, QStringLiteral("Kiste"));
     menü(w->ContainertypUmbenennen);
     ASSERT_TRUE(w->Frame5->isVisible());
+    EXPECT_EQ(w->Label9->text(), QStringLiteral("Containertyp umbenennen"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("Kiste"));
     EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Containertypen WHERE ContainerTypID = ?"), {Wert(kisteTyp)}).alsText(),
               QStringLiteral("PLATZ1"));
@@ -163,6 +174,7 @@ TEST_F(Typen, UmbenennenNimmtDieContainerMitUndGibtDieSperreFrei)
     EXPECT_EQ(typen(), QStringList{QStringLiteral("Rack|0|0")});
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Container WHERE Name = 'Rack'")), 2);
     EXPECT_EQ(platform::controls::kurztextAus(w->Combo3->currentText()), QStringLiteral("Rack"));
+    EXPECT_EQ(w->Label9->text(), QStringLiteral("Artikel suchen"));
     EXPECT_EQ(w->Combo4->count(), 1);
 
     // Cancelled, the rename frees the type again.
