@@ -76,6 +76,13 @@ const QString kBestandGeändert = QStringLiteral("Ein anderer Arbeitsplatz hat i
 
 } // namespace
 
+Bedarfsartikel bedarfsartikel(std::int32_t artikelID, std::int16_t herkunftID)
+{
+    if (herkunftID != 7) return {artikelID, herkunftID, 0};
+    return {data::GetZugAngebotArtikelID(artikelID), static_cast<std::int16_t>(data::GetZugAngebotHerkunftID(artikelID)),
+            data::GetZugAngebotAdressenID(artikelID)};
+}
+
 Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
 {
     Lagerzahlen z;

@@ -45,6 +45,15 @@ std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, s
 // too), less what is packed in containers that are not out themselves (the
 // contents of an issued container are out already). Sale material (kind 22):
 // the ledger's stock rounded. The one figure for every way of issuing.
+// What a demand row names: a sub-hire offer (kind 7) stands for its
+// article, kind and supplier; any other row for itself, from own stock.
+struct Bedarfsartikel {
+    std::int32_t artikel = 0;
+    std::int16_t herkunft = 0;
+    std::int32_t lieferant = 0;
+};
+Bedarfsartikel bedarfsartikel(std::int32_t artikelID, std::int16_t herkunftID);
+
 struct Lagerzahlen {
     std::int16_t bestand = 0;
     std::int16_t unterwegs = 0;

@@ -128,15 +128,12 @@ void Warenausgang::Grid1Aktuell()
         QString gruppe;
         for (; !bd.eof(); bd.nächsterDatensatz()) {
             auto rest = static_cast<std::int16_t>(bd[QStringLiteral("Bedarf")].alsGanzzahl());
-            std::int32_t herkunft = static_cast<std::int32_t>(bd[QStringLiteral("HerkunftID")].alsGanzzahl());
             const auto zeileArtikel = static_cast<std::int32_t>(bd[QStringLiteral("ArtikelID")].alsGanzzahl());
-            std::int32_t artikel = zeileArtikel;
-            std::int32_t lieferant = 0;
-            if (herkunft == 7) {
-                lieferant = data::GetZugAngebotAdressenID(zeileArtikel);
-                herkunft = data::GetZugAngebotHerkunftID(zeileArtikel);
-                artikel = data::GetZugAngebotArtikelID(zeileArtikel);
-            }
+            const Bedarfsartikel ba =
+                bedarfsartikel(zeileArtikel, static_cast<std::int16_t>(bd[QStringLiteral("HerkunftID")].alsGanzzahl()));
+            const std::int32_t artikel = ba.artikel;
+            const std::int32_t herkunft = ba.herkunft;
+            const std::int32_t lieferant = ba.lieferant;
             rest = static_cast<std::int16_t>(rest - fertig.value({artikel, herkunft, lieferant}));
             if (rest <= 0) continue;
             const QString g = bd[QStringLiteral("Artikelgruppe")].alsText();

@@ -273,14 +273,10 @@ void Warenausgang::Command27_Click()
     QStringList nurMitBarcode;
     QStringList verkaufszeilen;
     for (const Bedarf& b : bedarf) {
-        std::int32_t artikel = b.artikel;
-        std::int16_t herkunft = b.herkunft;
-        std::int32_t lieferant = 0;
-        if (herkunft == 7) {
-            artikel = data::GetZugAngebotArtikelID(b.artikel);
-            lieferant = data::GetZugAngebotAdressenID(b.artikel);
-            herkunft = data::GetZugAngebotHerkunftID(b.artikel);
-        }
+        const Bedarfsartikel ba = bedarfsartikel(b.artikel, b.herkunft);
+        const std::int32_t artikel = ba.artikel;
+        const std::int16_t herkunft = ba.herkunft;
+        const std::int32_t lieferant = ba.lieferant;
         // Only what the demand grid lists is issued here (no systems,
         // transport or staff lines).
         if (herkunft != 1 && herkunft != 2 && herkunft != 22 && herkunft != 24) continue;

@@ -85,10 +85,10 @@ void Warenausgang::Command5_Click()
         QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> zusammen;
         for (Systemzeile& z : zeilen) {
             if (z.herkunft == 7) {
-                const std::int32_t angebot = z.artikel;
-                z.artikel = data::GetZugAngebotArtikelID(angebot);
-                z.herkunft = data::GetZugAngebotHerkunftID(angebot);
-                z.lieferant = data::GetZugAngebotAdressenID(angebot);
+                const Bedarfsartikel b = bedarfsartikel(z.artikel, z.herkunft);
+                z.artikel = b.artikel;
+                z.herkunft = b.herkunft;
+                z.lieferant = b.lieferant;
             }
             std::int32_t id = z.artikel;
             std::int16_t art = z.herkunft;

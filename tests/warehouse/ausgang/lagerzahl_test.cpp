@@ -10,6 +10,7 @@
 
 #include "core/zustand.h"
 #include "data/charge.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "support/roh.h"
@@ -529,6 +530,157 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 4.0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 1);
     EXPECT_EQ(fehlbestand(), 0);
+}
+
+} // namespace
+} // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// "Die zusätzliche Anzahl hinzubuchen" on a sub-hired line: the calculation
+// opens with the extra count and the supplier's offer chosen, not the own
+// stock's article.
+TEST_F(Lagerzahl, DieZusaetzlicheAnzahlEinerZugemietetenZeileBehaeltIhrenLieferanten)
+{
+    const long nord = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Nord")},
+                                                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikel)},
+                                                                                  {QStringLiteral("HerkunftID"), 1},
+                                                                                  {QStringLiteral("AdressenID"), Wert(nord)},
+                                                                                  {QStringLiteral("Preis"), 4.0},
+                                                                                  {QStringLiteral("gelöscht"), false}}));
+    bedarf(angebot, 7, 1);
+    einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), 0},
+                                             {QStringLiteral("LieferantID"), Wert(nord)},
+                                             {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                             {QStringLiteral("HerkunftID"), 1},
+                                             {QStringLiteral("Anzahl"), 3},
+                                             {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Scheinwerfer von Verleih Nord")));
+    anzahl(QStringLiteral("3"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    EXPECT_EQ(w->FehlNr->text(), QStringLiteral("3"));
+    ASSERT_NO_FATAL_FAILURE(wählen(5));
+    warten();
+
+    ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(k->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("2"));
+    auto* optionen = k->findChild<ctl::Gitter*>(QStringLiteral("Grid2"));
+    ASSERT_NE(optionen, nullptr);
+    const int gewählt = optionen->zeile();
+    ASSERT_GE(gewählt, 2);
+    EXPECT_EQ(optionen->text(gewählt, 0), QStringLiteral("Scheinwerfer von Verleih Nord"));
+    EXPECT_EQ(optionen->text(gewählt, 4), QString::number(angebot));
+    EXPECT_EQ(k->findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("7"));
+    // Nothing was booked here.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+}
+
+} // namespace
+} // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// A sub-hired row of another order that carries the same number as an own
+// item: the own item at home is not reported out, and taking an own item
+// over from order m leaves the sub-hired row where it is.
+TEST_F(Lagerzahl, EineZugemieteteZeileGleicherNummerIstKeinEigenesGeraet)
+{
+    const long nord = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Nord")},
+                                                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long p = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 30, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 4, 18)}});
+    auto zeile = [&](long auftragNr, long nr, long lieferant) {
+        return static_cast<long>(einfügen(QStringLiteral("Kommissionen"),
+                                          {{QStringLiteral("AuftragID"), Wert(auftragNr)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                           {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(nr)},
+                                           {QStringLiteral("ContainerID"), 0}, {QStringLiteral("Anzahl"), 1},
+                                           {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("Datum"), tag(2022, 5, 30, 9)},
+                                           {QStringLiteral("LieferantID"), Wert(lieferant)}, {QStringLiteral("Personal"), 0},
+                                           {QStringLiteral("zurück"), 0}, {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    };
+    // Order p has Nord's pieces numbered as both own items; order m has the second own item out.
+    const long fremd0 = zeile(p, teil[0], nord);
+    const long fremd1 = zeile(p, teil[1], nord);
+    const long eigen1 = zeile(m, teil[1], 0);
+    auto fremdeUnverändert = [&] {
+        for (long id : {fremd0, fremd1})
+            EXPECT_EQ(wert(QStringLiteral("SELECT AuftragID & '|' & LieferantID & '|' & Anzahl & '|' & Anzahlzurück FROM Kommissionen "
+                                          "WHERE rowid = ?"),
+                           {Wert(id)})
+                          .alsText(),
+                      QStringLiteral("%1|%2|1|0").arg(p).arg(nord));
+    };
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+
+    // The own item at home: booked to order n without a question.
+    scannen(QStringLiteral("1001"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_FALSE(w->Frame9->isVisible());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0 AND AuftragID = ?"),
+                   {Wert(teil[0]), Wert(n)}),
+              1);
+    fremdeUnverändert();
+
+    // The own item out on order m: the question names m, and only m's own row moves.
+    const QString kunde = wert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 1")).alsText();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer:  %1\rvom: 01.06.2022 "
+                                                          "bis zum: 05.06.2022\rKunde: %2\rArtikel von diesem Auftrag übernehmen?")
+                                               .arg(m)
+                                               .arg(kunde));
+    w->Text1->clear();
+    scannen(QStringLiteral("1002"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE rowid = ?"), {Wert(eigen1)}), n);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ? AND LieferantID = 0"), {Wert(teil[1])}), 1);
+    fremdeUnverändert();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 4);
+}
+
+} // namespace
+} // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// The stock is checked again under the write lock: 3 spots, one out on
+// order m; while the take-over question for it is open, another workstation
+// issues the other two to order m. Nothing is left to give: the booking is
+// refused after the rollback, and nothing of it is written.
+TEST_F(Lagerzahl, WasEinAndererPlatzWaehrendDerFrageAusgibtZaehltAuchBeimBestand)
+{
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(m)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                             {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(teil[0])},
+                                             {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 0},
+                                             {QStringLiteral("Datum"), tag(2022, 5, 20, 9)}, {QStringLiteral("LieferantID"), 0},
+                                             {QStringLiteral("zurück"), 0}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_EQ(bestand(artikel), 3);
+    bool einmal = false;
+    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige&) {
+        if (einmal) return;
+        einmal = true;
+        platz2->als([&] { ausgabe(m, artikel, 2); });
+    };
+    const QString kunde = wert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 1")).alsText();
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer:  %1\rvom: 01.06.2022 "
+                                                          "bis zum: 05.06.2022\rKunde: %2\rArtikel von diesem Auftrag übernehmen?")
+                                               .arg(m)
+                                               .arg(kunde));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r"
+                                                          "Verfügbar sind nur noch:  0"));
+    scannen(QStringLiteral("1001"));
+    dialoge->beimAnzeigen = nullptr;
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), m);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
+    EXPECT_EQ(außerHaus(artikel), 3);
+    EXPECT_TRUE(w->Text1->isEnabled());
 }
 
 } // namespace
