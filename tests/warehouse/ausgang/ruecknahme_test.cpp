@@ -128,7 +128,16 @@ TEST_F(Ruecknahme, GeraeteWerdenImRuecknahmefeldZurueckgenommen)
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 3);
 
     // The second item by its barcode: back, and the panel shows the other one.
+    // The article lies at one place (7): the item goes back there.
+    const long platz = static_cast<long>(einfügen(QStringLiteral("ArtkelLager"), {{QStringLiteral("LagerID"), 7},
+                                                                                {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                                                {QStringLiteral("HerkunftID"), 1},
+                                                                                {QStringLiteral("Inhalt"), 2},
+                                                                                {QStringLiteral("gelöscht"), false}}));
     eingeben(QStringLiteral("1002"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Lagerort FROM Einzelteile WHERE InventarNr = ?"), {Wert(teil[1])}).alsText(),
+              QStringLiteral("7"));
+    db().ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE ID = ?"), {Wert(platz)});
     EXPECT_TRUE(w->Frame3->isVisible());
     EXPECT_EQ(liste(), (QStringList{QString::number(teil[0])}));
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE InventarNr = ?"), {Wert(teil[1])}), 0);
@@ -141,9 +150,9 @@ TEST_F(Ruecknahme, GeraeteWerdenImRuecknahmefeldZurueckgenommen)
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE ArtikelID = ?"), {Wert(artikel)}), 0);
     EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen WHERE ArtikelID = ?"), {Wert(nebel)}), 1);
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Scheinwerfer")), 0), QStringLiteral(" 2"));
-    // As in goods in, the storage place stays until the item is stored.
+    // It never left: the article has no place of its own, so the item lies at "unbekannt".
     EXPECT_EQ(wert(QStringLiteral("SELECT Lagerort FROM Einzelteile WHERE InventarNr = ?"), {Wert(teil[0])}).alsText(),
-              QStringLiteral("Auftrag %1").arg(n));
+              QStringLiteral("-1"));
     EXPECT_EQ(platform::sound::warntonZähler(), 2);
 }
 
