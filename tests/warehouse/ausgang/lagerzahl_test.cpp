@@ -72,18 +72,6 @@ protected:
     {
         return zahl(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = 1"), {Wert(artikelID)});
     }
-    int zeileVon(const ctl::Gitter* g, const QString& name)
-    {
-        for (int r = 2; r < g->zeilen(); ++r)
-            if (g->text(r, 1) == name) return r;
-        return -1;
-    }
-    void klicke(ctl::Gitter* g, const QString& name)
-    {
-        const int r = zeileVon(g, name);
-        ASSERT_GE(r, 2) << qPrintable(name);
-        zelleKlicken(g, r, 0);
-    }
     void anzahl(const QString& text)
     {
         w->Text2->selectAll();

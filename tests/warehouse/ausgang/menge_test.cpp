@@ -20,18 +20,6 @@ namespace ctl = platform::controls;
 class Menge : public MitWarenausgang {
 protected:
     // The grid row whose designation is `name`; -1 without one.
-    int zeileVon(const ctl::Gitter* g, const QString& name)
-    {
-        for (int r = 2; r < g->zeilen(); ++r)
-            if (g->text(r, 1) == name) return r;
-        return -1;
-    }
-    void klicke(ctl::Gitter* g, const QString& name)
-    {
-        const int r = zeileVon(g, name);
-        ASSERT_GE(r, 2) << qPrintable(name);
-        zelleKlicken(g, r, 0);
-    }
     void anzahl(const QString& text)
     {
         w->Text2->selectAll();

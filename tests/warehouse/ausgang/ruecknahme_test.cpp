@@ -21,18 +21,6 @@ using platform::db::Verbindung;
 
 class Ruecknahme : public MitWarenausgang {
 protected:
-    int zeileVon(const ctl::Gitter* g, const QString& name)
-    {
-        for (int r = 2; r < g->zeilen(); ++r)
-            if (g->text(r, 1) == name) return r;
-        return -1;
-    }
-    void klicke(ctl::Gitter* g, const QString& name)
-    {
-        const int r = zeileVon(g, name);
-        ASSERT_GE(r, 2) << qPrintable(name);
-        zelleKlicken(g, r, 0);
-    }
     void eingeben(const QString& code)
     {
         w->Text5->clear();

@@ -36,6 +36,20 @@ protected:
     // Opens order n in the order window and the goods-out window from it with F3.
     void ausgangÖffnen();
     void scannen(const QString& code);
+    // The row of a grid whose article column (1) reads `name`; -1 when there is none.
+    static int zeileVon(const platform::controls::Gitter* g, const QString& name)
+    {
+        for (int r = 2; r < g->zeilen(); ++r)
+            if (g->text(r, 1) == name) return r;
+        return -1;
+    }
+    // Clicks the row of `name` in the grid, as a user does.
+    void klicke(platform::controls::Gitter* g, const QString& name)
+    {
+        const int r = zeileVon(g, name);
+        ASSERT_GE(r, 2) << qPrintable(name);
+        zelleKlicken(g, r, 0);
+    }
 };
 
 } // namespace ausgangstest

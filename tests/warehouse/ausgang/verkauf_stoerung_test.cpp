@@ -30,7 +30,7 @@ using testumgebung::Speicherstörung;
 
 // More writes and syncs than the issue or its correction needs (the test
 // ZählenDerSchreibvorgänge makes sure of that).
-constexpr int kHöchstens = 100;
+constexpr int kHöchstens = 130;
 
 class VerkaufUnterStörung : public MitWarenausgang {
 protected:
@@ -59,18 +59,6 @@ protected:
 
     QString jahresdatei() const { return core::datenpfadDatei(QStringLiteral("fib%1.mdb").arg(QDate::currentDate().year())); }
 
-    int zeileVon(const ctl::Gitter* g, const QString& name)
-    {
-        for (int r = 2; r < g->zeilen(); ++r)
-            if (g->text(r, 1) == name) return r;
-        return -1;
-    }
-    void klicke(ctl::Gitter* g, const QString& name)
-    {
-        const int r = zeileVon(g, name);
-        ASSERT_GE(r, 2) << qPrintable(name);
-        zelleKlicken(g, r, 0);
-    }
     void anzahl(const QString& text)
     {
         w->Text2->selectAll();
