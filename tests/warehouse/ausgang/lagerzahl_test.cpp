@@ -410,7 +410,7 @@ TEST_F(Lagerzahl, DieMarkeDesEtikettsGehtMitDerBuchung)
     auto marke = [&](long nr) { return zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(nr)}); };
     auto zweite = platform::db::Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
     dialoge->andererArbeitsplatz(zweite);
-    db().setzeWartezeit(500);
+    db().setzeWartezeit(1000);
     {
         platform::db::Transaktion gesperrt(zweite);
         dialoge->meldungBeantworten(
@@ -418,7 +418,9 @@ TEST_F(Lagerzahl, DieMarkeDesEtikettsGehtMitDerBuchung)
         QElapsedTimer uhr;
         uhr.start();
         scannen(QStringLiteral("1001"));
-        EXPECT_LT(uhr.elapsed(), 900);  // one wait of 500 ms
+        // One wait of 1000 ms; the mark waiting on its own would make two.
+        EXPECT_GE(uhr.elapsed(), 1000);
+        EXPECT_LT(uhr.elapsed(), 1900);
         EXPECT_EQ(dialoge->angezeigt().size(), 1u);
     }
     EXPECT_EQ(marke(teil[0]), 0);
