@@ -138,38 +138,56 @@ TEST_F(Lagerzahl, KeinAuftragNimmtMehrAlsDerBestand)
     EXPECT_FALSE(w->Korrekturmodus);
 }
 
-// The demand is checked again under the write lock: what another
-// workstation issued to the order while the take-over question was open
-// refuses the booking, after the rollback, and nothing is written.
-TEST_F(Lagerzahl, WasEinAndererPlatzWaehrendDerFrageAusgibtZaehlt)
+// The demand and the stock are checked again under the write lock. 3 spots,
+// one out on order m; while the take-over question for it is open, another
+// workstation issues two: to this order (its demand is met) or to order m
+// (nothing is left in stock). The booking is refused after the rollback,
+// and nothing of it is written.
+struct Nebenher {
+    const char* name;
+    bool anDiesenAuftrag;
+    const char* grund;
+};
+
+class LagerzahlNebenher : public Lagerzahl, public ::testing::WithParamInterface<Nebenher> {};
+
+TEST_P(LagerzahlNebenher, WasEinAndererPlatzWaehrendDerFrageAusgibtZaehlt)
 {
+    const Nebenher& fall = GetParam();
     einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(m)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
                                              {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(teil[0])},
                                              {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 0},
                                              {QStringLiteral("Datum"), tag(2022, 5, 20, 9)}, {QStringLiteral("LieferantID"), 0},
                                              {QStringLiteral("zurück"), 0}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
     ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_EQ(bestand(artikel), 3);
     bool einmal = false;
     dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige&) {
         if (einmal) return;
         einmal = true;
-        platz2->als([&] { ausgabe(n, artikel, 2); });
+        platz2->als([&] { ausgabe(fall.anDiesenAuftrag ? n : m, artikel, 2); });
     };
     const QString kunde = wert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 1")).alsText();
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer:  %1\rvom: 01.06.2022 "
                                                           "bis zum: 05.06.2022\rKunde: %2\rArtikel von diesem Auftrag übernehmen?")
                                                .arg(m)
                                                .arg(kunde));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r"
-                                                          "Der Auftrag benötigt nur noch:  0"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r")
+                                               + QString::fromUtf8(fall.grund));
     scannen(QStringLiteral("1001"));
     dialoge->beimAnzeigen = nullptr;
     EXPECT_EQ(dialoge->angezeigt().size(), 2u);
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), m);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), fall.anDiesenAuftrag ? 1 : 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
     EXPECT_EQ(außerHaus(artikel), 3);
     EXPECT_TRUE(w->Text1->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Lagerzahl, LagerzahlNebenher,
+                         ::testing::Values(Nebenher{"Bedarf", true, "Der Auftrag benötigt nur noch:  0"},
+                                           Nebenher{"Bestand", false, "Verfügbar sind nur noch:  0"}),
+                         [](const ::testing::TestParamInfo<Nebenher>& info) { return std::string(info.param.name); });
 
 // "Alles ausgeben" issues what it can by count and leaves the sale of
 // numbered rental items to the inventory-number panel.
@@ -634,44 +652,4 @@ TEST_F(Lagerzahl, EineZugemieteteZeileGleicherNummerIstKeinEigenesGeraet)
 } // namespace
 } // namespace ausgangstest
 
-namespace ausgangstest {
-namespace {
 
-// The stock is checked again under the write lock: 3 spots, one out on
-// order m; while the take-over question for it is open, another workstation
-// issues the other two to order m. Nothing is left to give: the booking is
-// refused after the rollback, and nothing of it is written.
-TEST_F(Lagerzahl, WasEinAndererPlatzWaehrendDerFrageAusgibtZaehltAuchBeimBestand)
-{
-    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(m)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
-                                             {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(teil[0])},
-                                             {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 0},
-                                             {QStringLiteral("Datum"), tag(2022, 5, 20, 9)}, {QStringLiteral("LieferantID"), 0},
-                                             {QStringLiteral("zurück"), 0}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
-    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
-    ASSERT_EQ(bestand(artikel), 3);
-    bool einmal = false;
-    dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige&) {
-        if (einmal) return;
-        einmal = true;
-        platz2->als([&] { ausgabe(m, artikel, 2); });
-    };
-    const QString kunde = wert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 1")).alsText();
-    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Dieser Artikel ist gebucht für den Auftrag mit der Nummer:  %1\rvom: 01.06.2022 "
-                                                          "bis zum: 05.06.2022\rKunde: %2\rArtikel von diesem Auftrag übernehmen?")
-                                               .arg(m)
-                                               .arg(kunde));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r"
-                                                          "Verfügbar sind nur noch:  0"));
-    scannen(QStringLiteral("1001"));
-    dialoge->beimAnzeigen = nullptr;
-    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), m);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 0);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
-    EXPECT_EQ(außerHaus(artikel), 3);
-    EXPECT_TRUE(w->Text1->isEnabled());
-}
-
-} // namespace
-} // namespace ausgangstest
