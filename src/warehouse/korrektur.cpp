@@ -425,18 +425,14 @@ void Warenausgang::List1_DblClick()
         // back to its article's place where the article has exactly one,
         // else to "unbekannt" (-1). The place it had before the issue is not
         // kept anywhere.
-        const Wert orte = db().einzelwert(
-            QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE gelöscht = False AND HerkunftID = 1 AND LagerID > 0 "
+        auto orte = db().öffneRecordset(
+            QStringLiteral("SELECT Count(*), Min(LagerID) FROM ArtkelLager WHERE gelöscht = False AND HerkunftID = 1 AND LagerID > 0 "
                            "AND ArtikelID = (SELECT ArtikelbezeichnungID FROM Einzelteile WHERE InventarNr = ?)"),
             {Wert(nr)});
-        const Wert platz = orte.alsGanzzahl() == 1
-                               ? db().einzelwert(QStringLiteral("SELECT LagerID FROM ArtkelLager WHERE gelöscht = False AND HerkunftID = 1 "
-                                                                "AND LagerID > 0 AND ArtikelID = (SELECT ArtikelbezeichnungID "
-                                                                "FROM Einzelteile WHERE InventarNr = ?)"),
-                                                 {Wert(nr)})
-                               : Wert(-1);
+        const long long platz = orte.feld(0).alsGanzzahl() == 1 ? orte.feld(1).alsGanzzahl() : -1;
+        orte.schließen();
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ? AND Lagerort = ?"),
-                       {Wert(QString::number(platz.alsGanzzahl())), Wert(nr), Wert(QStringLiteral("Auftrag ") + QString::number(auftrag))});
+                       {Wert(QString::number(platz)), Wert(nr), Wert(QStringLiteral("Auftrag ") + QString::number(auftrag))});
         if (!aufbaufehler) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
