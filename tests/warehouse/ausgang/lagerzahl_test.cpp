@@ -68,6 +68,12 @@ protected:
     {
         return zahl(QStringLiteral("SELECT Sum(Anzahl) - Sum(Anzahlzurück) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(artikelID)});
     }
+    // A supplier's address.
+    long lieferant(const QString& suchname)
+    {
+        return static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), suchname},
+                                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    }
     long long bestand(long artikelID)
     {
         return zahl(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = ? AND HerkunftID = 1"), {Wert(artikelID)});
@@ -540,19 +546,13 @@ TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
     EXPECT_EQ(fehlbestand(), 0);
 }
 
-} // namespace
-} // namespace ausgangstest
-
-namespace ausgangstest {
-namespace {
 
 // "Die zusätzliche Anzahl hinzubuchen" on a sub-hired line: the calculation
 // opens with the extra count and the supplier's offer chosen, not the own
 // stock's article.
 TEST_F(Lagerzahl, DieZusaetzlicheAnzahlEinerZugemietetenZeileBehaeltIhrenLieferanten)
 {
-    const long nord = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Nord")},
-                                                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long nord = lieferant(QStringLiteral("Verleih Nord"));
     const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikel)},
                                                                                   {QStringLiteral("HerkunftID"), 1},
                                                                                   {QStringLiteral("AdressenID"), Wert(nord)},
@@ -588,19 +588,13 @@ TEST_F(Lagerzahl, DieZusaetzlicheAnzahlEinerZugemietetenZeileBehaeltIhrenLiefera
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
 }
 
-} // namespace
-} // namespace ausgangstest
-
-namespace ausgangstest {
-namespace {
 
 // A sub-hired row of another order that carries the same number as an own
 // item: the own item at home is not reported out, and taking an own item
 // over from order m leaves the sub-hired row where it is.
 TEST_F(Lagerzahl, EineZugemieteteZeileGleicherNummerIstKeinEigenesGeraet)
 {
-    const long nord = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Nord")},
-                                                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long nord = lieferant(QStringLiteral("Verleih Nord"));
     const long p = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 30, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 4, 18)}});
     auto zeile = [&](long auftragNr, long nr, long lieferant) {
         return static_cast<long>(einfügen(QStringLiteral("Kommissionen"),
