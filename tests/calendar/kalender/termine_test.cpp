@@ -192,6 +192,7 @@ struct Nebenher {
     bool übernommen;     // the row is taken over by "Zahnarzt Weber" afterwards
     bool löschen;        // "Löschen" (Yes), else OK with a changed text
 };
+void PrintTo(const Nebenher& f, std::ostream* os) { *os << f.name; }
 
 class TerminNebenher : public Termine, public ::testing::WithParamInterface<Nebenher> {};
 

@@ -181,6 +181,7 @@ struct NachAbbruch {
     const char* name;
     bool ausweis;  // Albers's badge, else Ctrl+N
 };
+void PrintTo(const NachAbbruch& f, std::ostream* os) { *os << f.name; }
 
 class NeuNachAbbruch : public Stundenliste, public ::testing::WithParamInterface<NachAbbruch> {};
 

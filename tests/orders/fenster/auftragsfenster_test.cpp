@@ -3,6 +3,7 @@
 // marks that survive the main menu, the lock of another workstation, the
 // period, the flags without the right, and the deletion.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -185,6 +186,13 @@ struct Zeitraumfall {
     QDate bisNachher;
     QString tage;
 };
+std::string zeitraumname(const Zeitraumfall& f)
+{
+    return testumgebung::fallname(QStringLiteral("bis %1 von %2")
+                                      .arg(f.bisVorher.isValid() ? f.bisVorher.toString(QStringLiteral("dd")) : QStringLiteral("leer"),
+                                           f.von.toString(QStringLiteral("dd"))));
+}
+void PrintTo(const Zeitraumfall& f, std::ostream* os) { *os << zeitraumname(f); }
 
 class Zeitraum : public MitAuftragsfenster, public ::testing::WithParamInterface<Zeitraumfall> {};
 
@@ -211,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Fälle, Zeitraum,
                          ::testing::Values(Zeitraumfall{QDate(), QDate(1990, 6, 7), QDate(1990, 6, 7), QStringLiteral("1")},
                                            Zeitraumfall{QDate(1990, 6, 10), QDate(1990, 6, 7), QDate(1990, 6, 10), QStringLiteral("4")},
                                            Zeitraumfall{QDate(1990, 6, 6), QDate(1990, 6, 8), QDate(1990, 6, 8), QStringLiteral("1")},
-                                           Zeitraumfall{QDate(1990, 6, 7), QDate(1990, 6, 7), QDate(1990, 6, 7), QStringLiteral("1")}));
+                                           Zeitraumfall{QDate(1990, 6, 7), QDate(1990, 6, 7), QDate(1990, 6, 7), QStringLiteral("1")}),
+                         [](const auto& i) { return zeitraumname(i.param); });
 
 TEST_F(Auftragsfenster, EndeVorStartWirdAbgewiesen)
 {

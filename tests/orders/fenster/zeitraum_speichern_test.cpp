@@ -3,6 +3,7 @@
 // venue; the save of order, customer and venue together, and the values
 // that a column cannot take.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "support/oberflaeche.h"
 
@@ -36,6 +37,7 @@ struct Grenzfall {
     QString tage;
     bool gespeichert;
 };
+void PrintTo(const Grenzfall& f, std::ostream* os) { *os << f.tage.toStdString() << " Tage"; }
 
 class Tagesgrenze : public MitAuftragsfenster, public ::testing::WithParamInterface<Grenzfall> {};
 
@@ -71,7 +73,8 @@ TEST_P(Tagesgrenze, EnddatumVerlassen)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Tagesgrenze,
                          ::testing::Values(Grenzfall{999, QStringLiteral("1000"), true},
-                                           Grenzfall{1000, QStringLiteral("1001"), false}));
+                                           Grenzfall{1000, QStringLiteral("1001"), false}),
+                         [](const auto& i) { return "Tage" + i.param.tage.toStdString(); });
 
 TEST_F(MitAuftragsfenster, AnsichtMenüMeldetZuLangeAufträgeUndSperrtOhneDatum)
 {
@@ -156,6 +159,7 @@ struct Stempelfall {
     const char* feld;
     bool gestempelt;
 };
+void PrintTo(const Stempelfall& f, std::ostream* os) { *os << f.feld; }
 
 class Datumsstempel : public MitAuftragsfenster, public ::testing::WithParamInterface<Stempelfall> {};
 
@@ -193,7 +197,8 @@ TEST_P(Datumsstempel, StrgP)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Datumsstempel,
                          ::testing::Values(Stempelfall{"Auftragstext", true}, Stempelfall{"VTitel", true},
-                                           Stempelfall{"AdressenOrt", false}));
+                                           Stempelfall{"AdressenOrt", false}),
+                         [](const auto& i) { return testumgebung::fallname(i.param.feld); });
 
 // --- the placeholder customer and venue ------------------------------------------
 
@@ -224,6 +229,7 @@ struct Platzhalterfall {
     const char* spalte;
     const char* neu;
 };
+void PrintTo(const Platzhalterfall& f, std::ostream* os) { *os << f.feld; }
 
 class Platzhalter : public MitAuftragsfenster, public ::testing::WithParamInterface<Platzhalterfall> {
 protected:
@@ -294,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Fälle, Platzhalter,
                                                            "AdressenID", "Suchname=Kein Suchname "},
                                            Platzhalterfall{"Saalname", "Säleerfassung", "SaalNr",
                                                            "Wollen Sie einen neuen Saal erfassen ?", "Säle", "SaalNr",
-                                                           "Saalname=Kein Saalname "}));
+                                                           "Saalname=Kein Saalname "}),
+                         [](const auto& i) { return testumgebung::fallname(i.param.feld); });
 
 // --- the save of order, customer and venue ----------------------------------------------
 

@@ -4,6 +4,7 @@
 // PLATZ2's invoice and quotation alone, and an invoiced order or one with
 // material out is not deleted.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -215,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         Löschfall{"berechnet und ausgegeben", true, {{2, 0}},
                   QStringLiteral("Der Auftrag hat die Rechnungsnummer 41 und kann nicht gelöscht werden!")},
         Löschfall{"teils zurück", false, {{2, 2}, {3, 1}}, kAusgegeben},
-        Löschfall{"alles zurück", false, {{2, 2}, {1, 1}}, QString()}));
+        Löschfall{"alles zurück", false, {{2, 2}, {1, 1}}, QString()}),
+    testumgebung::NachName());
 
 } // namespace
 } // namespace auftragstest

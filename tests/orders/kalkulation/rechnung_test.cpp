@@ -3,6 +3,7 @@
 // amount as the open amount; the designed print ticks "berechnet" in the
 // window.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "print/druckoptionen.h"
 #include "print/druckvorsch.h"
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 0, "Getränke", 1, 8.0549, 1},
                   {6, 0, "Gebühr", 1, 100.9349, 0}},
                  {"Summe", "562,45", "zzgl.  19% Mehrwertsteuer auf 441,02", "83,79",
-                  "zzgl.  7% Mehrwertsteuer auf 20,50", "1,44", "Endbetrag", "647,68"}}));
+                  "zzgl.  7% Mehrwertsteuer auf 20,50", "1,44", "Endbetrag", "647,68"}}),
+    testumgebung::NachName());
 
 } // namespace
 } // namespace kalkulationstest

@@ -3,6 +3,7 @@
 // contact person, typed fields kept on a switch, the hand-over from the
 // address window, the read rights, the order's lock, and the e-mail field.
 #include "orders/fenster/umgebung.h"
+#include "support/faelle.h"
 
 #include "addresses/adressenerfassung.h"
 #include "core/aktueller_auftrag.h"
@@ -291,6 +292,7 @@ struct Wechselfall {
     const char* abfrage;    // the typed field as stored in the previous row
     const char* gespeichert;
 };
+void PrintTo(const Wechselfall& f, std::ostream* os) { *os << f.feld; }
 
 class Wechsel : public Kundenwahl, public ::testing::WithParamInterface<Wechselfall> {};
 
@@ -316,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Wechselfall{"AdressenOrt", "Kundenauswahl", "Adler",
                                   "SELECT Ort FROM Adressen WHERE AdressenID = ? AND ? > 0", "Bonn-Mitte"},
                       Wechselfall{"Ort", "SaalAuswahl", "Aula", "SELECT SaalOrt FROM Säle WHERE ? > 0 AND SaalNr = ?",
-                                  "Bonn-Mitte"}));
+                                  "Bonn-Mitte"}),
+    [](const auto& i) { return testumgebung::fallname(i.param.feld); });
 
 TEST_F(Kundenwahl, SaalGewähltMitAnfahrtUndLinks)
 {

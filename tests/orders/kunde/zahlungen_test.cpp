@@ -2,6 +2,7 @@
 // selection, partial payments and the marking as paid (also after another
 // workstation changed the open amount), the rights, and the way to the order.
 #include "orders/fenster/umgebung.h"
+#include "support/faelle.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -185,6 +186,12 @@ struct Zahlungsfall {
     double offen;
     const char* bezahlt;
 };
+// The answer typed first names the case.
+std::string zahlungsname(const Zahlungsfall& f)
+{
+    return testumgebung::fallname(QStringLiteral("Betrag ") + f.schritte.front().first.value_or(QString()));
+}
+void PrintTo(const Zahlungsfall& f, std::ostream* os) { *os << zahlungsname(f); }
 
 class Teilzahlung : public OffeneRechnungen, public ::testing::WithParamInterface<Zahlungsfall> {};
 
@@ -223,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         Zahlungsfall{{{QStringLiteral("0"), QString()}, {std::nullopt, kUnzulässig}, {QStringLiteral("0,004"), QString()},
                       {std::nullopt, kUnzulässig}, {QString(), QString()}},
                      100.0, "0"},
-        Zahlungsfall{{{QStringLiteral("abc"), QString()}, {std::nullopt, kUnzulässig}, {std::nullopt, QString()}}, 100.0, "0"}));
+        Zahlungsfall{{{QStringLiteral("abc"), QString()}, {std::nullopt, kUnzulässig}, {std::nullopt, QString()}}, 100.0, "0"}),
+    [](const auto& i) { return zahlungsname(i.param); });
 
 TEST_F(OffeneRechnungen, NeinÄndertNichts)
 {

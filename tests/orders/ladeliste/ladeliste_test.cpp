@@ -314,6 +314,7 @@ struct Ablehnungsfall {
     const char* sql;      // what makes the list unprintable (empty: the days are no number)
     const char* meldung;  // the reason; empty: the engine's failure
 };
+void PrintTo(const Ablehnungsfall& f, std::ostream* os) { *os << f.name; }
 
 class LadelistenAblehnung : public Ladelisten, public ::testing::WithParamInterface<Ablehnungsfall> {};
 

@@ -2,6 +2,7 @@
 // blocks, the tier grid per unit, the offer panel's derived figures, its
 // checks, the lock of a chosen tier and the reuse of deleted tiers.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -66,6 +67,7 @@ struct Gitterfall {
     QStringList zeile;  // columns 0, 1 and 3
     const char* kopf;   // heading of column 1
 };
+void PrintTo(const Gitterfall& f, std::ostream* os) { *os << f.kopf; }
 
 class GitterJeEinheit : public Angebote, public ::testing::WithParamInterface<Gitterfall> {};
 
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A 100 m coil: from 2 coils = 200 m; 0.6 a metre, 60 a coil.
         Gitterfall{3, 100, 0, 2, 0.6, 1, {QStringLiteral("200,00"), QStringLiteral("60,0000"), QStringLiteral("0,6000")}, "Preis/m"},
         // 2 m x 0.5 m = 1 m² a piece, 4 pieces to a packing unit at 3 a m².
-        Gitterfall{4, 2, 0.5, 5, 3, 4, {QStringLiteral("5,00"), QStringLiteral("12,0000"), QStringLiteral("3,0000")}, "Preis/m²"}));
+        Gitterfall{4, 2, 0.5, 5, 3, 4, {QStringLiteral("5,00"), QStringLiteral("12,0000"), QStringLiteral("3,0000")}, "Preis/m²"}),
+    [](const auto& i) { return "Einheit" + std::to_string(i.param.einheit); });
 
 TEST_F(Angebote, LieferantenlisteMitAnschriftUndKontaktZeilenweise)
 {
@@ -186,6 +189,12 @@ struct Prüffall {
     const char* fokus;
     const char* mengeDanach;
 };
+std::string prüffallname(const Prüffall& f)
+{
+    return testumgebung::fallname(std::string(f.lieferant ? "" : "ohne Lieferant ") + "Preis " + f.preis + " Menge " +
+                                  f.menge);
+}
+void PrintTo(const Prüffall& f, std::ostream* os) { *os << prüffallname(f); }
 
 class AngebotAblehnung : public Angebote, public ::testing::WithParamInterface<Prüffall> {};
 
@@ -225,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Prüffall{true, "2", "40000", "Die Mindestabnahmemenge kann höchstens 32767 Stück betragen!",
                                "Text3_1", "40000"},
                       Prüffall{true, "2", "2", "Doppelte Staffelmenge!", "Text3_1", "2"},
-                      Prüffall{true, "2", "2,7", "Doppelte Staffelmenge!", "Text3_1", "2,7"}));
+                      Prüffall{true, "2", "2,7", "Doppelte Staffelmenge!", "Text3_1", "2,7"}),
+    [](const auto& i) { return prüffallname(i.param); });
 
 TEST_F(Angebote, ÜbernehmenBleibtOffenUndEinHalbesStückGibtAbNull)
 {
@@ -356,6 +366,7 @@ struct Staffelbezug {
     const char* was;
     bool wiederverwendet;
 };
+void PrintTo(const Staffelbezug& b, std::ostream* os) { *os << b.was; }
 
 class StaffelWiederverwendung : public Angebote, public ::testing::WithParamInterface<Staffelbezug> {};
 
@@ -388,7 +399,8 @@ TEST_P(StaffelWiederverwendung, NurOhneKorbzeileUndBestellung)
 
 INSTANTIATE_TEST_SUITE_P(Bezüge, StaffelWiederverwendung,
                          ::testing::Values(Staffelbezug{"nichts", true}, Staffelbezug{"Korb gelöscht", true},
-                                           Staffelbezug{"Korb", false}, Staffelbezug{"Bestellung", false}));
+                                           Staffelbezug{"Korb", false}, Staffelbezug{"Bestellung", false}),
+                         [](const auto& i) { return testumgebung::fallname(i.param.was); });
 
 TEST_F(Angebote, OhneSchreibrechtKeinPanel)
 {

@@ -1,6 +1,7 @@
 // Opening from the menu strip, the ways out, the article display per unit,
 // the search and the hand-over to other windows.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 #include "platform/controls/aenderung.h"
@@ -94,6 +95,7 @@ struct Einheitsfall {
     const char* bestand;  // 4 receipts of 2.5 pieces less one piece
     const char* letzte;   // the later of two receipts on one day: 1.5 pieces
 };
+void PrintTo(const Einheitsfall& f, std::ostream* os) { *os << f.einheitText; }
 
 class AnzeigeJeEinheit : public Anzeige, public ::testing::WithParamInterface<Einheitsfall> {};
 
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         Einheitsfall{4, 1.5, 0.5, 0, {QStringLiteral("1,50"), QStringLiteral("0,5")}, "m²", "2,25", "1"},
         // 2 x 0.5 x 0.5 = 0.5 m³ a piece: 1.5 m³; last 0.75 -> 1.
         Einheitsfall{5, 2, 0.5, 0.5, {QStringLiteral("2"), QStringLiteral("0,5"), QStringLiteral("0,5")}, "m³", "1,5",
-                     "1"}));
+                     "1"}),
+    [](const auto& i) { return "Einheit" + std::to_string(i.param.einheit); });
 
 TEST_F(Anzeige, MindestbestandRotWennDerVerfügbareBestandDarunterLiegt)
 {

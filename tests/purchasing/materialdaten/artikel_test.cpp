@@ -2,6 +2,7 @@
 // checks, locks between two workstations, the reuse of deleted rows, and the
 // article panel opened by another window by control names.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/sperren.h"
 #include "platform/controls/aenderung.h"
@@ -205,6 +206,8 @@ struct Ablehnung {
     platform::dialogs::Symbol symbol;
     const char* fokus;
 };
+std::string ablehnungsname(const Ablehnung& a) { return testumgebung::fallname(std::string(a.text) + " " + a.länge); }
+void PrintTo(const Ablehnung& a, std::ostream* os) { *os << ablehnungsname(a); }
 
 class ArtikelAblehnung : public Artikelpflege, public ::testing::WithParamInterface<Ablehnung> {};
 
@@ -257,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ablehnung{"Band", 1, "", "", "", false, "Keine Artikelgruppe gewählt!", "Der Eingewächter", Symbol::keins,
                   "Combo1"},
         Ablehnung{"KABEL ROT", 1, "", "", "", true, "Dieser Artikel existiert bereits", "Der Eingabewächter",
-                  Symbol::keins, "Text2_0"}));
+                  Symbol::keins, "Text2_0"}),
+    [](const auto& i) { return ablehnungsname(i.param); });
 
 TEST_F(Artikelpflege, EinGelöschterArtikelMitLagerplatzBehältSeineZeile)
 {
@@ -331,6 +335,7 @@ struct Bezug {
     const char* was;
     bool wiederverwendet;
 };
+void PrintTo(const Bezug& b, std::ostream* os) { *os << b.was; }
 
 class Wiederverwendung : public Artikelpflege, public ::testing::WithParamInterface<Bezug> {};
 
@@ -382,7 +387,8 @@ TEST_P(Wiederverwendung, NurEineZeileDieNiemandMehrNennt)
 INSTANTIATE_TEST_SUITE_P(Bezüge, Wiederverwendung,
                          ::testing::Values(Bezug{"nichts", true}, Bezug{"Angebot", false}, Bezug{"Bestellung", false},
                                            Bezug{"Wareneingang", false}, Bezug{"Auftrag", false},
-                                           Bezug{"Link", false}, Bezug{"Lagerbuch", false}));
+                                           Bezug{"Link", false}, Bezug{"Lagerbuch", false}),
+                         [](const auto& i) { return testumgebung::fallname(i.param.was); });
 
 TEST_F(Artikelpflege, ÄndernUnterSperreVerschiebtInEineAndereGruppe)
 {

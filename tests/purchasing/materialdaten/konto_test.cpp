@@ -2,6 +2,7 @@
 // running balance, the stock correction, the article ledger printed and the
 // carry-over from the menu.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
@@ -152,6 +153,13 @@ struct Korrektur {
     const char* meldung;   // empty: booked
     QStringList neueZeilen;  // rows added to the ledger of the year of `datum`
 };
+std::string korrekturname(const Korrektur& k)
+{
+    const std::string meldung(k.meldung);
+    return testumgebung::fallname(std::string(k.bestand) + " " +
+                                  (meldung.empty() ? std::string(k.text) : meldung.substr(0, meldung.find('\n'))));
+}
+void PrintTo(const Korrektur& k, std::ostream* os) { *os << korrekturname(k); }
 
 class Bestandskorrektur : public Bestandskonto, public ::testing::WithParamInterface<Korrektur> {};
 
@@ -209,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         Korrektur{"4", "Bestandskorrektur", QDate(), "Das ist kein Datum!", {}},
         // Last year: numbered above this year's batch 1.
         Korrektur{"4.5", "Anfangsbestand", QDate(QDate::currentDate().year() - 1, 6, 30), "", {"2|0|Anfangsbestand|2|0|0|0|" + vorjahrIso}},
-        Korrektur{"40000", "Bestandskorrektur", heute, "Die Anzahl muss zwischen -32768 und 32767 liegen!", {}}));
+        Korrektur{"40000", "Bestandskorrektur", heute, "Die Anzahl muss zwischen -32768 und 32767 liegen!", {}}),
+    [](const auto& i) { return korrekturname(i.param); });
 
 TEST_F(Bestandskonto, MeterWerdenZuStueckenDerAbmessungen)
 {

@@ -1,6 +1,7 @@
 // Stepping through a supplier's tiers for a new price list, the sale price
 // from the last purchase price and the markup, and the calculation defaults.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
@@ -166,6 +167,11 @@ struct Kalkulationsfall {
     QStringList spalte;  // column 1, rows 1 to 4
     const char* vorschlag;
 };
+std::string kalkulationsname(const Kalkulationsfall& k)
+{
+    return testumgebung::fallname(QStringLiteral("Aufschlag %1 auf %2").arg(QString::fromUtf8(k.aufschlag), k.spalte.value(0)));
+}
+void PrintTo(const Kalkulationsfall& k, std::ostream* os) { *os << kalkulationsname(k); }
 
 class Verkaufspreis : public Preise, public ::testing::WithParamInterface<Kalkulationsfall> {};
 
@@ -215,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         Kalkulationsfall{0.99, "33", {QStringLiteral("0,99€"), QStringLiteral("33%"), QStringLiteral("0,33"), QStringLiteral("1,32")}, "1,32"},
         Kalkulationsfall{12.0, "0", {QStringLiteral("12,00€"), QStringLiteral("0%"), QStringLiteral("0,00"), QStringLiteral("12,00")}, "12,00"},
         // Without a last price: nothing proposed; Yes then stores 0.
-        Kalkulationsfall{Wert(), "50", {QStringLiteral("nicht bekannt"), QString(), QString(), QString()}, ""}));
+        Kalkulationsfall{Wert(), "50", {QStringLiteral("nicht bekannt"), QString(), QString(), QString()}, ""}),
+    [](const auto& i) { return kalkulationsname(i.param); });
 
 TEST_F(Preise, OhneVorgabenÖffnenDieVorgabenMitFünfzigUndNurEinMal)
 {

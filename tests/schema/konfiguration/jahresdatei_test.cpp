@@ -130,6 +130,7 @@ struct HalbeDatei {
     std::function<void(Verbindung&)> anlegen;  // on a new, empty file
     QStringList danach;
 };
+void PrintTo(const HalbeDatei& f, std::ostream* os) { *os << f.name; }
 
 class HalbFertig : public Jahresdatei, public ::testing::WithParamInterface<HalbeDatei> {};
 

@@ -154,6 +154,7 @@ struct Nebenher {
     bool anDiesenAuftrag;
     const char* grund;
 };
+void PrintTo(const Nebenher& f, std::ostream* os) { *os << f.name; }
 
 class LagerzahlNebenher : public Lagerzahl, public ::testing::WithParamInterface<Nebenher> {};
 

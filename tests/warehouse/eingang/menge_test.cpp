@@ -2,6 +2,7 @@
 // of what the rows took, sub-hired stock freed and split, rows that ignore a
 // click, the pick frame of an article with barcode duty, and "Alles zurück".
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "platform/controls/gitter.h"
 
@@ -83,7 +84,8 @@ TEST_P(Zählen, DieZeilenNehmenWasDraussenIst)
 INSTANTIATE_TEST_SUITE_P(Fälle, Zählen,
                          ::testing::Values(Zählfall{"VierVonZehn", {10}, "4", {4}, 4, " 6"},
                                            Zählfall{"SechsUeberZweiZeilen", {3, 5}, "6", {3, 3}, 6, " 2"},
-                                           Zählfall{"ZwoelfVonZehn", {10}, "12", {10}, 10, ""}));
+                                           Zählfall{"ZwoelfVonZehn", {10}, "12", {10}, 10, ""}),
+                         testumgebung::NachName());
 
 TEST_F(Menge, ZweiZaehlungenErhoehenDieEineBewegungUndUnsinnWirdAbgelehnt)
 {
