@@ -2,6 +2,7 @@
 // table (sets 5 and 8) or by their own number (set 9), the tax-rate column of
 // the designed price documents by each document's own column.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "upgrade/upgrade.h"
 
@@ -56,11 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Steuerspalte der Rechnung vorhanden", {0}, "0:1 1:1 5:5 8:6 9:5 17:1"},
         // A column elsewhere is no tax-rate column.
         Fall{"Angebot ohne Steuerspalte", {1}, "0:1 1:2 5:5 8:6 9:5 17:1"}),
-    [](const auto& info) {
-        std::string n;
-        for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    testumgebung::NachName());
 
 } // namespace
 } // namespace upgrade_test
