@@ -369,9 +369,6 @@ data::GehalteneZeile Kalender::gehaltenerTermin(bool regel) const
 bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall)
 {
     const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
-    const QString intervallSetzen = regel ? QStringLiteral(", Intervall = ?") : QString();
-    QList<Wert> werte{Wert(text), Wert(von), Wert(bis)};
-    if (regel) werte << Wert(intervall);
     // The appointment the panel opened, while it is still live and still
     // the same: one deleted meanwhile is not brought back, and one that took
     // over its row is not overwritten.
@@ -387,25 +384,14 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
             if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
             data::zeileÄndern(db(), gehalten, felder);
         } else {
-            // A new one takes over the first deleted row, looked for and
-            // written in one transaction; every field is written.
-            QList<Wert> p = werte;
-            p << Wert(AusgewählterMitarbeiter);
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(TerminID) FROM ") + tabelle +
-                                              QStringLiteral(" WHERE Nz(gelöscht, 0) <> 0"));
-            bool geschrieben = false;
-            if (!frei.istNull())
-                geschrieben = db().ausführen(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET [Text] = ?, vonDatum = ?, bisDatum = ?") +
-                                                 intervallSetzen +
-                                                 QStringLiteral(", AdressenID = ?, gelöscht = 0, gesperrt = '0' WHERE TerminID = ? "
-                                                                "AND Nz(gelöscht, 0) <> 0"),
-                                             QList<Wert>(p) << frei) > 0;
-            if (!geschrieben)
-                db().ausführen(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([Text], vonDatum, bisDatum") +
-                                   (regel ? QStringLiteral(", Intervall") : QString()) +
-                                   QStringLiteral(", AdressenID, gelöscht, gesperrt) VALUES (?, ?, ?") +
-                                   (regel ? QStringLiteral(", ?") : QString()) + QStringLiteral(", ?, 0, '0')"),
-                               p);
+            // A new one takes over the first deleted row; every field is written.
+            data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
+                                   {QStringLiteral("bisDatum"), Wert(bis)}};
+            if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
+            felder << data::Feldwerte{{QStringLiteral("AdressenID"), Wert(AusgewählterMitarbeiter)},
+                                      {QStringLiteral("gelöscht"), Wert(false)},
+                                      {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
+            (void)data::gelöschteZeileOderNeue(db(), {tabelle, QStringLiteral("TerminID")}, felder);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -309,8 +309,6 @@ void Urlaub::Command1_Click()
 bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis, const QString& text)
 {
     const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
-    const QString setzen = QStringLiteral("UPDATE Urlaub SET AdressenID = ?, vonDatum = ?, bisDatum = ?, [Text] = ?, gelöscht = 0 "
-                                          "WHERE UrlaubID = ?");
     const data::GehalteneZeile gehalten = gehaltenerUrlaub();
     QString fehlt;
     try {
@@ -324,15 +322,11 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
                                                QStringLiteral("Text")},
                                               werte));
         } else {
-            // The first row marked deleted is taken over; looked for and
-            // written in one transaction, so that two workstations never
-            // take the same one.
-            const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(UrlaubID) FROM Urlaub WHERE Nz(gelöscht, 0) <> 0"));
-            if (frei.istNull() ||
-                db().ausführen(setzen + QStringLiteral(" AND Nz(gelöscht, 0) <> 0"), QList<Wert>(werte) << frei) == 0)
-                db().ausführen(QStringLiteral("INSERT INTO Urlaub (AdressenID, vonDatum, bisDatum, [Text], gelöscht, gesperrt) "
-                                              "VALUES (?, ?, ?, ?, 0, '0')"),
-                               werte);
+            // The first row marked deleted is taken over.
+            data::Feldwerte felder = data::feldwerte(
+                {QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")}, werte);
+            felder << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Urlaub"), QStringLiteral("UrlaubID")}, felder);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
