@@ -5,6 +5,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/uebergehen.h"
+#include "platform/controls/sanduhr.h"
 #include "core/zustand.h"
 
 #include <QApplication>
@@ -208,10 +209,7 @@ void FehlbestandslisteFüllen(platform::controls::Gitter& gitter)
     while (gitter.zeilen() > 2) gitter.zeileEntfernen(gitter.zeilen() - 1);
     if (befund() == BestandOK) return;
 
-    struct Sanduhr {
-        Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    } sanduhr;
+    const platform::controls::Sanduhr sanduhr;
 
     const std::map<Schlüssel, std::int16_t> stand = bestände();
     const int spalten = rs.feldAnzahl();

@@ -5,6 +5,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "platform/dialogs/uebergehen.h"
 
 #include <QHash>
 
@@ -218,12 +219,7 @@ void ListenfußDrucken()
     auto& p = pr::drucker();
     // Each step on its own: one that fails is passed over, so that a list
     // always ends with what of its footer could be printed.
-    auto schritt = [](auto&& tun) {
-        try {
-            tun();
-        } catch (const std::exception&) {
-        }
-    };
+    auto schritt = [](auto&& tun) { platform::dialogs::druckschrittÜbergehen(tun); };
     schritt([&] { schrift(p, 8, false); });
     QString firma;
     schritt([&] {

@@ -21,6 +21,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/uebergehen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,11 +61,7 @@ QString zahlSchlicht(double wert, int stellen = 15)
 template <class F>
 void schritt(F&& f)
 {
-    try {
-        f();
-    } catch (const DbFehler&) {
-        // passed over: the load and the display go on with the next step
-    }
+    platform::dialogs::übergehen(f);  // the load and the display go on with the next step
 }
 
 void hintergrund(QLabel* l, const QColor& farbe, const QColor& schrift)

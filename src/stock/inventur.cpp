@@ -16,6 +16,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/controls/sanduhr.h"
 #include "stock/intern.h"
 
 #include <QAction>
@@ -73,14 +74,6 @@ QComboBox* liste(QWidget* eltern, const QString& name, double l, double o, doubl
     ctl::fürVersteckteIdsEinrichten(c);
     return c;
 }
-
-// The hourglass while it lives.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // Per article id: a count of one grouped statement.
 QHash<std::int32_t, long long> jeArtikel(const QString& sql, const QList<Wert>& parameter = {})
@@ -399,7 +392,7 @@ void Inventur::Combo1_Click()
     if (Combo1->currentIndex() < 0) return;
     inventur_ = gezeigteInventur();
     {
-        Sanduhr sanduhr;
+        platform::controls::Sanduhr sanduhr;
         neueEinzelteileAufnehmen();
         OrteAktuell();
         Sollbestand->setzeZeilen(2);

@@ -8,6 +8,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "platform/controls/sanduhr.h"
 #include "print/entwurf_grundlagen.h"
 #include "print/entwurf_standard.h"
 
@@ -23,14 +24,6 @@ using platform::db::Wert;
 namespace {
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-// The hourglass while it lives.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // Element types of the protocol.
 enum Typ : int {
@@ -221,7 +214,7 @@ std::int32_t WartungsArbeitsschritteAusgeben(pp::Zeichenziel& ziel, double x, do
 
 void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prüfling& teil)
 {
-    const Sanduhr sanduhr;
+    const platform::controls::Sanduhr sanduhr;
     ProtokollEinrichten();
     ziel.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
     pp::drucker().setzeMaßeinheit(pp::Maßeinheit::Millimeter);

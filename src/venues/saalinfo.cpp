@@ -6,6 +6,8 @@
 #include "core/geld.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/drucker.h"
+#include "platform/dialogs/uebergehen.h"
+#include "platform/controls/sanduhr.h"
 #include "print/listendruck.h"
 
 #include <QApplication>
@@ -22,14 +24,6 @@ using platform::db::DbFehler;
 using namespace intern;
 
 namespace {
-
-// The hourglass while the sheet is drawn.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 // A size as "0.00" prints it: two decimals in the workstation's form; an
 // empty field empty, a text that is no number unchanged.
@@ -55,11 +49,7 @@ QString anfahrt(const QString& text)
 template <class Schritt>
 void schritt(Schritt&& s)
 {
-    try {
-        s();
-    } catch (const std::exception&) {
-        // passed over: the sheet goes on
-    }
+    platform::dialogs::druckschrittÜbergehen(s);
 }
 
 } // namespace
@@ -125,7 +115,7 @@ void Säleerfassung::DateiSaalinfo_Click()
     weg.replace(QLatin1Char('\n'), QLatin1Char(' '));
     weg.replace(QLatin1Char('\r'), QLatin1Char(' '));
 
-    Sanduhr sanduhr;
+    platform::controls::Sanduhr sanduhr;
     // Printed on the printer current afterwards, whatever the user chose there.
     (void)pr::druckerEinrichten(platform::dialogs::Druckform::einrichten, QStringLiteral("Saalinfo"));
     auto& p = pr::drucker();

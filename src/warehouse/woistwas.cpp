@@ -16,6 +16,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/controls/sanduhr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,14 +99,6 @@ Woistwas::Schlüssel bisSchlüssel(long long auftrag, long long artikel, long lo
 }
 
 QString datum(double tag) { return platform::db::datumAus(tag).toString(QStringLiteral("dd.MM.yyyy")); }
-
-// A pointer that shows the hourglass while it lives.
-struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 
@@ -378,7 +371,7 @@ void Woistwas::WoistwasAbfrageAktuell()
 
 void Woistwas::Grid1Aktuell()
 {
-    Sanduhr uhr;
+    platform::controls::Sanduhr uhr;
     Grid1->setUpdatesEnabled(false);
     nachschlagenLeeren();
     gewählt_ = -1;
@@ -454,7 +447,7 @@ void Woistwas::Grid1_Click(int zeile, int spalte)
         const long farbe = Grid1->hintergrund(zeile, spalte);
         if (farbe == kSilber || farbe == kopffarbe_ || farbe == kBlau) return;
     }
-    Sanduhr uhr;
+    platform::controls::Sanduhr uhr;
     Grid1->setUpdatesEnabled(false);
     try {
         WoistwasAbfrageAktuell();

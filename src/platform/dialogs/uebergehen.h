@@ -15,6 +15,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
 #include <type_traits>
 
@@ -48,6 +49,18 @@ void übergehenMitMeldung(Schritt&& schritt, const Melden& melden = {}, std::ini
             fehlerMelden(f, melden);
         else
             melden(f);
+    }
+}
+
+// Runs a step of a printout; any failure, of the engine or of the layout, is
+// passed over, so that the page keeps what the other steps put on it.
+template <class Schritt>
+void druckschrittÜbergehen(Schritt&& schritt)
+{
+    try {
+        schritt();
+    } catch (const std::exception&) {
+        // passed over: the printout goes on with its next step
     }
 }
 
