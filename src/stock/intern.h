@@ -4,8 +4,10 @@
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -25,6 +27,22 @@ inline const QString kWeiß = QStringLiteral("background-color: rgb(255, 255, 25
 inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
 inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
 inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
+
+// Runs the writes in one transaction of the main connection. A failure takes
+// them all back and is shown once the transaction is back; gives whether
+// they were stored.
+inline bool gespeichert(const std::function<void()>& schreiben)
+{
+    try {
+        platform::db::Transaktion t(db());
+        schreiben();
+        t.bestätigen();
+        return true;
+    } catch (const platform::db::DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+        return false;
+    }
+}
 
 // Registers the note window and its display after a write-off.
 void löschinfoRegistrieren();

@@ -421,8 +421,7 @@ void Materialwartung::Command7_Click()
     // The rule the entry was opened for, as its list showed it.
     long id = istÄnderung ? regelImRahmen_ : 0;
     if (istÄnderung && id <= 0) return;
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         if (istÄnderung) {
             data::zeileÄndern(db(), regelAlsGezeigt(id, regelnameImRahmen_),
                               {{QStringLiteral("Bezeichnung"), Wert(Text2->text())}, {QStringLiteral("Intervall"), Wert(*intervall)}});
@@ -431,9 +430,7 @@ void Materialwartung::Command7_Click()
                 db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
                 {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
         }
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        })) {
         if (istÄnderung) {
             // The rule is gone: back to the list, read again.
             Command9_Click();
@@ -459,16 +456,13 @@ void Materialwartung::Command6_Click()
     if (regel <= 0) return;
     const QString name = ctl::textAus(Combo1->currentText());
     if (!gefragt(QStringLiteral("Wirklich löschen"))) return;
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         data::zeileLöschen(db(), regelAlsGezeigt(regel, name));
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE VorschriftID = ?"), {regel});
         // The articles that carried the rule lose it.
         db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = 0, Wartungsintervall = 0 WHERE WartungsID = ?"),
                        {regel});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        })) {
         regelnFüllen();
         Label20->clear();
         List1->clear();
@@ -489,17 +483,13 @@ void Materialwartung::Command8_Click()
     // The article keeps a copy of the interval the frame shows now.
     const std::optional<int> intervall = intervallAus(Label20->text());
     const QString name = ctl::textAus(Combo1->currentText());
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         if (!data::zeileVorhanden(db(), regelAlsGezeigt(regel, name))) eineZeileGeändert(0, kRegelFehlt);
         data::zeileÄndern(db(), lebenderArtikel(artikel),
                           {{QStringLiteral("WartungsID"), Wert(static_cast<long long>(regel))},
                            {QStringLiteral("Wartungsintervall"), Wert(intervall.value_or(0))}});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        }))
         return;
-    }
     Grid1Aktuell();
 }
 
@@ -514,15 +504,11 @@ void Materialwartung::Command10_Click()
     const long artikel = Label18->text().trimmed().toLong();
     if (artikel <= 0) return;
     if (!gefragt(QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"))) return;
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         data::zeileÄndern(db(), lebenderArtikel(artikel),
                           {{QStringLiteral("WartungsID"), Wert(0)}, {QStringLiteral("Wartungsintervall"), Wert(0)}});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        }))
         return;
-    }
     Grid1Aktuell();
 }
 
@@ -586,15 +572,12 @@ void Materialwartung::Command5_Click()
     const long regel = gewählt(Combo1);
     const long schritt = gewählt(List1);
     if (regel <= 0 || schritt <= 0) return;
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         // Only while the row is still this rule's live step: another
         // workstation may have removed it and another rule taken the row.
         data::zeileLöschen(db(), regelschritt(schritt, regel));
         positionenSchließen(regel);
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        })) {
         Combo1_Click();
         return;
     }
@@ -648,8 +631,7 @@ void Materialwartung::Command29_Click()
         return;
     }
     const data::GehalteneZeile gehalten = regelschritt(schritt, regel);
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kSchrittFehlt);
         positionenSchließen(regel);
         // The steps between the two places move one towards the old one.
@@ -662,9 +644,7 @@ void Materialwartung::Command29_Click()
                                           "AND gelöscht = False AND Reihenfolge > ? AND Reihenfolge <= ?"),
                            {regel, alt, neu});
         data::zeileÄndern(db(), gehalten, {{QStringLiteral("Reihenfolge"), Wert(neu)}});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        })) {
         Combo1_Click();
         Command28_Click();
         return;
@@ -798,8 +778,7 @@ void Materialwartung::Command13_Click()
     long id = istÄnderung ? Label16->text().trimmed().toLong() : 0;
     if (istÄnderung && id <= 0) return;
     const QList<Wert> werte{Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()};
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         if (istÄnderung) {
             // The step this workstation holds locked since its entry opened.
             const data::GehalteneZeile gehalten{
@@ -819,11 +798,8 @@ void Materialwartung::Command13_Click()
             felder << std::pair{QStringLiteral("gelöscht"), Wert(false)} << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
             (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")}, felder);
         }
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        }))
         return;
-    }
     Command12_Click();
 }
 
@@ -833,8 +809,7 @@ void Materialwartung::Command19_Click()
     if (id <= 0) return;
     const QString name = ctl::textAus(List3->currentItem()->text());
     if (!gefragt(QStringLiteral("Wirklich löschen?"))) return;
-    try {
-        Transaktion t(db());
+    if (!gespeichert([&] {
         // The step as the list shows it, still live and of that name.
         const data::GehalteneZeile gehalten{kArbeiten, QStringLiteral("ID"), id,
                                             {{QStringLiteral("Arbeitsschritt"), Wert(name)}}, kArbeitFehlt};
@@ -849,11 +824,8 @@ void Materialwartung::Command19_Click()
         // The step leaves every rule that holds it; their later steps move up.
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ArbeitsschrittID = ?"), {id});
         for (long r : regeln) positionenSchließen(r);
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        }))
         return;
-    }
     schrittlisteZeigen();
 }
 
