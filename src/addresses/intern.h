@@ -5,6 +5,7 @@
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,7 @@ namespace addresses::intern {
 
 using data::lesen::db;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 // The hidden id of the list's chosen entry; 0 when none is chosen.
 long gewählteId(const QListWidget* liste);

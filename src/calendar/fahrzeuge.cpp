@@ -40,7 +40,7 @@ namespace {
 const QString kFenster = QStringLiteral("Fahrzeuge");
 const QString kTabelle = QStringLiteral("Fahrzeuge");
 const QString kSchlüssel = QStringLiteral("FahrzeugID");
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kRecht = QStringLiteral("Fahrzeuge");
 const QString kNichtGespeichert = QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
                                                  "Nicht gespeichert.");

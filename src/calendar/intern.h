@@ -1,5 +1,7 @@
 #pragma once
 // What the calendar area's windows share.
+#include "platform/dialogs/dialoge.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ class QString;
 namespace calendar::stunden {
 
 // What the parts of the working-hours window share.
-extern const QString kWächter;
+using platform::dialogs::kWächter;
 extern const QString kProjekte;  // the live projects by name, with their ID
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h);

@@ -34,7 +34,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kNichtGefunden = QStringLiteral("Termin nicht gefunden!");
 const QString kUnerwartet = QStringLiteral("unerwarteter Fehler!");
 const char* const kIntervalle[6] = {"täglich", "wöchentlich", "monatlich", "¼-jährlich", "½-jährlich", "jährlich"};

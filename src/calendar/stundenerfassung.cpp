@@ -47,7 +47,6 @@ using ctl::neu;
 
 namespace stunden {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kProjekte = QStringLiteral("SELECT Projektname, ID FROM Projekte WHERE gelöscht = false ORDER BY Projektname");
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h)

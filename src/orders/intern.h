@@ -4,6 +4,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QDate>
 #include <QList>
@@ -19,7 +20,7 @@ namespace orders::intern {
 using data::lesen::db;
 
 inline const QString kAuftrag = QStringLiteral("Verleihaufträge");
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 // A text box of the customer or venue and the column it shows.
 struct Feldspalte {

@@ -41,7 +41,7 @@ namespace {
 constexpr double kBreite = 9600;
 constexpr double kHöhe = 6600;
 const QString kName = QStringLiteral("Druckeinstell");
-const QString kWächter = QString::fromUtf8("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kHöheFehlt = QString::fromUtf8("Geben Sie bitte die Höhe der Graphik an !");
 const QString kBreiteFehlt = QString::fromUtf8("Geben Sie bitte die Breite der Graphik an !");
 

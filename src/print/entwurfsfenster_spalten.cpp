@@ -18,6 +18,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -42,7 +43,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kNichtSinnvoll = QStringLiteral("Änderung in diesem Feld nicht sinnvoll!");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }

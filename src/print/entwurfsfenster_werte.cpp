@@ -15,6 +15,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -38,7 +39,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 // What a row of the grid opens, and where its value goes.
 enum class Editor { keiner, Eingabe, Liste, Sprachen, Schrift, Bild, Schriftmeldung };

@@ -34,7 +34,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 constexpr std::int32_t kDebitoren = 10000;
 constexpr std::int32_t kKreditoren = 70000;
 

@@ -50,7 +50,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 constexpr int kBestellung = 15, kStorno = 16;
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }

@@ -64,7 +64,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kProjekte = QStringLiteral("Projekte");
 constexpr std::int32_t kEntwurf = 10;   // the voucher's design
 constexpr std::int32_t kDokument = 19;  // the voucher's document number

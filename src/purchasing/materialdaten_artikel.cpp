@@ -37,7 +37,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kGruppen = QStringLiteral("ArtikelgruppenEinkauf");
 const QString kArtikel = QStringLiteral("Artikel");
 constexpr int kHerkunft = 27;

@@ -49,7 +49,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 // The article ledger: design 9, document 18.
 constexpr std::int32_t kKontenEntwurf = 9;
 constexpr std::int32_t kKontenDruck = 18;

@@ -46,7 +46,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kAngebote = QStringLiteral("AngeboteEinkauf");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }

@@ -43,7 +43,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 

@@ -42,7 +42,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 

@@ -50,7 +50,7 @@ data::GehalteneZeile staffel(long id)
             QStringLiteral("Die Mietstaffel ist nicht mehr vorhanden.")};
 }
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kSpeichert = QStringLiteral("Speichert die Eingaben");
 const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu speichern");
 

@@ -5,6 +5,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QString>
 #include <functional>
@@ -21,7 +22,7 @@ namespace stock::intern {
 
 using data::lesen::db;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 inline const QString kAchtung = QStringLiteral("Achtung");
 inline const QString kWeiß = QStringLiteral("background-color: rgb(255, 255, 255);");
 inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");

@@ -234,7 +234,7 @@ namespace {
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 std::int32_t nummer(const QString& text)
 {

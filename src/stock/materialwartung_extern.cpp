@@ -91,7 +91,7 @@ namespace {
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
 {

@@ -34,7 +34,7 @@ using platform::db::Wert;
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kVorschau = QStringLiteral("Druckvorsch");
 
 std::int32_t nummer(const QString& text)

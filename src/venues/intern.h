@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the venue window share.
 #include "data/lesen.h"
+#include "platform/dialogs/dialoge.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace venues::intern {
 
 using data::lesen::db;
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 // The rights column of the venues.
 inline const QString kBereich = QStringLiteral("Venues");
 // The kind of record of a venue's links.

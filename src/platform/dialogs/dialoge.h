@@ -9,6 +9,9 @@
 
 namespace platform::dialogs {
 
+// The title of the input guard's messages, the program's checks of what was typed.
+inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+
 enum class Symbol { keins, kritisch, frage, ausruf, information };
 
 // The button sets of a message box.
