@@ -2,6 +2,7 @@
 // and contact, the tier grid, and the offer panel (Frame6) in which a tier is
 // entered, changed or deleted while its derived figures follow each key.
 #include "purchasing/materialdaten.h"
+#include "purchasing/zahlen.h"
 
 #include "purchasing/staffeln.h"
 #include "core/geld.h"
@@ -50,13 +51,6 @@ const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kAngebote = QStringLiteral("AngeboteEinkauf");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-QString zahlSchlicht(double wert)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', 15);
-}
 
 // The number at the start of the text with a point as the only decimal
 // separator: reading stops at the first character that does not belong to it.
@@ -478,6 +472,9 @@ bool Materialdaten::angebotSpeichern()
     if (List1->count() > 0) {
         List1->setCurrentRow(-1);
         List1->setCurrentRow(0);
+        // The article has a price now: its order quantity can be typed, as
+        // when it is shown with its offers.
+        Text4->setEnabled(true);
     }
     core::EigeneSperrenFreigeben(kAngebote);
     return true;

@@ -178,6 +178,35 @@ TEST_F(Angebote, KabelInMeterRechnetBeiJederTasteUndSpeichertDieGanzenStücke)
     EXPECT_EQ(gitterzeile(2).mid(0, 2), (QStringList{QStringLiteral("200,00"), QStringLiteral("60,0000")}));
 }
 
+TEST_F(Angebote, NachDemErstenPreisNimmtDieBestellmengeEineZahl)
+{
+    const long a = artikel(g, QStringLiteral("Gaffa"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    EXPECT_FALSE(f->Text4->isEnabled());  // no price yet
+
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("2,5"));
+    tippen(f->Text3[1], QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    ASSERT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(texte(f->List1), QStringList{QStringLiteral("Huber")});
+
+    // Right away, without showing the article again: 5 pieces at 2.50 are 12.50.
+    ASSERT_TRUE(f->Text4->isEnabled());
+    QTest::mouseClick(f->Text4, Qt::LeftButton);
+    warten();
+    QTest::keyClicks(f->Text4, QStringLiteral("5"));
+    warten();
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->Label15->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->Label5[34]->text(), QStringLiteral("Stück"));
+    ASSERT_EQ(f->Grid3->zeilen(), 3);
+    EXPECT_EQ(f->Grid3->text(2, 0), QStringLiteral("Huber"));
+    EXPECT_EQ(f->Grid3->text(2, 1), QStringLiteral("12,50"));
+}
+
 struct Prüffall {
     bool lieferant;
     const char* preis;
