@@ -404,6 +404,7 @@ private:
     std::int32_t freieArtikelzeile();
 
     std::int32_t gespeicherterArtikel_ = 0;   // the row the last save wrote
+    std::int32_t gespeicherteGruppe_ = 0;     // and the group it stored there
 };
 
 } // namespace purchasing

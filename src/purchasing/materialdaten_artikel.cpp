@@ -507,6 +507,7 @@ bool Materialdaten::ArtikelSpeichern()
         }
         t.bestätigen();
         gespeicherterArtikel_ = id;
+        gespeicherteGruppe_ = werte[5].alsInt();
     } catch (const DbFehler& f) {
         melden(f);
         if (f.nummer() == 3021) Artikelgruppen_aktuell();
@@ -519,11 +520,15 @@ void Materialdaten::Command3_Click()
 {
     if (!ArtikelSpeichern()) return;
     Command4_Click();
-    // The group's article list shows the stored article.
-    if (Combo6->currentIndex() >= 0) {
+    // The stored article is shown, in the group it was stored in: the group
+    // and then the article are chosen as the user chooses them. The group's
+    // choice runs also when that group is chosen already, so that its
+    // article list holds a new article.
+    if (Combo6->currentIndex() >= 0 && comboId(Combo6) == gespeicherteGruppe_)
         Combo6_Click();
-        eintragWählen(Combo7, gespeicherterArtikel_);
-    }
+    else if (!eintragWählen(Combo6, gespeicherteGruppe_))
+        return;
+    eintragWählen(Combo7, gespeicherterArtikel_);
 }
 
 void Materialdaten::Command4_Click()
