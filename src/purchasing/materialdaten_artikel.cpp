@@ -309,6 +309,8 @@ void Materialdaten::ArtikelÄndern_Click()
     Editiermodus = true;
     menutod();
     const std::int32_t id = artikelID();
+    // The panel keeps its article: the article choice stays usable under it.
+    geänderterArtikel_ = id;
     try {
         if (!sperren(kArtikel, QStringLiteral("ArtikelID"), id)) {
             menuwach();
@@ -484,7 +486,7 @@ bool Materialdaten::ArtikelSpeichern()
             throw DbFehler(3021, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
         std::int32_t id = 0;
         if (Editiermodus) {
-            id = artikelID();
+            id = geänderterArtikel_;
             // Only the article opened, while it is live: another workstation may have deleted it.
             platform::db::eineZeileGeändert(
                 db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),

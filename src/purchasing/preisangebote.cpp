@@ -272,10 +272,13 @@ void Materialdaten::AngebotNeu_Click()
 
 void Materialdaten::Angeboteingabe()
 {
+    // The panel keeps its article: the article choice and the search stay
+    // usable under it.
+    angebotsArtikel_ = artikelID();
     QString einheit;
     try {
         const Wert id = db().einzelwert(QStringLiteral("SELECT MengeneinheitsID FROM Artikel WHERE ArtikelID = ?"),
-                                        {artikelID()});
+                                        {angebotsArtikel_});
         einheit = data::GetMasseinheit(id.istNull() ? 0 : static_cast<std::int32_t>(id.alsDouble()));
     } catch (const DbFehler&) {
         // passed over: the labels show no unit
@@ -402,7 +405,7 @@ bool Materialdaten::angebotSpeichern()
         return false;
     }
     const std::int32_t lieferant = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
-    const std::int32_t artikel = artikelID();
+    const std::int32_t artikel = angebotsArtikel_;
     try {
         if (!Editiermodus &&
             db().einzelwert(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? "
@@ -442,7 +445,7 @@ bool Materialdaten::angebotSpeichern()
                               : freieStaffelzeile(db());
         // The tier opened, while it is still live and the article's.
         const data::GehalteneZeile gehalten{QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                            {{QStringLiteral("ArtikelID"), Wert(artikelID())}},
+                                            {{QStringLiteral("ArtikelID"), Wert(artikel)}},
                                             QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
         if (Editiermodus)
             platform::db::eineZeileGeändert(
@@ -500,7 +503,7 @@ void Materialdaten::Command6_Click()
 {
     try {
         data::zeileLöschen(db(), {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                  {{QStringLiteral("ArtikelID"), Wert(artikelID())}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
+                                  {{QStringLiteral("ArtikelID"), Wert(angebotsArtikel_)}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
     } catch (const DbFehler& f) {
         if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
         else dialogs::fehlerMelden(f);

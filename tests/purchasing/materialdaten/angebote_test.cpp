@@ -5,6 +5,7 @@
 
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -205,6 +206,35 @@ TEST_F(Angebote, NachDemErstenPreisNimmtDieBestellmengeEineZahl)
     ASSERT_EQ(f->Grid3->zeilen(), 3);
     EXPECT_EQ(f->Grid3->text(2, 0), QStringLiteral("Huber"));
     EXPECT_EQ(f->Grid3->text(2, 1), QStringLiteral("12,50"));
+}
+
+TEST_F(Angebote, DasPanelBleibtBeimArtikelFuerDenEsGeöffnetWurde)
+{
+    const long gaffa = artikel(g, QStringLiteral("Gaffa"));
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long stufe = angebot(gaffa, huber, 1, 3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, gaffa));
+
+    // A new tier for Gaffa; Band is chosen while the panel is open.
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, band));
+    ASSERT_EQ(f->ArtID->text(), QString::number(band));
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("2"));
+    tippen(f->Text3[1], QStringLiteral("10"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND ab = 10 AND Preis = 2"), {Wert(gaffa)}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(band)}), 0);
+    EXPECT_FALSE(f->Text4->isEnabled());  // Band, shown now, has no price
+
+    // Gaffa's tier opened from the grid and deleted after Band was chosen: Gaffa's tier goes.
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, gaffa));
+    gitterKlick(2);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, band));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command6));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(stufe)}), -1);
 }
 
 struct Prüffall {

@@ -385,6 +385,28 @@ TEST_F(Artikelpflege, NeuerArtikelInEinerAnderenGruppeWirdDortGezeigt)
     EXPECT_EQ(f->Label8[8]->text(), QStringLiteral("Lampe"));
 }
 
+TEST_F(Artikelpflege, DieÄnderungBleibtBeimGeöffnetenArtikel)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long rolle = artikel(g, QStringLiteral("Rolle"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelÄndern));
+    ASSERT_TRUE(f->Frame4->isVisible());
+    // Rolle chosen under the open panel: the change still goes to Band, whose lock it holds.
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, rolle));
+    ASSERT_EQ(f->ArtID->text(), QString::number(rolle));
+    tippen(f->Text2[0], QStringLiteral("Band breit"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), band), QStringLiteral("Band breit"));
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), rolle), QStringLiteral("Rolle"));
+    EXPECT_EQ(gesperrt(QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), band), "0");
+    // The changed article is shown.
+    EXPECT_EQ(f->ArtID->text(), QString::number(band));
+    EXPECT_EQ(f->Label8[8]->text(), QStringLiteral("Band breit"));
+}
+
 // What may name a deleted article's id: with any of them the new article
 // gets a row of its own.
 struct Bezug {
