@@ -192,7 +192,6 @@ public:
     QPushButton* Command6 = nullptr;               // "&Löschen"
     QPushButton* Command8 = nullptr;               // "Abbrechen"
     std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
-    std::int32_t angebotsArtikel_ = 0;             // the article the offer panel was opened for
 
     // --- price list: supplier choice and stepping --------------------------------------
     QGroupBox* Frame14 = nullptr;
@@ -405,6 +404,7 @@ private:
     std::int32_t freieArtikelzeile();
 
     std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
+    std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
     std::int32_t gespeicherterArtikel_ = 0;   // the row the last save wrote
     std::int32_t gespeicherteGruppe_ = 0;     // and the group it stored there
 };
