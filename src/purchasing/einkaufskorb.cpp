@@ -3,6 +3,7 @@
 // basket, the supplier orders with the printed purchase order, and the
 // running orders with their cancellation (Frame9_1, Frame10).
 #include "purchasing/materialdaten.h"
+#include "purchasing/zahlen.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
@@ -54,13 +55,6 @@ using platform::dialogs::kWächter;
 constexpr int kBestellung = 15, kStorno = 16;
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-QString zahlSchlicht(double wert)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', 15);
-}
 
 bool recht(const QString& bereich)
 {

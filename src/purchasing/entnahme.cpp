@@ -379,9 +379,13 @@ void Entnahme::menutod()
 void Entnahme::menuwach()
 {
     for (QMenu* m : {Datei, Projekt}) m->menuAction()->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command15),
-                       static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Check1)})
+    for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Check1)})
         w->setEnabled(true);
+    // A withdrawal and a remnant go onto the project chosen: without one
+    // they are not offered.
+    const bool projekt = projektID() != 0;
+    Command5->setEnabled(projekt);
+    Command15->setEnabled(projekt);
 }
 
 // --- staff ---------------------------------------------------------------------------------
@@ -439,6 +443,9 @@ void Entnahme::List1_Aktuell()
                       QStringLiteral("Projektname"), QStringLiteral("ID"));
     List1->setCurrentRow(-1);
     List1->clearSelection();
+    // No project is chosen after the refill.
+    Command5->setEnabled(false);
+    Command15->setEnabled(false);
 }
 
 void Entnahme::Check1_Click() { List1_Aktuell(); }
@@ -927,6 +934,8 @@ void Entnahme::Command3_Click()
     // the article's display works it out again).
     dialogs::übergehen([&] { data::FehlbestandAktualisieren(artikel); });
     Grid1Aktuell();
+    // The stock overview shows what is left after the booking.
+    dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
     // A change is booked once: the panel goes on as a new entry with what it holds.
     if (Änderung) neueEingabe();
 }

@@ -2,6 +2,7 @@
 // and article choice, the search, the hand-over to the storage window, the
 // menu lock, the clock and the ways out.
 #include "purchasing/materialdaten.h"
+#include "purchasing/zahlen.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"
@@ -47,15 +48,6 @@ namespace {
 
 const QString kSchaltzentrale = QStringLiteral("Schaltzentrale");
 const QString kLager = QStringLiteral("Lager");
-
-// A plain number: the workstation's separator, as many decimals as the
-// value has (a Single field with the seven digits it holds).
-QString zahlSchlicht(double wert, int stellen = 15)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', stellen);
-}
 
 // Runs one step of a procedure whose failing steps are passed over.
 template <class F>

@@ -403,7 +403,10 @@ private:
     // The free row a new article takes: a deleted one that nothing names, or 0.
     std::int32_t freieArtikelzeile();
 
+    std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
+    std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
     std::int32_t gespeicherterArtikel_ = 0;   // the row the last save wrote
+    std::int32_t gespeicherteGruppe_ = 0;     // and the group it stored there
 };
 
 } // namespace purchasing

@@ -309,6 +309,8 @@ void Materialdaten::ArtikelÄndern_Click()
     Editiermodus = true;
     menutod();
     const std::int32_t id = artikelID();
+    // The panel keeps its article: the article choice stays usable under it.
+    geänderterArtikel_ = id;
     try {
         if (!sperren(kArtikel, QStringLiteral("ArtikelID"), id)) {
             menuwach();
@@ -484,7 +486,7 @@ bool Materialdaten::ArtikelSpeichern()
             throw DbFehler(3021, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
         std::int32_t id = 0;
         if (Editiermodus) {
-            id = artikelID();
+            id = geänderterArtikel_;
             // Only the article opened, while it is live: another workstation may have deleted it.
             platform::db::eineZeileGeändert(
                 db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),
@@ -507,6 +509,7 @@ bool Materialdaten::ArtikelSpeichern()
         }
         t.bestätigen();
         gespeicherterArtikel_ = id;
+        gespeicherteGruppe_ = werte[5].alsInt();
     } catch (const DbFehler& f) {
         melden(f);
         if (f.nummer() == 3021) Artikelgruppen_aktuell();
@@ -519,11 +522,15 @@ void Materialdaten::Command3_Click()
 {
     if (!ArtikelSpeichern()) return;
     Command4_Click();
-    // The group's article list shows the stored article.
-    if (Combo6->currentIndex() >= 0) {
+    // The stored article is shown, in the group it was stored in: the group
+    // and then the article are chosen as the user chooses them. The group's
+    // choice runs also when that group is chosen already, so that its
+    // article list holds a new article.
+    if (Combo6->currentIndex() >= 0 && comboId(Combo6) == gespeicherteGruppe_)
         Combo6_Click();
-        eintragWählen(Combo7, gespeicherterArtikel_);
-    }
+    else if (!eintragWählen(Combo6, gespeicherteGruppe_))
+        return;
+    eintragWählen(Combo7, gespeicherterArtikel_);
 }
 
 void Materialdaten::Command4_Click()

@@ -2,6 +2,7 @@
 // and contact, the tier grid, and the offer panel (Frame6) in which a tier is
 // entered, changed or deleted while its derived figures follow each key.
 #include "purchasing/materialdaten.h"
+#include "purchasing/zahlen.h"
 
 #include "purchasing/staffeln.h"
 #include "core/geld.h"
@@ -50,13 +51,6 @@ using platform::dialogs::kWächter;
 const QString kAngebote = QStringLiteral("AngeboteEinkauf");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-QString zahlSchlicht(double wert)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', 15);
-}
 
 // The number at the start of the text with a point as the only decimal
 // separator: reading stops at the first character that does not belong to it.
@@ -278,10 +272,13 @@ void Materialdaten::AngebotNeu_Click()
 
 void Materialdaten::Angeboteingabe()
 {
+    // The panel keeps its article: the article choice and the search stay
+    // usable under it.
+    angebotsArtikel_ = artikelID();
     QString einheit;
     try {
         const Wert id = db().einzelwert(QStringLiteral("SELECT MengeneinheitsID FROM Artikel WHERE ArtikelID = ?"),
-                                        {artikelID()});
+                                        {angebotsArtikel_});
         einheit = data::GetMasseinheit(id.istNull() ? 0 : static_cast<std::int32_t>(id.alsDouble()));
     } catch (const DbFehler&) {
         // passed over: the labels show no unit
@@ -408,7 +405,7 @@ bool Materialdaten::angebotSpeichern()
         return false;
     }
     const std::int32_t lieferant = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
-    const std::int32_t artikel = artikelID();
+    const std::int32_t artikel = angebotsArtikel_;
     try {
         if (!Editiermodus &&
             db().einzelwert(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? "
@@ -448,7 +445,7 @@ bool Materialdaten::angebotSpeichern()
                               : freieStaffelzeile(db());
         // The tier opened, while it is still live and the article's.
         const data::GehalteneZeile gehalten{QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                            {{QStringLiteral("ArtikelID"), Wert(artikelID())}},
+                                            {{QStringLiteral("ArtikelID"), Wert(artikel)}},
                                             QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
         if (Editiermodus)
             platform::db::eineZeileGeändert(
@@ -478,6 +475,9 @@ bool Materialdaten::angebotSpeichern()
     if (List1->count() > 0) {
         List1->setCurrentRow(-1);
         List1->setCurrentRow(0);
+        // The article has a price now: its order quantity can be typed, as
+        // when it is shown with its offers.
+        Text4->setEnabled(true);
     }
     core::EigeneSperrenFreigeben(kAngebote);
     return true;
@@ -503,7 +503,7 @@ void Materialdaten::Command6_Click()
 {
     try {
         data::zeileLöschen(db(), {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                  {{QStringLiteral("ArtikelID"), Wert(artikelID())}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
+                                  {{QStringLiteral("ArtikelID"), Wert(angebotsArtikel_)}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
     } catch (const DbFehler& f) {
         if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
         else dialogs::fehlerMelden(f);

@@ -7,6 +7,7 @@
 #include "purchasing/wareneingang.h"
 #include "purchasing/staffeln.h"
 #include "purchasing/wareneingang_steuer.h"
+#include "purchasing/zahlen.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
@@ -125,7 +126,25 @@ void WareneingangEinkauf::Command1_Click()
         } catch (const DbFehler&) {
             name = QStringLiteral(" ");
         }
-        const auto ve = zahlAus(dialogs::eingabe(QStringLiteral("Stückzahl in Verpackungseinheit?"), name));
+        // The packing unit of the tier the booking will change, or else of
+        // the tier the line was taken from, is proposed.
+        QString vorschlag;
+        try {
+            const Wert stufe = db().einzelwert(
+                QStringLiteral("SELECT VE FROM AngeboteEinkauf WHERE AngebotID = (SELECT Max(AngebotID) FROM AngeboteEinkauf "
+                               "WHERE ArtikelID = ? AND LieferantID = ? AND ab <= ? AND gelöscht = False)"),
+                {Wert(a.artikelID), Wert(artikel.first().lieferantID), Wert(a.anzahl)});
+            const Wert eigene =
+                stufe.istNull() && a.angebotID > 0
+                    ? db().einzelwert(QStringLiteral("SELECT VE FROM AngeboteEinkauf WHERE AngebotID = ? AND ArtikelID = ? "
+                                                     "AND gelöscht = False"),
+                                      {Wert(a.angebotID), Wert(a.artikelID)})
+                    : stufe;
+            if (!eigene.istNull()) vorschlag = zahlSchlicht(eigene.alsDouble());
+        } catch (const DbFehler&) {
+            // passed over: the question comes without a proposal
+        }
+        const auto ve = zahlAus(dialogs::eingabe(QStringLiteral("Stückzahl in Verpackungseinheit?"), name, vorschlag));
         if (!ve) return;
         const auto ab = zahlAus(dialogs::eingabe(QStringLiteral("Ab welcher Stückzahl ist der Preis gültig?"), name));
         if (!ab) return;
@@ -230,9 +249,13 @@ void WareneingangEinkauf::Command1_Click()
     // Only a booking into this year's file changes the stock it counts.
     for (const Korbzeile& a : artikel)
         if (jahr == heute.year()) dialogs::übergehen([&] { data::FehlbestandAktualisieren(a.artikelID); });
+    EingangskorbAktuell();
+    // Said once the booking has gone in, over the emptied basket: with the
+    // voucher number under automatic booking, else that the receipt is booked.
     if (z.AutomatischeBuchung)
         dialogs::meldung(QStringLiteral("Der Vorgang erhält die Nr. %1.").arg(B), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
-    EingangskorbAktuell();
+    else
+        dialogs::meldung(QStringLiteral("Der Wareneingang ist gebucht."), dialogs::Knöpfe::ok, dialogs::Symbol::information);
 }
 
 } // namespace purchasing

@@ -301,6 +301,44 @@ TEST_F(Entnahmefenster, NeuesProjektUndUmbenennen)
     EXPECT_EQ(feld(QStringLiteral("gesperrt"), lager).alsText(), QStringLiteral("0"));
 }
 
+TEST_F(Entnahmefenster, MaterialentnahmeNurMitGewähltemProjekt)
+{
+    projekt(QStringLiteral("Lager"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    auto angeboten = [&] { return std::pair{w->Command5->isEnabled(), w->Command15->isEnabled()}; };
+    EXPECT_EQ(angeboten(), std::pair(false, false));
+
+    // A new project: the list is filled again and nothing is chosen.
+    menü(w->ProjektNeu);
+    tippen(QStringLiteral("Aufbau"));
+    QTest::keyClick(w->Text5, Qt::Key_Return);
+    warten();
+    ASSERT_FALSE(w->Frame4->isVisible());
+    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
+    EXPECT_EQ(angeboten(), std::pair(false, false));
+    klicken(w->Command5);
+    EXPECT_FALSE(w->Frame2->isVisible());
+
+    // Chosen: offered; the withdrawal entry given up keeps the project and the offer.
+    wählen(QStringLiteral("Aufbau"));
+    EXPECT_EQ(angeboten(), std::pair(true, true));
+    klicken(w->Command5);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(angeboten(), std::pair(false, false));
+    klicken(w->Command4);
+    EXPECT_EQ(angeboten(), std::pair(true, true));
+
+    // The name panel given up with a project chosen keeps the offer too.
+    menü(w->ProjektNeu);
+    klicken(w->Command2);
+    EXPECT_EQ(angeboten(), std::pair(true, true));
+
+    // The list filled anew by the check box: nothing chosen, nothing offered.
+    ankreuzen(w->Check1);
+    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
+    EXPECT_EQ(angeboten(), std::pair(false, false));
+}
+
 TEST_F(Entnahmefenster, ErledigtLöschenUndWiederverwenden)
 {
     const long aufbau = projekt(QStringLiteral("Aufbau"));
@@ -768,6 +806,55 @@ TEST_F(Materialentnahme, BuchungenUndIhrePrüfungen)
     warten();
     EXPECT_EQ(w->Text2->text(), QStringLiteral("6,00"));
 }
+
+// The stock overview after a withdrawal shows what is left, worked out by hand
+// from the fixture: Gaffa 3 + 10 pieces, Kabel 10 pieces of 6 m, Bindeband 2 kg.
+struct Restbestand {
+    const char* name;
+    const char* suche;
+    const char* artikel;
+    const char* anzahl;
+    QStringList vorher, nachher;  // Anzahl|Länge|Breite|Höhe
+};
+void PrintTo(const Restbestand& r, std::ostream* os) { *os << r.name; }
+
+const Restbestand kRestbestände[] = {
+    {"StueckeUeberZweiChargen", "aff", "Gaffa", "5", {"13,00|||"}, {"8,00|||"}},
+    {"MeterwareInStuecken", "kab", "Kabel", "4", {"10,00|6,00||"}, {"6,00|6,00||"}},
+    {"KilogrammAufgebraucht", "band", "Bindeband", "2", {"2,00|||"}, {}},
+};
+
+class Bestandsübersicht : public Materialentnahme, public ::testing::WithParamInterface<Restbestand> {
+protected:
+    QStringList übersicht() const
+    {
+        QStringList l;
+        for (int r = 2; r < w->Grid2->zeilen(); ++r) {
+            QStringList z;
+            for (int s = 0; s < 4; ++s) z << w->Grid2->text(r, s);
+            l << z.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+};
+
+TEST_P(Bestandsübersicht, ZeigtNachDerBuchungDenRest)
+{
+    const Restbestand& r = GetParam();
+    suchen(QString::fromUtf8(r.suche), QString::fromUtf8(r.artikel));
+    EXPECT_EQ(übersicht(), r.vorher);
+    eingeben(w->Text1, QString::fromUtf8(r.anzahl));
+    klicken(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(übersicht(), r.nachher);
+    // The entry stays as typed for the next booking.
+    EXPECT_EQ(w->Text1->text(), QString::fromUtf8(r.anzahl));
+    EXPECT_EQ(ctl::textAus(w->Combo2->currentText()), QString::fromUtf8(r.artikel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Bestandsübersicht, ::testing::ValuesIn(kRestbestände),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Materialentnahme, StueckeUnterEinemMeterWerdenInMeternGeprueft)
 {

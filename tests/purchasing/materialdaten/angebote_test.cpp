@@ -6,6 +6,7 @@
 
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -179,6 +180,64 @@ TEST_F(Angebote, KabelInMeterRechnetBeiJederTasteUndSpeichertDieGanzenStücke)
     EXPECT_EQ(rs.feld(QStringLiteral("LieferantID")).alsDouble(), huber);
     EXPECT_EQ(texte(f->List1), QStringList{QStringLiteral("Huber")});
     EXPECT_EQ(gitterzeile(2).mid(0, 2), (QStringList{QStringLiteral("200,00"), QStringLiteral("60,0000")}));
+}
+
+TEST_F(Angebote, NachDemErstenPreisNimmtDieBestellmengeEineZahl)
+{
+    const long a = artikel(g, QStringLiteral("Gaffa"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    EXPECT_FALSE(f->Text4->isEnabled());  // no price yet
+
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("2,5"));
+    tippen(f->Text3[1], QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    ASSERT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(texte(f->List1), QStringList{QStringLiteral("Huber")});
+
+    // Right away, without showing the article again: 5 pieces at 2.50 are 12.50.
+    ASSERT_TRUE(f->Text4->isEnabled());
+    QTest::mouseClick(f->Text4, Qt::LeftButton);
+    warten();
+    QTest::keyClicks(f->Text4, QStringLiteral("5"));
+    warten();
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->Label15->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->Label5[34]->text(), QStringLiteral("Stück"));
+    ASSERT_EQ(f->Grid3->zeilen(), 3);
+    EXPECT_EQ(f->Grid3->text(2, 0), QStringLiteral("Huber"));
+    EXPECT_EQ(f->Grid3->text(2, 1), QStringLiteral("12,50"));
+}
+
+TEST_F(Angebote, DasPanelBleibtBeimArtikelFuerDenEsGeöffnetWurde)
+{
+    const long gaffa = artikel(g, QStringLiteral("Gaffa"));
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long stufe = angebot(gaffa, huber, 1, 3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, gaffa));
+
+    // A new tier for Gaffa; Band is chosen while the panel is open.
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, band));
+    ASSERT_EQ(f->ArtID->text(), QString::number(band));
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("2"));
+    tippen(f->Text3[1], QStringLiteral("10"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND ab = 10 AND Preis = 2"), {Wert(gaffa)}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(band)}), 0);
+    EXPECT_FALSE(f->Text4->isEnabled());  // Band, shown now, has no price
+
+    // Gaffa's tier opened from the grid and deleted after Band was chosen: Gaffa's tier goes.
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, gaffa));
+    gitterKlick(2);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, band));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command6));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(stufe)}), -1);
 }
 
 struct Prüffall {

@@ -329,6 +329,88 @@ TEST_F(Artikelpflege, NeuerArtikelWirdGespeichertUndGezeigt)
     EXPECT_EQ(f->Label8[0]->text(), QStringLiteral("0,50"));
 }
 
+TEST_F(Artikelpflege, ErsterArtikelEinerNeuenGruppeWirdNachOkGezeigt)
+{
+    // The first day: no group, no article. A group is made, the group
+    // choice is left alone, and the new article's panel takes the group.
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikelgruppe}, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Kabel"));
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    warten();
+    ASSERT_FALSE(f->Frame3->isVisible());
+    const long g = zahl(QStringLiteral("SELECT ArtikelgruppenID FROM ArtikelgruppenEinkauf WHERE Artikelgruppe = 'Kabel'"));
+    ASSERT_EQ(f->Combo6->count(), 1);
+    EXPECT_EQ(f->Combo6->currentIndex(), -1);
+
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo1, g));
+    tippen(f->Text2[0], QStringLiteral("Gaffa"));
+    QTest::keyClick(f->Text2[0], Qt::Key_Return);
+    warten();
+    ASSERT_FALSE(f->Frame4->isVisible());
+    const long a = zahl(QStringLiteral("SELECT ArtikelID FROM Artikel WHERE Artikel = 'Gaffa'"));
+    ASSERT_GT(a, 0);
+
+    // Shown as when its group and then it are chosen.
+    EXPECT_EQ(ctl::textAus(f->Combo6->currentText()), QStringLiteral("Kabel"));
+    EXPECT_EQ(ctl::textAus(f->Combo7->currentText()), QStringLiteral("Gaffa"));
+    EXPECT_EQ(f->ArtID->text(), QString::number(a));
+    EXPECT_EQ(f->Label8[8]->text(), QStringLiteral("Gaffa"));
+    EXPECT_EQ(f->Label8[3]->text(), QStringLiteral("Stck."));
+    EXPECT_EQ(f->Label8[4]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Label8[9]->text(), QStringLiteral("0"));
+    for (QAction* eintrag : {f->ArtikelÄndern, f->Artikellöschen, f->ArtikelBestand, f->AngebotNeu})
+        EXPECT_TRUE(eintrag->isEnabled()) << eintrag->text().toStdString();
+    EXPECT_TRUE(f->Command22->isEnabled());
+    EXPECT_FALSE(f->Text4->isEnabled());  // no price yet
+}
+
+TEST_F(Artikelpflege, NeuerArtikelInEinerAnderenGruppeWirdDortGezeigt)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long h = gruppe(QStringLiteral("Licht"));
+    const long band = artikel(g, QStringLiteral("Band"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    EXPECT_EQ(ctl::idAus(f->Combo1->currentText()), g);
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo1, h));
+    tippen(f->Text2[0], QStringLiteral("Lampe"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    const long lampe = zahl(QStringLiteral("SELECT ArtikelID FROM Artikel WHERE Artikel = 'Lampe'"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT ArtikelgruppenID FROM Artikel WHERE ArtikelID = ?"), {Wert(lampe)}), h);
+    EXPECT_EQ(ctl::textAus(f->Combo6->currentText()), QStringLiteral("Licht"));
+    EXPECT_EQ(f->Combo7->count(), 1);
+    EXPECT_EQ(ctl::textAus(f->Combo7->currentText()), QStringLiteral("Lampe"));
+    EXPECT_EQ(f->ArtID->text(), QString::number(lampe));
+    EXPECT_EQ(f->Label8[8]->text(), QStringLiteral("Lampe"));
+}
+
+TEST_F(Artikelpflege, DieÄnderungBleibtBeimGeöffnetenArtikel)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long rolle = artikel(g, QStringLiteral("Rolle"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelÄndern));
+    ASSERT_TRUE(f->Frame4->isVisible());
+    // Rolle chosen under the open panel: the change still goes to Band, whose lock it holds.
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, rolle));
+    ASSERT_EQ(f->ArtID->text(), QString::number(rolle));
+    tippen(f->Text2[0], QStringLiteral("Band breit"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), band), QStringLiteral("Band breit"));
+    EXPECT_EQ(feld(QStringLiteral("SELECT Artikel FROM Artikel WHERE ArtikelID = ?"), rolle), QStringLiteral("Rolle"));
+    EXPECT_EQ(gesperrt(QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), band), "0");
+    // The changed article is shown.
+    EXPECT_EQ(f->ArtID->text(), QString::number(band));
+    EXPECT_EQ(f->Label8[8]->text(), QStringLiteral("Band breit"));
+}
+
 // What may name a deleted article's id: with any of them the new article
 // gets a row of its own.
 struct Bezug {
@@ -432,7 +514,12 @@ TEST_F(Artikelpflege, ÄndernUnterSperreVerschiebtInEineAndereGruppe)
     EXPECT_EQ(zahl(QStringLiteral("SELECT ArtikelgruppenID FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}), h);
     EXPECT_EQ(wert(QStringLiteral("SELECT Breite FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}).alsDouble(), 0.75);
     EXPECT_EQ(gesperrt(QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), a), "0");
-    EXPECT_EQ(f->Combo7->count(), 0);  // no longer in this group
+    // Shown in the group it was moved to.
+    EXPECT_EQ(ctl::textAus(f->Combo6->currentText()), QStringLiteral("Licht"));
+    EXPECT_EQ(ctl::textAus(f->Combo7->currentText()), QStringLiteral("Band"));
+    EXPECT_EQ(f->Combo7->count(), 1);
+    EXPECT_EQ(f->ArtID->text(), QString::number(a));
+    EXPECT_EQ(f->Label8[1]->text(), QStringLiteral("0,75"));
 }
 
 TEST_F(Artikelpflege, LöschenMitSeinenAngebotenInEinemSchritt)

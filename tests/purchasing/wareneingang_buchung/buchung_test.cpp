@@ -16,6 +16,7 @@
 #include "support/roh.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -149,20 +150,89 @@ TEST_F(Buchung, DasBeispielAufRechnung)
     EXPECT_EQ(dialoge->angezeigt()[3].titel, QStringLiteral("Kabel"));
 }
 
-TEST_F(Buchung, BarOhneAutobuchungUndOhneNummernmeldung)
+TEST_F(Buchung, BarOhneAutobuchungMeldetNurDieBuchung)
 {
     core::zustand().AutomatischeBuchung = false;
     linie(schraube, 4, 25, 1, 0, true);
     dialoge->meldungBeantworten(Knopf::ja, kFrage);
     antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingang ist gebucht."));
     ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
     // Rental stock 400, cash 1000; 19 % of 100.00.
     EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|400|1000|1575|%1|Einkauf|100|0|19|0").arg(tag(liefer)),
                                           QStringLiteral("1|400||%1|100|0|Wareneinkauf").arg(tag(liefer)),
                                           QStringLiteral("1|1000|400|%1|0|119|Wareneinkauf").arg(tag(liefer)), QStringLiteral("Nr|2")}));
     EXPECT_EQ(korb(), 0);
-    EXPECT_EQ(dialoge->angezeigt().size(), 3u);
+    // No voucher number: the last box says that the receipt is booked, over the emptied basket.
+    ASSERT_EQ(dialoge->angezeigt().size(), 4u);
+    const auto& gebucht = dialoge->angezeigt().back();
+    EXPECT_EQ(gebucht.titel, QStringLiteral("Vorbix"));
+    EXPECT_EQ(gebucht.symbol, platform::dialogs::Symbol::information);
+    EXPECT_EQ(gebucht.knöpfe, platform::dialogs::Knöpfe::ok);
+    EXPECT_EQ(gitter(w->Grid2, 1), QStringList());
 }
+
+// The packing-unit question proposes the packing unit of the tier that the
+// booking changes, else of the tier the line came from; the tier question
+// proposes nothing.
+struct Packfall {
+    const char* name;
+    int ab;                // Holzmann's tier of Schraube: from this count on
+    const char* ve;        // its packing unit, nullptr: none stored
+    bool zeileNenntSie;    // the line was taken from that tier
+    const char* vorschlag;
+    const char* antwort;
+    const char* gespeichert;  // the tier's ab|VE afterwards
+};
+void PrintTo(const Packfall& f, std::ostream* os) { *os << f.name; }
+
+const Packfall kPackfälle[] = {
+    {"DieStufeDerLieferung", 1, "2.5", false, "2,5", "2,5", "4|2.5"},
+    {"DieStufeDerZeileUeberDerMenge", 50, "12", true, "12", "12", "50|12"},
+    {"EineStufeOhneVerpackungseinheit", 1, nullptr, false, "", "6", "4|6"},
+    {"KeineStufeFuerDieseMenge", 50, "12", false, "", "3", "50|12"},
+};
+
+class Verpackungseinheit : public Buchung, public ::testing::WithParamInterface<Packfall> {
+protected:
+    QLocale vorher;
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Buchung::SetUp());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(vorher);
+        Buchung::TearDown();
+    }
+};
+
+TEST_P(Verpackungseinheit, VorgeschlagenIstDieDerStufe)
+{
+    const Packfall& f = GetParam();
+    const long stufe = wert(QStringLiteral("SELECT AngebotID FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(schraube)}).alsGanzzahl();
+    db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, VE = ? WHERE AngebotID = ?"),
+                   {Wert(f.ab), f.ve ? Wert(QString::fromUtf8(f.ve).toDouble()) : Wert(), Wert(stufe)});
+    const long id = linie(schraube, 10, 2.00, 1, 1);
+    if (f.zeileNenntSie) db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET AngebotID = ? WHERE ID = ?"), {Wert(stufe), Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({f.antwort, "4"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 4u);
+    EXPECT_EQ(dialoge->angezeigt()[1].text, kVE);
+    EXPECT_EQ(dialoge->angezeigt()[1].titel, QStringLiteral("Schraube"));
+    EXPECT_EQ(dialoge->angezeigt()[1].vorschlag, QString::fromUtf8(f.vorschlag));
+    EXPECT_EQ(dialoge->angezeigt()[2].text, kAb);
+    EXPECT_EQ(dialoge->angezeigt()[2].vorschlag, QString());
+    EXPECT_EQ(wert(QStringLiteral("SELECT ab & '|' & VE FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(stufe)}).alsText(),
+              QString::fromUtf8(f.gespeichert));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Verpackungseinheit, ::testing::ValuesIn(kPackfälle), [](const auto& i) { return std::string(i.param.name); });
 
 // Money cases: every row to the cent, each rate's tax on the sum of its rows, each payment on its
 // own account; the preview, the journal and every posting with the same figures, and they balance.
