@@ -45,11 +45,6 @@ namespace fn = platform::db::fehlernummer;
 
 namespace intern {
 
-long gewählteId(const QListWidget* liste)
-{
-    const QListWidgetItem* e = liste->currentItem();
-    return e ? ctl::idAus(e->text()) : 0;
-}
 
 bool schreibrecht(bool tastendruck)
 {

@@ -34,10 +34,6 @@ namespace {
 const QString kEigenschaften =
     QStringLiteral("SELECT Text, ID FROM Eigenschaften WHERE gelöscht = False ORDER BY Text");
 
-long gewählteEigenschaft(const QComboBox* combo)
-{
-    return combo->currentIndex() < 0 ? 0 : ctl::idAus(combo->currentText());
-}
 
 void warnen(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter); }
 
@@ -45,7 +41,7 @@ void warnen(const QString& text) { dialogs::meldung(text, Knöpfe::ok, Symbol::a
 // still has the name the list showed.
 data::GehalteneZeile eigenschaft(const QComboBox* combo)
 {
-    return {QStringLiteral("Eigenschaften"), QStringLiteral("ID"), gewählteEigenschaft(combo),
+    return {QStringLiteral("Eigenschaften"), QStringLiteral("ID"), gewählteId(combo),
             {{QStringLiteral("Text"), ctl::textAus(combo->currentText())}},
             QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden.")};
 }
@@ -153,7 +149,7 @@ void Adressenerfassung::eigenschaftOK()
             platform::db::Transaktion t(db());
             (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Eigenschaften"), QStringLiteral("ID")}, felder);
             t.bestätigen();
-        } else if (gewählteEigenschaft(Combo1) > 0) {
+        } else if (gewählteId(Combo1) > 0) {
             platform::db::Transaktion t(db());
             data::zeileÄndern(db(), eigenschaft(Combo1),
                               {{QStringLiteral("Text"), name}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
@@ -180,7 +176,7 @@ void Adressenerfassung::Command7_Click()
 
 void Adressenerfassung::eigenschaftLöschen()
 {
-    const long id = gewählteEigenschaft(Combo1);
+    const long id = gewählteId(Combo1);
     if (id <= 0) return;
     // Whether an address uses it is asked under the write lock, and told after it went back.
     bool verwendet = false;
@@ -231,7 +227,7 @@ void Adressenerfassung::Text2_GotFocus() { data::TextMarkieren(Text2); }
 void Adressenerfassung::Command2_Click()
 {
     if (!schreibrecht()) return;
-    const long eigenschaft = gewählteEigenschaft(Combo1);
+    const long eigenschaft = gewählteId(Combo1);
     if (eigenschaft <= 0) return;
     const long a = adrNr();
     try {

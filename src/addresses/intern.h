@@ -5,6 +5,7 @@
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ using data::lesen::db;
 using platform::dialogs::kWächter;
 
 // The hidden id of the list's chosen entry; 0 when none is chosen.
-long gewählteId(const QListWidget* liste);
+using platform::controls::gewählteId;
 
 // The write right of the address area, with its message. A rights row that
 // cannot be read allows nothing; its failure is shown, except for a key

@@ -1,5 +1,6 @@
 #pragma once
 // What the calendar area's windows share.
+#include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 
 #include <QFont>
@@ -33,8 +34,8 @@ extern const QString kProjekte;  // the live projects by name, with their ID
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h);
 // Chooses the first entry whose hidden id is the id; false when none has it.
 bool eintragWählen(QComboBox* liste, long id);
-// The hidden id of the chosen entry, 0 for none.
-long gewählteId(const QComboBox* liste);
+// The hidden id of the combo box's chosen entry; 0 when none is chosen.
+using platform::controls::gewählteId;
 // Fills the list by ListeFüllen; no entry is chosen afterwards.
 void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id);
 

@@ -67,10 +67,6 @@ bool eintragWählen(QComboBox* liste, long id)
     return false;
 }
 
-long gewählteId(const QComboBox* liste)
-{
-    return liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText());
-}
 
 void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id)
 {

@@ -43,7 +43,7 @@ platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 bool schreibrecht() { return core::istBerechtigt(kRecht, 3, true) == 1; }
 
-long gewählt(const QComboBox* liste) { return liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText()); }
+using ctl::gewählteId;
 
 void hellgelb(QLineEdit* feld)
 {
@@ -182,7 +182,7 @@ void Urlaub::DateiKalkulation_Click()
 void Urlaub::Combo1_Click()
 {
     Grid1->setzeZeilen(2);
-    const long person = gewählt(Combo1);
+    const long person = gewählteId(Combo1);
     if (person == 0) return;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], UrlaubID FROM Urlaub "
@@ -256,7 +256,7 @@ void Urlaub::Grid1_Click()
     if (zeile < 2 || Grid1->zeileBis() != zeile) return;
     ändern_ = true;
     urlaubID_ = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
-    urlaubPerson_ = gewählt(Combo1);
+    urlaubPerson_ = gewählteId(Combo1);
     Text1->setText(Grid1->text(zeile, 0));
     Text3->setText(Grid1->text(zeile, 1));
     Text2->setText(Grid1->text(zeile, 2));
@@ -290,7 +290,7 @@ void Urlaub::Command1_Click()
     if (!vonZeit) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text3);
     const std::optional<QTime> bisZeit = data::lesen::uhrzeitAusText(Text4->text());
     if (!bisZeit) return ablehnen(QStringLiteral("Das ist kein Datum !"), Text4);
-    const long person = gewählt(Combo2);
+    const long person = gewählteId(Combo2);
     if (person == 0) {
         dialogs::meldung(QStringLiteral("Kein Mitarbeiter gewählt !"));
         Combo2->setFocus();

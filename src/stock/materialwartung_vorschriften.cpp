@@ -104,12 +104,9 @@ bool gefragt(const QString& text)
 bool schreibrecht() { return core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true) != 0; }
 
 // The id hidden in the chosen entry; 0 when none is chosen.
-long gewählt(const QComboBox* c) { return c->currentIndex() >= 0 ? ctl::idAus(c->currentText()) : 0; }
-long gewählt(const QListWidget* l)
-{
-    const QListWidgetItem* e = l->currentItem();
-    return e && e->isSelected() ? ctl::idAus(e->text()) : 0;
-}
+// The rule or work step chosen; a list's entry only while it is selected.
+long gewählt(const QComboBox* c) { return ctl::gewählteId(c); }
+long gewählt(const QListWidget* l) { return ctl::markierteId(l); }
 
 // The interval typed: 1 to 32767 days, else nothing.
 std::optional<int> intervallAus(const QString& text)

@@ -26,11 +26,7 @@ namespace {
 
 const QString kHerkunftText = QString::number(kHerkunft);
 
-long gewählteId(const QListWidget* liste)
-{
-    const QListWidgetItem* e = liste->currentItem();
-    return e ? ctl::idAus(e->text()) : 0;
-}
+using ctl::gewählteId;
 
 } // namespace
 

@@ -154,4 +154,21 @@ void fürVersteckteIdsEinrichten(QComboBox* liste)
     liste->installEventFilter(new KastenText(liste));
 }
 
+long gewählteId(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? 0 : idAus(liste->currentText());
+}
+
+long gewählteId(const QListWidget* liste)
+{
+    const QListWidgetItem* e = liste->currentItem();
+    return e ? idAus(e->text()) : 0;
+}
+
+long markierteId(const QListWidget* liste)
+{
+    const QListWidgetItem* e = liste->currentItem();
+    return e && e->isSelected() ? idAus(e->text()) : 0;
+}
+
 } // namespace platform::controls

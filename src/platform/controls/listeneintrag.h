@@ -18,6 +18,13 @@ QString textAus(const QString& eintrag);
 // back (a longer display text comes back cut).
 QString kurztextAus(const QString& eintrag);
 
+// The hidden id of the chosen entry: of a combo box's current entry, of a
+// list's current item; 0 when none is chosen. `markierteId` takes a list's
+// current item only while it is also selected.
+long gewählteId(const QComboBox* liste);
+long gewählteId(const QListWidget* liste);
+long markierteId(const QListWidget* liste);
+
 // Makes a list show such entries without a horizontal scroll bar for the
 // blanks: the view, and a closed combo box, draw only the display text (also
 // of entries padded with 40 blanks) and the drop-down list of a combo box is
