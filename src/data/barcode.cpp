@@ -49,15 +49,12 @@ std::int32_t nummerOderNull(const QString& sql, std::int32_t schlüssel)
     return w ? lesen::ganzzahl(*w) : 0;
 }
 
-} // namespace
-
-namespace {
-
 // A barcode is compared without the blanks around it, on both sides: the
 // program stores one blank before it (" 123", " LS003"), a scanner sends
 // none, and older files may hold either form. The forms the program writes
 // are found through the index on Zusatzcode; only when none of them is
 // there, every barcode is trimmed and compared (a miss reads the table).
+// The texts are tried in their order; the first that an item carries wins.
 std::int32_t ersteMitBarcode(const QStringList& texte, std::int32_t außer)
 {
     for (const QString& t : texte) {
