@@ -49,21 +49,54 @@ std::int32_t nummerOderNull(const QString& sql, std::int32_t schlüssel)
     return w ? lesen::ganzzahl(*w) : 0;
 }
 
+// A barcode is compared without the blanks around it, on both sides: the
+// program stores one blank before it (" 123", " LS003"), a scanner sends
+// none, and older files may hold either form. The forms the program writes
+// are found through the index on Zusatzcode; only when none of them is
+// there, every barcode is trimmed and compared (a miss reads the table).
+// The texts are tried in their order; the first that an item carries wins.
+std::int32_t ersteMitBarcode(const QStringList& texte, std::int32_t außer)
+{
+    for (const QString& t : texte) {
+        if (const auto w = lesen::ersterWert(
+                QStringLiteral("SELECT TOP 1 InventarNr FROM Einzelteile WHERE Zusatzcode IN (?, ?) AND InventarNr <> ?"),
+                {Wert(t), Wert(QStringLiteral(" ") + t), Wert(außer)}))
+            return lesen::ganzzahl(*w);
+    }
+    for (const QString& t : texte) {
+        if (const auto w = lesen::ersterWert(
+                QStringLiteral("SELECT TOP 1 InventarNr FROM Einzelteile WHERE Trim(Zusatzcode) = ? AND InventarNr <> ?"),
+                {Wert(t), Wert(außer)}))
+            return lesen::ganzzahl(*w);
+    }
+    return 0;
+}
+
 } // namespace
 
 std::int32_t GetInventarNrausBarcode(const QString& scan)
 {
-    if (scan.trimmed().isEmpty()) return 0;
-    const auto zahl = alsZahl(scan);
-    const QString vergleich = zahl ? core::zahltext(*zahl) : scan;
+    const QString text = scan.trimmed();
+    if (text.isEmpty()) return 0;
+    // The scan as typed first; then, for a scan that reads as a number, that
+    // number in number text, so that 0123 finds the default barcode " 123".
+    QStringList texte{text};
+    if (const auto zahl = alsZahl(scan)) {
+        const QString zahltext = core::zahltext(*zahl).trimmed();
+        if (zahltext.compare(text, Qt::CaseInsensitive) != 0) texte << zahltext;
+    }
     try {
-        const auto w = lesen::ersterWert(QStringLiteral("SELECT InventarNr FROM Einzelteile WHERE Zusatzcode = ?"),
-                                         {Wert(vergleich)});
-        return w ? static_cast<std::int32_t>(w->alsGanzzahl()) : 0;
+        return ersteMitBarcode(texte, 0);
     } catch (const DbFehler&) {
         // Every failure is an unknown scan: the scanning windows refuse 0 with their own message.
         return 0;
     }
+}
+
+std::int32_t InventarNrMitBarcode(const QString& barcode, std::int32_t außer)
+{
+    const QString text = barcode.trimmed();
+    return text.isEmpty() ? 0 : ersteMitBarcode({text}, außer);
 }
 
 namespace {
@@ -92,8 +125,17 @@ QString ziffernMuster(double zahl)
 std::int32_t GetArtikelIDausBarcode(const QString& scan)
 {
     const auto zahl = alsZahl(scan);
+    // A blank scan names no item (an emptied barcode is stored as one blank).
+    if (!zahl && scan.trimmed().isEmpty()) {
+        dialogs::meldung(QStringLiteral("Der Barcode ist unbekannt"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         QStringLiteral("Der Eingabewächter"));
+        return 0;
+    }
     // Val of every barcode is slow on a large stock: the pattern first leaves
     // only the barcodes that can have the value (the same rows in the end).
+    // Any other scan is compared as every scan is, without the blanks around
+    // it on both sides; counting every such item reads every barcode, as the
+    // comparison by value does.
     auto rs = zahl && *zahl != 0
                   ? db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile "
                                                        "WHERE Zusatzcode Like ? AND Val(Zusatzcode) = ?"),
@@ -102,8 +144,8 @@ std::int32_t GetArtikelIDausBarcode(const QString& scan)
                                QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Val(Zusatzcode) = ?"),
                                {Wert(*zahl)})
                    : db().öffneRecordset(
-                         QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Zusatzcode = ?"),
-                         {Wert(scan)});
+                         QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE Trim(Zusatzcode) = ?"),
+                         {Wert(scan.trimmed())});
     if (rs.eof()) {
         dialogs::meldung(QStringLiteral("Der Barcode ist unbekannt"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
                          QStringLiteral("Der Eingabewächter"));

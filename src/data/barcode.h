@@ -8,15 +8,22 @@
 namespace data {
 
 // The item with this barcode, soft-deleted items included; 0 when there is
-// none (also on any database failure, and for an empty or blank scan). A scan
-// that reads as a number is compared in number text, so 123, 0123 and " 123 "
-// all find the item whose barcode is " 123"; any other scan as typed.
+// none (also on any database failure, and for an empty or blank scan).
+// Barcodes are compared without the blanks around them, on both sides, so
+// "LS003" finds the barcode " LS003" that the item wizard stores and the
+// " LS003" of an older file alike. An item whose barcode is the scan comes
+// first; a scan that reads as a number then also finds the number in number
+// text, so 123, 0123 and " 123 " all find the default barcode " 123".
 std::int32_t GetInventarNrausBarcode(const QString& scan);
+// Another item than `außer` whose barcode is this one, compared as a scan
+// compares (without the blanks around them); 0 when there is none or the
+// barcode is blank. Database failures throw (DbFehler).
+std::int32_t InventarNrMitBarcode(const QString& barcode, std::int32_t außer);
 // The rental article of the one item whose barcode has the scan's value:
 // barcodes are compared as numbers (" 123", "123" and "00123" match a scan of
-// 123); a scan that is not a number is compared as typed. No item shows "Der
-// Barcode ist unbekannt", two or more "Der Barcode ist mehrfach vergeben";
-// both give 0.
+// 123); a scan that is not a number is compared as GetInventarNrausBarcode
+// compares it. No item (and a blank scan) shows "Der Barcode ist unbekannt",
+// two or more "Der Barcode ist mehrfach vergeben"; both give 0.
 std::int32_t GetArtikelIDausBarcode(const QString& scan);
 
 // The item's barcode; "0" for an unknown item.

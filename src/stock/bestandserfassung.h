@@ -69,6 +69,8 @@ public:
     std::vector<QString> NeuSerienNr;
     std::vector<QString> NeuZusatzcode;
     std::vector<QString> NeuLagerort;
+    // The pieces taken over at least once: shown again with their own entries.
+    std::vector<bool> NeuErfasst;
 
     // --- menus ------------------------------------------------------------------
     QMenuBar* Menüleiste = nullptr;

@@ -104,6 +104,7 @@ void Bestandserfassung::BestandÄnderungen_Click()
     NeuSerienNr.assign(2, QString());
     NeuZusatzcode.assign(2, QString());
     NeuLagerort.assign(2, QString());
+    NeuErfasst.assign(2, false);
     if (!schreibrecht()) return;
     if (!bearbeiterBestimmen()) return;
     // The item is the one chosen once the staff question is answered: the

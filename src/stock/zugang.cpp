@@ -3,6 +3,7 @@
 // through the same piece and rent frames and the same save.
 #include "stock/bestandserfassung.h"
 
+#include "data/barcode.h"
 #include "data/bestand.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -106,6 +107,7 @@ void Bestandserfassung::Command6_Click()
     NeuSerienNr.assign(n, QString());
     NeuZusatzcode.assign(n, QString());
     NeuLagerort.assign(n, QString());
+    NeuErfasst.assign(n, false);
 
     rahmenSchließen(Frame3);
     Frame4->setTitle(QString());
@@ -147,13 +149,23 @@ void Bestandserfassung::Eingabedarstellung()
     if (!NeuAnschaffungsdatum[p].isValid()) NeuAnschaffungsdatum[p] = QDate::currentDate();
     Text11->setzeDatum(NeuAnschaffungsdatum[p]);
     Text12->setText(zahlSchlicht(NeuAnschaffungspreis[p] == 0 ? NeuAnschaffungspreis[p - 1] : NeuAnschaffungspreis[p]));
-    // The barcode is proposed from the piece before: a number counts on by one.
-    if (p > 1 && data::GetZahlwert(Text21->text()) > 0)
+    // A piece entered before shows the barcode and the storage place typed
+    // for it. A new piece is proposed from the piece before: its barcode, a
+    // number counting on by one, and its storage place.
+    const bool erfasst = NeuErfasst[p];
+    if (erfasst)
+        Text21->setText(NeuZusatzcode[p]);
+    else if (p > 1 && data::GetZahlwert(Text21->text()) > 0)
         Text21->setText(zahlSchlicht(data::GetZahlwert(NeuZusatzcode[p - 1]) + 1));
     else
         Text21->setText(NeuZusatzcode[p - 1]);
+    const QString ort = erfasst ? NeuLagerort[p] : NeuLagerort[p - 1];
+    Text25->setText(ort.trimmed().isEmpty() ? QString() : ort);
     Check2->setChecked(true);
+    // Marked, so that what is typed replaces the place shown instead of
+    // being added to it.
     Text25->setFocus();
+    Text25->selectAll();
 }
 
 void Bestandserfassung::Datenübergabe()
@@ -166,15 +178,17 @@ void Bestandserfassung::Datenübergabe()
     if (istBetrag(Text12->text())) NeuAnschaffungspreis[p] = data::GetZahlwert(Text12->text());
     NeuEinsetzbar[p] = Check2->isChecked();
     NeuZusatzcode[p] = Text21->text();
-    if (Text25->text().isEmpty()) Text25->setText(QStringLiteral(" "));
-    NeuLagerort[p] = Text25->text();
+    // An empty place is stored as one blank; the box itself stays empty, so
+    // that nothing typed next stands behind a blank.
+    NeuLagerort[p] = leerAlsBlank(Text25->text());
+    NeuErfasst[p] = true;
 }
 
 QString Bestandserfassung::barcodeFehler(int& position)
 {
     // A barcode must name one item: none that another item carries (written
-    // off or not), none twice among the new pieces. Compared as stored, as
-    // the database compares text.
+    // off or not), none twice among the new pieces. Compared as a scan
+    // compares barcodes: without the blanks around them, whatever the case.
     const int bis = Bearbeitungsmodus ? 1 : std::min<int>(NeuAnzahl, position);
     const long selbst = Bearbeitungsmodus ? inventarNr() : 0;
     for (int p = 1; p <= bis; ++p) {
@@ -185,12 +199,9 @@ QString Bestandserfassung::barcodeFehler(int& position)
             if (gespeicherterBarcode(NeuZusatzcode[q]).compare(code, Qt::CaseInsensitive) == 0)
                 return QStringLiteral("Der Barcode ") + code.trimmed() +
                        QStringLiteral(" ist in dieser Eingabe mehrfach vergeben!");
-        const Wert anderer = db().einzelwert(
-            QStringLiteral("SELECT TOP 1 InventarNr FROM Einzelteile WHERE Zusatzcode = ? AND InventarNr <> ?"),
-            {code, selbst});
-        if (!anderer.istNull())
+        if (const std::int32_t anderer = data::InventarNrMitBarcode(code, static_cast<std::int32_t>(selbst)))
             return QStringLiteral("Der Barcode ") + code.trimmed() + QStringLiteral(" ist bereits an die InventarNr ") +
-                   anderer.alsText().trimmed() + QStringLiteral(" vergeben!");
+                   QString::number(anderer) + QStringLiteral(" vergeben!");
     }
     return QString();
 }

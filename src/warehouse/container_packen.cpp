@@ -557,11 +557,15 @@ void Containerbearbeiten::scanPacken(bool nochmal)
     if (!schreibrecht()) return;
     const std::int32_t nr = data::GetInventarNrausBarcode(scan);
     if (nr == 0) {
+        // Told, not dropped: a scan that packs nothing must not look like one that packed.
+        platform::sound::warnton();
+        hinweis(QStringLiteral("Barcode kann keinem Artikel zugeordnet werden"));
         Text1->clear();
         Text1->setFocus();
         return;
     }
-    data::BarcodevergebenSetzen(scan.trimmed());
+    // The label of the item found, as its barcode is stored, however it was scanned.
+    data::BarcodevergebenSetzen(data::GetZusatzcode(nr));
     const std::int32_t artikel = data::GetArtikelOderKombiArtikelID(nr);
     if (artikel == 0) return;
     const std::int16_t herkunft = data::GetEinzelteilHerkunftID(nr);

@@ -40,12 +40,6 @@ void Warenausgang::Text1_KeyPress(int& taste)
     if (taste != 13) return;
     Korrekturmodus = false;
     const QString scan = Text1->text();
-    bool zahlOk = false;
-    const long long nummer = scan.trimmed().toLongLong(&zahlOk);
-    // The scanned label is marked by the booking it leads to, in its own
-    // transaction: a mark of its own would wait for the write lock as long
-    // as the booking does, and the scan would wait twice.
-    scanMarke_ = zahlOk ? zahl(nummer) : QString();
     const auto vergessen = qScopeGuard([this] { scanMarke_.clear(); });
     const std::int32_t inventarNr = data::GetInventarNrausBarcode(scan.trimmed());
     if (inventarNr == 0) {
@@ -55,6 +49,11 @@ void Warenausgang::Text1_KeyPress(int& taste)
         Text1->setFocus();
         return;
     }
+    // The scanned label is marked by the booking it leads to, in its own
+    // transaction: a mark of its own would wait for the write lock as long
+    // as the booking does, and the scan would wait twice. It is the found
+    // item's barcode as stored, letters or digits, however it was scanned.
+    scanMarke_ = data::GetZusatzcode(inventarNr);
     const std::int32_t artikel = data::GetArtikelOderKombiArtikelID(inventarNr);
     const std::int16_t herkunft = data::GetKombiIDausInventarNr2(inventarNr) != 0 ? 2 : 1;
     Label10->setText(QString::number(herkunft));

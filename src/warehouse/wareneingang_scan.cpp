@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 #include <utility>
 
 namespace warehouse {
@@ -33,16 +32,6 @@ using platform::db::RecordsetArt;
 namespace {
 
 const QString kCR = QStringLiteral("\r");
-
-// The scan read as a number in the stored form of barcodes (" 123"); empty
-// when it is no number or does not fit.
-QString gespeicherteForm(const QString& scan)
-{
-    bool ok = false;
-    const double wert = scan.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || std::fabs(wert) > 9e15) return QString();
-    return zahl(std::llround(wert));
-}
 
 void zeigen(const Ablehnung& a)
 {
@@ -68,9 +57,16 @@ void Wareneingang::scannen(const QString& barcode)
     if (barcode.isEmpty()) return;
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
 
-    // The label is in use, whatever the scan finds later.
-    const QString form = gespeicherteForm(barcode);
-    if (!form.isEmpty()) data::BarcodevergebenSetzen(form);
+    // The label is in use, whatever the scan finds later: the barcode of the
+    // item the scan names, as stored, letters or digits.
+    const std::int32_t gefunden = data::GetInventarNrausBarcode(barcode);
+    if (gefunden != 0) {
+        try {
+            data::BarcodevergebenSetzen(data::GetZusatzcode(gefunden));
+        } catch (const DbFehler&) {
+            // Passed over: the mark only says that a label exists; the scan goes on.
+        }
+    }
 
     std::int32_t artikel = 0;
     std::int32_t inventarNr = 0;
@@ -78,7 +74,7 @@ void Wareneingang::scannen(const QString& barcode)
     bool pflicht = false;
     try {
         artikel = data::GetArtikelIDausBarcode(barcode);
-        inventarNr = data::GetInventarNrausBarcode(barcode);
+        inventarNr = gefunden;
         if (inventarNr == 0) {
             AchtungSound();
             dialogs::meldung(QStringLiteral("Barcode kann keinem Artikel zugeordnet werden"), Knöpfe::ok, Symbol::ausruf,

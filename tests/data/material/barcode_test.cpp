@@ -47,6 +47,59 @@ TEST_F(DatenBarcodes, ScanZuInventarnummer)
     EXPECT_EQ(data::GetInventarNrausBarcode(QStringLiteral("123")), 0);
 }
 
+// A barcode is compared without the blanks around it, on both sides: the
+// item wizard stores one blank before a typed code (" LS003"), a scanner
+// sends none, and older files hold codes without the blank or with more.
+// An item whose barcode is the scan's text comes before one whose barcode is
+// only the scan's number in number text.
+TEST_F(DatenBarcodes, ScanOhneDieLeerzeichenAufBeidenSeiten)
+{
+    const std::int32_t a = artikel("Lautsprecher");
+    const std::int32_t ls003 = teil(a, " LS003");       // as the item wizard stores it
+    const std::int32_t ls004 = teil(a, "LS004");        // an older file's form
+    const std::int32_t ls005 = teil(a, "  LS005  ");    // blanks on both sides
+    const std::int32_t nr815 = einfügen("Einzelteile", {{"InventarNr", 815}, {"ArtikelbezeichnungID", Wert(a)},
+                                                        {"Zusatzcode", " 815"}});
+    const std::int32_t getippt0815 = teil(a, " 0815");  // digits typed in the wizard
+    const std::int32_t ohneBlank = teil(a, "4711");
+    const struct {
+        const char* scan;
+        std::int32_t inventarNr;
+    } fälle[] = {
+        {"LS003", ls003},   {"ls003", ls003},      {" LS003 ", ls003}, {"LS004", ls004},      {" LS004", ls004},
+        {"LS005", ls005},   {"LS00", 0},           {"LS0035", 0},      {"815", nr815},        {"00815", nr815},
+        {"0815", getippt0815}, {" 0815", getippt0815}, {"4711", ohneBlank}, {"04711", ohneBlank}, {"L S003", 0},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(data::GetInventarNrausBarcode(QString::fromUtf8(f.scan)), f.inventarNr) << '"' << f.scan << '"';
+
+    // The goods-in check: a letter code is compared the same way.
+    EXPECT_EQ(data::GetArtikelIDausBarcode(QStringLiteral("LS003")), a);
+    EXPECT_EQ(data::GetArtikelIDausBarcode(QStringLiteral(" LS005")), a);
+    teil(a, "LS003");
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode ist mehrfach vergeben"));
+    EXPECT_EQ(data::GetArtikelIDausBarcode(QStringLiteral("LS003")), 0);
+    // A blank scan names no item, not the items whose barcode was emptied.
+    teil(a, " ");
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode ist unbekannt"));
+    EXPECT_EQ(data::GetArtikelIDausBarcode(QStringLiteral(" ")), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The check that a new barcode names no other item compares as a scan does.
+TEST_F(DatenBarcodes, BarcodeEinesAnderenTeils)
+{
+    const std::int32_t a = artikel("Lautsprecher");
+    const std::int32_t alt = teil(a, "LS003");
+    const std::int32_t neu = teil(a, " LS007");
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral(" LS003"), neu), alt);
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral("ls003"), 0), alt);
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral(" LS003"), alt), 0);  // the item itself
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral("LS007 "), alt), neu);
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral("LS00"), 0), 0);
+    EXPECT_EQ(data::InventarNrMitBarcode(QStringLiteral(" "), 0), 0);
+}
+
 // The goods-in check compares barcode values as numbers.
 TEST_F(DatenBarcodes, ArtikelAusBarcodeWert)
 {

@@ -250,6 +250,120 @@ TEST_F(Zugang, BarcodesEinesAnderenTeilsOderDoppeltWerdenAbgelehnt)
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Zusatzcode = ' A19'")), 1);
 }
 
+// Going back and forth shows every piece entered before with the barcode
+// and the storage place typed for it; a new piece proposes the storage place
+// of the piece before, marked, so that what is typed replaces it.
+TEST_F(Zugang, BlätternBehältDieEingabenJedesTeils)
+{
+    beginnen(QStringLiteral("3"));
+    tippen(f->Text25, QStringLiteral("Regal A"));
+    tippen(f->Text21, QStringLiteral("LS003"));
+    klick(f->Command7);
+
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  2. von  3 Artikeln"));
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("LS003"));
+    EXPECT_EQ(QApplication::focusWidget(), f->Text25);
+    EXPECT_EQ(f->Text25->selectedText(), QStringLiteral("Regal A"));
+    tippen(f->Text25, QStringLiteral("Regal B"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal B"));
+    neuerText(f->Text21, QStringLiteral("7001"));
+    eingabe(f->Text21);  // "nächster"
+
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("7002"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal B"));
+    neuerText(f->Text21, QStringLiteral("LS009"));
+    klick(f->Command9);
+    EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  2. von  3 Artikeln"));
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("7001"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal B"));
+    klick(f->Command9);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("LS003"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal A"));
+    EXPECT_EQ(f->Text25->selectedText(), QStringLiteral("Regal A"));
+    klick(f->Command7);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("7001"));
+    klick(f->Command7);
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("LS009"));
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal B"));
+    klick(f->Command10);
+    klick(f->Command12);
+
+    QStringList gespeichert;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Zusatzcode, Lagerort FROM Einzelteile WHERE ArtikelbezeichnungID = ? "
+                                                 "ORDER BY InventarNr"),
+                                  {a});
+    for (; !rs.eof(); rs.nächsterDatensatz()) gespeichert << rs.feld(0).alsText() + u'|' + rs.feld(1).alsText();
+    EXPECT_EQ(gespeichert, (QStringList{QStringLiteral(" LS003|Regal A"), QStringLiteral(" 7001|Regal B"),
+                                        QStringLiteral(" LS009|Regal B")}));
+}
+
+// A piece left without a storage place stores one blank; the next piece
+// starts with an empty box, so that its place is stored as typed.
+TEST_F(Zugang, EinLeererLagerortStehtNichtVorDemNächsten)
+{
+    beginnen(QStringLiteral("2"));
+    klick(f->Command7);
+    EXPECT_EQ(f->Text25->text(), QString());
+    tippen(f->Text25, QStringLiteral("Regal C"));
+    klick(f->Command9);
+    EXPECT_EQ(f->Text25->text(), QString());
+    klick(f->Command7);
+    EXPECT_EQ(f->Text25->text(), QStringLiteral("Regal C"));
+    klick(f->Command10);
+    klick(f->Command12);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND Lagerort = ' '"), {a}), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND Lagerort = 'Regal C'"), {a}),
+              1);
+}
+
+// A barcode typed in the wizard is stored behind one blank and found by the
+// scan of its letters: the device search selects the new item.
+TEST_F(Zugang, EinGetippterBuchstabenbarcodeWirdGescannt)
+{
+    beginnen(QStringLiteral("1"));
+    tippen(f->Text21, QStringLiteral("LS003"));
+    klick(f->Command10);
+    klick(f->Command12);
+    const long neu = anzahl(QStringLiteral("SELECT Max(InventarNr) FROM Einzelteile"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND Zusatzcode = ' LS003'"), {neu}), 1);
+
+    f->List3->setCurrentRow(-1);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandGerätSuchen));
+    tippen(f->Text1, QStringLiteral("LS003"));
+    eingabe(f->Text1);
+    EXPECT_FALSE(f->Frame1->isVisible());
+    ASSERT_NE(f->List3->currentItem(), nullptr);
+    EXPECT_EQ(f->List3->currentItem()->text(), QString::number(neu));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND Barcodevergeben = True"), {neu}), 1);
+}
+
+// The barcode of another item is refused however the blanks stand: a code
+// of an older file without its blank, and one typed with blanks around it.
+TEST_F(Zugang, EinBarcodeMitOderOhneLeerzeichenIstDerselbe)
+{
+    const long b = artikel(g, QStringLiteral("Fluter"));
+    const struct {
+        const char* gespeichert;
+        const char* getippt;
+    } fälle[] = {{"LS003", " LS003"}, {" LS003", "LS003"}, {" LS003", "  ls003 "}, {"  LS003 ", "LS003"}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        db().ausführen(QStringLiteral("DELETE FROM Einzelteile"));
+        const long alt = einzelteil(b, {{QStringLiteral("Zusatzcode"), QString::fromUtf8(fall.gespeichert)}});
+        beginnen(QStringLiteral("1"));
+        tippen(f->Text21, QString::fromUtf8(fall.getippt));
+        dialoge->meldungBeantworten(Knopf::ok,
+                                    QStringLiteral("Der Barcode %1 ist bereits an die InventarNr %2 vergeben!")
+                                        .arg(QString::fromUtf8(fall.getippt).trimmed())
+                                        .arg(alt));
+        klick(f->Command10);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(f->Frame4->isVisible());
+        escape(f->Text21);
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile")), 1);
+    }
+}
+
 TEST_F(Zugang, AbbruchUndVerweigerteSpeicherungSchreibenNichts)
 {
     beginnen(QStringLiteral("1"));

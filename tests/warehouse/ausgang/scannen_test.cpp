@@ -35,6 +35,31 @@ protected:
     }
 };
 
+// A barcode of letters, stored behind the blank that the item wizard writes,
+// is issued by the scan of its letters and its label is marked; digits with
+// leading zeros still find a default barcode.
+TEST_F(Scannen, EinBuchstabenbarcodeWirdGebucht)
+{
+    const long ls = gerät(artikel, QStringLiteral(" LS003"));
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("LS003"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(platform::sound::warntonZähler(), 0);
+    EXPECT_EQ(w->Text1->text(), QString());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND Anzahl = 1"),
+                   {Wert(n), Wert(ls)}),
+              1);
+    EXPECT_EQ(ort(ls), QStringLiteral("Auftrag %1").arg(n));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(ls)}), -1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True")), 1);
+
+    scannen(QStringLiteral("01001"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(ort(teil[0]), QStringLiteral("Auftrag %1").arg(n));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(teil[0])}), -1);
+    EXPECT_TRUE(zeilen(w->Grid1).isEmpty());
+}
+
 TEST_F(Scannen, EinBekanntesGeraetWirdGebuchtUndDieRasterZeigenEs)
 {
     ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());

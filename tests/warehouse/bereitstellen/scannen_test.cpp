@@ -118,6 +118,23 @@ TEST_F(Scannen, NurDieEtikettformIstEinLagerortcode)
     EXPECT_EQ(bereitgestellt(), QStringList{eintrag(pLicht, scheinwerfer, 1, hA, QStringLiteral("AL-7"))});
 }
 
+// A barcode of letters, stored behind the blank that the item wizard
+// writes, is staged by the scan of its letters; the entry carries it as
+// stored, so that the same code typed another way is the same item.
+TEST_F(Scannen, EinBuchstabenbarcodeWirdBereitgestellt)
+{
+    gerät(scheinwerfer, QStringLiteral(" LS003"));
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    scannen(QStringLiteral("LS003"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(w->Text1->text(), QString());
+    EXPECT_EQ(bereitgestellt(), QStringList{eintrag(pLicht, scheinwerfer, 1, hA, QStringLiteral(" LS003"))});
+    dialoge->meldungBeantworten(Knopf::ok, kSchon);
+    scannen(QStringLiteral(" ls003 "));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(bereitgestellt().size(), 1);
+}
+
 TEST_F(Scannen, EinTeilEinesKombisStelltDenKombiVomAktuellenLagerortBereit)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenFür(n));

@@ -284,8 +284,8 @@ TEST_F(Packen, ScanPrüfungen)
         const char* feld;
     };
     const std::vector<Fall> fälle{
-        {"9999", nullptr, 0, -1, ""},
-        {"4006381333939", nullptr, 0, -1, ""},   // not shortened to the 12-digit barcode
+        {"9999", "Barcode kann keinem Artikel zugeordnet werden", 1, -1, ""},
+        {"4006381333939", "Barcode kann keinem Artikel zugeordnet werden", 1, -1, ""},   // not shortened to the 12-digit barcode
         {"505", "Dieser Artikel ist bereits in dem Container gepackt!\nSie versuchen das Gerät doppelt zu zählen!", 1, -1, ""},
         {"504", "Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!", 0, -1, ""},
         {"503", nullptr, 0, 1, "503"},
@@ -342,6 +342,32 @@ TEST_F(Packen, ScanNurMitRecht)
     eingabe(w->Text1, QStringLiteral("4006381333931"));
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(lebende(), QStringList());
+}
+
+// A barcode of letters, stored behind the blank that the item wizard
+// writes, is packed by the scan of its letters and its label is marked; an
+// unknown one is told, with the warning sound, and packs nothing.
+TEST_F(Packen, EinBuchstabenbarcodeWirdGepackt)
+{
+    lagerbestand(kiste, 1, 4);   // two of them are the containers
+    const long ls = gerät(kiste, QStringLiteral(" LS003"));
+    ASSERT_NO_FATAL_FAILURE(öffnenMitZiel());
+    const QStringList vorher = lebende();
+    warntonZählerZurücksetzen();
+    eingabe(w->Text1, QStringLiteral("LS003"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(lebende(), vorher + QStringList{QStringLiteral("%1:%2:%3:1:0").arg(ziel).arg(kiste).arg(ls)});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(ls)}), -1);
+    EXPECT_EQ(w->Text1->text(), QString());
+
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Barcode kann keinem Artikel zugeordnet werden"));
+    eingabe(w->Text1, QStringLiteral("LS004"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(warntonZähler(), 1);
+    EXPECT_EQ(w->Text1->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1);
+    EXPECT_EQ(lebende().size(), vorher.size() + 1);
 }
 
 TEST_F(Packen, NurEinEigenerOffenerAusgabeeintragHaeltDasGeraetZurueck)

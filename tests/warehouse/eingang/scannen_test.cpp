@@ -26,6 +26,29 @@ namespace ctl = platform::controls;
 
 class Scannen : public MitWareneingang {};
 
+// A barcode of letters, stored behind the blank that the item wizard writes,
+// is taken back by the scan of its letters, and its label is marked; the
+// digits of a default barcode with leading zeros still find it.
+TEST_F(Scannen, EinBuchstabenbarcodeKommtZurueck)
+{
+    const long ls = gerät(scheinwerfer, QStringLiteral(" LS003"));
+    const long long r = ausgeben(scheinwerfer, 1, 1, ls);
+    const long long r1 = ausgeben(scheinwerfer, 1, 1, teil[0]);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    w->List3->setCurrentRow(0);
+    scannen(QStringLiteral("LS003"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(kommission(r), QStringLiteral("1|1|%1|%2|0").arg(person).arg(berg));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(ls)}), -1);
+    EXPECT_EQ(w->Text1->text(), QString());
+    scannen(QStringLiteral("01001"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(kommission(r1), QStringLiteral("1|1|%1|%2|0").arg(person).arg(berg));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {Wert(teil[0])}), -1);
+    EXPECT_EQ(bewegungen(), (QStringList{QStringLiteral("%1|1|0|1|%2").arg(scheinwerfer).arg(ls),
+                                         QStringLiteral("%1|1|0|1|%2").arg(scheinwerfer).arg(teil[0])}));
+}
+
 TEST_F(Scannen, GeraeteMitUndOhneBarcodepflichtKommenZurueck)
 {
     const long long r1 = ausgeben(scheinwerfer, 1, 1, teil[0]);
