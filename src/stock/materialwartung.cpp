@@ -331,7 +331,8 @@ void Materialwartung::Text1_KeyPress(int& taste)
     try {
         // The scan reaches SQL only as a bound value.
         const std::int32_t nr = data::GetInventarNrausBarcode(Text1->text());
-        data::BarcodevergebenSetzen(QStringLiteral(" ") + QString::number(nr));
+        // The label mark goes to the barcode the item carries, letters or digits.
+        if (nr > 0) data::BarcodevergebenSetzen(data::GetZusatzcode(nr));
         Label7->setText(QString::number(nr));
         const std::int32_t artikel = data::GetArtikelIDausInventarNr(nr);
         if (QTreeWidgetItem* a = knoten(schlüsselVon(QLatin1Char('A'), artikel)))

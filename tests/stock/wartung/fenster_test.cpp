@@ -160,9 +160,10 @@ TEST_F(Fenster, EinScanWähltDasGerätOderWarntEinmal)
             EXPECT_EQ(f->Baum->currentItem(), vorher);
         EXPECT_EQ(information().mid(0, 2), (QStringList{QString::fromUtf8(fall.artikel), QString::fromUtf8(fall.barcode)}));
     }
-    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True")), 2);
-    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True AND InventarNr IN (100, 300)")),
-              2);
+    // Every item found is marked, the one with a typed barcode too.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True")), 3);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Barcodevergeben = True AND InventarNr IN (100, 101, 300)")),
+              3);
 }
 
 TEST_F(Fenster, DieInformationZeigtRegelIntervallWartungenUndSchritte)
