@@ -41,6 +41,21 @@ private:
     bool vorzeichen_;
 };
 
+class Längenfilter : public QObject {
+public:
+    explicit Längenfilter(QLineEdit* feld) : QObject(feld) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* feld = static_cast<QLineEdit*>(objekt);
+        if (!feldVoll(feld, static_cast<QKeyEvent*>(e)->text())) return false;
+        feldVollMelden(feld->maxLength());
+        return true;
+    }
+};
+
 } // namespace
 
 Zahlzeichen zahlzeichen(QChar z, Dezimal dezimal, bool vorzeichen)
@@ -78,6 +93,11 @@ void feldVollMelden(int länge)
 {
     dialogs::meldung(QStringLiteral("Dieses Feld nimmt höchstens %1 Zeichen auf.").arg(länge), dialogs::Knöpfe::ok,
                      dialogs::Symbol::ausruf, kWächter);
+}
+
+void längeMeldenEinrichten(QLineEdit* feld)
+{
+    feld->installEventFilter(new Längenfilter(feld));
 }
 
 } // namespace platform::controls

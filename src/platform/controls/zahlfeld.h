@@ -43,5 +43,9 @@ bool feldVoll(const QLineEdit* feld, const QString& text);
 // The word for it: "Dieses Feld nimmt höchstens n Zeichen auf." with the
 // box's `länge`, in a box titled "Der Eingabewächter".
 void feldVollMelden(int länge);
+// Makes a box of limited length tell every character it would drop (feldVoll)
+// with feldVollMelden; the key goes no further. The filter lives and goes
+// with the box.
+void längeMeldenEinrichten(QLineEdit* feld);
 
 } // namespace platform::controls
