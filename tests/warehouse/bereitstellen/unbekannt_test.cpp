@@ -22,6 +22,8 @@
 namespace bereitstellentest {
 namespace {
 
+using auftragstest::klicken;
+
 class Unbekannt : public MitBereitstellen {
 protected:
     long m = 0, podest = 0, pPodest = 0;
@@ -83,6 +85,25 @@ TEST_F(Unbekannt, EineZahlWirdVonUnbekanntBereitgestellt)
     EXPECT_TRUE(lager(podest).isEmpty());
     // The whole position is staged: its lines are gone.
     EXPECT_EQ(bedarf(), QStringList{});
+}
+
+// Undone, the two pieces lie at no place again: offered from "unbekannt" as
+// before, and no storage row was written on the way.
+TEST_F(Unbekannt, RückgängigGibtDenBestandOhneLagerortZurück)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(m));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("2")));
+    ASSERT_EQ(bereitgestellt(), QStringList{eintrag(2, QStringLiteral("0"))});
+    zelleKlicken(w->Grid4, 2, 6);
+    ASSERT_TRUE(w->Frame12->isVisible());
+    klicken(w->Command11);
+    klicken(w->Command9);
+    EXPECT_EQ(bereitgestellt(), QStringList{QStringLiteral("2 %1 %2 %3 1 0 -1 '0' %4 -1").arg(m).arg(pPodest).arg(podest).arg(person)});
+    EXPECT_TRUE(lager(podest).isEmpty());
+    // The next filling of the demand offers them again.
+    w->Grid1Aktuell();
+    EXPECT_EQ(bedarf(), (QStringList{QStringLiteral(" 2|Podest|Bereich: Bühne"), QStringLiteral(" 2|Podest|unbekannt")}));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
 TEST_F(Unbekannt, EinScanNimmtUnbekanntAlsEinzigenOrt)
