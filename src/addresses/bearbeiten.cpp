@@ -10,6 +10,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
+#include "platform/controls/zahlfeld.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/sperren.h"
@@ -92,20 +93,16 @@ private:
             // Digits, the decimal comma and Backspace; a point is taken as the
             // comma. Anything else is refused with a word, not dropped unseen.
             const QChar z = text.at(0);
-            if (z.isDigit() && z.unicode() < 128) return false;
-            if (z == QLatin1Char(',') || z == QLatin1Char('\b')) return false;
-            if (z == QLatin1Char('.')) {
-                static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
-                return true;
+            switch (ctl::zahlzeichen(z, ctl::Dezimal::komma)) {
+            case ctl::Zahlzeichen::ja: return false;
+            case ctl::Zahlzeichen::steuer: return z != QLatin1Char('\b');
+            case ctl::Zahlzeichen::komma: static_cast<QLineEdit*>(w)->insert(QStringLiteral(",")); return true;
+            case ctl::Zahlzeichen::nein: ctl::keineZahlMelden(QStringLiteral("Der Rabatt"), ctl::Dezimal::komma); return true;
             }
-            if (z.isPrint())
-                dialogs::meldung(QStringLiteral("Der Rabatt ist eine Zahl: nur Ziffern und ein Komma!"), Knöpfe::ok,
-                                 Symbol::ausruf, kWächter);
             return true;
         }
-        if (auto* feld = qobject_cast<QLineEdit*>(w); feld && f_->istAdressfeld(w) && voll(feld, text)) {
-            dialogs::meldung(QStringLiteral("Dieses Feld nimmt höchstens %1 Zeichen auf.").arg(feld->maxLength()),
-                             Knöpfe::ok, Symbol::ausruf, kWächter);
+        if (auto* feld = qobject_cast<QLineEdit*>(w); feld && f_->istAdressfeld(w) && ctl::feldVoll(feld, text)) {
+            ctl::feldVollMelden(feld->maxLength());
             return true;
         }
         if (w == f_->Text1) f_->Text1_KeyPress();
@@ -114,14 +111,6 @@ private:
             return true;
         }
         return false;
-    }
-
-    // A character that the box would drop since it holds as many as its column takes.
-    static bool voll(const QLineEdit* feld, const QString& text)
-    {
-        const QChar z = text.at(0);
-        if (!z.isPrint() || feld->hasSelectedText()) return false;
-        return feld->maxLength() < 32767 && feld->text().size() >= feld->maxLength();
     }
 
     Adressenerfassung* f_;

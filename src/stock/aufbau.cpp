@@ -9,6 +9,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
+#include "platform/controls/zahlfeld.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -448,6 +450,22 @@ void Bestandserfassung::aufbauen()
     rahmenAufbauen(fläche);
     rechnerKostenAufbauen();
     listenrahmenAufbauen();
+
+    // The number boxes of the article, the kit, the system and the cost
+    // frame (the calculator's are made so by their factory): a character
+    // that is no part of a number is told, not stored as 0 unseen; the point
+    // and the comma are both the decimal sign.
+    const QList<QPair<QLineEdit*, const char*>> zahlen{
+        {Text5, "Das Gewicht"},       {Text17, "Das Volumen"},      {Text6, "Der Mietpreis"},   {Text16, "Die Miete"},
+        {Text42, "Der Kostenbetrag"}, {Text18, "Die Länge"},        {Text19, "Die Breite"},     {Text20, "Die Höhe"},
+        {Text36, "Die Miete"},        {Text43, "Der Kostenbetrag"}, {Text34, "Die Länge"},      {Text31, "Die Breite"},
+        {Text30, "Die Höhe"},         {Text28, "Das Gewicht"},      {Text29, "Das Volumen"},    {Text41, "Die Miete"},
+        {Text44, "Der Kostenbetrag"}, {Text39, "Das Gewicht"},      {Text38, "Das Volumen"},    {Text45, "Der Mietpreis"},
+        {Text46, "Der Kostenbetrag"}, {Text32, "Der Preis"}};
+    for (const auto& [feld, name] : zahlen) ctl::zahlfeldEinrichten(feld, QString::fromUtf8(name), ctl::Dezimal::punktUndKomma, true);
+    // A box of limited length tells a character it cannot take.
+    for (QLineEdit* feld : findChildren<QLineEdit*>())
+        if (feld->maxLength() < 32767) ctl::längeMeldenEinrichten(feld);
 
     StatusBar1 = ctl::benannt<ctl::Statusleiste>(QStringLiteral("StatusBar1"), 5, fläche);
     ctl::platzieren(StatusBar1, 0, 13920, 15360, 360);

@@ -351,6 +351,7 @@ void Inventur::Command1_Click()
         return;
     }
     bool doppelt = false;
+    long long neu = 0;
     try {
         // The name is tested again under the write lock, so that two
         // workstations never store one name twice.
@@ -360,10 +361,10 @@ void Inventur::Command1_Click()
             db().ausführen(QStringLiteral("INSERT INTO Inventuren (Bezeichnung, Beschreibung, bearbeitbar, Aktualisiert) "
                                           "VALUES (?, ?, True, ?)"),
                            {Wert(name), Wert(intern::leerAlsBlank(Text1_1->toPlainText())), Wert(QDateTime::currentDateTime())});
-            const auto id = db().letzteId();
+            neu = static_cast<long long>(db().letzteId());
             db().ausführen(QStringLiteral("INSERT INTO Inventur (InventurID, InventarNr, ArtikelbezeichnungID, gelöscht, gezählt, PersonalID) "
                                           "SELECT ?, InventarNr, ArtikelbezeichnungID, gelöscht, 0, 0 FROM Einzelteile"),
-                           {Wert(static_cast<long long>(id))});
+                           {Wert(neu)});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
@@ -379,6 +380,13 @@ void Inventur::Command1_Click()
     }
     Combo1Füllen();
     Command2_Click();
+    // The new stocktaking is loaded at once, so that counting goes into it.
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (ctl::idAus(Combo1->itemText(i)) == neu) {
+            Combo1->setCurrentIndex(i);
+            Combo1_Click();
+            break;
+        }
 }
 
 void Inventur::Command2_Click()

@@ -523,9 +523,19 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
             // One statement marks the first open rows by id, so that a row
             // counted meanwhile at another workstation is never counted twice.
             // The count is a whole number in 1 to 32767, written as digits.
+            // Counted are pieces found in the house: an item with an open
+            // issue row of its own is out at a customer and never marked; an
+            // item whose place names an order that still holds pieces of the
+            // article (issued by count) comes last, after every other one.
             markiert = db().ausführen(
-                QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 ID FROM Inventur "
-                               "WHERE InventurID = ? AND ArtikelbezeichnungID = ? AND gezählt = 0 AND gelöscht = False ORDER BY ID)")
+                QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 I.ID FROM Inventur AS I "
+                               "INNER JOIN Einzelteile AS E ON E.InventarNr = I.InventarNr "
+                               "WHERE I.InventurID = ? AND I.ArtikelbezeichnungID = ? AND I.gezählt = 0 AND I.gelöscht = False "
+                               "AND NOT EXISTS (SELECT 1 FROM Kommissionen AS K WHERE K.InventarNr = I.InventarNr AND K.LieferantID = 0 "
+                               "AND K.HerkunftID = 1 AND K.Anzahl > Nz(K.Anzahlzurück, 0)) "
+                               "ORDER BY IIf(Nz((SELECT Sum(K.Anzahl - Nz(K.Anzahlzurück, 0)) FROM Kommissionen AS K "
+                               "WHERE K.InventarNr = 0 AND K.LieferantID = 0 AND K.HerkunftID = 1 AND K.ArtikelID = I.ArtikelbezeichnungID "
+                               "AND E.Lagerort = 'Auftrag ' & K.AuftragID), 0) > 0, 1, 0), I.ID)")
                     .arg(anzahl),
                 {Wert(QDateTime::currentDateTime()), Wert(person_), Wert(inventur_), Wert(artikelID)});
         } catch (const DbFehler& f) {

@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
+#include "platform/controls/zahlfeld.h"
 
 #include <QFontMetrics>
 #include <QEvent>
@@ -40,6 +41,7 @@ QLineEdit* zahlfeld(QWidget* eltern, int index, double l, double o, double b, bo
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Display-only fields cannot be typed into.
     f->setEnabled(!nurAnzeige);
+    ctl::zahlfeldEinrichten(f, QStringLiteral("Dieser Wert"), ctl::Dezimal::punktUndKomma, true);
     return f;
 }
 

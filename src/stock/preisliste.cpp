@@ -7,6 +7,7 @@
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
+#include "platform/controls/zahlfeld.h"
 #include "platform/dialogs/dialoge.h"
 #include "stock/intern.h"
 
@@ -80,6 +81,9 @@ Preisliste::Preisliste() : Fenster(kName)
     Text3 = feld(Frame1, QStringLiteral("Text3"), QStringLiteral("Beschreibung"), 1200, 250);
     Text4 = feld(Frame1, QStringLiteral("Text4"), QStringLiteral("Preis"), 1620);
     Text5 = feld(Frame1, QStringLiteral("Text5"), QStringLiteral("Kosten"), 2040);
+    // A character that is no part of a price is told, not stored as 0 unseen.
+    ctl::zahlfeldEinrichten(Text4, QStringLiteral("Der Preis"), ctl::Dezimal::punktUndKomma, true);
+    ctl::zahlfeldEinrichten(Text5, QStringLiteral("Der Kostenbetrag"), ctl::Dezimal::punktUndKomma, true);
     Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 2760, 2000, 495);
     Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("&Löschen"), 2450, 2760, 2000, 495);
     Command3 = ctl::knopf(Frame1, QStringLiteral("Command3"), QStringLiteral("Abbrechen"), 4660, 2760, 2000, 495);

@@ -5,6 +5,7 @@
 #include "venues/intern.h"
 #include "data/links.h"
 #include "platform/controls/aenderung.h"
+#include "platform/controls/zahlfeld.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/rechte.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 
 namespace venues {
 
+namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using dialogs::Knopf;
 using dialogs::Knöpfe;
@@ -37,8 +40,6 @@ constexpr int kRücktaste = 8;
 constexpr int kEntfernen = 127;
 constexpr int kEscape = 27;
 constexpr int kWeglänge = 255;  // the directions column
-
-bool istZiffer(int taste) { return taste >= '0' && taste <= '9'; }
 
 } // namespace
 
@@ -105,7 +106,14 @@ void Säleerfassung::Form_KeyPress(int& taste)
 
 bool Säleerfassung::feldtaste(QWidget* feld, int taste)
 {
-    if (feld == Text3 || feld == Text4) return true;  // no rule of their own
+    // A character a full box would drop is told, not lost unseen.
+    auto passt = [&] {
+        auto* zeile = qobject_cast<QLineEdit*>(feld);
+        if (!zeile || !ctl::feldVoll(zeile, QString(QChar(taste)))) return true;
+        ctl::feldVollMelden(zeile->maxLength());
+        return false;
+    };
+    if (feld == Text3 || feld == Text4) return passt();  // no rule of their own
     try {
         if (core::istBerechtigt(kBereich, 1, true) == 0) return false;
     } catch (const DbFehler&) {
@@ -113,19 +121,42 @@ bool Säleerfassung::feldtaste(QWidget* feld, int taste)
     }
     // Delete changes the text as the field does it, also where a filter is.
     if (taste == kEntfernen) return true;
-    const bool mitKomma = feld == Bühnenbreite || feld == Bühnenhöhe || feld == Bühnentiefe || feld == LichteHöhe ||
-                          feld == SaalBreite || feld == Saaltiefe || feld == Zuschauer || feld == Entfernung ||
-                          feld == km || feld == Kabel[0] || feld == Kabel[1] || feld == Kabel[2];
-    const bool nurZiffern = feld == Stufen || feld == AnzStrom[0] || feld == AnzStrom[1] || feld == AnzStrom[2];
-    if (mitKomma) return istZiffer(taste) || taste == ',';
-    if (nurZiffern) return istZiffer(taste);
+    // The number boxes and the word for a character they refuse.
+    const QHash<QWidget*, QString> mitKomma{
+        {Bühnenbreite, QStringLiteral("Die Bühnenbreite")}, {Bühnenhöhe, QStringLiteral("Die Bühnenhöhe")},
+        {Bühnentiefe, QStringLiteral("Die Bühnentiefe")},   {LichteHöhe, QStringLiteral("Die lichte Höhe")},
+        {SaalBreite, QStringLiteral("Die Saalbreite")},     {Saaltiefe, QStringLiteral("Die Saaltiefe")},
+        {Zuschauer, QStringLiteral("Die Zahl der Zuschauer")}, {Entfernung, QStringLiteral("Der Weg zur Bühne")},
+        {km, QStringLiteral("Die Anfahrt")},                {Kabel[0], QStringLiteral("Die Kabellänge")},
+        {Kabel[1], QStringLiteral("Die Kabellänge")},       {Kabel[2], QStringLiteral("Die Kabellänge")}};
+    const QHash<QWidget*, QString> nurZiffern{{Stufen, QStringLiteral("Die Zahl der Stufen")},
+                                              {AnzStrom[0], QStringLiteral("Die Zahl der Anschlüsse")},
+                                              {AnzStrom[1], QStringLiteral("Die Zahl der Anschlüsse")},
+                                              {AnzStrom[2], QStringLiteral("Die Zahl der Anschlüsse")}};
+    if (mitKomma.contains(feld) || nurZiffern.contains(feld)) {
+        const ctl::Dezimal dezimal = mitKomma.contains(feld) ? ctl::Dezimal::komma : ctl::Dezimal::keine;
+        switch (ctl::zahlzeichen(QChar(taste), dezimal)) {
+        case ctl::Zahlzeichen::ja: return true;
+        case ctl::Zahlzeichen::steuer: return false;  // Backspace and Enter do nothing here
+        case ctl::Zahlzeichen::komma:
+            // The point is the decimal sign: it goes in as the comma the reading takes.
+            static_cast<QLineEdit*>(feld)->insert(QStringLiteral(","));
+            return false;
+        case ctl::Zahlzeichen::nein:
+            ctl::keineZahlMelden(mitKomma.value(feld, nurZiffern.value(feld)), dezimal);
+            return false;
+        }
+        return false;
+    }
     if (feld == Wegbeschreibung && taste != kRücktaste) {
         // At most the column's characters; a marked text is replaced by the key.
         const QTextCursor c = Wegbeschreibung->textCursor();
         const int länge = Wegbeschreibung->toPlainText().size() - (c.selectionEnd() - c.selectionStart());
-        return länge < kWeglänge;
+        if (länge < kWeglänge) return true;
+        if (QChar(taste).isPrint()) ctl::feldVollMelden(kWeglänge);
+        return false;
     }
-    return true;
+    return passt();
 }
 
 void Säleerfassung::Aufzug_Click()

@@ -120,6 +120,12 @@ void Bereitstellen::aufbauen()
 
     Frame10 = ctl::rahmen(fl, QStringLiteral("Frame10"), QStringLiteral("Lagerort wählen"), 0, 0, 5000, 4800);
     List4 = liste(Frame10, QStringLiteral("List4"), 120, 300, 4760, 3000);
+    KeinLagerort = ctl::neu<QLabel>(Frame10, QStringLiteral("KeinLagerort"), 120, 300, 4760, 3000);
+    KeinLagerort->setText(QStringLiteral("Kein Lagerort hält diesen Artikel. Lagerorte werden in der Bestandserfassung "
+                                         "unter „Ansicht“, „Lagerverwaltung“ im Menü „Lagerorte“ mit „Neu“ angelegt."));
+    KeinLagerort->setWordWrap(true);
+    KeinLagerort->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeinLagerort->hide();
     ctl::beschriftung(Frame10, QStringLiteral("Barcode des Lagerortes"), 120, 3420, 3000);
     Text3 = ctl::neu<QLineEdit>(Frame10, QStringLiteral("Text3"), 120, 3660, 2500, 315);
     Command6 = ctl::knopf(Frame10, QStringLiteral("Command6"), QStringLiteral("OK"), 120, 4200, 1800, 420);

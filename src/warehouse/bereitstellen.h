@@ -91,6 +91,7 @@ public:
     // "Lagerort wählen".
     QGroupBox* Frame10 = nullptr;
     QListWidget* List4 = nullptr;
+    QLabel* KeinLagerort = nullptr;   // in the list's place while no place can be chosen
     QLineEdit* Text3 = nullptr;       // Barcode des Lagerortes
     QPushButton* Command6 = nullptr;  // OK
     QPushButton* Command5 = nullptr;  // Abbrechen
@@ -195,6 +196,14 @@ private:
     // `amPlatzFrei`: a row taken again holds no capacity.
     void platzErhöhen(std::int32_t lager, std::int32_t artikel, std::int16_t herkunft, int anzahl, bool amPlatzFrei);
     void abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl);
+    // What of a rental or kit article lies in the house at no storage place:
+    // its stock less what is out at customers or staged, less what the
+    // places and the return store hold. It is staged from "unbekannt" (-1),
+    // together with what the article's row there holds. 0 for other kinds.
+    static long long ohneLagerort(std::int32_t artikel, std::int16_t herkunft);
+    // What "unbekannt" offers of the article: its rows there, or the stock at
+    // no place when that is more.
+    static long long unbekanntVerfügbar(std::int32_t artikel, std::int16_t herkunft);
     // The lists that a staging or an undo changes, filled again.
     void nachBuchungFüllen();
 

@@ -80,6 +80,27 @@ bool Bereitstellen::lagerortSetzen(std::int32_t id)
     return true;
 }
 
+long long Bereitstellen::ohneLagerort(std::int32_t artikel, std::int16_t herkunft)
+{
+    if (herkunft != 1 && herkunft != 2) return 0;
+    const long long bestand = data::GetBestandsmenge(artikel, herkunft, 0);
+    const long long außer = static_cast<long long>(data::GetMengeAußerHaus(artikel, herkunft, 0)) + data::GetBereitgestellteMenge(artikel, herkunft);
+    const long long anPlätzen = db().einzelwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE ArtikelID = ? "
+                                                               "AND HerkunftID = ? AND gelöscht = False AND LagerID >= 0"),
+                                                {Wert(artikel), Wert(herkunft)})
+                                    .alsGanzzahl();
+    return std::max(bestand - außer - anPlätzen, 0LL);
+}
+
+long long Bereitstellen::unbekanntVerfügbar(std::int32_t artikel, std::int16_t herkunft)
+{
+    const long long zeilen = db().einzelwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE LagerID = -1 AND ArtikelID = ? "
+                                                            "AND HerkunftID = ? AND gelöscht = False"),
+                                             {Wert(artikel), Wert(herkunft)})
+                                 .alsGanzzahl();
+    return std::max(zeilen, ohneLagerort(artikel, herkunft));
+}
+
 // --- the demand grid --------------------------------------------------------------------------
 
 void Bereitstellen::Grid1Aktuell()
@@ -103,13 +124,20 @@ void Bereitstellen::Grid1Aktuell()
             zeilen << QStringList{zahl(detaill), QString(), QString(), zahl(offen), name,
                                   QStringLiteral("Bereich: ") + data::GetPositionsBereichsname(detaill), bis, QString(), QString()};
             positionszeile << true;
+            // The places other than "unbekannt" by their rows; "unbekannt"
+            // once, with its rows or the stock at no place when that is more,
+            // so that stock never put at a place is staged from there.
+            QList<std::pair<std::int32_t, long long>> plätze;
+            const long long unbekannt = unbekanntVerfügbar(artikel, herkunft);
+            if (unbekannt > 0) plätze.append({-1, unbekannt});
             auto orte = db().öffneRecordset(QStringLiteral("SELECT LagerID, Inhalt FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? "
-                                                           "AND gelöscht = False AND LagerID > -2 ORDER BY LagerID"),
+                                                           "AND gelöscht = False AND LagerID > -1 ORDER BY LagerID"),
                                             {Wert(artikel), Wert(herkunft)});
-            for (; !orte.eof(); orte.nächsterDatensatz()) {
-                const auto lager = static_cast<std::int32_t>(orte.feld(0).alsGanzzahl());
+            for (; !orte.eof(); orte.nächsterDatensatz())
+                plätze.append({static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()), orte.feld(1).alsGanzzahl()});
+            for (const auto& [lager, inhalt] : plätze) {
                 // A place offers what the position still needs at most.
-                const long long angebot = std::min<long long>(orte.feld(1).alsGanzzahl(), offen);
+                const long long angebot = std::min<long long>(inhalt, offen);
                 if (angebot <= 0) continue;
                 const QString ort = lager == -1 ? QStringLiteral("unbekannt")
                                     : lager == 0 ? QStringLiteral("Rücklieferung")
@@ -260,11 +288,16 @@ void Bereitstellen::Text1_KeyPress(int& taste)
                                                          "AND HerkunftID = 1 AND ArtikelID = ? AND LagerID > -2"),
                                           {Wert(artikel)});
             for (; !rs.eof(); rs.nächsterDatensatz()) orte << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            // Stock at no place is offered from "unbekannt".
+            if (!orte.contains(-1) && ohneLagerort(artikel, herkunft) > 0) orte.prepend(-1);
             if (orte.size() == 1) {
                 lagerortSetzen(orte[0]);
             } else if (Lagerort == 0) {
                 List4->clear();
                 for (std::int32_t o : orte) List4->addItem(ctl::eintrag(ortsname(o), o));
+                // No place to choose: the frame says where places are made.
+                List4->setVisible(!orte.isEmpty());
+                KeinLagerort->setVisible(orte.isEmpty());
                 Text3->clear();
                 lagerGewählt_ = false;
                 data::RahmenZentrieren(Frame10, this);

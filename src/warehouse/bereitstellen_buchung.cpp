@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace warehouse {
 
@@ -83,6 +84,13 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
     if (b.anzahl < 1 || b.anzahl > 32767) throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
     // Another workstation may have staged the item since the check.
     if (schonBereitgestellt(b.barcode, auftrag)) throw Ablehnung{true};
+    // "unbekannt" gives what its rows hold and the stock at no place, counted
+    // before this staging's own entry is written.
+    const bool ausUnbekannt = b.ausContainer == 0 && b.lager == -1 && (b.herkunft == 1 || b.herkunft == 2);
+    if (ausUnbekannt) {
+        const long long verfügbar = unbekanntVerfügbar(b.artikel, b.herkunft);
+        if (verfügbar < b.anzahl) throw Ablehnung{false, b.lager, verfügbar, b.anzahl};
+    }
     const QDateTime jetzt = QDateTime::currentDateTime();
     const Wert person(Personal);
 
@@ -102,7 +110,25 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
     // contents of a whole container lie in the case, not loose at the place:
     // the place gives nothing for them.
     const QList<Wert> art{Wert(b.artikel), Wert(b.herkunft)};
-    if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), art).alsGanzzahl() > 0) {
+    const bool nachPlatz =
+        db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), art).alsGanzzahl() > 0;
+    if (ausUnbekannt) {
+        // The first row at "unbekannt" is lowered as far as it holds; the
+        // rest lay at no place.
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT TOP 1 ID, Inhalt FROM ArtkelLager WHERE LagerID = -1 AND ArtikelID = ? "
+                                                     "AND HerkunftID = ? AND gelöscht = False ORDER BY ID"),
+                                      art);
+        if (!rs.eof()) {
+            const long long weg = std::min<long long>(std::max<long long>(rs.feld(1).alsGanzzahl(), 0), b.anzahl);
+            if (weg > 0)
+                platform::db::eineZeileGeändert(
+                    db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? "
+                                                  "WHERE ID = ? AND LagerID = -1 AND gelöscht = False AND Inhalt >= ?"),
+                                   {Wert(weg), person, Wert(jetzt), rs.feld(0), Wert(weg)}),
+                    QStringLiteral("Der Lagerplatz ist nicht mehr vorhanden."));
+        }
+        if (nachPlatz) platzErhöhen(-2, b.artikel, b.herkunft, b.anzahl, true);
+    } else if (nachPlatz) {
         if (b.ausContainer == 0) {
             const int gesenkt = db().ausführen(
                 QStringLiteral("UPDATE ArtkelLager SET Inhalt = Inhalt - ?, GeäandertPerson = ?, GeändertDatum = ? WHERE ID = "

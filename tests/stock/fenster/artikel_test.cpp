@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace bestandtest {
 
@@ -87,6 +88,47 @@ TEST_F(Mietartikel, LadenZeigtDatensatzBestandUndEinzelteile)
     EXPECT_FALSE(f->Text2->isEnabled());
 }
 
+// The number boxes of a new article, typed with real keys: the point stays
+// the decimal sign, a letter is told by the box's name and stays out, and the
+// stored value is the number typed.
+TEST_F(Mietartikel, ZahlfelderSagenWasSieAbweisen)
+{
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    tippen(f->Text2, QStringLiteral("Podest"));
+    const struct Fall {
+        QLineEdit* feld;
+        const char* getippt;
+        const char* name;  // the box's name in the word; empty: nothing refused
+        const char* gezeigt;
+        const char* spalte;
+        double gespeichert;
+    } fälle[] = {
+        {f->Text5, "2.5kg", "Das Gewicht", "2.5", "Gewicht", 2.5},
+        {f->Text42, "x3,25", "Der Kostenbetrag", "3,25", "Kosten", 3.25},
+        {f->Text18, "1.5", "", "1.5", "Länge", 1.5},
+        {f->Text16, "-4", "", "-4", "Preis", -4},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        const QString name = QString::fromUtf8(fall.name);
+        const int abgewiesen = QString::fromUtf8(fall.getippt).size() - QString::fromUtf8(fall.gezeigt).size();
+        for (int i = 0; i < abgewiesen; ++i)
+            dialoge->meldungBeantworten(Knopf::ok, name + QStringLiteral(" ist eine Zahl: nur Ziffern und ein Komma!"));
+        fall.feld->setFocus();
+        fall.feld->selectAll();
+        QTest::keyClicks(fall.feld, QString::fromUtf8(fall.getippt));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(fall.feld->text(), QString::fromUtf8(fall.gezeigt));
+    }
+    klick(f->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    const long id = f->artikelID();
+    ASSERT_GT(id, 0);
+    for (const Fall& fall : fälle) EXPECT_DOUBLE_EQ(spalte(QString::fromUtf8(fall.spalte), id).alsDouble(), fall.gespeichert) << fall.spalte;
+}
+
 TEST_F(Mietartikel, NeuerArtikelÜbernimmtDenGelöschtenDatensatz)
 {
     const long alt = artikel(g, QStringLiteral("Alt"), {{QStringLiteral("gelöscht"), -1},
@@ -107,8 +149,17 @@ TEST_F(Mietartikel, NeuerArtikelÜbernimmtDenGelöschtenDatensatz)
 
     tippen(f->Text2, QStringLiteral("Fluter"));
     tippen(f->Text5, QStringLiteral("1,5"));
-    tippen(f->Text16, QStringLiteral("12x"));
-    tippen(f->Text6, QStringLiteral("abc"));
+    // Real keys: the point is the decimal sign; a letter is told and stays out.
+    f->Text16->setFocus();
+    QTest::keyClicks(f->Text16, QStringLiteral("12.5"));
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("12.5"));
+    const QString keineZahl = QStringLiteral("Der Mietpreis ist eine Zahl: nur Ziffern und ein Komma!");
+    for (int i = 0; i < 4; ++i) dialoge->meldungBeantworten(Knopf::ok, keineZahl);
+    f->Text6->setFocus();
+    QTest::keyClicks(f->Text6, QStringLiteral("abc7,5%"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("7,5"));
     tippen(f->Text7, QStringLiteral("Fluter 1000 W"));
     eingabe(f->Text2);  // Return is "OK"
     EXPECT_FALSE(f->Frame2[0]->isVisible());
@@ -116,8 +167,8 @@ TEST_F(Mietartikel, NeuerArtikelÜbernimmtDenGelöschtenDatensatz)
     EXPECT_EQ(spalte(QStringLiteral("ArtikelBezeichnung"), alt).alsText(), QStringLiteral("Fluter"));
     EXPECT_EQ(spalte(QStringLiteral("ArtikelgruppenID"), alt).alsGanzzahl(), g);
     EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), alt).alsDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), alt).alsDouble(), 12);
-    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Prozent"), alt).alsDouble(), 0);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), alt).alsDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Prozent"), alt).alsDouble(), 7.5);
     EXPECT_EQ(spalte(QStringLiteral("Hersteller"), alt).alsText(), QStringLiteral(" "));
     EXPECT_EQ(spalte(QStringLiteral("Rechnungstext"), alt).alsText(), QStringLiteral("Fluter 1000 W"));
     EXPECT_EQ(spalte(QStringLiteral("ArtikelNr"), alt).alsText(), QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
@@ -167,10 +168,12 @@ protected:
 TEST_F(BewertungDruck, ZweiKopienZweiAufträgeAuchNachEinerNeuanlage)
 {
     laden(inventur);
-    // A new stocktaking leaves the list without an entry; the print stays with
-    // the stocktaking counted.
+    // A new stocktaking is loaded when made; the stocktaking counted is
+    // chosen again for its print.
     anlegen(QStringLiteral("Neu"));
-    ASSERT_EQ(f->Combo1->currentIndex(), -1);
+    ASSERT_EQ(ctl::idAus(f->Combo1->currentText()), f->aktuelleInventur());
+    ASSERT_NE(f->aktuelleInventur(), inventur);
+    laden(inventur);
     pp::AufzeichnungsZiel papier;
     pp::DruckerErsatz ersatz(papier);
     Druckerwahl wahl;

@@ -156,10 +156,12 @@ TEST_F(Inventuren, AnlegenNimmtJedesEinzelteilAuf)
     const QStringList soll{QStringLiteral("%1|%2|0|0|0").arg(teil1).arg(spot),
                            QStringLiteral("%1|%2|-1|0|0").arg(teil2).arg(spot), QStringLiteral("%1|%2|0|0|0").arg(teil3).arg(kabel)};
     EXPECT_EQ(snapshot(1), soll);
-    // Listed, not chosen: counts still go nowhere.
+    // Listed and loaded at once: counts go into it, its overview is shown.
     EXPECT_EQ(einträge(f->Combo1), QStringList{QStringLiteral("Jahr 2026")});
-    EXPECT_EQ(f->Combo1->currentIndex(), -1);
-    EXPECT_EQ(f->aktuelleInventur(), 0);
+    EXPECT_EQ(f->Combo1->currentIndex(), 0);
+    EXPECT_EQ(f->aktuelleInventur(), 1);
+    EXPECT_EQ(zeilen(f->Orte).size(), 3) << zeilen(f->Orte).join(u'\n').toStdString();
+    EXPECT_TRUE(f->InventurLöschen->isEnabled());
 }
 
 TEST_F(Inventuren, LeereUndDoppelteNamenWerdenAbgewiesen)

@@ -404,6 +404,58 @@ TEST_F(Zählen, MengeVomDoppelklickUndVonZweiStationen)
     EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|1|2"));
 }
 
+// Three pieces of an article counted by quantity: t1 at home, t2 as the case
+// says, t3 at home packed in a container. Bestand 3; "Unterwegs" is what the
+// issue rows still hold; the count typed marks the rows of the pieces at home
+// (a piece back from the order is at home again, whatever its place says).
+TEST_F(Zählen, MengeZähltDieStückeImHaus)
+{
+    const struct Fall {
+        const char* name;
+        bool eigeneAusgabe;  // t2 issued by its own row (else by count, its place naming the order)
+        int zurück;          // pieces of that issue back
+        const char* anzahl;  // typed
+        const char* gezählt; // t1, t2, t3: counted (1) or not (0)
+        const char* orte;    // the overview row afterwards
+    } fälle[] = {
+        {"t2 mit eigener Ausgabe unterwegs", true, 0, "2", "1|0|1", " 3| 1|2|0"},
+        {"t2 gezählt ausgegeben, sein Ort nennt den Auftrag", false, 0, "2", "1|0|1", " 3| 1|2|0"},
+        {"t2 zurück, sein Ort nennt noch den Auftrag: zwei", false, 1, "2", "1|1|0", " 3| 0|2|1"},
+        {"t2 zurück, sein Ort nennt noch den Auftrag: drei", false, 1, "3", "1|1|1", " 3| 0|3|0"},
+    };
+    int nr = 0;
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        const long traverse = artikel(licht, QStringLiteral("Traverse %1").arg(++nr), false);
+        const Wert jetzt(tageszahl(QDateTime::currentDateTime()));
+        const long t1 = einzelteil(traverse, false, {{QStringLiteral("aktualisiert"), jetzt}, {QStringLiteral("Lagerort"), QStringLiteral("-1")}});
+        const long t2 = einzelteil(traverse, false, {{QStringLiteral("aktualisiert"), jetzt},
+                                                      {QStringLiteral("Lagerort"), QStringLiteral("Auftrag 4711")}});
+        const long t3 = einzelteil(traverse, false, {{QStringLiteral("aktualisiert"), jetzt}, {QStringLiteral("Lagerort"), QStringLiteral("-1")}});
+        einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), 5}, {QStringLiteral("ArtikelID"), traverse},
+                                                     {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), t3},
+                                                     {QStringLiteral("Anzahl"), 1}, {QStringLiteral("LieferantID"), 0},
+                                                     {QStringLiteral("gelöscht"), false}});
+        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("ArtikelID"), traverse},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), 0},
+                                                  {QStringLiteral("InventarNr"), fall.eigeneAusgabe ? t2 : 0L}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("Anzahlzurück"), fall.zurück}, {QStringLiteral("ContainerID"), 0}});
+        laden(inventur);
+        ASSERT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND ArtikelbezeichnungID = ?"), {inventur, traverse}),
+                  3);
+        zellklick(f->Orte, orteZeile(traverse));
+        ASSERT_TRUE(f->Frame5->isVisible());
+        QTest::keyClicks(f->Text4, QString::fromUtf8(fall.anzahl));
+        QTest::keyClick(f->Text4, Qt::Key_Return);
+        warten();
+        ASSERT_TRUE(dialoge.prüfen());
+        QStringList gezählt;
+        for (long t : {t1, t2, t3}) gezählt.append(zählung(t) == QStringLiteral("1/%1").arg(meier) ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(gezählt.join(u'|'), QString::fromUtf8(fall.gezählt));
+        EXPECT_EQ(orte(traverse), QString::fromUtf8(fall.orte));
+    }
+}
+
 TEST_F(Zählen, DieOptionenDesFehlers0)
 {
     const QString zuViel = QStringLiteral("Ihre eingegebene Anzahl übersteigt den erfassten Bestand");

@@ -107,7 +107,11 @@ TEST_F(Kombiartikel, NeuerÜbernimmtGelöschtenDatensatzMitAllenSpalten)
     EXPECT_TRUE(f->Frame2[1]->isVisible());
 
     // The box holds what its column holds.
+    // The name takes 30 characters; each one more is told.
+    for (int i = 0; i < 6; ++i) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Feld nimmt höchstens 30 Zeichen auf."));
     tippen(f->Text24, QStringLiteral("Buehne 2x1 mit Fuessen und Gelaender"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
     EXPECT_EQ(f->Text24->text().size(), 30);
     tippen(f->Text36, QStringLiteral("12,5"));
     tippen(f->Text34, QStringLiteral("2"));

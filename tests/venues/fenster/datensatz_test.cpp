@@ -158,31 +158,68 @@ TEST_F(Saaldatensatz, TastenregelnDerFelder)
     const long nr = halle();
     öffnen();
     zeigen(nr);
+    // A letter is refused with a word; the point is the decimal sign, put in as the comma.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bühnenbreite ist eine Zahl: nur Ziffern und ein Komma!"));
     ersetzen(f->Bühnenbreite, QStringLiteral("1a.2,,5"));
-    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,,5"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("1,2,,5"));
+    ersetzen(f->Bühnenbreite, QStringLiteral("12,,5"));
     // Backspace is refused, Delete works.
     f->Bühnenbreite->setCursorPosition(3);
     taste(f->Bühnenbreite, Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,,5"));
     taste(f->Bühnenbreite, Qt::Key_Delete, QStringLiteral("\x7f"));
     EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,5"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Zahl der Stufen ist eine Zahl: nur Ziffern!"));
     ersetzen(f->Stufen, QStringLiteral("1,2"));
     EXPECT_EQ(f->Stufen->text(), QStringLiteral("12"));
     ersetzen(f->Text2, QStringLiteral("3.5m"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("3.5m"));
+    // A full box says so.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Feld nimmt höchstens 10 Zeichen auf."));
     ersetzen(f->HausNr, QStringLiteral("12345678901"));
     EXPECT_EQ(f->HausNr->text(), QStringLiteral("1234567890"));
     f->Wegbeschreibung->setFocus();
     f->Wegbeschreibung->setPlainText(QString(254, QLatin1Char('w')));
     f->Wegbeschreibung->moveCursor(QTextCursor::End);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Feld nimmt höchstens 255 Zeichen auf."));
     tippen(f->Wegbeschreibung, QStringLiteral("xy"));
     EXPECT_EQ(f->Wegbeschreibung->toPlainText(), QString(254, QLatin1Char('w')) + QStringLiteral("x"));
     EXPECT_TRUE(f->DatenGeändert);
     // A refused key marks the venue changed too.
     f->DatenGeändert = false;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bühnenhöhe ist eine Zahl: nur Ziffern und ein Komma!"));
     tippen(f->Bühnenhöhe, QStringLiteral("x"));
     EXPECT_EQ(f->Bühnenhöhe->text(), QString());
     EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// Real keys under the German locale: "12.5" typed into the stage width is
+// 12,5 and stored as 12.5; "abc" gives a word per letter and stores nothing new.
+TEST_F(Saaldatensatz, DieBühnenbreiteNimmtDenPunktAlsKommaUndSagtWasSieAbweist)
+{
+    const long nr = halle();
+    öffnen();
+    neuLaden(nr);
+    f->Bühnenbreite->setFocus();
+    warten();
+    f->Bühnenbreite->selectAll();
+    QTest::keyClicks(f->Bühnenbreite, QStringLiteral("12.5"));
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,5"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_EQ(spalte(QStringLiteral("Bühnenbreite"), nr).alsDouble(), 12.5);
+    ASSERT_TRUE(dialoge.prüfen());
+
+    const QString keineZahl = QStringLiteral("Die Bühnenbreite ist eine Zahl: nur Ziffern und ein Komma!");
+    for (int i = 0; i < 3; ++i) dialoge->meldungBeantworten(Knopf::ok, keineZahl);
+    f->Bühnenbreite->selectAll();
+    QTest::keyClicks(f->Bühnenbreite, QStringLiteral("abc"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(spalte(QStringLiteral("Bühnenbreite"), nr).alsDouble(), 12.5);
 }
 
 TEST_F(Saaldatensatz, DerPlatzhalterNimmtKeineTaste)

@@ -55,14 +55,17 @@ TEST_F(Saaleinfügen, JedesFeldNimmtNurSeineZeichen)
     öffnen();
     zeigen(nr);
     ASSERT_FALSE(f->DatenGeändert);
-    // Digits and the comma: the paste ends at the letter.
+    // Digits and the comma: the paste ends at the letter, which is told.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bühnenbreite ist eine Zahl: nur Ziffern und ein Komma!"));
     einfügen(f->Bühnenbreite, QStringLiteral("12a5"));
     EXPECT_EQ(f->Bühnenbreite->text(), QStringLiteral("12"));
     EXPECT_TRUE(f->DatenGeändert);
     // Digits only, by Ctrl+V.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Zahl der Stufen ist eine Zahl: nur Ziffern!"));
     einfügen(f->Stufen, QStringLiteral("3,5"), true);
     EXPECT_EQ(f->Stufen->text(), QStringLiteral("3"));
     // The field's length.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Feld nimmt höchstens 10 Zeichen auf."));
     einfügen(f->HausNr, QStringLiteral("12345678901"));
     EXPECT_EQ(f->HausNr->text(), QStringLiteral("1234567890"));
     // A text box takes the first line; the directions take the lines up to their length.
@@ -71,6 +74,7 @@ TEST_F(Saaleinfügen, JedesFeldNimmtNurSeineZeichen)
     f->Wegbeschreibung->setFocus();
     f->Wegbeschreibung->setPlainText(QString(250, QLatin1Char('w')));
     f->Wegbeschreibung->moveCursor(QTextCursor::End);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Feld nimmt höchstens 255 Zeichen auf."));
     einfügen(f->Wegbeschreibung, QStringLiteral("ab\r\ncdef"));
     EXPECT_EQ(f->Wegbeschreibung->toPlainText(), QString(250, QLatin1Char('w')) + QStringLiteral("ab\ncd"));
     EXPECT_TRUE(dialoge.prüfen());
