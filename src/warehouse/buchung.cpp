@@ -356,28 +356,21 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
             }
         }
 
-        // Demand: the article's line in the demand grid.
-        int zeile = -1;
-        for (int r = 1; r < Grid1->zeilen(); ++r) {
-            if (Grid1->text(r, 2).trimmed().toLongLong() == a.artikel && Grid1->text(r, 3).trimmed().toLongLong() == a.herkunft &&
-                Grid1->text(r, 6).trimmed().toLongLong() == a.lieferant && !Grid1->text(r, 2).trimmed().isEmpty()) {
-                zeile = r;
-                break;
-            }
-        }
+        // Demand: what the demand grid shows of the article, kind and supplier.
+        const std::optional<long long> offen = rasterbedarf(a.artikel, a.herkunft, a.lieferant);
         wächterfall_ = {a.artikel, a.herkunft, a.lieferant, 0, 0, a.anzahl, Text1->text()};
         // A correction frees what the order has issued of the article, so
         // its line may have left the grid: the order's figure then.
-        if (zeile < 0 && a.freierBedarf > 0) {
+        if (!offen && a.freierBedarf > 0) {
             GebuchterBedarf = static_cast<std::int16_t>(
                 std::clamp(offenerBedarf(auftrag, a.artikel, a.herkunft, a.lieferant) + a.freierBedarf, -32768LL, 32767LL));
-        } else if (zeile < 0) {
+        } else if (!offen) {
             AchtungSound();
             Fehler(5);
             Text1->clear();
             return Buchungsergebnis::wächter;
         } else {
-            GebuchterBedarf = static_cast<std::int16_t>(Grid1->text(zeile, 0).trimmed().toInt() + a.freierBedarf);
+            GebuchterBedarf = static_cast<std::int16_t>(std::clamp(*offen + a.freierBedarf, -32768LL, 32767LL));
         }
         wächterfall_.bedarf = GebuchterBedarf;
         if (a.anzahl > GebuchterBedarf) {
@@ -619,14 +612,22 @@ std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, s
 
 void Warenausgang::inLadelisteSperren(std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t LieferantID)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
-    // Sub-hired material stands in the loading list as the supplier's offer.
-    if (LieferantID != 0)
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
-                       {Wert(auftrag), Wert(data::GetZugAngebotID(ArtikelID, HerkunftID, LieferantID))});
+    ladelisteMarkieren(core::aktuellerAuftrag().AuftragNr, ArtikelID, HerkunftID, LieferantID, true);
+}
+
+void ladelisteMarkieren(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, bool ausgegeben)
+{
+    const QString setzen = ausgegeben ? QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? ")
+                                      : QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? ");
+    // Sub-hired material stands in the loading list as the supplier's
+    // offers, every offer of the supplier for the article alike.
+    if (lieferant != 0)
+        db().ausführen(setzen + QStringLiteral("AND HerkunftID = 7 AND ArtikelID IN (SELECT AngebotID FROM ZugAngebote "
+                                               "WHERE ArtikelbezeichnungID = ? AND HerkunftID = ? AND AdressenID = ?)"),
+                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
     else
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
-                       {Wert(auftrag), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID))});
+        db().ausführen(setzen + QStringLiteral("AND ArtikelID = ? AND HerkunftID = ?"),
+                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft))});
 }
 
 } // namespace warehouse

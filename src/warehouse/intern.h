@@ -91,6 +91,10 @@ struct Ausgabezeile {
 void ausgabezeileSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
 // The issue movement of goods out.
 void ausgabebewegungSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
+// Marks the order's dispatch rows of the article, kind and supplier as
+// issued or not (a sub-hired demand: the rows of every offer of the supplier
+// for the article).
+void ladelisteMarkieren(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, bool ausgegeben);
 // The vehicle chosen for a booking, checked under the write lock: still the
 // order's own and not deleted (0: none chosen). Else DbFehler 3021.
 void fahrzeugPrüfen(std::int32_t fahrzeug, std::int32_t auftrag);

@@ -48,16 +48,7 @@ bool istÜberschrift(const ctl::Gitter& gitter, int zeile, int spalte)
 
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
-    if (lieferant != 0) {
-        // Without an offer of the supplier no dispatch row names it.
-        const std::optional<std::int32_t> angebot = data::ZugAngebotIDFinden(artikel, herkunft, lieferant);
-        if (!angebot) return;
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
-                       {Wert(auftrag), Wert(*angebot)});
-    } else {
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
-                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft))});
-    }
+    ladelisteMarkieren(auftrag, artikel, herkunft, lieferant, false);
 }
 
 Verkaufsentnahme::Verkaufsentnahme(std::int32_t artikel, std::int32_t auftrag)
