@@ -45,36 +45,6 @@ struct Ablehnung {
     bool wächter = true;
 };
 
-// One contents row of a container, as its issue writes it.
-struct Inhalt {
-    std::int32_t artikel;
-    std::int16_t herkunft;
-    std::int16_t anzahl;
-    std::int32_t inventarNr;  // sub-hired contents: the stock row they were packed from
-    std::int32_t lieferant;
-};
-
-// What a contents row stands for. Sub-hired contents name the stock row they
-// were packed from, whose article, kind and supplier they are; when that row
-// is gone, any free row of the supplier serves (stock row 0).
-Inhalt wofürGepackt(Inhalt i)
-{
-    if (i.lieferant <= 0) {
-        i.lieferant = 0;
-        return i;
-    }
-    auto zb = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM ZugemBestand WHERE ID = ?"),
-                                  {Wert(i.inventarNr)});
-    if (i.inventarNr > 0 && !zb.eof()) {
-        i.artikel = static_cast<std::int32_t>(zb.feld(0).alsGanzzahl());
-        i.herkunft = static_cast<std::int16_t>(zb.feld(1).alsGanzzahl());
-        i.lieferant = static_cast<std::int32_t>(zb.feld(2).alsGanzzahl());
-    } else {
-        i.inventarNr = 0;
-    }
-    return i;
-}
-
 // The containers of a type, in their number order.
 QList<std::pair<long long, std::int32_t>> containerDesTyps(const QString& typ)
 {
@@ -141,6 +111,24 @@ std::optional<Ablehnung> vergeben(std::int32_t container, std::int32_t auftrag)
 }
 
 } // namespace
+
+Packstück wofürGepackt(Packstück p)
+{
+    if (p.lieferant <= 0) {
+        p.lieferant = 0;
+        return p;
+    }
+    auto zb = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM ZugemBestand WHERE ID = ?"),
+                                  {Wert(p.inventarNr)});
+    if (p.inventarNr > 0 && !zb.eof()) {
+        p.artikel = static_cast<std::int32_t>(zb.feld(0).alsGanzzahl());
+        p.herkunft = static_cast<std::int16_t>(zb.feld(1).alsGanzzahl());
+        p.lieferant = static_cast<std::int32_t>(zb.feld(2).alsGanzzahl());
+    } else {
+        p.inventarNr = 0;
+    }
+    return p;
+}
 
 std::optional<long long> Warenausgang::rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const
 {
@@ -225,7 +213,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     };
 
     // --- the checks: nothing is written before they all pass --------------------------------
-    QList<Inhalt> inhalt;
+    QList<Packstück> inhalt;
     try {
         if (const auto a = gezählt(c, auftrag)) {
             ablehnen(*a);
@@ -249,7 +237,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         // shows it in the surplus panel (ContainerTabelle), which is joined
         // in with that panel.
         QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
-        for (const Inhalt& i : inhalt) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+        for (const Packstück& i : inhalt) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
         for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
             const auto& [artikel, herkunft, lieferant] = it.key();
             const std::optional<long long> offen = rasterbedarf(artikel, herkunft, lieferant);
@@ -291,7 +279,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             QList<std::int32_t> geräte;
             const std::int32_t kiste = data::GetContainerInventarNr(c);
             if (kiste > 0) geräte.append(kiste);
-            for (const Inhalt& i : inhalt)
+            for (const Packstück& i : inhalt)
                 if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
             const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
             for (std::int32_t nr : geräte) {
@@ -323,7 +311,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         // Each row as the issue booking writes it: an item keeps its one
         // issue row, a quantity adds to the order's open row of its
         // container, sub-hired material counts by quantity.
-        auto schreiben = [&](const Inhalt& i) {
+        auto schreiben = [&](const Packstück& i) {
             const Ausgabezeile z{auftrag, c, i.artikel, i.herkunft, i.lieferant > 0 ? 0 : i.inventarNr, i.lieferant, i.anzahl,
                                  BuchenderMitarbeiter, fahrzeug, abholer};
             ausgabezeileSchreiben(z, jetzt);
@@ -331,7 +319,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             inLadelisteSperren(i.artikel, i.herkunft, i.lieferant);
         };
 
-        for (const Inhalt& i : inhalt) {
+        for (const Packstück& i : inhalt) {
             // Sub-hired contents: the stock row they were packed from first,
             // then the supplier's other free rows; what these do not cover
             // refuses the container.
@@ -349,7 +337,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
                                       {Wert(c)});
         if (ct.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
-        const Inhalt kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
+        const Packstück kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
                            static_cast<std::int16_t>(ct[QStringLiteral("HerkunftID")].alsGanzzahl()), 1,
                            static_cast<std::int32_t>(ct[QStringLiteral("InventarNr")].alsGanzzahl()),
                            static_cast<std::int32_t>(ct[QStringLiteral("LieferantID")].alsGanzzahl())};

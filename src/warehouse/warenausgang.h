@@ -450,6 +450,11 @@ private:
     // the panel's caption Label56 when it opens.
     enum class Rücknahmeart { keine, korrektur, entnahme, ausgabe };
     Rücknahmeart rücknahme_ = Rücknahmeart::keine;
+    // The four things the take-back panel does with the item `nr` chosen.
+    void ausContainerEntnehmen(std::int32_t nr);
+    void ausContainerAusgeben(std::int32_t nr);
+    void containerZurück(std::int32_t nr);
+    void gerätZurück(std::int32_t nr);
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;

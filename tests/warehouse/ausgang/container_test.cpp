@@ -273,6 +273,41 @@ TEST_F(Container, ZuWenigFreiesZugemietetesNimmtAuchDasSchonGeschriebeneZurueck)
     EXPECT_TRUE(w->Text1->isEnabled());
 }
 
+TEST_F(Container, ZurueckGenommenGibtErSeinZugemietetesFrei)
+{
+    // 3 hazers of Verleih Süd packed from their stock row of 3; the order
+    // needs 3 through the supplier's offer and the case.
+    zumieten();
+    const long gepackt = zugemietet(3);
+    packen(nebler, 3, gepackt, verleiher);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), n);
+    EXPECT_EQ(zeilen(w->Grid3), (QStringList{QStringLiteral(" |Licht|||"), QStringLiteral(" 1|Kiste| %1| 1| 0").arg(kiste),
+                                             QStringLiteral(" 3|Nebler (zugemietet)| %1| 1| %2").arg(nebler).arg(verleiher)}));
+
+    // The whole container back through its case's line in the issued grid.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kiste")));
+    ASSERT_TRUE(w->Frame3->isVisible());
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->List1->item(0)->text(), QString::number(kisteTeil));
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Container mit gesamten Inhalt zurück?"));
+    auftragstest::klicken(w->Command12);
+    EXPECT_FALSE(w->Frame3->isVisible());
+
+    // Nothing is out any more: the stock row is free for the next order, and
+    // the demand shows the hazers and the case again.
+    EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen"), n), 0);
+    EXPECT_EQ(zeilenVon(QStringLiteral("Materialfluss"), n), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), 3);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), 0);
+    EXPECT_TRUE(zeilen(w->Grid3).isEmpty());
+    EXPECT_GE(zeileVon(w->Grid1, QStringLiteral("Nebler von Verleih Süd")), 2);
+    EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Nebler von Verleih Süd")), 0), QStringLiteral(" 3"));
+}
+
 // The spot light is needed twice from own stock and three times through
 // Verleih Süd's offer: two demand lines of one article and kind. Each packed
 // spot light counts against the line of its own supplier.
