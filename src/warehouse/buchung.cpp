@@ -429,6 +429,49 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
     return Buchungsergebnis::gebucht;
 }
 
+void Warenausgang::inContainerPacken(const Ausgabe& a, const QDateTime& jetzt)
+{
+    // Onto the container's live row of the same article, kind, supplier and
+    // item, or into a row of its own.
+    const std::int32_t nr = a.inventarNr > 0 ? a.inventarNr : 0;
+    const int geändert = db().ausführen(
+        QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, Personal = ? WHERE ContainerInhaltID = "
+                       "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                       "AND LieferantID = ? AND InventarNr = ? AND gelöscht = false)"),
+        {Wert(static_cast<int>(a.anzahl)), Wert(jetzt), Wert(BuchenderMitarbeiter), Wert(a.container), Wert(a.artikel),
+         Wert(static_cast<int>(a.herkunft)), Wert(a.lieferant), Wert(nr)});
+    if (geändert == 0)
+        data::inhaltszeileSchreiben(db(), data::Inhaltszeile{a.container, a.artikel, a.herkunft, nr, a.anzahl, BuchenderMitarbeiter,
+                                                             a.lieferant, jetzt});
+}
+
+void Warenausgang::lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::int16_t rest)
+{
+    // "Auftrag " and the order's number. Places that begin with that word
+    // are out already; any other place, "A-Regal" or "Außenlager" too, is in
+    // the house.
+    const QString ort = QStringLiteral("Auftrag ") + QString::number(auftrag);
+    auto wandern = [&](const QString& sql, std::int32_t id) {
+        auto rs = db().öffneRecordset(sql, {Wert(id)}, RecordsetArt::Dynaset);
+        for (int n = 0; n < rest && !rs.eof(); rs.nächsterDatensatz()) {
+            if (rs[QStringLiteral("Lagerort")].alsText().startsWith(QStringLiteral("Auftrag "))) continue;
+            rs.bearbeiten();
+            rs.setze(QStringLiteral("Lagerort"), Wert(ort));
+            rs.aktualisieren();
+            ++n;
+        }
+    };
+    if (a.herkunft == 1 && a.inventarNr > 0) {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ?"), {Wert(ort), Wert(a.inventarNr)});
+    } else if (a.herkunft == 1) {
+        wandern(QStringLiteral("SELECT * FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = false"), a.artikel);
+    } else if (a.herkunft == 2 && a.kombi > 0) {
+        db().ausführen(QStringLiteral("UPDATE Kombinationen SET Lagerort = ? WHERE KombiID = ?"), {Wert(ort), Wert(a.kombi)});
+    } else if (a.herkunft == 2) {
+        wandern(QStringLiteral("SELECT * FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = false"), a.artikel);
+    }
+}
+
 std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
 {
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
@@ -485,37 +528,7 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
                                    QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!")};
     }
 
-    // Packing into the target container.
-    if (a.container > 0) {
-        const QList<Wert> schlüssel{Wert(a.container), Wert(a.artikel), Wert(static_cast<int>(a.herkunft)), Wert(a.lieferant),
-                                    Wert(a.inventarNr > 0 ? a.inventarNr : 0)};
-        const QString wo = QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND LieferantID = ? AND InventarNr = ? AND gelöscht = ");
-        auto ci = db().öffneRecordset(wo + QStringLiteral("false"), schlüssel, RecordsetArt::Dynaset);
-        if (!ci.eof()) {
-            const long long bisher = ci[QStringLiteral("Anzahl")].alsGanzzahl();
-            ci.bearbeiten();
-            ci.setze(QStringLiteral("Anzahl"), Wert(bisher + a.anzahl));
-        } else {
-            ci = db().öffneRecordset(wo + QStringLiteral("true"), schlüssel, RecordsetArt::Dynaset);
-            if (ci.eof()) {
-                ci.neu();
-                ci.setze(QStringLiteral("gesperrt"), Wert(QStringLiteral("0")));
-            } else {
-                ci.bearbeiten();
-            }
-            ci.setze(QStringLiteral("Anzahl"), Wert(static_cast<int>(a.anzahl)));
-        }
-        ci.setze(QStringLiteral("ContainerID"), Wert(a.container));
-        ci.setze(QStringLiteral("letzteKontrolle"), Wert(jetzt));
-        ci.setze(QStringLiteral("ArtikelID"), Wert(a.artikel));
-        ci.setze(QStringLiteral("HerkunftID"), Wert(static_cast<int>(a.herkunft)));
-        ci.setze(QStringLiteral("Personal"), Wert(BuchenderMitarbeiter));
-        ci.setze(QStringLiteral("LieferantID"), Wert(a.lieferant));
-        ci.setze(QStringLiteral("InventarNr"), Wert(a.inventarNr > 0 ? a.inventarNr : 0));
-        ci.setze(QStringLiteral("gelöscht"), Wert(false));
-        ci.aktualisieren();
-    }
+    if (a.container > 0) inContainerPacken(a, jetzt);
 
     // Sale material: withdrawn from the current year's stock ledger. Booked
     // over the yearly file's connection (WarenAusgangBuchen), it is part of
@@ -536,30 +549,7 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
         rest = static_cast<std::int16_t>(std::lround(menge));
     }
 
-    // Storage place: "Auftrag " and the order's number. Places that
-    // begin with that word are out already; any other place, "A-Regal"
-    // or "Außenlager" too, is in the house.
-    const QString ort = QStringLiteral("Auftrag ") + QString::number(auftrag);
-    auto wandern = [&](const QString& sql, std::int32_t id) {
-        auto rs = db().öffneRecordset(sql, {Wert(id)}, RecordsetArt::Dynaset);
-        for (int n = 0; n < rest && !rs.eof(); rs.nächsterDatensatz()) {
-            if (rs[QStringLiteral("Lagerort")].alsText().startsWith(QStringLiteral("Auftrag "))) continue;
-            rs.bearbeiten();
-            rs.setze(QStringLiteral("Lagerort"), Wert(ort));
-            rs.aktualisieren();
-            ++n;
-        }
-    };
-    if (a.herkunft == 1 && a.inventarNr > 0) {
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ?"), {Wert(ort), Wert(a.inventarNr)});
-    } else if (a.herkunft == 1) {
-        wandern(QStringLiteral("SELECT * FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = false"), a.artikel);
-    } else if (a.herkunft == 2 && a.kombi > 0) {
-        db().ausführen(QStringLiteral("UPDATE Kombinationen SET Lagerort = ? WHERE KombiID = ?"), {Wert(ort), Wert(a.kombi)});
-    } else if (a.herkunft == 2) {
-        wandern(QStringLiteral("SELECT * FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = false"), a.artikel);
-    }
-
+    lagerorteSetzen(a, auftrag, rest);
     inLadelisteSperren(a.artikel, a.herkunft, a.lieferant);
 
     return rest;

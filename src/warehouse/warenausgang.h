@@ -405,6 +405,10 @@ private:
     // Ausgabeablehnung, a failure DbFehler. Gives the quantity the sub-hired
     // stock did not cover (0 for own stock).
     std::int16_t ausgabeSchreiben(const Ausgabe& a);
+    // Two of those writes: the packing into the target container, and the
+    // storage place "Auftrag n" of the `rest` items or kits that went out.
+    void inContainerPacken(const Ausgabe& a, const QDateTime& jetzt);
+    void lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::int16_t rest);
     // Commits the transaction; when that fails, a sale withdrawal the
     // writes booked in the yearly file is taken back.
     void ausgabeBestätigen(platform::db::Transaktion& t);
