@@ -356,28 +356,21 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
             }
         }
 
-        // Demand: the article's line in the demand grid.
-        int zeile = -1;
-        for (int r = 1; r < Grid1->zeilen(); ++r) {
-            if (Grid1->text(r, 2).trimmed().toLongLong() == a.artikel && Grid1->text(r, 3).trimmed().toLongLong() == a.herkunft &&
-                Grid1->text(r, 6).trimmed().toLongLong() == a.lieferant && !Grid1->text(r, 2).trimmed().isEmpty()) {
-                zeile = r;
-                break;
-            }
-        }
+        // Demand: what the demand grid shows of the article, kind and supplier.
+        const std::optional<long long> offen = rasterbedarf(a.artikel, a.herkunft, a.lieferant);
         wächterfall_ = {a.artikel, a.herkunft, a.lieferant, 0, 0, a.anzahl, Text1->text()};
         // A correction frees what the order has issued of the article, so
         // its line may have left the grid: the order's figure then.
-        if (zeile < 0 && a.freierBedarf > 0) {
+        if (!offen && a.freierBedarf > 0) {
             GebuchterBedarf = static_cast<std::int16_t>(
                 std::clamp(offenerBedarf(auftrag, a.artikel, a.herkunft, a.lieferant) + a.freierBedarf, -32768LL, 32767LL));
-        } else if (zeile < 0) {
+        } else if (!offen) {
             AchtungSound();
             Fehler(5);
             Text1->clear();
             return Buchungsergebnis::wächter;
         } else {
-            GebuchterBedarf = static_cast<std::int16_t>(Grid1->text(zeile, 0).trimmed().toInt() + a.freierBedarf);
+            GebuchterBedarf = static_cast<std::int16_t>(std::clamp(*offen + a.freierBedarf, -32768LL, 32767LL));
         }
         wächterfall_.bedarf = GebuchterBedarf;
         if (a.anzahl > GebuchterBedarf) {
@@ -436,6 +429,49 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
     return Buchungsergebnis::gebucht;
 }
 
+void Warenausgang::inContainerPacken(const Ausgabe& a, const QDateTime& jetzt)
+{
+    // Onto the container's live row of the same article, kind, supplier and
+    // item, or into a row of its own.
+    const std::int32_t nr = a.inventarNr > 0 ? a.inventarNr : 0;
+    const int geändert = db().ausführen(
+        QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, Personal = ? WHERE ContainerInhaltID = "
+                       "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                       "AND LieferantID = ? AND InventarNr = ? AND gelöscht = false)"),
+        {Wert(static_cast<int>(a.anzahl)), Wert(jetzt), Wert(BuchenderMitarbeiter), Wert(a.container), Wert(a.artikel),
+         Wert(static_cast<int>(a.herkunft)), Wert(a.lieferant), Wert(nr)});
+    if (geändert == 0)
+        data::inhaltszeileSchreiben(db(), data::Inhaltszeile{a.container, a.artikel, a.herkunft, nr, a.anzahl, BuchenderMitarbeiter,
+                                                             a.lieferant, jetzt});
+}
+
+void Warenausgang::lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::int16_t rest)
+{
+    // "Auftrag " and the order's number. Places that begin with that word
+    // are out already; any other place, "A-Regal" or "Außenlager" too, is in
+    // the house.
+    const QString ort = QStringLiteral("Auftrag ") + QString::number(auftrag);
+    auto wandern = [&](const QString& sql, std::int32_t id) {
+        auto rs = db().öffneRecordset(sql, {Wert(id)}, RecordsetArt::Dynaset);
+        for (int n = 0; n < rest && !rs.eof(); rs.nächsterDatensatz()) {
+            if (rs[QStringLiteral("Lagerort")].alsText().startsWith(QStringLiteral("Auftrag "))) continue;
+            rs.bearbeiten();
+            rs.setze(QStringLiteral("Lagerort"), Wert(ort));
+            rs.aktualisieren();
+            ++n;
+        }
+    };
+    if (a.herkunft == 1 && a.inventarNr > 0) {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ?"), {Wert(ort), Wert(a.inventarNr)});
+    } else if (a.herkunft == 1) {
+        wandern(QStringLiteral("SELECT * FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = false"), a.artikel);
+    } else if (a.herkunft == 2 && a.kombi > 0) {
+        db().ausführen(QStringLiteral("UPDATE Kombinationen SET Lagerort = ? WHERE KombiID = ?"), {Wert(ort), Wert(a.kombi)});
+    } else if (a.herkunft == 2) {
+        wandern(QStringLiteral("SELECT * FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = false"), a.artikel);
+    }
+}
+
 std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
 {
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
@@ -492,37 +528,7 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
                                    QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!")};
     }
 
-    // Packing into the target container.
-    if (a.container > 0) {
-        const QList<Wert> schlüssel{Wert(a.container), Wert(a.artikel), Wert(static_cast<int>(a.herkunft)), Wert(a.lieferant),
-                                    Wert(a.inventarNr > 0 ? a.inventarNr : 0)};
-        const QString wo = QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND LieferantID = ? AND InventarNr = ? AND gelöscht = ");
-        auto ci = db().öffneRecordset(wo + QStringLiteral("false"), schlüssel, RecordsetArt::Dynaset);
-        if (!ci.eof()) {
-            const long long bisher = ci[QStringLiteral("Anzahl")].alsGanzzahl();
-            ci.bearbeiten();
-            ci.setze(QStringLiteral("Anzahl"), Wert(bisher + a.anzahl));
-        } else {
-            ci = db().öffneRecordset(wo + QStringLiteral("true"), schlüssel, RecordsetArt::Dynaset);
-            if (ci.eof()) {
-                ci.neu();
-                ci.setze(QStringLiteral("gesperrt"), Wert(QStringLiteral("0")));
-            } else {
-                ci.bearbeiten();
-            }
-            ci.setze(QStringLiteral("Anzahl"), Wert(static_cast<int>(a.anzahl)));
-        }
-        ci.setze(QStringLiteral("ContainerID"), Wert(a.container));
-        ci.setze(QStringLiteral("letzteKontrolle"), Wert(jetzt));
-        ci.setze(QStringLiteral("ArtikelID"), Wert(a.artikel));
-        ci.setze(QStringLiteral("HerkunftID"), Wert(static_cast<int>(a.herkunft)));
-        ci.setze(QStringLiteral("Personal"), Wert(BuchenderMitarbeiter));
-        ci.setze(QStringLiteral("LieferantID"), Wert(a.lieferant));
-        ci.setze(QStringLiteral("InventarNr"), Wert(a.inventarNr > 0 ? a.inventarNr : 0));
-        ci.setze(QStringLiteral("gelöscht"), Wert(false));
-        ci.aktualisieren();
-    }
+    if (a.container > 0) inContainerPacken(a, jetzt);
 
     // Sale material: withdrawn from the current year's stock ledger. Booked
     // over the yearly file's connection (WarenAusgangBuchen), it is part of
@@ -543,30 +549,7 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
         rest = static_cast<std::int16_t>(std::lround(menge));
     }
 
-    // Storage place: "Auftrag " and the order's number. Places that
-    // begin with that word are out already; any other place, "A-Regal"
-    // or "Außenlager" too, is in the house.
-    const QString ort = QStringLiteral("Auftrag ") + QString::number(auftrag);
-    auto wandern = [&](const QString& sql, std::int32_t id) {
-        auto rs = db().öffneRecordset(sql, {Wert(id)}, RecordsetArt::Dynaset);
-        for (int n = 0; n < rest && !rs.eof(); rs.nächsterDatensatz()) {
-            if (rs[QStringLiteral("Lagerort")].alsText().startsWith(QStringLiteral("Auftrag "))) continue;
-            rs.bearbeiten();
-            rs.setze(QStringLiteral("Lagerort"), Wert(ort));
-            rs.aktualisieren();
-            ++n;
-        }
-    };
-    if (a.herkunft == 1 && a.inventarNr > 0) {
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ?"), {Wert(ort), Wert(a.inventarNr)});
-    } else if (a.herkunft == 1) {
-        wandern(QStringLiteral("SELECT * FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = false"), a.artikel);
-    } else if (a.herkunft == 2 && a.kombi > 0) {
-        db().ausführen(QStringLiteral("UPDATE Kombinationen SET Lagerort = ? WHERE KombiID = ?"), {Wert(ort), Wert(a.kombi)});
-    } else if (a.herkunft == 2) {
-        wandern(QStringLiteral("SELECT * FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = false"), a.artikel);
-    }
-
+    lagerorteSetzen(a, auftrag, rest);
     inLadelisteSperren(a.artikel, a.herkunft, a.lieferant);
 
     return rest;
@@ -619,14 +602,22 @@ std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, s
 
 void Warenausgang::inLadelisteSperren(std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t LieferantID)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
-    // Sub-hired material stands in the loading list as the supplier's offer.
-    if (LieferantID != 0)
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
-                       {Wert(auftrag), Wert(data::GetZugAngebotID(ArtikelID, HerkunftID, LieferantID))});
+    ladelisteMarkieren(core::aktuellerAuftrag().AuftragNr, ArtikelID, HerkunftID, LieferantID, true);
+}
+
+void ladelisteMarkieren(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, bool ausgegeben)
+{
+    const QString setzen = ausgegeben ? QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? ")
+                                      : QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? ");
+    // Sub-hired material stands in the loading list as the supplier's
+    // offers, every offer of the supplier for the article alike.
+    if (lieferant != 0)
+        db().ausführen(setzen + QStringLiteral("AND HerkunftID = 7 AND ArtikelID IN (SELECT AngebotID FROM ZugAngebote "
+                                               "WHERE ArtikelbezeichnungID = ? AND HerkunftID = ? AND AdressenID = ?)"),
+                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
     else
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = true WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
-                       {Wert(auftrag), Wert(ArtikelID), Wert(static_cast<int>(HerkunftID))});
+        db().ausführen(setzen + QStringLiteral("AND ArtikelID = ? AND HerkunftID = ?"),
+                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft))});
 }
 
 } // namespace warehouse

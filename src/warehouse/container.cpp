@@ -20,8 +20,10 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <optional>
+#include <tuple>
 
 namespace warehouse {
 
@@ -110,15 +112,34 @@ std::optional<Ablehnung> vergeben(std::int32_t container, std::int32_t auftrag)
 
 } // namespace
 
-int Warenausgang::bedarfszeile(std::int32_t artikel, std::int16_t herkunft, const std::int32_t* lieferant) const
+Packstück wofürGepackt(Packstück p)
 {
+    if (p.lieferant <= 0) {
+        p.lieferant = 0;
+        return p;
+    }
+    auto zb = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM ZugemBestand WHERE ID = ?"),
+                                  {Wert(p.inventarNr)});
+    if (p.inventarNr > 0 && !zb.eof()) {
+        p.artikel = static_cast<std::int32_t>(zb.feld(0).alsGanzzahl());
+        p.herkunft = static_cast<std::int16_t>(zb.feld(1).alsGanzzahl());
+        p.lieferant = static_cast<std::int32_t>(zb.feld(2).alsGanzzahl());
+    } else {
+        p.inventarNr = 0;
+    }
+    return p;
+}
+
+std::optional<long long> Warenausgang::rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const
+{
+    using korrektur::ganzzahl;
+    std::optional<long long> offen;
     for (int r = 1; r < Grid1->zeilen(); ++r) {
         if (Grid1->text(r, 2).trimmed().isEmpty()) continue;  // the empty row and group headings carry no article
-        if (Grid1->text(r, 2).trimmed().toLongLong() == artikel && Grid1->text(r, 3).trimmed().toLongLong() == herkunft &&
-            (!lieferant || Grid1->text(r, 6).trimmed().toLongLong() == *lieferant))
-            return r;
+        if (ganzzahl(Grid1->text(r, 2)) == artikel && ganzzahl(Grid1->text(r, 3)) == herkunft && ganzzahl(Grid1->text(r, 6)) == lieferant)
+            offen = offen.value_or(0) + ganzzahl(Grid1->text(r, 0));
     }
-    return -1;
+    return offen;
 }
 
 // --- the lists ---------------------------------------------------------------------------
@@ -192,51 +213,56 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     };
 
     // --- the checks: nothing is written before they all pass --------------------------------
-    struct Inhalt {
-        std::int32_t artikel;
-        std::int16_t herkunft;
-        std::int16_t anzahl;
-        std::int32_t inventarNr;
-        std::int32_t lieferant;
-    };
-    QList<Inhalt> inhalt;
+    QList<Packstück> inhalt;
     try {
         if (const auto a = gezählt(c, auftrag)) {
             ablehnen(*a);
             return;
         }
-        // The contents against what the order still needs: the first line of
-        // the article and kind in the demand grid. The guard leaves the scan
-        // box and the choice in List3 as they are: its option "Containerinhalt
-        // anzeigen" finds this container again from them and shows it in the
-        // surplus panel (ContainerTabelle), which is joined in with that panel.
-        auto summe = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl) AS Menge FROM Containerinhalt "
-                                                        "WHERE ContainerID = ? AND gelöscht = false GROUP BY ArtikelID, HerkunftID"),
-                                         {Wert(c)});
-        for (; !summe.eof(); summe.nächsterDatensatz()) {
-            const int z = bedarfszeile(static_cast<std::int32_t>(summe[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                                       static_cast<std::int16_t>(summe[QStringLiteral("HerkunftID")].alsGanzzahl()));
-            if (z < 0) {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                                     "WHERE ContainerID = ? AND gelöscht = false"),
+                                      {Wert(c)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            inhalt.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                                        static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                                        static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
+                                        static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
+                                        static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
+        rs.schließen();
+
+        // The contents against what the order still needs of each article,
+        // kind and supplier, as the demand grid shows it. The guard leaves
+        // the scan box and the choice in List3 as they are: its option
+        // "Containerinhalt anzeigen" finds this container again from them and
+        // shows it in the surplus panel (ContainerTabelle), which is joined
+        // in with that panel.
+        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
+        for (const Packstück& i : inhalt) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+            const auto& [artikel, herkunft, lieferant] = it.key();
+            const std::optional<long long> offen = rasterbedarf(artikel, herkunft, lieferant);
+            if (!offen) {
                 AchtungSound();
                 Fehler(4);
                 return;
             }
-            if (summe[QStringLiteral("Menge")].alsGanzzahl() > Grid1->text(z, 0).trimmed().toLongLong()) {
+            if (it.value() > *offen) {
                 AchtungSound();
                 Fehler(1);
                 return;
             }
         }
-        summe.schließen();
-        auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID FROM Container WHERE ContainerID = ? AND gelöscht = false"),
+        auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM Container WHERE ContainerID = ? "
+                                                        "AND gelöscht = false"),
                                          {Wert(c)});
         if (eigen.eof()) {
             // Deleted by another workstation after it was chosen.
             ablehnen({QStringLiteral("Dieser Container ist nicht mehr vorhanden!")});
             return;
         }
-        if (bedarfszeile(static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                         static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl())) < 0) {
+        if (!rasterbedarf(static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                          static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                          static_cast<std::int32_t>(eigen[QStringLiteral("LieferantID")].alsGanzzahl()))) {
             AchtungSound();
             Fehler(4);
             return;
@@ -247,24 +273,13 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             return;
         }
 
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
-                                                     "WHERE ContainerID = ? AND gelöscht = false"),
-                                      {Wert(c)});
-        for (; !rs.eof(); rs.nächsterDatensatz())
-            inhalt.append({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                           static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
-                           static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
-                           static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
-                           static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())});
-        rs.schließen();
-
         // With the maintenance check set to prevent, no item whose interval
         // has run out leaves inside a container either.
         if (Wartungsprüfung == 2) {
             QList<std::int32_t> geräte;
             const std::int32_t kiste = data::GetContainerInventarNr(c);
             if (kiste > 0) geräte.append(kiste);
-            for (const Inhalt& i : inhalt)
+            for (const Packstück& i : inhalt)
                 if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
             const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
             for (std::int32_t nr : geräte) {
@@ -293,84 +308,41 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         fahrzeugPrüfen(fahrzeug, auftrag);
         scanMarkeSchreiben();
 
-        // An item keeps its one issue row, whatever order it was last on;
-        // anything else gets a row of its own.
-        auto zeile = [&](std::int32_t inventarNr, std::int32_t lieferant) {
-            auto km = db().öffneRecordset(
-                QStringLiteral("SELECT * FROM Kommissionen WHERE InventarNr > 0 AND InventarNr = ? AND LieferantID = ?"),
-                {Wert(inventarNr), Wert(lieferant)}, RecordsetArt::Dynaset);
-            if (km.eof())
-                km.neu();
-            else
-                km.bearbeiten();
-            return km;
-        };
-        auto schreiben = [&](platform::db::Recordset& km, const Inhalt& i) {
-            km.setze(QStringLiteral("AuftragID"), Wert(auftrag));
-            km.setze(QStringLiteral("ContainerID"), Wert(c));
-            km.setze(QStringLiteral("Anzahl"), Wert(static_cast<int>(i.anzahl)));
-            km.setze(QStringLiteral("ArtikelID"), Wert(i.artikel));
-            km.setze(QStringLiteral("AbholerID"), Wert(abholer));
-            km.setze(QStringLiteral("HerkunftID"), Wert(static_cast<int>(i.herkunft)));
-            km.setze(QStringLiteral("InventarNr"), Wert(i.inventarNr));
-            km.setze(QStringLiteral("LieferantID"), Wert(i.lieferant));
-            km.setze(QStringLiteral("gesperrt"), Wert(QStringLiteral("0")));
-            km.setze(QStringLiteral("Datum"), Wert(jetzt));
-            km.setze(QStringLiteral("geladen"), Wert(0));
-            km.setze(QStringLiteral("Personal1"), Wert(BuchenderMitarbeiter));
-            km.setze(QStringLiteral("zurück"), Wert(0));
-            km.setze(QStringLiteral("Personal"), Wert(0));
-            km.setze(QStringLiteral("FahrzeugID"), Wert(fahrzeug));
-            km.setze(QStringLiteral("Anzahlzurück"), Wert(0));
-            km.aktualisieren();
-            ausgabebewegungSchreiben({auftrag, c, i.artikel, i.herkunft, i.inventarNr, i.lieferant, i.anzahl, BuchenderMitarbeiter,
-                                     fahrzeug, abholer},
-                                     jetzt);
+        // Each row as the issue booking writes it: an item keeps its one
+        // issue row, a quantity adds to the order's open row of its
+        // container, sub-hired material counts by quantity.
+        auto schreiben = [&](const Packstück& i) {
+            const Ausgabezeile z{auftrag, c, i.artikel, i.herkunft, i.lieferant > 0 ? 0 : i.inventarNr, i.lieferant, i.anzahl,
+                                 BuchenderMitarbeiter, fahrzeug, abholer};
+            ausgabezeileSchreiben(z, jetzt);
+            ausgabebewegungSchreiben(z, jetzt);
             inLadelisteSperren(i.artikel, i.herkunft, i.lieferant);
         };
 
-        for (Inhalt i : inhalt) {
-            if (i.lieferant > 0) {
-                // Sub-hired contents: the stock row they were packed from
-                // first, then the supplier's other free rows; what these do
-                // not cover refuses the container.
-                auto zb = db().öffneRecordset(QStringLiteral("SELECT ID, HerkunftID, LieferantID FROM Zugembestand WHERE ID = ?"),
-                                              {Wert(i.inventarNr)});
-                if (i.inventarNr > 0 && !zb.eof()) {
-                    i.herkunft = static_cast<std::int16_t>(zb[QStringLiteral("HerkunftID")].alsGanzzahl());
-                    i.lieferant = static_cast<std::int32_t>(zb[QStringLiteral("LieferantID")].alsGanzzahl());
-                } else {
-                    i.inventarNr = 0;
-                }
-                zb.schließen();
-                if (zugemieteteZuordnen(auftrag, i.artikel, i.herkunft, i.lieferant, i.anzahl, i.inventarNr) > 0) {
-                    std::int32_t id = i.artikel;
-                    std::int16_t art = i.herkunft;
-                    throw Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(i.lieferant) +
-                                    QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!") + kCR +
-                                    data::GetArtikelbezeichnung(id, art).trimmed() + kCR +
-                                    QStringLiteral("Der Container wird nicht ausgegeben!")};
-                }
-                // A sub-hired quantity has a row of its own.
-                auto km = zeile(0, i.lieferant);
-                schreiben(km, i);
-            } else {
-                auto km = zeile(i.inventarNr, i.lieferant);
-                schreiben(km, i);
+        for (const Packstück& i : inhalt) {
+            // Sub-hired contents: the stock row they were packed from first,
+            // then the supplier's other free rows; what these do not cover
+            // refuses the container.
+            if (i.lieferant > 0 && zugemieteteZuordnen(auftrag, i.artikel, i.herkunft, i.lieferant, i.anzahl, i.inventarNr) > 0) {
+                std::int32_t id = i.artikel;
+                std::int16_t art = i.herkunft;
+                throw Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(i.lieferant) +
+                                QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!") + kCR +
+                                data::GetArtikelbezeichnung(id, art).trimmed() + kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
             }
+            schreiben(i);
         }
 
         // The container itself, deleted or not.
         auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
                                       {Wert(c)});
         if (ct.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
-        const Inhalt kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
+        const Packstück kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
                            static_cast<std::int16_t>(ct[QStringLiteral("HerkunftID")].alsGanzzahl()), 1,
                            static_cast<std::int32_t>(ct[QStringLiteral("InventarNr")].alsGanzzahl()),
                            static_cast<std::int32_t>(ct[QStringLiteral("LieferantID")].alsGanzzahl())};
         ct.schließen();
-        auto km = zeile(kiste.inventarNr, kiste.lieferant);
-        schreiben(km, kiste);
+        schreiben(kiste);
 
         db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(auftrag), Wert(c)});
         t.bestätigen();

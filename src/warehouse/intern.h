@@ -91,6 +91,23 @@ struct Ausgabezeile {
 void ausgabezeileSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
 // The issue movement of goods out.
 void ausgabebewegungSchreiben(const Ausgabezeile& z, const QDateTime& jetzt);
+// Marks the order's dispatch rows of the article, kind and supplier as
+// issued or not (a sub-hired demand: the rows of every offer of the supplier
+// for the article).
+void ladelisteMarkieren(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, bool ausgegeben);
+// A container's contents row, as goods out issues it and takes it back.
+struct Packstück {
+    std::int32_t artikel = 0;
+    std::int16_t herkunft = 0;
+    std::int16_t anzahl = 0;
+    std::int32_t inventarNr = 0;  // sub-hired contents: the stock row they were packed from
+    std::int32_t lieferant = 0;
+};
+// What a contents row stands for: own stock as it is (supplier 0);
+// sub-hired contents name the sub-hired stock row they were packed from,
+// whose article, kind and supplier they are. When that row is gone, any free
+// row of the supplier serves (stock row 0).
+Packstück wofürGepackt(Packstück p);
 // The vehicle chosen for a booking, checked under the write lock: still the
 // order's own and not deleted (0: none chosen). Else DbFehler 3021.
 void fahrzeugPrüfen(std::int32_t fahrzeug, std::int32_t auftrag);

@@ -48,16 +48,7 @@ bool istÜberschrift(const ctl::Gitter& gitter, int zeile, int spalte)
 
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
-    if (lieferant != 0) {
-        // Without an offer of the supplier no dispatch row names it.
-        const std::optional<std::int32_t> angebot = data::ZugAngebotIDFinden(artikel, herkunft, lieferant);
-        if (!angebot) return;
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 7"),
-                       {Wert(auftrag), Wert(*angebot)});
-    } else {
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ?"),
-                       {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft))});
-    }
+    ladelisteMarkieren(auftrag, artikel, herkunft, lieferant, false);
 }
 
 Verkaufsentnahme::Verkaufsentnahme(std::int32_t artikel, std::int32_t auftrag)
@@ -264,144 +255,151 @@ void Warenausgang::Command10_Click()
 
 void Warenausgang::List1_DblClick()
 {
-    QListWidgetItem* eintrag = List1->currentItem();
-    const std::int32_t nr = eintragsnummer(eintrag);
+    const std::int32_t nr = eintragsnummer(List1->currentItem());
     if (nr <= 0) return;
-    const std::int32_t auftrag = auftragNr();
-    const Rücknahmeart modus = rücknahme_;
+    switch (rücknahme_) {
+    case Rücknahmeart::entnahme:
+        ausContainerEntnehmen(nr);
+        return;
+    case Rücknahmeart::ausgabe:
+        ausContainerAusgeben(nr);
+        return;
+    case Rücknahmeart::korrektur:
+        if (data::istContainer(nr))
+            containerZurück(nr);
+        else
+            gerätZurück(nr);
+        return;
+    case Rücknahmeart::keine:
+        break;
+    }
+    Text1->setFocus();
+}
 
-    if (modus == Rücknahmeart::entnahme) {
-        // The item leaves the container; its issue rows stay.
-        try {
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
+void Warenausgang::ausContainerEntnehmen(std::int32_t nr)
+{
+    // The item leaves the container; its issue rows stay.
+    try {
+        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    // The same line again while its surplus lasts; a line that is gone
+    // closes the panel (the line moved up into its place is another article).
+    const int zeile = Grid4->zeile();
+    const QString schlüssel = Grid4->text(zeile, 1) + Grid4->text(zeile, 2) + Grid4->text(zeile, 3);
+    ContainerTabelle(AktuellerContainerID);
+    for (int r = 2; r < Grid4->zeilen(); ++r) {
+        if (Grid4->text(r, 1) + Grid4->text(r, 2) + Grid4->text(r, 3) != schlüssel) continue;
+        Grid4->setzeZeile(r);
+        Grid4_Click();
+        if (data::GetZahlwert(Label39->text()) >= 1 && Frame3->isVisible()) {
+            Text5->setFocus();
             return;
         }
-        // The same line again while its surplus lasts; a line that is gone
-        // closes the panel (the line moved up into its place is another article).
-        const int zeile = Grid4->zeile();
-        const QString schlüssel = Grid4->text(zeile, 1) + Grid4->text(zeile, 2) + Grid4->text(zeile, 3);
-        ContainerTabelle(AktuellerContainerID);
-        for (int r = 2; r < Grid4->zeilen(); ++r) {
-            if (Grid4->text(r, 1) + Grid4->text(r, 2) + Grid4->text(r, 3) != schlüssel) continue;
-            Grid4->setzeZeile(r);
-            Grid4_Click();
-            if (data::GetZahlwert(Label39->text()) >= 1 && Frame3->isVisible()) {
-                Text5->setFocus();
-                return;
-            }
-            break;
-        }
+        break;
+    }
+    Command10_Click();
+}
+
+void Warenausgang::ausContainerAusgeben(std::int32_t nr)
+{
+    QListWidgetItem* eintrag = List1->currentItem();
+    const std::int32_t auftrag = auftragNr();
+    // Out of its container and issued: the booking takes the item out
+    // of the container with its other writes, so its stock check counts
+    // the item as no longer packed.
+    std::int16_t eins = 1;
+    Frame3->hide();
+    ausContainerNehmen_ = true;
+    const Buchungsergebnis e =
+        WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
+    ausContainerNehmen_ = false;
+    Grid1Aktuell();
+    if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why
+    if (e == Buchungsergebnis::gebucht) delete List1->takeItem(List1->row(eintrag));
+    const long long rest = korrektur::ganzzahl(Label39->text()) - (e == Buchungsergebnis::gebucht ? 1 : 0);
+    Label39->setText(QString::number(rest));
+    if (rest < 1 || List1->count() == 0) {
         Command10_Click();
         return;
     }
+    menutod();
+    data::RahmenZentrieren(Frame3, Frame3->parentWidget());
+    Text5->clear();
+    Text5->setFocus();
+}
 
-    if (modus == Rücknahmeart::ausgabe) {
-        // Out of its container and issued: the booking takes the item out
-        // of the container with its other writes, so its stock check counts
-        // the item as no longer packed.
-        std::int16_t eins = 1;
+void Warenausgang::containerZurück(std::int32_t nr)
+{
+    const std::int32_t auftrag = auftragNr();
+    AktuellerContainerID = data::GetContainerIDausInventarNr(nr);
+    AchtungSound();
+    if (dialogs::meldung(QStringLiteral("Container mit gesamten Inhalt zurück?"), Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja) {
         Frame3->hide();
-        ausContainerNehmen_ = true;
-        const Buchungsergebnis e =
-            WarenAusgangBuchen(nr, data::GetArtikelOderKombiArtikelID(nr), data::GetEinzelteilHerkunftID(nr), eins, auftrag, ZielContainerID, 0);
-        ausContainerNehmen_ = false;
-        Grid1Aktuell();
-        if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why
-        if (e == Buchungsergebnis::gebucht) delete List1->takeItem(List1->row(eintrag));
-        const long long rest = korrektur::ganzzahl(Label39->text()) - (e == Buchungsergebnis::gebucht ? 1 : 0);
-        Label39->setText(QString::number(rest));
-        if (rest < 1 || List1->count() == 0) {
-            Command10_Click();
-            return;
-        }
-        menutod();
-        data::RahmenZentrieren(Frame3, Frame3->parentWidget());
-        Text5->clear();
-        Text5->setFocus();
-        return;
-    }
-
-    if (modus != Rücknahmeart::korrektur) {
-        Text1->setFocus();
-        return;
-    }
-
-    if (data::istContainer(nr)) {
-        AktuellerContainerID = data::GetContainerIDausInventarNr(nr);
-        AchtungSound();
-        if (dialogs::meldung(QStringLiteral("Container mit gesamten Inhalt zurück?"), Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja) {
-            Frame3->hide();
-            menuwach();
-            return;
-        }
-        try {
-            Transaktion t(db());
-            const QList<Wert> auftragWert{Wert(auftrag)};
-            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ?"), {Wert(auftrag), Wert(AktuellerContainerID)});
-            struct Inhalt {
-                std::int32_t artikel, herkunft, inventarNr, lieferant;
-                long long anzahl;
-            };
-            QList<Inhalt> inhalt;
-            {
-                auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID, Anzahl FROM Containerinhalt "
-                                                             "WHERE ContainerID = ? AND gelöscht = false"),
-                                              {Wert(AktuellerContainerID)});
-                for (; !rs.eof(); rs.nächsterDatensatz())
-                    inhalt.append({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()),
-                                   static_cast<std::int32_t>(rs.feld(2).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(3).alsGanzzahl()),
-                                   rs.feld(4).alsGanzzahl()});
-            }
-            for (Inhalt i : inhalt) {
-                if (i.lieferant == 0 && i.inventarNr > 0) {
-                    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(i.inventarNr)});
-                    db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"),
-                                   {Wert(i.inventarNr), Wert(auftrag)});
-                    continue;
-                }
-                if (i.herkunft == 7) {
-                    // Sub-hired contents name their stock row: it is free again.
-                    auto zb = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID FROM ZugemBestand WHERE ID = ?"), {Wert(i.inventarNr)});
-                    if (zb.eof()) continue;
-                    i.artikel = static_cast<std::int32_t>(zb.feld(0).alsGanzzahl());
-                    i.herkunft = static_cast<std::int32_t>(zb.feld(1).alsGanzzahl());
-                    zb.schließen();
-                    db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE ID = ? AND AuftragID = ?"),
-                                   {Wert(i.inventarNr), Wert(auftrag)});
-                }
-                // By count: the order's movement rows of the article, lowered
-                // until the contents' quantity is undone; a rest is dropped.
-                auto mf = db().öffneRecordset(QStringLiteral("SELECT * FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                             "AND LieferantID = ? AND Anzahl > 0"),
-                                              {Wert(auftrag), Wert(i.artikel), Wert(i.herkunft), Wert(i.lieferant)}, RecordsetArt::Dynaset);
-                long long rest = i.anzahl;
-                for (; rest >= 1 && !mf.eof(); mf.nächsterDatensatz()) {
-                    const long long a = mf[QStringLiteral("Anzahl")].alsGanzzahl();
-                    mf.bearbeiten();
-                    mf.setze(QStringLiteral("Anzahl"), Wert(a <= rest ? 0LL : a - rest));
-                    mf.aktualisieren();
-                    rest = a <= rest ? rest - a : 0;
-                }
-            }
-            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), auftragWert);
-            const std::int32_t koffer = data::GetContainerInventarNr(AktuellerContainerID);
-            db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(koffer)});
-            db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(koffer)});
-            db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"),
-                           {Wert(AktuellerContainerID), Wert(auftrag)});
-            t.bestätigen();
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-        }
-        Frame3->hide();
-        Grid1Aktuell();
         menuwach();
-        Text1->setFocus();
         return;
     }
+    try {
+        Transaktion t(db());
+        const QList<Wert> auftragWert{Wert(auftrag)};
+        db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ?"), {Wert(auftrag), Wert(AktuellerContainerID)});
+        QList<Packstück> inhalt;
+        {
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                                         "WHERE ContainerID = ? AND gelöscht = false"),
+                                          {Wert(AktuellerContainerID)});
+            for (; !rs.eof(); rs.nächsterDatensatz())
+                inhalt.append({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), static_cast<std::int16_t>(rs.feld(1).alsGanzzahl()),
+                               static_cast<std::int16_t>(rs.feld(2).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(3).alsGanzzahl()),
+                               static_cast<std::int32_t>(rs.feld(4).alsGanzzahl())});
+        }
+        for (const Packstück& gepackt : inhalt) {
+            if (gepackt.lieferant <= 0 && gepackt.inventarNr > 0) {
+                db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(gepackt.inventarNr)});
+                db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"),
+                               {Wert(gepackt.inventarNr), Wert(auftrag)});
+                continue;
+            }
+            // Sub-hired contents: the stock row they were packed from is free again.
+            const Packstück i = wofürGepackt(gepackt);
+            if (i.lieferant > 0 && i.inventarNr > 0)
+                db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE ID = ? AND AuftragID = ?"),
+                               {Wert(i.inventarNr), Wert(auftrag)});
+            // By count: the order's movement rows of the article, lowered
+            // until the contents' quantity is undone; a rest is dropped.
+            auto mf = db().öffneRecordset(QStringLiteral("SELECT * FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                         "AND LieferantID = ? AND Anzahl > 0"),
+                                          {Wert(auftrag), Wert(i.artikel), Wert(static_cast<int>(i.herkunft)), Wert(i.lieferant)}, RecordsetArt::Dynaset);
+            long long rest = i.anzahl;
+            for (; rest >= 1 && !mf.eof(); mf.nächsterDatensatz()) {
+                const long long a = mf[QStringLiteral("Anzahl")].alsGanzzahl();
+                mf.bearbeiten();
+                mf.setze(QStringLiteral("Anzahl"), Wert(a <= rest ? 0LL : a - rest));
+                mf.aktualisieren();
+                rest = a <= rest ? rest - a : 0;
+            }
+        }
+        db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), auftragWert);
+        const std::int32_t koffer = data::GetContainerInventarNr(AktuellerContainerID);
+        db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(koffer)});
+        db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(koffer)});
+        db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"),
+                       {Wert(AktuellerContainerID), Wert(auftrag)});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+    Frame3->hide();
+    Grid1Aktuell();
+    menuwach();
+    Text1->setFocus();
+}
 
+void Warenausgang::gerätZurück(std::int32_t nr)
+{
+    const std::int32_t auftrag = auftragNr();
     // Any other item: out of every container and back from this order. An
     // item sold out of the rental stock goes back to its rental article (the
     // panel's article) and into the stock count again.

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QMap>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace warehouse {
 
@@ -342,10 +343,9 @@ void Warenausgang::offenesZurück(std::int32_t artikel, std::int16_t herkunft, s
                                   "AND Warenausgang = true"),
                    schlüssel);
     if (zurückgekommen > 0)
-        db().ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, LieferantID, Anzahl, "
-                                      "InventarNr, PersonalID, Warenausgang) VALUES (?, ?, ?, ?, ?, ?, 0, ?, true)"),
-                       {Wert(auftrag), erste.istNull() ? Wert(QDateTime::currentDateTime()) : erste, Wert(artikel),
-                        Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(zurückgekommen), Wert(BuchenderMitarbeiter)});
+        ausgabebewegungSchreiben({auftrag, 0, artikel, herkunft, 0, lieferant,
+                                  static_cast<std::int16_t>(std::min(zurückgekommen, korrektur::kHöchstmenge)), BuchenderMitarbeiter, 0, 0},
+                                 erste.istNull() ? QDateTime::currentDateTime() : erste.alsDatumZeit());
     // What the undone rows had packed leaves the container again.
     for (auto it = ausgepackt.cbegin(); it != ausgepackt.cend(); ++it) {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
@@ -444,7 +444,6 @@ void Warenausgang::Command15_Click()
     const std::int32_t artikel = Label7->text().trimmed().toInt();
     const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     const std::int32_t lieferant = Label43->text().trimmed().toInt();
-    const std::int32_t auftrag = auftragNr();
     const std::optional<std::int16_t> ausLager = anzahlAus(Label29->text());
     const std::optional<std::int16_t> ausContainer = anzahlAus(Text6->text());
     if (!ausLager || !ausContainer) return;

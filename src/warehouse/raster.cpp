@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <tuple>
 
 namespace warehouse {
@@ -134,7 +135,12 @@ void Warenausgang::Grid1Aktuell()
             const std::int32_t artikel = ba.artikel;
             const std::int32_t herkunft = ba.herkunft;
             const std::int32_t lieferant = ba.lieferant;
-            rest = static_cast<std::int16_t>(rest - fertig.value({artikel, herkunft, lieferant}));
+            // Two offers of one supplier for one article are two lines of one
+            // demand: what was issued of it fills the first line first.
+            long long& abzuziehen = fertig[{artikel, herkunft, lieferant}];
+            const long long abgezogen = std::clamp<long long>(abzuziehen, 0, std::max<long long>(rest, 0));
+            abzuziehen -= abgezogen;
+            rest = static_cast<std::int16_t>(rest - abgezogen);
             if (rest <= 0) continue;
             const QString g = bd[QStringLiteral("Artikelgruppe")].alsText();
             if (g != gruppe) {

@@ -1,6 +1,7 @@
 // The scan box, the guard panel and its choices, and "Alles ausgeben".
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
@@ -306,12 +307,12 @@ void Warenausgang::Command27_Click()
     }
     if (!nurMitBarcode.isEmpty())
         dialogs::meldung(QStringLiteral("Diese Artikel werden nur mit dem Barcode ihrer Geräte ausgegeben:") + kCR + nurMitBarcode.join(kCR),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, korrektur::kWächter);
     if (!verkaufszeilen.isEmpty())
         dialogs::meldung(QStringLiteral("Diese Geräte werden aus dem Mietbestand verkauft: wählen Sie ihre Inventarnummern in der Zeile "
                                         "des Bedarfs aus:") +
                              kCR + verkaufszeilen.join(kCR),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, korrektur::kWächter);
 }
 
 } // namespace warehouse

@@ -2,6 +2,7 @@
 // first all of them checked, then each booked by the issue booking.
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
+#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"
@@ -97,16 +98,16 @@ void Warenausgang::Command5_Click()
             if (data::istBarcodeErforderlich(z.artikel, z.herkunft)) {
                 ablehnung = Ablehnung{QStringLiteral("Das System enthält Artikel die nur mit BArcode ausgegeben werden dürfen!") + kCR +
                                           QStringLiteral("Die Operation wird abgebrochen"),
-                                      QStringLiteral("Der Eingabewächter"), false};
+                                      korrektur::kWächter, false};
                 break;
             }
-            const int zeile = bedarfszeile(z.artikel, z.herkunft, &z.lieferant);
-            if (zeile < 0) {
+            const std::optional<long long> offen = rasterbedarf(z.artikel, z.herkunft, z.lieferant);
+            if (!offen) {
                 Text1->clear();
-                ablehnung = Ablehnung{QStringLiteral("Dieses System enthält nicht benötigte Artikel!"), QStringLiteral("Der Eingabewächter")};
+                ablehnung = Ablehnung{QStringLiteral("Dieses System enthält nicht benötigte Artikel!"), korrektur::kWächter};
                 break;
             }
-            GebuchterBedarf = static_cast<std::int16_t>(std::nearbyint(Grid1->text(zeile, 0).trimmed().toDouble()));
+            GebuchterBedarf = static_cast<std::int16_t>(std::clamp(*offen, -32768LL, 32767LL));
             const long long menge = zusammen[{z.artikel, z.herkunft, z.lieferant}] += z.anzahl;
             if (menge > GebuchterBedarf) {
                 EingegebeneAnzahl = static_cast<std::int16_t>(std::min(menge, 32767LL));
@@ -120,7 +121,7 @@ void Warenausgang::Command5_Click()
             // Items sold out of the rental stock have no stock figure of
             // their own; the issue booking makes no stock check for them either.
             if (verfügbar && menge > *verfügbar) {
-                ablehnung = Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + bezeichnung, QStringLiteral("Der Eingabewächter")};
+                ablehnung = Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + bezeichnung, korrektur::kWächter};
                 break;
             }
         }

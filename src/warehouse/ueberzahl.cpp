@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace warehouse {
 
@@ -58,13 +59,9 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
     ZielContainerID = ContainerID;
     while (Grid4->zeilen() >= 3) Grid4->zeileEntfernen(Grid4->zeilen() - 1);
 
-    // What the order still needs of an article: the last matching line of the demand grid.
-    auto nochBenötigt = [this](long long artikel, long long herkunft) {
-        long long menge = 0;
-        for (int r = 1; r < Grid1->zeilen(); ++r)
-            if (!Grid1->text(r, 2).trimmed().isEmpty() && ganzzahl(Grid1->text(r, 2)) == artikel && ganzzahl(Grid1->text(r, 3)) == herkunft)
-                menge = ganzzahl(Grid1->text(r, 0));
-        return menge;
+    // What the order still needs of an article, kind and supplier, as the demand grid shows it.
+    auto nochBenötigt = [this](std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) {
+        return rasterbedarf(artikel, herkunft, lieferant).value_or(0);
     };
     auto zeile = [this](const QString& text, long long artikel, long long herkunft, const QString& lieferant, const QString& menge,
                         long long bedarf, long long zuviel) {
@@ -73,7 +70,7 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
 
     bool leer = true;
     try {
-        auto c = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr, ArtikelID, HerkunftID, InventarNr FROM Container WHERE ContainerID = ?"),
+        auto c = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr, ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
                                      {Wert(ContainerID)});
         if (c.eof()) {
             // No such container: an empty panel.
@@ -88,7 +85,7 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
             const QString name = bezeichnung(artikel, herkunft);
             Label34->setText(name);
             Label36->setText(QString::number(c.feld(4).alsGanzzahl()));
-            const long long bedarf = nochBenötigt(artikel, herkunft);
+            const long long bedarf = nochBenötigt(artikel, herkunft, static_cast<std::int32_t>(std::max<long long>(0, c.feld(5).alsGanzzahl())));
             if (bedarf < 1) zeile(name, artikel, herkunft, QStringLiteral("0"), QStringLiteral("1"), bedarf, 1 - bedarf);
         }
         c.schließen();
@@ -102,7 +99,7 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
             const auto lieferant = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
             QString text = bezeichnung(artikel, herkunft);
             if (lieferant > 0) text += QStringLiteral(" von ") + data::GetSuchname(lieferant);
-            const long long bedarf = nochBenötigt(artikel, herkunft);
+            const long long bedarf = nochBenötigt(artikel, herkunft, std::max(0, lieferant));
             if (menge - bedarf > 0) zeile(text, artikel, herkunft, zahl(lieferant), zahl(menge), bedarf, menge - bedarf);
             Option2[0]->setChecked(true);
         }

@@ -405,6 +405,10 @@ private:
     // Ausgabeablehnung, a failure DbFehler. Gives the quantity the sub-hired
     // stock did not cover (0 for own stock).
     std::int16_t ausgabeSchreiben(const Ausgabe& a);
+    // Two of those writes: the packing into the target container, and the
+    // storage place "Auftrag n" of the `rest` items or kits that went out.
+    void inContainerPacken(const Ausgabe& a, const QDateTime& jetzt);
+    void lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::int16_t rest);
     // Commits the transaction; when that fails, a sale withdrawal the
     // writes booked in the yearly file is taken back.
     void ausgabeBestätigen(platform::db::Transaktion& t);
@@ -450,12 +454,19 @@ private:
     // the panel's caption Label56 when it opens.
     enum class Rücknahmeart { keine, korrektur, entnahme, ausgabe };
     Rücknahmeart rücknahme_ = Rücknahmeart::keine;
+    // The four things the take-back panel does with the item `nr` chosen.
+    void ausContainerEntnehmen(std::int32_t nr);
+    void ausContainerAusgeben(std::int32_t nr);
+    void containerZurück(std::int32_t nr);
+    void gerätZurück(std::int32_t nr);
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
-    // The first line of the demand grid (from row 1) with this article and
-    // kind, and when given this supplier; -1 when there is none.
-    int bedarfszeile(std::int32_t artikel, std::int16_t herkunft, const std::int32_t* lieferant = nullptr) const;
+    // What the demand grid shows as still to be issued of the article, kind
+    // and supplier (0: own stock); none when it has no line of them. Two
+    // offers of one supplier for one article are two lines of one demand:
+    // their rests add up, as the check under the write lock adds them.
+    std::optional<long long> rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const;
 };
 
 // Registers the windows of the warehouse area.

@@ -165,8 +165,14 @@ TEST_F(Container, GehtMitInhaltKisteUndZugemietetemInEinemSchrittHinaus)
     auto r = [&](long a, int anzahl, long inv, long lief) {
         return QStringLiteral("%1:%2:%3:%4:%5:0:%6").arg(a).arg(anzahl).arg(inv).arg(lief).arg(c).arg(person);
     };
+    // The hazers as the issue booking writes sub-hired material: by count,
+    // with no item number (their stock row is on the order instead).
     EXPECT_EQ(reihen, (QStringList{r(artikel, 1, teil[0], 0), r(artikel, 1, teil[1], 0), r(kiste, 1, kisteTeil, 0), r(kabel, 4, 0, 0),
-                                   r(nebler, 3, gepackt, verleiher)}));
+                                   r(nebler, 3, 0, verleiher)}));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss WHERE AuftragID = ? AND LieferantID = ? AND InventarNr = 0 "
+                                  "AND Anzahl = 3"),
+                   {Wert(n), Wert(verleiher)}),
+              1);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ?"), {Wert(teil[0])}), 1);
     EXPECT_EQ(zeilenVon(QStringLiteral("Materialfluss"), n), 5);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Materialfluss WHERE AuftragID = ? AND Warenausgang = true"), {Wert(n)}), 10);
@@ -193,6 +199,15 @@ TEST_F(Container, GehtMitInhaltKisteUndZugemietetemInEinemSchrittHinaus)
     eintragKlicken(w->List5, 0);
     EXPECT_EQ(texte(w->List4), QStringList{QStringLiteral("1")});
     EXPECT_FALSE(data::istContainerFrei(static_cast<std::int32_t>(c)));
+    // Issued by count, the hazers' line in the issued grid is corrected by
+    // count: no stock row number is offered as an item to take back.
+    klicke(w->Grid3, QStringLiteral("Nebler (zugemietet)"));
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_EQ(w->Label53->text(), QStringLiteral("Korrektur Warenausgang"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("3"));
+    auftragstest::klicken(w->Command2);
+    EXPECT_FALSE(w->Frame1->isVisible());
 
     // Back packed: its rows all came back, one of the cables through an
     // extra row of the returned rest, as taking everything back writes it.
@@ -257,6 +272,118 @@ TEST_F(Container, ZuWenigFreiesZugemietetesNimmtAuchDasSchonGeschriebeneZurueck)
     EXPECT_EQ(texte(w->List3), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(w->Text1->isEnabled());
 }
+
+TEST_F(Container, ZurueckGenommenGibtErSeinZugemietetesFrei)
+{
+    // 3 hazers of Verleih Süd packed from their stock row of 3; the order
+    // needs 3 through the supplier's offer and the case.
+    zumieten();
+    const long gepackt = zugemietet(3);
+    packen(nebler, 3, gepackt, verleiher);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), n);
+    EXPECT_EQ(zeilen(w->Grid3), (QStringList{QStringLiteral(" |Licht|||"), QStringLiteral(" 1|Kiste| %1| 1| 0").arg(kiste),
+                                             QStringLiteral(" 3|Nebler (zugemietet)| %1| 1| %2").arg(nebler).arg(verleiher)}));
+
+    // The whole container back through its case's line in the issued grid.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kiste")));
+    ASSERT_TRUE(w->Frame3->isVisible());
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_EQ(w->List1->item(0)->text(), QString::number(kisteTeil));
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Container mit gesamten Inhalt zurück?"));
+    auftragstest::klicken(w->Command12);
+    EXPECT_FALSE(w->Frame3->isVisible());
+
+    // Nothing is out any more: the stock row is free for the next order, and
+    // the demand shows the hazers and the case again.
+    EXPECT_EQ(zeilenVon(QStringLiteral("Kommissionen"), n), 0);
+    EXPECT_EQ(zeilenVon(QStringLiteral("Materialfluss"), n), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM ZugemBestand WHERE ID = ?"), {Wert(gepackt)}), 3);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), 0);
+    EXPECT_TRUE(zeilen(w->Grid3).isEmpty());
+    EXPECT_GE(zeileVon(w->Grid1, QStringLiteral("Nebler von Verleih Süd")), 2);
+    EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, QStringLiteral("Nebler von Verleih Süd")), 0), QStringLiteral(" 3"));
+}
+
+// The spot light is needed twice from own stock and three times through
+// Verleih Süd's offer: two demand lines of one article and kind. Each packed
+// spot light counts against the line of its own supplier.
+struct Zweizeilenfall {
+    const char* name;
+    int eigene;       // own spot lights packed, items " 1001" on
+    int zugemietete;  // Verleih Süd's spot lights packed, from their stock row of 3
+    bool ausgegeben;
+    QStringList bedarfDanach;  // the demand grid's spot light lines afterwards: designation|rest
+};
+
+class ContainerZweiZeilen : public Container, public ::testing::WithParamInterface<Zweizeilenfall> {
+protected:
+    QStringList scheinwerferzeilen() const
+    {
+        QStringList z;
+        for (int r = 2; r < w->Grid1->zeilen(); ++r)
+            if (w->Grid1->text(r, 1).startsWith(QStringLiteral("Scheinwerfer"))) z << w->Grid1->text(r, 1) + QLatin1Char('|') + w->Grid1->text(r, 0);
+        z.sort();
+        return z;
+    }
+};
+
+TEST_P(ContainerZweiZeilen, JederInhaltZaehltGegenDieZeileSeinesLieferanten)
+{
+    const Zweizeilenfall& fall = GetParam();
+    const long süd = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Verleih Süd")},
+                                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikel)},
+                                                                                    {QStringLiteral("HerkunftID"), 1},
+                                                                                    {QStringLiteral("AdressenID"), Wert(süd)},
+                                                                                    {QStringLiteral("gelöscht"), false}}));
+    bedarf(angebot, 7, 3);
+    const long stock = static_cast<long>(einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), 0},
+                                                                                   {QStringLiteral("PersonalID"), Wert(person)},
+                                                                                   {QStringLiteral("LieferantID"), Wert(süd)},
+                                                                                   {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                                                   {QStringLiteral("HerkunftID"), 1},
+                                                                                   {QStringLiteral("Anzahl"), 3},
+                                                                                   {QStringLiteral("Datum"), tag(2022, 5, 20)},
+                                                                                   {QStringLiteral("gelöscht"), false}}));
+    for (int i = 0; i < fall.eigene; ++i) packen(artikel, 1, teil[i]);
+    if (fall.zugemietete > 0) packen(artikel, fall.zugemietete, stock, süd);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    EXPECT_EQ(scheinwerferzeilen(), (QStringList{QStringLiteral("Scheinwerfer von Verleih Süd| 3"), QStringLiteral("Scheinwerfer| 2")}));
+    ASSERT_NO_FATAL_FAILURE(ausgeben());
+
+    EXPECT_EQ(w->Frame9->isVisible(), !fall.ausgegeben);
+    if (!fall.ausgegeben) {
+        EXPECT_EQ(w->FehlNr->text(), QStringLiteral("1"));
+        EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(stock)}), 0);
+        auftragstest::klicken(w->Command17);
+    } else {
+        EXPECT_EQ(platform::sound::warntonZähler(), 0);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND LieferantID = 0"),
+                       {Wert(n), Wert(artikel)}),
+                  fall.eigene);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND LieferantID = ?"),
+                       {Wert(n), Wert(artikel), Wert(süd)}),
+                  fall.zugemietete);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM ZugemBestand WHERE ID = ?"), {Wert(stock)}), fall.zugemietete > 0 ? n : 0);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), n);
+    }
+    EXPECT_EQ(scheinwerferzeilen(), fall.bedarfDanach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Container, ContainerZweiZeilen,
+    ::testing::Values(Zweizeilenfall{"DreiEigeneSindZuviel", 3, 0, false,
+                                     {QStringLiteral("Scheinwerfer von Verleih Süd| 3"), QStringLiteral("Scheinwerfer| 2")}},
+                      Zweizeilenfall{"ZweiEigeneGehenHinaus", 2, 0, true, {QStringLiteral("Scheinwerfer von Verleih Süd| 3")}},
+                      Zweizeilenfall{"DreiZugemieteteGehenHinaus", 0, 3, true, {QStringLiteral("Scheinwerfer| 2")}},
+                      Zweizeilenfall{"VierZugemieteteSindZuviel", 0, 4, false,
+                                     {QStringLiteral("Scheinwerfer von Verleih Süd| 3"), QStringLiteral("Scheinwerfer| 2")}}),
+    [](const ::testing::TestParamInfo<Zweizeilenfall>& info) { return std::string(info.param.name); });
 
 class ContainerZweiterPlatz : public Container {
 protected:

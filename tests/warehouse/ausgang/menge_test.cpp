@@ -180,6 +180,55 @@ TEST_F(Menge, ZugemieteteAnzahlWirdKorrigiertUndGibtDenBestandFrei)
     EXPECT_EQ(w->Grid1->text(zeileVon(w->Grid1, zeile), 0), QStringLiteral(" 4"));
 }
 
+TEST_F(Menge, ZweiAngeboteEinesLieferantenSindEinBedarf)
+{
+    // Two positions hire the spot light from Verleih Nord through two offers,
+    // of 3 and of 2: two demand lines of one article, kind and supplier. 6
+    // are free in the sub-hired stock.
+    const long nord = lieferant(QStringLiteral("Verleih Nord"));
+    for (int anzahl : {3, 2}) {
+        const long angebot = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikel)},
+                                                                                        {QStringLiteral("HerkunftID"), 1},
+                                                                                        {QStringLiteral("AdressenID"), Wert(nord)}}));
+        bedarf(angebot, 7, anzahl);
+    }
+    einfügen(QStringLiteral("ZugemBestand"), {{QStringLiteral("AuftragID"), 0},
+                                             {QStringLiteral("LieferantID"), Wert(nord)},
+                                             {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                             {QStringLiteral("HerkunftID"), 1},
+                                             {QStringLiteral("Anzahl"), 6},
+                                             {QStringLiteral("gelöscht"), false}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    const QString zeile = QStringLiteral("Scheinwerfer von Verleih Nord");
+    auto rests = [&] {
+        QStringList r;
+        for (int z = 2; z < w->Grid1->zeilen(); ++z)
+            if (w->Grid1->text(z, 1) == zeile) r << w->Grid1->text(z, 0);
+        r.sort();
+        return r;
+    };
+    EXPECT_EQ(rests(), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 3")}));
+
+    // 4 from the first line: the order needs 5 of them, so no guard.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, zeile));
+    anzahl(QStringLiteral("4"));
+    EXPECT_FALSE(w->Frame9->isVisible());
+    EXPECT_EQ(platform::sound::warntonZähler(), 0);
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel, nord), 4);
+    EXPECT_EQ(zugemietet(), (QStringList{QStringLiteral("%1/4").arg(n), QStringLiteral("0/2")}));
+    // The 4 fill one line and take 1 or 2 of the other: 1 is left to issue.
+    EXPECT_EQ(rests(), QStringList{QStringLiteral(" 1")});
+
+    // The last one: then nothing of it is needed, and a further one is refused.
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, zeile));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+    anzahl(QStringLiteral("1"));
+    EXPECT_EQ(summe(QStringLiteral("Kommissionen"), artikel, nord), 5);
+    EXPECT_EQ(zugemietet(), (QStringList{QStringLiteral("%1/4").arg(n), QStringLiteral("%1/1").arg(n), QStringLiteral("0/1")}));
+    EXPECT_TRUE(rests().isEmpty());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE HerkunftID = 7 AND Ausgegeben = true")), 2);
+}
+
 TEST_F(Menge, EinFehlbestandWirdAusEinemContainerGedecktUeberZweiZeilen)
 {
     const long kabel = mietartikel(QStringLiteral("Kabel"), 5);

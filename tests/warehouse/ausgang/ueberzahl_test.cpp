@@ -116,11 +116,12 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_EQ(w->AktuellerContainerID, container);
     EXPECT_TRUE(w->Option2[0]->isChecked());
     // The case itself (not needed), the cable beyond the 1 needed, the fog
-    // machines; the spot is needed twice, so only the sub-hired one is over.
+    // machines; the spot is needed twice from own stock and never from
+    // Verleih Nord, so all 3 sub-hired ones are over.
     const QString koffertext = QStringLiteral("Koffer| %1| 1|0|1| 0| 1").arg(koffer);
     EXPECT_EQ(zeilen(w->Grid4), (QStringList{koffertext, zeile(QStringLiteral("Kabel"), kabel, 0, 5, 1),
                                              zeile(QStringLiteral("Nebelmaschine"), nebel, 0, 2, 0),
-                                             zeile(QStringLiteral("Scheinwerfer von Verleih Nord"), artikel, nord, 3, 2)}));
+                                             zeile(QStringLiteral("Scheinwerfer von Verleih Nord"), artikel, nord, 3, 0)}));
 
     // Cable by count: 3 of the 5, over both rows.
     zelleKlicken(w->Grid4, zeileVon(QStringLiteral("Kabel")), 0);
@@ -179,7 +180,7 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_TRUE(k->isVisible());
     EXPECT_TRUE(ctl::istGeladen(QStringLiteral("Warenausgang")));
     EXPECT_EQ(k->findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("7"));
-    EXPECT_EQ(k->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(k->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral("3"));
     auto* optionen = k->findChild<ctl::Gitter*>(QStringLiteral("Grid2"));
     const int gewählt = optionen->zeile();
     ASSERT_GE(gewählt, 2);
@@ -221,17 +222,29 @@ TEST_F(Ueberzahl, DerWaechterDerContainerausgabeZeigtDenGewaehltenContainer)
         EXPECT_TRUE(w->Text1->isEnabled());
     }
 
-    // The sub-hired spot over the demand, packed as its stock row, taken out by count.
+    // The sub-hired spots over the demand (the order needs none from Verleih
+    // Nord), packed as their stock row; 1 of the 3 taken out by count, then
+    // the other 2.
     w->Fehler(1);
     w->Option1[4]->setChecked(true);
     auftragstest::klicken(w->Command18);
-    zelleKlicken(w->Grid4, zeileVon(QStringLiteral("Scheinwerfer von Verleih Nord")), 0);
+    const QString zugemietet = QStringLiteral("Scheinwerfer von Verleih Nord");
+    zelleKlicken(w->Grid4, zeileVon(zugemietet), 0);
     ASSERT_TRUE(w->Frame1->isVisible());
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("3"));
     EXPECT_EQ(w->Label43->text(), QString::number(nord));
+    w->Text2->selectAll();
+    tippen(w->Text2, QStringLiteral("1"));
     taste(w->Text2, Qt::Key_Return);
-    EXPECT_EQ(zeileVon(QStringLiteral("Scheinwerfer von Verleih Nord")), -1);
+    ASSERT_GE(zeileVon(zugemietet), 2);
+    EXPECT_EQ(zeilen(w->Grid4)[zeileVon(zugemietet) - 2], zeile(zugemietet, artikel, nord, 2, 0));
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE HerkunftID = 7 AND gelöscht = false")), 2);
+    zelleKlicken(w->Grid4, zeileVon(zugemietet), 0);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("2"));
+    taste(w->Text2, Qt::Key_Return);
+    EXPECT_EQ(zeileVon(zugemietet), -1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE HerkunftID = 7 AND gelöscht = false")), 0);
 }
 
 } // namespace
