@@ -1,10 +1,15 @@
 #include "platform/controls/datumsfeld.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace platform::controls {
 
@@ -27,10 +32,38 @@ Datumsfeld::Datumsfeld(QWidget* parent) : QDateEdit(parent)
     // A click marks the whole part under the pointer (day, month or year), so
     // that typed digits replace it, as users of date fields expect.
     lineEdit()->installEventFilter(this);
+    // The click that closes the open calendar on a menu bar opens that menu
+    // as well, so the user need not click twice.
+    if (QWidget* kalender = calendarWidget()->window(); kalender != window()) {
+        kalender_ = kalender;
+        kalender->installEventFilter(this);
+    }
 }
 
 bool Datumsfeld::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (objekt == kalender_ && e->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(e);
+        const QPoint global = maus->globalPosition().toPoint();
+        QPointer<QMenuBar> leiste = maus->button() == Qt::LeftButton && !kalender_->rect().contains(maus->position().toPoint())
+                                        ? qobject_cast<QMenuBar*>(QApplication::widgetAt(global))
+                                        : nullptr;
+        if (leiste) {
+            // The press goes to the menu bar once: where the platform would
+            // pass it on itself, it does not.
+            QPointer<QWidget> kalender = kalender_;
+            const bool vorher = kalender->testAttribute(Qt::WA_NoMouseReplay);
+            kalender->setAttribute(Qt::WA_NoMouseReplay);
+            QTimer::singleShot(0, leiste, [leiste, kalender, vorher, global] {
+                if (kalender) kalender->setAttribute(Qt::WA_NoMouseReplay, vorher);
+                if (!leiste || !leiste->isVisible() || QApplication::activePopupWidget()) return;
+                QMouseEvent druck(QEvent::MouseButtonPress, leiste->mapFromGlobal(QPointF(global)), QPointF(global),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(leiste, &druck);
+            });
+        }
+        return false;
+    }
     if (objekt == lineEdit() && e->type() == QEvent::MouseButtonRelease && !istLeer()) {
         const bool ergebnis = QDateEdit::eventFilter(objekt, e);
         if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());

@@ -32,6 +32,8 @@ protected:
 
 private:
     static QDate leer();
+
+    QWidget* kalender_ = nullptr;  // the window of the calendar that drops down
 };
 
 // Gives a text box that holds a date as text ("20.06.2026") the typing of
