@@ -104,6 +104,7 @@ struct Warenlauf {
     Tabelle& t;
     std::int32_t entwurf;
     double gesamtgewicht = 0;
+    double gesamtmenge = 0;  // the pieces of the listed rows, the figure of the total row's count
 
     QString zelltext(int feldID, const Warenzeile& z, const QString& artikel)
     {
@@ -137,11 +138,13 @@ struct Warenlauf {
         }
     }
 
-    static QString summentext(int feldID, double gewicht)
+    QString summentext(int feldID) const
     {
         switch (feldID) {
+        // The count column adds up what the rows above it list.
+        case 0: return core::zahltext(gesamtmenge);
         case 1: return QStringLiteral("Total");
-        case 8: return core::betragText(gewicht, 3);
+        case 8: return core::betragText(gesamtgewicht, 3);
         default: return QStringLiteral(" ");
         }
     }
@@ -200,11 +203,12 @@ void warenDrucken(Tabelle& t)
         for (qsizetype i = 0; i < t.spalten.size(); ++i)
             texte << w.zelltext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, z, artikel);
         w.zeile(4, n, texte);
+        w.gesamtmenge += z.menge;
         t.y += n * t.zeilenhöhe;
     }
     QStringList summe;
     for (qsizetype i = 0; i < t.spalten.size(); ++i)
-        summe << Warenlauf::summentext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, w.gesamtgewicht);
+        summe << w.summentext(i == 1 && mitText ? 1 : t.spalten[i].FeldID);
     w.zeile(2, 1, summe);
 }
 
