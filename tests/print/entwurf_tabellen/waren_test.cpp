@@ -205,7 +205,8 @@ protected:
 };
 
 // The total row counts the pieces listed above it (2 + 1 + 1 + 1 + 1 + 1 + 4 + 5
-// on the delivery note, 9 + 1 + 2 back, 2 + 1 + 2 still out) and adds their weights.
+// on the delivery note, 9 + 1 + 2 back, 2 + 1 + 2 still out) and adds their
+// weights; the return note then names what is still out.
 TEST_F(Warenscheine, DieDreiScheine)
 {
     const struct {
@@ -229,6 +230,11 @@ TEST_F(Warenscheine, DieDreiScheine)
              {" 1", "Podestkoffer", "n/a", "", " ", "20.000"},
              {" 2", "Scheinwerfer", "L-12", "", "80.00", "3.000"},
              {" 12", "Total", " ", " ", " ", "138.500"},
+             // Below it what is still out, as the later-delivery agreement lists it.
+             {" ", "Noch nicht zurückgegeben:", " ", " ", " ", " "},
+             {" 2", "Podest 2x1", "P-10", "", "150.00", "12.500"},
+             {" 1", "Lichtkoffer", "n/a", "", " ", "8.000"},
+             {" 2", "Scheinwerfer", "L-12", "", "80.00", "3.000"},
          }},
         // What is still out, sub-hired material included, sold goods not.
         {3, 13, {

@@ -77,9 +77,9 @@ TEST_F(Druck, ZweiKopienAlsZweiAuftraegeDannWerdenDieZeilenMarkiert)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
-// The return note of the built-in layout: what came back with its total, and
-// the return's own declaration above the place and date.
-TEST_F(Druck, RueckgabescheinListetDasZurueckgekommeneMitSummeUndEigenemText)
+// The return note of the built-in layout: what came back with its total,
+// what is still out, and the return's own declaration above the place and date.
+TEST_F(Druck, RueckgabescheinListetZurueckgekommenesSummeFehlendesUndEigenenText)
 {
     pp::AufzeichnungsZiel papier;
     pp::DruckerErsatz ersatz(papier);
@@ -95,8 +95,10 @@ TEST_F(Druck, RueckgabescheinListetDasZurueckgekommeneMitSummeUndEigenemText)
     }
     QStringList zeilen;
     for (const QStringList& t : tabelle) zeilen << t.join(QLatin1Char('|'));
-    // 6 of the 10 cables came back; the spotlight is still out.
-    EXPECT_EQ(zeilen, (QStringList{QStringLiteral(" 6|Kabel"), QStringLiteral(" 6|Total")}));
+    // 6 of the 10 cables came back; 4 of them and the spotlight are still out.
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral(" 6|Kabel"), QStringLiteral(" 6|Total"),
+                                   QStringLiteral(" |Noch nicht zurückgegeben:"), QStringLiteral(" 4|Kabel"),
+                                   QStringLiteral(" 1|Scheinwerfer")}));
     const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     ASSERT_FALSE(unten.isEmpty());
     EXPECT_EQ(unten.last(), QStringLiteral("Ort, den ") + datum);
