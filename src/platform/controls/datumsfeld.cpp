@@ -1,7 +1,6 @@
 #include "platform/controls/datumsfeld.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,12 +31,24 @@ Datumsfeld::Datumsfeld(QWidget* parent) : QDateEdit(parent)
     // A click marks the whole part under the pointer (day, month or year), so
     // that typed digits replace it, as users of date fields expect.
     lineEdit()->installEventFilter(this);
-    // The click that closes the open calendar on a menu bar opens that menu
-    // as well, so the user need not click twice.
-    if (QWidget* kalender = calendarWidget()->window(); kalender != window()) {
-        kalender_ = kalender;
-        kalender->installEventFilter(this);
-    }
+}
+
+// The click that closes the open calendar on a menu bar opens that menu as
+// well, so the user need not click twice. The calendar is watched from the
+// moment it first drops down.
+void Datumsfeld::kalenderBeobachten()
+{
+    QWidget* offen = QApplication::activePopupWidget();
+    if (!offen || offen == kalender_ || offen->parentWidget() != this)
+        return;
+    kalender_ = offen;
+    offen->installEventFilter(this);
+}
+
+void Datumsfeld::mousePressEvent(QMouseEvent* e)
+{
+    QDateEdit::mousePressEvent(e);
+    kalenderBeobachten();
 }
 
 bool Datumsfeld::eventFilter(QObject* objekt, QEvent* e)
@@ -98,6 +109,7 @@ void Datumsfeld::keyPressEvent(QKeyEvent* e)
         selectAll();
     }
     QDateEdit::keyPressEvent(e);
+    kalenderBeobachten();
 }
 
 namespace {
