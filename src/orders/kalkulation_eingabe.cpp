@@ -349,6 +349,9 @@ void Kalkulation::Text5_KeyUp()
     Rabattberechnung();
     Command1->setEnabled(true);
     Command7->setEnabled(true);
+    // A count typed is confirmed with Return as with "OK", whichever way the
+    // article was chosen.
+    setzeStandardknopf(Command7);
 }
 
 void Kalkulation::Rabattholen()

@@ -119,8 +119,17 @@ void Kalkulation::Text37_KeyUp(int taste, int)
     for (const QString& t : treffer) Ergebnislste->zeileHinzufügen(t);
     Ergebnislste->show();
     if (Ergebnislste->zeilen() == 2) {
+        // The hit is chosen while the user types: the next letters still go
+        // into the search, not into the field the choice moves the focus to.
+        const bool tippt = Text37->hasFocus();
         Ergebnislste->setzeZeile(1);
         Ergebnislste_Click();
+        if (tippt && !Text37->hasFocus() && Text37->isVisible()) {
+            const int stelle = Text37->cursorPosition();
+            Text37->setFocus(Qt::OtherFocusReason);
+            Text37->deselect();
+            Text37->setCursorPosition(stelle);
+        }
     }
 }
 

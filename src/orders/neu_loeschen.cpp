@@ -80,12 +80,13 @@ void Auftragserfassung::AuftragNeu_Click()
         dialogs::fehlerMelden(f);
         return;
     }
-    // The new order starts with the period shown before, as the first save writes it.
-    const QDate von = vonDatum->datum();
-    const QDate bis = bisDatum->datum();
+    // The new order starts today, as the first save writes it; the period of
+    // the order shown before (on a new database the placeholder order of
+    // 1999) belongs to that order.
+    const QDate heute = QDate::currentDate();
     auftragÖffnen(neu);
-    vonDatum->setzeDatum(von);
-    bisDatum->setzeDatum(bis);
+    vonDatum->setzeDatum(heute);
+    bisDatum->setzeDatum(heute);
     vonDatum->setFocus();
     vonUhrzeit->setText(QStringLiteral("00:00"));
     bisUhrzeit->setText(QStringLiteral("23:59"));

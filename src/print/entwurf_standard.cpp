@@ -258,7 +258,10 @@ const char* const mietbedingungen =
 
 const Entwurf entwürfe[] = {
     {1, entwurf1, 11, true, "Bestätigungstext.txt", mietbedingungen},
-    {2, entwurf2, 12, true, "Rückgabetext.txt", mietbedingungen},
+    // The return note confirms what came back; the renter's declaration of
+    // the delivery note would have the customer sign for goods received.
+    {2, entwurf2, 12, true, "Rückgabetext.txt",
+     "Der Empfänger erklärt durch seine Unterschrift, dass die aufgelisteten Gegenstände in einwandfreiem Zustand zurückgegeben wurden."},
     {3, entwurf3, 13, true, "Nachlieferungstext.txt",
      "Der Kunde bestätigt durch seine Unterschrift, dass er die aufgelisteten Geräte nicht rechtzeitig zurückgebracht hat. Er verpflichtet sich die Geräte umgehend nachzuliefern. Der Kunde ist darüber informiert, dass wir einen zusätzlichen Mietzins für die verlängerte Mietdauer berechnen."},
     {4, entwurf4, 1, true, nullptr, nullptr},

@@ -104,6 +104,7 @@ struct Warenlauf {
     Tabelle& t;
     std::int32_t entwurf;
     double gesamtgewicht = 0;
+    double gesamtmenge = 0;  // the pieces of the listed rows, the figure of the total row's count
 
     QString zelltext(int feldID, const Warenzeile& z, const QString& artikel)
     {
@@ -137,11 +138,13 @@ struct Warenlauf {
         }
     }
 
-    static QString summentext(int feldID, double gewicht)
+    QString summentext(int feldID) const
     {
         switch (feldID) {
+        // The count column adds up what the rows above it list.
+        case 0: return core::zahltext(gesamtmenge);
         case 1: return QStringLiteral("Total");
-        case 8: return core::betragText(gewicht, 3);
+        case 8: return core::betragText(gesamtgewicht, 3);
         default: return QStringLiteral(" ");
         }
     }
@@ -175,37 +178,70 @@ void warenDrucken(Tabelle& t)
     const Spalte* zweite = t.spalten.size() > 1 ? &t.spalten[1] : nullptr;
     const auto textart = static_cast<std::int16_t>(zweite ? zweite->FeldID : 0);
     const bool mitText = textart >= 1 && textart <= 3;
-    for (const Warenzeile& z : zeilen) {
-        if (!(z.menge > 0))
-            continue;
-        QString artikel;
-        try {
-            std::int32_t id = z.artikelID;
-            std::int16_t herkunft = z.herkunft;
-            artikel = mitText ? data::GetFremdsprachentext(id, herkunft, l.sprachID, textart) : QString();
-        } catch (const DbFehler&) {
-            // Passed over: the row without its text.
+    // The body rows of a list; false when the run ended at a page break.
+    const auto zeilenDrucken = [&](const QList<Warenzeile>& liste, bool zählen) {
+        for (const Warenzeile& z : liste) {
+            if (!(z.menge > 0))
+                continue;
+            QString artikel;
+            try {
+                std::int32_t id = z.artikelID;
+                std::int16_t herkunft = z.herkunft;
+                artikel = mitText ? data::GetFremdsprachentext(id, herkunft, l.sprachID, textart) : QString();
+            } catch (const DbFehler&) {
+                // Passed over: the row without its text.
+            }
+            int n = 1;
+            if (zweite) {
+                l.teilschrift(t.element.ElementID, 4);
+                n = std::max<int>(1, GetZeilenanzahl(artikel, t.breite(*zweite) * l.maßstab, l.ziel));
+            }
+            // One row height is kept free, however many lines the row takes.
+            if (!t.platz(t.zeilenhöhe))
+                return false;
+            // The article column prints the article text of its kind; the
+            // other columns the data their FeldID names.
+            QStringList texte;
+            for (qsizetype i = 0; i < t.spalten.size(); ++i)
+                texte << w.zelltext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, z, artikel);
+            w.zeile(4, n, texte);
+            if (zählen)
+                w.gesamtmenge += z.menge;
+            t.y += n * t.zeilenhöhe;
         }
-        int n = 1;
-        if (zweite) {
-            l.teilschrift(t.element.ElementID, 4);
-            n = std::max<int>(1, GetZeilenanzahl(artikel, t.breite(*zweite) * l.maßstab, l.ziel));
-        }
-        // One row height is kept free, however many lines the row takes.
-        if (!t.platz(t.zeilenhöhe))
-            return;
-        // The article column prints the article text of its kind; the
-        // other columns the data their FeldID names.
-        QStringList texte;
-        for (qsizetype i = 0; i < t.spalten.size(); ++i)
-            texte << w.zelltext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, z, artikel);
-        w.zeile(4, n, texte);
-        t.y += n * t.zeilenhöhe;
-    }
+        return true;
+    };
+    if (!zeilenDrucken(zeilen, true))
+        return;
     QStringList summe;
     for (qsizetype i = 0; i < t.spalten.size(); ++i)
-        summe << Warenlauf::summentext(i == 1 && mitText ? 1 : t.spalten[i].FeldID, w.gesamtgewicht);
+        summe << w.summentext(i == 1 && mitText ? 1 : t.spalten[i].FeldID);
     w.zeile(2, 1, summe);
+
+    // The return note also names what is still out, below its total: the
+    // customer signs for what came back and sees what is missing.
+    if (l.entwurfID != rückgabeschein)
+        return;
+    QList<Warenzeile> fehlend;
+    try {
+        for (const Warenzeile& z : zeilenLesen(nachlieferung, l.kontext.AuftragNr, 2))
+            if (z.menge > 0)
+                fehlend << z;
+    } catch (const DbFehler&) {
+        return;  // passed over: the note without the missing material
+    }
+    if (fehlend.isEmpty())
+        return;
+    t.y += t.zeilenhöhe;
+    if (!t.platz(t.zeilenhöhe))
+        return;
+    QStringList kopf;
+    for (qsizetype i = 0; i < t.spalten.size(); ++i)
+        kopf << ((i == 1 && mitText) || (!mitText && t.spalten[i].FeldID == 1) ? QStringLiteral("Noch nicht zurückgegeben:")
+                                                                                : QStringLiteral(" "));
+    w.zeile(2, 1, kopf);
+    t.y += t.zeilenhöhe;
+    (void)zeilenDrucken(fehlend, false);
 }
 
 } // namespace print::lauf

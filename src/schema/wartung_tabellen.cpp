@@ -64,6 +64,8 @@ void WartungsablaufTabelleAnlegen()
 }
 
 // One documented step of a run; the protocol reads the rows of a run by WartungsID.
+// A measurement outside the limits is kept too, marked nichtBestanden, so that
+// the protocol shows it before the repaired step's row.
 void WartungsdokumentationTabelleAnlegen()
 {
     const TabellenDef def{
@@ -84,6 +86,7 @@ void WartungsdokumentationTabelleAnlegen()
             FeldDef::von("Datum", DatumZeit),
             FeldDef::von("WartungsID", Long),
             FeldDef::text("Bericht", 255),
+            FeldDef::von("nichtBestanden", Boolean),
         },
         {"ID", "WartungsID"},
     };

@@ -121,7 +121,8 @@ QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID)
 {
     QHash<std::int32_t, QDateTime> schritte;
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT ArbeitsschrittID, Datum FROM Wartungsdokumentation WHERE WartungsID = ? ORDER BY ID"),
+        QStringLiteral("SELECT ArbeitsschrittID, Datum FROM Wartungsdokumentation WHERE WartungsID = ? "
+                       "AND (nichtBestanden = False OR nichtBestanden Is Null) ORDER BY ID"),
         {Wert(wartungsID)});
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         const auto id = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
@@ -159,10 +160,17 @@ Prüfergebnis schrittPrüfen(const Laufschritt& schritt, const QString& messwert
 
 QString grenzwerttext(const Laufschritt& schritt)
 {
+    const QString minimum =
+        QStringLiteral("Minimalwert: ") + core::zahltextOhneNull(schritt.min) + QLatin1Char(' ') + schritt.einheitMin;
+    const QString maximum = QStringLiteral("Maximalwert: ") + core::betragText(schritt.max) + QLatin1Char(' ') + schritt.einheitMax;
+    // A step with both limits shows both, the minimum first: the value is
+    // tested against each of them.
+    if (schritt.min > 0 && schritt.max > 0)
+        return minimum + QLatin1Char('\n') + maximum;
     if (schritt.min > 0)
-        return QStringLiteral("Minimalwert: ") + core::zahltextOhneNull(schritt.min) + QLatin1Char(' ') + schritt.einheitMin;
+        return minimum;
     if (schritt.max > 0)
-        return QStringLiteral("Maximalwert: ") + core::betragText(schritt.max) + QLatin1Char(' ') + schritt.einheitMax;
+        return maximum;
     return {};
 }
 
@@ -177,7 +185,7 @@ QString grenzeinheit(const Laufschritt& schritt)
 
 bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
                           const Laufschritt& schritt, const QString& messwert, const QString& bericht,
-                          std::int32_t personalID)
+                          std::int32_t personalID, bool bestanden)
 {
     try {
         const double wert = data::GetZahlwert(messwert);
@@ -191,11 +199,11 @@ bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std:
         db().ausführen(
             QStringLiteral("INSERT INTO Wartungsdokumentation (ArtikelBezeichnung, InventarNr, VorschriftID, Vorschrift, "
                            "ArbeitsschrittID, Arbeitsschritt, [max], Einheitmax, [min], Einheitmin, PersonalID, Datum, "
-                           "WartungsID, Bericht) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "WartungsID, Bericht, nichtBestanden) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {Wert(leer(bezeichnung)), Wert(inventarNr), Wert(vorschrift), Wert(leer(vorschriftname)), Wert(schritt.id),
              Wert(leer(schritt.arbeitsschritt.left(50))), Wert(schritt.max > 0 ? wert : 0.0),
              Wert(leer(schritt.einheitMax)), Wert(schritt.min > 0 ? wert : 0.0), Wert(leer(schritt.einheitMin)),
-             Wert(personalID), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text)});
+             Wert(personalID), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden)});
         return true;
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
@@ -299,7 +307,9 @@ void Materialwartung::laufAufbauen()
     Label30->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     beschriftung(r, QStringLiteral("Label32"), QStringLiteral("Ergebnis des Arbeitsschrittes:"), 240, 3780, 5400);
     Frame4 = ctl::rahmen(r, QStringLiteral("Frame4"), QStringLiteral("Messwert"), 240, 4020, 5400, 900);
-    Label31 = beschriftung(Frame4, QStringLiteral("Label31"), QString(), 120, 330, 3000);
+    // Two lines when the step has both limits.
+    Label31 = beschriftung(Frame4, QStringLiteral("Label31"), QString(), 120, 270, 3000, 540);
+    Label31->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text5 = ctl::neu<QLineEdit>(Frame4, QStringLiteral("Text5"), 3240, 300, 1200, 315);
     Label25Einheit = beschriftung(Frame4, QStringLiteral("Label25"), QString(), 4560, 330, 720);
     Frame4->hide();
@@ -503,6 +513,13 @@ void Materialwartung::Command11_Click()
         return;
     case Prüfergebnis::überMaximum:
     case Prüfergebnis::unterMinimum:
+        // The measurement outside the limits is kept for the protocol,
+        // without the report, which belongs to the repair.
+        if (!schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, s, Text5->text(),
+                                  QString(), WartungsPersonalID, false))
+            return;
+        Fehler();
+        return;
     case Prüfergebnis::nichtErledigt:
         Fehler();
         return;

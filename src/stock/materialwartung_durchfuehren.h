@@ -31,7 +31,7 @@ Laufschritt laufschritt(std::int32_t arbeitsschrittID);
 [[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID);
 
 // The documented steps of the run: step id and the moment of its first
-// documentation row.
+// documentation row of a passed step (a failed measurement documents no step).
 QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID);
 
 // The result of a step as typed: the value box and the tick.
@@ -53,10 +53,12 @@ QString grenzeinheit(const Laufschritt& schritt);
 
 // Appends the documentation row of a passed step (the value in max and/or
 // min by the limits the step has; an empty report as one blank, at most 255
-// characters). False after a failure (shown).
+// characters), or with `bestanden` false that of a measurement outside the
+// limits, which the protocol shows before the step's passing row. False
+// after a failure (shown).
 [[nodiscard]] bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
                                         const Laufschritt& schritt, const QString& messwert, const QString& bericht,
-                                        std::int32_t personalID);
+                                        std::int32_t personalID, bool bestanden = true);
 
 // The run is finished at that moment, and so is the item's last maintenance:
 // both rows in one transaction. False after a failure (shown).

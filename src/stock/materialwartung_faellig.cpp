@@ -3,8 +3,9 @@
 // a click lists the barcodes of that article's due items and their kits.
 //
 // An item is due on day D when it was never maintained, or when its last
-// maintenance plus the article's interval in days lies before D 00:00 (an
-// item whose interval ends during D is due from the next day on). Items and
+// maintenance plus the article's interval in days lies before the end of D:
+// an item whose interval ends during D is due on D, so that an item the
+// item information shows "überfällig" today is in today's list. Items and
 // articles marked deleted count nowhere, so that an article's count is the
 // length of its item list; items that are not usable or lie in a kit count.
 // The list only reads; a statement that fails is passed over.
@@ -31,12 +32,12 @@ using namespace intern;
 namespace {
 
 // Due on the day number `tag` (00:00 of D): never maintained, no interval to
-// count with (nullopt), or last maintenance plus interval before that moment.
+// count with (nullopt), or last maintenance plus interval before the end of D.
 bool fällig(const Wert& letzte, std::optional<double> intervall, double tag)
 {
     if (letzte.istNull() || letzte.alsDouble() <= 0) return true;
     if (!intervall) return true;
-    return letzte.alsDouble() + *intervall < tag;
+    return letzte.alsDouble() + *intervall < tag + 1;
 }
 
 } // namespace

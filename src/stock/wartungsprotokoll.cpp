@@ -67,6 +67,7 @@ struct Schritt {
     double max = 0, min = 0;            // documented values
     double grenzeMax = 0, grenzeMin = 0;  // the step's limits
     std::int32_t personalID = 0;
+    bool nichtBestanden = false;  // a measurement outside the limits, documented before the repair
 };
 
 QList<Schritt> schritteLesen(std::int32_t wartungsID)
@@ -74,7 +75,7 @@ QList<Schritt> schritteLesen(std::int32_t wartungsID)
     QList<Schritt> schritte;
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT a.Arbeitsschritt, a.Werkzeug, d.Datum, d.[max] AS dmax, d.Einheitmax, d.[min] AS dmin, "
-                       "d.Einheitmin, a.[max] AS amax, a.[min] AS amin, d.Bericht, d.PersonalID "
+                       "d.Einheitmin, a.[max] AS amax, a.[min] AS amin, d.Bericht, d.PersonalID, d.nichtBestanden "
                        "FROM Wartungsdokumentation AS d INNER JOIN Wartungsarbeiten AS a ON d.ArbeitsschrittID = a.ID "
                        "WHERE d.WartungsID = ? ORDER BY d.ID"),
         {Wert(wartungsID)});
@@ -91,6 +92,7 @@ QList<Schritt> schritteLesen(std::int32_t wartungsID)
         s.grenzeMin = rs.feld(8).alsDouble();
         s.bericht = rs.feld(9).alsText();
         s.personalID = static_cast<std::int32_t>(rs.feld(10).alsGanzzahl());
+        s.nichtBestanden = !rs.feld(11).istNull() && rs.feld(11).alsBool();
         schritte << s;
     }
     return schritte;
@@ -194,12 +196,19 @@ std::int32_t WartungsArbeitsschritteAusgeben(pp::Zeichenziel& ziel, double x, do
         else if (s.min > 0)
             ziel.druckeOhneZeilenende(mitEinheit(s.min, s.einheitMin));
         ziel.setzeX(x + 120);
+        // A step with both limits names both, the lower one on the row's
+        // second line: the value was tested against each.
+        const bool beide = s.max > 0 && s.min > 0 && s.grenzeMax > 0 && s.grenzeMin > 0;
         if (s.max > 0)
             ziel.druckeOhneZeilenende(QStringLiteral("< ") + mitEinheit(s.grenzeMax, s.einheitMax));
         else if (s.min > 0)
             ziel.druckeOhneZeilenende(QStringLiteral(">") + mitEinheit(s.grenzeMin, s.einheitMin));
         ziel.setzeX(x + 145);
-        ziel.drucke(QStringLiteral("OK"));
+        ziel.drucke(s.nichtBestanden ? QStringLiteral("nicht OK") : QStringLiteral("OK"));
+        if (beide) {
+            ziel.setzeX(x + 120);
+            ziel.druckeOhneZeilenende(QStringLiteral(">") + mitEinheit(s.grenzeMin, s.einheitMin));
+        }
         if (!s.bericht.trimmed().isEmpty()) {
             ziel.drucke();
             ziel.setzeX(x);
@@ -267,9 +276,13 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
                 ziel.drucke(text);
                 ziel.setzePosition(x, y + 10);
                 ziel.drucke(QStringLiteral("Wartung und Prüfung durchgeführt durch: ") + data::GetSuchname(personalID));
-                ziel.setzeX(x);
-                ziel.drucke(ort + QStringLiteral(", den ") +
-                            GetWartungsdatum(wartungsID).toString(QStringLiteral("dd.MM.yyyy")));
+                // Without the company's town there is no place to name:
+                // the line is left out rather than begin with ", den".
+                if (!ort.trimmed().isEmpty()) {
+                    ziel.setzeX(x);
+                    ziel.drucke(ort + QStringLiteral(", den ") +
+                                GetWartungsdatum(wartungsID).toString(QStringLiteral("dd.MM.yyyy")));
+                }
                 ziel.setzePosition(x, y + 30);
                 ziel.drucke(QString(81, QLatin1Char('.')));
                 ziel.setzeX(x);

@@ -219,6 +219,9 @@ std::vector<Schritt> jederStart()
         erzeuger(schema::ProjektkorbTabelleAnlegen, "Projektkorb"),
         // The calendar's done marks of the day's tasks.
         erzeuger(schema::AufgabenTabelleAnlegen, "Aufgaben"),
+        // Failed measurements of a maintenance run; the rows of older runs all passed.
+        feld("Wartungsdokumentation", "nichtBestanden", T::Boolean),
+        füllen("Wartungsdokumentation", "nichtBestanden", 0),
         text("Adressen", "IBAN", 50),
         text("Adressen", "BIC", 50),
         text("Abteilungen", "IBAN", 50),

@@ -1,10 +1,14 @@
 #include "platform/controls/datumsfeld.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace platform::controls {
 
@@ -29,8 +33,48 @@ Datumsfeld::Datumsfeld(QWidget* parent) : QDateEdit(parent)
     lineEdit()->installEventFilter(this);
 }
 
+// The click that closes the open calendar on a menu bar opens that menu as
+// well, so the user need not click twice. The calendar is watched from the
+// moment it first drops down.
+void Datumsfeld::kalenderBeobachten()
+{
+    QWidget* offen = QApplication::activePopupWidget();
+    if (!offen || offen == kalender_ || offen->parentWidget() != this)
+        return;
+    kalender_ = offen;
+    offen->installEventFilter(this);
+}
+
+void Datumsfeld::mousePressEvent(QMouseEvent* e)
+{
+    QDateEdit::mousePressEvent(e);
+    kalenderBeobachten();
+}
+
 bool Datumsfeld::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (objekt == kalender_ && e->type() == QEvent::MouseButtonPress) {
+        const auto* maus = static_cast<QMouseEvent*>(e);
+        const QPoint global = maus->globalPosition().toPoint();
+        QPointer<QMenuBar> leiste = maus->button() == Qt::LeftButton && !kalender_->rect().contains(maus->position().toPoint())
+                                        ? qobject_cast<QMenuBar*>(QApplication::widgetAt(global))
+                                        : nullptr;
+        if (leiste) {
+            // The press goes to the menu bar once: where the platform would
+            // pass it on itself, it does not.
+            QPointer<QWidget> kalender = kalender_;
+            const bool vorher = kalender->testAttribute(Qt::WA_NoMouseReplay);
+            kalender->setAttribute(Qt::WA_NoMouseReplay);
+            QTimer::singleShot(0, leiste, [leiste, kalender, vorher, global] {
+                if (kalender) kalender->setAttribute(Qt::WA_NoMouseReplay, vorher);
+                if (!leiste || !leiste->isVisible() || QApplication::activePopupWidget()) return;
+                QMouseEvent druck(QEvent::MouseButtonPress, leiste->mapFromGlobal(QPointF(global)), QPointF(global),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(leiste, &druck);
+            });
+        }
+        return false;
+    }
     if (objekt == lineEdit() && e->type() == QEvent::MouseButtonRelease && !istLeer()) {
         const bool ergebnis = QDateEdit::eventFilter(objekt, e);
         if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
@@ -65,6 +109,7 @@ void Datumsfeld::keyPressEvent(QKeyEvent* e)
         selectAll();
     }
     QDateEdit::keyPressEvent(e);
+    kalenderBeobachten();
 }
 
 namespace {

@@ -28,10 +28,14 @@ protected:
     // Delete on an empty selection empties the field; a digit typed into an
     // empty field starts from today.
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     static QDate leer();
+    void kalenderBeobachten();
+
+    QWidget* kalender_ = nullptr;  // the window of the calendar that drops down, once it has
 };
 
 // Gives a text box that holds a date as text ("20.06.2026") the typing of

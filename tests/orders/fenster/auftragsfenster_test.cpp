@@ -91,8 +91,11 @@ TEST_F(Auftragsfenster, NeuerAuftragGetipptGeschlossenUndFeldFürFeldGeladen)
     warten();
     const long neu = static_cast<long>(wert(QStringLiteral("SELECT Max(AuftragNr) FROM Verleihaufträge")).alsGanzzahl());
     ASSERT_EQ(f->AuftragNr->text(), QString::number(neu));
-    // It keeps the period shown before, from 00:00 to 23:59.
-    EXPECT_EQ(f->vonDatum->datum(), QDate(1998, 3, 1));
+    // It starts today, from 00:00 to 23:59, not in the period of the order shown before.
+    const QDate heute = QDate::currentDate();
+    EXPECT_EQ(f->vonDatum->datum(), heute);
+    EXPECT_EQ(f->bisDatum->datum(), heute);
+    EXPECT_EQ(f->Tage->text(), QStringLiteral("1"));
     EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("23:59"));
     tippen(f->VTitel, QStringLiteral("Sommerfest"));
@@ -109,9 +112,9 @@ TEST_F(Auftragsfenster, NeuerAuftragGetipptGeschlossenUndFeldFürFeldGeladen)
     EXPECT_EQ(spalte(QStringLiteral("Titel"), neu), QStringLiteral("Sommerfest"));
     EXPECT_EQ(spalte(QStringLiteral("Text"), neu), QStringLiteral("Bühne aufbauen"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Verleihaufträge WHERE AuftragNr = ?"), {neu}).alsDatumZeit(),
-              QDateTime(QDate(1998, 3, 1), QTime(0, 0)));
+              QDateTime(heute, QTime(0, 0)));
     EXPECT_EQ(wert(QStringLiteral("SELECT bisDatum FROM Verleihaufträge WHERE AuftragNr = ?"), {neu}).alsDatumZeit(),
-              QDateTime(QDate(1998, 3, 3), QTime(17, 45)));
+              QDateTime(heute, QTime(17, 45)));
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), neu), QStringLiteral("0"));
     EXPECT_EQ(spalte(QStringLiteral("SprachID"), neu), QStringLiteral("0"));
 
@@ -120,11 +123,11 @@ TEST_F(Auftragsfenster, NeuerAuftragGetipptGeschlossenUndFeldFürFeldGeladen)
     ASSERT_TRUE(core::auftragÖffnen(static_cast<std::int32_t>(neu)));
     EXPECT_EQ(f->VTitel->text(), QStringLiteral("Sommerfest"));
     EXPECT_EQ(f->Auftragstext->toPlainText(), QStringLiteral("Bühne aufbauen"));
-    EXPECT_EQ(f->vonDatum->datum(), QDate(1998, 3, 1));
-    EXPECT_EQ(f->bisDatum->datum(), QDate(1998, 3, 3));
+    EXPECT_EQ(f->vonDatum->datum(), heute);
+    EXPECT_EQ(f->bisDatum->datum(), heute);
     EXPECT_EQ(f->vonUhrzeit->text(), QStringLiteral("00:00"));
     EXPECT_EQ(f->bisUhrzeit->text(), QStringLiteral("17:45"));
-    EXPECT_EQ(f->Tage->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Tage->text(), QStringLiteral("1"));
     EXPECT_EQ(f->AdressenID->text(), QStringLiteral("1"));
     EXPECT_EQ(f->SaalNr->text(), QStringLiteral("1"));
     EXPECT_EQ(f->StatusBar1->text(1), QString());

@@ -87,7 +87,7 @@ TEST_F(ZweiArbeitsplätze, NeuerAuftragÜberstehtDieReparaturNachEinerRechnungAm
     warten();
     EXPECT_EQ(spalte(QStringLiteral("Titel"), neu), QStringLiteral("Sommerfest"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Verleihaufträge WHERE AuftragNr = ?"), {neu}).alsDatumZeit(),
-              QDateTime(QDate(1998, 3, 1), QTime(0, 0)));
+              QDateTime(QDate::currentDate(), QTime(0, 0)));
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), neu), QStringLiteral("0"));
     EXPECT_TRUE(dialoge->angezeigt().empty());
 

@@ -149,6 +149,33 @@ TEST_F(Buchung, FehlbestandUnterDeutschemGebietsschema)
     EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
 }
 
+// Return in the count books the position and closes the frame, as "OK" does.
+TEST_F(Buchung, EingabetasteInDerAnzahlBuchtWieOK)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    const long vorher = neueste();
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("3")));
+    ASSERT_EQ(QApplication::focusWidget(), k->Text5);
+    ASSERT_EQ(k->Text5->text(), s("3"));
+    taste(k->Text5, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(k->FehlerLabel->text(), s("0"));
+    EXPECT_FALSE(k->Frame1->isVisible());
+    const long neu = neueste();
+    ASSERT_GT(neu, vorher);
+    EXPECT_EQ(gespeichert(neu).section(QLatin1Char('|'), 0, 3), s("1|") + QString::number(aSpot) + s("|Scheinwerfer|3"));
+    EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
+
+    // A refused count stays in the frame with its message, as with "OK".
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("0")));
+    dialoge->meldungBeantworten(Knopf::ok, s("Anzahl = 0 "));
+    taste(k->Text5, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(k->FehlerLabel->text(), s("1"));
+    EXPECT_TRUE(k->Frame1->isVisible());
+    EXPECT_EQ(neueste(), neu);
+}
+
 TEST_F(Buchung, ÜbernehmenLässtDenRahmenOffenUndSperrtDieKnöpfe)
 {
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());

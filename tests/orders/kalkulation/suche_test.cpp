@@ -3,6 +3,8 @@
 // figures, the kinds without a search, projects.
 #include "bestand.h"
 
+#include "support/oberflaeche.h"
+
 #include "platform/controls/gitter.h"
 
 #include <QApplication>
@@ -79,6 +81,32 @@ TEST_F(Suche, EingetippteZeichenZählenWörtlich)
     }
 }
 
+// "L" finds several articles and "LE" one, which is chosen at once; the "D"
+// typed next still goes into the search.
+TEST_F(Suche, EinTrefferBeimTippenBehältJedenBuchstaben)
+{
+    artikel(s("LED-Leiste"), gLicht, {{s("Preis"), 12.0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    kürzel(Qt::Key_A);
+    ASSERT_EQ(QApplication::focusWidget(), k->Text37);
+    testumgebung::tippenImFenster(k, s("LED"));
+    warten();
+    EXPECT_EQ(k->Text37->text(), s("LED"));
+    EXPECT_EQ(QApplication::focusWidget(), k->Text37);
+    EXPECT_FALSE(k->Text37->hasSelectedText());
+    EXPECT_EQ(treffer(), QStringList{s("LED-Leiste")});
+    EXPECT_EQ(gewählt(k->Combo1), s("Licht"));
+    EXPECT_EQ(gewählt(k->Combo2), s("LED-Leiste"));
+    EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
+    // Backspace and another letter search again, in the field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    warten();
+    testumgebung::tippenImFenster(k, s("D"));
+    warten();
+    EXPECT_EQ(k->Text37->text(), s("LED"));
+    EXPECT_EQ(gewählt(k->Combo2), s("LED-Leiste"));
+}
+
 TEST_F(Suche, TrefferMitBestandszahlen)
 {
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
@@ -126,8 +154,14 @@ TEST_F(Suche, KitMitBestandszahlenUndSystem)
 
     kürzel(Qt::Key_S);
     EXPECT_EQ(zahlen(), (QStringList{"", "", "", ""}));
-    tippen(k->Text37, s("kle"));
+    testumgebung::tippenImFenster(k, s("kle"));
+    warten();
     EXPECT_EQ(gewählt(k->Combo2), s("Beschallung klein"));
+    // While the user types the focus stays in the search; a click on the hit
+    // goes on to the count.
+    EXPECT_EQ(k->Text37->text(), s("kle"));
+    EXPECT_EQ(QApplication::focusWidget(), k->Text37);
+    trefferKlicken(1);
     EXPECT_EQ(QApplication::focusWidget(), k->Text5);
     EXPECT_TRUE(k->Command7->isEnabled());
     EXPECT_EQ(zahlen(), (QStringList{"", "", "", ""}));

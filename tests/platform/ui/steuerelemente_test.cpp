@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -186,6 +188,48 @@ TEST(UiDatumsfeld, KlickMarkiertDenTeilDenDieZiffernErsetzen)
         QTest::keyClicks(&feld, QString::fromLatin1(f.tippen));
         EXPECT_EQ(feld.datum(), f.danach) << f.zeichen;
     }
+}
+
+// The click that closes the open calendar of a date field on the window's
+// menu bar also opens the menu clicked, once.
+TEST(UiDatumsfeld, KlickAufDieMenüleisteBeiOffenemKalenderÖffnetDasMenü)
+{
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* layout = new QVBoxLayout(&fenster);
+    auto* leiste = new QMenuBar(&fenster);
+    QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
+    datei->addAction(QStringLiteral("&Schließen"));
+    layout->setMenuBar(leiste);
+    auto* feld = new Datumsfeld(&fenster);
+    layout->addWidget(feld);
+    layout->addStretch();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    feld->setzeDatum(QDate(2024, 3, 15));
+    QApplication::setActiveWindow(&fenster);
+    feld->setFocus();
+    QApplication::processEvents();
+
+    for (int mal = 0; mal < 2; ++mal) {
+        // The arrow at the right end opens the calendar.
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 6, feld->height() / 2));
+        QApplication::processEvents();
+        QWidget* kalender = QApplication::activePopupWidget();
+        ASSERT_NE(kalender, nullptr) << mal;
+        const QPoint punkt = leiste->mapToGlobal(leiste->actionGeometry(datei->menuAction()).center());
+        QTest::mouseClick(kalender, Qt::LeftButton, {}, kalender->mapFromGlobal(punkt));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(kalender->isVisible()) << mal;
+        EXPECT_TRUE(datei->isVisible()) << mal;
+        EXPECT_EQ(QApplication::activePopupWidget(), datei) << mal;
+        datei->hide();
+        QApplication::processEvents();
+        feld->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(feld->datum(), QDate(2024, 3, 15));
 }
 
 TEST(UiAenderungen, EinmalBeiNeuemWertNieBeiGleichem)

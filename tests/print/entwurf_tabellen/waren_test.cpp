@@ -204,6 +204,9 @@ protected:
     }
 };
 
+// The total row counts the pieces listed above it (2 + 1 + 1 + 1 + 1 + 1 + 4 + 5
+// on the delivery note, 9 + 1 + 2 back, 2 + 1 + 2 still out) and adds their
+// weights; the return note then names what is still out.
 TEST_F(Warenscheine, DieDreiScheine)
 {
     const struct {
@@ -219,21 +222,26 @@ TEST_F(Warenscheine, DieDreiScheine)
              {" 1", "Lichtkoffer", "n/a", "0", " ", "8.000"},
              {" 4", "Scheinwerfer", "L-12", "0", "80.00", "3.000"},
              {" 5", "Gaffa", "n/a", "0", " ", "0.500"},
-             {" ", "Total", " ", " ", " ", "105.000"},
+             {" 16", "Total", " ", " ", " ", "105.000"},
          }},
         // Every return of the order, earlier return notes included.
         {2, 12, {
              {" 9", "Podest 2x1", "P-10", "", "150.00", "12.500"},
              {" 1", "Podestkoffer", "n/a", "", " ", "20.000"},
              {" 2", "Scheinwerfer", "L-12", "", "80.00", "3.000"},
-             {" ", "Total", " ", " ", " ", "138.500"},
+             {" 12", "Total", " ", " ", " ", "138.500"},
+             // Below it what is still out, as the later-delivery agreement lists it.
+             {" ", "Noch nicht zurückgegeben:", " ", " ", " ", " "},
+             {" 2", "Podest 2x1", "P-10", "", "150.00", "12.500"},
+             {" 1", "Lichtkoffer", "n/a", "", " ", "8.000"},
+             {" 2", "Scheinwerfer", "L-12", "", "80.00", "3.000"},
          }},
         // What is still out, sub-hired material included, sold goods not.
         {3, 13, {
              {" 2", "Podest 2x1", "P-10", "", "150.00", "12.500"},
              {" 1", "Lichtkoffer", "n/a", "", " ", "8.000"},
              {" 2", "Scheinwerfer", "L-12", "", "80.00", "3.000"},
-             {" ", "Total", " ", " ", " ", "39.000"},
+             {" 5", "Total", " ", " ", " ", "39.000"},
          }},
     };
     for (const auto& f : fälle) {

@@ -173,8 +173,12 @@ TEST_F(Vorgaben, TextdateiNurWennSieFehlt)
     f.close();
     ASSERT_TRUE(print::StandarddruckAnlegen(1));
     EXPECT_EQ(inhalt(QStringLiteral("Bestätigungstext.txt")), QByteArray("eigener Text\r\n"));
+    // The return note's own declaration, not the delivery note's.
     ASSERT_TRUE(print::StandarddruckAnlegen(2));
-    EXPECT_TRUE(inhalt(QStringLiteral("Rückgabetext.txt")).startsWith("Der Mieter erkl\xE4rt durch seine Unterschrift"));
+    EXPECT_EQ(inhalt(QStringLiteral("Rückgabetext.txt")),
+              QByteArray("Der Empf\xE4nger erkl\xE4rt durch seine Unterschrift, dass die aufgelisteten Gegenst\xE4nde in "
+                         "einwandfreiem Zustand zur\xFC" "ckgegeben wurden.\r\n"));
+    EXPECT_EQ(inhalt(QStringLiteral("Bestätigungstext.txt")), QByteArray("eigener Text\r\n"));
 }
 
 // One reader for the document text files: first line, in the file's encoding.

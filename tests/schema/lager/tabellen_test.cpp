@@ -210,7 +210,7 @@ const QList<Tabelle>& erwartet()
          {A("ID"), T("ArtikelBezeichnung", 50), L("InventarNr"), L("VorschriftID"),
           T("Vorschrift", 75), L("ArbeitsschrittID"), T("Arbeitsschritt", 50), S("max"),
           T("Einheitmax", 10), S("min"), T("Einheitmin", 10), L("PersonalID"), Z("Datum"),
-          L("WartungsID"), T("Bericht", 255)},
+          L("WartungsID"), T("Bericht", 255), B("nichtBestanden")},
          {}},
         {"Wartungen",
          {A("ID"), L("InventarNr"), Z("Datum"), B("OK"), L("PersonalID"), C("Kosten"),

@@ -32,8 +32,8 @@ protected:
                                                                      {QStringLiteral("KombiNr"), 3},
                                                                      {QStringLiteral("gelöscht"), false}});
         s1 = gerät(scheinwerfer);                                   // never maintained
-        s2 = gerät(scheinwerfer, um(1, 3, 10));                     // due from 01.04. on
-        s3 = gerät(scheinwerfer, um(1, 3));                         // the same without time of day
+        s2 = gerät(scheinwerfer, um(2, 3, 10));                     // its interval ends 01.04. 10:00: due from 01.04. on
+        s3 = gerät(scheinwerfer, um(1, 3));                         // ends 31.03. 00:00: due on 31.03.
         gerät(scheinwerfer, {}, {{QStringLiteral("gelöscht"), true}});  // deleted: counts nowhere
         s5 = gerät(scheinwerfer, {}, {{QStringLiteral("Einsetzbar"), false}});
         s6 = gerät(scheinwerfer, {}, {{QStringLiteral("KombiID"), kombi}});
@@ -75,16 +75,17 @@ TEST_F(Faellig, ZaehltUndListetDieFaelligenGeraeteDesTages)
     EXPECT_EQ(f->Datumin2->datum(), QDate::currentDate());
     f->Datumin2->setzeDatum(QDate(2026, 3, 31));
     warten();
-    EXPECT_EQ(zeilen(f->Grid4), liste(3, 3, 1));
+    EXPECT_EQ(zeilen(f->Grid4), liste(3, 4, 1));
     EXPECT_TRUE(zeilen(f->Inventarnummern).isEmpty());
 
     ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 4, 0));
-    EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(s1), ""}, {code(s5), ""}, {code(s6), "Koffer Nr 3"}}));
+    EXPECT_EQ(zeilen(f->Inventarnummern),
+              (QList<QStringList>{{code(s1), ""}, {code(s3), ""}, {code(s5), ""}, {code(s6), "Koffer Nr 3"}}));
     EXPECT_EQ(f->Grid4->vordergrund(4, 0), 255);
     EXPECT_EQ(f->Grid4->vordergrund(2, 0), 0);
     ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 2, 0));
-    // The empty interval counts 0 days here: the item of 31.03. 08:00 is not listed.
-    EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(g1), ""}, {code(g2), ""}}));
+    // The empty interval counts 0 days here: the item of 31.03. 08:00 falls due that day.
+    EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(g1), ""}, {code(g2), ""}, {code(g3), ""}}));
     ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 5, 0));
     EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(e1), ""}}));
 
@@ -93,13 +94,29 @@ TEST_F(Faellig, ZaehltUndListetDieFaelligenGeraeteDesTages)
     f->Datumin2->setzeDatum(QDate(2026, 4, 1));
     warten();
     EXPECT_EQ(zeilen(f->Grid4), liste(3, 5, 1));
-    EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(s1), ""}, {code(s5), ""}, {code(s6), "Koffer Nr 3"}}));
+    EXPECT_EQ(zeilen(f->Inventarnummern),
+              (QList<QStringList>{{code(s1), ""}, {code(s3), ""}, {code(s5), ""}, {code(s6), "Koffer Nr 3"}}));
     ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 4, 1));
     EXPECT_EQ(zeilen(f->Inventarnummern), (QList<QStringList>{{code(s1), ""}, {code(s2), ""}, {code(s3), ""}, {code(s5), ""},
                                                                {code(s6), "Koffer Nr 3"}}));
     // The heading does nothing.
     ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 0, 0));
     EXPECT_EQ(zeilen(f->Inventarnummern).size(), 5);
+}
+
+// An item whose interval ran out earlier today shows "überfällig" in the item
+// information and stands in today's due list.
+TEST_F(Faellig, UeberfaelligGezeigtStehtInDerListeVonHeute)
+{
+    const long heute = gerät(dimmer, QDateTime::currentDateTime().addDays(-30).addSecs(-300));
+    ASSERT_NO_FATAL_FAILURE(wiederAktivieren());
+    ASSERT_EQ(f->Datumin2->datum(), QDate::currentDate());
+    ASSERT_NO_FATAL_FAILURE(scannen(QString::number(heute)));
+    EXPECT_EQ(information().value(5), QStringLiteral("überfällig"));
+    // Dimmer: its item of 20.03. and this one.
+    EXPECT_EQ(zeilen(f->Grid4).value(1), (QStringList{"Dimmer", "2", QString::number(dimmer)}));
+    ASSERT_NO_FATAL_FAILURE(zelleKlicken(f->Grid4, 3, 0));
+    EXPECT_TRUE(zeilen(f->Inventarnummern).contains(QStringList{code(heute), ""}));
 }
 
 TEST_F(Faellig, EineWartungAnDerAnderenStationZaehltBeimNaechstenAufbau)

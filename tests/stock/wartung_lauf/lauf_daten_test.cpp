@@ -54,10 +54,13 @@ TEST(Laufschritt, GrenzwerttextMinimumVorMaximum)
     s.max = 5;
     EXPECT_EQ(stock::grenzwerttext(s), QStringLiteral("Maximalwert: 5.00 bar"));
     EXPECT_EQ(stock::grenzeinheit(s), QStringLiteral("bar"));
+    // Both limits: both are shown, the minimum first.
     s.min = 2;
-    EXPECT_EQ(stock::grenzwerttext(s), QStringLiteral("Minimalwert:  2 mm"));
+    EXPECT_EQ(stock::grenzwerttext(s), QStringLiteral("Minimalwert:  2 mm\nMaximalwert: 5.00 bar"));
     EXPECT_EQ(stock::grenzeinheit(s), QStringLiteral("mm"));
     s.min = 0.5;
+    EXPECT_EQ(stock::grenzwerttext(s), QStringLiteral("Minimalwert:  .5 mm\nMaximalwert: 5.00 bar"));
+    s.max = 0;
     EXPECT_EQ(stock::grenzwerttext(s), QStringLiteral("Minimalwert:  .5 mm"));
 }
 

@@ -311,17 +311,30 @@ TEST_F(Lauf, GrenzenAlsTabelle)
             EXPECT_TRUE(f->Frame6->isVisible());
             EXPECT_TRUE(f->Text5->hasFocus());
         }
-        EXPECT_EQ(dokumentiert(), vorher + (ergebnis == QStringLiteral("ok") ? 1 : 0));
+        // A passed step and a measurement outside the limits are documented; a missing value is not.
+        EXPECT_EQ(dokumentiert(), vorher + (ergebnis == QStringLiteral("meldung") ? 0 : 1));
         if (nr == 5) EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 mm"));
-        if (nr == 8) EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 mm"));
+        // The step with both limits shows both.
+        if (nr == 8) EXPECT_EQ(f->Label31->text(), QStringLiteral("Minimalwert:  2 mm\nMaximalwert: 5.00 bar"));
     }
     // The value is kept where the step has its limit; with both, in both.
-    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {max5}).alsDouble(), 5);
-    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {max5}).alsDouble(), 0);
-    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {min2}).alsDouble(), 0);
-    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {min2}).alsDouble(), 2);
-    EXPECT_EQ(wert(QStringLiteral("SELECT [max] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {beide}).alsDouble(), 3);
-    EXPECT_EQ(wert(QStringLiteral("SELECT [min] FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {beide}).alsDouble(), 3);
+    // Each measurement outside the limits comes first, marked, without a report.
+    const auto reihe = [&](long arbeit) {
+        QStringList r;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT [max], [min], nichtBestanden, Bericht FROM Wartungsdokumentation "
+                                                     "WHERE ArbeitsschrittID = ? ORDER BY ID"),
+                                      {Wert(arbeit)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            r << QStringLiteral("%1|%2|%3|%4")
+                     .arg(rs.feld(0).alsDouble())
+                     .arg(rs.feld(1).alsDouble())
+                     .arg(rs.feld(2).alsBool() ? "nicht bestanden" : "bestanden")
+                     .arg(rs.feld(3).alsText());
+        return r;
+    };
+    EXPECT_EQ(reihe(max5), (QStringList{"5.1|0|nicht bestanden| ", "5.1|0|nicht bestanden| ", "5|0|bestanden| "}));
+    EXPECT_EQ(reihe(min2), (QStringList{"0|1.9|nicht bestanden| ", "0|2|bestanden| "}));
+    EXPECT_EQ(reihe(beide), (QStringList{"5.5|5.5|nicht bestanden| ", "1|1|nicht bestanden| ", "3|3|bestanden| "}));
 }
 
 TEST_F(Lauf, OptionEinsZurückMitEingaben)
@@ -380,7 +393,12 @@ TEST_F(Lauf, OptionZweiUndDreiMitGezähltemUndUngezähltemTeil)
                   fall.wert);
         EXPECT_EQ(bestand(), vorher - (fall.gezählt ? 1 : 0));
         EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen WHERE InventarNr = ?"), {nr}), 0);
-        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE InventarNr = ?"), {nr}), 1);
+        // The passed first step and the measurement of 6 that failed; the step itself stays undocumented.
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE InventarNr = ?"), {nr}), 2);
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE InventarNr = ? "
+                                        "AND nichtBestanden = True"),
+                         {nr}),
+                  1);
         ctl::alleFensterVerwerfen();
         f = nullptr;
     }
@@ -438,6 +456,46 @@ TEST_F(Lauf, EndeMitAbgebrochenemDruckerdialogDrucktNichts)
     EXPECT_TRUE(papier.vorgänge().isEmpty());
     EXPECT_EQ(dialoge->angezeigt().size(), 2u);
     EXPECT_FALSE(menüsGesperrt());
+}
+
+// The pressure measured 6 bar fails; repaired at once (option 1) and
+// measured 4, the step passes. The printed protocol shows the failed
+// measurement before the repaired one, and the report with the repair.
+TEST_F(Lauf, FehlmessungStehtImProtokollVorDerReparatur)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    messen(QStringLiteral("6"));
+    ASSERT_TRUE(f->Frame9->isVisible());
+    klick(f->Option1[1]);
+    klick(f->Command22);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    // The same step again: the failed measurement documents no step.
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+    f->Text5->selectAll();
+    QTest::keyClick(f->Text5, Qt::Key_Delete);
+    tippen(f->Text6, QStringLiteral("Ventil getauscht"));
+    messen(QStringLiteral("4"));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+    dialoge->meldungBeantworten(Knopf::ja, kEnde);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+    messen(QStringLiteral("3"));
+    ASSERT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1u);
+
+    // The texts of the table's rows in the order drawn, from the first step's name on.
+    QStringList zeilen;
+    bool tabelle = false;
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text)) {
+        if (v.text == QStringLiteral("Sichtprüfung")) tabelle = true;
+        if (v.text == QStringLiteral("Wartung durchgeführt / Prüfung bestanden")) break;  // the closing block
+        if (tabelle && !v.text.isEmpty() && v.text != QDate::currentDate().toString(QStringLiteral("dd.MM.yy")))
+            zeilen << v.text;
+    }
+    EXPECT_EQ(zeilen, (QStringList{"Sichtprüfung", "Augen", "OK",
+                                   "Druck messen", "Manometer", "6.00 bar", "< 5.00 bar", "nicht OK",
+                                   "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "OK", "Ventil getauscht",
+                                   "Isolation", "Messgerät", "3.00 MOhm", ">2.00 MOhm", "OK"}));
 }
 
 TEST_F(Lauf, OhneArbeitsschritteMeldungUndKeinLauf)

@@ -11,6 +11,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "platform/settings/einstellungen.h"
 #include "print/druckvorsch.h"
 #include "stock/materialwartung_extern.h"
 
@@ -242,6 +243,8 @@ TEST_F(Verlauf, RechtVerweigertÖffnetNichts)
 
 TEST_F(Verlauf, LäufeDesTeilsProtokollInDerVorschauAußenlaufImBereich)
 {
+    // The company's town: the protocol's place line names the run's date.
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("Bühnenstadt"));
     const long innen = lauf(teil, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), false, huber, 0);
     const long außen = lauf(teil, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), true, 2, 84.45);
     lauf(teil, QDateTime(QDate(2026, 6, 1), QTime(0, 0)), true, service, 1, true);
@@ -267,13 +270,13 @@ TEST_F(Verlauf, LäufeDesTeilsProtokollInDerVorschauAußenlaufImBereich)
     ASSERT_FALSE(vorschau.vorgänge().isEmpty());
     EXPECT_EQ(vorschau.vorgänge().first().art, pp::Vorgangsart::Löschen);
     EXPECT_NE(vorschau.text(QStringLiteral("Prüf- Und Wartungsprotokoll")), nullptr);
-    EXPECT_NE(vorschau.text(QStringLiteral(", den 02.03.2026")), nullptr);
+    EXPECT_NE(vorschau.text(QStringLiteral("Bühnenstadt, den 02.03.2026")), nullptr);
     EXPECT_TRUE(f->Frame10->isVisible());
     EXPECT_TRUE(papier.vorgänge().isEmpty());
 
     // A run whose flag is empty is one of the house: a double click shows it.
     eintragKlicken(2, true);
-    EXPECT_NE(vorschau.text(QStringLiteral(", den 03.08.2026")), nullptr);
+    EXPECT_NE(vorschau.text(QStringLiteral("Bühnenstadt, den 03.08.2026")), nullptr);
     EXPECT_EQ(vorschau.vorgänge(pp::Vorgangsart::Löschen).size(), 2);
 
     // An outside run opens in its panel, the first performer of the list chosen.

@@ -209,10 +209,11 @@ TEST_F(Protokoll, DreiSchritteMitBerichtUndAbschlussOhneOrt)
         EXPECT_NEAR(oks[i], (QList<double>{r1, r2, r3})[i], kGenau);
     }
 
-    // The closing block names the staff member of the last step; no place set.
+    // The closing block names the staff member of the last step; without a
+    // place set the place line is left out, rather than begin with ", den".
     bei(papier, QStringLiteral("Wartung durchgeführt / Prüfung bestanden"), 20, 240);
     bei(papier, QStringLiteral("Wartung und Prüfung durchgeführt durch: Huber"), 20, 250);
-    bei(papier, QStringLiteral(", den 14.12.2026"), 20, 250 + h);
+    for (const QString& t : papier.texte()) EXPECT_FALSE(t.contains(QStringLiteral(", den"))) << t.toStdString();
     bei(papier, QString(81, QLatin1Char('.')), 20, 270);
     bei(papier, QStringLiteral("Unterschrift"), 20, 270 + h);
     bei(papier, QStringLiteral("Ergebnis:"), 20, 235, 12, true);
@@ -221,9 +222,61 @@ TEST_F(Protokoll, DreiSchritteMitBerichtUndAbschlussOhneOrt)
     // Lines, the empty ones counted: heading, six item lines of two texts, the
     // table's heading, its header with the empty line, the rows (4, 6 and 6
     // texts with 2 empty lines each, the second also its report after one
-    // more), the closing block and its heading.
-    EXPECT_EQ(papier.texte().size(), 1 + 12 + 1 + 7 + 6 + 10 + 8 + 5 + 1);
+    // more), the closing block without its place line and its heading.
+    EXPECT_EQ(papier.texte().size(), 1 + 12 + 1 + 7 + 6 + 10 + 8 + 4 + 1);
     EXPECT_TRUE(papier.vorgänge(Vorgangsart::NeueSeite).isEmpty());
+}
+
+// A step with a lower and an upper limit: a measurement above the upper
+// limit, then the passed measurement after the repair. Both rows name both
+// limits, the failed one first and marked.
+TEST_F(Protokoll, BeideGrenzenUndDieFehlmessungVorDerReparatur)
+{
+    const long spannung = schritt(QStringLiteral("Spannung"), QStringLiteral("Messgerät"), 5, 2, QStringLiteral("bar"),
+                                  QStringLiteral("MOhm"));
+    const long zweiter = run(false, meier, QDateTime(QDate(2026, 12, 16), QTime(11, 0)));
+    const auto messung = [&](double wert, const QString& bericht, bool bestanden, const QTime& zeit) {
+        einfügen(QStringLiteral("Wartungsdokumentation"),
+                 {{QStringLiteral("WartungsID"), zweiter},
+                  {QStringLiteral("ArbeitsschrittID"), spannung},
+                  {QStringLiteral("InventarNr"), teil},
+                  {QStringLiteral("max"), wert},
+                  {QStringLiteral("Einheitmax"), QStringLiteral("bar")},
+                  {QStringLiteral("min"), wert},
+                  {QStringLiteral("Einheitmin"), QStringLiteral("MOhm")},
+                  {QStringLiteral("Bericht"), bericht},
+                  {QStringLiteral("PersonalID"), meier},
+                  {QStringLiteral("Datum"), tageszahl(QDateTime(QDate(2026, 12, 16), zeit))},
+                  {QStringLiteral("nichtBestanden"), !bestanden}});
+    };
+    messung(5.6, QStringLiteral(" "), false, QTime(10, 0));
+    messung(3, QStringLiteral("Regler getauscht"), true, QTime(10, 40));
+    drucken(papier, zweiter);
+
+    const double h = zeile(9);
+    const double r1 = 60 + 2 * h, r2 = r1 + 3 * h;
+    QStringList zeilen;
+    for (const Vorgang& v : papier.vorgänge(Vorgangsart::Text))
+        if (v.y1 >= r1 - kGenau && v.y1 < r2 + 5 * h - kGenau && v.x1 >= 20 && v.text != QString())
+            zeilen << QStringLiteral("%1 @%2+%3h: %4").arg(v.x1).arg(v.y1 < r2 - kGenau ? 1 : 2)
+                          .arg(qRound((v.y1 - (v.y1 < r2 - kGenau ? r1 : r2)) / h)).arg(v.text);
+    EXPECT_EQ(zeilen, (QStringList{
+                          "20 @1+0h: Spannung",
+                          "60 @1+0h: 16.12.26",
+                          "75 @1+0h: Messgerät",
+                          "120 @1+0h: 5.60 bar",
+                          "140 @1+0h: < 5.00 bar",
+                          "165 @1+0h: nicht OK",
+                          "140 @1+1h: >2.00 MOhm",
+                          "20 @2+0h: Spannung",
+                          "60 @2+0h: 16.12.26",
+                          "75 @2+0h: Messgerät",
+                          "120 @2+0h: 3.00 bar",
+                          "140 @2+0h: < 5.00 bar",
+                          "165 @2+0h: OK",
+                          "140 @2+1h: >2.00 MOhm",
+                          "20 @2+2h: Regler getauscht",
+                      }));
 }
 
 TEST_F(Protokoll, AusrichtungRechtsUndZentriertNachDerTextbreite)

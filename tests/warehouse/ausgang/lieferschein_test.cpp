@@ -158,8 +158,8 @@ TEST_F(Lieferscheine, ZweiExemplareZuruecknahmeUndNachdruck)
     EXPECT_DOUBLE_EQ(kopf->x1, 20);
     EXPECT_DOUBLE_EQ(kopf->y1, 99);
     // The table of the built-in layout, 5 mm a line from its top at 115 mm:
-    // one line per item, then the total.
-    const QStringList posten{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" |Total")};
+    // one line per item, then the total of the two pieces.
+    const QStringList posten{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 2|Total")};
     EXPECT_EQ(artikelzeilen(1), posten);
     QList<double> höhen;
     for (const pp::Vorgang& v : dokument(1))
@@ -205,7 +205,7 @@ TEST_F(Lieferscheine, ZweiScheineEinzelnUndAlleZurueck)
     ASSERT_EQ(dokumente(), 2);
     // The second note lists only what was issued since the first; without
     // a receiver chosen the collector prints its text alone.
-    EXPECT_EQ(artikelzeilen(2), (QStringList{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" |Total")}));
+    EXPECT_EQ(artikelzeilen(2), (QStringList{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 1|Total")}));
     ASSERT_NE(papier.text(QStringLiteral("Abholer: ")), nullptr);
     const QString neu = stempel().value(2);
     ASSERT_NE(neu, QStringLiteral("0"));
@@ -234,7 +234,7 @@ TEST_F(Lieferscheine, ZweiScheineEinzelnUndAlleZurueck)
 
     // Printed again: the row that lost its stamp.
     drucken(QStringLiteral("1"));
-    EXPECT_EQ(artikelzeilen(3), (QStringList{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" |Total")}));
+    EXPECT_EQ(artikelzeilen(3), (QStringList{QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 1|Total")}));
 
     // The return note of goods in stamps its own time; "Alle rückgängig" clears it too.
     einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(n)},

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -74,6 +75,37 @@ TEST_F(Druck, ZweiKopienAlsZweiAuftraegeDannWerdenDieZeilenMarkiert)
     EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
     EXPECT_EQ(bestätigt(zehn), QStringLiteral("0 alt"));
     EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The return note of the built-in layout: what came back with its total,
+// what is still out, and the return's own declaration above the place and date.
+TEST_F(Druck, RueckgabescheinListetZurueckgekommenesSummeFehlendesUndEigenenText)
+{
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    dialoge->druckerBeantworten(Druckerwahl{});
+    klicken(w->Command13);
+    ASSERT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1);
+    QMap<double, QStringList> tabelle;
+    QStringList unten;
+    for (const pp::Vorgang& v : papier.vorgänge(Vorgangsart::Text)) {
+        if (v.y1 > 116 && v.y1 < 200) tabelle[v.y1] << v.text;
+        if (v.y1 >= 250 && v.y1 < 278) unten << v.text;  // the signature block, above the page number
+    }
+    QStringList zeilen;
+    for (const QStringList& t : tabelle) zeilen << t.join(QLatin1Char('|'));
+    // 6 of the 10 cables came back; 4 of them and the spotlight are still out.
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral(" 6|Kabel"), QStringLiteral(" 6|Total"),
+                                   QStringLiteral(" |Noch nicht zurückgegeben:"), QStringLiteral(" 4|Kabel"),
+                                   QStringLiteral(" 1|Scheinwerfer")}));
+    const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    ASSERT_FALSE(unten.isEmpty());
+    EXPECT_EQ(unten.last(), QStringLiteral("Ort, den ") + datum);
+    unten.removeLast();
+    EXPECT_EQ(unten.join(QLatin1Char(' ')).simplified(),
+              QStringLiteral("Der Empfänger erklärt durch seine Unterschrift, dass die aufgelisteten Gegenstände in "
+                             "einwandfreiem Zustand zurückgegeben wurden."));
 }
 
 TEST_F(Druck, EinMisslungenesDokumentendeMarkiertNichts)
