@@ -72,9 +72,11 @@ const Vorgabespalte zollspalten[] = {
     {"kg", 10, 0, 5},        {"€", 10, 0, 6},       {"Temporär", 10, 0, 7},
 };
 const Vorgabespalte verlustspalten[] = {{"Artikel", 65, 0, 1}, {"Betrag", 20, 1, 2}};
+// Five columns of a fifth of the width each would end 20 mm beyond the page
+// from the table's left edge: they take the widths of the built-in set.
 const Vorgabespalte inventurspalten[] = {
-    {"Artikel", 20, 1, 1},       {"Inventarnummer", 20, 1, 2}, {"Einkauf", 20, 1, 3},
-    {"abgeschrieben", 20, 1, 4}, {"Buchwert", 20, 1, 5},
+    {"Artikel", 30, 1, 1},       {"Inventarnummer", 15, 1, 2}, {"Einkauf", 13, 1, 3},
+    {"abgeschrieben", 13, 1, 4}, {"Buchwert", 13, 1, 5},
 };
 const Vorgabespalte stundenspalten[] = {
     {"Von Datum", 20, 1, 1}, {"Von Uhrzeit", 20, 1, 2}, {"Bis Datum", 20, 1, 3}, {"bisUhrzeit", 20, 1, 4},
