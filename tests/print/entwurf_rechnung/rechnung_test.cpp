@@ -287,6 +287,32 @@ TEST_F(Rechnung, KopieUndNachdruckNachTeilzahlungBehaltenNummerUndOffenenBetrag)
     EXPECT_EQ(zeile(200.5, 1, 3).value(9), QStringLiteral("324.60"));
 }
 
+// A design without any element and without a built-in layout: on paper the
+// user is told which design is missing and nothing is printed; its preview
+// stays empty without a word. With one element of its own it prints.
+TEST_F(Rechnung, EinFehlenderEntwurfWirdGenannt)
+{
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, QStringLiteral("Der Druckentwurf 21 ist nicht vorhanden.\n"
+                                                                             "Es wird nichts gedruckt."));
+    EXPECT_EQ(drucken(21, 21), print::Druckergebnis::abgelehnt);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    const auto gezeigt = dialoge->angezeigt().size();
+
+    pp::AufzeichnungsZiel vorschau(QSizeF(105, 148.5));
+    EXPECT_EQ(drucken(21, 21, true, &vorschau), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);
+    EXPECT_TRUE(vorschau.vorgänge(Vorgangsart::Text).isEmpty());
+
+    (void)print::ElementSchreiben(db(), 21, 3, QStringLiteral("Überschrift"), 20, 20, 0, 0, QStringLiteral("Zollpapier"),
+                                  true, false, false, 12, QStringLiteral("0"), true);
+    EXPECT_EQ(drucken(21, 21), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(papier.texte(), QStringList{QStringLiteral("Zollpapier")});
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1u);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(Rechnung, VorschauUndProbedruckAendernNichts)
 {
     zweiBereiche();
