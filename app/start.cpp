@@ -14,6 +14,7 @@
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
 #include "print/druckvorsch.h"
+#include "print/entwurf_standard.h"
 #include "schema/abfragen.h"
 #include "schema/schema.h"
 #include "shell/einstellungen_fenster.h"
@@ -235,6 +236,9 @@ bool DatenbankÖffnen()
     });
 
     upgrade::DatenbankAktualisieren();
+    // Every printout finds its design: the built-in layouts that the
+    // database lacks (all of them in a new one) are written now.
+    print::StandardentwürfeAnlegen();
     return true;
 }
 

@@ -15,7 +15,8 @@ void SicherheitskopieErstellen();
 void GrundeinstellungenLaden();
 // Compaction, workstation name, open (or new database), this workstation's
 // locks freed, repair test, the
-// branch's stock query, upgrade. False when the program cannot go on.
+// branch's stock query, upgrade, the built-in designs that are missing.
+// False when the program cannot go on.
 bool DatenbankÖffnen();
 
 // Frees every record lock this workstation holds, as the program ends; a

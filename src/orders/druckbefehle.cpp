@@ -134,12 +134,14 @@ void Auftragserfassung::entwurfDrucken(int druckNr)
 void Auftragserfassung::VerlustbeträgeDrucken_Click()
 {
     menutod();
-    int kopien = 0;
-    if (const auto antwort = dialogs::eingabe(QStringLiteral("Anzahl Kopien?"), QStringLiteral("Vorbix"), QStringLiteral("1"))) {
-        bool zahl = false;
-        const int n = antwort->trimmed().toInt(&zahl);
-        if (zahl && n >= -32768 && n <= 32767) kopien = n;
+    // An answer that is no number of copies is told and ends it; Cancel
+    // still shows the set-up and then prints nothing.
+    const std::optional<int> gefragt = print::kopienErfragen(QStringLiteral("Anzahl Kopien?"), QStringLiteral("1"));
+    if (!gefragt) {
+        menuwach();
+        return;
     }
+    const int kopien = *gefragt;
     if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Vorlagendokument 22"))) {
         menuwach();
         return;

@@ -11,6 +11,7 @@
 #include "platform/print/zeichenziel.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace print {
 
@@ -33,11 +34,24 @@ enum class Druckergebnis {
 // ersteSeite becomes false at the first page break of a print. Document 25
 // goes to the working-hours proof. On paper the document is ended and its
 // attachments printed; a real invoice gets its invoice number (and its open
-// amount with it) before anything is drawn.
+// amount with it) before anything is drawn. A design without any element
+// gets its built-in layout first; one that has none is refused on paper with
+// the message fehlenderEntwurf().
 Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int32_t druckNr,
                              platform::print::Zeichenziel& ziel, bool vorschau,
                              const Entwurfskontext& kontext = kontextAusAuftrag(),
                              Druckzweck zweck = Druckzweck::Ausdruck);
+
+// The message of a print whose design has no element and no built-in
+// layout: nothing goes to paper.
+QString fehlenderEntwurf(std::int32_t entwurfID);
+
+// The number of copies asked with the input prompt `frage` (title "Vorbix"):
+// a whole number from 0 to 32767, blanks around it allowed. Cancel gives 0
+// without a word; any other answer ("abc", empty, negative, too large) is
+// told with kopienFehler() and gives no value: nothing is printed.
+std::optional<int> kopienErfragen(const QString& frage, const QString& vorschlag = QString());
+QString kopienFehler();
 
 // The copies of a designed document on the printer, each a print job of its
 // own, all of one context. Stops at the first copy that did not reach the

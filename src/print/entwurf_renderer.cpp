@@ -203,6 +203,11 @@ bool druckBeenden(Lauf& l)
 
 } // namespace
 
+QString fehlenderEntwurf(std::int32_t entwurfID)
+{
+    return QStringLiteral("Der Druckentwurf %1 ist nicht vorhanden.\nEs wird nichts gedruckt.").arg(entwurfID);
+}
+
 Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int32_t druckNr, pp::Zeichenziel& ziel,
                              bool vorschau, const Entwurfskontext& kontext, Druckzweck zweck)
 {
@@ -224,8 +229,18 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     auftragLesen(l);
 
     l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
-    if (l.elemente.isEmpty() && !hatElemente(entwurfID) && StandarddruckAnlegen(entwurfID))
-        l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+    if (l.elemente.isEmpty() && !hatElemente(entwurfID)) {
+        if (StandarddruckAnlegen(entwurfID))
+            l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+        // A design without any element and without a built-in layout would
+        // go to paper as an empty page: the user is told which one it is.
+        // The designer's preview of such a design stays empty without a word.
+        else if (!vorschau && !hatElemente(entwurfID)) {
+            platform::dialogs::meldung(fehlenderEntwurf(entwurfID), platform::dialogs::Knöpfe::ok,
+                                       platform::dialogs::Symbol::ausruf);
+            return Druckergebnis::abgelehnt;
+        }
+    }
 
     if (!l.elemente.isEmpty() && !vorschau && mitDruckoptionen(druckNr))
         optionenAbfragen(l);
@@ -246,6 +261,27 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     if (!vorschau && !druckBeenden(l))
         return Druckergebnis::nichtGedruckt;
     return Druckergebnis::gedruckt;
+}
+
+QString kopienFehler()
+{
+    return QStringLiteral("Geben Sie als Anzahl der Exemplare eine ganze Zahl von 0 bis 32767 ein!\n"
+                          "Es wird nichts gedruckt.");
+}
+
+std::optional<int> kopienErfragen(const QString& frage, const QString& vorschlag)
+{
+    const auto antwort = platform::dialogs::eingabe(frage, QStringLiteral("Vorbix"), vorschlag);
+    if (!antwort)
+        return 0;
+    const QString t = antwort->trimmed();
+    bool zahl = !t.isEmpty() && t.size() <= 5;
+    for (const QChar z : t)
+        zahl = zahl && z >= QLatin1Char('0') && z <= QLatin1Char('9');
+    if (zahl && t.toInt() <= 32767)
+        return t.toInt();
+    platform::dialogs::meldung(kopienFehler(), platform::dialogs::Knöpfe::ok, platform::dialogs::Symbol::ausruf);
+    return std::nullopt;
 }
 
 Druckergebnis EntwurfKopienDrucken(std::int32_t entwurfID, std::int32_t druckNr, int kopien,

@@ -133,6 +133,19 @@ const Element entwurf6[] = {
     {203, "Mitteilung", true, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
     {203, "Mitteilung", false, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
 };
+// The cancellation of purchase orders: the purchase order's page with its
+// own heading; it has no print options, so no message element.
+const Element entwurf7[] = {
+    {1, "Kundenadresse", true, 60, 20, 0, 0, "Kundenadresse", false, 9},
+    {3, "Überschrift", false, 18, 22, 0, 0, "Stornierung", true, 12},
+    {3, "Überschrift", true, 99, 20, 0, 0, "Stornierung", true, 12},
+    {9, "SeiteSeitennnummerierung", true, 280, 180, 0, 0, "Seite -", false, 9},
+    {9, "SeiteSeitennummerierung", false, 278, 180, 0, 0, "Seite -", false, 9},
+    {10, "Datum", true, 90, 192, 0, 1, "Ort, den ", false, 9},
+    {10, "Datum", false, 30, 192, 0, 1, "Ort,den ", false, 9},
+    {200, "Artikeltabelle", true, 115, 20, 155, 1, "Ja", false, 9},
+    {200, "Artikeltabelle", false, 80, 21, 210, 1, "Ja", false, 9},
+};
 const Element entwurf8[] = {
     {1, "Kundenadresse", true, 60, 20, 0, 0, "Kundenadresse", false, 9},
     {3, "Überschrift", false, 18, 22, 0, 0, "Mietvertrag", true, 12},
@@ -186,8 +199,11 @@ const Element entwurf11[] = {
     {10, "Datum", false, 30, 192, 0, 1, "Ort,den ", false, 9},
     {11, "Veranstaltungstitel", true, 105, 192, 0, 1, "Ihre Produktion:", false, 9},
     {11, "Veranstaltungstitel", false, 45, 192, 0, 1, "Ihre Produktion:", false, 9},
-    {27, "Rechnung-Nr.", true, 110, 10, 0, 1, "Rechnung-Nr:", false, 12},
-    {27, "Rechnung-Nr.", false, 110, 10, 0, 1, "Rechnung-Nr:", false, 12},
+    // The invoice number closes the right-aligned column of date, order
+    // number, clerk and title (5 mm apart, ending at 192 mm), on the follow
+    // pages too, above their table.
+    {27, "Rechnung-Nr.", true, 110, 192, 0, 1, "Rechnung-Nr:", false, 12},
+    {27, "Rechnung-Nr.", false, 50, 192, 0, 1, "Rechnung-Nr:", false, 12},
     {200, "Artikeltabelle", true, 115, 20, 155, 1, "Ja", false, 9},
     {200, "Artikeltabelle", false, 80, 21, 210, 1, "Ja", false, 9},
     {203, "Mitteilung", true, 15, 20, 0, 0, "hier erscheint die zusätzliche Mitteilung:", false, 9},
@@ -218,6 +234,18 @@ const Element entwurf22[] = {
     {10, "Datum", false, 25, 190, 0, 1, "Ort, den", false, 10},
     {200, "Artikeltabelle", true, 60, 20, 170, 1, "Ja", false, 10},
     {200, "Artikeltabelle", false, 50, 20, 200, 1, "Ja", false, 10},
+};
+// The valuation of a stocktaking. Its last line may start one row below the
+// table's bottom, which leaves that row free above the page number.
+const Element entwurf23[] = {
+    {3, "Überschrift", true, 20, 20, 0, 0, "Inventurbewertung", true, 14},
+    {3, "Überschrift", false, 20, 20, 0, 0, "Inventurbewertung", true, 14},
+    {10, "Datum", true, 20, 190, 0, 1, "Datum:", false, 10},
+    {10, "Datum", false, 20, 190, 0, 1, "Datum:", false, 10},
+    {9, "Seitennummerierung", true, 275, 190, 0, 1, "Seite -", false, 10},
+    {9, "Seitennummerierung", false, 275, 190, 0, 1, "Seite -", false, 10},
+    {200, "Artikeltabelle", true, 40, 20, 220, 1, "Ja", false, 9},
+    {200, "Artikeltabelle", false, 40, 20, 220, 1, "Ja", false, 9},
 };
 const Element entwurf24[] = {
     {3, "Überschrift", true, 20, 20, 30, 0, "Verlustbeleg", true, 12},
@@ -268,6 +296,7 @@ const Entwurf entwürfe[] = {
     {5, entwurf5, -1, false, nullptr, nullptr},
     // Without columns the purchase order would list no article.
     {6, entwurf6, 15, true, nullptr, nullptr},
+    {7, entwurf7, 16, true, nullptr, nullptr},
     {8, entwurf8, 17, true, "DryhireVertrag.txt",
      "Der Mieter verpflichtet sich, die gemieteten Geräte ordnungsgemäß zu behandeln, einzusetzen und vor Beschädigungen zu schützen. Das Kabelmaterial ist gereinigt, aufgerollt und sortiert zurückzubringen! Es gelten unsere beigefügten allgemeinen Geschäftsbedingungen."},
     {9, entwurf9, 18, true, nullptr, nullptr},
@@ -278,6 +307,7 @@ const Entwurf entwürfe[] = {
     {12, entwurf4, 3, true, nullptr, nullptr},
     {20, entwurf20, -1, false, nullptr, nullptr},
     {22, entwurf22, 22, false, nullptr, nullptr},
+    {23, entwurf23, 23, true, nullptr, nullptr},
     {24, entwurf24, 24, false, nullptr, nullptr},
     {25, entwurf25, 25, true, nullptr, nullptr},
 };
@@ -379,6 +409,25 @@ bool StandarddruckAnlegen(std::int32_t entwurfID, Verbindung& db)
     if (e->textdatei)
         (void)dokumenttextAnlegen(dokumenttextPfad(QString::fromUtf8(e->textdatei)), QString::fromUtf8(e->wortlaut));
     return true;
+}
+
+void StandardentwürfeAnlegen(Verbindung& db)
+{
+    for (const Entwurf& e : entwürfe) {
+        try {
+            // Looked at first without the write lock: at most starts every
+            // design is there, and the start takes no lock for it.
+            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND gelöscht = False"),
+                              {e.nummer})
+                    .alsInt()
+                > 0)
+                continue;
+        } catch (const platform::db::DbFehler&) {
+            // Passed over: a print of the design tries again.
+            continue;
+        }
+        (void)StandarddruckAnlegen(e.nummer, db);
+    }
 }
 
 } // namespace print

@@ -12,8 +12,9 @@
 
 namespace print {
 
-// Whether the design number has a built-in layout (1, 2, 3, 4, 5, 6, 8, 9,
-// 10, 11, 12, 20, 22, 24 and 25).
+// Whether the design number has a built-in layout (1, 2, 3, 4, 5, 6, 7, 8,
+// 9, 10, 11, 12, 20, 22, 23, 24 and 25: every design that a printout uses,
+// and the two of the loss values).
 bool hatStandarddruck(std::int32_t entwurfID);
 
 // Writes the built-in layout of the design, in one transaction and only
@@ -26,6 +27,13 @@ bool hatStandarddruck(std::int32_t entwurfID);
 bool StandarddruckAnlegen(std::int32_t entwurfID,
                           platform::db::Verbindung& db = core::zustand().Datenbank);
 
+// At every start, after the upgrade: the built-in layout of each design
+// that has no element, so that a new database holds every design its
+// printouts use and an older one gets those added since. A design the users
+// have laid out stays as it is; what cannot be written is passed over (the
+// print of that design tries again).
+void StandardentwürfeAnlegen(platform::db::Verbindung& db = core::zustand().Datenbank);
+
 // One element row (a deleted row reused, else a new one), written in a
 // transaction of its own or as a step of the caller's; gives its ElementID.
 std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t typ,
@@ -33,8 +41,8 @@ std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurf
                               const QString& text, bool fontbold, bool fontkursiv, bool fontunderlined,
                               std::int16_t fontsize, const QString& forecolor, bool seite1);
 
-// The built-in column set of a document number (0, 1, 3, 11, 12, 13, 17, 18,
-// 19, 22, 24, 25); other numbers write nothing. It appends every column, or
+// The built-in column set of a document number (0, 1, 3, 11, 12, 13, 15, 16,
+// 17, 18, 19, 22, 23, 24, 25); other numbers write nothing. It appends every column, or
 // with nurFehlende only those whose place (left) the document has free.
 void StandardspaltenAnlegen(platform::db::Verbindung& db, std::int16_t druNr, bool nurFehlende = false);
 void SpalteSchreiben(platform::db::Verbindung& db, float left, float width, const QString& name, std::int16_t druNr,

@@ -51,6 +51,14 @@ const Spalte bestellung[] = {
 
 const Spalte verlust[] = {{"Artikel", 70, 5, 0, 1}, {"Betrag", 14, 5, 1, 2}};
 
+// The stocktaking valuation, numbered as the designer numbers its columns
+// (the sum row shows "Summe" under the article and the sum under the book
+// value); the widths leave the table inside the page from its left of 20 mm.
+const Spalte inventur[] = {
+    {"Artikel", 30, 5, 0, 1}, {"Inventarnummer", 15, 5, 1, 2}, {"Einkauf", 13, 5, 1, 3},
+    {"abgeschrieben", 13, 5, 1, 4}, {"Buchwert", 13, 5, 1, 5},
+};
+
 const Spalte satz24[] = {
     {"Anzahl", 5, 5, 2, 0},   {"Artikel", 25, 5, 0, 1}, {"InventarNr", 15, 5, 0, 2},
     {"Wert", 7, 5, 1, 3},     {"Betrag", 8, 5, 1, 4},   {"Kommentar", 20, 5, 1, 5},
@@ -123,10 +131,13 @@ void StandardspaltenAnlegen(Verbindung& db, std::int16_t druNr, bool nurFehlende
     case 11:
     case 12:
     case 13: spaltenSchreiben(db, druNr, warenspalten, nurFehlende); break;
-    case 15: spaltenSchreiben(db, druNr, bestellung, nurFehlende); break;
+    // The cancellation lists what was ordered, as the purchase order did.
+    case 15:
+    case 16: spaltenSchreiben(db, druNr, bestellung, nurFehlende); break;
     case 18: spaltenSchreiben(db, druNr, artikelkonten, nurFehlende); break;
     case 19: spaltenSchreiben(db, druNr, entnahme, nurFehlende); break;
     case 22: spaltenSchreiben(db, druNr, verlust, nurFehlende); break;
+    case 23: spaltenSchreiben(db, druNr, inventur, nurFehlende); break;
     case 24: spaltenSchreiben(db, druNr, satz24, nurFehlende); break;
     case 25: spaltenSchreiben(db, druNr, stunden, nurFehlende); break;
     default: break;

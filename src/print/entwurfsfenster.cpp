@@ -629,14 +629,26 @@ void DruckeEntwerfen::DateiWarenausgabe_Click() { verlassen(QStringLiteral("Ware
 void DruckeEntwerfen::DateiMaterialrücknahme_Click() { verlassen(QStringLiteral("Wareneingang"), true); }
 void DruckeEntwerfen::DateiAuftragserfassung_Click() { verlassen(QStringLiteral("Auftragserfassung")); }
 
-// The layout on paper with the data at hand, on the program's printer without
-// a dialog. A test print changes no order: no invoice number, no open amount,
-// no tick; the renderer ends the document and prints the attachments as after
-// a print of the document.
+// The layout on paper with the data at hand. The printer dialog comes first,
+// as before every printout (Cancel prints nothing), and each copy is a print
+// job of its own. A test print changes no order: no invoice number, no open
+// amount, no tick; the renderer ends the document and prints the attachments
+// as after a print of the document.
 void DruckeEntwerfen::DateiProbedruck_Click()
 {
-    bool erste = ersteSeite();
-    EntwurfDrucken(entwurfID(), erste, druckNr(), pp::drucker(), false, kontextAusAuftrag(), Druckzweck::Probedruck);
+    const std::int32_t nr = druckNr();
+    if (!pp::druckerEinrichten(platform::dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(nr)))
+        return;
+    const int kopien = pp::drucker().kopien();
+    pp::drucker().setzeKopien(1);
+    const Entwurfskontext kontext = kontextAusAuftrag();
+    for (int i = 0; i < kopien; ++i) {
+        bool erste = ersteSeite();
+        // The user has been told why; the copies after it would fail alike.
+        if (EntwurfDrucken(entwurfID(), erste, nr, pp::drucker(), false, kontext, Druckzweck::Probedruck)
+            != Druckergebnis::gedruckt)
+            return;
+    }
 }
 
 } // namespace print

@@ -47,8 +47,12 @@ struct Vorgabespalte {
     std::int16_t feldID;
 };
 
+// Every set ends inside the page from the table's left edge of 20 mm (at
+// most 85 % of the printable width). The goods and customs sets would reach
+// 129 and 125 %: their article column takes the difference; the hours set
+// (seven fifths) has seven columns of 12 %.
 const Vorgabespalte warenspalten[] = {
-    {"Anzahl", 7, 2, 0},  {"Artikel", 73, 0, 1}, {"ArtikelNr", 7, 0, 2}, {"Barcode", 7, 0, 3}, {"Verlustbetrag", 7, 0, 4},
+    {"Anzahl", 7, 2, 0},  {"Artikel", 29, 0, 1}, {"ArtikelNr", 7, 0, 2}, {"Barcode", 7, 0, 3}, {"Verlustbetrag", 7, 0, 4},
     {"Länge", 7, 0, 5},   {"Breite", 7, 0, 6},   {"Höhe", 7, 0, 7},      {"Gewicht", 7, 0, 8},
 };
 const Vorgabespalte preisspalten[] = {
@@ -68,17 +72,19 @@ const Vorgabespalte kontenspalten[] = {
 const Vorgabespalte versandspalten[] = {
     {"Anzahl", 7, 2, 1}, {"Artikel", 58, 0, 2}, {"Gewicht", 7, 2, 3}, {"Volumen", 7, 2, 4}};
 const Vorgabespalte zollspalten[] = {
-    {"Anz.", 10, 0, 1},      {"Artikel", 65, 0, 2}, {"Barcode", 10, 0, 3}, {"SerienNr.", 10, 0, 4},
+    {"Anz.", 10, 0, 1},      {"Artikel", 25, 0, 2}, {"Barcode", 10, 0, 3}, {"SerienNr.", 10, 0, 4},
     {"kg", 10, 0, 5},        {"€", 10, 0, 6},       {"Temporär", 10, 0, 7},
 };
 const Vorgabespalte verlustspalten[] = {{"Artikel", 65, 0, 1}, {"Betrag", 20, 1, 2}};
+// Five columns of a fifth of the width each would end 20 mm beyond the page:
+// they take the widths of the built-in set.
 const Vorgabespalte inventurspalten[] = {
-    {"Artikel", 20, 1, 1},       {"Inventarnummer", 20, 1, 2}, {"Einkauf", 20, 1, 3},
-    {"abgeschrieben", 20, 1, 4}, {"Buchwert", 20, 1, 5},
+    {"Artikel", 30, 1, 1},       {"Inventarnummer", 15, 1, 2}, {"Einkauf", 13, 1, 3},
+    {"abgeschrieben", 13, 1, 4}, {"Buchwert", 13, 1, 5},
 };
 const Vorgabespalte stundenspalten[] = {
-    {"Von Datum", 20, 1, 1}, {"Von Uhrzeit", 20, 1, 2}, {"Bis Datum", 20, 1, 3}, {"bisUhrzeit", 20, 1, 4},
-    {"Stunden", 20, 1, 5},   {"Lohn/Std", 20, 1, 6},    {"Betrag", 20, 1, 7},
+    {"Von Datum", 12, 1, 1}, {"Von Uhrzeit", 12, 1, 2}, {"Bis Datum", 12, 1, 3}, {"bisUhrzeit", 12, 1, 4},
+    {"Stunden", 12, 1, 5},   {"Lohn/Std", 12, 1, 6},    {"Betrag", 12, 1, 7},
 };
 
 struct Vorgabe {

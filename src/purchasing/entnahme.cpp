@@ -1239,14 +1239,14 @@ void Entnahme::BuchungsbelegDrucken_Click()
     }
     // The printer chosen here is the one this program prints on from now on.
     if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Entnahmeschein"))) return;
-    const auto antwort = dialogs::eingabe(QStringLiteral("Anzahl Exemplare angeben!"), QStringLiteral("Vorbix"));
-    bool zahl = false;
-    const int kopien = antwort ? antwort->trimmed().toShort(&zahl) : 0;
+    // An answer that is no number of copies is told; Cancel prints nothing.
+    const std::optional<int> kopien = print::kopienErfragen(QStringLiteral("Anzahl Exemplare angeben!"));
+    if (!kopien) return;
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
     kontext.ProjektID = projekt;
     kontext.Projektname = projektname();
     // Each copy a print job of its own; the renderer tells of its own failures.
-    for (int i = 0; zahl && i < kopien; ++i) {
+    for (int i = 0; i < *kopien; ++i) {
         bool ersteSeite = true;
         (void)print::EntwurfDrucken(kEntwurf, ersteSeite, kDokument, pp::drucker(), false, kontext);
     }

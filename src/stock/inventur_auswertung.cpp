@@ -194,11 +194,9 @@ void Inventur::AuswertungDrucken_Click()
     // The stocktaking counted here, also while the list shows no entry.
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
     kontext.InventurID = inventur_;
-    // Each copy is a print job of its own; the renderer tells of its own failures.
-    for (int i = 0; i < kopien; ++i) {
-        bool ersteSeite = true;
-        (void)print::EntwurfDrucken(kEntwurf, ersteSeite, kDruckNr, pp::drucker(), false, kontext);
-    }
+    // Each copy is a print job of its own; the renderer tells of its own
+    // failures, and the copies after a failed one are not tried.
+    (void)print::EntwurfKopienDrucken(kEntwurf, kDruckNr, kopien, kontext);
     menuwach();
 }
 

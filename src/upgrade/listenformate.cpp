@@ -105,6 +105,9 @@ int steuerspaltenplatz(int druNr)
     }
 }
 
+// The width of the tax-rate column in percent of the printable width.
+constexpr double kSteuerspaltenbreite = 5;
+
 // The condition on that document's rows that are its tax-rate column.
 const QString kSteuerspalte = QStringLiteral("(Nz(FeldID, 0) = 10 OR Nz([left], 0) = ?)");
 
@@ -135,11 +138,14 @@ void SteuerspalteAnlegen(Lauf& lauf)
     // Each document by itself: a document whose table was deleted and made
     // anew gets its column again, and one that has it gets none more.
     // The rows are free ("0") at once, so that the next start finds nothing to fill.
+    // Beside the ten columns of the factory sets (84.72 % of the printable
+    // width, from the table's left edge at 20 mm) a column of 5 % ends the
+    // table inside the page; a wider one ran past its right edge.
     const bool mitSperre = lauf.feld(QStringLiteral("Tabellendruck"), QStringLiteral("gesperrt")).has_value();
     for (const int druNr : {0, 1, 17}) {
         überspringend([&] {
             if (steuerspalteVorhanden(lauf.db(), druNr)) return;
-            QList<Wert> werte{"Steuer", steuerspaltenplatz(druNr), 7, 4, 1, druNr, 10};
+            QList<Wert> werte{"Steuer", steuerspaltenplatz(druNr), kSteuerspaltenbreite, 4, 1, druNr, 10};
             QString sql = QStringLiteral("INSERT INTO Tabellendruck ([Name], [left], [width], [Zeilenhöhe], "
                                          "[Ausrichtung], [DruNr], [FeldID]");
             if (mitSperre) {

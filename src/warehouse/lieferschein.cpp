@@ -91,12 +91,10 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     // The printer set-up form: the printer and paper chosen hold for this
     // program's prints; the system's default printer stays as it is.
     if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Lieferschein"))) return;
-    int kopien = 0;
-    if (const auto antwort = dialogs::eingabe(QStringLiteral("Anzahl Exemplare angeben!"), QStringLiteral("Vorbix"), QString())) {
-        bool zahl = false;
-        const int n = antwort->trimmed().toInt(&zahl);
-        if (zahl && n >= -32768 && n <= 32767) kopien = n;
-    }
+    // An answer that is no number of copies is told; Cancel prints nothing.
+    const std::optional<int> gefragt = print::kopienErfragen(QStringLiteral("Anzahl Exemplare angeben!"));
+    if (!gefragt) return;
+    const int kopien = *gefragt;
 
     // The rows the note lists, as they stand before it prints: only these are
     // stamped afterwards. A row another workstation adds, or adds to, while

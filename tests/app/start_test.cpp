@@ -177,6 +177,84 @@ TEST_F(Start, ZweiterStartFragtNichts)
     EXPECT_EQ(orders::aktuelleAuftragNr(), 1);
 }
 
+// The designs that the printouts print, each with the document number whose
+// columns its article table shows (-1: no table) and whether it has follow
+// pages: delivery, return and later-delivery notes, quotation, maintenance
+// protocol, purchase order and its cancellation, dry-hire contract, article
+// ledger, withdrawal voucher, invoice, order confirmation, loss values,
+// stocktaking valuation, working-hours proof.
+struct GedruckterEntwurf {
+    int entwurf;
+    int druckNr;
+    bool folgeseiten;
+};
+const GedruckterEntwurf gedruckteEntwürfe[] = {
+    {1, 11, true}, {2, 12, true},  {3, 13, true},  {4, 1, true},   {5, -1, false},  {6, 15, true},
+    {7, 16, true}, {8, 17, true},  {9, 18, true},  {10, 19, true}, {11, 0, true},   {12, 3, true},
+    {22, 22, true}, {23, 23, true}, {25, 25, true},
+};
+
+// What a database lacks of those designs, one line each; empty when nothing.
+QStringList fehlendeEntwürfe(Verbindung& db)
+{
+    QStringList fehlt;
+    const auto anzahl = [&](const char* sql, const QList<platform::db::Wert>& p) {
+        return db.einzelwert(QString::fromUtf8(sql), p).alsInt();
+    };
+    for (const GedruckterEntwurf& e : gedruckteEntwürfe) {
+        const QString n = QString::number(e.entwurf);
+        const char* seite = "SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND Seite1 = ? AND gelöscht = False";
+        if (anzahl(seite, {e.entwurf, true}) == 0) fehlt << n + QStringLiteral(": erste Seite");
+        if (e.folgeseiten && anzahl(seite, {e.entwurf, false}) == 0) fehlt << n + QStringLiteral(": Folgeseiten");
+        if (e.druckNr < 0) continue;
+        if (anzahl("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND Typ = 200 AND gelöscht = False",
+                   {e.entwurf}) == 0)
+            fehlt << n + QStringLiteral(": Artikeltabelle");
+        if (anzahl("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ? AND width > 0", {e.druckNr}) == 0)
+            fehlt << n + QStringLiteral(": Spalten");
+    }
+    return fehlt;
+}
+
+// A new database holds every design a printout uses; an older one that
+// lacks some gets them at its next start, and a design the users changed
+// stays as it is.
+TEST_F(Start, JederGedruckteEntwurfInNeuerUndAlterDatenbank)
+{
+    neueDatenbank();
+    {
+        Verbindung db = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        EXPECT_EQ(fehlendeEntwürfe(db), QStringList());
+        // As a database made before the cancellation and the valuation had
+        // designs, with the invoice number moved by its users.
+        db.ausführen(QStringLiteral("DELETE FROM Druckelemente WHERE EntwurfID IN (7, 23)"));
+        db.ausführen(QStringLiteral("DELETE FROM Druckunterelemente WHERE EntwurfID IN (7, 23)"));
+        db.ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr IN (16, 23)"));
+        db.ausführen(QStringLiteral("UPDATE Druckelemente SET [left] = 150 WHERE EntwurfID = 11 AND Typ = 27"));
+        EXPECT_EQ(fehlendeEntwürfe(db), (QStringList{"7: erste Seite", "7: Folgeseiten", "7: Artikeltabelle",
+                                                     "7: Spalten", "23: erste Seite", "23: Folgeseiten",
+                                                     "23: Artikeltabelle", "23: Spalten"}));
+    }
+    testumgebung::Dialogskript d;
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_TRUE(d->angezeigt().empty());
+    Verbindung& db = core::zustand().Datenbank;
+    EXPECT_EQ(fehlendeEntwürfe(db), QStringList());
+    EXPECT_EQ(db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 11 AND Typ = 27 "
+                                           "AND [left] = 150")).alsInt(), 2);
+    // A start that finds everything writes nothing.
+    const auto stand = [] {
+        Verbindung& db = core::zustand().Datenbank;
+        return db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente")).alsInt() * 1000000
+               + db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck")).alsInt() * 1000
+               + db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckunterelemente")).alsInt();
+    };
+    const int vorher = stand();
+    neustart();
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(stand(), vorher);
+}
+
 TEST_F(Start, AbbrechenBeiDerMehrwertsteuerSpeichertNull)
 {
     neueDatenbank();

@@ -391,9 +391,10 @@ TEST_F(UpgradeAlteDatenbank, ListenformateWerdenEinmalAngefuegt)
         "19 9 Kunde 30 20 5 0 0 Null",            "20 9 Ort 50 20 5 0 0 Null",
         "21 9 Aktion 70 10 5 0 0 Null",           "22 9 OK 80 10 5 2 0 Null",
         // One tax-rate column for each of the invoice, the quotation and the
-        // dry-hire contract.
-        "23 0 Steuer 11 7 4 1 0 10",              "24 1 Steuer 12 7 4 1 0 10",
-        "25 17 Steuer 12 7 4 1 0 10",
+        // dry-hire contract, 5 % wide: beside the factory sets' 84.72 % from
+        // the left edge of 20 mm the table ends inside the page.
+        "23 0 Steuer 11 5 4 1 0 10",              "24 1 Steuer 12 5 4 1 0 10",
+        "25 17 Steuer 12 5 4 1 0 10",
     };
     EXPECT_EQ(sätze(), erwartet);
 

@@ -83,12 +83,15 @@ std::optional<Druckerwahl> druckeinrichtung(const Druckerwahl& start, QWidget* e
     lage->addWidget(quer);
     form->addRow(QStringLiteral("Ausrichtung:"), lage);
     form->addRow(knöpfe);
-    // PDF output without a file name has nothing to print into: OK waits for one.
+    // PDF output without a file name has nothing to print into: OK says so
+    // and waits for one.
     QObject::connect(knöpfe, &QDialogButtonBox::accepted, &dialog, [&dialog, drucker, datei, pdfEintrag] {
-        if (drucker->currentText() == pdfEintrag && datei->text().trimmed().isEmpty())
+        if (drucker->currentText() == pdfEintrag && datei->text().trimmed().isEmpty()) {
+            meldung(pdfDateinameFehlt(), Knöpfe::ok, Symbol::ausruf, QStringLiteral("Druckeinrichtung"));
             datei->setFocus();
-        else
+        } else {
             dialog.accept();
+        }
     });
     QObject::connect(knöpfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(drucker, &QComboBox::currentTextChanged, datei,
@@ -259,6 +262,8 @@ std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform fo
         anfang = *wahl;
     }
 }
+
+QString pdfDateinameFehlt() { return QStringLiteral("Geben Sie den Namen der PDF-Datei an!"); }
 
 QString dateiErsetzenFrage(const QString& datei)
 {

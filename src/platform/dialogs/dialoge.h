@@ -95,6 +95,9 @@ std::optional<Druckerwahl> druckerWählen(int kopien = 1);
 std::optional<Druckerwahl> druckerWählen(const Druckerwahl& start, Druckform form);
 // The question before a print replaces an existing file.
 QString dateiErsetzenFrage(const QString& datei);
+// The message of the set-up form when PDF output is chosen without a file
+// name (the form stays open for one).
+QString pdfDateinameFehlt();
 
 // What answers the dialogs.
 class Umsetzung {

@@ -13,6 +13,7 @@
 #include "platform/settings/einstellungen.h"
 #include "print/druckeinstell.h"
 #include "print/druckvorsch.h"
+#include "print/entwurf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -344,6 +345,13 @@ TEST_F(Druck, EntworfenesAngebotDreiKopien)
     dialoge->eingabeBeantworten(std::nullopt, QStringLiteral("Anzahl Kopien?"));
     dialoge->druckerBeantworten(Druckerwahl{});
     klicken(f->Command10[6]);
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
+    // An answer that is no number of copies: told, no set-up, no print.
+    dialoge->eingabeBeantworten(QStringLiteral("abc"), QStringLiteral("Anzahl Kopien?"));
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, print::kopienFehler());
+    klicken(f->Command10[6]);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().art, platform::dialogs::Art::meldung);
     EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
 }
 

@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform::dialogs;
@@ -57,7 +59,8 @@ TEST(UiQtDialoge, DruckeinrichtungGibtDateiPapierUndAusrichtungOderNichtsBeiAbbr
 
 // The real set-up form into a file that exists: the question as a message box
 // with "Ja" and "Nein"; "Nein" opens the form again on that file, and Cancel
-// there chooses nothing. OK without a file name keeps the form open.
+// there chooses nothing. OK without a file name says so and keeps the form
+// open.
 TEST(UiQtDialoge, DruckeinrichtungFragtVorDemErsetzenEinerDatei)
 {
     QTemporaryDir ordner;
@@ -67,7 +70,7 @@ TEST(UiQtDialoge, DruckeinrichtungFragtVorDemErsetzenEinerDatei)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("alt");
     }
-    QString frage, dateiBeimZweiten;
+    QString frage, dateiBeimZweiten, ohneNamen, ohneNamenTitel;
     QStringList knöpfe;
     bool ohneNamenOffen = false;
     uitest::modalBeantworten([&](QWidget* dialog) {
@@ -76,7 +79,19 @@ TEST(UiQtDialoge, DruckeinrichtungFragtVorDemErsetzenEinerDatei)
         auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("datei"));
         feld->clear();
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        // The message box comes up over the form while OK is handled.
+        QTimer meldung;
+        QObject::connect(&meldung, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            meldung.stop();
+            ohneNamen = box->text();
+            ohneNamenTitel = box->windowTitle();
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        });
+        meldung.start(10);
         QTest::mouseClick(ok, Qt::LeftButton);
+        meldung.stop();
         ohneNamenOffen = dialog->isVisible();
         feld->setText(datei);
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -98,6 +113,8 @@ TEST(UiQtDialoge, DruckeinrichtungFragtVorDemErsetzenEinerDatei)
     });
     EXPECT_FALSE(druckerWählen(Druckerwahl{}, Druckform::einrichten).has_value());
     EXPECT_TRUE(ohneNamenOffen);
+    EXPECT_EQ(ohneNamen, QStringLiteral("Geben Sie den Namen der PDF-Datei an!"));
+    EXPECT_EQ(ohneNamenTitel, QStringLiteral("Druckeinrichtung"));
     EXPECT_EQ(frage, QStringLiteral("Die Datei „") + datei + QStringLiteral("“ gibt es schon.\nSoll sie ersetzt werden?"));
     knöpfe.sort();
     EXPECT_EQ(knöpfe, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));

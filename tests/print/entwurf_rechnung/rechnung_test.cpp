@@ -205,14 +205,33 @@ TEST_F(Rechnung, ZweiBereicheMitSteuersaetzenSummenUndNummer)
                                }));
     const pp::Vorgang* nummer = papier.text(QStringLiteral("Rechnung-Nr:  1"));
     ASSERT_TRUE(nummer);
-    // Right-aligned at its left of 10 mm it would begin left of the page: it
-    // begins at the page's left edge and shows whole, in Arial 12.
+    // Right-aligned at 192 mm under date, order number, clerk and title, in
+    // Arial 12, just above the table.
     EXPECT_EQ(nummer->schrift, (pp::Schrift{QStringLiteral("Arial"), 12, false}));
-    EXPECT_DOUBLE_EQ(nummer->x1, 0);
-    EXPECT_NEAR(nummer->x2, pp::Schriftmaß(pp::Schrift{QStringLiteral("Arial"), 12, false})
-                                .breite(QStringLiteral("Rechnung-Nr:  1")), 1e-9);
-    EXPECT_GT(nummer->x2, 10);
+    EXPECT_NEAR(nummer->x2, 192, 1e-9);
+    EXPECT_NEAR(nummer->x1, 192 - pp::Schriftmaß(pp::Schrift{QStringLiteral("Arial"), 12, false})
+                                      .breite(QStringLiteral("Rechnung-Nr:  1")), 1e-9);
     EXPECT_DOUBLE_EQ(nummer->y1, 110);
+    for (const char* rechts : {"Auftragnr 500", "Ihre Produktion: Sommerfest"}) {
+        const pp::Vorgang* v = papier.text(QString::fromUtf8(rechts));
+        ASSERT_TRUE(v) << rechts;
+        EXPECT_NEAR(v->x2, 192, 1e-9) << rechts;
+    }
+    // Every line and cell of the invoice lies inside the 210 mm of the page;
+    // the tax column, the last one, ends at 20 mm + 89.72 % of the width.
+    double rechtsDerTabelle = 0;
+    for (const pp::Vorgang& v : papier.vorgänge()) {
+        if (v.art != Vorgangsart::Text && v.art != Vorgangsart::Rechteck && v.art != Vorgangsart::GefülltesRechteck)
+            continue;
+        EXPECT_GE(std::min(v.x1, v.x2), 0) << v.beschreibung().toStdString();
+        EXPECT_LE(std::max(v.x1, v.x2), 210) << v.beschreibung().toStdString();
+        if (v.art == Vorgangsart::Rechteck)
+            rechtsDerTabelle = std::max({rechtsDerTabelle, v.x1, v.x2});
+    }
+    EXPECT_NEAR(rechtsDerTabelle, 20 + (84.720448 + 5) * 210 / 100, 0.01);
+    const pp::Vorgang* steuer = papier.text(QStringLiteral("Steuer"));
+    ASSERT_TRUE(steuer);
+    EXPECT_NEAR(steuer->x2, rechtsDerTabelle - 1, 1e-6);  // right-aligned in its cell
 
     // Heading row at the table top, then area by area.
     EXPECT_EQ(zeile(115), (QStringList{"Pos.", "Anz.", "Artikel", "vom", "bis", "Tage", "Preis", "(%)", "Rabatt", "Betrag", "Steuer"}));
@@ -266,6 +285,32 @@ TEST_F(Rechnung, KopieUndNachdruckNachTeilzahlungBehaltenNummerUndOffenenBetrag)
     EXPECT_EQ(auftragsstand(), nachZahlung);
     EXPECT_EQ(zeile(110, 1, 3), (QStringList{"Rechnung-Nr:  1"}));
     EXPECT_EQ(zeile(200.5, 1, 3).value(9), QStringLiteral("324.60"));
+}
+
+// A design without any element and without a built-in layout: on paper the
+// user is told which design is missing and nothing is printed; its preview
+// stays empty without a word. With one element of its own it prints.
+TEST_F(Rechnung, EinFehlenderEntwurfWirdGenannt)
+{
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, QStringLiteral("Der Druckentwurf 21 ist nicht vorhanden.\n"
+                                                                             "Es wird nichts gedruckt."));
+    EXPECT_EQ(drucken(21, 21), print::Druckergebnis::abgelehnt);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    const auto gezeigt = dialoge->angezeigt().size();
+
+    pp::AufzeichnungsZiel vorschau(QSizeF(105, 148.5));
+    EXPECT_EQ(drucken(21, 21, true, &vorschau), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);
+    EXPECT_TRUE(vorschau.vorgänge(Vorgangsart::Text).isEmpty());
+
+    (void)print::ElementSchreiben(db(), 21, 3, QStringLiteral("Überschrift"), 20, 20, 0, 0, QStringLiteral("Zollpapier"),
+                                  true, false, false, 12, QStringLiteral("0"), true);
+    EXPECT_EQ(drucken(21, 21), print::Druckergebnis::gedruckt);
+    EXPECT_EQ(papier.texte(), QStringList{QStringLiteral("Zollpapier")});
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1u);
+    EXPECT_TRUE(dialoge.prüfen());
 }
 
 TEST_F(Rechnung, VorschauUndProbedruckAendernNichts)

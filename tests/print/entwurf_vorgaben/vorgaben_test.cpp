@@ -85,8 +85,9 @@ TEST_F(Vorgaben, JederEntwurfMitSeinenZeilen)
         // A new database holds the tax column of sets 0, 1 and 17 already, in
         // its place: the factory set writes its other columns beside it.
         {1, 21, 10, 11, 3}, {2, 15, 0, 12, 3}, {3, 13, 0, 13, 3}, {4, 17, 0, 1, 12}, {5, 12, 0, -1, 0},
-        {6, 11, 0, -1, 0},  {8, 23, 0, 17, 12}, {9, 6, 8, 18, 12}, {10, 6, 0, 19, 9}, {11, 17, 10, 0, 11},
-        {12, 17, 0, 3, 12}, {20, 8, 0, -1, 0},  {22, 14, 0, 22, 2}, {24, 10, 0, 24, 6},
+        {6, 11, 0, 15, 6},  {7, 9, 0, 16, 6},   {8, 23, 0, 17, 12}, {9, 6, 8, 18, 12}, {10, 6, 0, 19, 9},
+        {11, 17, 10, 0, 11}, {12, 17, 0, 3, 12}, {20, 8, 0, -1, 0}, {22, 14, 0, 22, 2}, {23, 8, 6, 23, 5},
+        {24, 10, 0, 24, 6},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.entwurf);
@@ -99,7 +100,7 @@ TEST_F(Vorgaben, JederEntwurfMitSeinenZeilen)
             EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {f.spaltensatz}),
                       f.spalten);
     }
-    for (int ohne : {0, 7, 13, 19, 21, 23, 26})
+    for (int ohne : {0, 13, 19, 21, 26})
         EXPECT_FALSE(print::StandarddruckAnlegen(ohne)) << ohne;
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE Elementname = 'SeiteSetennnummerierung'")), 3);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = 12 AND [Text] = 'Auftragsestätigung'")), 1);

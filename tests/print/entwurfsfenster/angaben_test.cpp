@@ -4,7 +4,7 @@
 // one, shows the stored one again and another one on the following pages; the
 // preview draws it with the order's data. The salutation's text by document;
 // the failures that three kinds pass over; an element another workstation
-// added; the built-in invoice number moved into the page and printed.
+// added; the built-in invoice number where the design means it, moved and printed.
 #include "entwurfsfenster_umgebung.h"
 
 #include <QComboBox>
@@ -345,37 +345,29 @@ TEST_F(Angaben, ZweiterArbeitsplatz)
     EXPECT_EQ(liste().count(QStringLiteral("AuftragNr")), 2);
 }
 
-// The built-in invoice stands its number right-aligned on 10 mm, so that it
-// would run off the page; through the grid it goes to "links" at 20 mm, and the test print has
-// it inside the page, on paper and in a PDF file.
-TEST_F(Angaben, RechnungsnummerInDieSeite)
+// The built-in invoice stands its number right-aligned at 192 mm, at the foot
+// of the column of date, order number, clerk and title; preview and paper
+// agree, and "Rand links" moves it in both: right-aligned it ends there,
+// left-aligned it begins there. The test print asks for the printer first.
+TEST_F(Angaben, RechnungsnummerWoDerEntwurfSieMeint)
 {
+    const pp::Schrift zwölf{QStringLiteral("Arial"), 12, false};
+    const pp::Schrift sechs{QStringLiteral("Arial"), 6, false};
+    const QString zeile = QStringLiteral("Rechnung-Nr:RE 2417");
     ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
     wählen(QStringLiteral("Rechnung-Nr."));
     ASSERT_EQ(d->Label11->text(), QStringLiteral("27"));
     EXPECT_EQ(gitter(), zeilen({"Schriftart\tArial", "Text vor der Nummer\tRechnung-Nr:", "Rand oben (mm)\t110,0",
-                                "Rand links(mm)\t10,0", "Ausrichtung\trechts"}));
-    const pp::Vorgang* vorher = gezeichnet(QStringLiteral("Rechnung-Nr:RE 2417"));
+                                "Rand links(mm)\t192,0", "Ausrichtung\trechts"}));
+    // The preview is the page at half its size.
+    const pp::Vorgang* vorher = gezeichnet(zeile);
     ASSERT_TRUE(vorher);
-    // Its right end would lie 10 mm from the left edge: the line is pushed
-    // against the edge instead.
-    EXPECT_NEAR(vorher->x1, 0, 0.01);
-    EXPECT_GT(vorher->x2, 5);
-
-    zelleKlicken(5);
-    ASSERT_TRUE(d->Combo2->isVisible());
-    QTest::keyClick(d->Combo2, Qt::Key_Home);
-    warten();
-    zelleKlicken(4);
-    ASSERT_TRUE(d->Eingabe->isVisible());
-    QTest::keyClicks(d->Eingabe, QStringLiteral("20"));
-    QTest::keyClick(d->Eingabe, Qt::Key_Return);
-    warten();
-    EXPECT_EQ(gitter().mid(3), zeilen({"Rand links(mm)\t20,0", "Ausrichtung\tlinks"}));
-    const pp::Vorgang* nachher = gezeichnet(QStringLiteral("Rechnung-Nr:RE 2417"));
-    ASSERT_TRUE(nachher);
-    EXPECT_NEAR(nachher->x1, 10, 0.01);
-    EXPECT_NEAR(nachher->y1, 55, 0.01);
+    EXPECT_NEAR(vorher->x2, 96, 0.01);
+    EXPECT_NEAR(vorher->x1, 96 - pp::Schriftmaß(sechs).breite(zeile), 0.01);
+    EXPECT_NEAR(vorher->y1, 55, 0.01);
+    const pp::Vorgang* auftrag = gezeichnet(QStringLiteral("Auftragnr "));
+    ASSERT_TRUE(auftrag);
+    EXPECT_NEAR(auftrag->x2, vorher->x2, 0.01);
 
     QTimer optionen;
     QObject::connect(&optionen, &QTimer::timeout, [&] {
@@ -384,16 +376,57 @@ TEST_F(Angaben, RechnungsnummerInDieSeite)
             QTest::mouseClick(o->Command13, Qt::LeftButton);
     });
     optionen.start(5);
-    ASSERT_TRUE(datei(d->DateiProbedruck));
-    const pp::Vorgang* blatt = papier.text(QStringLiteral("Rechnung-Nr:RE 2417"));
-    ASSERT_TRUE(blatt);
-    EXPECT_NEAR(blatt->x1, 20, 0.01);
-    EXPECT_NEAR(blatt->y1, 110, 0.01);
-    EXPECT_LT(blatt->x2, 210);
+    const auto probedruck = [&] {
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        EXPECT_TRUE(datei(d->DateiProbedruck));
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Drucken"));
+        const QList<pp::Vorgang> texte = papier.vorgänge(Vorgangsart::Text);
+        for (auto i = texte.size(); i-- > 0;)
+            if (texte[i].text == zeile) return texte[i];
+        ADD_FAILURE() << "nicht gedruckt";
+        return pp::Vorgang{};
+    };
+    pp::Vorgang blatt = probedruck();
+    EXPECT_NEAR(blatt.x2, 192, 0.01);
+    EXPECT_NEAR(blatt.x1, 192 - pp::Schriftmaß(zwölf).breite(zeile), 0.01);
+    EXPECT_NEAR(blatt.y1, 110, 0.01);
+
+    struct Fall {
+        const char* links;
+        bool rechtsbündig;
+        double anfang;  // on paper
+    } fälle[] = {
+        {"150", true, 150 - pp::Schriftmaß(zwölf).breite(zeile)},
+        {"25", false, 25},
+        {"60", false, 60},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.links);
+        if (!f.rechtsbündig) {
+            zelleKlicken(5);
+            ASSERT_TRUE(d->Combo2->isVisible());
+            QTest::keyClick(d->Combo2, Qt::Key_Home);
+            warten();
+        }
+        zelleKlicken(4);
+        ASSERT_TRUE(d->Eingabe->isVisible());
+        QTest::keyClicks(d->Eingabe, u8(f.links));
+        QTest::keyClick(d->Eingabe, Qt::Key_Return);
+        warten();
+        const pp::Vorgang* vorschau = gezeichnet(zeile);
+        ASSERT_TRUE(vorschau);
+        blatt = probedruck();
+        EXPECT_NEAR(blatt.x1, f.anfang, 0.01);
+        EXPECT_NEAR(blatt.y1, 110, 0.01);
+        // Preview and paper agree: the preview at half the place.
+        EXPECT_NEAR(f.rechtsbündig ? vorschau->x2 : vorschau->x1, (f.rechtsbündig ? blatt.x2 : blatt.x1) / 2, 0.01);
+    }
+    EXPECT_EQ(gitter().mid(3), zeilen({"Rand links(mm)\t60,0", "Ausrichtung\tlinks"}));
 
     const QString datei = pfad(QStringLiteral("rechnung.pdf"));
     pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
     pp::DruckerErsatz aufPdf(pdf);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{QString(), 1, datei});
     ASSERT_TRUE(this->datei(d->DateiProbedruck));
     optionen.stop();
     EXPECT_TRUE(testumgebung::istPdf(datei));

@@ -323,6 +323,14 @@ TEST_F(Entwerfen, Probedruck)
         QTest::mouseClick(o->Command13, Qt::LeftButton);
     });
     optionen.start(5);
+    // The printer dialog first, as before every printout; Cancel prints nothing.
+    dialoge->druckerBeantworten(std::nullopt);
+    ASSERT_TRUE(datei(d->DateiProbedruck));
+    EXPECT_EQ(dialoge->angezeigt().back().art, platform::dialogs::Art::drucker);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Drucken"));
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    EXPECT_EQ(gezeigt, 0);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
     ASSERT_TRUE(datei(d->DateiProbedruck));
     optionen.stop();
     EXPECT_EQ(gezeigt, 1);
@@ -355,20 +363,25 @@ TEST_F(Entwerfen, Probedruck)
     // pages' elements: their date line reads "Ort,den".
     klicken(d->Option2);
     optionen.start(5);
+    // Two copies chosen: two print jobs.
+    platform::dialogs::Druckerwahl zwei;
+    zwei.kopien = 2;
+    dialoge->druckerBeantworten(zwei);
     ASSERT_TRUE(datei(d->DateiProbedruck));
     optionen.stop();
     QStringList zweites;
     for (const pp::Vorgang& t : papier.vorgänge(Vorgangsart::Text))
-        if (t.dokument == 2 && t.text.startsWith(QStringLiteral("Ort,")))
+        if (t.dokument >= 2 && t.text.startsWith(QStringLiteral("Ort,")))
             zweites << t.text.left(9);
-    EXPECT_EQ(zweites, QStringList{QStringLiteral("Ort,den  ")});
-    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 2);
+    EXPECT_EQ(zweites, (QStringList{QStringLiteral("Ort,den  "), QStringLiteral("Ort,den  ")}));
+    EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
     EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
 
     const QString datei = pfad(QStringLiteral("probe.pdf"));
     pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
     pp::DruckerErsatz aufPdf(pdf);
     optionen.start(5);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{QString(), 1, datei});
     ASSERT_TRUE(this->datei(d->DateiProbedruck));
     optionen.stop();
     EXPECT_TRUE(testumgebung::istPdf(datei));

@@ -260,7 +260,7 @@ TEST_F(Tabellenteile, TextVorDenInhaltsangaben)
 
 // The invoice's columns: an alignment chosen, a width typed in millimetres
 // of the 200 mm page, a heading kept by Escape and changed by Enter, a width
-// refused without a printer; the tax column narrowed to the paper.
+// refused without a printer; the tax column inside the paper, and narrowed.
 TEST_F(Tabellenteile, SpaltenDerRechnung)
 {
     ASSERT_NO_FATAL_FAILURE(tabelleZeigen(0, 11));
@@ -270,22 +270,26 @@ TEST_F(Tabellenteile, SpaltenDerRechnung)
     EXPECT_EQ(dialoge->angezeigt().back().titel, dlg::angezeigterTitel(QString()));
     EXPECT_FALSE(d->Combo3->isVisible());
 
-    // The tax column of a new database is the last, 7 per cent wide: the
-    // table of 20 mm margin ends beyond the 200 mm paper; 10 mm bring it in.
+    // The tax column of a new database is the last, 5 per cent wide: the
+    // table of 20 mm margin ends inside the 200 mm paper; 9 mm narrow it.
+    const auto breiteSumme = [&] {
+        double summe = 0;
+        for (const QString& w : reihen(QStringLiteral("SELECT width FROM Tabellendruck WHERE DruNr = 0")))
+            summe += w.toDouble();
+        return summe;
+    };
     const int letzte = d->Spaltentabelle->zeilen() - 1;
     ASSERT_EQ(d->Spaltentabelle->text(letzte, 0), QStringLiteral("Steuer"));
-    EXPECT_EQ(d->Spaltentabelle->text(letzte, 2), QStringLiteral("14,0"));
+    EXPECT_EQ(d->Spaltentabelle->text(letzte, 2), QStringLiteral("10,0"));
+    EXPECT_LE(20 + breiteSumme() * 2, 200);
     const long long steuer = zeilenID(letzte);
     zelleKlicken(letzte, 2);
-    QTest::keyClicks(d->Eingabe2, QStringLiteral("10"));
+    QTest::keyClicks(d->Eingabe2, QStringLiteral("9"));
     QTest::keyClick(d->Eingabe2, Qt::Key_Return);
     warten();
-    EXPECT_DOUBLE_EQ(spalte(steuer, "width").alsDouble(), 5);
-    EXPECT_EQ(d->Spaltentabelle->text(letzte, 2), QStringLiteral("10,0"));
-    double summe = 0;
-    for (const QString& w : reihen(QStringLiteral("SELECT width FROM Tabellendruck WHERE DruNr = 0")))
-        summe += w.toDouble();
-    EXPECT_LE(20 + summe * 2, 200);
+    EXPECT_DOUBLE_EQ(spalte(steuer, "width").alsDouble(), 4.5);
+    EXPECT_EQ(d->Spaltentabelle->text(letzte, 2), QStringLiteral("9,0"));
+    EXPECT_LE(20 + breiteSumme() * 2, 199);
 
     // Grid row 4 is the article column.
     const long long artikel = zeilenID(4);
@@ -445,6 +449,7 @@ TEST_F(Tabellenteile, ArtikeltextDesLieferscheins)
     QTest::keyClick(d->Combo3, Qt::Key_Escape);
     EXPECT_FALSE(d->Combo3->isVisible());
 
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
     ASSERT_TRUE(datei(d->DateiProbedruck));
     const QStringList gedruckt = drucker200.texte();
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("Aktivbox 500 W"))) << gedruckt.join(u8("|")).toStdString();
@@ -463,6 +468,7 @@ TEST_F(Tabellenteile, ArtikeltextDesLieferscheins)
     druckerersatz.reset();
     pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{pdfdatei});
     pp::DruckerErsatz aufPdf(pdf);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{QString(), 1, pdfdatei});
     ASSERT_TRUE(datei(d->DateiProbedruck));
     ASSERT_EQ(pdf.pdfDateien(), QStringList{pdfdatei});
     EXPECT_TRUE(testumgebung::istPdf(pdfdatei));

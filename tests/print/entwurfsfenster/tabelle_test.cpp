@@ -235,9 +235,9 @@ TEST_F(Artikeltabelle, VorgabenJeEntwurf)
     zweite.schließen();
     ASSERT_NO_FATAL_FAILURE(tabelleZeigen());
     EXPECT_EQ(spaltenzeilen(23),
-              (QStringList{u8("1|20|Artikel|23|5|1|0|1"), u8("2|20|Inventarnummer|23|5|1|0|2"),
-                           u8("3|20|Einkauf|23|5|1|0|3"), u8("4|20|abgeschrieben|23|5|1|0|4"),
-                           u8("5|20|Buchwert|23|5|1|0|5")}));
+              (QStringList{u8("1|30|Artikel|23|5|1|0|1"), u8("2|15|Inventarnummer|23|5|1|0|2"),
+                           u8("3|13|Einkauf|23|5|1|0|3"), u8("4|13|abgeschrieben|23|5|1|0|4"),
+                           u8("5|13|Buchwert|23|5|1|0|5")}));
     EXPECT_EQ(spaltengitter().size(), 5);
     EXPECT_EQ(reihen(QStringLiteral("SELECT ElementID, TypID FROM Druckunterelemente WHERE EntwurfID = 23 AND "
                                     "ElementID = 9000 ORDER BY TypID")),

@@ -382,6 +382,7 @@ TEST_F(Unterschrift, ProbedruckMitBedingungen)
             QTest::mouseClick(o->Command13, Qt::LeftButton);
     });
     optionen.start(5);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
     ASSERT_TRUE(datei(d->DateiProbedruck));
     // The built-in signature of the first page stands at 250 mm, 20 mm.
     const pp::Vorgang* text = papier.text(satz);
@@ -393,6 +394,7 @@ TEST_F(Unterschrift, ProbedruckMitBedingungen)
     const QString datei = QDir(ordner.path()).filePath(QStringLiteral("lieferschein.pdf"));
     pp::DruckerZiel pdf(pp::DruckerZiel::Pdf{datei});
     pp::DruckerErsatz aufPdf(pdf);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{QString(), 1, datei});
     ASSERT_TRUE(this->datei(d->DateiProbedruck));
     optionen.stop();
     EXPECT_TRUE(testumgebung::istPdf(datei));

@@ -16,6 +16,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "print/druckvorsch.h"
+#include "print/entwurf.h"
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
 #include "shell/schaltzentrale.h"
@@ -547,10 +548,12 @@ protected:
             l << QStringLiteral("%1 %2 %3").arg(rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText());
         return l;
     }
-    void drucken(const std::optional<QString>& anzahl, const Druckerwahl& wahl = {})
+    // With `gemeldet` the answer is no number of copies, which is told.
+    void drucken(const std::optional<QString>& anzahl, const Druckerwahl& wahl = {}, bool gemeldet = false)
     {
         dialoge->druckerBeantworten(wahl);
         dialoge->eingabeBeantworten(anzahl, QStringLiteral("Anzahl Exemplare angeben!"));
+        if (gemeldet) dialoge->meldungBeantworten(Knopf::ok, print::kopienFehler());
         menü(w->BuchungsbelegDrucken);
         ASSERT_TRUE(dialoge.prüfen());
     }
@@ -592,12 +595,22 @@ TEST_F(Entnahmeschein, KopienUndZeilenJeProjekt)
     EXPECT_EQ(tabelle(), QStringList{m + " -1 " + QString::number(lager)});
     EXPECT_EQ(gedruckt(QStringLiteral("Gaffa")), 3);
 
-    // No whole number of 16 bits, 0, negative, cancelled: no copy.
-    for (const std::optional<QString>& antwort : {std::optional<QString>(QStringLiteral("x")), std::optional<QString>(QStringLiteral("")),
-                                                   std::optional<QString>(QStringLiteral("0")), std::optional<QString>(QStringLiteral("-2")),
-                                                   std::optional<QString>(QStringLiteral("40000")), std::optional<QString>()}) {
-        ASSERT_NO_FATAL_FAILURE(drucken(antwort));
+    // No copy for 0 and for Cancel; an answer that is no number of copies
+    // (letters, empty, negative, beyond 16 bits) is told.
+    const struct {
+        const char* fall;
+        std::optional<QString> antwort;
+        bool gemeldet;
+    } fälle[] = {
+        {"Buchstaben", QStringLiteral("abc"), true}, {"leer", QStringLiteral(""), true},
+        {"null", QStringLiteral("0"), false},        {"negativ", QStringLiteral("-2"), true},
+        {"zu groß", QStringLiteral("40000"), true},  {"abgebrochen", std::nullopt, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_NO_FATAL_FAILURE(drucken(f.antwort, {}, f.gemeldet));
         EXPECT_EQ(dokumente(), 4);
+        if (f.gemeldet) EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
     }
     // The printer set-up cancelled: it ends quietly.
     dialoge->druckerBeantworten(std::nullopt);

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace einkauftest {
@@ -250,6 +252,56 @@ TEST_F(Bestellung, DieGedruckteBestellungListetIhreArtikel)
                              QStringLiteral("ST-1"), QStringLiteral("2,50"), QStringLiteral("10,00")})
         EXPECT_TRUE(texte.contains(t)) << t.toStdString() << "\n" << texte.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Bestellungen")), 1);
+}
+
+// On a new database the purchase order and its cancellation print with the
+// designs the start wrote: heading, the heading row and the ordered article,
+// inside the page.
+TEST_F(Bestellung, BestellungUndStornierungAufNeuerDatenbank)
+{
+    print::StandardentwürfeAnlegen();  // as every start does
+    const long o = angebot(a, lieferantA, 1, 2.5, {{QStringLiteral("Bestellnummer"), QStringLiteral("ST-1")}});
+    korbzeile(o, 4);
+    const auto zeile = [&](double y, int dokument) {
+        QList<pp::Vorgang> t;
+        for (const pp::Vorgang& v : papier.vorgänge(Vorgangsart::Text))
+            if (v.dokument == dokument && std::abs(v.y1 - y) < 1e-6 && !v.text.trimmed().isEmpty()) t << v;
+        std::sort(t.begin(), t.end(), [](const pp::Vorgang& l, const pp::Vorgang& r) { return l.x1 < r.x1; });
+        QStringList z;
+        for (const pp::Vorgang& v : t) z << v.text;
+        return z;
+    };
+    const auto aufDerSeite = [&](int dokument) {
+        for (const pp::Vorgang& v : papier.vorgänge())
+            if (v.dokument == dokument && (v.art == Vorgangsart::Text || v.art == Vorgangsart::Rechteck)) {
+                EXPECT_GE(std::min(v.x1, v.x2), 0) << v.beschreibung().toStdString();
+                EXPECT_LE(std::max(v.x1, v.x2), 210) << v.beschreibung().toStdString();
+            }
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command9));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(aufträge(), 1);
+    EXPECT_EQ(zeile(99, 1), QStringList{QStringLiteral("Bestellung")});
+    EXPECT_EQ(zeile(115, 1), (QStringList{"Anzahl", "Einheit", "Artikel", "Best.Nr.", "Preis", "Betrag"}));
+    EXPECT_EQ(zeile(120, 1), (QStringList{" 4", "Stck.", "Stecker", "ST-1", "2,50", "10,00"}));
+    aufDerSeite(1);
+
+    // The order marked for cancellation, then cancelled on paper.
+    db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = 0"));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Bestellung}, f->BestellungÜbersicht));
+    ASSERT_EQ(texte(f->List3), QStringList{QStringLiteral("Anton")});
+    f->List3->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command16));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command20));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(aufträge(), 2);
+    EXPECT_EQ(zeile(99, 2), QStringList{QStringLiteral("Stornierung")});
+    EXPECT_EQ(zeile(115, 2), (QStringList{"Anzahl", "Einheit", "Artikel", "Best.Nr.", "Preis", "Betrag"}));
+    EXPECT_EQ(zeile(120, 2), (QStringList{" 4", "Stck.", "Stecker", "ST-1", "2,50", "10,00"}));
+    aufDerSeite(2);
 }
 
 TEST_F(Bestellung, EinEntwurfOhneSpaltenBestelltNichts)

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace inventurtest {
@@ -210,6 +213,65 @@ TEST_F(BewertungDruck, EinePdfDatei)
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_TRUE(testumgebung::istPdf(wahl.pdfDatei));
     EXPECT_EQ(testumgebung::pdfSeiten(wahl.pdfDatei), 1);
+}
+
+// On a new database the valuation prints with the design the start wrote:
+// heading, date, the heading row, one line per counted item, the sum and the
+// page number, all of it inside the page.
+class BewertungNeueDatenbank : public Bewertung {
+protected:
+    void SetUp() override
+    {
+        Bewertung::SetUp();
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET abgeschrieben = 0 WHERE abgeschrieben Is Null"));
+        print::StandardentwürfeAnlegen();  // as every start does
+    }
+    // The texts printed on the line at y, left to right, empty cells left out.
+    QStringList zeile(const pp::AufzeichnungsZiel& papier, double y) const
+    {
+        QList<pp::Vorgang> t;
+        for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
+            if (std::abs(v.y1 - y) < 1e-6 && !v.text.trimmed().isEmpty()) t << v;
+        std::sort(t.begin(), t.end(), [](const pp::Vorgang& a, const pp::Vorgang& b) { return a.x1 < b.x1; });
+        QStringList z;
+        for (const pp::Vorgang& v : t) z << v.text;
+        return z;
+    }
+};
+
+TEST_F(BewertungNeueDatenbank, DieBewertungDruckt)
+{
+    laden(inventur);
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_TRUE(menü(f->MNuInventur, f->AuswertungDrucken, f->MnuAuswertung));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1u) << papier.protokoll().toStdString();
+
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(zeile(papier, 20), (QStringList{QStringLiteral("Inventurbewertung"), QStringLiteral("Datum: ") + heute}));
+    // The heading row at the table's top; each line 5 mm below the one before.
+    EXPECT_EQ(zeile(papier, 40), (QStringList{"Artikel", "Inventarnummer", "Einkauf", "abgeschrieben", "Buchwert"}));
+    const auto n = [](long nr) { return QString::number(nr); };
+    EXPECT_EQ(zeile(papier, 45), (QStringList{"Mikro", n(m1), "49.99", "0.00", "49.99"}));
+    EXPECT_EQ(zeile(papier, 50), (QStringList{"Spot", n(p1), "100.00", "0.00", "100.00"}));
+    EXPECT_EQ(zeile(papier, 55), (QStringList{"Spot", n(p2), "100.00", "0.00", "100.00"}));
+    EXPECT_EQ(zeile(papier, 60), (QStringList{"Spot", n(p3), "80.50", "30.25", "50.25"}));
+    EXPECT_EQ(zeile(papier, 65), (QStringList{"Spot", n(p4), "100.00", "0.00", "100.00"}));
+    // 49.99 + 3 × 100.00 + 50.25
+    EXPECT_EQ(zeile(papier, 70), (QStringList{"Summe", "400.24"}));
+    EXPECT_EQ(zeile(papier, 275), QStringList{QStringLiteral("Seite - 1")});
+
+    // The table ends inside the 210 mm of the page: the book value's cell
+    // at 20 mm + 84 % of the width.
+    double rechts = 0;
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Rechteck)) rechts = std::max({rechts, v.x1, v.x2});
+    EXPECT_NEAR(rechts, 20 + 0.84 * 210, 1e-6);
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text)) {
+        EXPECT_GE(v.x1, 0) << v.text.toStdString();
+        EXPECT_LE(v.x2, 210) << v.text.toStdString();
+    }
 }
 
 TEST_F(Bewertung, DruckEditierenNurMitDemRecht)

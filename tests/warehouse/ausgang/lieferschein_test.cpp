@@ -12,6 +12,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
+#include "print/entwurf.h"
 #include "support/druck.h"
 
 #include <QAction>
@@ -89,10 +90,12 @@ protected:
     }
     // "&Drucken" under "&Lieferschein": the set-up form confirmed (or
     // cancelled), and this answer to the copies prompt.
-    void drucken(std::optional<QString> antwort, std::optional<Druckerwahl> wahl = kA4)
+    // With `gemeldet` the answer is no number of copies, which is told.
+    void drucken(std::optional<QString> antwort, std::optional<Druckerwahl> wahl = kA4, bool gemeldet = false)
     {
         dialoge->druckerBeantworten(wahl);
         if (wahl) dialoge->eingabeBeantworten(antwort, kExemplare);
+        if (gemeldet) dialoge->meldungBeantworten(Knopf::ok, print::kopienFehler());
         w->DruckeEditierenLieferschein->trigger();
         warten();
     }
@@ -275,10 +278,11 @@ TEST_F(Lieferscheine, OhneGedrucktenScheinKeinStempel)
         std::optional<QString> antwort;
         bool versagt;
         int versuche;  // documents ended
+        bool gemeldet = false;  // the answer is no number of copies: told
     } fälle[] = {
         {"Drucker abgebrochen", std::nullopt, std::nullopt, false, 0},
-        {"keine Antwort", kA4, QStringLiteral(""), false, 0},
-        {"Text", kA4, QStringLiteral("zwei"), false, 0},
+        {"keine Antwort", kA4, QStringLiteral(""), false, 0, true},
+        {"Text", kA4, QStringLiteral("abc"), false, 0, true},
         {"Abfrage abgebrochen", kA4, std::nullopt, false, 0},
         {"null", kA4, QStringLiteral("0"), false, 0},
         {"Dokumentende versagt", kA4, QStringLiteral("2"), true, 1},
@@ -291,7 +295,7 @@ TEST_F(Lieferscheine, OhneGedrucktenScheinKeinStempel)
         ersatz.emplace(ziel);
         const int vorher = static_cast<int>(ziel.vorgänge(pp::Vorgangsart::Dokumentende).size());
         dialoge->leeren();
-        drucken(f.antwort, f.wahl);
+        drucken(f.antwort, f.wahl, f.gemeldet);
         EXPECT_EQ(static_cast<int>(ziel.vorgänge(pp::Vorgangsart::Dokumentende).size()) - vorher, f.versuche) << f.fall;
         EXPECT_EQ(stempel(), (QStringList{"0"})) << f.fall;
         EXPECT_EQ(dialoge.skript().offeneAntworten(), 0) << f.fall;
