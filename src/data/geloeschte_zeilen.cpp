@@ -35,8 +35,9 @@ QString spaltenliste(const Feldwerte& felder)
 // The first deleted row in the table's order, taken with the values; none: nothing.
 std::optional<std::int64_t> ersteNehmen(Verbindung& v, const GelöschteZeilen& z, const Feldwerte& werte)
 {
-    const Wert frei = v.einzelwert(QStringLiteral("SELECT TOP 1 [%1] FROM [%2] WHERE gelöscht = True ORDER BY %3")
+    const Wert frei = v.einzelwert(QStringLiteral("SELECT TOP 1 [%1] FROM [%2] WHERE gelöscht = True%3 ORDER BY %4")
                                        .arg(z.schlüssel, z.tabelle,
+                                            z.bedingung.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(z.bedingung),
                                             z.reihenfolge.isEmpty() ? QStringLiteral("[%1]").arg(z.schlüssel)
                                                                     : z.reihenfolge));
     if (frei.istNull()) return std::nullopt;

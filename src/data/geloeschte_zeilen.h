@@ -36,6 +36,9 @@ struct GelöschteZeilen {
     // In which order deleted rows are taken (the list of an ORDER BY, a
     // constant of the program); empty: the lowest id first.
     QString reihenfolge = {};
+    // Which deleted rows may be taken (a condition of the program, such as
+    // "nothing names the id any more"); empty: every one.
+    QString bedingung = {};
 };
 
 // Writes `übernehmen` into the first deleted row of the table, and

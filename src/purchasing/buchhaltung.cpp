@@ -1,4 +1,5 @@
 #include "purchasing/buchhaltung.h"
+#include "purchasing/intern.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
@@ -25,6 +26,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using dialogs::Knöpfe;
@@ -34,13 +37,8 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 constexpr std::int32_t kDebitoren = 10000;
 constexpr std::int32_t kKreditoren = 70000;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-QString diesesJahr() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
 
 // This year's accounting file as FibuDatenbank, for the look-ups that read it.
 void jahresdateiÖffnen() { schema::FibuDatenbankÖffnen(diesesJahr()); }

@@ -3,12 +3,14 @@
 // basket, the supplier orders with the printed purchase order, and the
 // running orders with their cancellation (Frame9_1, Frame10).
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 #include "purchasing/zahlen.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/charge.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
@@ -42,6 +44,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 namespace pp = platform::print;
@@ -51,10 +55,7 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 constexpr int kBestellung = 15, kStorno = 16;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 bool recht(const QString& bereich)
 {
@@ -82,11 +83,6 @@ QString artikelname(std::int32_t artikelID)
     } catch (const DbFehler&) {
         return QString();  // a deleted article shows no name
     }
-}
-
-void leeren(ctl::Gitter* g)
-{
-    while (g->zeilen() > 2) g->zeileEntfernen(g->zeilen() - 1);
 }
 
 // Each copy its own print job of the design for the supplier; false when the
@@ -312,14 +308,11 @@ void Materialdaten::Command11_Click()
     try {
         Transaktion t(db());
         // A retired basket row is taken over; nothing else names basket rows.
-        const Wert frei = db().einzelwert(QStringLiteral("SELECT Min(ID) FROM Einkaufskorb WHERE gelöscht = True"));
-        if (frei.istNull() ||
-            db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET Anzahl = ?, AngebotID = ?, gelöscht = False, "
-                                          "gesperrt = '0' WHERE ID = ? AND gelöscht = True"),
-                           {q, angebot, frei}) == 0)
-            db().ausführen(QStringLiteral("INSERT INTO Einkaufskorb (Anzahl, AngebotID, gelöscht, gesperrt) "
-                                          "VALUES (?, ?, False, '0')"),
-                           {q, angebot});
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Einkaufskorb"), QStringLiteral("ID")},
+                                           {{QStringLiteral("Anzahl"), Wert(q)},
+                                            {QStringLiteral("AngebotID"), Wert(angebot)},
+                                            {QStringLiteral("gelöscht"), Wert(false)},
+                                            {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

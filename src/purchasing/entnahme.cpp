@@ -1,4 +1,5 @@
 #include "purchasing/entnahme.h"
+#include "purchasing/intern.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
@@ -51,6 +52,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 namespace pp = platform::print;
@@ -64,7 +67,6 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 const QString kProjekte = QStringLiteral("Projekte");
 constexpr std::int32_t kEntwurf = 10;   // the voucher's design
 constexpr std::int32_t kDokument = 19;  // the voucher's document number
@@ -77,10 +79,6 @@ const QStringList kLedgerfelder{
     QStringLiteral("Preis"),       QStringLiteral("Länge"),        QStringLiteral("Breite"),    QStringLiteral("Höhe"),
     QStringLiteral("Buchungstext"), QStringLiteral("LSDatum"),     QStringLiteral("BNr"),       QStringLiteral("LieferantID"),
     QStringLiteral("Gegen"),       QStringLiteral("PersonalID"),   QStringLiteral("Datum"),     QStringLiteral("ProjektID")};
-
-Verbindung& db() { return core::zustand().Datenbank; }
-
-QString diesesJahr() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
 
 // This year's ledger rows of the project, all sixteen fields; none without
 // this year's file (it is not created here).

@@ -49,12 +49,9 @@ namespace {
 const QString kSchaltzentrale = QStringLiteral("Schaltzentrale");
 const QString kLager = QStringLiteral("Lager");
 
-// Runs one step of a procedure whose failing steps are passed over.
-template <class F>
-void schritt(F&& f)
-{
-    platform::dialogs::übergehen(f);  // the load and the display go on with the next step
-}
+// The load and the display run in steps; a failing step is passed over and
+// the next one goes on.
+using platform::dialogs::übergehen;
 
 void hintergrund(QLabel* l, const QColor& farbe, const QColor& schrift)
 {
@@ -159,10 +156,10 @@ void Materialdaten::Form_Load()
     // The other grids keep their widths in twips.
     gitterEinrichten();
     bestellgitterEinrichten();
-    schritt([this] { EinkaufskorbAktuell(); });
+    übergehen([this] { EinkaufskorbAktuell(); });
     for (QLabel* l : Label8)
         if (l) l->clear();
-    schritt([this] { Artikelgruppen_aktuell(); });
+    übergehen([this] { Artikelgruppen_aktuell(); });
     Text12->setFocus();
     Timer1->start();
     Timer1_Timer();
@@ -200,7 +197,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
     auto& db = core::zustand().Datenbank;
     platform::db::Recordset rs;
     bool gelesen = false;
-    schritt([&] {
+    übergehen([&] {
         rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Artikel WHERE ArtikelID = ?"), {id});
         gelesen = !rs.eof();
     });
@@ -208,7 +205,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
         return gelesen ? rs.feld(QString::fromUtf8(name)) : platform::db::Wert();
     };
     QString einheitText;
-    schritt([&] {
+    übergehen([&] {
         if (!gelesen) return;
         Label8[8]->setText(feld("Artikel").alsText());
         AktuelleEinheit = static_cast<std::int32_t>(feld("MengeneinheitsID").alsDouble());
@@ -216,7 +213,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
         Label8[3]->setText(einheitText);
         for (int i : {21, 27, 28, 29, 30, 35}) Label5[i]->setText(einheitText);
     });
-    schritt([&] {
+    übergehen([&] {
         if (!gelesen) return;
         auto d = [&](const char* n) { return feld(n).istNull() ? 0.0 : feld(n).alsDouble(); };
         switch (AktuelleEinheit) {
@@ -238,8 +235,8 @@ void Materialdaten::ArtikeldatenAnzeigen()
         default: break;
         }
     });
-    schritt([&] { Label8[9]->setText(zahlSchlicht(data::GetVerkaufsArtikelbestand(id))); });
-    schritt([&] {
+    übergehen([&] { Label8[9]->setText(zahlSchlicht(data::GetVerkaufsArtikelbestand(id))); });
+    übergehen([&] {
         if (!gelesen) return;
         const auto m = feld("Mindestbestand");
         if (!m.istNull()) {
@@ -250,7 +247,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
             Label5[21]->clear();
         }
     });
-    schritt([&] {
+    übergehen([&] {
         if (!gelesen) return;
         const auto p = feld("letzterEinkauf");
         if (!p.istNull()) {
@@ -261,7 +258,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
             Label5[22]->clear();
         }
     });
-    schritt([&] {
+    übergehen([&] {
         if (!gelesen) return;
         const auto vk = feld("VK");
         if (vk.istNull())
@@ -269,16 +266,16 @@ void Materialdaten::ArtikeldatenAnzeigen()
         else
             Label8[15]->setText(core::betragText(vk.alsDouble()));
     });
-    schritt([&] { Label8[6]->setText(QString::number(data::GetletzteMenge(id))); });
-    schritt([&] {
+    übergehen([&] { Label8[6]->setText(QString::number(data::GetletzteMenge(id))); });
+    übergehen([&] {
         const QDateTime d = data::GetletztesLieferdatum(id);
         if (d.isValid() && platform::db::Wert(d).alsDouble() > 0)
             Label8[7]->setText(d.toString(QStringLiteral("dd.MM.yy")));
         else
             Label8[7]->clear();
     });
-    schritt([&] { Label8[14]->setText(zahlSchlicht(data::GetOffeneBestellmenge(id))); });
-    schritt([&] {
+    übergehen([&] { Label8[14]->setText(zahlSchlicht(data::GetOffeneBestellmenge(id))); });
+    übergehen([&] {
         Label8[10]->setText(zahlSchlicht(data::GetKünftigeVerkaufsmenge(id)));
         Label8[11]->setText(
             zahlSchlicht(data::GetZahlwert(Label8[9]->text()) - data::GetZahlwert(Label8[10]->text())));
@@ -290,7 +287,7 @@ void Materialdaten::ArtikeldatenAnzeigen()
     QFont schrift = Label8[4]->font();
     schrift.setBold(rot);
     Label8[4]->setFont(schrift);
-    schritt([&] {
+    übergehen([&] {
         List1aktuell();
         if (List1->count() > 0) {
             List1->setCurrentRow(-1);
@@ -298,14 +295,14 @@ void Materialdaten::ArtikeldatenAnzeigen()
         }
         Text4->setEnabled(List1->count() > 0);
     });
-    schritt([&] {
+    übergehen([&] {
         if (!gelesen) return;
         auto einzel = [&](const char* n) { return feld(n).istNull() ? QString() : zahlSchlicht(feld(n).alsDouble(), 7); };
         Label8[16]->setText(einzel("Gewicht"));
         Label8[17]->setText(einzel("Volumen"));
     });
-    schritt([&] { ArtikelLinksAnzeigen(); });
-    schritt([&] { data::FehlbestandAktualisieren(id); });
+    übergehen([&] { ArtikelLinksAnzeigen(); });
+    übergehen([&] { data::FehlbestandAktualisieren(id); });
 }
 
 // --- navigation ---------------------------------------------------------------------

@@ -381,6 +381,7 @@ private:
     void gitterEinrichten();
     double mengenfaktor() const;   // units of the article's unit in one piece, as displayed
     bool korrekturSpeichern();
+    void kontoZeigen(std::int32_t artikel);  // the account panel with the article's rows of the year
     void korrekturlisteLesen(std::int32_t lieferant);
     bool preisfilter(QObject* objekt, QEvent* e);
     bool preisfilterFelder(QObject* objekt, QEvent* e);
@@ -405,6 +406,9 @@ private:
 
     std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
     std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
+    // The article the stock account was opened for; its correction books for
+    // it, whichever article the window shows meanwhile.
+    std::int32_t kontoArtikel_ = 0;
     std::int32_t gespeicherterArtikel_ = 0;   // the row the last save wrote
     std::int32_t gespeicherteGruppe_ = 0;     // and the group it stored there
 };

@@ -1,6 +1,7 @@
 // The purchasing window's groups, articles and links: the group panel
 // (Frame3), the article panel (Frame4) and the link frame (Frame9_0).
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -29,6 +30,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
@@ -37,12 +40,9 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 const QString kGruppen = QStringLiteral("ArtikelgruppenEinkauf");
 const QString kArtikel = QStringLiteral("Artikel");
 constexpr int kHerkunft = 27;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 // A row found gone under the lock is told as such; any other failure with the engine's text.
 void melden(const platform::db::DbFehler& f)
@@ -60,17 +60,6 @@ bool sperren(const QString& tabelle, const QString& spalte, std::int32_t id)
     // Taken by another workstation since the test: its name is shown.
     core::GetSperrinhaber(tabelle, spalte, id);
     return false;
-}
-
-std::int32_t gewählteId(const QListWidget* liste)
-{
-    const QListWidgetItem* e = liste->currentItem();
-    return e ? static_cast<std::int32_t>(ctl::idAus(e->text())) : 0;
-}
-
-std::int32_t comboId(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? 0 : static_cast<std::int32_t>(ctl::idAus(c->currentText()));
 }
 
 } // namespace
@@ -472,9 +461,12 @@ bool Materialdaten::ArtikelSpeichern()
                                 data::GetZahlwert(Text2[6]->text()),
                                 data::GetZahlwert(Text2[7]->text()),
                                 Text2[8]->text()};
-        const QString setzen = QStringLiteral(
-            "Artikel = ?, MengeneinheitsID = ?, Länge = ?, Breite = ?, Höhe = ?, ArtikelgruppenID = ?, "
-            "Mindestbestand = ?, Gewicht = ?, Volumen = ?, ArtikelNr = ?, gelöscht = 0, gesperrt = '0'");
+        const data::Feldwerte felder = data::feldwerte(
+            {QStringLiteral("Artikel"), QStringLiteral("MengeneinheitsID"), QStringLiteral("Länge"), QStringLiteral("Breite"),
+             QStringLiteral("Höhe"), QStringLiteral("ArtikelgruppenID"), QStringLiteral("Mindestbestand"),
+             QStringLiteral("Gewicht"), QStringLiteral("Volumen"), QStringLiteral("ArtikelNr"), QStringLiteral("gelöscht"),
+             QStringLiteral("gesperrt")},
+            QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
         // The free row is looked for before the write: it opens the yearly file,
         // which may have to tell of a failure.
         const std::int32_t frei = Editiermodus ? 0 : freieArtikelzeile();
@@ -488,17 +480,16 @@ bool Materialdaten::ArtikelSpeichern()
         if (Editiermodus) {
             id = geänderterArtikel_;
             // Only the article opened, while it is live: another workstation may have deleted it.
-            platform::db::eineZeileGeändert(
-                db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen + QStringLiteral(" WHERE ArtikelID = ? AND gelöscht = False"),
-                               QList<Wert>(werte) << id),
-                QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+            data::zeileÄndern(db(), {kArtikel, QStringLiteral("ArtikelID"), id, {}, QStringLiteral("Der Artikel ist nicht mehr vorhanden.")},
+                              felder);
         } else if (frei > 0
                    // The taken-over row starts without the old article's prices and shortage;
                    // taken elsewhere meanwhile, the article gets a row of its own.
-                   && db().ausführen(QStringLiteral("UPDATE Artikel SET ") + setzen +
-                                         QStringLiteral(", letzterEinkauf = Null, VK = Null, Fehlbestand = Null "
-                                                        "WHERE ArtikelID = ? AND gelöscht = True"),
-                                     QList<Wert>(werte) << frei) == 1) {
+                   && data::gelöschteZeileNehmen(db(), kArtikel, QStringLiteral("ArtikelID"), frei,
+                                                 data::Feldwerte(felder)
+                                                     << std::pair{QStringLiteral("letzterEinkauf"), Wert()}
+                                                     << std::pair{QStringLiteral("VK"), Wert()}
+                                                     << std::pair{QStringLiteral("Fehlbestand"), Wert()})) {
             id = frei;
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Artikel (Artikel, MengeneinheitsID, Länge, Breite, Höhe, "

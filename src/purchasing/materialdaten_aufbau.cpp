@@ -1,6 +1,7 @@
 // The purchasing window's controls and menus, laid out in twips of the
 // 19200 x 15360 design screen.
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"
@@ -22,6 +23,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 
 namespace {
@@ -38,27 +41,6 @@ QLineEdit* feld(QWidget* eltern, const QString& name, double l, double o, double
     auto* f = neu<QLineEdit>(eltern, name, l, o, b, kZeile);
     if (länge > 0) f->setMaxLength(länge);
     return f;
-}
-
-QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
-{
-    auto* e = neu<QLabel>(eltern, name, l, o, b, 255);
-    e->setText(text);
-    return e;
-}
-
-QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
-{
-    auto* c = neu<QComboBox>(eltern, name, l, o, b, kZeile);
-    ctl::fürVersteckteIdsEinrichten(c);
-    return c;
-}
-
-QListWidget* liste(QWidget* eltern, const QString& name, double l, double o, double b, double h)
-{
-    auto* li = neu<QListWidget>(eltern, name, l, o, b, h);
-    ctl::fürVersteckteIdsEinrichten(li);
-    return li;
 }
 
 } // namespace

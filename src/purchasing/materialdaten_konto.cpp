@@ -3,6 +3,7 @@
 // or out of the batches, the year's article ledger printed, and the
 // carry-over of last year's stock from the menu.
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
@@ -41,6 +42,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 namespace pp = platform::print;
@@ -49,12 +52,9 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 // The article ledger: design 9, document 18.
 constexpr std::int32_t kKontenEntwurf = 9;
 constexpr std::int32_t kKontenDruck = 18;
-
-QString diesesJahr() { return QString::number(QDate::currentDate().year()); }
 
 // Halves to the even number, as the ledger's counts are rounded.
 double geradeRunden(double wert) { return std::nearbyint(wert); }
@@ -78,13 +78,6 @@ std::optional<double> eingegebeneZahl(const QString& text)
     static const QRegularExpression muster(QStringLiteral("^\\s*-?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
     if (!muster.match(text).hasMatch()) return std::nullopt;
     return data::GetZahlwert(text);
-}
-
-QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
-{
-    auto* e = ctl::neu<QLabel>(eltern, name, l, o, b, 255);
-    e->setText(text);
-    return e;
 }
 
 class Markieren : public QObject {
@@ -174,6 +167,12 @@ void Materialdaten::ArtikelBestand_Click()
 {
     const std::int32_t artikel = artikelID();
     if (artikel < 1) return;
+    kontoZeigen(artikel);
+}
+
+void Materialdaten::kontoZeigen(std::int32_t artikel)
+{
+    kontoArtikel_ = artikel;
     std::int32_t einheit = 0;
     try {
         einheit = data::GetMengeneinheitsID(artikel);
@@ -241,7 +240,8 @@ void Materialdaten::Command28_Click()
 
 void Materialdaten::Command27_Click()
 {
-    const std::int32_t artikel = artikelID();
+    // The correction is the shown account's: the article it was opened for.
+    const std::int32_t artikel = kontoArtikel_;
     std::int32_t einheit = 0;
     try {
         einheit = data::GetMengeneinheitsID(artikel);
@@ -287,7 +287,9 @@ void Materialdaten::Command34_Click()
 
 void Materialdaten::Command33_Click()
 {
-    const std::int32_t artikel = artikelID();
+    // The article the panel was opened for, not the one the window shows
+    // now: the article lists stay usable under the panel.
+    const std::int32_t artikel = kontoArtikel_;
     std::int32_t einheit = 0;
     double erfasst = 0;
     try {
@@ -364,7 +366,7 @@ void Materialdaten::Command33_Click()
     }
     data::FehlbestandAktualisieren(artikel);
     Command34_Click();
-    ArtikelBestand_Click();
+    kontoZeigen(artikel);
 }
 
 // --- the article ledger -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // and contact, the tier grid, and the offer panel (Frame6) in which a tier is
 // entered, changed or deleted while its derived figures follow each key.
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 #include "purchasing/zahlen.h"
 
 #include "purchasing/staffeln.h"
@@ -39,6 +40,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
@@ -47,10 +50,7 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
 const QString kAngebote = QStringLiteral("AngeboteEinkauf");
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 // The number at the start of the text with a point as the only decimal
 // separator: reading stops at the first character that does not belong to it.
@@ -433,34 +433,21 @@ bool Materialdaten::angebotSpeichern()
                                 data::GetZahlwert(Text3[0]->text()),
                                 textOderBlank(Text3[4]->text()),
                                 textOderBlank(Text3[7]->text())};
+        const data::Feldwerte felder = data::feldwerte(
+            {QStringLiteral("ArtikelID"), QStringLiteral("LieferantID"), QStringLiteral("ab"), QStringLiteral("Preis"),
+             QStringLiteral("Bestellnummer"), QStringLiteral("aktualisiert"), QStringLiteral("VE"), QStringLiteral("Quelle"),
+             QStringLiteral("LieferantenArtikelbezeichnung"), QStringLiteral("gelöscht"), QStringLiteral("gesperrt")},
+            QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
         Transaktion t(db());
-        const QString setzen = QStringLiteral(
-            "ArtikelID = ?, LieferantID = ?, ab = ?, Preis = ?, Bestellnummer = ?, aktualisiert = ?, VE = ?, "
-            "Quelle = ?, LieferantenArtikelbezeichnung = ?, gelöscht = False, gesperrt = '0'");
-        // A deleted tier is taken over only when nothing names it any more:
-        // basket rows, supplier orders and receipt lines would otherwise
-        // point to this tier's price and supplier.
-        const Wert frei = Editiermodus
-                              ? Wert()
-                              : freieStaffelzeile(db());
-        // The tier opened, while it is still live and the article's.
-        const data::GehalteneZeile gehalten{QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                            {{QStringLiteral("ArtikelID"), Wert(artikel)}},
-                                            QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
         if (Editiermodus)
-            platform::db::eineZeileGeändert(
-                db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen + QStringLiteral(" WHERE ") + data::identität(gehalten),
-                               QList<Wert>(werte) << data::identitätswerte(gehalten)),
-                gehalten.fehlt);
-        else if (!frei.istNull())
-            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ") + setzen +
-                               QStringLiteral(" WHERE AngebotID = ? AND gelöscht = True"),
-                           QList<Wert>(werte) << frei);
+            // The tier opened, while it is still live and the article's.
+            data::zeileÄndern(db(),
+                              {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                               {{QStringLiteral("ArtikelID"), Wert(artikel)}},
+                               QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
+                              felder);
         else
-            db().ausführen(QStringLiteral("INSERT INTO AngeboteEinkauf (ArtikelID, LieferantID, ab, Preis, Bestellnummer, "
-                                          "aktualisiert, VE, Quelle, LieferantenArtikelbezeichnung, gelöscht, gesperrt) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, False, '0')"),
-                           werte);
+            (void)data::gelöschteZeileOderNeue(db(), freieStaffeln(), felder);
         t.bestätigen();
     } catch (const DbFehler& f) {
         if (f.nummer() == 3021) {

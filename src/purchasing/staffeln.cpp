@@ -2,13 +2,14 @@
 
 namespace purchasing {
 
-platform::db::Wert freieStaffelzeile(platform::db::Verbindung& v)
+const data::GelöschteZeilen& freieStaffeln()
 {
-    return v.einzelwert(QStringLiteral(
-        "SELECT Min(AngebotID) FROM AngeboteEinkauf WHERE gelöscht = True "
-        "AND AngebotID Not In (SELECT AngebotID FROM Einkaufskorb WHERE gelöscht = False AND Not isnull(AngebotID)) "
-        "AND AngebotID Not In (SELECT AngebotID FROM Bestellungen WHERE Not isnull(AngebotID)) "
-        "AND AngebotID Not In (SELECT AngebotID FROM Wareneingangskorb WHERE Not isnull(AngebotID))"));
+    static const data::GelöschteZeilen staffeln{
+        QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), QString(),
+        QStringLiteral("AngebotID Not In (SELECT AngebotID FROM Einkaufskorb WHERE gelöscht = False AND Not isnull(AngebotID)) "
+                       "AND AngebotID Not In (SELECT AngebotID FROM Bestellungen WHERE Not isnull(AngebotID)) "
+                       "AND AngebotID Not In (SELECT AngebotID FROM Wareneingangskorb WHERE Not isnull(AngebotID))")};
+    return staffeln;
 }
 
 } // namespace purchasing

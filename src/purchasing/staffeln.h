@@ -1,13 +1,13 @@
 #pragma once
 // What the purchasing windows share about the supplier tiers (AngeboteEinkauf).
-#include "platform/db/datenbank.h"
+#include "data/geloeschte_zeilen.h"
 
 namespace purchasing {
 
-// The deleted tier with the lowest id that nothing names any more: no live
-// purchase-basket row, no supplier order and no receipt line. Null when there
-// is none. Read on `v` inside the caller's writing transaction, which takes
-// the row by an update guarded by `gelöscht = True`.
-platform::db::Wert freieStaffelzeile(platform::db::Verbindung& v);
+// The deleted tiers a new tier may take over, the lowest id first: those that
+// nothing names any more (no live purchase-basket row, no supplier order and
+// no receipt line), whose price and supplier would otherwise change under
+// them. For data::gelöschteZeileOderNeue inside the caller's transaction.
+const data::GelöschteZeilen& freieStaffeln();
 
 } // namespace purchasing

@@ -3,6 +3,7 @@
 // the stepping through a supplier's tiers when a new price list arrives
 // (Frame14, Frame15).
 #include "purchasing/materialdaten.h"
+#include "purchasing/intern.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"
@@ -35,6 +36,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
@@ -43,9 +46,6 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 const QString& vorgabenAbfrage()
 {

@@ -1,4 +1,5 @@
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 
 #include "core/zustand.h"
 #include "data/listen.h"
@@ -30,23 +31,11 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 
 namespace {
-
-QListWidget* liste(QWidget* eltern, const QString& name, double l, double o, double b, double h)
-{
-    auto* w = ctl::neu<QListWidget>(eltern, name, l, o, b, h);
-    ctl::fürVersteckteIdsEinrichten(w);
-    return w;
-}
-
-QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
-{
-    auto* w = ctl::neu<QComboBox>(eltern, name, l, o, b, 315);
-    ctl::fürVersteckteIdsEinrichten(w);
-    return w;
-}
 
 QLabel* anzeige(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
 {

@@ -1,6 +1,7 @@
 // The receipt basket of the window's staff member in Grid2, with the costs
 // shared out over its article lines, and the accounting preview in Grid3.
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 #include "purchasing/wareneingang_steuer.h"
 
 #include "core/geld.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 namespace purchasing {
+
+using namespace intern;
 
 using platform::db::DbFehler;
 
@@ -36,11 +39,6 @@ QString suchname(std::int32_t id)
     } catch (const DbFehler&) {
         return QStringLiteral("unbekannt");
     }
-}
-
-void leeren(platform::controls::Gitter* g)
-{
-    while (g->zeilen() > 2) g->zeileEntfernen(g->zeilen() - 1);
 }
 
 } // namespace

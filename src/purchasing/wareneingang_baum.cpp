@@ -1,6 +1,7 @@
 // The article tree of the receipt window, its live search, and the line
 // panel opened from an article node.
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 
 #include "data/charge.h"
 #include "data/listen.h"
@@ -22,6 +23,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 using platform::db::DbFehler;
 using platform::db::Wert;
@@ -29,8 +32,6 @@ using platform::db::Wert;
 namespace {
 
 constexpr int kSchlüssel = Qt::UserRole;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 QString schlüssel(const QTreeWidgetItem* k) { return k->data(0, kSchlüssel).toString(); }
 std::int32_t idAusSchlüssel(const QTreeWidgetItem* k) { return schlüssel(k).mid(1).toInt(); }

@@ -5,6 +5,7 @@
 // asked before anything is written; then all of it goes in one transaction
 // over the yearly file and the main database attached to it.
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 #include "purchasing/staffeln.h"
 #include "purchasing/wareneingang_steuer.h"
 #include "purchasing/zahlen.h"
@@ -31,6 +32,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using platform::db::Transaktion;
@@ -38,13 +41,6 @@ using platform::db::Verbindung;
 using platform::db::Wert;
 
 namespace {
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-void warnen(const QString& text, const QString& titel)
-{
-    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, titel);
-}
 
 // A typed answer as a number: the whole text must be one (comma or point
 // as the decimal separator); an empty or other text is none.
@@ -205,19 +201,15 @@ void WareneingangEinkauf::Command1_Click()
                 continue;
             }
             // A deleted tier that nothing refers to any more is taken over.
-            const Wert frei = freieStaffelzeile(fibu);
-            const QList<Wert> neu = QList<Wert>(werte) << Wert(a.artikelID) << Wert(S);
-            if (!frei.istNull())
-                fibu.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, Preis = ?, Quelle = 'Einkauf', VE = ?, "
-                                              "aktualisiert = ?, ArtikelID = ?, LieferantID = ?, Bestellnummer = ' ', "
-                                              "LieferantenArtikelbezeichnung = ' ', gelöscht = False, gesperrt = '0' "
-                                              "WHERE AngebotID = ? AND gelöscht = True"),
-                               QList<Wert>(neu) << frei);
-            else
-                fibu.ausführen(QStringLiteral("INSERT INTO AngeboteEinkauf (ab, Preis, Quelle, VE, aktualisiert, ArtikelID, "
-                                              "LieferantID, Bestellnummer, LieferantenArtikelbezeichnung, gelöscht, gesperrt) "
-                                              "VALUES (?, ?, 'Einkauf', ?, ?, ?, ?, ' ', ' ', False, '0')"),
-                               neu);
+            (void)data::gelöschteZeileOderNeue(
+                fibu, freieStaffeln(),
+                data::feldwerte({QStringLiteral("ab"), QStringLiteral("Preis"), QStringLiteral("Quelle"), QStringLiteral("VE"),
+                                 QStringLiteral("aktualisiert"), QStringLiteral("ArtikelID"), QStringLiteral("LieferantID"),
+                                 QStringLiteral("Bestellnummer"), QStringLiteral("LieferantenArtikelbezeichnung"),
+                                 QStringLiteral("gelöscht"), QStringLiteral("gesperrt")},
+                                {Wert(antworten[i].ab), Wert::währung(a.preis), Wert(QStringLiteral("Einkauf")),
+                                 Wert(antworten[i].ve), Wert(heute), Wert(a.artikelID), Wert(S), Wert(QStringLiteral(" ")),
+                                 Wert(QStringLiteral(" ")), Wert(false), Wert(QStringLiteral("0"))}));
         }
         const Wert datum(erste.lieferDatum);
         fibu.ausführen(QStringLiteral("INSERT INTO FibuJournal (ID, KontoSoll, KontoHaben, KontoSteuer, Datum, Buchungssatz, "

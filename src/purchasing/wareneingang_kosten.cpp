@@ -1,6 +1,7 @@
 // Procurement costs of the receipt: the cost panel Frame10 with its amounts,
 // payment and payee, and the reusable cost texts (text blocks of kind 26).
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 #include "purchasing/wareneingang_steuer.h"
 
 #include "core/geld.h"
@@ -27,6 +28,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
@@ -35,11 +38,6 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
 
 class Tastenlos : public QObject {
 public:
@@ -55,13 +53,6 @@ protected:
 private:
     std::function<void()> handler_;
 };
-
-QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
-{
-    auto* w = ctl::neu<QComboBox>(eltern, name, l, o, b, 315);
-    ctl::fürVersteckteIdsEinrichten(w);
-    return w;
-}
 
 } // namespace
 

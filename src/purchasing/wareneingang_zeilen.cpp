@@ -5,6 +5,7 @@
 // Liefermenge are written in one transaction, by a relative update, so that
 // two workstations taking from one order both count.
 #include "purchasing/wareneingang.h"
+#include "purchasing/intern.h"
 #include "purchasing/wareneingang_steuer.h"
 
 #include "core/geld.h"
@@ -34,6 +35,8 @@
 
 namespace purchasing {
 
+using namespace intern;
+
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
@@ -42,11 +45,6 @@ using platform::db::Wert;
 
 namespace {
 
-using platform::dialogs::kWächter;
-
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
-
-void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
 
 // A save refused inside its transaction: the text goes to the caller's
 // variable, the transaction goes back as the exception leaves it.

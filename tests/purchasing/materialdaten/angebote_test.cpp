@@ -461,6 +461,49 @@ INSTANTIATE_TEST_SUITE_P(Bezüge, StaffelWiederverwendung,
                                            Staffelbezug{"Korb", false}, Staffelbezug{"Bestellung", false}),
                          [](const auto& i) { return testumgebung::fallname(i.param.was); });
 
+// Three deleted tiers: the lowest is still named by a live basket row, the
+// next one is taken at another workstation while the panel is open; the new
+// tier takes the third with exactly its own values, and the others keep theirs.
+TEST_F(Angebote, EineFreieStaffelNachDerEinesZweitenArbeitsplatzes)
+{
+    const long andere = artikel(g, QStringLiteral("Andere"));
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long genannt = angebot(andere, huber, 3, 9, {{QStringLiteral("gelöscht"), true}});
+    einfügen(QStringLiteral("Einkaufskorb"), {{QStringLiteral("AngebotID"), Wert(genannt)}, {QStringLiteral("Anzahl"), 1},
+                                              {QStringLiteral("gelöscht"), false}});
+    const long zweite = angebot(andere, huber, 4, 8, {{QStringLiteral("gelöscht"), true}});
+    const long dritte = angebot(andere, huber, 6, 7,
+                                {{QStringLiteral("gelöscht"), true}, {QStringLiteral("Bestellnummer"), QStringLiteral("ALT-6")},
+                                 {QStringLiteral("gesperrt"), QStringLiteral("PLATZ9")}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[1], QStringLiteral("1"));
+    tippen(f->Text3[2], QStringLiteral("2"));
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = 10, gelöscht = False WHERE AngebotID = ?"),
+                                            {Wert(zweite)});
+    });
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    ASSERT_TRUE(dialoge.prüfen());
+    const QString felder = QStringLiteral("SELECT ArtikelID & '|' & LieferantID & '|' & ab & '|' & Preis & '|' & Bestellnummer & '|' & "
+                                          "gelöscht & '|' & gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?");
+    EXPECT_EQ(wert(felder, {Wert(dritte)}).alsText(), QStringLiteral("%1|%2|1|2| |0|0").arg(a).arg(huber));
+    EXPECT_EQ(wert(felder, {Wert(zweite)}).alsText(), QStringLiteral("%1|%2|10|8||0|0").arg(andere).arg(huber));
+    EXPECT_EQ(wert(felder, {Wert(genannt)}).alsText(), QStringLiteral("%1|%2|3|9||-1|0").arg(andere).arg(huber));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf")), 3);
+    // No free tier left: the next one is appended.
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[1], QStringLiteral("5"));
+    tippen(f->Text3[2], QStringLiteral("1,5"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(felder, {Wert(dritte + 1)}).alsText(), QStringLiteral("%1|%2|5|1.5| |0|0").arg(a).arg(huber));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf")), 4);
+}
+
 TEST_F(Angebote, OhneSchreibrechtKeinPanel)
 {
     const long a = artikel(g, QStringLiteral("Ware"));

@@ -472,6 +472,33 @@ INSTANTIATE_TEST_SUITE_P(Bezüge, Wiederverwendung,
                                            Bezug{"Link", false}, Bezug{"Lagerbuch", false}),
                          [](const auto& i) { return testumgebung::fallname(i.param.was); });
 
+// Of two deleted articles the lower one is still named by an offer: the new
+// article takes the other one with exactly its own values, the named one
+// stays as it was.
+TEST_F(Artikelpflege, DieErsteFreieArtikelzeileMitGenauDenNeuenWerten)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long genannt = artikel(g, QStringLiteral("Genannt"), 1, {{QStringLiteral("gelöscht"), -1}});
+    angebot(genannt, lieferant(QStringLiteral("Huber")), 1, 2, {{QStringLiteral("gelöscht"), true}});
+    const long frei = artikel(g, QStringLiteral("Frei"), 3,
+                              {{QStringLiteral("gelöscht"), -1}, {QStringLiteral("Länge"), 9}, {QStringLiteral("ArtikelNr"), QStringLiteral("F-9")},
+                               {QStringLiteral("letzterEinkauf"), 2.5}, {QStringLiteral("VK"), 4}, {QStringLiteral("gesperrt"), QStringLiteral("PLATZ9")}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo6, g));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelNeu));
+    tippen(f->Text2[0], QStringLiteral("Neu"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command3));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame4->isVisible());
+    const QString felder = QStringLiteral(
+        "SELECT Artikel & '|' & MengeneinheitsID & '|' & Länge & '|' & ArtikelgruppenID & '|' & ArtikelNr & '|' & "
+        "Nz(letzterEinkauf, 'leer') & '|' & Nz(VK, 'leer') & '|' & gelöscht & '|' & gesperrt FROM Artikel WHERE ArtikelID = ?");
+    // A piece article of the group; no article number typed: "-".
+    EXPECT_EQ(wert(felder, {Wert(frei)}).alsText(), QStringLiteral("Neu|1|0|%1|-|leer|leer|0|0").arg(g));
+    EXPECT_EQ(wert(felder, {Wert(genannt)}).alsText(), QStringLiteral("Genannt|1||%1||leer|leer|-1|0").arg(g));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Artikel")).alsDouble(), 2);
+}
+
 TEST_F(Artikelpflege, ÄndernUnterSperreVerschiebtInEineAndereGruppe)
 {
     const long g = gruppe(QStringLiteral("Kabel"));

@@ -203,6 +203,39 @@ TEST_F(Bestellung, DasselbeAngebotZweimalUndLöschenGibtDieZeileZurWiederverwend
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Einkaufskorb WHERE ID = ?"), {Wert(erste)}), 2);
 }
 
+// Two retired basket rows: another workstation takes the lower one after the
+// window showed the basket; the new row takes the next one with exactly its
+// values, the other workstation's row stays as it wrote it, and then a row is appended.
+TEST_F(Bestellung, EineGelöschteKorbzeileNachDerEinesZweitenArbeitsplatzes)
+{
+    const long o = angebot(a, lieferantA, 1, 2.5);
+    auto zurückgelegt = [&](double anzahl) {
+        return static_cast<long>(einfügen(QStringLiteral("Einkaufskorb"), {{QStringLiteral("AngebotID"), Wert(o)},
+                                                                          {QStringLiteral("Anzahl"), anzahl},
+                                                                          {QStringLiteral("gelöscht"), true},
+                                                                          {QStringLiteral("gesperrt"), QStringLiteral("PLATZ9")}}));
+    };
+    const long erste = zurückgelegt(9);
+    const long zweite = zurückgelegt(8);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    zweiter->als([&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE Einkaufskorb SET Anzahl = 7, gelöscht = False, gesperrt = '0' WHERE ID = ?"), {Wert(erste)});
+    });
+    ASSERT_NO_FATAL_FAILURE(inDenKorb(QStringLiteral("4"), 2));
+    ASSERT_TRUE(dialoge.prüfen());
+    const QString felder = QStringLiteral("SELECT Anzahl & '|' & AngebotID & '|' & gelöscht & '|' & gesperrt FROM Einkaufskorb WHERE ID = ?");
+    EXPECT_EQ(wert(felder, {Wert(zweite)}).alsText(), QStringLiteral("4|%1|0|0").arg(o));
+    EXPECT_EQ(wert(felder, {Wert(erste)}).alsText(), QStringLiteral("7|%1|0|0").arg(o));
+    ASSERT_NO_FATAL_FAILURE(inDenKorb(QStringLiteral("3"), 2));
+    EXPECT_EQ(wert(felder, {Wert(zweite + 1)}).alsText(), QStringLiteral("3|%1|0|0").arg(o));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Einkaufskorb")), 3);
+    // 7, 4 and 3 pieces at 2.50 each, in the order of their rows.
+    EXPECT_EQ(spalten(f->Grid2, {0, 4, 5}), (QStringList{QStringLiteral("7|17,50|%1").arg(erste), QStringLiteral("4|10,00|%1").arg(zweite),
+                                                        QStringLiteral("3|7,50|%1").arg(zweite + 1)}));
+}
+
 // --- ordering ----------------------------------------------------------------------------
 
 TEST_F(Bestellung, EinLieferantOhneAuswahlUndDreiKopienAlsDreiAufträge)

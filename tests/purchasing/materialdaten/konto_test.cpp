@@ -312,7 +312,7 @@ TEST_P(KorrekturJeEinheit, ErreichtDenGezähltenBestand)
 INSTANTIATE_TEST_SUITE_P(Fälle, KorrekturJeEinheit, ::testing::ValuesIn(kEinheitskorrekturen),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Bestandskonto, OkBuchtFuerDenArtikelDerGeradeGezeigtWird)
+TEST_F(Bestandskonto, OkBuchtFuerDenArtikelDesGeoeffnetenKontos)
 {
     const long farbe = artikel(gruppeID, QStringLiteral("Farbe"), 2);
     const long lack = artikel(gruppeID, QStringLiteral("Lack"), 2);
@@ -320,11 +320,19 @@ TEST_F(Bestandskonto, OkBuchtFuerDenArtikelDerGeradeGezeigtWird)
     ASSERT_NO_FATAL_FAILURE(korrekturÖffnen());
     eingeben(f->Text10[4], QStringLiteral("3"));
     buchungstext(QStringLiteral("Anfangsbestand"));
-    // The article choice stays usable under the panel.
+    // The article choice stays usable under the panel: another article is
+    // shown while the panel stays open on Farbe.
     ASSERT_NO_FATAL_FAILURE(wählen(f->Combo7, lack));
+    ASSERT_EQ(f->artikelID(), lack);
     klick(f->Command33);
-    EXPECT_TRUE(ledger(farbe).isEmpty());
-    EXPECT_EQ(ledger(lack).size(), 1);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame16->isVisible());
+    // Farbe had nothing: 3 kg as its first batch, no supplier, staff or order.
+    const QDate heute = QDate::currentDate();
+    EXPECT_EQ(ledger(farbe), QStringList{"3|0|Anfangsbestand|1|0|0|0|" + heute.toString(Qt::ISODate)});
+    EXPECT_TRUE(ledger(lack).isEmpty());
+    // The account shown afterwards is still Farbe's.
+    EXPECT_EQ(konto(), QStringList{heute.toString(QStringLiteral("dd.MM.yyyy")) + "|1|3||||3,000|3,000|unbekannt|Anfangsbestand"});
 }
 
 class Artikelkonten : public Bestandskonto {
