@@ -14,6 +14,7 @@
 #include "platform/pfad.h"
 #include "platform/settings/einstellungen.h"
 #include "print/druckvorsch.h"
+#include "print/entwurf_standard.h"
 #include "schema/abfragen.h"
 #include "schema/schema.h"
 #include "shell/einstellungen_fenster.h"
@@ -235,6 +236,7 @@ bool DatenbankÖffnen()
     });
 
     upgrade::DatenbankAktualisieren();
+    öffnungsschritt([&] { (void)print::AuftragsbestätigungsspaltenNachtragen(z.Datenbank); });
     return true;
 }
 

@@ -325,9 +325,13 @@ bool Auftragserfassung::vorverlassen()
             }
             break;
         }
+    // A refused save keeps the changes and their marks for the next save, and
+    // this workstation's locks with them: a new order that was never saved
+    // has no dates yet, and a repair elsewhere removes an undated order that
+    // nobody holds.
+    if (!Speichern()) return false;
     Auftrfrei();
-    // A refused save keeps the changes and their marks for the next save.
-    return Speichern();
+    return true;
 }
 
 void Auftragserfassung::DateiSchließen_Click()

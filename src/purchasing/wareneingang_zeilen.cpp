@@ -495,10 +495,10 @@ void WareneingangEinkauf::Command6_Click()
     };
     const int stück = static_cast<int>(anzahl);
     const QList<Wert> werte{Wert(EingabeArtikelID), Wert(EingabeAngebotID), Wert(stück), Wert(maß(Label16)),
-                            Wert(maß(Label22)), Wert(maß(Label24)), Wert::währung(preis), Wert(satzVon(Combo7)),
+                            Wert(maß(Label22)), Wert(maß(Label24)), Wert(preis), Wert(satzVon(Combo7)),
                             Wert(lieferant), Wert(EingabeBestellID), Wert(Option4->isChecked()), Wert("Einkauf"),
                             Wert(Lieferdatum->datum()), Wert(Rechnungsdatum->datum()), Wert(Combo5->currentIndex()),
-                            Wert(PersonalID), Wert::währung(wert(Text4))};
+                            Wert(PersonalID), Wert(wert(Text4))};
     const QString felder = QStringLiteral(
         "ArtikelID = ?, AngebotID = ?, Anzahl = ?, Länge = ?, Breite = ?, Höhe = ?, Preis = ?, [Steuer%] = ?, "
         "LieferantID = ?, BestellID = ?, anVerleih = ?, [Text] = ?, LieferDatum = ?, RechnungsDatum = ?, Zahlung = ?, "
