@@ -153,8 +153,8 @@ Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassu
     aufbauen();
     verbinden();
     wächter_ = new Wächter(this);
-    installEventFilter(wächter_);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(wächter_);
+    ereignisfilterEinbauen(this, wächter_);
+    for (QWidget* w : findChildren<QWidget*>()) ereignisfilterEinbauen(w, wächter_);
     eingabetasteBehalten(Auftragstext);
 }
 

@@ -104,8 +104,8 @@ void WareneingangEinkauf::kostenAufbauen()
     connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
     connect(Command20, &QPushButton::clicked, this, [this] { Command20_Click(); });
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
-    Text9->installEventFilter(new Tastenlos(this, [this] { Text9_KeyUp(); }));
-    Text10->installEventFilter(new Tastenlos(this, [this] { Text10_KeyUp(); }));
+    ereignisfilterEinbauen(Text9, new Tastenlos(this, [this] { Text9_KeyUp(); }));
+    ereignisfilterEinbauen(Text10, new Tastenlos(this, [this] { Text10_KeyUp(); }));
 }
 
 void WareneingangEinkauf::Combo4aktuell()

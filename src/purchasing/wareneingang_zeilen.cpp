@@ -109,7 +109,7 @@ void WareneingangEinkauf::zeilenAufbauen()
     for (int i = 0; i < felder.size(); ++i) {
         felder[i]->installEventFilter(filter);
         const int nummer = i + 1;
-        felder[i]->installEventFilter(new Tastenende(this, [this, nummer] {
+        ereignisfilterEinbauen(felder[i], new Tastenende(this, [this, nummer] {
             if (nummer == 1) ausrechnen();
             else Preisfeld_KeyUp(nummer);
         }));
