@@ -239,6 +239,7 @@ bool DatenbankÖffnen()
     // Every printout finds its design: the built-in layouts that the
     // database lacks (all of them in a new one) are written now.
     print::StandardentwürfeAnlegen();
+    öffnungsschritt([&] { (void)print::AuftragsbestätigungsspaltenNachtragen(z.Datenbank); });
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The database layer against SQLite's own C API doing the same work on the same
 // file: a forward read of 100,000 rows, 10,000 look-ups by id, 10,000 inserts in
 // one transaction. Prints the ratio layer / raw of each with its goal: at most
-// 1.1 for a read by position, 1.2 by name, 1.3 for the others.
+// 1.1 for a read by position, 1.2 by name, 1.3 for the others. Exits with 1
+// when a ratio misses its goal or a measurement is missing.
 #include "platform/db/datenbank.h"
 #include "platform/db/dialekt.h"
 
@@ -318,22 +319,34 @@ int main(int argc, char** argv)
         {"(c) 10.000 Zeilen einfügen, eine Transaktion", "Einfuegen_Schicht", "Einfuegen_Roh", 1.3},
     };
     auto zeile = [](const QString& aufgabe, const QString& schicht, const QString& roh, const QString& verhältnis,
-                    const QString& ziel) {
+                    const QString& ziel, const QString& ergebnis) {
         const QString z = aufgabe.leftJustified(48) + schicht.rightJustified(12) + roh.rightJustified(12)
-                          + verhältnis.rightJustified(12) + ziel.rightJustified(8);
+                          + verhältnis.rightJustified(12) + ziel.rightJustified(8) + QStringLiteral("  ") + ergebnis;
         std::printf("%s\n", z.toUtf8().constData());
     };
     std::printf("\nCPU-Zeit je Durchlauf (der beste von fünf Läufen)\n");
     zeile(QStringLiteral("Aufgabe"), QStringLiteral("Schicht ms"), QStringLiteral("SQLite ms"), QStringLiteral("Verhältnis"),
-          QStringLiteral("Ziel"));
+          QStringLiteral("Ziel"), QString());
+    bool verfehlt = false;
     for (const Vergleich& vg : vergleiche) {
         const auto s = sammler.zeiten.find(vg.schicht);
         const auto r = sammler.zeiten.find(vg.roh);
-        if (s == sammler.zeiten.end() || r == sammler.zeiten.end()) continue;
+        if (s == sammler.zeiten.end() || r == sammler.zeiten.end()) {
+            // A run that failed (or was left out by a filter) measured nothing.
+            zeile(QString::fromUtf8(vg.aufgabe), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                  QStringLiteral("≤ ") + QString::number(vg.ziel, 'f', 1), QStringLiteral("NICHT GEMESSEN"));
+            verfehlt = true;
+            continue;
+        }
+        const double verhältnis = s->second / r->second;
+        const bool erreicht = verhältnis <= vg.ziel;
+        if (!erreicht) verfehlt = true;
         zeile(QString::fromUtf8(vg.aufgabe), QString::number(s->second, 'f', 2), QString::number(r->second, 'f', 2),
-              QString::number(s->second / r->second, 'f', 2), QStringLiteral("≤ ") + QString::number(vg.ziel, 'f', 1));
+              QString::number(verhältnis, 'f', 2), QStringLiteral("≤ ") + QString::number(vg.ziel, 'f', 1),
+              erreicht ? QStringLiteral("erreicht") : QStringLiteral("VERFEHLT"));
     }
+    if (verfehlt) std::printf("Mindestens ein Ziel wurde verfehlt.\n");
     sqlite3_close(roh);
     benchmark::Shutdown();
-    return 0;
+    return verfehlt ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 // The upgrade at start-up on a complete database: 100,000 items and 20,000
 // orders with their positions, dispatch rows and issued material, after one
 // upgrade has already brought it up to date. Prints the median time of one
-// run; the goal is under 50 ms.
+// run; the goal is under 50 ms, and a miss exits with 1.
+#include "messung.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "platform/settings/einstellungen.h"
@@ -152,12 +153,21 @@ int main(int argc, char** argv)
     auto anzahl = [&](const char* tabelle) {
         return z.Datenbank.einzelwert(QStringLiteral("SELECT Count(*) FROM [%1]").arg(QString::fromUtf8(tabelle))).alsInt();
     };
-    if (m != sammler.median.end())
-        std::printf("\nUpgrade beim Start, vollständige Datenbank (%d Teile, %d Aufträge, %d Positionen, %d Ladelisten-, "
-                    "%d Kommissionszeilen): Median %.1f ms, Ziel < 50 ms\n",
-                    anzahl("Einzelteile"), anzahl("Verleihaufträge"), anzahl("Auftragsdetaills"), anzahl("Ladeliste"),
-                    anzahl("Kommissionen"), m->second);
+    bool erreicht = false;
+    if (m == sammler.median.end()) {
+        std::printf("\nUpgrade beim Start, vollständige Datenbank: nicht gemessen\n");
+    } else {
+        std::printf("\n");
+        erreicht = bench::ergebnisAusgeben(
+            "Upgrade beim Start, vollständige Datenbank", m->second, 50,
+            QStringLiteral("%1 Teile, %2 Aufträge, %3 Positionen, %4 Ladelisten-, %5 Kommissionszeilen")
+                .arg(anzahl("Einzelteile"))
+                .arg(anzahl("Verleihaufträge"))
+                .arg(anzahl("Auftragsdetaills"))
+                .arg(anzahl("Ladeliste"))
+                .arg(anzahl("Kommissionen")));
+    }
     benchmark::Shutdown();
     core::zustandZurücksetzen();
-    return 0;
+    return erreicht ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -169,10 +170,17 @@ void Adressenerfassung::verbinden()
     connect(Command9, &QPushButton::clicked, this, &A::Command9_Click);
     // While the hits are shown the focus stays in their list, so that typing
     // never reaches the record behind them.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
-        if (Frame7->isVisible() && jetzt && jetzt->window() == this && !Frame7->isAncestorOf(jetzt))
-            List3->setFocus();
-    });
+    // The connection outlives this window's own part (it ends with the
+    // QObject): the lambda holds the controls by guarded pointers and the
+    // window only as a plain widget, so a focus change while the window is
+    // destroyed reaches nothing that is gone.
+    connect(qApp, &QApplication::focusChanged, this,
+            [treffer = QPointer<QWidget>(Frame7), liste = QPointer<QListWidget>(List3),
+             fenster = static_cast<QWidget*>(this)](QWidget*, QWidget* jetzt) {
+                if (treffer && liste && treffer->isVisible() && jetzt && jetzt->window() == fenster &&
+                    !treffer->isAncestorOf(jetzt))
+                    liste->setFocus();
+            });
 
     // Contact persons.
     connect(List2, &QListWidget::currentRowChanged, this, &A::List2_Click);

@@ -123,7 +123,7 @@ void Adressenerfassung::feldwächterEinrichten()
     for (const Feldspalte& f : adressfelder()) felder << f.feld;
     felder << Telefon1[1] << Text1 << Liste << Text2;
     for (QLineEdit* box : Personaldaten) felder << box;
-    for (QWidget* w : felder) w->installEventFilter(wächter);
+    for (QWidget* w : felder) ereignisfilterEinbauen(w, wächter);
     eingabetasteBehalten(Liste);  // Return opens the chosen address
     // Lock fields change only by keys, so that a change always takes the lock first.
     for (QLineEdit* f : findChildren<QLineEdit*>()) {

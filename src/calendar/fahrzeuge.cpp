@@ -411,9 +411,8 @@ void Fahrzeuge::Command1_Click()
 bool Fahrzeuge::speichern()
 {
     auto zahl = [](const QLineEdit* f) { return data::GetZahlwert(f->text()); };
-    auto geld = [&](const QLineEdit* f) { return Wert::währung(zahl(f)); };
     auto single = [&](const QLineEdit* f) { return Wert(static_cast<double>(static_cast<float>(zahl(f)))); };
-    const QList<Wert> werte{Text1->text(), Text2->text(), geld(Text3), geld(Text4), geld(Text5), geld(Text6),
+    const QList<Wert> werte{Text1->text(), Text2->text(), Wert(zahl(Text3)), Wert(zahl(Text4)), Wert(zahl(Text5)), Wert(zahl(Text6)),
                             Wert(zahl(Text7)), Wert(zahl(Text8)), single(Text9), single(Text10), single(Text11)};
     const QString setzen = QStringLiteral("Kennzeichen = ?, Beschreibung = ?, Tagesmiete = ?, KmPreis = ?, Tageskosten = ?, KmKosten = ?, "
                                           "Zuladung = ?, Volumen = ?, Länge = ?, Breite = ?, Höhe = ?, gelöscht = False, gesperrt = '0'");

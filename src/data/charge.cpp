@@ -99,7 +99,7 @@ std::int32_t ChargeEinbuchen(Verbindung& f, int jahr, const Chargenzugang& z)
     f.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, Datum, ArtikelID, Eingang, Preis, Länge, "
                                "Breite, Höhe, Buchungstext, LSDatum, BNr, LieferantID, Gegen, PersonalID) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {static_cast<long long>(charge), z.datum, z.artikelID, z.eingang, währung(z.preis), z.länge,
+                {static_cast<long long>(charge), z.datum, z.artikelID, z.eingang, z.preis, z.länge,
                  z.breite, z.höhe, gespeicherterText(z.buchungstext), z.lsDatum, z.bNr, z.lieferantID, z.gegen,
                  z.personalID});
     return static_cast<std::int32_t>(charge);

@@ -211,7 +211,7 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
             v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True WHERE AuftragNr = ?"), {auftrag});
             if (offen)
                 v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ? AND offen Is Null"),
-                            {Wert::währung(*offen), auftrag});
+                            {*offen, auftrag});
             t.bestätigen();
             return false;
         }
@@ -237,7 +237,7 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
                       präfix.istNull() ? Wert(QString()) : präfix, auftrag});
         if (offen)
             v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"),
-                        {Wert::währung(*offen), auftrag});
+                        {*offen, auftrag});
         t.bestätigen();
         return true;
     }

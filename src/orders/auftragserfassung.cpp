@@ -153,8 +153,8 @@ Auftragserfassung::Auftragserfassung() : Fenster(QStringLiteral("Auftragserfassu
     aufbauen();
     verbinden();
     wächter_ = new Wächter(this);
-    installEventFilter(wächter_);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(wächter_);
+    ereignisfilterEinbauen(this, wächter_);
+    for (QWidget* w : findChildren<QWidget*>()) ereignisfilterEinbauen(w, wächter_);
     eingabetasteBehalten(Auftragstext);
 }
 
@@ -325,9 +325,13 @@ bool Auftragserfassung::vorverlassen()
             }
             break;
         }
+    // A refused save keeps the changes and their marks for the next save, and
+    // this workstation's locks with them: a new order that was never saved
+    // has no dates yet, and a repair elsewhere removes an undated order that
+    // nobody holds.
+    if (!Speichern()) return false;
     Auftrfrei();
-    // A refused save keeps the changes and their marks for the next save.
-    return Speichern();
+    return true;
 }
 
 void Auftragserfassung::DateiSchließen_Click()

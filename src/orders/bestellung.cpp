@@ -42,6 +42,8 @@ void Auftragserfassung::bestellungAufbauen()
     Label27->setWordWrap(true);
     List5 = ctl::neu<QListWidget>(Frame10, QStringLiteral("List5"), 120, 1560, 5760, 1380);
     ctl::fürVersteckteIdsEinrichten(List5);
+    // Return on the chosen supplier goes on as its double click.
+    auswahllisteEinrichten(List5);
     Command26 = ctl::knopf(Frame10, QStringLiteral("Command26"), QStringLiteral("OK"), 120, 3060, 2760);
     Command27 = ctl::knopf(Frame10, QStringLiteral("Command27"), QStringLiteral("Abbrechen"), 3120, 3060, 2760);
 }
@@ -71,6 +73,8 @@ void Auftragserfassung::AuftragZugemietetBestellung_Click()
         return;
     default:
         data::RahmenZentrieren(Frame10, this);
+        List5->setCurrentRow(0);
+        List5->setFocus();
     }
 }
 

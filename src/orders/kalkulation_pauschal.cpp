@@ -132,7 +132,7 @@ void Kalkulation::Command8_Click()
         // Stored, and the lock freed, only while this workstation holds the order.
         const int geschrieben = db().ausführen(
             QStringLiteral("UPDATE Verleihaufträge SET Gesamtpreis = ?, gesperrt = '0' WHERE AuftragNr = ? AND gesperrt = ?"),
-            {core::währung(netto), auftragNr(), core::zustand().Arbeitsplatzname});
+            {netto, auftragNr(), core::zustand().Arbeitsplatzname});
         if (geschrieben == 0) {
             const auto sperre = data::lesen::ersterWert(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
                                                         {auftragNr()});

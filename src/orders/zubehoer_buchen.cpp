@@ -304,7 +304,7 @@ bool ZubehörBuchen::kalkulationBuchen()
             // The accessories' rent goes into the main price; its discount follows it.
             const double preis = core::währung(data::GetZahlwert(Label9->text()));
             db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Preis = ?, Rabatt = ? WHERE DetaillID = ?"),
-                           {Wert(preis), Wert(core::währung(core::anzeigeRunden(preis * hauptProzent / 100))), Wert(haupt)});
+                           {Wert(preis), Wert(core::anzeigeRunden(preis * hauptProzent / 100)), Wert(haupt)});
         }
         const QStringList spalten{
             QStringLiteral("AuftragID"), QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),

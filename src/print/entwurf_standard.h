@@ -34,6 +34,14 @@ bool StandarddruckAnlegen(std::int32_t entwurfID,
 // print of that design tries again).
 void StandardentwürfeAnlegen(platform::db::Verbindung& db = core::zustand().Datenbank);
 
+// An order confirmation laid out by an earlier version has elements but no
+// columns of its document number, so its table prints no position: it gets
+// the column set that its built-in layout brings (the quotation's), as a new
+// database does. Nothing happens while the design is empty (its first
+// drawing writes the whole layout) or once its document has a column. Run at
+// the start; true when the set was written.
+bool AuftragsbestätigungsspaltenNachtragen(platform::db::Verbindung& db = core::zustand().Datenbank);
+
 // One element row (a deleted row reused, else a new one), written in a
 // transaction of its own or as a step of the caller's; gives its ElementID.
 std::int32_t ElementSchreiben(platform::db::Verbindung& db, std::int32_t entwurfID, std::int16_t typ,

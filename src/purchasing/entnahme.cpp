@@ -1176,7 +1176,7 @@ void Entnahme::Command18_Click()
             fibu.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Länge, Breite, "
                                           "Höhe, Buchungstext, LSDatum, PersonalID, Datum, ProjektID) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'Rest', ?, ?, ?, ?)"),
-                           {static_cast<long long>(r.charge), r.artikelID, menge, Wert::währung(r.preis), länge, breite,
+                           {static_cast<long long>(r.charge), r.artikelID, menge, Wert(r.preis), länge, breite,
                             höhe, tag, MitarbeiterID, tag, projekt});
             t.bestätigen();
         }

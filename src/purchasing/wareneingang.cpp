@@ -51,6 +51,11 @@ void zeigeSchaltzentrale()
 
 } // namespace
 
+// The delivery date reports the end of its editing when it loses the focus,
+// as it does while the window's controls are destroyed: by then the window's
+// own part is gone and must hear nothing of it.
+WareneingangEinkauf::~WareneingangEinkauf() { disconnect(Lieferdatum, nullptr, this, nullptr); }
+
 WareneingangEinkauf::WareneingangEinkauf() : Fenster(QStringLiteral("WareneingangEinkauf"))
 {
     setWindowTitle(QStringLiteral("Wareneinkauf"));

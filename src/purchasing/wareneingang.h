@@ -39,6 +39,7 @@ struct Korbzeile;
 class WareneingangEinkauf : public platform::controls::Fenster {
 public:
     WareneingangEinkauf();
+    ~WareneingangEinkauf() override;
 
     // Window variables.
     std::int32_t PersonalID = 0;

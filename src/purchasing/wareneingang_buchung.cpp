@@ -188,12 +188,12 @@ void WareneingangEinkauf::Command1_Click()
             c.personalID = Wert(PersonalID);
             data::ChargeEinbuchen(fibu, jahr, c);
             fibu.ausführen(QStringLiteral("UPDATE Artikel SET letzterEinkauf = ? WHERE ArtikelID = ?"),
-                           {Wert::währung(P), Wert(a.artikelID)});
+                           {Wert(P), Wert(a.artikelID)});
             const Wert stufe = fibu.einzelwert(
                 QStringLiteral("SELECT Max(AngebotID) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? AND ab <= ? "
                                "AND gelöscht = False"),
                 {Wert(a.artikelID), Wert(S), Wert(a.anzahl)});
-            const QList<Wert> werte{Wert(antworten[i].ab), Wert::währung(a.preis), Wert(antworten[i].ve), Wert(heute)};
+            const QList<Wert> werte{Wert(antworten[i].ab), Wert(a.preis), Wert(antworten[i].ve), Wert(heute)};
             if (!stufe.istNull()) {
                 fibu.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ab = ?, Preis = ?, Quelle = 'Einkauf', VE = ?, "
                                               "aktualisiert = ? WHERE AngebotID = ?"),
@@ -215,10 +215,10 @@ void WareneingangEinkauf::Command1_Click()
         fibu.ausführen(QStringLiteral("INSERT INTO FibuJournal (ID, KontoSoll, KontoHaben, KontoSteuer, Datum, Buchungssatz, "
                                       "BetragSoll, BetragHaben, BetragSteuerSoll, BetragSteuerHaben) "
                                       "VALUES (?, ?, ?, 1575, ?, 'Einkauf', ?, 0, ?, 0)"),
-                       {Wert(B), Wert(bestand), Wert(G), datum, Wert::währung(N), Wert::währung(T)});
+                       {Wert(B), Wert(bestand), Wert(G), datum, Wert(N), Wert(T)});
         fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Datum, Soll, Haben, [Text]) "
                                       "VALUES (?, ?, ?, ?, 0, 'Wareneinkauf')"),
-                       {Wert(B), Wert(bestand), datum, Wert::währung(N)});
+                       {Wert(B), Wert(bestand), datum, Wert(N)});
         // Each payment is credited on its own account, as the preview splits them.
         for (const Vorschauzeile& v : r.vorschau)
             if (v.mitHaben)

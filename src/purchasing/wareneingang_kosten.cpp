@@ -95,8 +95,8 @@ void WareneingangEinkauf::kostenAufbauen()
     connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
     connect(Command20, &QPushButton::clicked, this, [this] { Command20_Click(); });
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
-    Text9->installEventFilter(new Tastenlos(this, [this] { Text9_KeyUp(); }));
-    Text10->installEventFilter(new Tastenlos(this, [this] { Text10_KeyUp(); }));
+    ereignisfilterEinbauen(Text9, new Tastenlos(this, [this] { Text9_KeyUp(); }));
+    ereignisfilterEinbauen(Text10, new Tastenlos(this, [this] { Text10_KeyUp(); }));
 }
 
 void WareneingangEinkauf::Combo4aktuell()
@@ -212,9 +212,9 @@ void WareneingangEinkauf::Command16_Click()
     }
     const long empfänger = Combo9->currentIndex() < 0 ? 0 : ctl::idAus(Combo9->currentText());
     const QDate datum = Kostendatum->datum();
-    const QList<Wert> werte{Wert::währung(netto), Wert(satzVon(Combo6)), Wert(empfänger), Wert(Text8->text()), Wert(datum),
+    const QList<Wert> werte{Wert(netto), Wert(satzVon(Combo6)), Wert(empfänger), Wert(Text8->text()), Wert(datum),
                             Wert(datum), Wert(Combo8->currentIndex()), Wert(PersonalID),
-                            Wert::währung(data::GetZahlwert(Text10->text()))};
+                            Wert(data::GetZahlwert(Text10->text()))};
     try {
         // The line the panel was opened for, and only while it is still this staff member's cost line:
         // the basket grid stays clickable behind the panel.

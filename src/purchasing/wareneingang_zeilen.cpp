@@ -107,7 +107,7 @@ void WareneingangEinkauf::zeilenAufbauen()
     for (int i = 0; i < felder.size(); ++i) {
         felder[i]->installEventFilter(filter);
         const int nummer = i + 1;
-        felder[i]->installEventFilter(new Tastenende(this, [this, nummer] {
+        ereignisfilterEinbauen(felder[i], new Tastenende(this, [this, nummer] {
             if (nummer == 1) ausrechnen();
             else Preisfeld_KeyUp(nummer);
         }));
@@ -493,10 +493,10 @@ void WareneingangEinkauf::Command6_Click()
     };
     const int stück = static_cast<int>(anzahl);
     const QList<Wert> werte{Wert(EingabeArtikelID), Wert(EingabeAngebotID), Wert(stück), Wert(maß(Label16)),
-                            Wert(maß(Label22)), Wert(maß(Label24)), Wert::währung(preis), Wert(satzVon(Combo7)),
+                            Wert(maß(Label22)), Wert(maß(Label24)), Wert(preis), Wert(satzVon(Combo7)),
                             Wert(lieferant), Wert(EingabeBestellID), Wert(Option4->isChecked()), Wert("Einkauf"),
                             Wert(Lieferdatum->datum()), Wert(Rechnungsdatum->datum()), Wert(Combo5->currentIndex()),
-                            Wert(PersonalID), Wert::währung(wert(Text4))};
+                            Wert(PersonalID), Wert(wert(Text4))};
     const QString felder = QStringLiteral(
         "ArtikelID = ?, AngebotID = ?, Anzahl = ?, Länge = ?, Breite = ?, Höhe = ?, Preis = ?, [Steuer%] = ?, "
         "LieferantID = ?, BestellID = ?, anVerleih = ?, [Text] = ?, LieferDatum = ?, RechnungsDatum = ?, Zahlung = ?, "

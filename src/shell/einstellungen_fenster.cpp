@@ -328,8 +328,8 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     connect(Command13, &QPushButton::clicked, this, &Einstellungen::Command13_Click);
     connect(Command14, &QPushButton::clicked, this, &Einstellungen::Rahmenweg);
     auto* vorschau = new Ereignisfilter(this, QEvent::KeyRelease, [this](QObject*) { RechnungsnummerVorschau(); });
-    Text8->installEventFilter(vorschau);
-    Text10->installEventFilter(vorschau);
+    ereignisfilterEinbauen(Text8, vorschau);
+    ereignisfilterEinbauen(Text10, vorschau);
 
     // Frame "Sachbearbeiter".
     RahmenSachbearbeiter = rahmen(this, "RahmenSachbearbeiter", QStringLiteral("Sachbearbeiter"), 6000, 1800);
@@ -398,7 +398,7 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     auto* markieren = new Ereignisfilter(this, QEvent::FocusIn,
                                          [](QObject* o) { textMarkieren(static_cast<QLineEdit*>(o)); });
     for (QLineEdit* f : {Text12, Text13, Label23}) {
-        f->installEventFilter(losgelassen);
+        ereignisfilterEinbauen(f, losgelassen);
         f->installEventFilter(markieren);
     }
 }

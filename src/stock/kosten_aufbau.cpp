@@ -213,7 +213,7 @@ void Bestandserfassung::rechnerKostenVerbinden()
         connect(Command21[i], &QPushButton::clicked, this, [this, i] { Command21_Click(i); });
         connect(Command34[i], &QPushButton::clicked, this, [this, i] { Command34_Click(i); });
         connect(Command35[i], &QPushButton::clicked, this, [this, i] { Command35_Click(i); });
-        Label11[i]->installEventFilter(new Klick(Label11[i], [this, i] { Label11_Click(i); }));
+        ereignisfilterEinbauen(Label11[i], new Klick(Label11[i], [this, i] { Label11_Click(i); }));
     }
     for (int i = 0; i < 3; ++i) connect(Command40[i], &QPushButton::clicked, this, [this, i] { Command40_Click(i); });
     connect(Command32, &QPushButton::clicked, this, &B::Command32_Click);

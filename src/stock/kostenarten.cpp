@@ -32,7 +32,7 @@ const QString kLagerfläche = QStringLiteral("Lagerfläche");
 const QString kVoreinstellung = QStringLiteral("Text eingeben");
 
 double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
-Wert betrag(const QLineEdit* feld) { return Wert(core::währung(zahl(feld))); }
+Wert betrag(const QLineEdit* feld) { return Wert(zahl(feld)); }
 
 // The maintenance fields and their columns.
 struct Spalte {

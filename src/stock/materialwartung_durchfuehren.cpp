@@ -345,7 +345,7 @@ void Materialwartung::laufAufbauen()
     connect(Command11, &QPushButton::clicked, this, &M::Command11_Click);
     connect(Command15, &QPushButton::clicked, this, &M::Command15_Click);
     connect(Command22, &QPushButton::clicked, this, &M::Command22_Click);
-    Text5->installEventFilter(new Tastenwächter(this, [this] {
+    ereignisfilterEinbauen(Text5, new Tastenwächter(this, [this] {
         int taste = 0;
         Text5_KeyPress(taste);
     }));

@@ -39,7 +39,7 @@ std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum
                                      double kosten, platform::db::Verbindung& db)
 {
     const QList<Wert> werte{Wert(inventarNr), Wert(datum), Wert(true), Wert(personalID),
-                            Wert::währung(kosten), Wert(true), Wert(false)};
+                            Wert(kosten), Wert(true), Wert(false)};
     try {
         platform::db::Transaktion t(db);
         const Wert frei = db.einzelwert(QStringLiteral("SELECT Min(ID) FROM Wartungen WHERE gelöscht = True"));

@@ -300,7 +300,7 @@ void Bestandserfassung::zugangSpeichern()
                 db().ausführen(QStringLiteral("INSERT INTO Einzelteile (Einsetzbar, Anschaffungspreis, Anschaffungsdatum, "
                                               "ArtikelbezeichnungID, SerienNr, Zusatzcode, KombiID, Niederlassung, "
                                               "Lagerort) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                               {bool(NeuEinsetzbar[p]), Wert::währung(NeuAnschaffungspreis[p]), datum(NeuAnschaffungsdatum[p]), artikel,
+                               {bool(NeuEinsetzbar[p]), Wert(NeuAnschaffungspreis[p]), datum(NeuAnschaffungsdatum[p]), artikel,
                                 serienNr(NeuSerienNr[p]), code.isEmpty() ? Wert() : Wert(code), standort,
                                 Wert(NeuLagerort[p])});
             }
@@ -309,7 +309,7 @@ void Bestandserfassung::zugangSpeichern()
             // barcode keeps the stored one.
             QString sql = QStringLiteral("UPDATE Einzelteile SET Einsetzbar = ?, Anschaffungspreis = ?, "
                                          "ArtikelbezeichnungID = ?, SerienNr = ?, Niederlassung = ?");
-            QList<Wert> werte{bool(NeuEinsetzbar[1]), Wert::währung(NeuAnschaffungspreis[1]), artikel, serienNr(NeuSerienNr[1]),
+            QList<Wert> werte{bool(NeuEinsetzbar[1]), Wert(NeuAnschaffungspreis[1]), artikel, serienNr(NeuSerienNr[1]),
                               standort};
             if (NeuAnschaffungsdatum[1].isValid()) {
                 sql += QStringLiteral(", Anschaffungsdatum = ?");

@@ -305,12 +305,12 @@ void Säleerfassung::verbinden()
 
     auto* wächter = new Feldwächter(this);
     for (const Feldspalte& f : felder()) {
-        f.feld->installEventFilter(wächter);
+        ereignisfilterEinbauen(f.feld, wächter);
         // The fields change only by keys, so that every change passes their rules.
         f.feld->setAcceptDrops(false);
         f.feld->setContextMenuPolicy(Qt::NoContextMenu);
     }
-    Liste->installEventFilter(wächter);
+    ereignisfilterEinbauen(Liste, wächter);
 }
 
 } // namespace venues

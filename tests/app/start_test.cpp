@@ -255,6 +255,49 @@ TEST_F(Start, JederGedruckteEntwurfInNeuerUndAlterDatenbank)
     EXPECT_EQ(stand(), vorher);
 }
 
+// A database of an earlier version whose order confirmation was laid out
+// without columns: the next start gives its document (3) the quotation's
+// twelve columns; a start after that, or one on a confirmation that has its
+// own columns, writes none.
+TEST_F(Start, AuftragsbestätigungOhneSpaltenBekommtDieDesAngebots)
+{
+    neueDatenbank();
+    auto spalten = [&] {
+        QStringList namen;
+        Verbindung v = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        for (auto rs = v.öffneRecordset(QStringLiteral("SELECT [Name], [left] FROM Tabellendruck WHERE DruNr = 3 ORDER BY [left]"));
+             !rs.eof(); rs.nächsterDatensatz())
+            namen << QStringLiteral("%1@%2").arg(rs.feld(0).alsText()).arg(rs.feld(1).alsInt());
+        return namen;
+    };
+    {
+        Verbindung v = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        v.ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 3"));
+        v.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [top], [left], height, width) "
+                                   "VALUES (12, 200, 'Artikeltabelle', False, 45, 20, 178, 2)"));
+    }
+    ASSERT_TRUE(spalten().isEmpty());
+    testumgebung::Dialogskript d;
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_TRUE(d->angezeigt().empty());
+    const QStringList angebot{"Pos.@1", "Anz.@2",   "Artikel@3", "vom@4",     "bis@5",          "Tage@6",
+                              "Preis@7", "(%)@8", "Rabatt@9",  "Betrag@10", "Ersatzpreis@11", "Steuer@12"};
+    EXPECT_EQ(spalten(), angebot);
+
+    neustart();
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(spalten(), angebot);
+
+    // The users' own columns stay as they are.
+    neustart();
+    {
+        Verbindung v = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        v.ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = 3 AND [left] > 1"));
+    }
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    EXPECT_EQ(spalten(), QStringList{"Pos.@1"});
+}
+
 TEST_F(Start, AbbrechenBeiDerMehrwertsteuerSpeichertNull)
 {
     neueDatenbank();

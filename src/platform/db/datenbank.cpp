@@ -291,6 +291,9 @@ Benutzung Verbindung::Impl::vorbereiten(const QString& sql, bool dialektSql)
     } else {
         bool merken = it == index.constEnd();
         QString text = sql;
+        QString zielTabelle;
+        std::vector<dialekt::Parameterfeld> parameterFelder;
+        bool definition = false;
         if (dialektSql) {
             const dialekt::Übersetzung& ü = dialekt::übersetze(sql);
             if (ü.kreuz) {
@@ -299,6 +302,9 @@ Benutzung Verbindung::Impl::vorbereiten(const QString& sql, bool dialektSql)
                 merken = false;
             } else {
                 text = ü.sql;
+                zielTabelle = ü.zielTabelle;
+                parameterFelder = ü.parameterFelder;
+                definition = ü.durchgereicht;
             }
         }
         const QByteArray utf8 = text.toUtf8();
@@ -332,6 +338,9 @@ Benutzung Verbindung::Impl::vorbereiten(const QString& sql, bool dialektSql)
             a->st = st;
             eigen = true;
         }
+        a->zielTabelle = std::move(zielTabelle);
+        a->parameterFelder = std::move(parameterFelder);
+        a->definition = definition;
     }
     a->inBenutzung = true;
     if (!eigen) zuletzt = a;
@@ -354,6 +363,28 @@ void Verbindung::Impl::bindeAlle(sqlite3_stmt* st, const QList<Wert>& parameter)
     if (gegeben > nötig)
         throw meldung::unbekannt(QStringLiteral("Zu viele Parameter: erwartet %1, übergeben %2.").arg(nötig).arg(gegeben));
     for (int i = 0; i < gegeben; ++i) binde(st, i + 1, parameter[i]);
+}
+
+void Verbindung::Impl::bindeFeldwerte(Anweisung& a, const QList<Wert>& parameter)
+{
+    if (a.parameterFelder.empty()) return bindeAlle(a.st, parameter);
+    // The fields' types are read again when a table was changed since: by
+    // this connection, or elsewhere (SQLite then prepared the statement anew).
+    const int stand = sqlite3_stmt_status(a.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (stand != a.feldStand || schemaStand != a.feldSchemaStand) {
+        a.währungsParameter.clear();
+        const QList<FeldDef> felder = felderVon(a.zielTabelle);
+        for (const dialekt::Parameterfeld& p : a.parameterFelder)
+            for (const FeldDef& f : felder)
+                if (f.typ == Feldtyp::Currency && f.name.compare(p.feld, Qt::CaseInsensitive) == 0)
+                    a.währungsParameter.push_back(p.parameter);
+        a.feldStand = stand;
+        a.feldSchemaStand = schemaStand;
+    }
+    bindeAlle(a.st, parameter);
+    static const FeldDef währung = FeldDef::von(QString(), Feldtyp::Currency);
+    for (int i : a.währungsParameter)
+        if (i < parameter.size()) binde(a.st, i + 1, fürFeld(währung, parameter[i]));
 }
 
 int Verbindung::Impl::roh(const QString& sql, const QList<Wert>& parameter)
@@ -506,11 +537,12 @@ int Verbindung::ausführen(const QString& sql, const QList<Wert>& parameter)
     d->prüfeOffen();
     d->leseAlleAus();
     Benutzung b = d->vorbereiten(sql, true);
-    d->bindeAlle(b.st(), parameter);
+    d->bindeFeldwerte(*b.anweisung(), parameter);
     const auto vorher = sqlite3_total_changes64(d->db);
     int rc;
     while ((rc = sqlite3_step(b.st())) == SQLITE_ROW) {
     }
+    if (b.anweisung()->definition) ++d->schemaStand;
     if (rc != SQLITE_DONE) throw sqliteFehler(d->db, rc, istDrop(sql));
     return static_cast<int>(sqlite3_total_changes64(d->db) - vorher);
 }

@@ -2,6 +2,7 @@
 // Inner parts of the database layer, shared by its source files in this folder
 // and used nowhere else.
 #include "platform/db/datenbank.h"
+#include "platform/db/dialekt.h"
 
 #include <sqlite3.h>
 
@@ -54,6 +55,11 @@ void binde(sqlite3_stmt* st, int index, const Wert& w);
 // A column of the current result row.
 Wert spaltenwert(sqlite3_stmt* st, int index);
 
+// The value as the field stores it: an empty text as one blank (a text longer
+// than the field fails with 3163), a Currency number brought to four decimals,
+// Boolean true as -1, a fraction in a whole-number field rounded.
+Wert fürFeld(const FeldDef& f, const Wert& w);
+
 // Declared SQLite type of a field and the field read back from its declaration.
 QString deklaration(const FeldDef& f);
 FeldDef feldAusDeklaration(const QString& name, const QString& typ, bool primärschlüssel);
@@ -87,6 +93,15 @@ struct Anweisung {
     int vorbereitungen = -1;  // re-prepare count when spalten was read
     QStringList kreuz;        // cross-tab queries that the text reads by name
     int kreuzStand = -1;      // state of the connection's cross-tab list for kreuz
+    // INSERT and UPDATE: the table written, the bound values it assigns to a
+    // field as they stand, and of those the ones whose field is Currency
+    // (read for the statement as prepared at feldStand).
+    QString zielTabelle;
+    std::vector<dialekt::Parameterfeld> parameterFelder;
+    std::vector<int> währungsParameter;
+    int feldStand = -1;        // re-prepare count when währungsParameter was read
+    int feldSchemaStand = -1;  // the connection's schemaStand then
+    bool definition = false;   // SQLite's own statement that the translator passed on
 };
 
 // Use of one prepared statement; gives it back to the cache when done.
@@ -209,6 +224,10 @@ struct Verbindung::Impl {
     QStringList kreuzNamen;  // saved cross-tab queries
     bool kreuzGeladen = false;
     int kreuzStand = 0;
+    // Counts this connection's changes of table definitions, so that a
+    // statement reads its fields' types again after one (SQLite notices the
+    // change only when the statement runs, after its values are bound).
+    int schemaStand = 0;
 
     ~Impl();
     void schließen();
@@ -220,6 +239,10 @@ struct Verbindung::Impl {
     Benutzung vorbereiten(const QString& sql, bool dialektSql);
     // Binds the parameters: fewer than the text has gives 3061.
     void bindeAlle(sqlite3_stmt* st, const QList<Wert>& parameter) const;
+    // The same for an INSERT or UPDATE of the program: a value assigned to a
+    // Currency field as it stands is brought to four decimals, as a
+    // recordset writes it.
+    void bindeFeldwerte(Anweisung& a, const QList<Wert>& parameter);
     // Runs a statement of the layer's own SQL to its end; rows changed.
     int roh(const QString& sql, const QList<Wert>& parameter = {});
     Wert rohWert(const QString& sql, const QList<Wert>& parameter = {});

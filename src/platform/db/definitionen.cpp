@@ -248,6 +248,7 @@ void Verbindung::tabelleAnlegen(const TabellenDef& def)
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
     if (d->objektDa(def.name) || abfrageExistiert(def.name)) throw meldung::tabelleExistiert(def.name);
+    ++d->schemaStand;
     tabelleErzeugen(*d, def, false);
 }
 
@@ -255,6 +256,7 @@ void Verbindung::temporäreTabelleAnlegen(const TabellenDef& def)
 {
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
+    ++d->schemaStand;
     tabelleErzeugen(*d, def, true);
 }
 
@@ -265,6 +267,7 @@ void Verbindung::tabelleLöschen(const QString& name)
     const QString gespeichert = d->tabellenName(name);
     if (gespeichert.isEmpty()) throw meldung::elementFehlt(name);
     d->leseAlleAus();
+    ++d->schemaStand;
     d->roh(QStringLiteral("DROP TABLE ") + bezeichner(gespeichert));
 }
 
@@ -292,6 +295,7 @@ void Verbindung::feldAnfügen(const QString& tabelle, const FeldDef& feld)
     if (feld.autoWert)
         throw meldung::unbekannt(QStringLiteral("Ein AutoWert-Feld kann nur zusammen mit seiner Tabelle angelegt werden."));
     d->leseAlleAus();
+    ++d->schemaStand;
     d->roh(QStringLiteral("ALTER TABLE ") + bezeichner(t) + QStringLiteral(" ADD COLUMN ") + deklaration(feld));
 }
 
@@ -302,6 +306,7 @@ void Verbindung::feldLöschen(const QString& tabelle, const QString& feld)
     const QString t = d->tabellenName(tabelle);
     if (t.isEmpty()) throw meldung::elementFehlt(tabelle);
     if (!feldExistiert(t, feld)) throw meldung::elementFehlt(feld);
+    ++d->schemaStand;
     d->atomar([&] {
         // SQLite refuses to drop an indexed column, and any view it cannot read
         // afterwards: the indexes on it go, the views are made again after it.

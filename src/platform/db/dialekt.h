@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,9 +41,19 @@ struct Kreuztabelle {
     QString sortierung;      // SQLite ORDER BY list, or empty (rows then come in GROUP BY order)
 };
 
+// A bound value that an INSERT or UPDATE assigns to a field as it stands
+// (`Feld = ?`, `(Feld) VALUES (?)`): the layer brings it to the field's type.
+struct Parameterfeld {
+    int parameter; // position among the statement's bound values, from 0
+    QString feld;
+};
+
 struct Übersetzung {
     QString sql;                      // SQLite SQL; empty for a cross-tab
     std::optional<Kreuztabelle> kreuz; // set for a cross-tab query
+    QString zielTabelle;              // INSERT and UPDATE: the table written
+    std::vector<Parameterfeld> parameterFelder;
+    bool durchgereicht = false;       // SQLite's own statement (CREATE, DROP, ALTER, ...), passed on
 };
 
 // Translates one SQL text of the program's dialect. The result is cached per

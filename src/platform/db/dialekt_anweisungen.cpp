@@ -34,9 +34,9 @@ bool istJoinWort(const QString& w)
     } else if (istWort("TRANSFORM")) {
         ü = transform();
     } else if (istWort("INSERT")) {
-        ü.sql = insert();
+        ü.sql = insert(ü);
     } else if (istWort("UPDATE")) {
-        ü.sql = update();
+        ü.sql = update(ü);
     } else if (istWort("DELETE")) {
         ü.sql = löschen();
     } else {
@@ -158,18 +158,21 @@ QString Übersetzer::selectListe(SelectInfo* info, QStringList* köpfe, QStringL
     return teile.join(QStringLiteral(", "));
 }
 
-QString Übersetzer::insert()
+QString Übersetzer::insert(Übersetzung& ü)
 {
     erwarteWort("INSERT");
     erwarteWort("INTO");
-    QString sql = QStringLiteral("INSERT INTO ") + sqlName(nimmNamenTeil());
+    ü.zielTabelle = nimmNamenTeil();
+    QString sql = QStringLiteral("INSERT INTO ") + sqlName(ü.zielTabelle);
     bool spaltenGenannt = false;
+    QStringList felder;
     if (istZeichen("(") && !istWort("SELECT", 1)) {
         ++i_;
         QStringList spalten;
         do {
             QString n = nimmNamenTeil();
             if (nimmZeichen(".")) n = nimmNamenTeil();
+            felder << n;
             spalten << sqlName(n);
         } while (nimmZeichen(","));
         erwarteZeichen(")");
@@ -180,7 +183,10 @@ QString Übersetzer::insert()
         erwarteZeichen("(");
         QStringList werte;
         do {
-            werte << wert(ausdruck()).sql;
+            const Ausdruck w = ausdruck();
+            if (w.parameter >= 0 && werte.size() < felder.size())
+                ü.parameterFelder.push_back({w.parameter, felder[werte.size()]});
+            werte << wert(w).sql;
         } while (nimmZeichen(","));
         erwarteZeichen(")");
         return sql + QStringLiteral(" VALUES (") + werte.join(QStringLiteral(", ")) + u')';
@@ -200,13 +206,14 @@ QString Übersetzer::insert()
     return sql + u' ' + auswahl;
 }
 
-QString Übersetzer::update()
+QString Übersetzer::update(Übersetzung& ü)
 {
     erwarteWort("UPDATE");
     FlacheQuelle q;
     flach(q);
     const Tabelle ziel = q.tabellen.front();
     if (ziel.name.isEmpty()) fehler(QStringLiteral("Tabelle erwartet"));
+    ü.zielTabelle = ziel.name;
     erwarteWort("SET");
     QStringList zuweisungen;
     do {
@@ -218,7 +225,9 @@ QString Übersetzer::update()
                 fehler(QStringLiteral("nur Felder der Tabelle %1 können gesetzt werden").arg(ziel.name));
         }
         erwarteZeichen("=");
-        zuweisungen << sqlName(feld) + QStringLiteral(" = ") + wert(ausdruck()).sql;
+        const Ausdruck w = ausdruck();
+        if (w.parameter >= 0) ü.parameterFelder.push_back({w.parameter, feld});
+        zuweisungen << sqlName(feld) + QStringLiteral(" = ") + wert(w).sql;
     } while (nimmZeichen(","));
     QString sql = QStringLiteral("UPDATE ") + ziel.sql + QStringLiteral(" SET ") + zuweisungen.join(QStringLiteral(", "));
     QStringList bedingungen = q.bedingungen;

@@ -88,6 +88,7 @@ struct Ausdruck {
     bool offen = false;     // text or a number by the values it meets (Nz, IIf, a subquery, Min, ...)
     bool spalte = false;    // a plain column reference
     QString name;           // the column's name
+    int parameter = -1;     // a bound value as it stands: its position
 };
 
 // Whether a value may be text, so that its comparisons need the collation.
@@ -165,6 +166,7 @@ private:
     std::vector<Token> t_;
     size_t i_ = 0;
     bool zellenFilter_ = false; // aggregates get FILTER (WHERE \x01): the cell of a cross-tab
+    int parameter_ = 0;         // bound values read so far
 
     // --- token access ---
     const Token* an(size_t k = 0) const { return i_ + k < t_.size() ? &t_[i_ + k] : nullptr; }
@@ -228,8 +230,8 @@ private:
     };
     Kern selectKern(SelectInfo* info, QString* into);
     QString selectListe(SelectInfo* info, QStringList* köpfe = nullptr, QStringList* namen = nullptr);
-    QString insert();
-    QString update();
+    QString insert(Übersetzung& ü);
+    QString update(Übersetzung& ü);
     QString löschen();
     Übersetzung transform();
     size_t pivotListe() const;

@@ -386,9 +386,12 @@ Ausdruck Übersetzer::primär()
     case TokenArt::Datum:
         ++i_;
         return atom(sqlZahl(t->zahl));
-    case TokenArt::Parameter:
+    case TokenArt::Parameter: {
         ++i_;
-        return atom(QStringLiteral("?"));
+        Ausdruck p = atom(QStringLiteral("?"));
+        p.parameter = parameter_++;
+        return p;
+    }
     case TokenArt::Name:
         a = spaltenName();
         break;
@@ -647,7 +650,12 @@ QString sqlName(const QString& name)
 
 Übersetzung übersetzeText(const QString& sql)
 {
-    if (!istÜbersetzteAnweisung(sql)) return Übersetzung{durchreichen(sql), std::nullopt};
+    if (!istÜbersetzteAnweisung(sql)) {
+        Übersetzung ü;
+        ü.sql = durchreichen(sql);
+        ü.durchgereicht = true;
+        return ü;
+    }
     übersetzen::Übersetzer ü(sql, zerlege(sql));
     return ü.anweisung();
 }

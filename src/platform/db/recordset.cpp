@@ -442,7 +442,8 @@ int zeichenZahl(const QString& s)
     return n;
 }
 
-// The value as the field stores it.
+} // namespace
+
 Wert fürFeld(const FeldDef& f, const Wert& w)
 {
     switch (f.typ) {
@@ -467,6 +468,8 @@ Wert fürFeld(const FeldDef& f, const Wert& w)
         return w;
     }
 }
+
+namespace {
 
 bool gleich(const Wert& a, const Wert& b)
 {

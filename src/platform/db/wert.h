@@ -35,8 +35,8 @@ public:
 
     static Wert null() { return Wert(); }
     // A Currency value: the amount brought to four decimals as a Currency
-    // column stores it (währungRunden). For values bound into such a column
-    // by action SQL, which does not know the column it writes.
+    // column stores it (währungRunden). Action SQL does so itself with a value
+    // it assigns to a Currency field as it stands (`Feld = ?`, VALUES (?)).
     static Wert währung(double betrag);
 
     bool istNull() const { return std::holds_alternative<std::monostate>(v_); }

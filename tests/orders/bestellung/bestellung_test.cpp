@@ -155,8 +155,8 @@ TEST_F(Zumietbestellung, EinLieferantOhneAuswahl)
     EXPECT_TRUE(f->Angeb->isEnabled());
 }
 
-// Two suppliers: the panel lists both with none selected; OK without a
-// choice does nothing; Abbrechen closes it without printing; a double click
+// Two suppliers: the panel lists both, the first one chosen and the list
+// holding the focus; Abbrechen closes it without printing; a double click
 // on a supplier goes on at once, and the purchase order is that supplier's.
 TEST_F(Zumietbestellung, ZweiLieferantenImAuswahlfeld)
 {
@@ -177,13 +177,11 @@ TEST_F(Zumietbestellung, ZweiLieferantenImAuswahlfeld)
     for (int i = 0; i < 2; ++i) namen << platform::controls::textAus(f->List5->item(i)->text());
     namen.sort();
     EXPECT_EQ(namen, (QStringList{"Nord", QString::fromUtf8("Süd")}));
-    EXPECT_TRUE(f->List5->selectedItems().isEmpty());
+    ASSERT_EQ(f->List5->selectedItems().size(), 1);
+    EXPECT_EQ(f->List5->selectedItems().first(), f->List5->item(0));
+    EXPECT_EQ(QApplication::focusWidget(), f->List5);
     // The window stays usable meanwhile.
     EXPECT_TRUE(f->Angeb->isEnabled());
-
-    klicken(f->Command26);
-    EXPECT_TRUE(f->Frame10->isVisible());
-    EXPECT_FALSE(f->Frame9->isVisible());
 
     const int südZeile = platform::controls::textAus(f->List5->item(0)->text()) == QString::fromUtf8("Süd") ? 0 : 1;
     QTest::mouseClick(f->List5->viewport(), Qt::LeftButton, {}, eintragsfläche(1 - südZeile).center());
@@ -194,10 +192,11 @@ TEST_F(Zumietbestellung, ZweiLieferantenImAuswahlfeld)
     EXPECT_FALSE(f->Frame9->isVisible());
     EXPECT_TRUE(papier.vorgänge().isEmpty());
 
-    // Chosen afresh: the list is filled again without a selection.
+    // Chosen afresh: the list is filled again with its first entry chosen.
     ASSERT_NO_FATAL_FAILURE(bestellungWählen());
     ASSERT_TRUE(f->Frame10->isVisible());
-    EXPECT_TRUE(f->List5->selectedItems().isEmpty());
+    ASSERT_EQ(f->List5->selectedItems().size(), 1);
+    EXPECT_EQ(f->List5->selectedItems().first(), f->List5->item(0));
     // A double click comes after the click of its first press, as with a mouse.
     QTest::mouseClick(f->List5->viewport(), Qt::LeftButton, {}, eintragsfläche(südZeile).center());
     QTest::mouseDClick(f->List5->viewport(), Qt::LeftButton, {}, eintragsfläche(südZeile).center());
@@ -216,6 +215,38 @@ TEST_F(Zumietbestellung, ZweiLieferantenImAuswahlfeld)
     EXPECT_EQ(gedruckteZeilen(), QStringList{" 2"});
     EXPECT_EQ(t[t.indexOf(QStringLiteral(" 2")) + 1], QStringLiteral("Line-Array"));
     EXPECT_EQ(t.last(), QStringLiteral("Bitte bis 8 Uhr."));
+    EXPECT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1);
+}
+
+// By keys alone: the panel opens on the first supplier, Down moves to the
+// second and Return goes on with it, as its double click does; Return never
+// presses the window's default button there.
+TEST_F(Zumietbestellung, LieferantMitPfeilUndEingabetaste)
+{
+    const long nord = lieferant(QStringLiteral("Nord"));
+    const long süd = lieferant(QString::fromUtf8("Süd"));
+    zugemietet(nord, 1, 10, 4);
+    zugemietet(süd, 3, 30, 2);
+    ASSERT_NO_FATAL_FAILURE(öffnenMitAuftrag());
+    ASSERT_NO_FATAL_FAILURE(bestellungWählen());
+    ASSERT_TRUE(f->Frame10->isVisible());
+    ASSERT_EQ(f->List5->count(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), f->List5);
+    const QString zweiter = platform::controls::textAus(f->List5->item(1)->text());
+    QTest::keyClick(f->List5, Qt::Key_Down);
+    warten();
+    ASSERT_EQ(f->List5->selectedItems().size(), 1);
+    EXPECT_EQ(f->List5->selectedItems().first(), f->List5->item(1));
+    QTest::keyClick(f->List5, Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(f->Frame10->isVisible());
+    ASSERT_TRUE(f->Frame9->isVisible());
+    EXPECT_EQ(f->Label23->text(), QStringLiteral("5"));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    taste(f->Text7, Qt::Key_Return);
+    const QStringList t = papier.texte();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), zweiter + QStringLiteral(" GmbH"));
     EXPECT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1);
 }
 

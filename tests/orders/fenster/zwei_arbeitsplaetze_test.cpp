@@ -1,6 +1,6 @@
 // The order window at workstation PLATZ1 while workstation PLATZ2 works on the
 // same file: a new order survives the repair that PLATZ2's invoice number
-// runs, a save writes nothing into an order that is gone, a save leaves
+// runs, also after its first save was refused, a save writes nothing into an order that is gone, a save leaves
 // PLATZ2's invoice and quotation alone, and an invoiced order or one with
 // material out is not deleted.
 #include "umgebung.h"
@@ -94,6 +94,44 @@ TEST_F(ZweiArbeitsplätze, NeuerAuftragÜberstehtDieReparaturNachEinerRechnungAm
     // Saved and free, it is dated: PLATZ2's next repair keeps it as well.
     platz2->als([] { upgrade::DatenbankReparieren(); });
     EXPECT_TRUE(vorhanden(neu));
+}
+
+// The first save of a new order is refused (no valid start date): the order
+// stays held by PLATZ1, so PLATZ2's repair keeps it although it has no dates
+// yet; the next save that goes through stores it and frees it.
+TEST_F(ZweiArbeitsplätze, AbgelehntesErstesSpeichernBehältDieSperre)
+{
+    öffnen();
+    const long neu = neuerAuftrag();
+    ASSERT_EQ(spalte(QStringLiteral("gesperrt"), neu), QStringLiteral("PLATZ1"));
+    // The start date emptied, then the title typed: leaving the date refuses.
+    const QString ungültig = QStringLiteral("Datumseingabe ungültig!");
+    f->vonDatum->setzeDatum(QDate());
+    dialoge->meldungBeantworten(Knopf::ok, ungültig);
+    tippen(f->VTitel, QStringLiteral("Sommerfest"));
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    // The calculation (F9) opens only after the order was released and saved:
+    // the focus leaves the date again and the save refuses (each says so).
+    for (int i = 0; i < 3; ++i) dialoge->meldungBeantworten(Knopf::ok, ungültig);
+    QTest::keyClick(f->VTitel, Qt::Key_F9);
+    warten();
+    ASSERT_EQ(dialoge->angezeigt().size(), 4u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->Geändert[0]);
+    EXPECT_TRUE(spalte(QStringLiteral("Datum"), neu).isEmpty());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), neu), QStringLiteral("PLATZ1"));
+
+    platz2->als([] { upgrade::DatenbankReparieren(); });
+    ASSERT_TRUE(vorhanden(neu));
+
+    f->vonDatum->setzeDatum(QDate(1998, 3, 1));
+    QTest::keyClick(f->VTitel, Qt::Key_F4);
+    warten();
+    EXPECT_EQ(dialoge->angezeigt().size(), 4u);
+    EXPECT_EQ(spalte(QStringLiteral("Titel"), neu), QStringLiteral("Sommerfest"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Verleihaufträge WHERE AuftragNr = ?"), {neu}).alsDatumZeit(),
+              QDateTime(QDate(1998, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), neu), QStringLiteral("0"));
 }
 
 TEST_F(ZweiArbeitsplätze, SpeichernEinesInzwischenGelöschtenAuftragsMeldetEsStattErfolg)

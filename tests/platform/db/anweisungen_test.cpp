@@ -44,6 +44,71 @@ TEST_F(AnweisungenTest, ParameterUndWerteKommenUnveraendertZurueck)
     EXPECT_EQ(v.ausführen(QStringLiteral("CREATE TABLE U (A INTEGER)")), 0);
 }
 
+// A value bound into a Currency field by an INSERT or UPDATE is stored with
+// four decimals, halves to the even neighbour, as a recordset stores it: the
+// caller need not round. Other fields keep what they are given.
+TEST_F(AnweisungenTest, WährungsfeldRundetGebundeneWerte)
+{
+    v.tabelleAnlegen({QStringLiteral("Preise"),
+                      {FeldDef::autoNummer(QStringLiteral("ID")), FeldDef::von(QStringLiteral("Betrag"), Feldtyp::Currency),
+                       FeldDef::von(QStringLiteral("Kosten"), Feldtyp::Currency),
+                       FeldDef::von(QStringLiteral("Faktor"), Feldtyp::Double)},
+                      {}});
+    const struct Fall {
+        const char* name;
+        double geschrieben, gespeichert;
+    } fälle[] = {
+        {"Hälfte aufwärts zur geraden Ziffer", 1.23455, 1.2346},
+        {"Viertel der letzten Stelle", 2.5e-5, 0},
+        {"negative Hälfte zur Null", -0.00005, 0},
+        {"Hälfte abwärts zur geraden Ziffer", 10.00005, 10},
+        {"negative Hälfte zur geraden Ziffer", -2.00035, -2.0004},
+        {"keine Hälfte", 12.34567, 12.3457},
+    };
+    auto gelesen = [&](std::int64_t id, const char* feld) {
+        return v.einzelwert(QStringLiteral("SELECT %1 FROM Preise WHERE ID = ?").arg(QLatin1String(feld)),
+                            {static_cast<long long>(id)});
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        // Twice each: the statement as prepared first and as kept in the cache.
+        for (int mal = 0; mal < 2; ++mal) {
+            ASSERT_EQ(v.ausführen(QStringLiteral("INSERT INTO Preise (Faktor, Betrag, Kosten) VALUES (?, ?, ?)"),
+                                  {f.geschrieben, f.geschrieben, -f.geschrieben}),
+                      1);
+            const std::int64_t id = v.letzteId();
+            EXPECT_DOUBLE_EQ(gelesen(id, "Betrag").alsDouble(), f.gespeichert);
+            EXPECT_DOUBLE_EQ(gelesen(id, "Kosten").alsDouble(), -f.gespeichert);
+            EXPECT_DOUBLE_EQ(gelesen(id, "Faktor").alsDouble(), f.geschrieben);
+            ASSERT_EQ(v.ausführen(QStringLiteral("UPDATE Preise SET [Kosten] = ?, Preise.Betrag=? WHERE ID = ?"),
+                                  {-f.geschrieben, f.geschrieben, static_cast<long long>(id)}),
+                      1);
+            EXPECT_DOUBLE_EQ(gelesen(id, "Betrag").alsDouble(), f.gespeichert);
+            EXPECT_DOUBLE_EQ(gelesen(id, "Kosten").alsDouble(), -f.gespeichert);
+
+            // The same as a recordset writes it.
+            Recordset rs = v.öffneRecordset(QStringLiteral("SELECT * FROM Preise"), {}, RecordsetArt::Dynaset);
+            rs.neu();
+            rs.setze(QStringLiteral("Betrag"), f.geschrieben);
+            rs.aktualisieren();
+            EXPECT_EQ(gelesen(rs.letzteId(), "Betrag"), gelesen(id, "Betrag"));
+        }
+    }
+    // Whole numbers and Null are stored as given.
+    ASSERT_EQ(v.ausführen(QStringLiteral("INSERT INTO Preise (Betrag, Kosten) VALUES (?, ?)"), {7, Wert()}), 1);
+    EXPECT_EQ(gelesen(v.letzteId(), "Betrag"), Wert(7));
+    EXPECT_TRUE(gelesen(v.letzteId(), "Kosten").istNull());
+
+    // A field that becomes Currency after the statement was first used.
+    const QString ändern = QStringLiteral("UPDATE Preise SET Faktor = ? WHERE ID = 1");
+    v.ausführen(ändern, {1.23455});
+    EXPECT_DOUBLE_EQ(gelesen(1, "Faktor").alsDouble(), 1.23455);
+    v.feldLöschen(QStringLiteral("Preise"), QStringLiteral("Faktor"));
+    v.feldAnfügen(QStringLiteral("Preise"), FeldDef::von(QStringLiteral("Faktor"), Feldtyp::Currency));
+    v.ausführen(ändern, {1.23455});
+    EXPECT_DOUBLE_EQ(gelesen(1, "Faktor").alsDouble(), 1.2346);
+}
+
 TEST_F(AnweisungenTest, ZuWenigeUndZuVieleParameter)
 {
     const DbFehler f = fehlerVon([&] { v.ausführen(QStringLiteral("INSERT INTO T (I, D, S) VALUES (?, ?, ?)"), {1}); });

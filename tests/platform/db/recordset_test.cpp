@@ -151,8 +151,8 @@ TEST_F(RecordsetTest, DynasetZuLangerTextWirdNichtGeschrieben)
 }
 
 // A Currency field stores four decimals with halves to the even neighbour,
-// new rows and changed ones alike; bound values of action SQL take the same
-// rounding through Wert::währung.
+// new rows and changed ones alike, and so does a value bound into it by
+// action SQL.
 TEST_F(RecordsetTest, WährungsfeldRundetHälftenZurGeradenZahl)
 {
     const struct {
@@ -172,7 +172,7 @@ TEST_F(RecordsetTest, WährungsfeldRundetHälftenZurGeradenZahl)
         ändern.aktualisieren();
         EXPECT_DOUBLE_EQ(v.einzelwert(QStringLiteral("SELECT Preis FROM Artikel WHERE ID = ?"), {id}).alsDouble(), -f.gespeichert)
             << f.geschrieben;
-        v.ausführen(QStringLiteral("UPDATE Artikel SET Preis = ? WHERE ID = ?"), {Wert::währung(f.geschrieben), id});
+        v.ausführen(QStringLiteral("UPDATE Artikel SET Preis = ? WHERE ID = ?"), {f.geschrieben, id});
         EXPECT_DOUBLE_EQ(v.einzelwert(QStringLiteral("SELECT Preis FROM Artikel WHERE ID = ?"), {id}).alsDouble(), f.gespeichert)
             << f.geschrieben;
     }

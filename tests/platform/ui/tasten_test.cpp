@@ -183,7 +183,9 @@ TEST_F(UiStandardknopf, ReturnUndEscapeDrückenIhreKnöpfe)
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.fokus->metaObject()->className() + std::to_string(fall.taste));
         taste(fall.fokus, fall.taste, fall.zusatz);
-        EXPECT_EQ(f.gedrückt, fall.erwartet ? QList<QPushButton*>{fall.erwartet} : QList<QPushButton*>{});
+        // Qt compares two empty lists of pointers by a memcmp of null data.
+        if (fall.erwartet) EXPECT_EQ(f.gedrückt, QList<QPushButton*>{fall.erwartet});
+        else EXPECT_TRUE(f.gedrückt.isEmpty());
     }
     // The field never got the keys the buttons took.
     EXPECT_EQ(f.feldEnter, 1);  // only Shift+Return
