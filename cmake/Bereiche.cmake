@@ -55,7 +55,8 @@ function(vorbix_bereich name)
 endfunction()
 
 # One test program per folder under tests/<area>/<folder>/ (or tests/<area>/ itself
-# when it holds .cpp files directly), linked with the area and the shared test support.
+# when it holds .cpp files directly), linked with the area, the shared test support
+# and the shared fixtures it uses (declared before with vorbix_testumgebung).
 function(vorbix_tests bereich)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   set(wurzel ${PROJECT_SOURCE_DIR}/tests/${bereich})
@@ -79,13 +80,45 @@ function(vorbix_tests bereich)
       get_filename_component(kurz ${o} NAME)
       set(ziel test_${bereich}_${kurz})
     endif()
+    # The files of a shared fixture are built once, in its library.
+    get_property(belegt GLOBAL PROPERTY VORBIX_TESTUMGEBUNG_DATEIEN)
+    if(belegt)
+      list(REMOVE_ITEM quellen ${belegt})
+    endif()
     if(NOT quellen)
       continue()
     endif()
+    file(RELATIVE_PATH relativ ${PROJECT_SOURCE_DIR}/tests ${o})
+    get_property(umgebungen GLOBAL PROPERTY VORBIX_TESTUMGEBUNG_${relativ})
+    list(REMOVE_DUPLICATES umgebungen)
     add_executable(${ziel} ${quellen})
-    target_link_libraries(${ziel} PRIVATE vorbix_${bereich} vorbix_testsupport ${T_LIBS})
+    target_link_libraries(${ziel} PRIVATE ${umgebungen} vorbix_${bereich} vorbix_testsupport ${T_LIBS})
     gtest_discover_tests(${ziel} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   endforeach()
+endfunction()
+
+# A test fixture that the tests of several folders share, built once as a
+# library of its own. DATEIEN are its files below tests/: the folder they lie
+# in leaves them out of its own program and links the library instead, as do
+# the folders named after FUER (<area>/<folder> below tests/).
+function(vorbix_testumgebung name)
+  cmake_parse_arguments(U "" "" "DATEIEN;LIBS;FUER" ${ARGN})
+  set(quellen "")
+  foreach(d ${U_DATEIEN})
+    set(datei ${PROJECT_SOURCE_DIR}/tests/${d})
+    if(NOT EXISTS ${datei})
+      message(FATAL_ERROR "Test fixture ${name}: ${d} does not exist.")
+    endif()
+    list(APPEND quellen ${datei})
+    get_filename_component(ordner ${d} DIRECTORY)
+    set_property(GLOBAL APPEND PROPERTY VORBIX_TESTUMGEBUNG_DATEIEN ${datei})
+    set_property(GLOBAL APPEND PROPERTY VORBIX_TESTUMGEBUNG_${ordner} ${name})
+  endforeach()
+  foreach(o ${U_FUER})
+    set_property(GLOBAL APPEND PROPERTY VORBIX_TESTUMGEBUNG_${o} ${name})
+  endforeach()
+  add_library(${name} STATIC ${quellen})
+  target_link_libraries(${name} PUBLIC vorbix_testsupport ${U_LIBS})
 endfunction()

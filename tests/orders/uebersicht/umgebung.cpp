@@ -8,9 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-// The order window's test fixture, shared with the order window's own tests.
-#include "orders/fenster/umgebung.cpp"
-
 namespace uebersichtstest {
 
 namespace ctl = platform::controls;

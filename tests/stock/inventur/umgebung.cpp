@@ -1,8 +1,5 @@
 #include "umgebung.h"
 
-// The stock window tests' fixture, on which this one builds.
-#include "stock/fenster/umgebung.cpp"
-
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"

@@ -1,14 +1,15 @@
 #include "umgebung.h"
 
-// The stock window tests' fixture, on which this one builds.
-#include "stock/fenster/umgebung.cpp"
-
+#include "core/zustand.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
 #include "platform/sound/warnton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace wartungstest {

@@ -1,5 +1,3 @@
-// The order window's test fixture, which this one builds on.
-#include "orders/fenster/umgebung.cpp"
 #include "umgebung.h"
 
 #include "core/zustand.h"

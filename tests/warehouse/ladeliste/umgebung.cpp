@@ -1,5 +1,3 @@
-// The order window's test fixture, which the editor is opened from.
-#include "orders/fenster/umgebung.cpp"
 #include "umgebung.h"
 
 #include "core/zustand.h"

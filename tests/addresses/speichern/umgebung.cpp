@@ -1,2 +1,0 @@
-// The address window's test surroundings, shared with the window's own tests.
-#include "../fenster/umgebung.cpp"

@@ -1,2 +1,0 @@
-// The order window's test fixture, which the calendar opens orders in.
-#include "orders/fenster/umgebung.cpp"

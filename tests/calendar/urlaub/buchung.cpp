@@ -1,2 +1,0 @@
-// The calculation fixture's staff and bookings.
-#include "orders/kalkulation/buchung.cpp"

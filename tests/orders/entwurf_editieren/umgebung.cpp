@@ -1,2 +1,0 @@
-// The order window's test fixture, shared with the order window's own tests.
-#include "orders/fenster/umgebung.cpp"

@@ -1,2 +1,0 @@
-// The calculation window's fixture, shared with its own tests.
-#include "../kalkulation/bestand.cpp"
