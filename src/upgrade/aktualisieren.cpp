@@ -181,6 +181,24 @@ std::vector<Schritt> zweiteGruppe()
 
 // Bestand1 is made anew for this workstation's branch at every start; an
 // existing Bestand2 stays as the start-up has just set it.
+// Older databases hold two faults of the factory layouts: the invoice's number
+// right-aligned to end at 10 mm (off the page's left edge) and the tax-rate
+// column 7 % wide (the table ran past the page's right edge). Rows still as
+// the factory wrote them are put where the layout means them; a row the users
+// changed stays as they left it.
+void werkslayoutBerichtigen(Lauf& lauf)
+{
+    const QString nummer = QStringLiteral(
+        "UPDATE Druckelemente SET [left] = 192, [top] = ? WHERE EntwurfID = 11 AND Typ = 27 AND gelöscht = False "
+        "AND Seite1 = ? AND [left] = 10 AND [top] = 110 AND Nz([height], 0) = 0 AND [width] = 1 AND [Text] = 'Rechnung-Nr:'");
+    überspringend([&] { lauf.db().ausführen(nummer, {Wert(110), Wert(true)}); });
+    überspringend([&] { lauf.db().ausführen(nummer, {Wert(50), Wert(false)}); });
+    überspringend([&] {
+        lauf.db().ausführen(QStringLiteral("UPDATE Tabellendruck SET [width] = 5 WHERE DruNr IN (0, 1, 17) AND FeldID = 10 "
+                                           "AND [width] = 7 AND [Name] = 'Steuer'"));
+    });
+}
+
 void bestandsabfrage(Lauf&)
 {
     überspringend([] { core::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
@@ -321,6 +339,7 @@ std::vector<Schritt> jederStart()
         // Tax code 2: the standard rate.
         füllen("Auftragsdetaills", "Steuer", 2),
         ablauf(SteuerspalteAnlegen),
+        ablauf(werkslayoutBerichtigen),
         erzeuger(schema::AuftragsBedarfsAbfrageAnlegen),
         text("ArtikelBezeichnungen", "ArtikelNr", 20),
         text("Artikel", "ArtikelNr", 20),

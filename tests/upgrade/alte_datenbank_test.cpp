@@ -420,6 +420,35 @@ TEST_F(UpgradeAlteDatenbank, ListenformateWerdenEinmalAngefuegt)
     EXPECT_EQ(wert("SELECT ID FROM Tabellendruck WHERE Name = 'neu'").alsInt(), 26);
 }
 
+// The factory's invoice number off the page and its 7 % tax-rate column are
+// put where the layout means them; rows the users changed stay.
+TEST_F(UpgradeAlteDatenbank, DasWerkslayoutDerRechnungKommtAufDieSeite)
+{
+    upgrade::DatenbankAktualisieren();
+    db().ausführen("DELETE FROM Druckelemente WHERE EntwurfID IN (11, 12)");
+    const char* einfügen = "INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [top], [left], [height], "
+                           "[width], [Text], Seite1) VALUES (?, 27, 'Rechnung-Nr.', False, ?, ?, 0, 1, 'Rechnung-Nr:', ?)";
+    db().ausführen(einfügen, {11, 110, 10, true});   // as the factory wrote it
+    db().ausführen(einfügen, {11, 110, 10, false});  // its follow pages
+    db().ausführen(einfügen, {11, 120, 10, true});   // moved down by a user
+    db().ausführen(einfügen, {12, 110, 10, true});   // another design
+    db().ausführen("UPDATE Tabellendruck SET [width] = 7 WHERE FeldID = 10");
+    db().ausführen("INSERT INTO Tabellendruck (DruNr, Name, [left], [width], FeldID) VALUES (4, 'Steuer', 80, 7, 10)");
+
+    upgrade::DatenbankAktualisieren();
+    QStringList elemente;
+    for (auto rs = db().öffneRecordset("SELECT EntwurfID, [top], [left], Seite1 FROM Druckelemente "
+                                       "WHERE EntwurfID IN (11, 12) ORDER BY ElementID");
+         !rs.eof(); rs.nächsterDatensatz())
+        elemente << QStringLiteral("%1 %2 %3 %4").arg(zeigen(rs.feld(0)), zeigen(rs.feld(1)), zeigen(rs.feld(2)), zeigen(rs.feld(3)));
+    EXPECT_EQ(elemente, (QStringList{"11 110 192 -1", "11 50 192 0", "11 120 10 -1", "12 110 10 -1"}));
+    QStringList spalten;
+    for (auto rs = db().öffneRecordset("SELECT DruNr, [width] FROM Tabellendruck WHERE FeldID = 10 ORDER BY DruNr");
+         !rs.eof(); rs.nächsterDatensatz())
+        spalten << zeigen(rs.feld(0)) + " " + zeigen(rs.feld(1));
+    EXPECT_EQ(spalten, (QStringList{"0 5", "1 5", "4 7", "17 5"}));
+}
+
 TEST_F(UpgradeAlteDatenbank, ZweiterLaufAendertNichtsUndBehaeltNeueBarcodes)
 {
     upgrade::DatenbankAktualisieren();
