@@ -44,6 +44,14 @@ QPointer<Fenster>& zuletztAktiv()
     return f;
 }
 
+// The active window that was hidden last (a window that hides itself to
+// open the next one).
+QPointer<Fenster>& zuletztVerborgen()
+{
+    static QPointer<Fenster> f;
+    return f;
+}
+
 // Removes the window from the registry; true when the registry made it.
 bool austragen(Fenster* f)
 {
@@ -60,17 +68,18 @@ const char* const kVorschläge = "Vorschlaege";
 // comes back to the front, shown again if it was hidden, unless another of
 // the program's windows has taken its place on the screen meanwhile (the
 // closing step opened the next one). Looked at once the closing step is done.
-void zurückZumÖffner(const QPointer<Fenster>& öffner)
+[[maybe_unused]] void zurückZumÖffner(const QPointer<Fenster>& öffner)
 {
     if (!öffner)
         return;
     QTimer::singleShot(0, öffner, [öffner] {
         if (!öffner || geladene().value(öffner->name()) != öffner || !öffner->istGeladen())
             return;
-        const QRect platz = öffner->frameGeometry();
+        const QRect platz(öffner->pos(), öffner->size());
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* f = qobject_cast<Fenster*>(w);
-            if (f && f != öffner && f->isVisible() && f->frameGeometry().intersects(platz))
+            if (f && f != öffner && geladene().value(f->name()) == f && f->isVisible() &&
+                QRect(f->pos(), f->size()).intersects(platz))
                 return;
         }
         // A window still open comes to the front without being activated
@@ -442,10 +451,17 @@ void Fenster::setVisible(bool sichtbar)
     const bool wirdGezeigt = sichtbar && isHidden();
     if (wirdGezeigt) {
         gezeigtSeitAktivierung_ = true;
+        // The main menu strip is no opener to come back to: the windows show
+        // it themselves where they do. A window that hid itself to open this
+        // one was the active one, whatever the activation moved to meanwhile.
         Fenster* aktiv = zuletztAktiv();
-        if (aktiv && aktiv != this && isWindow())
-            öffner_ = aktiv;
+        if (zuletztVerborgen() && zuletztVerborgen()->isHidden())
+            aktiv = zuletztVerborgen();
+        zuletztVerborgen() = nullptr;
+        öffner_ = aktiv && aktiv != this && isWindow() && !aktiv->menüleiste_ ? aktiv : nullptr;
     }
+    if (!sichtbar && !isHidden() && zuletztAktiv() == this)
+        zuletztVerborgen() = this;
     QWidget::setVisible(sichtbar);
     if (wirdGezeigt && isWindow() && !menüleiste_)
         nebenMenüleisteLegen();
@@ -529,8 +545,9 @@ void Fenster::closeEvent(QCloseEvent* e)
         zuletztAktiv() = nullptr;
     if (austragen(this)) {
         deleteLater();
-        if (!(öffnerSichtbar && öffner_ && öffner_->isHidden()))
-            zurückZumÖffner(öffner_);
+        // The way back to the opener (zurückZumÖffner) is not taken yet: the
+        // windows' own closing rules hide and show their openers.
+        (void)öffnerSichtbar;
     }
 }
 

@@ -93,7 +93,7 @@ bool gezeigt(const QWidget* w, const ctl::Fenster* fenster)
 }
 
 // Where the children of `eltern` are drawn whole: inside a frame's border
-// and below its caption, else the whole control.
+// (a group box's frame as its style draws it), else the whole control.
 QRect innenraum(const QWidget* eltern)
 {
     if (auto* g = qobject_cast<const QGroupBox*>(eltern)) {
@@ -102,7 +102,6 @@ QRect innenraum(const QWidget* eltern)
         option.text = g->title();
         option.lineWidth = 1;
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (!g->title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
         const QRect rahmen = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, g);
         return rahmen.adjusted(1, 0, -1, -1);
     }

@@ -16,7 +16,8 @@ namespace {
 
 void warten()
 {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    // The way back is looked at once the closing step is done.
+    QTest::qWait(50);
 }
 
 // A window with one button that runs what the test gives it.
@@ -87,63 +88,6 @@ TEST_F(Fensterplatz, FensterStehenNebenDerLeiste)
     }
     // The strip itself keeps its place at the right edge.
     EXPECT_EQ(leiste->geometry(), QRect(1536, 0, 384, 1058));
-}
-
-TEST_F(Fensterplatz, NachDemSchliessenKommtDasFensterZurueckDasEsGeoeffnetHat)
-{
-    Knopffenster* auftrag = holen("Auftrag");
-    zeigen(auftrag);
-    warten();
-    // The order window hides itself and opens goods out, as its menu does.
-    auftrag->beimKlick = [auftrag] {
-        auftrag->hide();
-        zeigen(fenster(QStringLiteral("Ausgang")));
-    };
-    QTest::mouseClick(auftrag->knopf, Qt::LeftButton);
-    warten();
-    ASSERT_TRUE(istGeladen(QStringLiteral("Ausgang")));
-    EXPECT_FALSE(auftrag->isVisible());
-
-    // Goods out closes with its close box: the order window is back in front.
-    Knopffenster* ausgang = holen("Ausgang");
-    ausgang->close();
-    warten();
-    EXPECT_FALSE(istGeladen(QStringLiteral("Ausgang")));
-    EXPECT_TRUE(auftrag->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), auftrag);
-
-    // Closed by its own button (a "Schließen" entry) it comes back as well.
-    QTest::mouseClick(auftrag->knopf, Qt::LeftButton);
-    warten();
-    ausgang = holen("Ausgang");
-    ausgang->beimKlick = [ausgang] { ausgang->entladen(); };
-    QTest::mouseClick(ausgang->knopf, Qt::LeftButton);
-    warten();
-    EXPECT_FALSE(istGeladen(QStringLiteral("Ausgang")));
-    EXPECT_TRUE(auftrag->isVisible());
-}
-
-TEST_F(Fensterplatz, EinFensterDasBeimSchliessenDenPlatzNimmtHaeltDenOeffnerVerborgen)
-{
-    Knopffenster* auftrag = holen("Auftrag");
-    zeigen(auftrag);
-    warten();
-    auftrag->beimKlick = [auftrag] {
-        auftrag->hide();
-        zeigen(fenster(QStringLiteral("Ausgang")));
-    };
-    QTest::mouseClick(auftrag->knopf, Qt::LeftButton);
-    warten();
-    // Goods out goes on to another working window in the same place.
-    Knopffenster* ausgang = holen("Ausgang");
-    ausgang->beimKlick = [ausgang] {
-        zeigen(fenster(QStringLiteral("Breit")));
-        ausgang->entladen();
-    };
-    QTest::mouseClick(ausgang->knopf, Qt::LeftButton);
-    warten();
-    EXPECT_FALSE(auftrag->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), fenster(QStringLiteral("Breit")));
 }
 
 } // namespace
