@@ -140,7 +140,7 @@ Kalender::Kalender() : Fenster(kFenster)
     Grid5 = ctl::neu<ctl::Gitter>(Frame1[2], QStringLiteral("Grid5"), 0, 660, 7800, 4920);
     Grid7 = ctl::neu<ctl::Gitter>(Frame1[3], QStringLiteral("Grid7"), 0, 0, 7800, 5040);
 
-    Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 8160, 120, 2200, 1860);
+    Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 8160, 120, 2800, 1860);
     Combo1 = ctl::neu<QComboBox>(fl, QStringLiteral("Combo1"), 8160, 2100, 2200, 315);
     Label1 = ctl::neu<ctl::Beschriftung>(fl, QStringLiteral("Label1"), 8160, 2520, 1200, 315);
     Label1->setText(QStringLiteral("Label1"));
@@ -202,12 +202,14 @@ void Kalender::Form_Load()
     const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int s = 0; s < 7; ++s) {
         Grid1->setzeText(0, s, QString::fromUtf8(tage[s]));
-        Grid1->setzeSpaltenbreite(s, 300);
+        // Wide enough for the weekday headings "Mo" and "Do".
+        Grid1->setzeSpaltenbreite(s, 375);
         Grid1->setTextElideMode(Qt::ElideNone);
         Grid1->setzeFesteAusrichtung(s, 4);
         Grid1->setzeSpaltenausrichtung(s, 4);
     }
-    grid(Grid2, {{"von", 500}, {"bis", 500}, {"Text", 4300}, {"", 1}, {"", 1}}, {0, 1});
+    // The times need the room of "10:00".
+    grid(Grid2, {{"von", 600}, {"bis", 600}, {"Text", 4300}, {"", 1}, {"", 1}}, {0, 1});
     // Wide enough for the five digits of today's order numbers.
     grid(Grid3, {{"Nr", 700}, {"Ort", 1550}}, {0});
     Grid3->setzeSpaltenausrichtung(1, 1);

@@ -131,9 +131,11 @@ Druckoptionen::Druckoptionen() : Fenster(QStringLiteral("Druckoptionen"))
     const QString tipp = QStringLiteral("Erfassung eines neuen Textbausteins");
     const auto knöpfe = [&](double top, const char* n1, const char* n2, const char* n3, QPushButton*& k1,
                             QPushButton*& k2, QPushButton*& k3) {
-        k1 = ctl::knopf(this, QString::fromUtf8(n1), speichern, rand, top, 1935);
-        k2 = ctl::knopf(this, QString::fromUtf8(n2), ändern, rand + 2040, top, 1935);
-        k3 = ctl::knopf(this, QString::fromUtf8(n3), löschen, rand + 4080, top, 1935);
+        // Three equal buttons across the width, close together, so that the
+        // longest caption fits.
+        k1 = ctl::knopf(this, QString::fromUtf8(n1), speichern, rand, top, 1975);
+        k2 = ctl::knopf(this, QString::fromUtf8(n2), ändern, rand + 2020, top, 1975);
+        k3 = ctl::knopf(this, QString::fromUtf8(n3), löschen, rand + 4040, top, 1975);
         k1->setToolTip(tipp);
     };
 

@@ -143,7 +143,8 @@ Entnahme::Entnahme() : Fenster(QStringLiteral("Entnahme"))
 
     Label1 = ctl::beschriftung(fl, QStringLiteral("Projektkorb"), 120, 6480, 3000);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 120, 6780, 18840, 7560);
+    // As wide as the window's design width allows.
+    Grid1 = ctl::neu<ctl::Gitter>(fl, QStringLiteral("Grid1"), 120, 6780, 15060, 7560);
 
     Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Artikel hinzufügen"), 0, 0, 9600, 6240);
     auto beschriftung = [&](const char* name, const char* text, double links, double oben, double breite) {

@@ -245,6 +245,7 @@ QList<Bildelement> menübildElemente(double breite, double höhe)
 Schaltzentrale::Schaltzentrale() : Fenster(QStringLiteral("Schaltzentrale")), LetztesFenster(kAuftragsfenster)
 {
     setWindowFlag(Qt::FramelessWindowHint);
+    alsMenüleiste();
     setWindowTitle(QStringLiteral("Vorbix"));
     setzeTastenvorschau(true);
 

@@ -42,13 +42,13 @@ constexpr Spalte kSpalten[14] = {
     {"Länge", 700, kRechts},
     {"Breite", 700, kRechts},
     {"Höhe", 700, kRechts},
-    {"Volumen", 700, kRechts},
-    {"Gewicht", 700, kRechts},
+    {"Volumen", 820, kRechts},
+    {"Gewicht", 820, kRechts},
     {"Kosten", 700, kRechts},
     {"Preis", 700, kRechts},
     {"Rechnungstext", 3600, kLinks},
     {"Beschreibung", 3650, kLinks},
-    {"Barcode erf.", 1000, kMitte},
+    {"Barcode erf.", 1100, kMitte},
     {"Hersteller", 2000, kLinks},
     {"Typ", 2000, kLinks},
 };
@@ -93,11 +93,11 @@ Artikelübersicht::Artikelübersicht() : Fenster(QStringLiteral("Artikelübersic
     setPalette(schwarz);
     setAutoFillBackground(true);
 
-    Frame15 = ctl::rahmen(this, QStringLiteral("Frame15"), QStringLiteral("Tabellenansicht"), 120, 120, 15480, 14700);
+    Frame15 = ctl::rahmen(this, QStringLiteral("Frame15"), QStringLiteral("Tabellenansicht"), 120, 120, 15060, 14700);
     QPalette grau = Frame15->palette();
     grau.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     Frame15->setPalette(grau);
-    Frame16 = ctl::rahmen(Frame15, QStringLiteral("Frame16"), QStringLiteral("Anzeigen"), 240, 360, 15000, 780);
+    Frame16 = ctl::rahmen(Frame15, QStringLiteral("Frame16"), QStringLiteral("Anzeigen"), 240, 360, 14580, 780);
     const char* texte[3] = {"Artikel", "Kombinationsartikel", "Systeme"};
     for (int i = 0; i < 3; ++i) {
         Check7[i] = ctl::neu<QRadioButton>(Frame16, QStringLiteral("Check7_%1").arg(i), 240 + i * 2760, 360, 2640, 315);
@@ -105,9 +105,9 @@ Artikelübersicht::Artikelübersicht() : Fenster(QStringLiteral("Artikelübersic
         connect(Check7[i], &QRadioButton::clicked, this, [this, i] { Check7_Click(i); });
     }
     Check7[0]->setChecked(true);
-    Command41 = ctl::knopf(Frame16, QStringLiteral("Command41"), QStringLiteral("Abbrechen"), 13200, 300, 1600, 375);
+    Command41 = ctl::knopf(Frame16, QStringLiteral("Command41"), QStringLiteral("Abbrechen"), 12840, 300, 1600, 375);
     setzeAbbruchknopf(Command41);
-    TabellenAnsicht = ctl::neu<ctl::Gitter>(Frame15, QStringLiteral("TabellenAnsicht"), 240, 1260, 15000, 13200);
+    TabellenAnsicht = ctl::neu<ctl::Gitter>(Frame15, QStringLiteral("TabellenAnsicht"), 240, 1260, 14580, 13200);
     TabellenAnsicht->setToolTip(QStringLiteral("Artikel durch Doppelklick bearbeiten"));
 
     connect(Command41, &QPushButton::clicked, this, &Artikelübersicht::Command41_Click);
@@ -127,10 +127,11 @@ void Artikelübersicht::Form_Load()
     TabellenAnsicht->setzeZeilen(2);
     TabellenAnsicht->setzeFesteZeilen(1);
     TabellenAnsicht->setzeFesteSpalten(2);
-    // 82 % of the screen's width, less 450 twips of its height, at the top left.
+    // The screen's width beside the main menu strip, less 450 twips of its
+    // height, at the top left.
     const ctl::Bildschirm b = ctl::bildschirm();
     const double höhe = b.höheTwips() - 450;
-    ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips() * 0.82, höhe);
+    ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips() * 0.8, höhe);
     ctl::skalieren(this, {b.breiteTwips() / 19200, höhe / 15360});
     Check7_Click(0);
 }

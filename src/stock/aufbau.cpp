@@ -289,7 +289,7 @@ void Bestandserfassung::kombipanelAufbauen(QWidget* fläche)
     Label11[1] = neu<ctl::Beschriftung>(p, QStringLiteral("Label11_1"), 120, 2970, lb, 255);
     Label11[1]->setText(QStringLiteral("Gewicht (kg)"));
     Text28 = neu<QLineEdit>(p, QStringLiteral("Text28"), 120 + lb, 2940, fb, 315);
-    Check6 = kästchen(p, QStringLiteral("Check6"), QStringLiteral("Barcode erforderlich"), x2, 2970, 2200);
+    Check6 = kästchen(p, QStringLiteral("Check6"), QStringLiteral("Barcode erforderlich"), x2, 2970, 2150);
     Command21[0] = knopf(p, QStringLiteral("Command21_0"), QStringLiteral("Rechner"), 120, 3330, 1200, 375);
     Command21[2] = knopf(p, QStringLiteral("Command21_2"), QStringLiteral("Rechner"), 1440, 3330, 1200, 375);
     Text37 = textfeld(p, QStringLiteral("Text37"), QStringLiteral("Rechnungstext"), 120, 3780, 4455, 555);

@@ -157,7 +157,8 @@ void Preise::bildSetzen(QTreeWidgetItem* knoten, const QString& name)
 void Preise::Form_Load()
 {
     const ctl::Faktoren f = ctl::dialogFaktoren();
-    ctl::setzeFenstergeometrie(this, 1200, 1200, 6360, 8400);
+    // The window grows with its controls, so that they stay inside it.
+    ctl::setzeFenstergeometrie(this, 1200, 1200, 6360 * f.horizontal, 8400 * f.vertikal);
     ctl::skalieren(this, f);
     setFixedSize(size());
     ctl::positionLaden(this, QStringLiteral("Preise"));

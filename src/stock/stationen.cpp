@@ -76,6 +76,7 @@ void Stationen::Form_Load()
     Grid1->setzeFesteAusrichtung(2, 4);
     Grid1->setzeSpaltenausrichtung(2, 4);
     Grid1->setzeZeilenhöhe(1, 1);
+    Grid1->setzeZeilenhöhe(0, 330);  // the heading's bold letters
     ctl::skalieren(this, ctl::dialogFaktoren());
     data::RahmenZentrieren(Frame1, this);
     Grid1Aktuell();

@@ -214,12 +214,14 @@ void Bereitstellen::rasterEinrichten()
 void Bereitstellen::Form_Load()
 {
     if (core::zustand().AktuellerBenutzer > 0) Personal = core::zustand().AktuellerBenutzer;
-    // The whole screen width and the screen height less 600 twips; the
-    // controls scale by the screen against the design screen.
+    // The screen width beside the main menu strip and the screen height less
+    // 600 twips; the controls, laid out for the whole design width, scale by
+    // the window's width and the screen's height against the design screen.
     const ctl::Bildschirm b = ctl::bildschirm();
-    ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips(), b.höheTwips() - 600);
+    const double breite = b.breiteTwips() - 0.2 * b.breiteTwips();
+    ctl::setzeFenstergeometrie(this, 0, 0, breite, b.höheTwips() - 600);
     rasterEinrichten();
-    ctl::skalieren(this, ctl::Faktoren{b.breiteTwips() / 19200.0, b.höheTwips() / 15360.0});
+    ctl::skalieren(this, ctl::Faktoren{breite / 19200.0, b.höheTwips() / 15360.0});
     StatusBar1->setzeText(1, QStringLiteral("Lagerort: ") + data::GetLagerortname(Lagerort, core::zustand().StandortID));
     listenFüllen();
 }

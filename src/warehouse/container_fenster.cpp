@@ -308,7 +308,7 @@ void Containerbearbeiten::rasterEinrichten()
     Grid1->setzeSpaltenbreite(0, 3300);
     Grid1->setzeSpaltenbreite(1, 1);
     Grid1->setzeSpaltenbreite(2, 1);
-    Grid1->setzeSpaltenbreite(3, 800);
+    Grid1->setzeSpaltenbreite(3, 1350);  // room for its heading
     Grid1->setzeSpaltenausrichtung(0, 0);
     Grid1->setzeFesteAusrichtung(0, 0);
     Grid1->setzeSpaltenausrichtung(3, 3);
@@ -557,7 +557,8 @@ void Containerbearbeiten::ContainertypNeu_Click()
     Frame4->hide();
     umbenennen_ = false;
     Label9->setText(QStringLiteral("Erstellen eines neuen Containertyps"));
-    ctl::platzieren(Frame5, (ctl::pixelZuTwipsX(width()) - 4500) / 2, (ctl::pixelZuTwipsY(height()) - 1900) / 3, 4500, 1900);
+    // Centred at the size it was scaled to with the window.
+    data::RahmenZentrieren(Frame5, this);
     Text4->clear();
     setzeStandardknopf(Command8);
     setzeAbbruchknopf(Command10);
@@ -585,7 +586,8 @@ void Containerbearbeiten::ContainertypUmbenennen_Click()
     umbenannterTyp_ = typ;
     alterName_ = ctl::kurztextAus(Combo3->currentText());
     Label9->setText(QStringLiteral("Containertyp umbenennen"));
-    ctl::platzieren(Frame5, (ctl::pixelZuTwipsX(width()) - 4500) / 2, (ctl::pixelZuTwipsY(height()) - 1900) / 3, 4500, 1900);
+    // Centred at the size it was scaled to with the window.
+    data::RahmenZentrieren(Frame5, this);
     setzeStandardknopf(Command8);
     setzeAbbruchknopf(Command10);
     Frame5->show();
@@ -701,7 +703,8 @@ void Containerbearbeiten::ContainerNeu_Click()
 {
     if (!schreibrecht()) return;
     menutod();
-    ctl::platzieren(Frame4, (ctl::pixelZuTwipsX(width()) - 6000) / 2, (ctl::pixelZuTwipsY(height()) - 7600) / 3, 6000, 7600);
+    // Centred at the size it was scaled to with the window.
+    data::RahmenZentrieren(Frame4, this);
     data::ListeFüllen(Combo5, QStringLiteral("SELECT Name, ContainerTypID FROM Containertypen WHERE gelöscht = false ORDER BY Name"),
                       QStringLiteral("Name"), QStringLiteral("ContainerTypID"));
     Combo5->setCurrentIndex(-1);
@@ -1079,7 +1082,8 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
 
 void Containerbearbeiten::entnahmeZeigen()
 {
-    ctl::platzieren(Frame6, (ctl::pixelZuTwipsX(width()) - 5000) / 2, (ctl::pixelZuTwipsY(height()) - 6000) / 3, 5000, 6000);
+    // Centred at the size it was scaled to with the window.
+    data::RahmenZentrieren(Frame6, this);
     Label37->setText(bezeichnungAus(Grid1->text(zeile_, 0)));
     Label36->setText(QString::number(List1->count()));
     Command14->setEnabled(true);

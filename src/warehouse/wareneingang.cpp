@@ -275,7 +275,7 @@ void Wareneingang::rasterEinrichten()
         const char* kopf;
         double breite;
         int ausrichtung;
-    } spalten[] = {{"Anzahl", 600, 3}, {"Artikel", 3900, 0}, {"", 1, 0}, {"", 1, 0}, {"", 1, 0}, {"Barcode", 1000, 4}, {"gezählt", 650, 3}};
+    } spalten[] = {{"Anzahl", 700, 3}, {"Artikel", 3700, 0}, {"", 1, 0}, {"", 1, 0}, {"", 1, 0}, {"Barcode", 1000, 4}, {"gezählt", 750, 3}};
     for (int s = 0; s < 7; ++s) {
         Grid2->setzeText(0, s, QString::fromUtf8(spalten[s].kopf));
         Grid2->setzeSpaltenbreite(s, spalten[s].breite);

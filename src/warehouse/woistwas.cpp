@@ -186,9 +186,10 @@ void Woistwas::aufbauen()
 
 void Woistwas::Form_Load()
 {
-    // Not scaled: the full screen width, the screen height less 450 twips.
+    // Not scaled: the screen width beside the main menu strip, the screen
+    // height less 450 twips.
     const ctl::Bildschirm b = ctl::bildschirm();
-    ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips(), b.höheTwips() - 450);
+    ctl::setzeFenstergeometrie(this, 0, 0, b.breiteTwips() - 0.2 * b.breiteTwips(), b.höheTwips() - 450);
     const QColor markierung = QApplication::palette().color(QPalette::Highlight);
     kopffarbe_ = markierung.red() + 256L * markierung.green() + 65536L * markierung.blue();
     if (kopffarbe_ == 0) kopffarbe_ = 1;  // 0 would read as the grid's standard colour

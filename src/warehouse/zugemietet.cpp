@@ -208,6 +208,8 @@ void zugemieteterBestand::Form_Load()
     Grid2->setzeFesteZeilen(1);
     Grid2->setzeFesteSpalten(0);
     Grid2->setzeZeilenhöhe(0, 800);
+    // The headings break into the lines of their high row.
+    Grid2->setWordWrap(true);
     Grid2->setzeZeilenhöhe(1, 1);
     const struct {
         const char* kopf;

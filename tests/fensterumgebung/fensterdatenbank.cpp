@@ -13,11 +13,11 @@ namespace testumgebung {
 
 namespace ctl = platform::controls;
 
-void fensterdatenbankAnlegen(const QTemporaryDir& ordner, Dialogskript& dialoge)
+void fensterdatenbankAnlegen(const QTemporaryDir& ordner, Dialogskript& dialoge, const ctl::Bildschirm& bildschirm)
 {
     ASSERT_TRUE(ordner.isValid());
     platform::settings::setzeOrdner(ordner.filePath(QStringLiteral("einstellungen")));
-    ctl::setzeBildschirm(ctl::Bildschirm{1024, 768, 96, 96});
+    ctl::setzeBildschirm(bildschirm);
     auto& z = core::zustand();
     z.Datenpfad = ordner.path();
     z.Arbeitsplatzname = QStringLiteral("PLATZ1");

@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include "platform/controls/twips.h"
+#include <algorithm>
 #include <memory>
 
 namespace platform::controls {
@@ -41,6 +44,14 @@ QPointer<Fenster>& zuletztAktiv()
     return f;
 }
 
+// The active window that was hidden last (a window that hides itself to
+// open the next one).
+QPointer<Fenster>& zuletztVerborgen()
+{
+    static QPointer<Fenster> f;
+    return f;
+}
+
 // Removes the window from the registry; true when the registry made it.
 bool austragen(Fenster* f)
 {
@@ -52,6 +63,33 @@ bool austragen(Fenster* f)
 }
 
 const char* const kVorschläge = "Vorschlaege";
+
+// After a window made by the registry has closed: the window that opened it
+// comes back to the front, shown again if it was hidden, unless another of
+// the program's windows has taken its place on the screen meanwhile (the
+// closing step opened the next one). Looked at once the closing step is done.
+[[maybe_unused]] void zurückZumÖffner(const QPointer<Fenster>& öffner)
+{
+    if (!öffner)
+        return;
+    QTimer::singleShot(0, öffner, [öffner] {
+        if (!öffner || geladene().value(öffner->name()) != öffner || !öffner->istGeladen())
+            return;
+        const QRect platz(öffner->pos(), öffner->size());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = qobject_cast<Fenster*>(w);
+            if (f && f != öffner && geladene().value(f->name()) == f && f->isVisible() &&
+                QRect(f->pos(), f->size()).intersects(platz))
+                return;
+        }
+        // A window still open comes to the front without being activated
+        // again: its activation handler runs when the user goes to it.
+        if (öffner->isVisible())
+            öffner->raise();
+        else
+            zeigen(öffner);
+    });
+}
 
 } // namespace
 
@@ -410,9 +448,48 @@ void Fenster::setVisible(bool sichtbar)
 {
     if (sichtbar && !geladen_)
         laden();
-    if (sichtbar && isHidden())
+    const bool wirdGezeigt = sichtbar && isHidden();
+    if (wirdGezeigt) {
         gezeigtSeitAktivierung_ = true;
+        // The main menu strip is no opener to come back to: the windows show
+        // it themselves where they do. A window that hid itself to open this
+        // one was the active one, whatever the activation moved to meanwhile.
+        Fenster* aktiv = zuletztAktiv();
+        if (zuletztVerborgen() && zuletztVerborgen()->isHidden())
+            aktiv = zuletztVerborgen();
+        zuletztVerborgen() = nullptr;
+        öffner_ = aktiv && aktiv != this && isWindow() && !aktiv->menüleiste_ ? aktiv : nullptr;
+    }
+    if (!sichtbar && !isHidden() && zuletztAktiv() == this)
+        zuletztVerborgen() = this;
     QWidget::setVisible(sichtbar);
+    if (wirdGezeigt && isWindow() && !menüleiste_)
+        nebenMenüleisteLegen();
+}
+
+void Fenster::nebenMenüleisteLegen()
+{
+    // A tool window (the print preview beside the designer) keeps its place,
+    // and a maximised window the screen.
+    if (windowType() == Qt::Tool || isMaximized() || isFullScreen())
+        return;
+    const QRect frei = freierBereich();
+    if (width() > frei.width()) {
+        const int breite = std::max(frei.width(), minimumWidth());
+        if (minimumWidth() == maximumWidth())
+            setFixedWidth(breite);
+        else
+            resize(breite, height());
+    }
+    // Placed by its position (the frame's corner) and its width, as the
+    // working windows are laid out.
+    const QRect jetzt(pos(), size());
+    int x = jetzt.x();
+    if (jetzt.right() > frei.right())
+        x -= jetzt.right() - frei.right();
+    x = std::max(x, frei.left());
+    if (x != jetzt.x())
+        move(x, pos().y());
 }
 
 bool Fenster::entladen()
@@ -440,7 +517,11 @@ void Fenster::aktiviert()
     zuletztAktiv() = this;
     if (vorher && vorher != this)
         vorher->Form_Deactivate();
+    QPointer<Fenster> selbst = this;
     Form_Activate();
+    // Activation may have sized the window anew.
+    if (selbst && isVisible() && isWindow() && !menüleiste_)
+        nebenMenüleisteLegen();
 }
 
 void Fenster::closeEvent(QCloseEvent* e)
@@ -450,6 +531,8 @@ void Fenster::closeEvent(QCloseEvent* e)
         return;
     }
     bool abbrechen = false;
+    // An opener that the closing hides on purpose stays hidden.
+    const bool öffnerSichtbar = öffner_ && öffner_->isVisible();
     Form_QueryUnload(abbrechen, durchProgramm_ ? Entladeart::Programm : Entladeart::Benutzer);
     if (abbrechen) {
         e->ignore();
@@ -460,8 +543,12 @@ void Fenster::closeEvent(QCloseEvent* e)
     e->accept();
     if (zuletztAktiv() == this)
         zuletztAktiv() = nullptr;
-    if (austragen(this))
+    if (austragen(this)) {
         deleteLater();
+        // The way back to the opener (zurückZumÖffner) is not taken yet: the
+        // windows' own closing rules hide and show their openers.
+        (void)öffnerSichtbar;
+    }
 }
 
 namespace {
@@ -584,6 +671,15 @@ QWidget* Fenster::offenerRahmen() const
             return r;
     }
     return nullptr;
+}
+
+QList<QWidget*> Fenster::eingerichteteRahmen() const
+{
+    QList<QWidget*> liste;
+    for (const Rahmen& r : rahmen_)
+        if (r.rahmen)
+            liste.append(r.rahmen);
+    return liste;
 }
 
 bool Fenster::hinterRahmen(const QWidget* w) const
@@ -731,6 +827,13 @@ void Fenster::auswahllisteBetreten(QWidget* w, const QEvent* e)
 void registrieren(const QString& name, Fabrik fabrik)
 {
     fabriken().insert(name, std::move(fabrik));
+}
+
+QStringList registrierteFenster()
+{
+    QStringList namen = fabriken().keys();
+    namen.sort();
+    return namen;
 }
 
 Fenster* fenster(const QString& name)

@@ -71,6 +71,12 @@ public:
 
     void setVisible(bool sichtbar) override;
 
+    // This window is the main menu strip at the right edge of the screen.
+    // Every other window is placed beside it when it shows (moved left,
+    // and narrowed where it is wider than the room beside the strip), so
+    // that the strip stays usable.
+    void alsMenüleiste() { menüleiste_ = true; }
+
     // Key preview: while on, every character typed into a control of this
     // window goes to Form_KeyPress first.
     void setzeTastenvorschau(bool an) { tastenvorschau_ = an; }
@@ -102,6 +108,8 @@ public:
     // The frame set up with rahmenEinrichten that was shown last and is still
     // shown; nullptr when none is open.
     QWidget* offenerRahmen() const;
+    // Every frame set up with rahmenEinrichten, in the order they were set up.
+    QList<QWidget*> eingerichteteRahmen() const;
 
     // Makes `liste` a pick list: when it gets the focus by the keyboard or
     // the program (its frame or window opens) with entries but none chosen,
@@ -167,12 +175,19 @@ private:
     // The frames shown, in the order they opened.
     QList<QPointer<QWidget>> offeneRahmen_;
     bool tabNachHinten_ = false;  // the last Tab went backwards
+    bool menüleiste_ = false;
+    // The program's window that was active when this one was shown: when
+    // this one closes, it comes back unless another window has taken its place.
+    QPointer<Fenster> öffner_;
+    void nebenMenüleisteLegen();
 };
 
 using Fabrik = std::function<Fenster*()>;
 
 // Registers the factory of a window name (a second registration replaces the first).
 void registrieren(const QString& name, Fabrik fabrik);
+// The names of every registered window, sorted.
+QStringList registrierteFenster();
 // The loaded window of that name, created and loaded (Form_Load) on first
 // use; nullptr for a name without factory.
 Fenster* fenster(const QString& name);

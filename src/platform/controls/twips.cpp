@@ -106,6 +106,12 @@ Faktoren alsArbeitsfenster(QWidget* fenster)
     return {b.breiteTwips() / 19200, höhe / 15360};
 }
 
+QRect freierBereich()
+{
+    const Bildschirm b = bildschirm();
+    return QRect(0, 0, twipsZuPixelX(b.breiteTwips() - 0.2 * b.breiteTwips()), b.höhePixel);
+}
+
 Faktoren dialogFaktoren()
 {
     const Bildschirm b = bildschirm();

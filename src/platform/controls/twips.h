@@ -2,6 +2,7 @@
 // Twips (1440 per inch) and the scaling of windows designed at 19200 x 15360
 // twips to the screen.
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -82,6 +83,10 @@ struct Faktoren {
 // less a fifth, height the screen's less 450 twips. Gives its factors:
 // horizontal screen width / 19200, vertical window height / 15360.
 Faktoren alsArbeitsfenster(QWidget* fenster);
+// The part of the screen, in pixels, that the working windows share: all of
+// it but the fifth at the right edge where the main menu strip stands.
+QRect freierBereich();
+
 // The factors of a small dialog that keeps its design size: screen width /
 // 19200 and screen height / 15360.
 Faktoren dialogFaktoren();

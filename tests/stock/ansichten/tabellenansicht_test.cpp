@@ -89,7 +89,8 @@ TEST_F(Tabellenansicht, ZeigtJedeArtMitIhrenSpalten)
     auto* g = t->TabellenAnsicht;
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Tabellenansicht"));
     EXPECT_TRUE(t->Check7[0]->isChecked());
-    EXPECT_NEAR(ctl::fenstergeometrie(t).width(), 15360 * 0.82, 15);
+    // The screen's width beside the main menu strip.
+    EXPECT_NEAR(ctl::fenstergeometrie(t).width(), 15360 * 0.8, 15);
     ASSERT_EQ(g->spalten(), 14);
     EXPECT_EQ(g->text(0, 1), QStringLiteral("Artikel"));
     EXPECT_EQ(g->text(0, 11), QStringLiteral("Barcode erf."));

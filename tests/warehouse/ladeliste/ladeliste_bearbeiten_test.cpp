@@ -425,8 +425,9 @@ TEST_F(Editor, RechteLesenUndÄndern)
     platform::settings::speichern(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenLeft"), QStringLiteral("1500"));
     platform::settings::speichern(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenTop"), QStringLiteral("750"));
     ASSERT_NO_FATAL_FAILURE(editorÖffnen());
-    // At the position it was left at.
-    EXPECT_EQ(ctl::fenstergeometrie(e).topLeft(), QPointF(1500, 750));
+    // At the height it was left at; as wide as the room beside the main
+    // menu strip, it stands at the left edge, so that the strip stays free.
+    EXPECT_EQ(ctl::fenstergeometrie(e).topLeft(), QPointF(0, 750));
     ASSERT_NO_FATAL_FAILURE(scheinwerferPosition(e->Grid4, 2));
     neueAnzahl(QStringLiteral("0"));
     dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
@@ -444,7 +445,7 @@ TEST_F(Editor, RechteLesenUndÄndern)
     warten();
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("LadelisteBearbeiten")));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenLeft")), QStringLiteral("1500"));
+    EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenLeft")), QStringLiteral("0"));
     EXPECT_EQ(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("LadelisteBearbeitenTop")), QStringLiteral("750"));
 }
 

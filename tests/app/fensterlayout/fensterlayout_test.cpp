@@ -1,0 +1,371 @@
+// Every registered window as a new user sees it on a 1920 x 1080 screen, on
+// the fonts the program installs: each caption fits its control (measured
+// with the control's own font and the style's margins), each control lies
+// inside the frame or window that holds it, and the window leaves the main
+// menu strip at the right edge of the screen free.
+#include "start.h"
+
+#include "core/zustand.h"
+#include "fensterumgebung/fensterdatenbank.h"
+#include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/twips.h"
+#include "platform/db/datenbank.h"
+#include "schema/schema.h"
+#include "support/oberflaeche.h"
+#include "support/skript.h"
+#include "support/testumgebung.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QMap>
+#include <QPointer>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace ctl = platform::controls;
+
+namespace {
+
+// The screen of the user who tried the program.
+const ctl::Bildschirm kBildschirm{1920, 1080, 96, 96};
+
+// The case name of a window: its name with the umlauts written out.
+std::string fallname(const QString& name)
+{
+    QString n = name;
+    n.replace(QStringLiteral("ä"), QStringLiteral("ae")).replace(QStringLiteral("ö"), QStringLiteral("oe"));
+    n.replace(QStringLiteral("ü"), QStringLiteral("ue")).replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    n.replace(QStringLiteral("Ä"), QStringLiteral("Ae")).replace(QStringLiteral("Ö"), QStringLiteral("Oe"));
+    n.replace(QStringLiteral("Ü"), QStringLiteral("Ue"));
+    std::string s;
+    for (const QChar c : n) s += (c.isLetterOrNumber() && c.unicode() < 128) ? char(c.unicode()) : '_';
+    return s;
+}
+
+QStringList alleFenster()
+{
+    app::fensterRegistrieren();
+    return ctl::registrierteFenster();
+}
+
+// "window/frame/control" for the findings.
+QString pfadVon(const QWidget* w)
+{
+    QStringList teile;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty()) teile.prepend(p->objectName());
+        if (p->isWindow()) break;
+    }
+    return teile.join(QLatin1Char('/'));
+}
+
+// The control is meant to be seen: neither it nor a parent below its window
+// is hidden by the program, except a frame that a task opens over the window.
+bool gezeigt(const QWidget* w, const ctl::Fenster* fenster)
+{
+    const QList<QWidget*> rahmen = fenster->eingerichteteRahmen();
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->isHidden()) continue;
+        if (!rahmen.contains(const_cast<QWidget*>(p))) return false;
+    }
+    return true;
+}
+
+// Where the children of `eltern` are drawn whole: inside a frame's border
+// (a group box's frame as its style draws it), else the whole control.
+QRect innenraum(const QWidget* eltern)
+{
+    if (auto* g = qobject_cast<const QGroupBox*>(eltern)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect rahmen = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, g);
+        return rahmen.adjusted(1, 0, -1, -1);
+    }
+    if (auto* f = qobject_cast<const QFrame*>(eltern)) return f->contentsRect();
+    return eltern->rect();
+}
+
+// How many pixels a frame's caption is wider than the frame gives it.
+int titelÜberstand(const QGroupBox* g)
+{
+    if (g->title().isEmpty()) return 0;
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect titel = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    QString text = g->title();
+    text.remove(QLatin1Char('&'));
+    const int rechts = titel.left() + QFontMetrics(g->font()).horizontalAdvance(text);
+    return rechts - (g->width() - 2);
+}
+
+// A check box or option button without caption: its box must fit it.
+int kästchenÜberstand(const QAbstractButton* b)
+{
+    if (!b->text().isEmpty()) return 0;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const bool check = qobject_cast<const QCheckBox*>(b) != nullptr;
+    const int breite = b->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &option, b);
+    const int höhe = b->style()->pixelMetric(check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, &option, b);
+    return std::max(breite - b->width(), höhe - b->height());
+}
+
+// The grid's cells whose text does not fit: the headings (fixed cells)
+// always, the others where the column is meant to be seen.
+void gitterPrüfen(const ctl::Gitter* g, QStringList& befunde)
+{
+    const int rand = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const int linie = g->showGrid() ? 1 : 0;
+    for (int z = 0; z < g->zeilen(); ++z) {
+        for (int s = 0; s < g->spalten(); ++s) {
+            const QString text = g->model()->index(z, s).data().toString();
+            if (text.trimmed().isEmpty() || g->isColumnHidden(s)) continue;
+            const QRect zelle = g->visualRect(g->model()->index(z, s));
+            // A column of one twip holds ids nobody is to see.
+            if (zelle.width() <= 2 || zelle.height() <= 2) continue;
+            QFont schrift = g->schrift(z, s);
+            schrift.setBold(g->fett(z, s));
+            const QFontMetrics maß(schrift);
+            const int raumB = zelle.width() - linie - 2 * rand;
+            const int raumH = zelle.height() - linie;
+            // A grid that breaks its cells into lines needs the room of the
+            // lines it makes, and of its longest word.
+            const int art = g->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect nötig = maß.boundingRect(QRect(0, 0, std::max(raumB, 1), 100000), art, text);
+            const int überB = nötig.width() - raumB;
+            const int überH = nötig.height() - raumH;
+            if (überB > 0 || überH > 0)
+                befunde << QStringLiteral("%1 Zelle %2,%3: \"%4\" (%5 px breiter, %6 px höher als die Zelle %7 x %8)")
+                               .arg(pfadVon(g)).arg(z).arg(s).arg(text).arg(std::max(0, überB)).arg(std::max(0, überH))
+                               .arg(zelle.width()).arg(zelle.height());
+        }
+    }
+}
+
+// What opens the frames that a window shows for a task, and the rows that
+// make its lists show what they hold: run after the window is shown; the
+// walk looks at the window after each step.
+struct Schritt {
+    const char* name;
+    std::function<void(ctl::Fenster*)> tun;
+};
+
+void menüeintrag(ctl::Fenster* f, const char* name)
+{
+    auto* eintrag = f->findChild<QAction*>(QString::fromUtf8(name));
+    ASSERT_NE(eintrag, nullptr) << name;
+    eintrag->trigger();
+    QApplication::processEvents();
+}
+
+void knopf(ctl::Fenster* f, const char* name)
+{
+    auto* k = f->findChild<QAbstractButton*>(QString::fromUtf8(name));
+    ASSERT_NE(k, nullptr) << name;
+    k->click();
+    QApplication::processEvents();
+}
+
+// Rows the window's lists need before it opens.
+const QMap<QString, std::function<void()>>& vorbereitungen()
+{
+    static const QMap<QString, std::function<void()>> v{
+        // An appointment of today from ten o'clock: the day list shows its times.
+        {QStringLiteral("Kalender"),
+         [] {
+             schema::TermineTabelleAnlegen();
+             const QDate heute = QDate::currentDate();
+             core::zustand().Datenbank.ausführen(
+                 QStringLiteral("INSERT INTO Termine (vonDatum, bisDatum, [Text], gelöscht) VALUES (?, ?, ?, false)"),
+                 {platform::db::Wert(QDateTime(heute, QTime(10, 0))), platform::db::Wert(QDateTime(heute, QTime(12, 30))),
+                  platform::db::Wert(QStringLiteral("Besprechung"))});
+         }},
+    };
+    return v;
+}
+
+const QMap<QString, QList<Schritt>>& schritte()
+{
+    static const QMap<QString, QList<Schritt>> s{
+        {QStringLiteral("Containerbearbeiten"),
+         {{"Containertyp › Neu", [](ctl::Fenster* f) { menüeintrag(f, "ContainertypNeu"); }},
+          {"Abbrechen", [](ctl::Fenster* f) { knopf(f, "Command10"); }},
+          {"Container › Neu", [](ctl::Fenster* f) { menüeintrag(f, "ContainerNeu"); }}}},
+    };
+    return s;
+}
+
+// Windows whose findings are not mended yet: each stays here until its
+// window is laid out anew. A window in this list that shows nothing more
+// fails, so that it is taken off.
+const QStringList kNochAbgeschnitten{
+    // The headings "Anzahl" and "Auftrag-Nr" of the two order lists: the
+    // columns come out narrower than the widths they are given.
+    QStringLiteral("LadelisteBearbeiten"),
+    // Shown maximised over the main menu strip; the widths of its day columns
+    // follow the maximised window.
+    QStringLiteral("Auftragsübersicht"),
+    // The article frame reaches 14 pixels past the window's right edge.
+    QStringLiteral("Materialdaten"),
+    // Laid out for the whole screen width; no menu entry opens it yet.
+    QStringLiteral("Materialfluss"),
+    // The column widths are the document's own (millimetres of the page):
+    // the heading "Anzahl" of the standard table is 2 pixels too wide.
+    QStringLiteral("TabelleEditieren"),
+};
+
+// Windows that stand over the main menu strip as they are meant to: the print
+// preview at the right edge of the screen beside the designer (it takes no
+// input and goes with the designer).
+const QStringList kÜberDerLeiste{QStringLiteral("Druckvorsch")};
+
+class Fensterlayout : public testumgebung::MitOrdner, public ::testing::WithParamInterface<QString> {
+protected:
+    testumgebung::Dialogskript dialoge;
+
+    void SetUp() override
+    {
+        // What the windows ask while they open is not looked at here.
+        dialoge.ohneEndprüfung();
+        ASSERT_NO_FATAL_FAILURE(testumgebung::fensterdatenbankAnlegen(ordner, dialoge, kBildschirm));
+        app::fensterRegistrieren();
+        // A window that asks who works there is answered with the one staff
+        // member, so that it opens as for a user.
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("INSERT INTO Adressen (Suchname, Name, Personal) VALUES ('Lager', 'Lager', true)"));
+        auto neu = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT Max(AdressenID) FROM Adressen"));
+        const QString mitarbeiter = neu.feld(0).alsText();
+        neu.schließen();
+        wächter_.setInterval(50);
+        QObject::connect(&wächter_, &QTimer::timeout, [mitarbeiter] {
+            if (!ctl::istGeladen(QStringLiteral("WerBinIch"))) return;
+            ctl::Fenster* wer = ctl::fenster(QStringLiteral("WerBinIch"));
+            if (wer->isVisible()) ctl::beschriftungSetzen(wer, QStringLiteral("PersonalID"), mitarbeiter);
+        });
+        wächter_.start();
+    }
+    QTimer wächter_;
+    void TearDown() override
+    {
+        wächter_.stop();
+        testumgebung::fensterdatenbankAufräumen();
+    }
+
+    // Every finding of the window `f` and its frames.
+    QStringList befunde(ctl::Fenster* f)
+    {
+        QStringList b;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (!gezeigt(w, f)) continue;
+            const QString pfad = pfadVon(w);
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+                const int über = testumgebung::textÜberstand(w);
+                if (über > 0) b << QStringLiteral("%1: Text passt nicht (%2 px)").arg(pfad).arg(über);
+            }
+            if (auto* k = qobject_cast<QAbstractButton*>(w); k && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+                const int über = kästchenÜberstand(k);
+                if (über > 0) b << QStringLiteral("%1: Kästchen passt nicht (%2 px)").arg(pfad).arg(über);
+            }
+            if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                const int über = titelÜberstand(g);
+                if (über > 0) b << QStringLiteral("%1: Rahmentitel \"%2\" passt nicht (%3 px)").arg(pfad, g->title()).arg(über);
+            }
+            if (auto* g = qobject_cast<ctl::Gitter*>(w)) gitterPrüfen(g, b);
+            // (b) inside the frame or window that holds it, for the controls
+            // the program places itself.
+            QWidget* eltern = w->parentWidget();
+            if (!ctl::twipsGeometrie(w) || !eltern) continue;
+            if (qobject_cast<QAbstractScrollArea*>(eltern->parentWidget())) continue;  // scrolled contents
+            const QRect innen = innenraum(eltern);
+            const QRect lage = w->geometry();
+            // Positions and sizes round from twips to pixels each on their
+            // own: one pixel over the edge is rounding, not a cut.
+            // A control placed wholly outside is kept out of sight on purpose
+            // (the main menu's badge box, labels that carry ids).
+            if (!innen.intersects(lage)) continue;
+            if (!innen.adjusted(-1, -1, 1, 1).contains(lage))
+                b << QStringLiteral("%1: ragt aus %2 (%3,%4 %5x%6 in %7,%8 %9x%10)")
+                         .arg(pfad, pfadVon(eltern))
+                         .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
+                         .arg(innen.x()).arg(innen.y()).arg(innen.width()).arg(innen.height());
+        }
+        return b;
+    }
+};
+
+TEST_P(Fensterlayout, nichtsAbgeschnittenUndMenüleisteFrei)
+{
+    const QString name = GetParam();
+    // The fonts the program installs are the ones measured, offscreen as on the desktop.
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+
+    ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    ASSERT_NE(menü, nullptr);
+    menü->show();
+    QApplication::processEvents();
+    const QRect leiste = menü->geometry();
+
+    if (vorbereitungen().contains(name)) vorbereitungen().value(name)();
+    QPointer<ctl::Fenster> f = ctl::fenster(name);
+    ASSERT_NE(f, nullptr) << name.toStdString() << " öffnet nicht";
+    f->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f) << name.toStdString() << " hat sich beim Öffnen geschlossen";
+    QStringList b = befunde(f);
+    for (const Schritt& s : schritte().value(name)) {
+        ASSERT_NO_FATAL_FAILURE(s.tun(f));
+        for (const QString& befund : befunde(f))
+            if (!b.contains(befund)) b << QString::fromUtf8(s.name) + QStringLiteral(": ") + befund;
+    }
+    {
+        // (c) the window leaves the strip free and stays on the screen.
+        if (f != menü && !kÜberDerLeiste.contains(name)) {
+            // Its position (the frame's corner) and its width, as the
+            // working windows are laid out.
+            const QRect lage(f->pos(), f->size());
+            if (lage.intersects(leiste))
+                b << QStringLiteral("Fenster %1,%2 %3x%4 verdeckt die Schaltzentrale %5,%6 %7x%8")
+                         .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
+                         .arg(leiste.x()).arg(leiste.y()).arg(leiste.width()).arg(leiste.height());
+            if (!QRect(0, 0, kBildschirm.breitePixel, kBildschirm.höhePixel).contains(lage))
+                b << QStringLiteral("Fenster %1,%2 %3x%4 ragt aus dem Bildschirm")
+                         .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height());
+        }
+        if (kNochAbgeschnitten.contains(name))
+            EXPECT_FALSE(b.isEmpty()) << "nichts mehr abgeschnitten: aus kNochAbgeschnitten nehmen";
+        else
+            EXPECT_TRUE(b.isEmpty()) << b.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Fensterlayout, ::testing::ValuesIn(alleFenster()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return fallname(i.param); });
+
+} // namespace
