@@ -318,6 +318,7 @@ struct Zweizeilenfall {
     bool ausgegeben;
     QStringList bedarfDanach;  // the demand grid's spot light lines afterwards: designation|rest
 };
+void PrintTo(const Zweizeilenfall& f, std::ostream* os) { *os << f.name; }
 
 class ContainerZweiZeilen : public Container, public ::testing::WithParamInterface<Zweizeilenfall> {
 protected:
