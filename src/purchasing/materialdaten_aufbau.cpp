@@ -111,7 +111,7 @@ void Materialdaten::ansichtAufbauen(QWidget* fläche)
     ArtID->setText(QStringLiteral("ArtID"));
     ArtID->hide();
 
-    Frame1 = rahmen(fläche, QStringLiteral("Frame1"), QString(), 4320, 120, 11175, 13000);
+    Frame1 = rahmen(fläche, QStringLiteral("Frame1"), QString(), 4320, 120, 11030, 13000);
     Label5[4] = etikett(Frame1, QStringLiteral("Label5_4"), QStringLiteral("Artikel"), 120, 120, 2100);
     Label8[8] = etikett(Frame1, QStringLiteral("Label8_8"), QString(), 2280, 120, 8625);
 

@@ -232,8 +232,6 @@ const QStringList kNochAbgeschnitten{
     // Shown maximised over the main menu strip; the widths of its day columns
     // follow the maximised window.
     QStringLiteral("Auftragsübersicht"),
-    // The article frame reaches 14 pixels past the window's right edge.
-    QStringLiteral("Materialdaten"),
     // Laid out for the whole screen width; no menu entry opens it yet.
     QStringLiteral("Materialfluss"),
     // The column widths are the document's own (millimetres of the page):
