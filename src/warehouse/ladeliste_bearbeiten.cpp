@@ -259,12 +259,13 @@ void LadelisteBearbeiten::rasterEinrichten()
     }
     for (Gitter* g : {Grid4, Grid5}) {
         raster(g, 6);
-        spalte(g, 0, QStringLiteral("Anzahl"), 600, true);
-        spalte(g, 1, QStringLiteral("Position"), 3500);
+        // "Anzahl" and "Auftrag-Nr" are given the width their headings need.
+        spalte(g, 0, QStringLiteral("Anzahl"), 700, true);
+        spalte(g, 1, QStringLiteral("Position"), 3300);
         spalte(g, 2, QStringLiteral("Von"), 1400, true);
         spalte(g, 3, QStringLiteral("bis"), 1400, true);
         spalte(g, 4, QString(), 1);
-        spalte(g, 5, QStringLiteral("Auftrag-Nr"), 900, true);
+        spalte(g, 5, QStringLiteral("Auftrag-Nr"), 1000, true);
     }
     raster(Grid6, 4);
     spalte(Grid6, 0, QStringLiteral("Artikel"), 3350);

@@ -226,9 +226,6 @@ const QMap<QString, QList<Schritt>>& schritte()
 // window is laid out anew. A window in this list that shows nothing more
 // fails, so that it is taken off.
 const QStringList kNochAbgeschnitten{
-    // The headings "Anzahl" and "Auftrag-Nr" of the two order lists: the
-    // columns come out narrower than the widths they are given.
-    QStringLiteral("LadelisteBearbeiten"),
     // Shown maximised over the main menu strip; the widths of its day columns
     // follow the maximised window.
     QStringLiteral("Auftragsübersicht"),
