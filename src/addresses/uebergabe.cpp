@@ -196,16 +196,7 @@ void Adressenerfassung::Command11_Click()
     if (!editor) return;
     editor->show();
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"), {linkID});
-        if (rs.eof()) return;
-        editor->setWindowTitle(QStringLiteral("Ändern eines Links"));
-        const std::pair<const char*, const char*> felder[] = {{"Text3", "Name"}, {"Text1", "Pfad"}, {"Text2", "Tasten"}};
-        for (const auto& [feld, spalte] : felder)
-            if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
-                f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
-        beschriftungSetzen(editor, QStringLiteral("Label4"), QString::number(linkID));
-        beschriftungSetzen(editor, QStringLiteral("Herkunft"), rs.feld(QStringLiteral("HerkunftID")).alsText());
-        beschriftungSetzen(editor, QStringLiteral("Bezug"), rs.feld(QStringLiteral("BezugID")).alsText());
+        (void)data::LinkeditorFüllen(editor, static_cast<std::int32_t>(linkID));
     } catch (const DbFehler&) {
         // passed over: the editor shows what it had
     }

@@ -1,6 +1,7 @@
 #include "data/links.h"
 
 #include "data/lesen.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -8,6 +9,7 @@
 #include "core/zustand.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QStringList>
 #include <optional>
@@ -230,6 +232,21 @@ bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID)
                            {bezugID, herkunftID})
                .alsGanzzahl()
            > 0;
+}
+
+bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"), {linkID});
+    if (rs.eof()) return false;
+    editor->setWindowTitle(QStringLiteral("Ändern eines Links"));
+    const std::pair<const char*, const char*> felder[] = {{"Text3", "Name"}, {"Text1", "Pfad"}, {"Text2", "Tasten"}};
+    for (const auto& [feld, spalte] : felder)
+        if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
+            f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
+    platform::controls::beschriftungSetzen(editor, QStringLiteral("Label4"), QString::number(linkID));
+    platform::controls::beschriftungSetzen(editor, QStringLiteral("Herkunft"), rs.feld(QStringLiteral("HerkunftID")).alsText());
+    platform::controls::beschriftungSetzen(editor, QStringLiteral("Bezug"), rs.feld(QStringLiteral("BezugID")).alsText());
+    return true;
 }
 
 } // namespace data

@@ -7,6 +7,8 @@
 // address, 27 purchase article.
 #include <QStringList>
 
+class QWidget;
+
 #include <cstdint>
 
 namespace data {
@@ -17,6 +19,11 @@ namespace data {
 // window LinksAnzeigen is closed. When the link cannot be read, the failure
 // is shown and the list window stays open.
 void LinkÖffnen(std::int32_t linkID);
+
+// Fills the link editor (LinksErstellen) with the stored link to be changed:
+// its title, name, path and keys, its id, kind and record. False when the
+// link is not there; a failing read goes on to the caller (DbFehler).
+bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID);
 
 // After "Link wirklich löschen?" asks whether the linked file is to be
 // deleted as well, marks the link deleted and then, on Yes, deletes exactly

@@ -602,16 +602,7 @@ void Materialdaten::Command39_Click()
     if (!editor) return;
     ctl::zeigen(editor);
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"), {linkID});
-        if (rs.eof()) return;
-        editor->setWindowTitle(QStringLiteral("Ändern eines Links"));
-        const std::pair<const char*, const char*> felder[] = {{"Text3", "Name"}, {"Text1", "Pfad"}, {"Text2", "Tasten"}};
-        for (const auto& [feld, spalte] : felder)
-            if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
-                f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
-        ctl::beschriftungSetzen(editor, QStringLiteral("Label4"), QString::number(linkID));
-        ctl::beschriftungSetzen(editor, QStringLiteral("Herkunft"), rs.feld(QStringLiteral("HerkunftID")).alsText());
-        ctl::beschriftungSetzen(editor, QStringLiteral("Bezug"), rs.feld(QStringLiteral("BezugID")).alsText());
+        (void)data::LinkeditorFüllen(editor, linkID);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
