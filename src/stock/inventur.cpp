@@ -2,6 +2,7 @@
 // person, creating, choosing and deleting stocktakings, the overview, the
 // item grid and the filters.
 #include "stock/inventur.h"
+#include "stock/inventur_intern.h"
 
 #include "core/zustand.h"
 #include "data/artikel.h"
@@ -52,12 +53,7 @@ using platform::db::Wert;
 namespace {
 
 const QString kFenster = QStringLiteral("Inventur");
-constexpr long kGrau = 0xC0C0C0;  // the group rows
-
-QString zahl(long long n) { return core::zahltext(static_cast<double>(n)); }
-
-// A number cell read back: blanks ignored.
-long long zellzahl(const QString& zelle) { return zelle.trimmed().toLongLong(); }
+using namespace inventurintern;
 
 // The leading digits of a typed number (a pasted text may hold more); 0 without any.
 long long führendeZahl(const QString& text)

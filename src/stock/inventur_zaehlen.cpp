@@ -1,6 +1,7 @@
 // The stocktaking window's counting: items scanned by barcode, articles
 // counted by quantity, the error panel with its options, the undo of a count.
 #include "stock/inventur.h"
+#include "stock/inventur_intern.h"
 
 #include "core/zustand.h"
 #include "data/abschreibung.h"
@@ -45,11 +46,8 @@ using platform::db::Wert;
 
 namespace {
 
-constexpr long kGrau = 0xC0C0C0;
-const QString kAchtung = QStringLiteral("Achtung");
-
-QString zahl(long long n) { return core::zahltext(static_cast<double>(n)); }
-long long zellzahl(const QString& zelle) { return zelle.trimmed().toLongLong(); }
+using namespace inventurintern;
+using intern::kAchtung;
 
 void bereitsGezählt()
 {
