@@ -3,7 +3,9 @@
 // strip for "&Schließen" and the close box; never nothing.
 #include "umgebung.h"
 
+#include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
+#include "shell/schaltzentrale.h"
 #include "support/oberflaeche.h"
 
 #include <QAction>
@@ -87,6 +89,24 @@ TEST_F(MitWarenausgang, SchliessfeldUeberCloseZeigtDieMenueleiste)
     warten();
     EXPECT_EQ(sichtbareFenster(), QStringList{QStringLiteral("Schaltzentrale")});
     EXPECT_FALSE(f->isVisible());
+}
+
+// After "&Schließen" the order window stays hidden with its order: the
+// strip's entry "Aufträge" (key letter u) brings it back.
+TEST_F(MitWarenausgang, NachSchliessenFuehrtDieMenueleisteZumAuftrag)
+{
+    ausgangÖffnen();
+    ASSERT_TRUE(testumgebung::menüeintragKlicken(w->Menüleiste, w->Datei, w->DateiSchließen));
+    warten();
+    auto* menü = static_cast<shell::Schaltzentrale*>(ctl::fenster(QStringLiteral("Schaltzentrale")));
+    ASSERT_TRUE(menü->isVisible());
+    menü->activateWindow();
+    warten();
+    QTest::keyClick(menü->windowHandle(), 'u');
+    warten();
+    EXPECT_EQ(sichtbareFenster(), (QStringList{QStringLiteral("Auftragserfassung"), QStringLiteral("Schaltzentrale")}));
+    EXPECT_EQ(f->AuftragNr->text(), QString::number(n));
+    EXPECT_TRUE(dialoge.prüfen());
 }
 
 } // namespace
