@@ -268,6 +268,12 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(o, i);
         o->displayAlignment = qtAusrichtung(g_->zellausrichtung(i.row(), i.column()), o->text);
+        // The fixed parts are views of their own: the grid's word wrap
+        // holds for the cells they show as well.
+        if (g_->wordWrap())
+            o->features |= QStyleOptionViewItem::WrapText;
+        else
+            o->features &= ~QStyleOptionViewItem::WrapText;
         const QVariant fett = i.data(fettRolle);
         if (fett.isValid())
             o->font.setBold(fett.toBool());
@@ -282,11 +288,27 @@ protected:
         }
     }
 
+public:
+    // The option as paint() gives it to the style.
+    void zellenoption(QStyleOptionViewItem* o, const QModelIndex& i) const { initStyleOption(o, i); }
+
 private:
     Gitter* g_;
 };
 
 namespace {
+
+// A fixed part of the grid: a plain view that tells the option it paints with.
+class GitterTeil : public QTableView {
+public:
+    using QTableView::QTableView;
+    QStyleOptionViewItem ansichtsoption() const
+    {
+        QStyleOptionViewItem o;
+        initViewItemOption(&o);
+        return o;
+    }
+};
 
 void kopfEinrichten(QHeaderView* h, int standard)
 {
@@ -322,7 +344,7 @@ Gitter::Gitter(QWidget* parent) : QTableView(parent), modell_(new GitterModell(t
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { obersteWunsch_ = -1; });
 
     const auto teil = [&] {
-        auto* v = new QTableView(this);
+        auto* v = new GitterTeil(this);
         v->setModel(modell_);
         v->horizontalHeader()->hide();
         v->verticalHeader()->hide();
@@ -851,6 +873,26 @@ const QTableView* Gitter::ansichtFür(int zeile, int spalte) const
     if (festeSpalte)
         return links_;
     return this;
+}
+
+QStyleOptionViewItem Gitter::zellenoption(int zeile, int spalte) const
+{
+    QStyleOptionViewItem o;
+    const QModelIndex i = modell_->index(zeile, spalte);
+    if (!i.isValid())
+        return o;
+    const QTableView* v = ansichtFür(zeile, spalte);
+    if (v == this)
+        initViewItemOption(&o);
+    else
+        o = static_cast<const GitterTeil*>(v)->ansichtsoption();
+    // As the table paints a cell: its rectangle without the grid line.
+    const int linie = v->showGrid() ? 1 : 0;
+    const QRect r = visualRect(i);
+    o.rect = QRect(r.x(), r.y(), r.width() - linie, r.height() - linie);
+    if (auto* d = dynamic_cast<const GitterDelegat*>(v->itemDelegate()))
+        d->zellenoption(&o, i);
+    return o;
 }
 
 QPoint Gitter::versatz(const QTableView* teil) const

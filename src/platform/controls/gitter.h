@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace platform::controls {
@@ -123,6 +124,11 @@ public:
     int columnViewportPosition(int spalte) const;
     int rowAt(int y) const;
     int columnAt(int x) const;
+    // The option a cell is painted with, by the view that shows it: its
+    // rectangle (without the grid line) in the coordinates of viewport(),
+    // its font and alignment, and whether its text breaks into lines (the
+    // grid's word wrap, in the fixed parts as in the rest).
+    QStyleOptionViewItem zellenoption(int zeile, int spalte) const;
     // Hides a column in the scrolling part and the fixed parts alike.
     void setColumnHidden(int spalte, bool verborgen);
 

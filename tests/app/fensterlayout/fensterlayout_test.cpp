@@ -34,6 +34,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -138,11 +139,11 @@ int kästchenÜberstand(const QAbstractButton* b)
 }
 
 // The grid's cells whose text does not fit: the headings (fixed cells)
-// always, the others where the column is meant to be seen.
+// always, the others where the column is meant to be seen. Measured as the
+// cell is painted: the option of the view that shows it (its rectangle, font
+// and whether it breaks the text into lines) and the style's text margins.
 void gitterPrüfen(const ctl::Gitter* g, QStringList& befunde)
 {
-    const int rand = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
-    const int linie = g->showGrid() ? 1 : 0;
     for (int z = 0; z < g->zeilen(); ++z) {
         for (int s = 0; s < g->spalten(); ++s) {
             const QString text = g->model()->index(z, s).data().toString();
@@ -150,14 +151,16 @@ void gitterPrüfen(const ctl::Gitter* g, QStringList& befunde)
             const QRect zelle = g->visualRect(g->model()->index(z, s));
             // A column of one twip holds ids nobody is to see.
             if (zelle.width() <= 2 || zelle.height() <= 2) continue;
-            QFont schrift = g->schrift(z, s);
-            schrift.setBold(g->fett(z, s));
-            const QFontMetrics maß(schrift);
-            const int raumB = zelle.width() - linie - 2 * rand;
-            const int raumH = zelle.height() - linie;
-            // A grid that breaks its cells into lines needs the room of the
-            // lines it makes, and of its longest word.
-            const int art = g->wordWrap() ? Qt::TextWordWrap : 0;
+            const QStyleOptionViewItem option = g->zellenoption(z, s);
+            const QWidget* maler = option.widget ? option.widget : g;
+            const int rand = maler->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, maler) + 1;
+            const QFontMetrics maß(option.font);
+            const int raumB = option.rect.width() - 2 * rand;
+            const int raumH = option.rect.height();
+            // A cell painted with word wrap needs the room of the lines it
+            // makes, and of its longest word; one without, the room of its
+            // text on one line.
+            const int art = (option.features & QStyleOptionViewItem::WrapText) ? Qt::TextWordWrap : 0;
             const QRect nötig = maß.boundingRect(QRect(0, 0, std::max(raumB, 1), 100000), art, text);
             const int überB = nötig.width() - raumB;
             const int überH = nötig.height() - raumH;

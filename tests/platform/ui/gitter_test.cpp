@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -382,3 +384,60 @@ TEST_F(UiGitter, ZeilenFuellenErsetztDieZeilenAbEinerZeile)
 }
 
 } // namespace
+
+// The rows of pixels of a cell that hold ink (dark pixels of the text):
+// from the first to the last, in the grid's picture.
+int tintenhöhe(Gitter& g, int z, int s)
+{
+    const QImage bild = g.grab().toImage();
+    // Inside the grid lines.
+    const QRect r = g.visualRect(g.model()->index(z, s)).translated(g.viewport()->mapTo(&g, QPoint())).adjusted(1, 1, -2, -2);
+    int oben = -1, unten = -1;
+    for (int y = r.top(); y < r.bottom(); ++y)
+        for (int x = r.left(); x < r.right(); ++x)
+            if (bild.pixelColor(x, y).lightness() < 128) {
+                if (oben < 0) oben = y;
+                unten = y;
+                break;
+            }
+    return oben < 0 ? 0 : unten - oben + 1;
+}
+
+// A grid that breaks its text into lines does so in the fixed heading row as
+// in the rest: a heading too long for its column is painted whole over the
+// lines of its high row, not cut; without word wrap it stays on one line.
+TEST_F(UiGitter, ZeilenumbruchAuchInDerKopfzeile)
+{
+    const QString kopf = QStringLiteral("unterwegs für Auftrag-Nr.");
+    for (const bool umbruch : {true, false}) {
+        SCOPED_TRACE(umbruch ? "mit Zeilenumbruch" : "ohne Zeilenumbruch");
+        Gitter g;
+        g.setzeSpalten(2);
+        g.setzeZeilen(3);
+        g.setzeFesteSpalten(0);
+        g.setzeZeilenhöhe(0, 800);
+        g.setzeZeilenhöhe(2, 800);
+        g.setWordWrap(umbruch);
+        g.setzeSpaltenbreite(0, 1000);
+        g.setzeText(0, 0, kopf);
+        g.setzeText(2, 0, kopf);
+        g.setzeFesteAusrichtung(0, 4);
+        g.setzeSpaltenausrichtung(0, 4);
+        g.resize(400, 200);
+        g.show();
+        QApplication::processEvents();
+
+        const QFontMetrics maß(g.font());
+        for (const int z : {0, 2}) {
+            SCOPED_TRACE(z == 0 ? "Kopfzeile" : "Zeile");
+            const QStyleOptionViewItem option = g.zellenoption(z, 0);
+            EXPECT_EQ(bool(option.features & QStyleOptionViewItem::WrapText), umbruch);
+            EXPECT_EQ(option.text, kopf);
+            // Two lines of text stand higher than one line of the font.
+            if (umbruch)
+                EXPECT_GT(tintenhöhe(g, z, 0), maß.height());
+            else
+                EXPECT_LE(tintenhöhe(g, z, 0), maß.height());
+        }
+    }
+}
