@@ -1,5 +1,7 @@
 #include "oberflaeche.h"
 
+#include "platform/controls/fenster.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -155,6 +157,16 @@ void tippenImFenster(QWidget* fenster, const QString& text)
         QTest::keyClick(fenster->windowHandle(), z.toLatin1());
         QApplication::processEvents();
     }
+}
+
+QStringList sichtbareFenster()
+{
+    QStringList namen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<platform::controls::Fenster*>(w); f && f->isVisible() && platform::controls::istGeladen(f->name()))
+            namen.append(f->name());
+    namen.sort();
+    return namen;
 }
 
 } // namespace testumgebung

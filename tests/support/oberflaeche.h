@@ -2,6 +2,7 @@
 // What a user sees of a window: whether a caption fits its control, and
 // whether a frame shown over other controls hides them.
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QAction;
@@ -43,5 +44,8 @@ void tippenImFenster(QWidget* fenster, const QString& text);
 // does; false (and the menu closed again) when the menu or the entry is
 // unavailable.
 bool menüeintragKlicken(QMenuBar* leiste, QMenu* menü, QAction* eintrag);
+
+// The program's windows that the user sees, by name, sorted.
+QStringList sichtbareFenster();
 
 } // namespace testumgebung

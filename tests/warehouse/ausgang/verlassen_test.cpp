@@ -19,15 +19,7 @@ namespace {
 
 namespace ctl = platform::controls;
 
-// The program's windows that the user sees, by name, sorted.
-QStringList sichtbareFenster()
-{
-    QStringList namen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<ctl::Fenster*>(w); f && f->isVisible() && ctl::istGeladen(f->name())) namen.append(f->name());
-    namen.sort();
-    return namen;
-}
+using testumgebung::sichtbareFenster;
 
 struct Ausweg {
     const char* name;
