@@ -434,18 +434,19 @@ bool AuftragsbestätigungsspaltenNachtragen(Verbindung& db)
 {
     constexpr std::int32_t auftragsbestätigung = 12;
     const Entwurf* e = entwurf(auftragsbestätigung);
-    // Looked at under the write lock, so that two workstations starting at
-    // once write the set once.
+    const auto fehlen = [&] {
+        return db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND gelöscht = False"),
+                             {auftragsbestätigung})
+                       .alsInt() > 0
+               && db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"), {e->spaltensatz})
+                          .alsInt() == 0;
+    };
+    // Looked at first without the write lock, so that an ordinary start
+    // waits for no other workstation; then again under it, so that two
+    // workstations starting at once write the set once.
+    if (!fehlen()) return false;
     platform::db::Transaktion t(db);
-    const int elemente = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente "
-                                                      "WHERE EntwurfID = ? AND gelöscht = False"),
-                                       {auftragsbestätigung})
-                             .alsInt();
-    const int spalten = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE DruNr = ?"),
-                                      {e->spaltensatz})
-                            .alsInt();
-    if (elemente == 0 || spalten > 0)
-        return false;
+    if (!fehlen()) return false;
     StandardspaltenAnlegen(db, static_cast<std::int16_t>(e->spaltensatz), true);
     t.bestätigen();
     return true;
