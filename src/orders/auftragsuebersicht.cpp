@@ -36,6 +36,8 @@ using namespace intern;
 namespace {
 
 constexpr int kSpalten = 31;
+// The working window's width in design twips: four fifths of 19200.
+constexpr double kArbeitsbreite = 15360;
 constexpr long kWeiß = farbe(255, 255, 255);
 constexpr long kSchwarz = 0;  // the grid's standard text colour
 
@@ -248,13 +250,14 @@ void Auftragsübersicht::verbinden()
 
 void Auftragsübersicht::Form_Load()
 {
-    // Normal size: the working window's; shown it is maximised.
+    // The working window's size, beside the main menu strip (maximised it
+    // would cover the strip); the chart takes its width: the working window is
+    // four fifths of the design width, with the chart's margin on either side.
     const ctl::Faktoren f = ctl::alsArbeitsfenster(this);
     Grid->setzeZeilenhöhe(2, 1);
     const QRectF g = *ctl::twipsGeometrie(Grid);
-    ctl::platzieren(Grid, g.left(), g.top(), g.width(), ctl::fenstergeometrie(this).height() - 2500);
+    ctl::platzieren(Grid, g.left(), g.top(), kArbeitsbreite - 2 * g.left(), ctl::fenstergeometrie(this).height() - 2500);
     ctl::skalieren(this, f);
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Auftragsübersicht::Form_Activate()
@@ -369,6 +372,13 @@ void Auftragsübersicht::Tabelle()
     } catch (const DbFehler&) {
         // Passed over: the window shows no messages of its own.
     }
+    // The header and the bars carry the window's bold font: their rows are
+    // as high as its lines and the grid line (the grid's standard row is for
+    // smaller print).
+    const int zeilenPixel = QFontMetrics(Grid->zellenoption(0, 0).font).height() + 2;
+    const double zeile = std::max(Grid->zeilenhöhe(0), ctl::pixelZuTwipsY(zeilenPixel));
+    for (int z = 0; z < Grid->zeilen(); ++z)
+        if (z != 2) Grid->setzeZeilenhöhe(z, zeile);
     Grid->show();
 }
 

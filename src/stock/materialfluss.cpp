@@ -136,8 +136,10 @@ Materialfluss::Materialfluss() : Fenster(QStringLiteral("Materialfluss"))
     ctl::fürVersteckteIdsEinrichten(Combo1);
 
     // Flow table
-    Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Materialfluss"), 5640, 120, 13200, 13800);
-    vorherTabelle = ctl::neu<ctl::Gitter>(Frame1, QStringLiteral("vorherTabelle"), 240, 360, 12720, 12300);
+    // As wide as the working window (four fifths of the design width) holds
+    // beside the stations; the table scrolls sideways.
+    Frame1 = ctl::rahmen(fläche, QStringLiteral("Frame1"), QStringLiteral("Materialfluss"), 5640, 120, 9600, 13800);
+    vorherTabelle = ctl::neu<ctl::Gitter>(Frame1, QStringLiteral("vorherTabelle"), 240, 360, 9120, 12300);
     ctl::beschriftung(Frame1, QStringLiteral("Reihenfolge ändern"), 240, 12900, 2400)
         ->setObjectName(QStringLiteral("Label7_1"));
     Command5 = ctl::knopf(Frame1, QStringLiteral("Command5"), QString(), 2760, 12840, 600);
@@ -482,7 +484,12 @@ void Materialfluss::VorherAktuell()
             g->setzeSpaltenbreite(c - 1, 1);
             g->setzeText(0, c - 1, QString::number(kopf_[k].reihenfolge));
             g->setzeText(0, c, namen[k]);
-            g->setzeSpaltenbreite(c, ctl::pixelZuTwipsX(g->fontMetrics().horizontalAdvance(namen[k])) + 100);
+            // The station's name fits its heading, measured in the heading's
+            // own font, with the cell's margins, the grid line and the room
+            // the painter gives a glyph's overhang.
+            const int rand = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            const int text = QFontMetrics(g->zellenoption(0, c).font).horizontalAdvance(namen[k]);
+            g->setzeSpaltenbreite(c, ctl::pixelZuTwipsX(text + rand + 4));
             g->setzeFesteAusrichtung(c, 4);
             g->setzeSpaltenausrichtung(c, 4);
         }

@@ -229,11 +229,6 @@ const QMap<QString, QList<Schritt>>& schritte()
 // window is laid out anew. A window in this list that shows nothing more
 // fails, so that it is taken off.
 const QStringList kNochAbgeschnitten{
-    // Shown maximised over the main menu strip; the widths of its day columns
-    // follow the maximised window.
-    QStringLiteral("Auftragsübersicht"),
-    // Laid out for the whole screen width; no menu entry opens it yet.
-    QStringLiteral("Materialfluss"),
     // The column widths are the document's own (millimetres of the page):
     // the heading "Anzahl" of the standard table is 2 pixels too wide.
     QStringLiteral("TabelleEditieren"),

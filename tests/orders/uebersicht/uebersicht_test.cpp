@@ -25,7 +25,10 @@ namespace {
 struct Monatsfall {
     int monat, jahr;
     int tage;              // day columns
-    double breite;         // their width in twips: (14808 - 500) / tage + 1, rounded
+    // Their width in twips, rounded: (Gitter - 500) / tage + 1. The grid is
+    // the working window's design width 15360 less 210 on either side,
+    // scaled by 0.8 on this screen 1024 pixels wide: 11952.
+    double breite;
     const char* wochentage;  // of the first seven days
 };
 
@@ -61,10 +64,10 @@ TEST_P(Monate, TageSpaltenUndWochentage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Monate,
-                         ::testing::Values(Monatsfall{2, 2024, 29, 494, "Do Fr Sa So Mo Di Mi"},
-                                           Monatsfall{2, 2023, 28, 512, "Mi Do Fr Sa So Mo Di"},
-                                           Monatsfall{4, 2023, 30, 478, "Sa So Mo Di Mi Do Fr"},
-                                           Monatsfall{12, 2024, 31, 463, "So Mo Di Mi Do Fr Sa"}));
+                         ::testing::Values(Monatsfall{2, 2024, 29, 396, "Do Fr Sa So Mo Di Mi"},
+                                           Monatsfall{2, 2023, 28, 410, "Mi Do Fr Sa So Mo Di"},
+                                           Monatsfall{4, 2023, 30, 383, "Sa So Mo Di Mi Do Fr"},
+                                           Monatsfall{12, 2024, 31, 370, "So Mo Di Mi Do Fr Sa"}));
 
 TEST_F(MitÜbersicht, BalkenÜberMonatsUndJahresgrenzen)
 {
@@ -275,7 +278,9 @@ TEST_F(MitÜbersicht, DoppelklickÖffnetDenAuftragNachDemSpeichern)
     EXPECT_TRUE(f->Geändert[0]);
     EXPECT_EQ(spalte(QStringLiteral("Titel"), a), QStringLiteral("Messe"));
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), a), QStringLiteral("PLATZ1"));
-    EXPECT_TRUE(ü->isMaximized());
+    // Beside the main menu strip, not maximised over it.
+    EXPECT_FALSE(ü->isMaximized());
+    EXPECT_EQ(QRect(ü->pos(), ü->size()), ctl::freierBereich().adjusted(0, 0, 0, -ctl::twipsZuPixelY(450)));
     EXPECT_EQ(ü->Monatseingabe->text(), orders::monatsname(QDate::currentDate().month()));
 
     ASSERT_NO_FATAL_FAILURE(zeigen(5, 2023));
