@@ -38,7 +38,7 @@ bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seit
             ziel.drucke();
             ziel.drucke();
             ziel.setzeX(e.left * m.maßstab);
-            ziel.drucke(e.Text + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            ziel.drucke(mitDatum(e.Text, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), QString()));
             break;
         }
         case 202:

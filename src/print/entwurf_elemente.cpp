@@ -108,8 +108,8 @@ std::optional<QString> textzeile(const Lauf& l, const Seitenelement& e)
         return t + core::zahltext(l.ziel.seite());
     case 10:
         if (l.druckNr == 0)
-            return t + b + oderLeer([&] { return tag(data::GetRechnungsdatum(k.AuftragNr)); });
-        return t + b + tag(QDate::currentDate());
+            return intern::mitDatum(t, oderLeer([&] { return tag(data::GetRechnungsdatum(k.AuftragNr)); }), b);
+        return intern::mitDatum(t, tag(QDate::currentDate()), b);
     case 11:
         if (l.druckNr == 19)
             return QStringLiteral(" Projekt-Nr.: ") + QString::number(k.ProjektID) + QStringLiteral(" Projekt: ")

@@ -30,7 +30,7 @@ std::optional<QString> folgeseitenzeile(const Seitenelement& e, std::int32_t dru
     case 7: return t + b + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     case 8: return t + b + k.bisDatum.toString(QStringLiteral("dd.MM.yyyy")) + b + k.bisUhrzeit;
     case 9: return t + core::zahltext(ziel.seite());
-    case 10: return t + b + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case 10: return mitDatum(t, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), b);
     case 11: return t + b + k.VTitel;
     default: return std::nullopt;
     }

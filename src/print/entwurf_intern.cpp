@@ -6,6 +6,9 @@
 #include "data/nachschlagen.h"
 #include "data/rechnung.h"
 #include "platform/print/drucker.h"
+#include "platform/settings/einstellungen.h"
+
+#include <QRegularExpression>
 
 namespace print::intern {
 
@@ -174,6 +177,18 @@ QString packer(std::int32_t auftragNr)
     } catch (const DbFehler&) {
         return {};
     }
+}
+
+QString mitDatum(const QString& text, const QString& datum, const QString& trenner)
+{
+    static const QRegularExpression platzhalter(QStringLiteral("^Ort\\s*,\\s*den\\s*$"));
+    if (!platzhalter.match(text).hasMatch()) return text + trenner + datum;
+    // The town of "PLZ Ort", without its postcode.
+    QString ort = platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Ort")).trimmed();
+    static const QRegularExpression postleitzahl(QStringLiteral("^\\d+\\s*"));
+    ort.remove(postleitzahl);
+    if (ort.isEmpty()) return datum;
+    return ort + QStringLiteral(", den ") + datum;
 }
 
 } // namespace print::intern

@@ -95,6 +95,12 @@ bool schlusselementeDrucken(platform::print::Zeichenziel& ziel, const QList<Seit
 // The order's clerk and packer as the documents print them ("" when they
 // cannot be read).
 QString sachbearbeiter(std::int32_t auftragNr);
+
+// A design's text before a date, followed by the date. The built-in layouts'
+// "Ort, den " is a placeholder: it names the town of this workstation's
+// company address, and without one it is left out, so that the date stands
+// alone rather than after "Ort". Any other text is the user's own.
+QString mitDatum(const QString& text, const QString& datum, const QString& trenner);
 QString packer(std::int32_t auftragNr);
 
 } // namespace print::intern

@@ -88,7 +88,7 @@ std::optional<QString> zeile(const Lauf& l, const Seitenelement& e)
         if (l.vorschau)
             return t + (l.ersteSeite ? QStringLiteral("1") : QStringLiteral("2"));
         return t + core::zahltext(l.ziel.seite());
-    case 10: return t + b + (l.druckNr == 0 ? rechnungsdatum(k.AuftragNr) : tag(QDateTime::currentDateTime()));
+    case 10: return mitDatum(t, l.druckNr == 0 ? rechnungsdatum(k.AuftragNr) : tag(QDateTime::currentDateTime()), b);
     case 11: return t + b + k.VTitel;
     case 25: return t + b + k.Abholer;
     default: return std::nullopt;

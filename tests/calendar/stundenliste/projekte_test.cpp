@@ -374,7 +374,10 @@ protected:
     {
         QStringList t;
         for (const auto& v : papier.vorgänge(pp::Vorgangsart::Text))
-            if (v.dokument == dokument && v.text.size() == 10 && v.text[2] == QLatin1Char('.') && v.text[5] == QLatin1Char('.')) t << v.text;
+            // The table's rows, above the signature's date line at 250 mm.
+            if (v.dokument == dokument && v.y1 < 250 && v.text.size() == 10 && v.text[2] == QLatin1Char('.') &&
+                v.text[5] == QLatin1Char('.'))
+                t << v.text;
         return t;
     }
     bool gedruckt(int dokument, const QString& text) const
@@ -401,6 +404,8 @@ TEST_F(StundenNachweis, ZweiKopienDerGefiltertenStunden)
         // Each row shows its day as from and to date.
         EXPECT_EQ(tage(dokument), (QStringList{"02.03.2026", "02.03.2026", "20.03.2026", "20.03.2026"}));
         EXPECT_TRUE(gedruckt(dokument, QStringLiteral("für:  Berger")));
+        // Without the company's town the date line is the date alone.
+        EXPECT_TRUE(gedruckt(dokument, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     }
     EXPECT_TRUE(w->Frame3->isEnabled());
 

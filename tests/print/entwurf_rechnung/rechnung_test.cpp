@@ -592,6 +592,8 @@ TEST_F(Rechnung, UnterschriftAufFolgeseite)
     const auto höhen = [] {
         return testumgebung::zeilen(db(), {QStringLiteral("SELECT ElementID, height FROM Druckelemente ORDER BY ElementID")});
     };
+    // The company's town takes the built-in placeholder's place, without its postcode.
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("12345 Musterstadt"));
     bool erste = true;
     pp::AufzeichnungsZiel leer;
     print::EntwurfDrucken(8, erste, 17, leer, true, kontext);  // the built-in layout
@@ -607,9 +609,12 @@ TEST_F(Rechnung, UnterschriftAufFolgeseite)
     // The first page's block, at its place, on the follow page.
     EXPECT_DOUBLE_EQ(text->y1, 250);
     EXPECT_DOUBLE_EQ(text->x1, 20);
-    const pp::Vorgang* ort = papier.text(QStringLiteral("Ort, den ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // The invoice's date at the top of the first page reads the same.
+    const QString ortsZeile = QStringLiteral("Musterstadt, den ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    std::optional<pp::Vorgang> ort;
+    for (const pp::Vorgang& v : papier.vorgänge(Vorgangsart::Text))
+        if (v.text == ortsZeile && v.seite == 2) ort = v;
     ASSERT_TRUE(ort);
-    EXPECT_EQ(ort->seite, 2);
     EXPECT_DOUBLE_EQ(ort->y1, text->y2 + 2 * (text->y2 - text->y1));
     EXPECT_EQ(höhen(), vorher);
 }

@@ -13,6 +13,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
+#include "platform/settings/einstellungen.h"
 #include "support/datenbank.h"
 #include "support/druck.h"
 #include "support/roh.h"
@@ -108,6 +109,8 @@ TEST_F(Stundennachweis, SechzigZeilenUeberFolgeseitenMitSummeUndUnterschrift)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("Ich best\xE4tige die Richtigkeit der Stunden.\r\nZweite Zeile\r\n");
     datei.close();
+    // The company's town takes the place of "Ort" on the date line.
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("Musterstadt"));
 
     drucken();
 
@@ -154,7 +157,7 @@ TEST_F(Stundennachweis, SechzigZeilenUeberFolgeseitenMitSummeUndUnterschrift)
     // The signature: the file's first line, two empty lines, place and date.
     const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(letzte.mid(summe + 7),
-              (QStringList{"Ich bestätige die Richtigkeit der Stunden.", "", "", QStringLiteral("Ort,den ") + datum}));
+              (QStringList{"Ich bestätige die Richtigkeit der Stunden.", "", "", QStringLiteral("Musterstadt, den ") + datum}));
     const pp::Vorgang* unterschrift = papier.text(QStringLiteral("Ich bestätige die Richtigkeit der Stunden."));
     ASSERT_TRUE(unterschrift);
     EXPECT_EQ(unterschrift->seite, 3);

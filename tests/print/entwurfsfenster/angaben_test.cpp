@@ -168,13 +168,14 @@ TEST_F(Angaben, JedesElementNeuUndWieder)
                  "Abstand von Tabelle (mm)\t5,0", "Rand links(mm)\t190,0", "Ausrichtung\trechts"}),
          u8("11|202|Zahlungsvereinbarung|0|5|190|1|Zahlungsvereinbarung:|Arial|0|0|0|9|0"), u8("Zahlungsvermerk"),
          rechts, 95, -1},
-        // The invoice's date is its invoice date.
+        // The invoice's date is its invoice date; without the company's town
+        // the built-in "Ort, den " leaves it alone.
         {0, 11, 10, "Datum", "Eigenschaften Datum",
          zeilen({"Schriftart\tArial", "Text vor dem Datum\tOrt, den ", "Rand oben (mm)\t95", "Rand links (mm)\t70",
                  "Ausrichtung\tlinks"}),
          zeilen({"Schriftart\tArial", "Text vor dem Datum\tOrt, den ", "Rand oben (mm)\t95,0", "Rand links(mm)\t70,0",
                  "Ausrichtung\tlinks"}),
-         u8("11|10|Datum|0|95|70|0|Ort, den |Arial|0|0|0|9|0"), u8("Ort, den  03.06.2024"), links, 35, 47.5},
+         u8("11|10|Datum|0|95|70|0|Ort, den |Arial|0|0|0|9|0"), u8("03.06.2024"), links, 35, 47.5},
     };
     // The sentence keeps its runs of 16 and 13 blanks.
     ASSERT_EQ(kVertrag.size(), 92);

@@ -360,7 +360,11 @@ TEST_F(Entwerfen, Probedruck)
     }
 
     // With "folgende Seite(n)" chosen the test print takes the following
-    // pages' elements: their date line reads "Ort,den".
+    // pages' elements: their date line, given a text of the user's own
+    // (printed as it stands), reads "Köln,den".
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Druckelemente SET [Text] = 'Köln,den ' "
+                                            "WHERE EntwurfID = 11 AND Typ = 10 AND Seite1 = False")),
+              1);
     klicken(d->Option2);
     optionen.start(5);
     // Two copies chosen: two print jobs.
@@ -371,9 +375,9 @@ TEST_F(Entwerfen, Probedruck)
     optionen.stop();
     QStringList zweites;
     for (const pp::Vorgang& t : papier.vorgänge(Vorgangsart::Text))
-        if (t.dokument >= 2 && t.text.startsWith(QStringLiteral("Ort,")))
-            zweites << t.text.left(9);
-    EXPECT_EQ(zweites, (QStringList{QStringLiteral("Ort,den  "), QStringLiteral("Ort,den  ")}));
+        if (t.dokument >= 2 && t.text.startsWith(QStringLiteral("Köln,")))
+            zweites << t.text.left(10);
+    EXPECT_EQ(zweites, (QStringList{QStringLiteral("Köln,den  "), QStringLiteral("Köln,den  ")}));
     EXPECT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 3);
     EXPECT_EQ(testumgebung::zeilen(db(), abfrage), vorher);
 

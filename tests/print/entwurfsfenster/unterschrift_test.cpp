@@ -6,6 +6,7 @@
 #include "entwurfsfenster_umgebung.h"
 
 #include "print/entwurf_textdatei.h"
+#include "platform/settings/einstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,12 @@ const char* const kZusage = "Wir verpflichten uns die aufgelisteten Geräte zum 
 
 class Unterschrift : public Entwerfen {
 protected:
+    void SetUp() override
+    {
+        Entwerfen::SetUp();
+        // The company's town stands for the built-in "Ort" of the date line.
+        platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("Musterstadt"));
+    }
     // The designer of a layout that already has an element, so that no
     // built-in layout is written when it is first drawn.
     void öffnenOhneVorgabe(int druckNr, int entwurf)
@@ -82,7 +89,7 @@ protected:
         }
         return gefunden;
     }
-    static QString ortsZeile(const char* vorDatum = "Ort, den ")
+    static QString ortsZeile(const char* vorDatum = "Musterstadt, den ")
     {
         return u8(vorDatum) + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     }

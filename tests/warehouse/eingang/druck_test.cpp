@@ -101,7 +101,8 @@ TEST_F(Druck, RueckgabescheinListetZurueckgekommenesSummeFehlendesUndEigenenText
                                    QStringLiteral(" 1|Scheinwerfer")}));
     const QString datum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     ASSERT_FALSE(unten.isEmpty());
-    EXPECT_EQ(unten.last(), QStringLiteral("Ort, den ") + datum);
+    // No company town: the date stands alone, without the placeholder "Ort".
+    EXPECT_EQ(unten.last(), datum);
     unten.removeLast();
     EXPECT_EQ(unten.join(QLatin1Char(' ')).simplified(),
               QStringLiteral("Der Empfänger erklärt durch seine Unterschrift, dass die aufgelisteten Gegenstände in "
