@@ -28,12 +28,9 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
 using dialogs::Knöpfe;
 using dialogs::Knopf;
 using dialogs::Symbol;
-using platform::db::Wert;
 
 namespace {
 

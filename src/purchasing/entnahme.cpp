@@ -54,16 +54,11 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
 namespace pp = platform::print;
 using dialogs::Knöpfe;
 using dialogs::Knopf;
 using dialogs::Symbol;
-using platform::db::DbFehler;
-using platform::db::Transaktion;
 using platform::db::Verbindung;
-using platform::db::Wert;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // drop-down's chosen entry, this year's number, and the label, list and
 // drop-down that the windows build in twips.
 #include "data/lesen.h"
+#include "platform/db/datenbank.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
@@ -17,6 +18,14 @@
 #include <cstdint>
 
 namespace purchasing::intern {
+
+// The names every part of the purchasing windows writes with (the parts take
+// them with `using namespace intern`).
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
 
 using data::lesen::db;
 using platform::dialogs::kWächter;

@@ -25,8 +25,6 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-
 namespace {
 
 using ctl::beschriftung;

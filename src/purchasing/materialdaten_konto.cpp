@@ -44,11 +44,7 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
 namespace pp = platform::print;
-using platform::db::DbFehler;
-using platform::db::Wert;
 
 namespace {
 

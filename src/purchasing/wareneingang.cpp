@@ -33,8 +33,6 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-
 namespace {
 
 QLabel* anzeige(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)

@@ -18,8 +18,6 @@ namespace purchasing {
 
 using namespace intern;
 
-using platform::db::DbFehler;
-
 namespace {
 
 // The display's look-ups: a name that cannot be read shows empty.

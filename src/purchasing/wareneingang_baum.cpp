@@ -25,10 +25,6 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-using platform::db::DbFehler;
-using platform::db::Wert;
-
 namespace {
 
 constexpr int kSchlüssel = Qt::UserRole;

@@ -34,11 +34,7 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace dialogs = platform::dialogs;
-using platform::db::DbFehler;
-using platform::db::Transaktion;
 using platform::db::Verbindung;
-using platform::db::Wert;
 
 namespace {
 

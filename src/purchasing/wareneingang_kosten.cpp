@@ -30,12 +30,6 @@ namespace purchasing {
 
 using namespace intern;
 
-namespace ctl = platform::controls;
-namespace dialogs = platform::dialogs;
-using platform::db::DbFehler;
-using platform::db::Transaktion;
-using platform::db::Wert;
-
 namespace {
 
 
