@@ -11,7 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "stock/bestandserfassung.h"
-#include "stock/lager.h"
+#include "stock/lagerorte/lager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

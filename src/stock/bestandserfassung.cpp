@@ -22,7 +22,7 @@
 #include "stock/asuchen.h"
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
-#include "stock/lager.h"
+#include "stock/lagerorte/lager.h"
 #include "stock/materialfluss.h"
 #include "stock/materialwartung.h"
 #include "stock/preisliste.h"

@@ -1,4 +1,4 @@
-#include "stock/lager.h"
+#include "stock/lagerorte/lager.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
@@ -20,7 +20,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "schema/fibu.h"
 #include "stock/intern.h"
-#include "stock/lager_intern.h"
+#include "stock/lagerorte/intern.h"
 
 #include <QAction>
 #include <QDate>

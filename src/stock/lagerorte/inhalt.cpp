@@ -1,7 +1,7 @@
 // The storage-place window's changes of what lies where: assigning an
 // article to a place, the box over a capacity or content cell, the
 // distribution frame's counts and lifting an assignment.
-#include "stock/lager.h"
+#include "stock/lagerorte/lager.h"
 
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -14,7 +14,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "stock/intern.h"
-#include "stock/lager_intern.h"
+#include "stock/lagerorte/intern.h"
 
 #include <QDateTime>
 #include <QGroupBox>
