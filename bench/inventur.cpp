@@ -12,7 +12,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "stock/bestandserfassung.h"
-#include "stock/inventur.h"
+#include "stock/inventur/inventur.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "stock/bestandserfassung.h"
-#include "stock/inventur.h"
+#include "stock/inventur/inventur.h"
 
 #include <QApplication>
 #include <QComboBox>

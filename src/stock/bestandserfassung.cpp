@@ -2,7 +2,7 @@
 // hand-over of the article to the side windows, the small field handlers and
 // the ways out of the window.
 #include "stock/bestandserfassung.h"
-#include "stock/inventur.h"
+#include "stock/inventur/inventur.h"
 
 #include "core/geld.h"
 #include "data/listen.h"

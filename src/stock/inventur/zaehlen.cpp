@@ -1,7 +1,7 @@
 // The stocktaking window's counting: items scanned by barcode, articles
 // counted by quantity, the error panel with its options, the undo of a count.
-#include "stock/inventur.h"
-#include "stock/inventur_intern.h"
+#include "stock/inventur/inventur.h"
+#include "stock/inventur/intern.h"
 
 #include "core/zustand.h"
 #include "data/abschreibung.h"

@@ -1,8 +1,8 @@
 // The stocktaking window: its controls, loading and activation, the counting
 // person, creating, choosing and deleting stocktakings, the overview, the
 // item grid and the filters.
-#include "stock/inventur.h"
-#include "stock/inventur_intern.h"
+#include "stock/inventur/inventur.h"
+#include "stock/inventur/intern.h"
 
 #include "core/zustand.h"
 #include "data/artikel.h"

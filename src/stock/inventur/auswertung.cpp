@@ -1,7 +1,7 @@
 // The stocktaking window's valuation: the grid of the counted items at their
 // purchase price less what is written off, the same items in a text file,
 // the designed print and its layout.
-#include "stock/inventur.h"
+#include "stock/inventur/inventur.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
