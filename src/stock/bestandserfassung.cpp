@@ -24,7 +24,7 @@
 #include "stock/intern.h"
 #include "stock/lagerorte/lager.h"
 #include "stock/materialfluss.h"
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 #include "stock/preisliste.h"
 #include "stock/preise.h"
 #include "stock/stationen.h"

@@ -1,6 +1,6 @@
 // Maintenance done outside the house: the panel Frame12 of the maintenance
 // window and what it writes.
-#include "stock/materialwartung_extern.h"
+#include "stock/wartung/extern.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"
@@ -15,7 +15,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -13,10 +13,10 @@
 // none); the tree's selection is display only.
 //
 // Files: materialwartung.cpp (load, tree, scan, item information, ways out),
-// materialwartung_aufbau.cpp (controls and menus), materialwartung_faellig.cpp
-// (the due list), materialwartung_vorschriften.cpp (rules and work steps).
+// aufbau.cpp (controls and menus), faellig.cpp (the due list),
+// vorschriften.cpp (rules and work steps).
 // The later panels keep their members in their own blocks at the end of the
-// class and their handlers in their own materialwartung_*.cpp files.
+// class and their handlers in their own files of this folder.
 #include "platform/controls/fenster.h"
 
 #include <QDate>
@@ -113,7 +113,7 @@ public:
     QGroupBox* Frame12 = nullptr;    // "externe Wartung / Prüfung erfassen"
     QGroupBox* Frame10 = nullptr;    // the list of protocols
 
-    // --- rules and work steps (materialwartung_vorschriften.cpp) -------------------
+    // --- rules and work steps (vorschriften.cpp) -----------------------------------
     // Frame1, the rules: a rule with its interval and steps, the work steps to add.
     QComboBox* Combo1 = nullptr;                 // "Auswahl Wartungsvorschrift"
     QLabel* Label20 = nullptr;                   // the chosen rule's interval
@@ -206,7 +206,7 @@ public:
     static QString schlüssel(const QTreeWidgetItem* knoten);
     QTreeWidgetItem* knoten(const QString& schlüssel) const;
 
-    // --- due list (materialwartung_faellig.cpp) ---------------------------------------
+    // --- due list (faellig.cpp) -------------------------------------------------------
     void Grid4Aktuell();
     void Datumin2_Change();
     void Grid4_Click();
@@ -251,7 +251,7 @@ private:
     void schrittAnhängen(long regel, long arbeit);
 
     // === the maintenance history: outside maintenance and the protocols =============
-    // (materialwartung_extern.cpp, materialwartung_protokoll.cpp)
+    // (extern.cpp, protokoll.cpp)
 public:
     // Frame12 "externe Wartung / Prüfung erfassen".
     QLabel* Label41 = nullptr;                         // the item's article
@@ -283,7 +283,7 @@ public:
     void Command26_Click();
     void Command24_Click();
 
-    // === the maintenance run (materialwartung_durchfuehren.cpp) ==========================
+    // === the maintenance run (durchfuehren.cpp) ==========================================
     // Frame8 "Identifizieren Sie sich bitte !".
     QComboBox* Combo3 = nullptr;                       // the staff
     QPushButton* Command16 = nullptr;                  // "OK"

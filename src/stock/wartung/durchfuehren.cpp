@@ -1,5 +1,5 @@
 // A maintenance run in the house: what it reads and writes.
-#include "stock/materialwartung_durchfuehren.h"
+#include "stock/wartung/durchfuehren.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"
@@ -20,8 +20,8 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "stock/intern.h"
-#include "stock/materialwartung.h"
-#include "stock/wartungsprotokoll.h"
+#include "stock/wartung/materialwartung.h"
+#include "stock/wartung/wartungsprotokoll.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The maintenance window: loading and activation, the article tree, the
 // barcode entry, the item information with its rule's steps, the menu lock,
 // the clock and the ways out of the window.
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include "core/geld.h"
 #include "core/sperren.h"

@@ -2,7 +2,7 @@
 // in the house shows its inspection protocol in the preview or prints it; an
 // outside run opens in the panel for outside maintenance, where it can be
 // deleted.
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"
@@ -15,7 +15,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "print/druckvorsch.h"
-#include "stock/wartungsprotokoll.h"
+#include "stock/wartung/wartungsprotokoll.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 // Only a work step being changed is locked (its Wartungsarbeiten row, from the
 // opening of its entry to its closing); rules carry no lock, and the later
 // save wins.
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include "core/rechte.h"
 #include "core/sperren.h"

@@ -9,7 +9,7 @@
 // articles marked deleted count nowhere, so that an article's count is the
 // length of its item list; items that are not usable or lie in a kit count.
 // The list only reads; a statement that fails is passed over.
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include "data/artikel.h"
 #include "data/barcode.h"

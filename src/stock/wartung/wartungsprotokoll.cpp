@@ -1,4 +1,4 @@
-#include "stock/wartungsprotokoll.h"
+#include "stock/wartung/wartungsprotokoll.h"
 
 #include "core/geld.h"
 #include "data/artikel.h"
