@@ -14,7 +14,7 @@
 #include "platform/print/druckerziel.h"
 #include "core/zustand.h"
 #include "stock/bestandserfassung.h"
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
 
 #include <QApplication>
 #include <QFileInfo>

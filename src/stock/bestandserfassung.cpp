@@ -25,8 +25,8 @@
 #include "stock/lagerorte/lager.h"
 #include "stock/materialfluss.h"
 #include "stock/wartung/materialwartung.h"
-#include "stock/preisliste.h"
-#include "stock/preise.h"
+#include "stock/preise/preisliste.h"
+#include "stock/preise/preise.h"
 #include "stock/stationen.h"
 #include "stock/zolldaten.h"
 

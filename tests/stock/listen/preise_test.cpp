@@ -2,7 +2,7 @@
 // rows it completes, also from two workstations.
 #include "listen.h"
 
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
 #include "support/datenbank.h"
 
 #include <QTreeWidget>

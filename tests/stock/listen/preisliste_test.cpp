@@ -3,7 +3,7 @@
 #include "listen.h"
 
 #include "platform/print/druckerziel.h"
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
 #include "support/druck.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
 
 #include "core/zustand.h"
 #include "platform/controls/bausteine.h"

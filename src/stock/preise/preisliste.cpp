@@ -1,4 +1,4 @@
-#include "stock/preisliste.h"
+#include "stock/preise/preisliste.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
