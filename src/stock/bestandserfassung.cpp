@@ -23,11 +23,11 @@
 #include "stock/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/lagerorte/lager.h"
-#include "stock/materialfluss.h"
+#include "stock/materialfluss/materialfluss.h"
 #include "stock/wartung/materialwartung.h"
 #include "stock/preise/preisliste.h"
 #include "stock/preise/preise.h"
-#include "stock/stationen.h"
+#include "stock/materialfluss/stationen.h"
 #include "stock/zolldaten.h"
 
 #include <QAction>

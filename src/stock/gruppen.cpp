@@ -10,7 +10,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "stock/intern.h"
-#include "stock/stationen.h"
+#include "stock/materialfluss/stationen.h"
 
 #include <QAction>
 #include <QComboBox>

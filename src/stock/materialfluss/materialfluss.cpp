@@ -1,4 +1,4 @@
-#include "stock/materialfluss.h"
+#include "stock/materialfluss/materialfluss.h"
 
 #include "core/zustand.h"
 #include "data/hilfen.h"

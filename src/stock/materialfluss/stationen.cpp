@@ -1,4 +1,4 @@
-#include "stock/stationen.h"
+#include "stock/materialfluss/stationen.h"
 
 #include "data/listen.h"
 #include "data/zahlwert.h"
