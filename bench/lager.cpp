@@ -10,7 +10,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/lagerorte/lager.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
 #include "core/zustand.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/preise/preise.h"
 
 #include <QApplication>

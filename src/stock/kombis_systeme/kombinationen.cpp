@@ -4,7 +4,7 @@
 //
 // Kit articles are not locked; a kit is tested for another workstation's
 // lock before it is shown, changed or deleted, and never taken.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/abschreibung.h"
 #include "data/artikel.h"

@@ -8,7 +8,7 @@
 // with the lowest number (KombiID). When that kit holds no item, nothing can
 // be added up: the fields are emptied and OK stays disabled, so that a kit
 // article never gets the figures of an earlier use of the frame.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "core/sperren.h"

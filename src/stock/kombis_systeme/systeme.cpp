@@ -4,7 +4,7 @@
 //
 // The system row is locked while its fields are changed; the lines of a
 // system are never locked.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/artikel.h"
 #include "data/geloeschte_zeilen.h"

@@ -1,4 +1,4 @@
-#include "stock/asuchen.h"
+#include "stock/bestand/asuchen.h"
 
 #include "data/artikel.h"
 #include "data/listen.h"
@@ -7,7 +7,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/intern.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The rest of the article menu: deleting the article, its links, the
 // article search and the label table.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/abschreibung.h"
 #include "data/bestand.h"

@@ -1,4 +1,4 @@
-#include "stock/zolldaten.h"
+#include "stock/bestand/zolldaten.h"
 
 #include "core/zustand.h"
 #include "data/hilfen.h"
@@ -12,7 +12,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/sound/warnton.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/intern.h"
 
 #include <QAction>

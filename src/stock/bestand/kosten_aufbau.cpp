@@ -1,7 +1,7 @@
 // The controls of the contents calculator (Frame14) and of the cost frame
 // (Frame9) with its four tabs, and their connections; in twips inside the
 // frames that aufbau.cpp places.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "platform/controls/bausteine.h"
 #include "platform/controls/aenderung.h"

@@ -1,7 +1,7 @@
 // The stock window: opening and scaling, the menu lock, the clock, the
 // hand-over of the article to the side windows, the small field handlers and
 // the ways out of the window.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/inventur/inventur.h"
 
 #include "core/geld.h"
@@ -18,9 +18,9 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
-#include "stock/artikeluebersicht.h"
-#include "stock/asuchen.h"
-#include "stock/bestandsanalyse.h"
+#include "stock/bestand/artikeluebersicht.h"
+#include "stock/bestand/asuchen.h"
+#include "stock/bestand/bestandsanalyse.h"
 #include "stock/intern.h"
 #include "stock/lagerorte/lager.h"
 #include "stock/materialfluss/materialfluss.h"
@@ -28,7 +28,7 @@
 #include "stock/preise/preisliste.h"
 #include "stock/preise/preise.h"
 #include "stock/materialfluss/stationen.h"
-#include "stock/zolldaten.h"
+#include "stock/bestand/zolldaten.h"
 
 #include <QAction>
 #include <QApplication>

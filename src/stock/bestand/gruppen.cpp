@@ -1,6 +1,6 @@
 // Article groups: the group lists, choosing a group, a new group with its
 // station rows, the rename under the group's lock, the deletion.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"

@@ -1,12 +1,12 @@
-#include "stock/artikeluebersicht.h"
+#include "stock/bestand/artikeluebersicht.h"
 
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/asuchen.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/asuchen.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "stock/intern.h"
 
 #include <QGroupBox>

@@ -268,9 +268,10 @@ public:
     QGroupBox* Frame9 = nullptr;        // "Kosten- und Preisermittlung"
     platform::controls::Gitter* Kalk = nullptr;
 
-    // The contents calculator Frame14 (rechner.cpp): its mode stands in the
-    // frame's "Tag" property. The cost frame Frame9 (kosten.cpp and
-    // kostenarten.cpp): four tabs, the cost lines in Kalk, cost, rent, profit.
+    // The contents calculator Frame14 (kombis_systeme/rechner.cpp): its mode
+    // stands in the frame's "Tag" property. The cost frame Frame9 (kosten.cpp
+    // and kostenarten.cpp): four tabs, the cost lines in Kalk, cost, rent,
+    // profit.
     platform::controls::Gitter* Maßtabelle = nullptr;
     QPushButton* Command33 = nullptr;   // "Bearbeiten"
     QPushButton* Command32 = nullptr;   // "OK"
@@ -409,7 +410,7 @@ public:
     void Reaktivieren_Click();
     void Command29_Click();
 
-    // --- kit articles and their kits (kombinationen.cpp) -------------------------
+    // --- kit articles and their kits (kombis_systeme/kombinationen.cpp) ----------
     // True while an existing kit article (system) is changed, false while a
     // new one is entered.
     bool KombiÄnderung = false;
@@ -445,7 +446,7 @@ public:
     // a chosen record.
     void kombiLinksÖffnen(bool erstellen, std::int16_t art, long id);
 
-    // --- systems and their contents (systeme.cpp) ----------------------------------
+    // --- systems and their contents (kombis_systeme/systeme.cpp) ------------------
     void SystemeAktuell();
     void Systemeclear();
     void SystemAnzeigeDarstellung();

@@ -1,14 +1,14 @@
 // The stock list on the printer: per article group the live items of each
 // article by purchase price, with count, unit price and value, and the
 // purchase cost of the whole stock.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
-#include "stock/listen_intern.h"
+#include "stock/bestand/listen_intern.h"
 
 #include <QApplication>
 

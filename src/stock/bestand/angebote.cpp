@@ -4,7 +4,7 @@
 // An offer opened for change is locked until the frame closes. The frame
 // keeps the offer and the item it opened, so that loading another item or
 // clicking another row meanwhile changes nothing of them.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"

@@ -1,7 +1,7 @@
 // The item wizard: how many pieces, the master data of each piece, the rent
 // per day, and the save that stores them. The change of one item runs
 // through the same piece and rent frames and the same save.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/barcode.h"
 #include "data/bestand.h"

@@ -1,4 +1,4 @@
-#include "stock/bestandsanalyse.h"
+#include "stock/bestand/bestandsanalyse.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"

@@ -1,13 +1,13 @@
 // The stock window's printed lists: the print choice frame of the price
 // list, the entries of "&Drucke" and the progress frame the three lists share.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/rechte.h"
 #include "data/listen.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/twips.h"
 #include "stock/intern.h"
-#include "stock/listen_intern.h"
+#include "stock/bestand/listen_intern.h"
 #include "platform/print/drucker.h"
 
 #include <QAction>

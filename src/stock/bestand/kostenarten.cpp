@@ -7,7 +7,7 @@
 //
 // A storage cost that cannot be computed (a figure reads 0) shows 0.00, so
 // that no article takes over the cost worked out for the one before.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "data/zahlwert.h"

@@ -4,7 +4,7 @@
 //
 // Accessory lines have no lock column: two workstations may change the lines
 // of one owner at once, the last write wins.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/artikel.h"
 #include "data/geloeschte_zeilen.h"

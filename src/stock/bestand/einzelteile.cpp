@@ -1,12 +1,12 @@
 // One item of the article: its data, the write-off note beside the window,
 // the change of its master data, its links, the device search by barcode and
 // the reactivation of a written-off item.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/abschreibung.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
-#include "stock/loeschinfo.h"
+#include "stock/bestand/loeschinfo.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"

@@ -10,7 +10,7 @@
 // counts by the day it starts. The purchase cost of one item is the
 // purchase price of all the article's items, written-off ones included,
 // over the number of its live items.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "data/zahlwert.h"

@@ -1,6 +1,6 @@
 // The stock window's controls and menus, laid out in twips for a window of
 // 15360 twips width (four fifths of the 19200 twips design screen).
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"

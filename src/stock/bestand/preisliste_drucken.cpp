@@ -1,6 +1,6 @@
 // The rental price list on the printer: the chosen rental articles and kit
 // articles by article group, and the chosen systems as a second document.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
@@ -8,7 +8,7 @@
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
-#include "stock/listen_intern.h"
+#include "stock/bestand/listen_intern.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "stock/loeschinfo.h"
+#include "stock/bestand/loeschinfo.h"
 
 #include "core/rechte.h"
 #include "core/zustand.h"

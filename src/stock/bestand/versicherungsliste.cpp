@@ -1,7 +1,7 @@
 // The insurance list on the printer: every live numbered item of the rental
 // stock by article group, in the columns of list 8 of Tabellendruck, and the
 // sum of the purchase prices.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
@@ -10,7 +10,7 @@
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
 #include "stock/intern.h"
-#include "stock/listen_intern.h"
+#include "stock/bestand/listen_intern.h"
 
 #include <QApplication>
 #include <QDate>

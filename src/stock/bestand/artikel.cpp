@@ -1,7 +1,7 @@
 // The rental article of the article panel: the article list of the group,
 // loading an article with its count and items, display and entry mode, a
 // new article, a copy, a change under the article's lock, and the save.
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include "data/geloeschte_zeilen.h"
 #include "data/links.h"
