@@ -15,6 +15,7 @@
 #include "core/zustand.h"
 #include "stock/bestand/bestandserfassung.h"
 #include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -17,7 +17,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -15,7 +15,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "stock/bestand/asuchen.h"
 #include "stock/bestand/bestandserfassung.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -8,7 +8,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "stock/bestand/bestandserfassung.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QComboBox>
 #include <QEvent>

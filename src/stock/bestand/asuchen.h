@@ -19,20 +19,6 @@ class Gitter;
 
 namespace stock {
 
-class Bestandserfassung;
-
-// The Like pattern of a typed search text: "*" + text + "*", where the
-// user's * and ? stay wildcards and every other character stands for itself
-// (# and [ are put in brackets).
-QString suchmuster(const QString& text);
-
-// Hands a rental article (kind 1) or a kit article (kind 2) to the stock
-// window: its group is chosen in the group combo, then the record in the
-// record combo, whose handlers load it. While the stock window has an entry
-// or a frame open nothing is chosen and the stock window comes to the front;
-// false then.
-bool anBestandsfensterÜbergeben(int art, long id);
-
 class Asuchen : public platform::controls::Fenster {
 public:
     Asuchen();

@@ -6,7 +6,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -21,7 +21,7 @@
 #include "stock/bestand/artikeluebersicht.h"
 #include "stock/bestand/asuchen.h"
 #include "stock/bestand/bestandsanalyse.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 #include "stock/lagerorte/lager.h"
 #include "stock/materialfluss/materialfluss.h"
 #include "stock/wartung/materialwartung.h"
@@ -58,92 +58,6 @@ using platform::db::DbFehler;
 using namespace intern;
 
 namespace intern {
-
-void fehlerZeigen(const DbFehler& f)
-{
-    dialogs::fehlerMelden(f, {QString(), QStringLiteral("FehlerNr: "), dialogs::Symbol::kritisch, QString()});
-}
-
-bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)
-{
-    if (core::DatensatzSperren(tabelle, schlüsselspalte, schlüssel)) return true;
-    sperreNichtErhalten(tabelle, schlüsselspalte, schlüssel);
-    return false;
-}
-
-void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)
-{
-    try {
-        // Taken by another workstation since the test: its name is shown.
-        if (core::GetSperrinhaber(tabelle, schlüsselspalte, schlüssel) != QStringLiteral("0")) return;
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
-    dialogs::meldung(QStringLiteral("Der Datensatz kann zur Zeit nicht gesperrt werden!"), dialogs::Knöpfe::ok,
-                     dialogs::Symbol::ausruf, kWächter);
-}
-
-void längeBegrenzen(QPlainTextEdit* feld, int länge)
-{
-    QObject::connect(feld, &QPlainTextEdit::textChanged, feld, [feld, länge] {
-        const QString t = feld->toPlainText();
-        if (t.size() > länge) feld->setPlainText(t.left(länge));
-    });
-}
-
-void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
-{
-    ctl::Fenster* f = ctl::fenster(name);
-    if (!f) return;
-    f->show();
-    f->raise();
-    f->activateWindow();
-    beschriftungSetzen(f, QStringLiteral("Herkunft"), herkunft);
-    beschriftungSetzen(f, QStringLiteral("Bezug"), QString::number(bezug));
-}
-
-bool eintragWählen(QComboBox* combo, long id)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ctl::idAus(combo->itemText(i)) == id) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-QString feldtext(const QWidget* feld)
-{
-    if (auto* l = qobject_cast<const QLineEdit*>(feld)) return l->text();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(feld)) return p->toPlainText();
-    return QString();
-}
-
-void feldSetzen(QWidget* feld, const QString& text)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(feld))
-        l->setText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(feld))
-        ctl::setzeText(p, text);
-}
-
-void leerenBisZweiZeilen(ctl::Gitter* gitter)
-{
-    while (gitter->zeilen() > 2) gitter->zeileEntfernen(gitter->zeilen() - 1);
-}
-
-QString leerAlsBlank(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
-
-QString zahlSchlicht(double wert)
-{
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ort.toString(wert, 'g', 15);
-}
-
-QString formatZahl(double wert, int stellen) { return core::betragText(wert, stellen); }
 
 QString gespeicherterBarcode(const QString& getippt)
 {

@@ -12,7 +12,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QAction>
 #include <QCheckBox>

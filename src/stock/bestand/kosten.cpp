@@ -16,7 +16,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -34,11 +34,15 @@ using platform::db::Transaktion;
 using platform::db::Wert;
 using namespace intern;
 
+namespace intern {
+
+double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
+
+} // namespace intern
+
 namespace {
 
 const QString kVorbix = QStringLiteral("Vorbix");
-
-double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
 
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "core/geld.h"
 #include "data/zahlwert.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -31,7 +31,6 @@ namespace {
 const QString kLagerfläche = QStringLiteral("Lagerfläche");
 const QString kVoreinstellung = QStringLiteral("Text eingeben");
 
-double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
 Wert betrag(const QLineEdit* feld) { return Wert(zahl(feld)); }
 
 // The maintenance fields and their columns.

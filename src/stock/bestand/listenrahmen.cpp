@@ -6,8 +6,7 @@
 #include "data/listen.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/twips.h"
-#include "stock/intern.h"
-#include "stock/bestand/listen_intern.h"
+#include "stock/bestand/intern.h"
 #include "platform/print/drucker.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "data/lesen.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QDate>
 #include <QGroupBox>

@@ -7,8 +7,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
-#include "stock/intern.h"
-#include "stock/bestand/listen_intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QApplication>
 #include <QCheckBox>

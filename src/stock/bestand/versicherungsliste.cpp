@@ -9,8 +9,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/print/drucker.h"
 #include "print/listendruck.h"
-#include "stock/intern.h"
-#include "stock/bestand/listen_intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QApplication>
 #include <QDate>

@@ -13,7 +13,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/sound/warnton.h"
 #include "stock/bestand/bestandserfassung.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 #include "stock/zaehlen.h"
 
 #include <QComboBox>

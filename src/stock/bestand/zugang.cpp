@@ -11,7 +11,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 #include "core/zustand.h"
-#include "stock/intern.h"
+#include "stock/bestand/intern.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -69,12 +69,6 @@ const QString kZusammenstellung = QStringLiteral(
     "AND SystemZusammenstellung.HerkunftID = 22 AND SystemZusammenstellung.gelöscht = False "
     "ORDER BY Gruppe, Titel");
 
-// A number text as the engine's Str gave it: a blank before a number that is not negative.
-QString zahltext(long long n)
-{
-    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
-}
-
 QList<QWidget*> systemfelder(const Bestandserfassung& f)
 {
     return {f.Text22, f.Text26, f.Text41, f.Text40, f.Text44};

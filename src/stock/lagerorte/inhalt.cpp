@@ -35,11 +35,6 @@ namespace lager {
 using platform::db::Verbindung;
 using platform::db::Wert;
 
-QString zahltext(long long wert)
-{
-    return wert < 0 ? QString::number(wert) : QStringLiteral(" ") + QString::number(wert);
-}
-
 long long führendeZahl(const QString& text)
 {
     // A comma ends the number: only the point separates decimals here.

@@ -1,7 +1,7 @@
 #pragma once
 // What the storage-place window's files share: reading typed figures, the
-// number text of its cells and the move of a row's content to the place -1
-// "unbekannt".
+// size columns of a sale article and the move of a row's content to the
+// place -1 "unbekannt".
 #include "platform/db/datenbank.h"
 
 #include <QString>
@@ -13,8 +13,6 @@ namespace stock::lager {
 inline constexpr long kUnbekannt = -1;
 inline constexpr long kHöchstzahl = 32767;   // counts and capacities are 16-bit
 
-// A number in a cell: one blank before a number that is not negative.
-QString zahltext(long long wert);
 // The figure a text begins with (blanks, sign, digits, a point as the only
 // decimal separator), rounded to a whole number with halves to the even
 // neighbour; 0 when the text does not begin with a number.

@@ -1,4 +1,5 @@
 #include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 
 #include "core/zustand.h"
 #include "platform/controls/bausteine.h"

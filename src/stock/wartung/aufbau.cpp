@@ -1,6 +1,7 @@
 // The maintenance window's controls and menus, laid out in twips for a
 // window of 15360 twips width (four fifths of the 19200 twips design screen).
 #include "stock/wartung/materialwartung.h"
+#include "stock/wartung/intern.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"
@@ -24,6 +25,8 @@ namespace stock {
 
 namespace ctl = platform::controls;
 
+using intern::beschriftung;
+
 namespace {
 
 // A task frame: hidden until its task opens it over the window.
@@ -32,14 +35,6 @@ QGroupBox* aufgabenrahmen(QWidget* eltern, const QString& name, const QString& t
     auto* r = ctl::rahmen(eltern, name, titel, 0, 0, b, h);
     r->hide();
     return r;
-}
-
-// A named caption of one line.
-QLabel* beschriftet(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
-{
-    auto* l1 = ctl::neu<QLabel>(eltern, name, l, o, b, 255);
-    l1->setText(text);
-    return l1;
 }
 
 // A hidden label whose change is an event.
@@ -82,15 +77,15 @@ void Materialwartung::aufbauen()
     Baum->setHeaderHidden(true);
     Baum->setColumnCount(1);
     Baum->setMouseTracking(true);
-    Label2 = beschriftet(Frame14, QStringLiteral("Label2"), QString(), 120, 12720, 4560);
+    Label2 = beschriftung(Frame14, QStringLiteral("Label2"), QString(), 120, 12720, 4560);
     Text1 = ctl::neu<QLineEdit>(Frame14, QStringLiteral("Text1"), 120, 13020, 4560, 315);
 
     // Upper right: the item information and the rule's steps.
     Frame2 = ctl::rahmen(fläche, QStringLiteral("Frame2"), QStringLiteral(" Wartungsinformationen zu dem gewählten Artikel"),
                          5040, 120, 10200, 7080);
     Grid1 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid1"), 120, 300, 9960, 2760);
-    Label3 = beschriftet(Frame2, QStringLiteral("Label3"), QStringLiteral("Bei der Wartung müssen folgende Arbeiten durchgeführt werden:"), 120,
-                               3120, 9960);
+    Label3 = beschriftung(Frame2, QStringLiteral("Label3"), QStringLiteral("Bei der Wartung müssen folgende Arbeiten durchgeführt werden:"), 120,
+                                3120, 9960);
     Grid2 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid2"), 120, 3420, 9960, 2880);
     Label7 = verborgen(Frame2, QStringLiteral("Label7"));
     Label18 = verborgen(Frame2, QStringLiteral("Label18"));
@@ -100,10 +95,10 @@ void Materialwartung::aufbauen()
 
     // Lower right: the due list.
     Frame13 = ctl::rahmen(fläche, QStringLiteral("Frame13"), QStringLiteral("Wartungsfällige Artikel"), 5040, 7320, 10200, 6360);
-    Label24 = beschriftet(Frame13, QStringLiteral("Label24"), QStringLiteral("Wartungfälligkeiten am:"), 120, 360, 2280);
+    Label24 = beschriftung(Frame13, QStringLiteral("Label24"), QStringLiteral("Wartungfälligkeiten am:"), 120, 360, 2280);
     Datumin2 = ctl::neu<ctl::Datumsfeld>(Frame13, QStringLiteral("Datumin2"), 2400, 330, 1560, 315);
     Grid4 = ctl::neu<ctl::Gitter>(Frame13, QStringLiteral("Grid4"), 120, 780, 6600, 5400);
-    Label25 = beschriftet(Frame13, QStringLiteral("Label25"), QStringLiteral("Inventarnummern:"), 6840, 360, 3240);
+    Label25 = beschriftung(Frame13, QStringLiteral("Label25"), QStringLiteral("Inventarnummern:"), 6840, 360, 3240);
     Inventarnummern = ctl::neu<ctl::Gitter>(Frame13, QStringLiteral("Inventarnummern"), 6840, 780, 3240, 5400);
 
     // The task frames; their contents are built by the files of their tasks.

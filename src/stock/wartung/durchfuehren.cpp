@@ -19,7 +19,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "stock/intern.h"
+#include "stock/wartung/intern.h"
 #include "stock/wartung/materialwartung.h"
 #include "stock/wartung/wartungsprotokoll.h"
 
@@ -44,7 +44,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+using intern::db;
 
 Laufschritt schrittAus(const platform::db::Recordset& rs)
 {
@@ -244,20 +244,8 @@ namespace dialogs = platform::dialogs;
 
 using platform::dialogs::kWächter;
 
-std::int32_t nummer(const QString& text)
-{
-    bool ok = false;
-    const double z = text.trimmed().toDouble(&ok);
-    return ok ? static_cast<std::int32_t>(z) : 0;
-}
-
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b,
-                     double h = 255)
-{
-    auto* label = ctl::neu<QLabel>(eltern, name, l, o, b, h);
-    label->setText(text);
-    return label;
-}
+using intern::beschriftung;
+using intern::nummer;
 
 // Hands every key pressed in a control to a handler before the control
 // sees it (the control's text is still the one before the key).

@@ -15,6 +15,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
+#include "stock/wartung/intern.h"
 #include "stock/wartung/materialwartung.h"
 
 #include <QAction>
@@ -93,19 +94,8 @@ namespace dialogs = platform::dialogs;
 
 using platform::dialogs::kWächter;
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b)
-{
-    auto* label = ctl::neu<QLabel>(eltern, name, l, o, b, 255);
-    label->setText(text);
-    return label;
-}
-
-std::int32_t nummer(const QString& text)
-{
-    bool ok = false;
-    const double z = text.trimmed().toDouble(&ok);
-    return ok ? static_cast<std::int32_t>(z) : 0;
-}
+using intern::beschriftung;
+using intern::nummer;
 
 } // namespace
 

@@ -17,7 +17,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/sound/warnton.h"
-#include "stock/intern.h"
+#include "stock/wartung/intern.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,20 +42,37 @@ namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using namespace intern;
 
-namespace {
+namespace intern {
 
-const QString kName = QStringLiteral("Materialwartung");
-constexpr int kSchlüsselRolle = Qt::UserRole;
-constexpr long kRot = 255;
-constexpr long kSchwarz = 0;
+std::int32_t nummer(const QString& text)
+{
+    bool ok = false;
+    const double z = text.trimmed().toDouble(&ok);
+    return ok ? static_cast<std::int32_t>(z) : 0;
+}
 
-// The numeric value of a label's text ("" and "0" are no choice).
 std::int32_t zahlAus(const QString& text)
 {
     bool ok = false;
     const double z = text.trimmed().toDouble(&ok);
     return ok ? static_cast<std::int32_t>(std::lround(z)) : 0;
 }
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h)
+{
+    auto* label = ctl::neu<QLabel>(eltern, name, l, o, b, h);
+    label->setText(text);
+    return label;
+}
+
+} // namespace intern
+
+namespace {
+
+const QString kName = QStringLiteral("Materialwartung");
+constexpr int kSchlüsselRolle = Qt::UserRole;
+constexpr long kRot = 255;
+constexpr long kSchwarz = 0;
 
 // The id part of a key: everything after its first character.
 std::int32_t idAusSchlüssel(const QString& s) { return zahlAus(s.mid(1)); }

@@ -15,6 +15,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "print/druckvorsch.h"
+#include "stock/wartung/intern.h"
 #include "stock/wartung/wartungsprotokoll.h"
 
 #include <QAction>
@@ -37,12 +38,7 @@ namespace {
 using platform::dialogs::kWächter;
 const QString kVorschau = QStringLiteral("Druckvorsch");
 
-std::int32_t nummer(const QString& text)
-{
-    bool ok = false;
-    const double z = text.trimmed().toDouble(&ok);
-    return ok ? static_cast<std::int32_t>(z) : 0;
-}
+using intern::nummer;
 
 bool rechtZumÄndern()
 {

@@ -27,7 +27,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "stock/intern.h"
+#include "stock/wartung/intern.h"
 
 #include <QComboBox>
 #include <QEvent>

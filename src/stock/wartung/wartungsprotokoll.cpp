@@ -3,6 +3,7 @@
 #include "core/geld.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/lesen.h"
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
 #include "platform/db/tageszahl.h"
@@ -23,7 +24,7 @@ using platform::db::Wert;
 
 namespace {
 
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+using data::lesen::db;
 
 // Element types of the protocol.
 enum Typ : int {

@@ -6,6 +6,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "stock/bestand/asuchen.h"
+#include "stock/bestand/intern.h"
 
 #include <QApplication>
 #include <QComboBox>

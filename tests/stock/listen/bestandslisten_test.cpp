@@ -3,6 +3,7 @@
 #include "listen.h"
 
 #include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 
 #include <QDate>
 #include <QGroupBox>

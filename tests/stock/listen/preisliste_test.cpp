@@ -4,6 +4,7 @@
 
 #include "platform/print/druckerziel.h"
 #include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 #include "support/druck.h"
 
 #include <QApplication>
