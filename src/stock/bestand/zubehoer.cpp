@@ -325,9 +325,7 @@ void Bestandserfassung::Command26_Click()
                            "Anzahl = ?, gelöscht = False WHERE ZubehörID = ?"),
             {besitzer, besitzerArt, kandidat, kandidatArt, static_cast<std::int16_t>(anzahl),
              static_cast<std::int32_t>(id)});
-        if (geändert != 1)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                           QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden."));
+        eineZeileGeändert(geändert, QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the frame stays open with what was typed.
