@@ -2,7 +2,6 @@
 #include "stock/wartung/durchfuehren.h"
 
 #include "core/geld.h"
-#include "core/rechte.h"
 #include "core/zustand.h"
 #include "data/abschreibung.h"
 #include "data/artikel.h"
@@ -345,13 +344,8 @@ void Materialwartung::Wartungdurchführen_Click()
 {
     if (nummer(Label7->text()) <= 0)
         return;
-    try {
-        if (!core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true))
-            return;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    if (!intern::rechtZumÄndern())
         return;
-    }
     // The run belongs to the item chosen now, to its end.
     aufgabeTeil_ = nummer(Label7->text());
     aufgabeArtikel_ = nummer(Label18->text());

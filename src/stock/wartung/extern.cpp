@@ -3,7 +3,6 @@
 #include "stock/wartung/extern.h"
 
 #include "core/geld.h"
-#include "core/rechte.h"
 #include "data/artikel.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
@@ -135,13 +134,8 @@ bool Materialwartung::externÖffnen(std::int32_t teil, std::int32_t artikel)
     if (teil <= 0)
         return false;
     istÄnderung = false;
-    try {
-        if (!core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true))
-            return false;
-    } catch (const DbFehler& f) {
-        platform::dialogs::fehlerMelden(f);
+    if (!intern::rechtZumÄndern())
         return false;
-    }
     // The panel records for this item, whatever the window shows meanwhile.
     aufgabeTeil_ = teil;
     aufgabeArtikel_ = artikel;

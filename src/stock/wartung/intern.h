@@ -20,6 +20,10 @@ std::int32_t nummer(const QString& text);
 // "0" are no choice).
 std::int32_t zahlAus(const QString& text);
 
+// The write right of the maintenance window, with its message; a failure
+// of the look-up is shown and counts as no right.
+bool rechtZumÄndern();
+
 // A named caption in its parent, placed in twips.
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b,
                      double h = 255);

@@ -4,6 +4,7 @@
 #include "stock/wartung/materialwartung.h"
 
 #include "core/geld.h"
+#include "core/rechte.h"
 #include "core/sperren.h"
 #include "data/abschreibung.h"
 #include "data/artikel.h"
@@ -56,6 +57,16 @@ std::int32_t zahlAus(const QString& text)
     bool ok = false;
     const double z = text.trimmed().toDouble(&ok);
     return ok ? static_cast<std::int32_t>(std::lround(z)) : 0;
+}
+
+bool rechtZumÄndern()
+{
+    try {
+        return core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true) != 0;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
 }
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h)

@@ -5,7 +5,6 @@
 #include "stock/wartung/materialwartung.h"
 
 #include "core/geld.h"
-#include "core/rechte.h"
 #include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"
@@ -39,16 +38,7 @@ using platform::dialogs::kWächter;
 const QString kVorschau = QStringLiteral("Druckvorsch");
 
 using intern::nummer;
-
-bool rechtZumÄndern()
-{
-    try {
-        return core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true) != 0;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
-}
+using intern::rechtZumÄndern;
 
 } // namespace
 

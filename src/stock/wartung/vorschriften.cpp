@@ -16,7 +16,6 @@
 // save wins.
 #include "stock/wartung/materialwartung.h"
 
-#include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
@@ -100,8 +99,6 @@ bool gefragt(const QString& text)
 {
     return dialogs::meldung(text, dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) == dialogs::Knopf::ja;
 }
-
-bool schreibrecht() { return core::istBerechtigt(QStringLiteral("Materialwartung"), 3, true) != 0; }
 
 // The id hidden in the chosen entry; 0 when none is chosen.
 // The rule or work step chosen; a list's entry only while it is selected.
@@ -286,12 +283,7 @@ void Materialwartung::regelnFüllen()
 
 void Materialwartung::ReglenVorschriften_Click()
 {
-    try {
-        if (!schreibrecht()) return;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    if (!rechtZumÄndern()) return;
     menutod();
     regelnFüllen();
     data::ListeFüllen(Combo2,
@@ -492,12 +484,7 @@ void Materialwartung::Command8_Click()
 
 void Materialwartung::Command10_Click()
 {
-    try {
-        if (!schreibrecht()) return;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    if (!rechtZumÄndern()) return;
     const long artikel = Label18->text().trimmed().toLong();
     if (artikel <= 0) return;
     if (!gefragt(QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"))) return;
@@ -671,12 +658,7 @@ void Materialwartung::schrittlisteZeigen()
 
 void Materialwartung::ArbeitsschritteAnzeigen_Click()
 {
-    try {
-        if (!schreibrecht()) return;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    if (!rechtZumÄndern()) return;
     schrittlisteZeigen();
 }
 
