@@ -20,7 +20,7 @@
 #include "shell/einstellungen_fenster.h"
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
-#include "stock/loeschinfo.h"
+#include "stock/bestand/loeschinfo.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "upgrade/upgrade.h"

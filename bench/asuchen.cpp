@@ -10,8 +10,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "core/zustand.h"
-#include "stock/asuchen.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/asuchen.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

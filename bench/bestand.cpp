@@ -10,7 +10,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "core/zustand.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include <QApplication>
 #include <QComboBox>

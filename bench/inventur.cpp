@@ -11,8 +11,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "stock/bestandserfassung.h"
-#include "stock/inventur.h"
+#include "stock/bestand/bestandserfassung.h"
+#include "stock/inventur/inventur.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
-#include "stock/bestandserfassung.h"
-#include "stock/inventur.h"
+#include "stock/bestand/bestandserfassung.h"
+#include "stock/inventur/inventur.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "stock/bestandserfassung.h"
-#include "stock/lager.h"
+#include "stock/bestand/bestandserfassung.h"
+#include "stock/lagerorte/lager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,8 +13,9 @@
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
 #include "core/zustand.h"
-#include "stock/bestandserfassung.h"
-#include "stock/preise.h"
+#include "stock/bestand/bestandserfassung.h"
+#include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "platform/db/tageszahl.h"
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

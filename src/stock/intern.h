@@ -1,6 +1,7 @@
 #pragma once
-// What the files of the stock window share: the main connection, the
-// failure report, texts and colours, and small control helpers.
+// What the windows of the stock area share: the main connection, the
+// failure report, texts and colours, and small control helpers. What only
+// the files of one window use stands in the intern.h of its folder.
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/db/datenbank.h"
@@ -8,7 +9,6 @@
 #include "platform/dialogs/dialoge.h"
 
 #include <QString>
-#include <functional>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -26,27 +26,6 @@ using platform::dialogs::kWächter;
 inline const QString kAchtung = QStringLiteral("Achtung");
 inline const QString kWeiß = QStringLiteral("background-color: rgb(255, 255, 255);");
 inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
-inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
-inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
-
-// Runs the writes in one transaction of the main connection. A failure takes
-// them all back and is shown once the transaction is back; gives whether
-// they were stored.
-inline bool gespeichert(const std::function<void()>& schreiben)
-{
-    try {
-        platform::db::Transaktion t(db());
-        schreiben();
-        t.bestätigen();
-        return true;
-    } catch (const platform::db::DbFehler& f) {
-        platform::dialogs::fehlerMelden(f);
-        return false;
-    }
-}
-
-// Registers the note window and its display after a write-off.
-void löschinfoRegistrieren();
 
 // A failing write: the engine's text and number in a message box. Nothing
 // of the write is stored; the caller keeps what the user typed.
@@ -59,8 +38,6 @@ void fehlerZeigen(const platform::db::DbFehler& f);
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
 // The message of a lock this workstation did not get, as sperreNehmen shows it.
 void sperreNichtErhalten(const QString& tabelle, const QString& schlüsselspalte, long schlüssel);
-
-using platform::controls::beschriftungSetzen;
 
 // Keeps a text of several lines to its column's size.
 void längeBegrenzen(QPlainTextEdit* feld, int länge);
@@ -93,8 +70,8 @@ QString formatZahl(double wert, int stellen);
 // A number as plain text, without a fixed number of decimals.
 QString zahlSchlicht(double wert);
 
-// The stored form of a typed barcode: one blank before the trimmed text;
-// empty when nothing was typed.
-QString gespeicherterBarcode(const QString& getippt);
+// A whole number as the engine's Str gave it: a blank before a number that
+// is not negative.
+QString zahltext(long long wert);
 
 } // namespace stock::intern

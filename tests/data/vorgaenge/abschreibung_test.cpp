@@ -4,7 +4,7 @@
 
 #include "data/abschreibung.h"
 #include "data/bestand.h"
-#include "stock/loeschinfo.h"
+#include "stock/bestand/loeschinfo.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 #include "support/skript.h"

@@ -5,7 +5,8 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
-#include "stock/asuchen.h"
+#include "stock/bestand/asuchen.h"
+#include "stock/bestand/intern.h"
 
 #include <QApplication>
 #include <QComboBox>

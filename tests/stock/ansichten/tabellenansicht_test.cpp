@@ -5,7 +5,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
-#include "stock/artikeluebersicht.h"
+#include "stock/bestand/artikeluebersicht.h"
 
 #include <QApplication>
 #include <QComboBox>

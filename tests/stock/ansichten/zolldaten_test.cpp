@@ -7,7 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/twips.h"
 #include "platform/sound/warnton.h"
-#include "stock/zolldaten.h"
+#include "stock/bestand/zolldaten.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // data, the device search and the reactivation.
 #include "umgebung.h"
 
-#include "stock/loeschinfo.h"
+#include "stock/bestand/loeschinfo.h"
 #include "data/bestand.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"

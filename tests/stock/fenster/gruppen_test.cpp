@@ -7,7 +7,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
-#include "stock/stationen.h"
+#include "stock/materialfluss/stationen.h"
 
 #include <QAction>
 #include <QComboBox>

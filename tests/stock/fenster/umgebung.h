@@ -7,7 +7,7 @@
 // What a user does with the window: menus opened from the menu bar and
 // entries clicked, buttons and list entries clicked, text typed, Return.
 #include "platform/db/datenbank.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 

@@ -8,7 +8,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // database, the master data and a user's actions are the stock window
 // tests' own.
 #include "stock/fenster/umgebung.h"
-#include "stock/inventur.h"
+#include "stock/inventur/inventur.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
 #include "platform/sound/warnton.h"
-#include "stock/bestandserfassung.h"
+#include "stock/bestand/bestandserfassung.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // contents rows, items and kits as the program stores them, and a user's
 // clicks on the window's list, tables and menus.
 #include "stock/fenster/umgebung.h"
-#include "stock/lager.h"
+#include "stock/lagerorte/lager.h"
 
 #include "core/zustand.h"
 #include "platform/controls/aenderung.h"

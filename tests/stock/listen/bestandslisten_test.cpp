@@ -2,7 +2,8 @@
 // "&Drucke", on the recording target; the printer set-up cancelled.
 #include "listen.h"
 
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 
 #include <QDate>
 #include <QGroupBox>

@@ -2,7 +2,8 @@
 // rows it completes, also from two workstations.
 #include "listen.h"
 
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 #include "support/datenbank.h"
 
 #include <QTreeWidget>

@@ -3,7 +3,8 @@
 #include "listen.h"
 
 #include "platform/print/druckerziel.h"
-#include "stock/preise.h"
+#include "stock/preise/preise.h"
+#include "stock/preise/intern.h"
 #include "support/druck.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
-#include "stock/bestandsanalyse.h"
+#include "stock/bestand/bestandsanalyse.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // which holds the three built-in stations (1 Materialausgabe at place 2,
 // 2 Materialeingang at 3, 3 Vorbereitung at 1) and no links yet.
 #include "stock/fenster/umgebung.h"
-#include "stock/materialfluss.h"
+#include "stock/materialfluss/materialfluss.h"
 
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"

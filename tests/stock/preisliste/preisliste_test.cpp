@@ -8,7 +8,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 #include "platform/settings/einstellungen.h"
-#include "stock/preisliste.h"
+#include "stock/preise/preisliste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "data/abschreibung.h"
 #include "platform/db/tageszahl.h"
-#include "stock/materialwartung_durchfuehren.h"
+#include "stock/wartung/durchfuehren.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "core/zustand.h"
 #include "platform/db/tageszahl.h"
-#include "stock/materialwartung_extern.h"
+#include "stock/wartung/extern.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 #include "print/druckvorsch.h"
-#include "stock/materialwartung_extern.h"
+#include "stock/wartung/extern.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 #include "print/entwurf_standard.h"
-#include "stock/wartungsprotokoll.h"
+#include "stock/wartung/wartungsprotokoll.h"
 
 #include <QDateTime>
 

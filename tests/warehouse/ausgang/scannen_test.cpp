@@ -5,7 +5,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/aenderung.h"
 #include "platform/sound/warnton.h"
-#include "stock/materialwartung.h"
+#include "stock/wartung/materialwartung.h"
 #include "support/roh.h"
 
 #include <QApplication>

@@ -1,0 +1,58 @@
+#pragma once
+// What the files of the stock window and its side windows share beyond the
+// area's helpers: the article table's names, the stored barcode, the
+// figures of the cost tabs, the hand-over to the stock window and what the
+// printed lists share.
+#include "stock/intern.h"
+
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+
+namespace stock {
+
+// The Like pattern of a typed search text: "*" + text + "*", where the
+// user's * and ? stay wildcards and every other character stands for itself
+// (# and [ are put in brackets).
+QString suchmuster(const QString& text);
+
+// Hands a rental article (kind 1) or a kit article (kind 2) to the stock
+// window: its group is chosen in the group combo, then the record in the
+// record combo, whose handlers load it. While the stock window has an entry
+// or a frame open nothing is chosen and the stock window comes to the front;
+// false then.
+bool anBestandsfensterÜbergeben(int art, long id);
+
+} // namespace stock
+
+namespace stock::intern {
+
+inline const QString kArtikelTabelle = QStringLiteral("ArtikelBezeichnungen");
+inline const QString kArtikelID = QStringLiteral("ArtikelbezeichnungID");
+
+using platform::controls::beschriftungSetzen;
+
+// Registers the note window and its display after a write-off.
+void löschinfoRegistrieren();
+
+// The stored form of a typed barcode: one blank before the trimmed text;
+// empty when nothing was typed.
+QString gespeicherterBarcode(const QString& getippt);
+
+// The figure typed into a field of the cost frame.
+double zahl(const QLineEdit* feld);
+
+// The printer font: Arial of the size, bold or not.
+void listenschrift(double größe, bool fett);
+
+struct Listengruppe {
+    long id = 0;
+    QString name;
+};
+// The article groups that are not deleted, by name; none when they cannot
+// be read (the lists pass the failure over).
+std::vector<Listengruppe> listengruppen();
+
+} // namespace stock::intern

@@ -1,0 +1,183 @@
+// The storage, maintenance and other-cost tabs of the cost frame. Each turns
+// yearly and per-day figures into an amount per day of use of the article
+// shown; its "Übernehmen" stores the tab's inputs together with the cost
+// line. The storage figures (area and yearly cost of the store) are the
+// company's, in the settings row "Lagerfläche"; the maintenance and other
+// costs are the article's, one Artikelwartungskosten row.
+//
+// A storage cost that cannot be computed (a figure reads 0) shows 0.00, so
+// that no article takes over the cost worked out for the one before.
+#include "stock/bestand/bestandserfassung.h"
+
+#include "core/geld.h"
+#include "data/zahlwert.h"
+#include "platform/dialogs/dialoge.h"
+#include "stock/bestand/intern.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace stock {
+
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+const QString kLagerfläche = QStringLiteral("Lagerfläche");
+const QString kVoreinstellung = QStringLiteral("Text eingeben");
+
+Wert betrag(const QLineEdit* feld) { return Wert(zahl(feld)); }
+
+// The maintenance fields and their columns.
+struct Spalte {
+    int feld;
+    const char* name;
+};
+constexpr Spalte kWartung[] = {{14, "RegelWartung"}, {13, "Verschleiß"}, {15, "Reparaturen"}, {11, "Sonstiges"}};
+// The other-cost lines: amount field and column, description field and column.
+constexpr Spalte kSonstigeBeträge[] = {{21, "Sonstiges1"}, {22, "Sonstiges2"}, {20, "Sonstiges3"}, {18, "Sonstiges4"}};
+constexpr Spalte kSonstigeTexte[] = {{24, "Sonsttext1"}, {23, "Sonsttext2"}, {25, "Sonsttext3"}, {26, "Sonsttext4"}};
+
+} // namespace
+
+void Bestandserfassung::Command34_Click(int index)
+{
+    if (index < 0 || index > 3) return;
+    Frame12[index]->raise();
+    const Wert artikel(static_cast<std::int32_t>(artikelID()));
+    try {
+        if (index == 1) {
+            Text47[9]->setText(Text47[0]->text());
+            Command40_Click(0);
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE Text = ?"),
+                                          {kLagerfläche});
+            if (!rs.eof()) {
+                Text47[7]->setText(rs.feld(0).alsText());
+                Text47[8]->setText(rs.feld(1).alsGetrimmterText());
+            } else {
+                Text47[7]->setText(
+                    dialogs::eingabe(QStringLiteral("Geben Sie die verfügbare Lagerfläche ein!"), QStringLiteral("Vorbix"))
+                        .value_or(QString()));
+                Text47[8]->setText(dialogs::eingabe(QStringLiteral("Geben Sie die jährlichen Kosten für Ihr Lager ein!"),
+                                                    QStringLiteral("Vorbix"))
+                                       .value_or(QString()));
+            }
+            const Wert stapel = db().einzelwert(
+                QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {artikel});
+            Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
+            LagerkostenRechnen();
+        } else if (index == 2) {
+            auto rs = db().öffneRecordset(
+                QStringLiteral("SELECT * FROM Artikelwartungskosten WHERE ArtikelID = ? AND HerkunftID = 1"), {artikel});
+            for (const Spalte& s : kWartung) {
+                const Wert w = rs.eof() ? Wert() : rs.feld(QString::fromUtf8(s.name));
+                Text47[s.feld]->setText(w.istNull() ? QStringLiteral("0") : formatZahl(w.alsDouble(), 2));
+            }
+            Text47[12]->setText(Text47[0]->text());
+            Wartungskostenausrechnen();
+        } else if (index == 3) {
+            for (const Spalte& s : kSonstigeTexte) Text47[s.feld]->setText(kVoreinstellung);
+            for (int i = 18; i <= 22; ++i) Text47[i]->setText(formatZahl(0, 2));
+            Text47[17]->setText(Text47[0]->text());
+            auto rs = db().öffneRecordset(
+                QStringLiteral("SELECT * FROM Artikelwartungskosten WHERE ArtikelID = ? AND HerkunftID = 1"), {artikel});
+            if (!rs.eof()) {
+                for (const Spalte& s : kSonstigeBeträge) {
+                    const Wert w = rs.feld(QString::fromUtf8(s.name));
+                    if (!w.istNull()) Text47[s.feld]->setText(formatZahl(w.alsDouble(), 2));
+                }
+                // A description stored empty (one blank) keeps the preset.
+                for (const Spalte& s : kSonstigeTexte) {
+                    const QString t = rs.feld(QString::fromUtf8(s.name)).alsText();
+                    if (!t.trimmed().isEmpty()) Text47[s.feld]->setText(t);
+                }
+            }
+            SonstigesRechnen();
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+}
+
+void Bestandserfassung::Command40_Click(int index)
+{
+    const double länge = zahl(Text18), breite = zahl(Text19), höhe = zahl(Text20);
+    const double fläche = index == 0 ? länge * breite : index == 1 ? breite * höhe : länge * höhe;
+    Text47[6]->setText(formatZahl(fläche, 2));
+}
+
+void Bestandserfassung::LagerkostenRechnen()
+{
+    const double fläche = zahl(Text47[6]), vorhanden = zahl(Text47[7]), kosten = zahl(Text47[8]);
+    const double stapel = zahl(Text47[10]), tage = zahl(Text47[9]);
+    if (fläche == 0 || vorhanden == 0 || kosten == 0 || stapel == 0 || tage == 0) {
+        Text47[5]->setText(formatZahl(0, 2));
+        return;
+    }
+    Text47[5]->setText(formatZahl(kosten / vorhanden * fläche / stapel / tage, 2));
+}
+
+void Bestandserfassung::Wartungskostenausrechnen()
+{
+    const double tage = zahl(Text47[12]);
+    if (tage == 0) return;  // the days of use are never 0 once the frame is open
+    Text47[16]->setText(
+        formatZahl(zahl(Text47[13]) + (zahl(Text47[15]) + zahl(Text47[14]) + zahl(Text47[11])) / tage, 2));
+}
+
+void Bestandserfassung::SonstigesRechnen()
+{
+    // Yearly amounts only when positive, spread over the days of use; the
+    // amounts per day of use whatever their sign.
+    const double tage = zahl(Text47[17]);
+    double summe = 0;
+    for (int jährlich : {21, 22})
+        if (zahl(Text47[jährlich]) > 0 && tage != 0) summe += core::währung(zahl(Text47[jährlich]) / tage);
+    summe += core::währung(zahl(Text47[20])) + core::währung(zahl(Text47[18]));
+    Text47[19]->setText(formatZahl(core::währung(summe), 2));
+}
+
+void Bestandserfassung::kostentabSpeichern(int index, long artikel)
+{
+    const Wert id(static_cast<std::int32_t>(artikel));
+    if (index == 1) {
+        db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET [Stapelhöhe] = ? WHERE ArtikelBezeichnungID = ?"),
+                       {static_cast<std::int32_t>(std::lround(zahl(Text47[10]))), id});
+        const QList<Wert> werte{leerAlsBlank(Text47[8]->text()),
+                                static_cast<std::int32_t>(std::lround(zahl(Text47[7]))), kLagerfläche};
+        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text2 = ?, Einstellung = ? WHERE Text = ?"), werte) == 0)
+            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"), werte);
+        return;
+    }
+    QStringList spalten;
+    QList<Wert> werte;
+    if (index == 2) {
+        for (const Spalte& s : kWartung) {
+            spalten << QStringLiteral("[%1]").arg(QString::fromUtf8(s.name));
+            werte << betrag(Text47[s.feld]);
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            spalten << QString::fromUtf8(kSonstigeBeträge[i].name) << QString::fromUtf8(kSonstigeTexte[i].name);
+            werte << betrag(Text47[kSonstigeBeträge[i].feld]) << leerAlsBlank(Text47[kSonstigeTexte[i].feld]->text());
+        }
+    }
+    werte << id;
+    const int geändert = db().ausführen(QStringLiteral("UPDATE Artikelwartungskosten SET %1 = ? "
+                                                       "WHERE ArtikelID = ? AND HerkunftID = 1")
+                                            .arg(spalten.join(QStringLiteral(" = ?, "))),
+                                        werte);
+    if (geändert > 0) return;
+    QStringList marken;
+    for (int i = 0; i < werte.size(); ++i) marken << QStringLiteral("?");
+    db().ausführen(QStringLiteral("INSERT INTO Artikelwartungskosten (%1, ArtikelID, HerkunftID) VALUES (%2, 1)")
+                       .arg(spalten.join(QStringLiteral(", ")), marken.join(QStringLiteral(", "))),
+                   werte);
+}
+
+} // namespace stock

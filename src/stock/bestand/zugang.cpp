@@ -1,0 +1,371 @@
+// The item wizard: how many pieces, the master data of each piece, the rent
+// per day, and the save that stores them. The change of one item runs
+// through the same piece and rent frames and the same save.
+#include "stock/bestand/bestandserfassung.h"
+
+#include "data/barcode.h"
+#include "data/bestand.h"
+#include "data/listen.h"
+#include "data/zahlwert.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/dialogs/dialoge.h"
+#include "core/zustand.h"
+#include "stock/bestand/intern.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+
+namespace stock {
+
+namespace dialogs = platform::dialogs;
+using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
+using namespace intern;
+
+namespace {
+
+// True when the text begins with a number (what the amount conversion reads).
+bool istBetrag(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?(\d|[.,]\d))"));
+    return zahl.match(text).hasMatch();
+}
+
+double prozentDesArtikels(long artikel)
+{
+    return db().einzelwert(QStringLiteral("SELECT Prozent FROM Artikelbezeichnungen WHERE ArtikelbezeichnungID = ?"),
+                           {artikel})
+        .alsDouble();
+}
+
+} // namespace
+
+void Bestandserfassung::BestandZugang_Click()
+{
+    if (!bearbeiterBestimmen()) return;
+    menutod();
+    if (!schreibrecht()) {
+        menuwach();
+        return;
+    }
+    const long artikel = artikelID();
+    try {
+        if (prozentDesArtikels(artikel) == 0) {
+            // Asked until an answer other than nothing and "0" is given.
+            QString antwort;
+            do {
+                antwort = dialogs::eingabe(QStringLiteral("Der Vermietpreis in Prozent der Anschaffungskosten ist noch "
+                                                          "nicht festgelegt !\rGeben Sie den gewünschten Prozentsatz ein!"),
+                                           QStringLiteral("Nachfrage"))
+                              .value_or(QString());
+            } while (antwort.isEmpty() || antwort == QStringLiteral("0"));
+            const double prozent = data::GetZahlwert(antwort);
+            db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Prozent = ? WHERE ArtikelbezeichnungID = ?"),
+                           {prozent, artikel});
+            Text6->setText(formatZahl(prozent, 2));
+        }
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        menuwach();
+        return;
+    }
+    rahmenÖffnen(Frame3, Command6, Command5);
+    Bearbeitungsmodus = false;
+    Text9->clear();
+    Text9->setFocus();
+    Label38->setText(QStringLiteral("Wieviele ") + artikelname() +
+                     QStringLiteral("\nsollen dem Bestand hinzugefügt\nwerden ?"));
+}
+
+void Bestandserfassung::Command6_Click()
+{
+    const double anzahl = std::floor(data::GetZahlwert(Text9->text()));
+    if (anzahl < 1 || anzahl > 32767) {
+        dialogs::meldung(QStringLiteral("Wert für Anzahl ungültig!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         QStringLiteral("Eingabekontrolle"));
+        Text9->setFocus();
+        return;
+    }
+    NeuAnzahl = static_cast<std::int16_t>(anzahl);
+    NeuPosition = 1;
+    const std::size_t n = static_cast<std::size_t>(NeuAnzahl) + 1;
+    NeuEinsetzbar.assign(n, false);
+    NeuAnschaffungspreis.assign(n, 0.0);
+    NeuAnschaffungsdatum.assign(n, QDate());
+    NeuSerienNr.assign(n, QString());
+    NeuZusatzcode.assign(n, QString());
+    NeuLagerort.assign(n, QString());
+    NeuErfasst.assign(n, false);
+
+    rahmenSchließen(Frame3);
+    Frame4->setTitle(QString());
+    Command7->show();
+    Command9->show();
+    Text25->clear();
+    rahmenÖffnen(Frame4, Command7, Command8);
+    Eingabedarstellung();
+}
+
+void Bestandserfassung::Command5_Click()
+{
+    rahmenSchließen(Frame3);
+    menuwach();
+}
+
+void Bestandserfassung::Eingabedarstellung()
+{
+    data::RahmenZentrieren(Frame4, this);
+    if (NeuPosition < 1) {
+        NeuPosition = 1;
+        return;
+    }
+    const int p = NeuPosition;
+    const int n = NeuAnzahl;
+    if (p < n) {
+        Command7->show();
+        Command10->hide();
+        knöpfeSetzen(Command7, Command8);
+    } else {
+        Command7->hide();
+        Command10->show();
+        knöpfeSetzen(Command10, Command8);
+    }
+    Command9->show();
+    Label39->setText(QStringLiteral("Eingabe der Stammdaten\nfür den ") + core::zahltext(p) + QStringLiteral(".") +
+                     QStringLiteral(" von ") + core::zahltext(n) + QStringLiteral(" Artikeln"));
+    Text10->setText(NeuSerienNr[p]);
+    if (!NeuAnschaffungsdatum[p].isValid()) NeuAnschaffungsdatum[p] = QDate::currentDate();
+    Text11->setzeDatum(NeuAnschaffungsdatum[p]);
+    Text12->setText(zahlSchlicht(NeuAnschaffungspreis[p] == 0 ? NeuAnschaffungspreis[p - 1] : NeuAnschaffungspreis[p]));
+    // A piece entered before shows the barcode and the storage place typed
+    // for it. A new piece is proposed from the piece before: its barcode, a
+    // number counting on by one, and its storage place.
+    const bool erfasst = NeuErfasst[p];
+    if (erfasst)
+        Text21->setText(NeuZusatzcode[p]);
+    else if (p > 1 && data::GetZahlwert(Text21->text()) > 0)
+        Text21->setText(zahlSchlicht(data::GetZahlwert(NeuZusatzcode[p - 1]) + 1));
+    else
+        Text21->setText(NeuZusatzcode[p - 1]);
+    const QString ort = erfasst ? NeuLagerort[p] : NeuLagerort[p - 1];
+    Text25->setText(ort.trimmed().isEmpty() ? QString() : ort);
+    Check2->setChecked(true);
+    // Marked, so that what is typed replaces the place shown instead of
+    // being added to it.
+    Text25->setFocus();
+    Text25->selectAll();
+}
+
+void Bestandserfassung::Datenübergabe()
+{
+    if (Bearbeitungsmodus) NeuPosition = 1;
+    const int p = NeuPosition;
+    NeuSerienNr[p] = Text10->text();
+    if (Text11->datum().isValid()) NeuAnschaffungsdatum[p] = Text11->datum();
+    // Read as every typed number is; a text that is no amount keeps the slot.
+    if (istBetrag(Text12->text())) NeuAnschaffungspreis[p] = data::GetZahlwert(Text12->text());
+    NeuEinsetzbar[p] = Check2->isChecked();
+    NeuZusatzcode[p] = Text21->text();
+    // An empty place is stored as one blank; the box itself stays empty, so
+    // that nothing typed next stands behind a blank.
+    NeuLagerort[p] = leerAlsBlank(Text25->text());
+    NeuErfasst[p] = true;
+}
+
+QString Bestandserfassung::barcodeFehler(int& position)
+{
+    // A barcode must name one item: none that another item carries (written
+    // off or not), none twice among the new pieces. Compared as a scan
+    // compares barcodes: without the blanks around them, whatever the case.
+    const int bis = Bearbeitungsmodus ? 1 : std::min<int>(NeuAnzahl, position);
+    const long selbst = Bearbeitungsmodus ? inventarNr() : 0;
+    for (int p = 1; p <= bis; ++p) {
+        const QString code = gespeicherterBarcode(NeuZusatzcode[p]);
+        if (code.isEmpty()) continue;
+        position = p;
+        for (int q = 1; q < p; ++q)
+            if (gespeicherterBarcode(NeuZusatzcode[q]).compare(code, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("Der Barcode ") + code.trimmed() +
+                       QStringLiteral(" ist in dieser Eingabe mehrfach vergeben!");
+        if (const std::int32_t anderer = data::InventarNrMitBarcode(code, static_cast<std::int32_t>(selbst)))
+            return QStringLiteral("Der Barcode ") + code.trimmed() + QStringLiteral(" ist bereits an die InventarNr ") +
+                   QString::number(anderer) + QStringLiteral(" vergeben!");
+    }
+    return QString();
+}
+
+bool Bestandserfassung::barcodesPrüfen(int position)
+{
+    QString fehler;
+    try {
+        fehler = barcodeFehler(position);
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return false;
+    }
+    if (fehler.isEmpty()) return true;
+    dialogs::meldung(fehler, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    Text21->setFocus();
+    return false;
+}
+
+void Bestandserfassung::Command7_Click()
+{
+    Datenübergabe();
+    if (!barcodesPrüfen(NeuPosition)) return;
+    ++NeuPosition;
+    Eingabedarstellung();
+}
+
+void Bestandserfassung::Command9_Click()
+{
+    Datenübergabe();
+    --NeuPosition;
+    Eingabedarstellung();
+}
+
+void Bestandserfassung::Command8_Click()
+{
+    rahmenSchließen(Frame4);
+    menuwach();
+    Bearbeitungsmodus = false;
+}
+
+void Bestandserfassung::Command10_Click()
+{
+    Datenübergabe();
+    const int p = NeuPosition;
+    if (!barcodesPrüfen(p)) return;
+    double prozent = 0;
+    try {
+        prozent = prozentDesArtikels(artikelID());
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    Text13->setText(Text16->text());
+    Text14->setText(formatZahl(NeuAnschaffungspreis[p] * prozent / 100, 2));
+    Text15->setText(data::GetZahlwert(Text13->text()) != 0 ? Text13->text() : Text14->text());
+    rahmenSchließen(Frame4);
+    rahmenÖffnen(Frame5, Command12, Command11);
+}
+
+void Bestandserfassung::Command13_Click() { Text15->setText(Text13->text()); }
+
+void Bestandserfassung::Command14_Click() { Text15->setText(Text14->text()); }
+
+void Bestandserfassung::Command11_Click()
+{
+    menuwach();
+    rahmenSchließen(Frame5);
+    Bearbeitungsmodus = false;
+}
+
+void Bestandserfassung::Command12_Click() { zugangSpeichern(); }
+
+void Bestandserfassung::zugangSpeichern()
+{
+    const long artikel = artikelID();
+    const long einzelteil = Bearbeitungsmodus ? inventarNr() : 0;
+    const auto standort = core::zustand().StandortID;
+    auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
+    auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
+    QString fehler;
+    bool gespeichert = false;
+    std::optional<DbFehler> aufbaufehler;
+    int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
+    try {
+        Transaktion t(db());
+        // Refused before anything is written: a barcode that names another
+        // item. The check runs again here, under the file's write lock.
+        fehler = barcodeFehler(position);
+        if (!fehler.isEmpty()) {
+            // taken back: nothing is written
+        } else if (!Bearbeitungsmodus) {
+            // Appended one after the other, so the pieces get ascending numbers.
+            for (int p = 1; p <= NeuAnzahl; ++p) {
+                const QString code = gespeicherterBarcode(NeuZusatzcode[p]);
+                db().ausführen(QStringLiteral("INSERT INTO Einzelteile (Einsetzbar, Anschaffungspreis, Anschaffungsdatum, "
+                                              "ArtikelbezeichnungID, SerienNr, Zusatzcode, KombiID, Niederlassung, "
+                                              "Lagerort) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                               {bool(NeuEinsetzbar[p]), Wert(NeuAnschaffungspreis[p]), datum(NeuAnschaffungsdatum[p]), artikel,
+                                serienNr(NeuSerienNr[p]), code.isEmpty() ? Wert() : Wert(code), standort,
+                                Wert(NeuLagerort[p])});
+            }
+        } else {
+            // Kit, write-off, storage place and maintenance stay; an emptied
+            // barcode keeps the stored one.
+            QString sql = QStringLiteral("UPDATE Einzelteile SET Einsetzbar = ?, Anschaffungspreis = ?, "
+                                         "ArtikelbezeichnungID = ?, SerienNr = ?, Niederlassung = ?");
+            QList<Wert> werte{bool(NeuEinsetzbar[1]), Wert(NeuAnschaffungspreis[1]), artikel, serienNr(NeuSerienNr[1]),
+                              standort};
+            if (NeuAnschaffungsdatum[1].isValid()) {
+                sql += QStringLiteral(", Anschaffungsdatum = ?");
+                werte << Wert(NeuAnschaffungsdatum[1]);
+            }
+            const QString code = gespeicherterBarcode(NeuZusatzcode[1]);
+            if (!code.isEmpty()) {
+                sql += QStringLiteral(", Zusatzcode = ?");
+                werte << Wert(code);
+            }
+            werte << Wert(einzelteil);
+            db().ausführen(sql + QStringLiteral(" WHERE InventarNr = ?"), werte);
+        }
+        if (fehler.isEmpty()) {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
+            db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
+                           {data::GetZahlwert(Text15->text()), artikel});
+            // A failed rebuild stores nothing; its message follows once the
+            // transaction is taken back.
+            aufbaufehler = data::BestandstabelleNeuAufbauen();
+            gespeichert = !aufbaufehler;
+            if (gespeichert) t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        // Nothing stored: the rent frame stays open with every piece.
+        fehlerZeigen(f);
+        return;
+    }
+    if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);
+    if (fehler.isEmpty() && !gespeichert) return;  // the rent frame stays open
+    if (!fehler.isEmpty()) {
+        // Nothing stored: back to the piece, with what was typed for it.
+        dialogs::meldung(fehler, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        rahmenSchließen(Frame5);
+        if (!Bearbeitungsmodus) {
+            NeuPosition = static_cast<std::int16_t>(position);
+            rahmenÖffnen(Frame4, Command7, Command8);
+            Eingabedarstellung();
+        } else {
+            rahmenÖffnen(Frame4, Command10, Command8);
+        }
+        Text21->setText(NeuZusatzcode[position]);
+        Text21->setFocus();
+        return;
+    }
+
+    Command10->hide();
+    rahmenSchließen(Frame5);
+    Combo2_Click();
+    if (Bearbeitungsmodus) {
+        List3->setCurrentRow(0);
+        const auto treffer = List3->findItems(QString::number(einzelteil), Qt::MatchExactly);
+        if (!treffer.isEmpty()) List3->setCurrentItem(treffer.first());
+    }
+    menuwach();
+    Bearbeitungsmodus = false;
+}
+
+} // namespace stock
