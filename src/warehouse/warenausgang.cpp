@@ -5,7 +5,7 @@
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
 #include "warehouse/woistwas.h"
-#include "warehouse/zugemietet.h"
+#include "warehouse/zugemietet/zugemietet.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"

@@ -1,7 +1,7 @@
 // The sub-hired stock window: its controls, the staff frame, the stock and
 // article lists, the booking frame with its checks, and the writing of a
 // receipt or a return with its movement row.
-#include "warehouse/zugemietet.h"
+#include "warehouse/zugemietet/zugemietet.h"
 #include "warehouse/intern.h"
 
 #include "data/artikel.h"
