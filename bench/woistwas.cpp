@@ -10,7 +10,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "warehouse/warenausgang.h"
-#include "warehouse/woistwas.h"
+#include "warehouse/woistwas/woistwas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

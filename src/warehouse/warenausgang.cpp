@@ -4,7 +4,7 @@
 #include "warehouse/bereitstellen.h"
 #include "warehouse/ladeliste_bearbeiten.h"
 #include "warehouse/wareneingang.h"
-#include "warehouse/woistwas.h"
+#include "warehouse/woistwas/woistwas.h"
 #include "warehouse/zugemietet/zugemietet.h"
 
 #include "core/aktueller_auftrag.h"

@@ -2,8 +2,8 @@
 // tab-separated line per list line with the order's title, venue and
 // customer, the dates, the days overdue, rent amounts, purchase prices and
 // the loss value, in code page 1252 with CR LF line ends.
-#include "warehouse/woistwas.h"
-#include "warehouse/woistwas_intern.h"
+#include "warehouse/woistwas/woistwas.h"
+#include "warehouse/woistwas/intern.h"
 
 #include "core/geld.h"
 #include "data/artikel.h"

@@ -1,7 +1,7 @@
 // The where-is-what list: its controls, the full list with its groups, the
 // sorts by a column heading, its buttons and its registration.
-#include "warehouse/woistwas.h"
-#include "warehouse/woistwas_intern.h"
+#include "warehouse/woistwas/woistwas.h"
+#include "warehouse/woistwas/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
