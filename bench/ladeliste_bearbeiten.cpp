@@ -15,7 +15,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "schema/abfragen.h"
-#include "warehouse/ladeliste_bearbeiten.h"
+#include "warehouse/ladeliste/ladeliste_bearbeiten.h"
 #include "warehouse/warenausgang.h"
 
 #include <QApplication>

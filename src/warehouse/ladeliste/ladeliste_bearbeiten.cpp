@@ -1,6 +1,5 @@
-#include "warehouse/ladeliste_bearbeiten.h"
+#include "warehouse/ladeliste/ladeliste_bearbeiten.h"
 #include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
@@ -48,7 +47,7 @@ using Gitter = ctl::Gitter;
 const QString kName = QStringLiteral("LadelisteBearbeiten");
 const QString kRecht = QStringLiteral("Ladelistebearbeiten");
 const QString kDatumZeit = QStringLiteral("dd.MM.yyyy hh:mm");
-using korrektur::kWächter;
+using platform::dialogs::kWächter;
 
 QComboBox* auswahl(QWidget* eltern, const QString& name, double l, double o, double b)
 {
