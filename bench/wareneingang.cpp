@@ -11,7 +11,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "warehouse/warenausgang.h"
-#include "warehouse/wareneingang.h"
+#include "warehouse/eingang/wareneingang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

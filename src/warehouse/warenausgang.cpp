@@ -3,7 +3,7 @@
 #include "warehouse/container_fenster.h"
 #include "warehouse/bereitstellen.h"
 #include "warehouse/ladeliste/ladeliste_bearbeiten.h"
-#include "warehouse/wareneingang.h"
+#include "warehouse/eingang/wareneingang.h"
 #include "warehouse/woistwas/woistwas.h"
 #include "warehouse/zugemietet/zugemietet.h"
 

@@ -2,8 +2,8 @@
 // its booking with or without unpacking, the check of its contents, and the
 // frame "Einlagern in Container" that chooses the container returned pieces
 // are packed into.
-#include "warehouse/wareneingang.h"
-#include "warehouse/wareneingang_intern.h"
+#include "warehouse/eingang/wareneingang.h"
+#include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"

@@ -1,8 +1,8 @@
 // The goods-in window: its controls, loading, activation and leaving, the
 // staff identification, the two tables of material out and back, and its
 // registration.
-#include "warehouse/wareneingang.h"
-#include "warehouse/wareneingang_intern.h"
+#include "warehouse/eingang/wareneingang.h"
+#include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"

@@ -2,8 +2,8 @@
 // out with the frames it opens (count, container choice, pick list), the
 // booking of a count, "Alles zurück", and the writes these share with the
 // other ways back (movement, sub-hired stock).
-#include "warehouse/wareneingang.h"
-#include "warehouse/wareneingang_intern.h"
+#include "warehouse/eingang/wareneingang.h"
+#include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"

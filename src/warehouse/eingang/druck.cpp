@@ -2,9 +2,9 @@
 // order's issue rows what it confirms, and the later-delivery agreement; the
 // designer for their layouts and the loss voucher's; and the corrections for
 // material that came back early.
-#include "warehouse/wareneingang.h"
+#include "warehouse/eingang/wareneingang.h"
 #include "print/druckvorsch.h"
-#include "warehouse/wareneingang_intern.h"
+#include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"

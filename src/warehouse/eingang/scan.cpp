@@ -1,8 +1,8 @@
 // Goods in by barcode: the one scan procedure, the error panel for an item
 // out on another order, and the packing of a returned piece into the
 // container chosen in "Einlagern in Container".
-#include "warehouse/wareneingang.h"
-#include "warehouse/wareneingang_intern.h"
+#include "warehouse/eingang/wareneingang.h"
+#include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/abschreibung.h"
