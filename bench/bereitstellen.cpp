@@ -12,7 +12,7 @@
 #include "data/barcode.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/warenausgang.h"
 
 #include <QApplication>

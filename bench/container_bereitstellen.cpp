@@ -15,7 +15,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/warenausgang.h"
 
 #include <QApplication>

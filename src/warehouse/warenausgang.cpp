@@ -1,7 +1,7 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
 #include "warehouse/container_fenster.h"
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/ladeliste/ladeliste_bearbeiten.h"
 #include "warehouse/eingang/wareneingang.h"
 #include "warehouse/woistwas/woistwas.h"

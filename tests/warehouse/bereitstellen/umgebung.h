@@ -8,7 +8,7 @@
 // 4 of the sale article "Gaffa" (6 in "Halle B"). Staff member "Lager Paul"
 // is logged in.
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/warenausgang.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The staging window's open demand, its scanning and the staging of a count
 // from a place line, with the two question frames a scan can raise.
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 

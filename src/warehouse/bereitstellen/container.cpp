@@ -1,6 +1,6 @@
 // The staging window's staged material with its undo, and the staging of
 // whole containers with the staged containers a count is packed into.
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 

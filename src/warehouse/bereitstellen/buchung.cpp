@@ -2,7 +2,7 @@
 // undo of a staged entry. A booking is one transaction: the check again,
 // the staged entry, the move from the source place to the staging place (-2)
 // and the container's contents.
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 

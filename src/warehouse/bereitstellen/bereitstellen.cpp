@@ -1,6 +1,6 @@
 // The staging window's shell: layout, grids, the staff member who stages,
 // caption, menus and the lock of its main controls while a frame is open.
-#include "warehouse/bereitstellen.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/intern.h"
 
 #include "core/aktueller_auftrag.h"
