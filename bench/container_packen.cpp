@@ -11,7 +11,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/container_fenster.h"
+#include "warehouse/container/container_fenster.h"
 #include "warehouse/warenausgang.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "warehouse/warenausgang.h"
 #include "warehouse/intern.h"
-#include "warehouse/container_fenster.h"
+#include "warehouse/container/container_fenster.h"
 #include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/ladeliste/ladeliste_bearbeiten.h"
 #include "warehouse/eingang/wareneingang.h"

@@ -1,4 +1,4 @@
-#include "warehouse/container_fenster.h"
+#include "warehouse/container/container_fenster.h"
 #include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 

@@ -2,7 +2,7 @@
 // with its name search, packing a scanned item or a count into the current
 // container, pieces taken from other containers, and the input guard that
 // explains why a packing cannot go on as asked.
-#include "warehouse/container_fenster.h"
+#include "warehouse/container/container_fenster.h"
 #include "warehouse/container_gemeinsam.h"
 #include "warehouse/intern.h"
 
