@@ -13,7 +13,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "warehouse/bereitstellen/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,7 +16,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "warehouse/bereitstellen/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

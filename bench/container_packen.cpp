@@ -12,7 +12,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "warehouse/container/container_fenster.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "platform/db/datenbank.h"
 #include "schema/abfragen.h"
 #include "warehouse/ladeliste/ladeliste_bearbeiten.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 // is logged in.
 #include "warehouse/lagerumgebung.h"
 #include "warehouse/bereitstellen/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QGroupBox>
 #include <functional>

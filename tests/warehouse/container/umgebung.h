@@ -6,7 +6,7 @@
 // article "Kabel" counted in bulk (20 in stock).
 #include "warehouse/lagerumgebung.h"
 #include "warehouse/container/container_fenster.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 #include "core/zustand.h"
 #include "platform/controls/listeneintrag.h"
 

@@ -1,8 +1,7 @@
 // Containers at goods out: a whole container issued with its contents, and
 // the packing target into which the issue booking packs what it books.
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

@@ -1,7 +1,6 @@
 // Vehicles and receivers of the goods-out window.
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

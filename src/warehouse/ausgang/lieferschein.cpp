@@ -6,10 +6,9 @@
 // covered; the return note of goods in stamps its own time there too, so a
 // return note counts as a printed note here and taking notes back clears it
 // as well.
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 #include "print/druckvorsch.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"

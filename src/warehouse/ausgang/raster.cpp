@@ -1,6 +1,6 @@
 // The demand, issued and loads grids of the goods-out window.
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

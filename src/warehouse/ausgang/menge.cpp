@@ -1,9 +1,8 @@
 // Issuing by count: the click on the demand grid, the quantity panel Frame1
 // in its three modes, and the container-choice panel Frame10 that covers a
 // shortage of stock from a container.
-#include "warehouse/korrektur.h"
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"

@@ -1,9 +1,8 @@
 // The issue booking of the goods-out window: the checks of an issue, then
 // every write of it in one transaction.
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 #include "schema/fibu.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

@@ -6,9 +6,8 @@
 // Only items that could leave the warehouse are offered: not deleted
 // (written off) and not out on an order. A sale writes no movement and asks
 // no question; it is not undone in this window.
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/bestand.h"

@@ -1,8 +1,7 @@
 // The system issue: every dispatch row of one system position of the order,
 // first all of them checked, then each booked by the issue booking.
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
-#include "warehouse/korrektur.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"

@@ -1,6 +1,6 @@
 // Material that the order lacks goes to the calculation window as a prepared
 // position; the user books it there.
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"

@@ -1,5 +1,5 @@
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 #include "warehouse/container/container_fenster.h"
 #include "warehouse/bereitstellen/bereitstellen.h"
 #include "warehouse/ladeliste/ladeliste_bearbeiten.h"

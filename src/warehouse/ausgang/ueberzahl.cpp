@@ -1,9 +1,8 @@
 // A container's contents beyond the order's demand: the surplus panel Frame2,
 // taken out of the container (by count, by item or by barcode) or booked
 // into the order through the calculation window.
-#include "warehouse/korrektur.h"
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "data/artikel.h"
 #include "data/barcode.h"

@@ -1,10 +1,9 @@
 // Corrections at goods out: issued rows taken back (zurück), the click on the
 // issued grid, the take-back panel Frame3 and "&Alle zurück an Lager".
 // Corrections touch rows of the current order only.
-#include "warehouse/korrektur.h"
 #include "schema/fibu.h"
-#include "warehouse/warenausgang.h"
-#include "warehouse/intern.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
