@@ -7,7 +7,7 @@
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
 #include "orders/auftragserfassung.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"

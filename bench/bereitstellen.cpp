@@ -12,8 +12,8 @@
 #include "data/barcode.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

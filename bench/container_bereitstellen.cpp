@@ -15,8 +15,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

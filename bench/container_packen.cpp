@@ -11,8 +11,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/container_fenster.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/container/container_fenster.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QComboBox>

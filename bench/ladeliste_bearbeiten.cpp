@@ -15,8 +15,8 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "schema/abfragen.h"
-#include "warehouse/ladeliste_bearbeiten.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ladeliste/ladeliste_bearbeiten.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QComboBox>

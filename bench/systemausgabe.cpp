@@ -14,7 +14,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

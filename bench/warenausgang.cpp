@@ -10,7 +10,7 @@
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

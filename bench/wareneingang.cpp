@@ -10,8 +10,8 @@
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/warenausgang.h"
-#include "warehouse/wareneingang.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/eingang/wareneingang.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,8 +9,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
-#include "warehouse/warenausgang.h"
-#include "warehouse/woistwas.h"
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/woistwas/woistwas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

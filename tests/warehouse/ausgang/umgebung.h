@@ -5,7 +5,7 @@
 // of which three items are in stock (barcodes " 1001", " 1002" and the
 // 13-digit " 4006381333931"); staff member `person` is logged in.
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 namespace ausgangstest {
 

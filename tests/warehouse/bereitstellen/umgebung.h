@@ -8,8 +8,8 @@
 // 4 of the sale article "Gaffa" (6 in "Halle B"). Staff member "Lager Paul"
 // is logged in.
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/bereitstellen.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/bereitstellen/bereitstellen.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QGroupBox>
 #include <functional>

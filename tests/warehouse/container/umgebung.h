@@ -5,8 +5,8 @@
 // the items " 501", " 502" and the 13-digit " 4006381333931", and the
 // article "Kabel" counted in bulk (20 in stock).
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/container_fenster.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/container/container_fenster.h"
+#include "warehouse/ausgang/warenausgang.h"
 #include "core/zustand.h"
 #include "platform/controls/listeneintrag.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/bestand.h"
 #include "platform/sound/warnton.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,7 @@
 // " 1003") and "Kabel" (counted, item " 2001"); staff member `person` is
 // logged in. Tests write the issue rows that goods out left.
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/wareneingang.h"
+#include "warehouse/eingang/wareneingang.h"
 
 namespace eingangstest {
 

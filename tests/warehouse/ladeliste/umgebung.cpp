@@ -3,7 +3,7 @@
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "platform/controls/fenster.h"
-#include "warehouse/warenausgang.h"
+#include "warehouse/ausgang/warenausgang.h"
 
 #include <QTabBar>
 #include <algorithm>

@@ -10,7 +10,7 @@
 // c), p3 cancelled ("Abgesagt", 5 of them), p4 from 30.05. 08:00 until c
 // starts ("Vorlauf"), p5 from 10.06. ("Später").
 #include "warehouse/lagerumgebung.h"
-#include "warehouse/ladeliste_bearbeiten.h"
+#include "warehouse/ladeliste/ladeliste_bearbeiten.h"
 
 namespace ladelistentest {
 

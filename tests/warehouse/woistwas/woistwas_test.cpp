@@ -8,7 +8,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/tageszahl.h"
-#include "warehouse/woistwas.h"
+#include "warehouse/woistwas/woistwas.h"
 
 #include <QApplication>
 #include <QDir>

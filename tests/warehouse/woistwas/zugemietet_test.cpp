@@ -8,7 +8,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
-#include "warehouse/zugemietet.h"
+#include "warehouse/zugemietet/zugemietet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,458 @@
+// Containers at goods out: a whole container issued with its contents, and
+// the packing target into which the issue booking packs what it books.
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
+
+#include "core/aktueller_auftrag.h"
+#include "core/zustand.h"
+#include "data/artikel.h"
+#include "data/barcode.h"
+#include "data/listen.h"
+#include "data/nachschlagen.h"
+#include "data/wartung.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <optional>
+#include <tuple>
+
+namespace warehouse {
+
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::RecordsetArt;
+
+namespace {
+
+using korrektur::kWächter;
+const QString kCR = QStringLiteral("\r");
+const QString kTypen = QStringLiteral("SELECT Name, ContainerTypID FROM Containertypen WHERE gelöscht = false ORDER BY Name");
+const QString kGezählt = QStringLiteral("Dieser Container wurde bereits gezählt!");
+
+// A refusal of the container issue: the message, and whether it is the
+// guard's box (exclamation icon, title) or a plain one.
+struct Ablehnung {
+    QString text;
+    bool wächter = true;
+};
+
+// The containers of a type, in their number order.
+QList<std::pair<long long, std::int32_t>> containerDesTyps(const QString& typ)
+{
+    QList<std::pair<long long, std::int32_t>> liste;
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT lfdNr, ContainerID FROM Container WHERE gelöscht = false AND Name = ? ORDER BY lfdNr"), {Wert(typ)});
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        liste.append({rs[QStringLiteral("lfdNr")].alsGanzzahl(), static_cast<std::int32_t>(rs[QStringLiteral("ContainerID")].alsGanzzahl())});
+    return liste;
+}
+
+QString gewählterText(const QListWidget* liste)
+{
+    const QListWidgetItem* e = liste->currentItem();
+    return e && e->isSelected() ? ctl::kurztextAus(e->text()) : QString();
+}
+
+// The order has an issue row with the container: it was issued for the
+// order, or something was packed into it at goods out.
+std::optional<Ablehnung> gezählt(std::int32_t container, std::int32_t auftrag)
+{
+    if (db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ?"),
+                        {Wert(container), Wert(auftrag)})
+            .istNull())
+        return std::nullopt;
+    return Ablehnung{kGezählt, false};
+}
+
+// The container, or one of its own numbered items, is out on another order.
+std::optional<Ablehnung> woandersAusgegeben(std::int32_t container, std::int32_t auftrag)
+{
+    const Wert anderer = db().einzelwert(
+        QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? AND AuftragID <> ? "
+                       "GROUP BY AuftragID, ArtikelID, HerkunftID, LieferantID, InventarNr "
+                       "HAVING Sum(Nz(Anzahl, 0) - Nz(Anzahlzurück, 0)) > 0"),
+        {Wert(container), Wert(auftrag)});
+    if (!anderer.istNull())
+        return Ablehnung{QStringLiteral("Dieser Container ist ausgegeben für den Auftrag mit der Nummer: ") + core::zahltext(anderer.alsGanzzahl()) +
+                         kCR + QStringLiteral("Die Aktion wird nicht durchgeführt!")};
+    // The case and the numbered contents of own stock (sub-hired contents
+    // name a sub-hired stock row, not an item).
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT TOP 1 K.AuftragID, K.InventarNr FROM Kommissionen AS K WHERE K.InventarNr > 0 AND K.LieferantID = 0 "
+                       "AND K.Datum > 0 AND K.AuftragID <> ? AND K.Anzahlzurück < K.Anzahl AND (K.InventarNr IN "
+                       "(SELECT InventarNr FROM Container WHERE ContainerID = ?) OR K.InventarNr IN (SELECT InventarNr FROM "
+                       "Containerinhalt WHERE ContainerID = ? AND gelöscht = false AND LieferantID <= 0))"),
+        {Wert(auftrag), Wert(container), Wert(container)});
+    if (!rs.eof()) {
+        const auto nr = static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl());
+        return Ablehnung{QStringLiteral("Das Gerät mit dem Barcode ") + data::GetZusatzcode(nr).trimmed() +
+                         QStringLiteral(" in diesem Container ist gebucht für den Auftrag mit der Nummer: ") +
+                         core::zahltext(rs[QStringLiteral("AuftragID")].alsGanzzahl()) + kCR +
+                         QStringLiteral("Die Aktion wird nicht durchgeführt!")};
+    }
+    return std::nullopt;
+}
+
+// Asked before the issue and again inside its transaction, where no other
+// workstation can write meanwhile.
+std::optional<Ablehnung> vergeben(std::int32_t container, std::int32_t auftrag)
+{
+    if (auto a = gezählt(container, auftrag)) return a;
+    return woandersAusgegeben(container, auftrag);
+}
+
+} // namespace
+
+Packstück wofürGepackt(Packstück p)
+{
+    if (p.lieferant <= 0) {
+        p.lieferant = 0;
+        return p;
+    }
+    auto zb = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM ZugemBestand WHERE ID = ?"),
+                                  {Wert(p.inventarNr)});
+    if (p.inventarNr > 0 && !zb.eof()) {
+        p.artikel = static_cast<std::int32_t>(zb.feld(0).alsGanzzahl());
+        p.herkunft = static_cast<std::int16_t>(zb.feld(1).alsGanzzahl());
+        p.lieferant = static_cast<std::int32_t>(zb.feld(2).alsGanzzahl());
+    } else {
+        p.inventarNr = 0;
+    }
+    return p;
+}
+
+std::optional<long long> Warenausgang::rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const
+{
+    using korrektur::ganzzahl;
+    std::optional<long long> offen;
+    for (int r = 1; r < Grid1->zeilen(); ++r) {
+        if (Grid1->text(r, 2).trimmed().isEmpty()) continue;  // the empty row and group headings carry no article
+        if (ganzzahl(Grid1->text(r, 2)) == artikel && ganzzahl(Grid1->text(r, 3)) == herkunft && ganzzahl(Grid1->text(r, 6)) == lieferant)
+            offen = offen.value_or(0) + ganzzahl(Grid1->text(r, 0));
+    }
+    return offen;
+}
+
+// --- the lists ---------------------------------------------------------------------------
+
+void Warenausgang::ContainerAktuell()
+{
+    List3->clear();
+    List2->clear();
+    List5->clear();
+    List4->clear();
+    data::ListeFüllen(List2, kTypen, QStringLiteral("Name"), QStringLiteral("ContainerTypID"));
+    data::ListeFüllen(List5, kTypen, QStringLiteral("Name"), QStringLiteral("ContainerTypID"));
+    Command13->setEnabled(false);
+}
+
+void Warenausgang::List2_Click()
+{
+    List3->clear();
+    const QString typ = gewählterText(List2);
+    if (!typ.isEmpty()) {
+        try {
+            for (const auto& [nummer, id] : containerDesTyps(typ))
+                if (data::istContainerFrei(id)) List3->addItem(ctl::eintrag(QString::number(nummer), id));
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+    }
+    Command13->setEnabled(false);
+}
+
+void Warenausgang::List3_Click() { Command13->setEnabled(gewählteId(List3) != 0); }
+
+void Warenausgang::List3_DblClick() { Command13_Click(); }
+
+void Warenausgang::Command13_Click()
+{
+    if (!List3->currentItem() || !List3->currentItem()->isSelected()) return;
+    AktuellerContainerID = gewählteId(List3);
+    Containerausgeben(AktuellerContainerID);
+}
+
+void Warenausgang::ContainerBuchen(std::int32_t& inventarNr)
+{
+    AktuellerContainerID = data::GetContainerIDausInventarNr(inventarNr);
+    Containerausgeben(AktuellerContainerID);
+}
+
+bool Warenausgang::isContainermöglich(std::int32_t& containerID)
+{
+    return !db().einzelwert(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE ContainerID = ? AND Anzahl - Anzahlzurück  > 0 "
+                                           "AND AuftragID = ?"),
+                            {Wert(containerID), Wert(core::aktuellerAuftrag().AuftragNr)})
+                .istNull();
+}
+
+// --- the issue of a whole container -----------------------------------------------------
+
+void Warenausgang::Containerausgeben(std::int32_t& containerID)
+{
+    const std::int32_t c = containerID;
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    auto ablehnen = [this](const Ablehnung& a) {
+        AchtungSound();
+        if (a.wächter)
+            dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
+        else
+            dialogs::meldung(a.text);
+        menuwach();
+        Text1->clear();
+        Text1->setFocus();
+    };
+
+    // --- the checks: nothing is written before they all pass --------------------------------
+    QList<Packstück> inhalt;
+    try {
+        if (const auto a = gezählt(c, auftrag)) {
+            ablehnen(*a);
+            return;
+        }
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                                     "WHERE ContainerID = ? AND gelöscht = false"),
+                                      {Wert(c)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            inhalt.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                                        static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                                        static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
+                                        static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
+                                        static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
+        rs.schließen();
+
+        // The contents against what the order still needs of each article,
+        // kind and supplier, as the demand grid shows it. The guard leaves
+        // the scan box and the choice in List3 as they are: its option
+        // "Containerinhalt anzeigen" finds this container again from them and
+        // shows it in the surplus panel (ContainerTabelle), which is joined
+        // in with that panel.
+        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
+        for (const Packstück& i : inhalt) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+            const auto& [artikel, herkunft, lieferant] = it.key();
+            const std::optional<long long> offen = rasterbedarf(artikel, herkunft, lieferant);
+            if (!offen) {
+                AchtungSound();
+                Fehler(4);
+                return;
+            }
+            if (it.value() > *offen) {
+                AchtungSound();
+                Fehler(1);
+                return;
+            }
+        }
+        auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM Container WHERE ContainerID = ? "
+                                                        "AND gelöscht = false"),
+                                         {Wert(c)});
+        if (eigen.eof()) {
+            // Deleted by another workstation after it was chosen.
+            ablehnen({QStringLiteral("Dieser Container ist nicht mehr vorhanden!")});
+            return;
+        }
+        if (!rasterbedarf(static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                          static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                          static_cast<std::int32_t>(eigen[QStringLiteral("LieferantID")].alsGanzzahl()))) {
+            AchtungSound();
+            Fehler(4);
+            return;
+        }
+        eigen.schließen();
+        if (const auto a = woandersAusgegeben(c, auftrag)) {
+            ablehnen(*a);
+            return;
+        }
+
+        // With the maintenance check set to prevent, no item whose interval
+        // has run out leaves inside a container either.
+        if (Wartungsprüfung == 2) {
+            QList<std::int32_t> geräte;
+            const std::int32_t kiste = data::GetContainerInventarNr(c);
+            if (kiste > 0) geräte.append(kiste);
+            for (const Packstück& i : inhalt)
+                if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
+            const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
+            for (std::int32_t nr : geräte) {
+                const std::int32_t regel = data::GetArtikelIDausInventarNr(nr);
+                if (regel > 0 && data::GetWartungsID(regel) > 0 && data::istWartungFällig(nr, stichtag)) {
+                    ablehnen({QStringLiteral("Das Prüf- und Wartungsintervall des Geräts mit dem Barcode ") + data::GetZusatzcode(nr).trimmed() +
+                              QStringLiteral(" in diesem Container ist abgelaufen!") + kCR +
+                              QStringLiteral("Die Aktion wird nicht durchgeführt!")});
+                    return;
+                }
+            }
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        menuwach();
+        return;
+    }
+
+    // --- the writes: all of them or none ------------------------------------------------------
+    const std::int32_t fahrzeug = gewählteId(List7);
+    const std::int32_t abholer = gewählteId(List8);
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    try {
+        platform::db::Transaktion t(db());
+        if (const auto a = vergeben(c, auftrag)) throw *a;
+        fahrzeugPrüfen(fahrzeug, auftrag);
+        scanMarkeSchreiben();
+
+        // Each row as the issue booking writes it: an item keeps its one
+        // issue row, a quantity adds to the order's open row of its
+        // container, sub-hired material counts by quantity.
+        auto schreiben = [&](const Packstück& i) {
+            const Ausgabezeile z{auftrag, c, i.artikel, i.herkunft, i.lieferant > 0 ? 0 : i.inventarNr, i.lieferant, i.anzahl,
+                                 BuchenderMitarbeiter, fahrzeug, abholer};
+            ausgabezeileSchreiben(z, jetzt);
+            ausgabebewegungSchreiben(z, jetzt);
+            inLadelisteSperren(i.artikel, i.herkunft, i.lieferant);
+        };
+
+        for (const Packstück& i : inhalt) {
+            // Sub-hired contents: the stock row they were packed from first,
+            // then the supplier's other free rows; what these do not cover
+            // refuses the container.
+            if (i.lieferant > 0 && zugemieteteZuordnen(auftrag, i.artikel, i.herkunft, i.lieferant, i.anzahl, i.inventarNr) > 0) {
+                std::int32_t id = i.artikel;
+                std::int16_t art = i.herkunft;
+                throw Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(i.lieferant) +
+                                QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!") + kCR +
+                                data::GetArtikelbezeichnung(id, art).trimmed() + kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
+            }
+            schreiben(i);
+        }
+
+        // The container itself, deleted or not.
+        auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
+                                      {Wert(c)});
+        if (ct.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
+        const Packstück kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                           static_cast<std::int16_t>(ct[QStringLiteral("HerkunftID")].alsGanzzahl()), 1,
+                           static_cast<std::int32_t>(ct[QStringLiteral("InventarNr")].alsGanzzahl()),
+                           static_cast<std::int32_t>(ct[QStringLiteral("LieferantID")].alsGanzzahl())};
+        ct.schließen();
+        schreiben(kiste);
+
+        db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(auftrag), Wert(c)});
+        t.bestätigen();
+    } catch (const Ablehnung& a) {
+        ablehnen(a);
+        return;
+    } catch (const DbFehler& f) {
+        buchungsfehler(f);
+        menuwach();
+        return;
+    }
+
+    Grid1Aktuell();
+    menuwach();
+    Text1->clear();
+    Text1->setFocus();
+    List2_Click();
+}
+
+// --- the packing target --------------------------------------------------------------------
+
+void Warenausgang::List5_Click()
+{
+    ZielContainerID = 0;
+    List4->clear();
+    const QString typ = gewählterText(List5);
+    if (typ.isEmpty()) return;
+    try {
+        for (auto [nummer, id] : containerDesTyps(typ))
+            if (isContainermöglich(id)) List4->addItem(ctl::eintrag(QString::number(nummer), id));
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+}
+
+void Warenausgang::List4_Click()
+{
+    if (const std::int32_t id = gewählteId(List4)) ZielContainerID = id;
+}
+
+void Warenausgang::Text7_KeyPress(int& taste)
+{
+    if (taste != 13) return;
+    // A scan that names no container out on this order is refused, and the
+    // packing target stays as it was.
+    auto ablehnen = [this](const QString& text) {
+        AchtungSound();
+        dialogs::meldung(text);
+        Text7->setFocus();
+    };
+    const std::int32_t nr = data::GetInventarNrausBarcode(Text7->text().trimmed());
+    if (nr == 0) {
+        ablehnen(QStringLiteral("Ungültiger Barcode"));
+        return;
+    }
+    QString name;
+    QString nummer;
+    std::int32_t id = 0;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Name, lfdNr, ContainerID, gelöscht FROM Container WHERE InventarNr = ?"),
+                                      {Wert(nr)});
+        if (!rs.eof() && !rs[QStringLiteral("gelöscht")].alsBool()) {
+            name = rs[QStringLiteral("Name")].alsText();
+            nummer = QString::number(rs[QStringLiteral("lfdNr")].alsGanzzahl());
+            id = static_cast<std::int32_t>(rs[QStringLiteral("ContainerID")].alsGanzzahl());
+        }
+        rs.schließen();
+        if (id == 0) {
+            ablehnen(QStringLiteral("Dieser Barcode gehört zu keinem Container!"));
+            return;
+        }
+        if (!isContainermöglich(id)) {
+            ablehnen(QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!"));
+            return;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    int typZeile = -1;
+    for (int i = 0; i < List5->count(); ++i) {
+        if (ctl::kurztextAus(List5->item(i)->text()) == name) {
+            typZeile = i;
+            break;
+        }
+    }
+    if (typZeile < 0) {
+        ablehnen(QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!"));
+        return;
+    }
+    if (List5->currentRow() != typZeile || !List5->item(typZeile)->isSelected()) {
+        List5->setCurrentRow(typZeile);
+        List5_Click();
+    }
+    for (int i = 0; i < List4->count(); ++i) {
+        if (ctl::kurztextAus(List4->item(i)->text()) == nummer.trimmed()) {
+            List4->setCurrentRow(i);
+            List4_Click();
+            break;
+        }
+    }
+    Text1->setFocus();
+}
+
+void Warenausgang::Command29_Click()
+{
+    List5->setCurrentRow(-1);
+    List5->clearSelection();
+    List4->clear();
+    Text7->clear();
+    ZielContainerID = 0;
+}
+
+} // namespace warehouse

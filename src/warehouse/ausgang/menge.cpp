@@ -1,0 +1,544 @@
+// Issuing by count: the click on the demand grid, the quantity panel Frame1
+// in its three modes, and the container-choice panel Frame10 that covers a
+// shortage of stock from a container.
+#include "warehouse/ausgang/warenausgang.h"
+#include "warehouse/ausgang/intern.h"
+
+#include "core/aktueller_auftrag.h"
+#include "data/artikel.h"
+#include "data/charge.h"
+#include "data/hilfen.h"
+#include "data/listen.h"
+#include "data/zahlwert.h"
+#include "platform/controls/gitter.h"
+#include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMap>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace warehouse {
+
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using korrektur::ganzzahl;
+using korrektur::kWächter;
+using platform::db::RecordsetArt;
+using platform::db::Transaktion;
+
+namespace {
+
+std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
+
+// A count read from a box or label; nothing when it is beyond 16 bits (the
+// refusal is shown).
+std::optional<std::int16_t> anzahlAus(const QString& text)
+{
+    const long long n = ganzzahl(text);
+    if (n > korrektur::kHöchstmenge || n < -korrektur::kHöchstmenge) {
+        dialogs::meldung(korrektur::kZuGroß, Knöpfe::ok, Symbol::ausruf, kWächter);
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(n);
+}
+
+// Reduces the rows of the recordset, in their order, by the quantity: a row
+// that reaches 0 is marked deleted, none goes below 0. Gives what is left.
+long long verteilen(platform::db::Recordset& rs, long long menge)
+{
+    for (; menge > 0 && !rs.eof(); rs.nächsterDatensatz()) {
+        const long long a = rs[QStringLiteral("Anzahl")].alsGanzzahl();
+        rs.bearbeiten();
+        if (menge < a) {
+            rs.setze(QStringLiteral("Anzahl"), Wert(a - menge));
+            menge = 0;
+        } else {
+            rs.setze(QStringLiteral("Anzahl"), Wert(0));
+            rs.setze(QStringLiteral("gelöscht"), Wert(true));
+            menge -= a;
+        }
+        rs.aktualisieren();
+    }
+    return menge;
+}
+
+} // namespace
+
+void Warenausgang::panelRasterEinrichten()
+{
+    Grid2->setzeSpalten(5);
+    Grid2->setzeZeilen(2);
+    Grid2->setzeFesteZeilen(1);
+    Grid2->setzeFesteSpalten(0);
+    Grid2->setzeZeilenhöhe(1, 1);
+    const char* köpfe2[] = {"Container", "Anz.", "ContainerID", "ContainerinhaltID", "Barcode"};
+    const double breiten2[] = {3150, 800, 1, 1, 1900};
+    for (int s = 0; s < 5; ++s) {
+        Grid2->setzeText(0, s, QString::fromLatin1(köpfe2[s]));
+        Grid2->setzeSpaltenbreite(s, breiten2[s]);
+    }
+    for (int s : {1, 4}) {
+        Grid2->setzeSpaltenausrichtung(s, 4);
+        Grid2->setzeFesteAusrichtung(s, 4);
+    }
+
+    Grid4->setzeSpalten(7);
+    Grid4->setzeZeilen(2);
+    Grid4->setzeFesteZeilen(1);
+    Grid4->setzeFesteSpalten(0);
+    Grid4->setzeZeilenhöhe(1, 1);
+    Grid4->setzeZeilenhöhe(0, Grid4->zeilenhöhe(0) * 2);
+    const char* köpfe4[] = {"Artikel", "", "", "", "Anzahl", "Bedarf", "zuviel"};
+    const double breiten4[] = {4300, 1, 1, 1, 800, 800, 800};
+    for (int s = 0; s < 7; ++s) {
+        Grid4->setzeText(0, s, QString::fromLatin1(köpfe4[s]));
+        Grid4->setzeSpaltenbreite(s, breiten4[s]);
+    }
+    Grid4->setzeSpaltenausrichtung(0, 1);
+    Grid4->setzeFesteAusrichtung(0, 1);
+    for (int s = 3; s <= 6; ++s) {
+        Grid4->setzeSpaltenausrichtung(s, 4);
+        Grid4->setzeFesteAusrichtung(s, 4);
+    }
+}
+
+// --- the demand grid's click -------------------------------------------------------
+
+void Warenausgang::Grid1_Click()
+{
+    const int z = Grid1->zeile();
+    if (z != Grid1->zeileBis() || z < 2 || korrektur::istÜberschrift(*Grid1, z, std::max(0, Grid1->spalte()))) return;
+    ErsteSichtbareZeile = Grid1->obersteZeile();
+    Korrekturmodus = false;
+    Grid1->setUpdatesEnabled(false);
+    data::ZeileMarkieren(*Grid1);
+    Grid1->setUpdatesEnabled(true);
+    menutod();
+    Label53->setText(QStringLiteral("Warenausgang"));
+    Label10->setText(Grid1->text(z, 3).trimmed());
+    Frame1->setProperty("Tag", QStringLiteral("1"));
+    Text2->setText(Grid1->text(z, 0).trimmed());
+    Label5->setText(Grid1->text(z, 1));
+    Label7->setText(Grid1->text(z, 2).trimmed());
+    Label43->setText(Grid1->text(z, 6).trimmed());
+    const std::int32_t artikel = Label7->text().toInt();
+    const auto herkunft = static_cast<std::int16_t>(Label10->text().toInt());
+    if (herkunft == 24) {
+        // Items sold out of the rental stock are chosen by their inventory
+        // numbers, in a panel of their own.
+        Frame16Zeigen();
+        return;
+    }
+    bool nurMitBarcode = false;
+    try {
+        nurMitBarcode = data::istBarcodeErforderlich(artikel, herkunft);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        menuwach();
+        return;
+    }
+    if (nurMitBarcode) {
+        dialogs::meldung(QStringLiteral("Dieser Artikel darf nur mit Erfassung der InventarNr/Barcode ausgegeben werden!"), Knöpfe::ok,
+                         Symbol::ausruf, QStringLiteral("Der Eingabwächter"));
+        menuwach();
+        return;
+    }
+    data::RahmenZentrieren(Frame1, Frame1->parentWidget());
+    setzeStandardknopf(Command1);
+    setzeAbbruchknopf(Command2);
+    Command7->setEnabled(false);
+    Text2->setFocus();
+    data::TextMarkieren(Text2);
+}
+
+// --- the quantity panel ---------------------------------------------------------------
+
+void Warenausgang::Command1_Click()
+{
+    const std::optional<std::int16_t> gelesen = anzahlAus(Text2->text());
+    if (!gelesen) {
+        Text2->setFocus();
+        data::TextMarkieren(Text2);
+        return;
+    }
+    const std::int16_t menge = *gelesen;
+    const QString modus = Frame1->property("Tag").toString();
+    const std::int32_t artikel = Label7->text().trimmed().toInt();
+    const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
+    const std::int32_t lieferant = Label43->text().trimmed().toInt();
+    const std::int32_t auftrag = auftragNr();
+    // The panel goes first, so that a guard the booking raises stays on show.
+    Frame1->hide();
+
+    if (modus == QStringLiteral("3")) {
+        // Bulk material out of the container, spread over its rows; the
+        // material stays at home.
+        if (menge > 0) {
+            try {
+                Transaktion t(db());
+                // Sub-hired contents may also lie in the container as their
+                // stock rows (kind 7, the item number naming the row).
+                auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = ? AND gelöscht = false "
+                                                             "AND ((ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0) OR (LieferantID > 0 "
+                                                             "AND HerkunftID = 7 AND InventarNr IN (SELECT ID FROM ZugemBestand "
+                                                             "WHERE ArtikelID = ? AND HerkunftID = ?)))"),
+                                              {Wert(AktuellerContainerID), Wert(lieferant), Wert(artikel), Wert(static_cast<int>(herkunft)),
+                                               Wert(artikel), Wert(static_cast<int>(herkunft))},
+                                              RecordsetArt::Dynaset);
+                verteilen(rs, menge);  // a rest beyond the rows is dropped
+                rs.schließen();
+                t.bestätigen();
+            } catch (const DbFehler& f) {
+                dialogs::fehlerMelden(f);
+            }
+        }
+        Grid1Aktuell();
+        menuwach();
+        ContainerTabelle(AktuellerContainerID);
+        return;
+    }
+
+    if (!Korrekturmodus) {
+        Buchungsergebnis e = Buchungsergebnis::nichts;
+        if (menge > 0) {
+            std::int16_t anzahl = menge;
+            e = WarenAusgangBuchen(0, artikel, herkunft, anzahl, auftrag, ZielContainerID, lieferant);
+        }
+        Grid1Aktuell();
+        if (e != Buchungsergebnis::wächter) menuwach();
+        return;
+    }
+
+    // A correction: the typed count is what the order has issued of the
+    // article for this supplier in all. What came back at goods in stays
+    // booked; what is still out is undone and the rest of the count booked
+    // again, into the container the material went out in: all of it or nothing.
+    Korrekturmodus = false;
+    long long ausgegeben = 0;
+    long long zurückgekommen = 0;
+    std::int32_t behälter = ZielContainerID;
+    const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
+                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
+                                      schlüssel);
+        ausgegeben = rs.feld(0).alsGanzzahl();
+        zurückgekommen = rs.feld(1).alsGanzzahl();
+        rs.schließen();
+        const Wert c = db().einzelwert(QStringLiteral("SELECT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
+                                                      "AND HerkunftID = ? AND LieferantID = ? AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                       schlüssel);
+        if (!c.istNull()) behälter = static_cast<std::int32_t>(c.alsGanzzahl());
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        Grid1Aktuell();
+        menuwach();
+        return;
+    }
+    if (menge < zurückgekommen) {
+        dialogs::meldung(QStringLiteral("Davon sind bereits") + zahl(zurückgekommen) +
+                             QStringLiteral(" zurückgegeben: weniger kann nicht ausgegeben sein!"),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        Grid1Aktuell();
+        menuwach();
+        return;
+    }
+    Ausgabe a;
+    a.artikel = artikel;
+    a.herkunft = herkunft;
+    a.lieferant = lieferant;
+    a.container = behälter;
+    a.anzahl = static_cast<std::int16_t>(menge - zurückgekommen);
+    // The undone part is free again for the checks.
+    a.freierBedarf = a.freierBestand = static_cast<std::int16_t>(ausgegeben - zurückgekommen);
+    if (a.anzahl > 0) {
+        const Buchungsergebnis e = ausgabePrüfen(a);
+        if (e != Buchungsergebnis::gebucht) {
+            // Nothing was undone; the guard's options book on what is issued now, as a new issue.
+            Grid1Aktuell();
+            if (e != Buchungsergebnis::wächter) menuwach();
+            return;
+        }
+    }
+    korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
+    try {
+        // Sale material: one transaction over the current year's file and
+        // the main file (the yearly file's write lock first).
+        std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+        const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
+        Transaktion t(db());
+        if (herkunft == 22) entnahme.jahreLesen();
+        offenesZurück(artikel, herkunft, lieferant);
+        if (lieferant > 0)
+            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                          "AND LieferantID = ?"),
+                           schlüssel);
+        // Sale material: its withdrawals go back to the batches, and the
+        // corrected count is withdrawn anew.
+        if (herkunft == 22) entnahme.zurücknehmen(&db());
+        if (a.anzahl > 0)
+            (void)ausgabeSchreiben(a);
+        else if (zurückgekommen == 0)
+            korrektur::inLadelisteFreigeben(auftrag, artikel, herkunft, lieferant);
+        ausgabeBestätigen(t);
+    } catch (const Ausgabeablehnung& f) {
+        verkaufZurück();
+        entnahme.wiederherstellen();
+        Grid1Aktuell();
+        ausgabeAbgelehnt(f.text);
+        return;
+    } catch (const DbFehler& f) {
+        verkaufZurück();
+        entnahme.wiederherstellen();
+        buchungsfehler(f);
+    }
+    // Sale material: the shortage follows the stock, booked or not.
+    if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
+    Grid1Aktuell();
+    menuwach();
+    Text1->clear();
+    Text1->setFocus();
+}
+
+void Warenausgang::offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
+{
+    const std::int32_t auftrag = auftragNr();
+    const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
+    long long zurückgekommen = 0;
+    QMap<long long, long long> ausgepackt;
+    {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                     "AND LieferantID = ?"),
+                                      schlüssel, RecordsetArt::Dynaset);
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();
+            const long long zurück = rs[QStringLiteral("Anzahlzurück")].alsGanzzahl();
+            const long long container = rs[QStringLiteral("ContainerID")].alsGanzzahl();
+            zurückgekommen += zurück;
+            if (anzahl <= zurück) continue;
+            if (container > 0) ausgepackt[container] += anzahl - zurück;
+            if (zurück == 0) {
+                rs.löschen();
+            } else {
+                rs.bearbeiten();
+                rs.setze(QStringLiteral("Anzahl"), Wert(zurück));
+                rs.aktualisieren();
+            }
+        }
+    }
+    // The issue movements go; what came back keeps one, beside its return movements.
+    const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(Datum) FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? "
+                                                      "AND HerkunftID = ? AND LieferantID = ? AND Warenausgang = true"),
+                                       schlüssel);
+    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                  "AND Warenausgang = true"),
+                   schlüssel);
+    if (zurückgekommen > 0)
+        ausgabebewegungSchreiben({auftrag, 0, artikel, herkunft, 0, lieferant,
+                                  static_cast<std::int16_t>(std::min(zurückgekommen, korrektur::kHöchstmenge)), BuchenderMitarbeiter, 0, 0},
+                                 erste.istNull() ? QDateTime::currentDateTime() : erste.alsDatumZeit());
+    // What the undone rows had packed leaves the container again.
+    for (auto it = ausgepackt.cbegin(); it != ausgepackt.cend(); ++it) {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                                     "AND LieferantID = ? AND InventarNr = 0 AND gelöscht = false ORDER BY ContainerInhaltID"),
+                                      {Wert(it.key()), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)}, RecordsetArt::Dynaset);
+        verteilen(rs, it.value());
+    }
+}
+
+void Warenausgang::Command2_Click()
+{
+    Frame1->hide();
+    Korrekturmodus = false;
+    menuwach();
+    Grid1Aktuell();
+    Text1->setFocus();
+}
+
+// --- the container-choice panel -----------------------------------------------------------
+
+void Warenausgang::ContainerwahlÖffnen()
+{
+    const std::int32_t artikel = Label7->text().trimmed().toInt();
+    const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
+    const std::int32_t lieferant = Label43->text().trimmed().toInt();
+    while (Grid2->zeilen() > 2) Grid2->zeileEntfernen(Grid2->zeilen() - 1);
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT C.Name, C.lfdNr, C.ContainerID, Sum(I.Anzahl) AS Inhalt "
+                                                     "FROM Container AS C INNER JOIN Containerinhalt AS I ON I.ContainerID = C.ContainerID "
+                                                     "WHERE I.ArtikelID = ? AND I.HerkunftID = ? AND I.LieferantID = ? AND I.gelöscht = false "
+                                                     "AND C.gelöscht = false "
+                                                     "GROUP BY C.Name, C.lfdNr, C.ContainerID ORDER BY C.Name, C.lfdNr"),
+                                      {Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            Grid2->zeileHinzufügen(rs.feld(0).alsText() + QStringLiteral(" Nr. ") + zahl(rs.feld(1).alsGanzzahl()) + QLatin1Char('\t') +
+                                   zahl(rs.feld(3).alsGanzzahl()) + QLatin1Char('\t') + zahl(rs.feld(2).alsGanzzahl()));
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+    // The figures of the check that raised the guard.
+    Label13->clear();
+    Label24->setText(QString::number(wächterfall_.eingegeben));
+    Label25->setText(QStringLiteral("Wählen Sie den Container aus dem Artikel entnommen werden sollen!"));
+    Label27->setText(QString::number(wächterfall_.verfügbar));
+    Label29->setText(QString::number(wächterfall_.verfügbar));
+    Label32->clear();
+    Label30->clear();
+    Label33->setText(QStringLiteral("insgesamt"));
+    Text6->clear();
+    Text6->setEnabled(false);
+    Frame9->hide();
+    Label57->clear();
+    data::RahmenZentrieren(Frame10, Frame10->parentWidget());
+    Command3->setEnabled(false);
+    setzeAbbruchknopf(Command16);
+    setzeStandardknopf(nullptr);
+    Command15->setEnabled(false);
+}
+
+void Warenausgang::Grid2_Click()
+{
+    const int z = Grid2->zeile();
+    if (z < 2 || Grid2->zeileBis() < z) return;
+    Label30->setText(QStringLiteral("aus Container ") + Grid2->text(z, 0) + QStringLiteral(" entnehmen"));
+    const long long fehlt = ganzzahl(Label24->text()) - ganzzahl(Label27->text());
+    const long long imContainer = ganzzahl(Grid2->text(z, 1));
+    Text6->setText(QString::number(fehlt > imContainer ? imContainer : fehlt));
+    Label32->setText(QString::number(ganzzahl(Text6->text()) + ganzzahl(Label29->text())));
+    Label13->setText(QString::number(ganzzahl(Label24->text()) - ganzzahl(Label32->text())));
+    Command3->setEnabled(true);
+    Command15->setEnabled(true);
+    setzeStandardknopf(Command15);
+    Text6->setEnabled(true);
+}
+
+void Warenausgang::Text6_KeyUp()
+{
+    const QString text = Text6->text().trimmed();
+    if (ganzzahl(Label24->text()) < ganzzahl(text)) {
+        dialogs::meldung(QStringLiteral("Anzahl grösser als Bedarf !") + QStringLiteral("\r") + QStringLiteral("Maximal") + Label24->text());
+        Text6->clear();
+    } else if (ganzzahl(text) < 0 || text == QStringLiteral("-")) {
+        dialogs::meldung(QStringLiteral("Anzahl kleiner als 0 ist Unsinn!"));
+        Text6->clear();
+    }
+    if (Text6->text().isEmpty() || ganzzahl(Label24->text()) == 0) return;
+    const long long gewünscht = ganzzahl(Label24->text());
+    const long long ausContainer = ganzzahl(Text6->text());
+    Label29->setText(QString::number(gewünscht - ausContainer));
+    Label32->setText(QString::number(ausContainer + ganzzahl(Label29->text())));
+    Label13->setText(QString::number(gewünscht - ganzzahl(Label32->text())));
+}
+
+void Warenausgang::Command15_Click()
+{
+    const std::int32_t artikel = Label7->text().trimmed().toInt();
+    const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
+    const std::int32_t lieferant = Label43->text().trimmed().toInt();
+    const std::optional<std::int16_t> ausLager = anzahlAus(Label29->text());
+    const std::optional<std::int16_t> ausContainer = anzahlAus(Text6->text());
+    if (!ausLager || !ausContainer) return;
+    const int z = Grid2->zeile();
+    const std::int32_t container = z >= 2 ? static_cast<std::int32_t>(ganzzahl(Grid2->text(z, 2))) : 0;
+
+    // Numbered items in the container are taken out one by one afterwards;
+    // bulk material comes out of its rows with the issue from the shelf, and
+    // both are one issue: checked first, then written in one transaction.
+    Buchungsergebnis e = Buchungsergebnis::nichts;
+    QList<std::int32_t> nummern;
+    Frame10->hide();
+    const QString inhalt = QStringLiteral("SELECT * FROM Containerinhalt WHERE ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
+                                          "AND gelöscht = false AND ContainerID = ? ORDER BY InventarNr, ContainerInhaltID");
+    const QList<Wert> inhaltWerte{Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(container)};
+    try {
+        if (*ausContainer > 0 && container > 0) {
+            auto rs = db().öffneRecordset(inhalt, inhaltWerte);
+            for (; !rs.eof(); rs.nächsterDatensatz())
+                if (rs[QStringLiteral("InventarNr")].alsGanzzahl() > 0) nummern << static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl());
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        menuwach();
+        return;
+    }
+    const bool lose = nummern.isEmpty() && *ausContainer > 0 && container > 0;
+    Ausgabe a;
+    a.artikel = artikel;
+    a.herkunft = herkunft;
+    a.lieferant = lieferant;
+    a.container = ZielContainerID;
+    a.anzahl = static_cast<std::int16_t>(*ausLager + (lose ? *ausContainer : 0));
+    a.freierBestand = lose ? *ausContainer : 0;  // out of the container, no longer packed
+    if (a.anzahl > 0) {
+        e = ausgabePrüfen(a);
+        if (e == Buchungsergebnis::gebucht) {
+            try {
+                // The shelf's part and the container's part are booked one
+                // after the other, as two issues of one transaction (for sale
+                // material over the yearly file and the main file).
+                std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
+                const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
+                Transaktion t(db());
+                Ausgabe b = a;
+                b.anzahl = *ausLager;
+                if (b.anzahl > 0) (void)ausgabeSchreiben(b);
+                if (lose) {
+                    auto rs = db().öffneRecordset(inhalt, inhaltWerte, RecordsetArt::Dynaset);
+                    b.anzahl = static_cast<std::int16_t>(*ausContainer - verteilen(rs, *ausContainer));  // only what the rows held
+                    if (b.anzahl > 0) (void)ausgabeSchreiben(b);
+                }
+                ausgabeBestätigen(t);
+            } catch (const Ausgabeablehnung& f) {
+                verkaufZurück();
+                ausgabeAbgelehnt(f.text);
+                e = Buchungsergebnis::abgelehnt;
+            } catch (const DbFehler& f) {
+                verkaufZurück();
+                buchungsfehler(f);
+                e = Buchungsergebnis::abgelehnt;
+            }
+            if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
+        }
+    }
+    Grid1Aktuell();
+    if (e == Buchungsergebnis::wächter) return;  // the guard panel shows why; nothing was booked
+    if (!nummern.isEmpty() && e != Buchungsergebnis::abgelehnt) {
+        // Numbered items are taken out one by one in the take-back panel.
+        List1->clear();
+        for (std::int32_t nr : nummern) List1->addItem(QString::number(nr));
+        Label56->setText(QStringLiteral("Ausgabe aus Container"));
+        rücknahme_ = Rücknahmeart::ausgabe;
+        Label37->setText(QStringLiteral("Auswahl Barcode"));
+        Label40->setText(Label5->text());
+        Label38->hide();
+        Label39->hide();
+        Label39->setText(QString::number(*ausContainer));
+        Label65->setText(QString::number(artikel));
+        Label67->setText(QString::number(herkunft));
+        Command7->setEnabled(false);
+        menutod();
+        data::RahmenZentrieren(Frame3, Frame3->parentWidget());
+        setzeStandardknopf(Command12);
+        setzeAbbruchknopf(Command10);
+        Text5->clear();
+        Text5->setFocus();
+        return;
+    }
+    Command16_Click();
+}
+
+void Warenausgang::Command16_Click()
+{
+    Frame10->hide();
+    menuwach();
+}
+
+} // namespace warehouse

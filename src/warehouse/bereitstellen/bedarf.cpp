@@ -1,0 +1,424 @@
+// The staging window's open demand, its scanning and the staging of a count
+// from a place line, with the two question frames a scan can raise.
+#include "warehouse/bereitstellen/bereitstellen.h"
+#include "warehouse/container_gemeinsam.h"
+#include "warehouse/intern.h"
+
+#include "core/aktueller_auftrag.h"
+#include "data/artikel.h"
+#include "data/barcode.h"
+#include "data/bestand.h"
+#include "data/listen.h"
+#include "data/nachschlagen.h"
+#include "data/zahlwert.h"
+#include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace warehouse {
+
+namespace {
+
+// Colours of the demand grid: position lines olive with white text,
+// place lines blue text.
+constexpr long kPosition = 32896;
+constexpr long kWeiß = 0xFFFFFF;
+constexpr long kBlau = 0xFF0000;
+
+const QString kLadeliste = QStringLiteral(
+    "SELECT L.Anzahl, L.ArtikelID, L.HerkunftID, L.DetaillID, L.bisDatum, G.Artikelgruppe, A.Artikelbezeichnung AS Bezeichnung "
+    "FROM (Ladeliste AS L INNER JOIN Artikelbezeichnungen AS A ON A.ArtikelbezeichnungID = L.ArtikelID) "
+    "INNER JOIN Artikelgruppen AS G ON G.ArtikelgruppenID = A.ArtikelgruppenID WHERE L.AuftragID = ? AND L.HerkunftID = 1 "
+    "UNION ALL "
+    "SELECT L.Anzahl, L.ArtikelID, L.HerkunftID, L.DetaillID, L.bisDatum, G.Artikelgruppe, K.KombiArtikelBezeichnung "
+    "FROM (Ladeliste AS L INNER JOIN KombiArtikel AS K ON K.KombiArtikelID = L.ArtikelID) "
+    "INNER JOIN Artikelgruppen AS G ON G.ArtikelgruppenID = K.ArtikelgruppenID WHERE L.AuftragID = ? AND L.HerkunftID = 2 "
+    "UNION ALL "
+    "SELECT L.Anzahl, L.ArtikelID, L.HerkunftID, L.DetaillID, L.bisDatum, E.Artikelgruppe, V.Artikel "
+    "FROM (Ladeliste AS L INNER JOIN Artikel AS V ON V.ArtikelID = L.ArtikelID) "
+    "INNER JOIN ArtikelgruppenEinkauf AS E ON E.ArtikelgruppenID = V.ArtikelgruppenID WHERE L.AuftragID = ? AND L.HerkunftID = 22 "
+    "ORDER BY Artikelgruppe, Bezeichnung");
+
+QString bezeichnung(std::int32_t artikel, std::int16_t herkunft) { return data::GetArtikelbezeichnung(artikel, herkunft); }
+
+QString ortsname(std::int32_t lagerID) { return data::GetLagerortname(lagerID, core::zustand().StandortID); }
+
+// The place number of a place label: digits, "L", digits, either run of
+// digits may be missing; the number after the "L" (0 when none). Anything
+// else is no place label.
+std::optional<std::int32_t> lagerortcode(const QString& code)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\d*L(\\d*)$"));
+    const QRegularExpressionMatch m = muster.match(code.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).isEmpty() ? 0 : static_cast<std::int32_t>(std::min(m.captured(1).toLongLong(), 2147483647LL));
+}
+
+} // namespace
+
+bool Bereitstellen::lagerortSetzen(std::int32_t id)
+{
+    const QString name = ortsname(id);
+    // A number that names no place of this branch: the box has told it, and
+    // the stagings keep taking from the place they had.
+    if (name == QStringLiteral("-10")) return false;
+    Lagerort = id;
+    StatusBar1->setzeText(1, QStringLiteral("Lagerort: ") + name);
+    return true;
+}
+
+long long Bereitstellen::ohneLagerort(std::int32_t artikel, std::int16_t herkunft)
+{
+    if (herkunft != 1 && herkunft != 2) return 0;
+    const long long bestand = data::GetBestandsmenge(artikel, herkunft, 0);
+    const long long außer = static_cast<long long>(data::GetMengeAußerHaus(artikel, herkunft, 0)) + data::GetBereitgestellteMenge(artikel, herkunft);
+    const long long anPlätzen = db().einzelwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE ArtikelID = ? "
+                                                               "AND HerkunftID = ? AND gelöscht = False AND LagerID >= 0"),
+                                                {Wert(artikel), Wert(herkunft)})
+                                    .alsGanzzahl();
+    return std::max(bestand - außer - anPlätzen, 0LL);
+}
+
+long long Bereitstellen::unbekanntVerfügbar(std::int32_t artikel, std::int16_t herkunft)
+{
+    const long long zeilen = db().einzelwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE LagerID = -1 AND ArtikelID = ? "
+                                                            "AND HerkunftID = ? AND gelöscht = False"),
+                                             {Wert(artikel), Wert(herkunft)})
+                                 .alsGanzzahl();
+    return std::max(zeilen, ohneLagerort(artikel, herkunft));
+}
+
+// --- the demand grid --------------------------------------------------------------------------
+
+void Bereitstellen::Grid1Aktuell()
+{
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    Grid1->setUpdatesEnabled(false);
+    Grid1->setzeZeilen(2);
+    QList<QStringList> zeilen;
+    QList<bool> positionszeile;
+    try {
+        auto rs = db().öffneRecordset(kLadeliste, {Wert(auftrag), Wert(auftrag), Wert(auftrag)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            const int anzahl = static_cast<int>(rs.feld(0).alsGanzzahl());
+            const auto artikel = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+            const auto herkunft = static_cast<std::int16_t>(rs.feld(2).alsGanzzahl());
+            const auto detaill = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
+            const QString bis = rs.feld(4).alsDatum().toString(QStringLiteral("dd.MM.yyyy"));
+            const int offen = anzahl - data::GetBereitgestelltePositionsmenge(auftrag, artikel, herkunft, detaill);
+            if (offen <= 0) continue;
+            const QString name = bezeichnung(artikel, herkunft);
+            zeilen << QStringList{zahl(detaill), QString(), QString(), zahl(offen), name,
+                                  QStringLiteral("Bereich: ") + data::GetPositionsBereichsname(detaill), bis, QString(), QString()};
+            positionszeile << true;
+            // The places other than "unbekannt" by their rows; "unbekannt"
+            // once, with its rows or the stock at no place when that is more,
+            // so that stock never put at a place is staged from there.
+            QList<std::pair<std::int32_t, long long>> plätze;
+            const long long unbekannt = unbekanntVerfügbar(artikel, herkunft);
+            if (unbekannt > 0) plätze.append({-1, unbekannt});
+            auto orte = db().öffneRecordset(QStringLiteral("SELECT LagerID, Inhalt FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? "
+                                                           "AND gelöscht = False AND LagerID > -1 ORDER BY LagerID"),
+                                            {Wert(artikel), Wert(herkunft)});
+            for (; !orte.eof(); orte.nächsterDatensatz())
+                plätze.append({static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()), orte.feld(1).alsGanzzahl()});
+            for (const auto& [lager, inhalt] : plätze) {
+                // A place offers what the position still needs at most.
+                const long long angebot = std::min<long long>(inhalt, offen);
+                if (angebot <= 0) continue;
+                const QString ort = lager == -1 ? QStringLiteral("unbekannt")
+                                    : lager == 0 ? QStringLiteral("Rücklieferung")
+                                                 : ortsname(lager);
+                zeilen << QStringList{zahl(artikel), zahl(herkunft), zahl(lager), zahl(angebot), name, ort, zahl(detaill), bis, zahl(lager)};
+                positionszeile << false;
+            }
+        }
+    } catch (const DbFehler& f) {
+        // The grid shows the lines read so far.
+        dialogs::fehlerMelden(f);
+    }
+    Grid1->zeilenFüllen(2, zeilen);
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const int z = i + 2;
+        if (positionszeile[i]) {
+            for (int s = 3; s < 9; ++s) {
+                Grid1->setzeHintergrund(z, s, kPosition);
+                Grid1->setzeVordergrund(z, s, kWeiß);
+            }
+        } else {
+            for (int s = 0; s < 9; ++s) Grid1->setzeVordergrund(z, s, kBlau);
+        }
+    }
+    if (Grid1->zeilen() > 2) Grid1->setzeZeile(Grid1->zeilen() - 1);
+    Grid1->setUpdatesEnabled(true);
+}
+
+// --- a count from a place line ----------------------------------------------------------------
+
+void Bereitstellen::Grid1_Click(int zeile, int spalte)
+{
+    (void)spalte;
+    if (zeile < 2 || zeile >= Grid1->zeilen()) return;
+    if (Grid1->hintergrund(zeile, 3) == kPosition) return;
+    const auto lager = static_cast<std::int32_t>(Grid1->text(zeile, 2).trimmed().toLong());
+    // A line of a place this branch does not know stages nothing: it must
+    // not book from the place chosen before.
+    if (!lagerortSetzen(lager)) return;
+    const auto artikel = static_cast<std::int32_t>(Grid1->text(zeile, 0).trimmed().toLong());
+    const auto herkunft = static_cast<std::int16_t>(Grid1->text(zeile, 1).trimmed().toInt());
+    try {
+        const Wert container = db().einzelwert(QStringLiteral("SELECT TOP 1 ContainerID FROM Container WHERE ArtikelID = ? AND HerkunftID = ? "
+                                                              "AND gelöscht = False"),
+                                               {Wert(artikel), Wert(herkunft)});
+        if (!container.istNull()) {
+            containerRahmenZeigen(artikel, herkunft);
+            return;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+    List2->clear();
+    Grid3->setzeZeilen(2);
+    Text2->setText(Grid1->text(zeile, 3).trimmed());
+    Label6->setText(Grid1->text(zeile, 4));
+    Label4->setText(ortsname(lager));
+    LagerID->setText(QStringLiteral("0"));
+    if (gewählt(List3)) {
+        Label5->setText(ctl::kurztextAus(List3->currentItem()->text()));
+        ContainerID->setText(QString::number(gewählteId(List3)));
+    } else {
+        Label5->setText(QStringLiteral("kein Container"));
+        ContainerID->setText(QStringLiteral("-1"));
+    }
+    DetaillID->setText(Grid1->text(zeile, 6).trimmed());
+    ArtikelID->setText(QString::number(artikel));
+    HerkunftID->setText(QString::number(herkunft));
+    data::RahmenZentrieren(Frame8, this);
+    setzeStandardknopf(Command2);
+    setzeAbbruchknopf(Command3);
+    menutod();
+    Text2->setFocus();
+    Text2->selectAll();
+}
+
+void Bereitstellen::Command2_Click()
+{
+    const double wert = data::GetZahlwert(Text2->text());
+    // Far outside the 16-bit count: the booking refuses it like any other.
+    const int anzahl = std::abs(wert) > 1e6 ? 1000000 : static_cast<int>(std::lround(wert));
+    const auto artikel = static_cast<std::int32_t>(ArtikelID->text().toLong());
+    const auto herkunft = static_cast<std::int16_t>(HerkunftID->text().toInt());
+    const auto position = static_cast<std::int32_t>(DetaillID->text().toLong());
+    if (!Bereitstellenprüfen(static_cast<std::int16_t>(std::clamp(anzahl, -32768, 32767)), artikel, herkunft, QStringLiteral("0"))) {
+        menuwach();
+        Frame8->hide();
+        return;
+    }
+    const std::int32_t container = gewählteId(List3);
+    // Refused or failed: the frame stays open with the count as typed.
+    if (!Bereitstellenbuchen(anzahl, artikel, herkunft, container, position, QStringLiteral("0"), Lagerort)) return;
+    Frame8->hide();
+    menuwach();
+    Grid1Aktuell();
+    Grid4Aktuell();
+    List3_Click();
+}
+
+void Bereitstellen::Command3_Click()
+{
+    Frame8->hide();
+    menuwach();
+}
+
+// --- scanning ---------------------------------------------------------------------------------
+
+void Bereitstellen::Text1_KeyPress(int& taste)
+{
+    if (taste != 13) return;
+    taste = 0;
+    // A scan that waits for its question is not started a second time.
+    if (scanLäuft_) return;
+    scanLäuft_ = true;
+    QPointer<Bereitstellen> selbst(this);
+    const QString code = Text1->text();
+    auto ende = [&] {
+        if (!selbst) return;
+        scanLäuft_ = false;
+        Text1->clear();
+        if (Text1->isEnabled()) Text1->setFocus();
+    };
+
+    if (const auto ort = lagerortcode(code)) {
+        lagerortSetzen(*ort);
+        ende();
+        return;
+    }
+
+    try {
+        const std::int32_t nr = data::GetInventarNrausBarcode(code);
+        const std::int32_t kombi = data::GetKombiIDausInventarNr2(nr);
+        const std::int16_t herkunft = kombi != 0 ? 2 : 1;
+        const std::int32_t artikel = data::GetArtikelOderKombiArtikelID(nr);
+        if (artikel == 0) {  // the function has told it
+            ende();
+            return;
+        }
+        // The entry carries the item's barcode as stored, however it was typed.
+        const QString barcode = data::GetZusatzcode(nr);
+
+        if (herkunft == 1) {
+            QList<std::int32_t> orte;
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT LagerID FROM ArtkelLager WHERE Inhalt > 0 AND gelöscht = False "
+                                                         "AND HerkunftID = 1 AND ArtikelID = ? AND LagerID > -2"),
+                                          {Wert(artikel)});
+            for (; !rs.eof(); rs.nächsterDatensatz()) orte << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            // Stock at no place is offered from "unbekannt".
+            if (!orte.contains(-1) && ohneLagerort(artikel, herkunft) > 0) orte.prepend(-1);
+            if (orte.size() == 1) {
+                lagerortSetzen(orte[0]);
+            } else if (Lagerort == 0) {
+                List4->clear();
+                for (std::int32_t o : orte) List4->addItem(ctl::eintrag(ortsname(o), o));
+                // No place to choose: the frame says where places are made.
+                List4->setVisible(!orte.isEmpty());
+                KeinLagerort->setVisible(orte.isEmpty());
+                Text3->clear();
+                lagerGewählt_ = false;
+                data::RahmenZentrieren(Frame10, this);
+                Command6->setEnabled(false);
+                setzeAbbruchknopf(Command5);
+                Text3->setFocus();
+                if (!wartenBisVerborgen(Frame10)) return;
+                // Only OK with a chosen place goes on; "Abbrechen" ends the scan.
+                if (!lagerGewählt_ || !gewählt(List4)) {
+                    ende();
+                    return;
+                }
+            } else if (orte.contains(Lagerort)) {
+                lagerortSetzen(Lagerort);
+            }
+        }
+
+        if (!Bereitstellenprüfen(1, artikel, herkunft, barcode)) {
+            ende();
+            return;
+        }
+
+        const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+        QList<std::int32_t> positionen;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT DetaillID FROM Ladeliste WHERE AuftragID = ? AND ArtikelID = ? "
+                                                     "AND HerkunftID = ? ORDER BY DetaillID"),
+                                      {Wert(auftrag), Wert(artikel), Wert(herkunft)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) positionen << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        std::int32_t position = 0;
+        if (positionen.isEmpty()) {
+            dialogs::meldung(QStringLiteral("Dieser Artikel steht nicht auf der Ladeliste des Auftrags!"), dialogs::Knöpfe::ok,
+                             dialogs::Symbol::ausruf, containerbereich::kWächter);
+            ende();
+            return;
+        }
+        if (positionen.size() == 1) {
+            position = positionen[0];
+        } else {
+            List5->clear();
+            for (std::int32_t d : positionen) List5->addItem(ctl::eintrag(data::GetPositionsBereichsname(d), d));
+            bereichGewählt_ = false;
+            data::RahmenZentrieren(Frame11, this);
+            setzeStandardknopf(Command8);
+            setzeAbbruchknopf(Command7);
+            menutod();
+            if (!wartenBisVerborgen(Frame11)) return;
+            menuwach();
+            if (!bereichGewählt_ || !gewählt(List5)) {
+                ende();
+                return;
+            }
+            position = gewählteId(List5);
+        }
+
+        const std::int32_t container = data::GetContainerIDausInventarNr(nr);
+        if (Bereitstellenbuchen(1, artikel, herkunft, container, position, barcode, Lagerort)) nachBuchungFüllen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+    ende();
+}
+
+// --- "Lagerort wählen" ------------------------------------------------------------------------
+
+void Bereitstellen::List4_Click()
+{
+    if (!gewählt(List4)) return;
+    Command6->setEnabled(true);
+    setzeStandardknopf(Command6);
+}
+
+void Bereitstellen::Text3_KeyPress(int& taste)
+{
+    Command6->setEnabled(true);
+    if (taste != 13) return;
+    taste = 0;
+    // The number after the first "L", else the number at the start.
+    const QString text = Text3->text();
+    const qsizetype l = text.indexOf(QLatin1Char('L'));
+    const auto id = static_cast<std::int32_t>(std::lround(data::GetZahlwert(l >= 0 ? text.mid(l + 1) : text)));
+    lagerortSetzen(id);
+    // The place typed is chosen in the list when the article lies there.
+    for (int i = 0; i < List4->count(); ++i)
+        if (ctl::idAus(List4->item(i)->text()) == id) {
+            List4->setCurrentRow(i);
+            List4_Click();
+        }
+}
+
+void Bereitstellen::Command6_Click()
+{
+    if (gewählt(List4)) {
+        lagerortSetzen(gewählteId(List4));
+        lagerGewählt_ = true;
+    }
+    Command5_Click();
+}
+
+void Bereitstellen::Command5_Click()
+{
+    Frame10->hide();
+    // Another frame that holds the window keeps it locked.
+    if (!Frame8->isVisible() && !Frame11->isVisible() && !Frame12->isVisible() && !rahmenVersetzt_) menuwach();
+    Text1->clear();
+    if (Text1->isEnabled()) Text1->setFocus();
+}
+
+// --- "Bereich wählen" -------------------------------------------------------------------------
+
+void Bereitstellen::Command8_Click()
+{
+    if (!gewählt(List5)) return;
+    bereichGewählt_ = true;
+    menuwach();
+    Frame11->hide();
+}
+
+void Bereitstellen::Command7_Click()
+{
+    Frame11->hide();
+    menuwach();
+}
+
+} // namespace warehouse

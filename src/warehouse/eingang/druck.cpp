@@ -1,0 +1,138 @@
+// The goods-in window's documents: the return note, which also records on the
+// order's issue rows what it confirms, and the later-delivery agreement; the
+// designer for their layouts and the loss voucher's; and the corrections for
+// material that came back early.
+#include "warehouse/eingang/wareneingang.h"
+#include "print/druckvorsch.h"
+#include "warehouse/eingang/intern.h"
+
+#include "core/aktueller_auftrag.h"
+#include "core/rechte.h"
+#include "data/listen.h"
+#include "platform/controls/aenderung.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+#include "platform/print/drucker.h"
+#include "print/entwurf.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace warehouse {
+
+using namespace eingang;
+namespace pp = platform::print;
+
+namespace {
+
+constexpr int kRückgabeschein = 12;
+constexpr int kNachlieferung = 13;
+constexpr int kVerlustbeleg = 24;
+
+bool recht(const QString& bereich, short stufe)
+{
+    try {
+        return core::istBerechtigt(bereich, stufe, true) != 0;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+}
+
+} // namespace
+
+bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr)
+{
+    if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(druckNr))) return false;
+    const int kopien = pp::drucker().kopien();
+    pp::drucker().setzeKopien(1);
+    // Each copy is a print job of its own.
+    bool alle = kopien > 0;
+    for (int i = 0; i < kopien; ++i) {
+        bool ersteSeite = true;
+        if (print::EntwurfDrucken(entwurfID, ersteSeite, druckNr, pp::drucker(), false) != print::Druckergebnis::gedruckt)
+            alle = false;
+    }
+    if (kopien > 0 && !alle) dialogs::meldung(QStringLiteral("Fehler beim Drucken!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+    return alle;
+}
+
+void Wareneingang::DruckenRückgabescheinDrucken_Click()
+{
+    // The rows the note lists, with what they have back, as they stand before
+    // it prints: only these quantities are confirmed afterwards. What another
+    // workstation books back while the note prints is not on the paper and
+    // waits for the next note.
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    QList<std::pair<long long, long long>> aufDemSchein;
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT rowid, Anzahlzurück FROM Kommissionen WHERE AuftragID = ? AND Anzahlzurück > 0"),
+                                      {Wert(auftrag)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) aufDemSchein.append({rs.feld(0).alsGanzzahl(), rs.feld(1).alsGanzzahl()});
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    // The note confirms only what reached the printer: a copy that failed marks nothing.
+    if (!entwurfDrucken(2, kRückgabeschein)) return;
+    try {
+        platform::db::Transaktion t(db());
+        const Wert jetzt(QDateTime::currentDateTime());
+        for (const auto& [zeile, zurück] : aufDemSchein)
+            db().ausführen(QStringLiteral("UPDATE Kommissionen SET Rückgabebestätigt = ?, [zurück] = ? "
+                                          "WHERE rowid = ? AND AuftragID = ? AND Anzahlzurück >= ?"),
+                           {Wert(zurück), jetzt, Wert(zeile), Wert(auftrag), Wert(zurück)});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+}
+
+void Wareneingang::FehlNachlieferungDrucken_Click() { (void)entwurfDrucken(3, kNachlieferung); }
+
+void Wareneingang::designerÖffnen(const QString& bereich, const QString& tag, int druckNr, int entwurfID)
+{
+    if (!recht(bereich, 3)) return;
+    // The designer opens where the program has it.
+    ctl::Fenster* entwerfen = ctl::fenster(QStringLiteral("DruckeEntwerfen"));
+    if (!entwerfen) return;
+    const std::int32_t bearbeiter = BearbeiterID;
+    entladen();
+    if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+    print::entwurfsfensterZeigen(entwerfen, tag, druckNr, entwurfID, QString::number(bearbeiter));
+}
+
+void Wareneingang::DruckenRückgabescheinEditieren_Click()
+{
+    designerÖffnen(QStringLiteral("AusdruckRückgabeschein"), QStringLiteral("Wareneingang"), kRückgabeschein, 2);
+}
+
+void Wareneingang::FehlNachlieferEditieren_Click()
+{
+    // The two documents without an area of their own need the designer's right.
+    designerÖffnen(QStringLiteral("Druckeentwerfen"), QStringLiteral("Wareneingang"), kNachlieferung, 3);
+}
+
+void Wareneingang::FehlVerlustEditieren_Click()
+{
+    designerÖffnen(QStringLiteral("Druckeentwerfen"), QStringLiteral("Verlustbeleg"), kVerlustbeleg, 24);
+}
+
+void Wareneingang::DispoAnpassen_Click()
+{
+    // The calculation window's own right, as on the order window's way there.
+    if (!recht(QStringLiteral("KalkulationVerleih"), 1)) return;
+    ctl::Fenster* kalkulation = ctl::fenster(QStringLiteral("Kalkulation"));
+    if (!kalkulation) return;
+    entladen();
+    if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
+    // The corrections frame, shown as the calculation window itself shows it:
+    // its "OK" fills the list of early returns when it takes the focus.
+    ctl::zeigen(kalkulation);
+    if (auto* rahmen = kalkulation->findChild<QGroupBox*>(QStringLiteral("Korrekturbuchungen")))
+        data::RahmenZentrieren(rahmen, kalkulation);
+    if (auto* ok = kalkulation->findChild<QPushButton*>(QStringLiteral("Command23"))) ok->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace warehouse
