@@ -207,11 +207,13 @@ void TabelleEditieren::öffnen()
             gelesenerFont_ = rs.feld(0).istNull() ? QString() : rs.feld(0).alsText().trimmed();
             const int i = Combo1->findText(gelesenerFont_, Qt::MatchFixedString | Qt::MatchCaseSensitive);
             Combo1->setCurrentIndex(i);
-            if (i >= 0) {
-                QFont f = Grid1->font();
-                f.setFamily(gelesenerFont_);
-                Grid1->setFont(f);
-            }
+            // The grid shows the list's font at the picture's scale: its
+            // stored size, or the lists' default 8 points.
+            QFont f = Grid1->font();
+            if (i >= 0) f.setFamily(gelesenerFont_);
+            const long long größe = rs.feld(1).istNull() ? 0 : rs.feld(1).alsGanzzahl();
+            f.setPointSizeF((größe > 0 && größe <= 72 ? double(größe) : 8.0) * kSchriftJePunkt);
+            Grid1->setFont(f);
             Text1->setText(rs.feld(1).istNull() ? QString() : QString::number(rs.feld(1).alsGanzzahl()));
         }
     } catch (const DbFehler& f) {
@@ -291,7 +293,7 @@ bool TabelleEditieren::größentaste(int zeichen, int taste)
         const int größe = Text1->text().toInt();
         if (größe > 0) {
             QFont f = Grid1->font();
-            f.setPointSize(größe);
+            f.setPointSizeF(größe * kSchriftJePunkt);
             Grid1->setFont(f);
         }
     }

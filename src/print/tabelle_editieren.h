@@ -32,6 +32,9 @@ inline int TabelleEditierenDruNr = 4;
 
 // Twips on the grid per millimetre of paper: 56.7 twips a millimetre at 0.8.
 inline constexpr double kTwipsJeMm = 56.7 * 0.8;
+// The grid's font size per point of the list's font: the same picture of the
+// page at 0.8, so that a heading stands in its column as it does on paper.
+inline constexpr double kSchriftJePunkt = 0.8;
 
 class TabelleEditieren : public platform::controls::Fenster {
 public:

@@ -225,15 +225,6 @@ const QMap<QString, QList<Schritt>>& schritte()
     return s;
 }
 
-// Windows whose findings are not mended yet: each stays here until its
-// window is laid out anew. A window in this list that shows nothing more
-// fails, so that it is taken off.
-const QStringList kNochAbgeschnitten{
-    // The column widths are the document's own (millimetres of the page):
-    // the heading "Anzahl" of the standard table is 2 pixels too wide.
-    QStringLiteral("TabelleEditieren"),
-};
-
 // Windows that stand over the main menu strip as they are meant to: the print
 // preview at the right edge of the screen beside the designer (it takes no
 // input and goes with the designer).
@@ -351,10 +342,7 @@ TEST_P(Fensterlayout, nichtsAbgeschnittenUndMenüleisteFrei)
                 b << QStringLiteral("Fenster %1,%2 %3x%4 ragt aus dem Bildschirm")
                          .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height());
         }
-        if (kNochAbgeschnitten.contains(name))
-            EXPECT_FALSE(b.isEmpty()) << "nichts mehr abgeschnitten: aus kNochAbgeschnitten nehmen";
-        else
-            EXPECT_TRUE(b.isEmpty()) << b.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(b.isEmpty()) << b.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -113,6 +113,8 @@ TEST_F(Spalteneditor, LadelisteAufDerSeite)
     EXPECT_EQ(t->Grid1->zellausrichtung(0, 3), 7);  // right
     EXPECT_EQ(t->Combo1->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(t->Grid1->font().family(), QStringLiteral("Arial"));
+    // The list's 8 points pictured at 0.8, as the columns are.
+    EXPECT_DOUBLE_EQ(t->Grid1->font().pointSizeF(), 6.4);
     EXPECT_EQ(t->Text1->text(), QStringLiteral("8"));
     ASSERT_EQ(t->Combo2->count(), 3);
     EXPECT_EQ(t->Combo2->itemText(2), QStringLiteral("zentriert"));
@@ -186,7 +188,7 @@ TEST_F(Spalteneditor, AenderungenGespeichertUndWiederGelesen)
     taste(t->Text1, Qt::Key_Backspace);
     EXPECT_EQ(t->Text1->text(), QStringLiteral("12"));
     taste(t->Text1, Qt::Key_Return);
-    EXPECT_EQ(t->Grid1->font().pointSize(), 12);
+    EXPECT_DOUBLE_EQ(t->Grid1->font().pointSizeF(), 9.6);
 
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen Speichern"));
     ASSERT_TRUE(menü(t->Menüleiste, t->Datei, t->DateiAuftragserfassung));
