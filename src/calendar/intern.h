@@ -33,7 +33,7 @@ extern const QString kProjekte;  // the live projects by name, with their ID
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, double l, double o, double b, double h);
 // Chooses the first entry whose hidden id is the id; false when none has it.
-bool eintragWählen(QComboBox* liste, long id);
+using platform::controls::eintragWählen;
 // The hidden id of the combo box's chosen entry; 0 when none is chosen.
 using platform::controls::gewählteId;
 // Fills the list by ListeFüllen; no entry is chosen afterwards.

@@ -56,16 +56,6 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, do
     return k;
 }
 
-bool eintragWählen(QComboBox* liste, long id)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (ctl::idAus(liste->itemText(i)) == id) {
-            liste->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
 
 
 void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id)

@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the calculation window share.
 #include "platform/db/datenbank.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/uebergehen.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ std::optional<double> zahlAusText(const QString& text);
 
 // Selects the first entry of the list whose hidden id is `id` (its choice
 // handler runs); false when there is none, and the selection stays.
-bool eintragWählen(QComboBox* liste, long id);
+using platform::controls::eintragWählen;
 
 // The moment of a date box and a time box of the entry frame: the date's day
 // (day 0 for a time alone) at the time's time (midnight for a date alone).

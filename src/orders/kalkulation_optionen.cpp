@@ -47,16 +47,6 @@ QString zelle(const Wert& w) { return w.istNull() ? QString() : core::betragText
 
 } // namespace
 
-bool kalkulation::eintragWählen(QComboBox* liste, long id)
-{
-    for (int i = 0; i < liste->count(); ++i)
-        if (ctl::idAus(liste->itemText(i)) == id) {
-            liste->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
-
 // --- candidate list and figures ---------------------------------------------------
 
 void Kalkulation::kandidatenSchreiben(std::int32_t id, int herkunft)

@@ -46,15 +46,11 @@ inline void leeren(platform::controls::Gitter* g)
 // The hidden id of the list's chosen entry; 0 when none is chosen.
 inline std::int32_t gewählteId(const QListWidget* liste)
 {
-    const QListWidgetItem* e = liste->currentItem();
-    return e ? static_cast<std::int32_t>(platform::controls::idAus(e->text())) : 0;
+    return static_cast<std::int32_t>(platform::controls::gewählteId(liste));
 }
 
 // The hidden id of the drop-down's chosen entry; 0 when none is chosen.
-inline std::int32_t comboId(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? 0 : static_cast<std::int32_t>(platform::controls::idAus(c->currentText()));
-}
+inline std::int32_t comboId(const QComboBox* c) { return static_cast<std::int32_t>(platform::controls::gewählteId(c)); }
 
 // This year, as the yearly accounting file is named.
 inline QString diesesJahr() { return QString::number(QDate::currentDate().year()); }

@@ -171,4 +171,14 @@ long markierteId(const QListWidget* liste)
     return e && e->isSelected() ? idAus(e->text()) : 0;
 }
 
+bool eintragWählen(QComboBox* liste, long id)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (idAus(liste->itemText(i)) == id) {
+            liste->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
 } // namespace platform::controls

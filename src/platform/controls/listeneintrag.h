@@ -24,6 +24,9 @@ QString kurztextAus(const QString& eintrag);
 long gewählteId(const QComboBox* liste);
 long gewählteId(const QListWidget* liste);
 long markierteId(const QListWidget* liste);
+// Makes the entry with this hidden id the combo box's current one; false,
+// and the box unchanged, when no entry has it.
+bool eintragWählen(QComboBox* liste, long id);
 
 // Makes a list show such entries without a horizontal scroll bar for the
 // blanks: the view, and a closed combo box, draw only the display text (also

@@ -11,7 +11,7 @@ namespace platform::controls {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 class Zahlfilter : public QObject {
 public:

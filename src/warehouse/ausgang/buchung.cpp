@@ -554,11 +554,7 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
     return rest;
 }
 
-std::int32_t gewählteId(const QListWidget* liste)
-{
-    const QListWidgetItem* e = liste->currentItem();
-    return e && e->isSelected() ? static_cast<std::int32_t>(platform::controls::idAus(e->text())) : 0;
-}
+std::int32_t gewählteId(const QListWidget* liste) { return static_cast<std::int32_t>(platform::controls::markierteId(liste)); }
 
 std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID,
                                  std::int16_t menge, long long zuerst)

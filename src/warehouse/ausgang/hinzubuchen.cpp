@@ -39,16 +39,7 @@ void verbergen(QWidget* fenster, const QString& name)
     if (auto* w = fenster->findChild<QWidget*>(name)) w->hide();
 }
 
-bool eintragWählen(QComboBox* liste, long id)
-{
-    for (int i = 0; i < liste->count(); ++i) {
-        if (ctl::idAus(liste->itemText(i)) == id) {
-            liste->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
+using platform::controls::eintragWählen;
 
 // The order header of the calculation window, from the current order.
 void kopfSetzen(QWidget* k)

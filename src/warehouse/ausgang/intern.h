@@ -3,6 +3,7 @@
 // container-choice, surplus and take-back panels have in common.
 #pragma once
 
+#include "platform/dialogs/dialoge.h"
 #include "warehouse/intern.h"
 
 #include <QList>
@@ -100,7 +101,7 @@ void fahrzeugPrüfen(std::int32_t fahrzeug, std::int32_t auftrag);
 // What the quantity, container-choice, surplus and take-back panels share.
 namespace korrektur {
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 // Counts are 16-bit whole numbers: a larger one is refused with this text.
 constexpr long long kHöchstmenge = 32767;
 inline const QString kZuGroß = QStringLiteral("Die Anzahl ist zu groß: höchstens 32767 Stück auf einmal!");

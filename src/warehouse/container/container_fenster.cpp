@@ -61,21 +61,7 @@ QString bezeichnungAus(const QString& zelle) { return zelle.size() > 39 ? ctl::t
 
 using containerbereich::schreibrecht;
 
-std::int32_t comboId(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? 0 : static_cast<std::int32_t>(ctl::idAus(c->currentText()));
-}
-
-// Chooses the entry with this hidden id; false when there is none.
-bool comboIdWählen(QComboBox* c, long id)
-{
-    for (int i = 0; i < c->count(); ++i)
-        if (ctl::idAus(c->itemText(i)) == id) {
-            c->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
+std::int32_t comboId(const QComboBox* c) { return static_cast<std::int32_t>(ctl::gewählteId(c)); }
 
 QComboBox* combo(QWidget* eltern, const QString& name, double l, double o, double b)
 {
@@ -500,13 +486,13 @@ void Containerbearbeiten::Combo4_Click()
 
 void Containerbearbeiten::typWählen(std::int32_t typID)
 {
-    if (!comboIdWählen(Combo3, typID)) return;
+    if (!ctl::eintragWählen(Combo3, typID)) return;
     Combo3_Click();
 }
 
 void Containerbearbeiten::containerWählen(std::int32_t containerID)
 {
-    if (!comboIdWählen(Combo4, containerID)) return;
+    if (!ctl::eintragWählen(Combo4, containerID)) return;
     Combo4_Click();
 }
 
@@ -781,9 +767,9 @@ void Containerbearbeiten::List3_Click()
 
 bool Containerbearbeiten::artikelWählen(std::int32_t gruppe, std::int32_t artikel)
 {
-    if (!comboIdWählen(Combo6, gruppe)) return false;
+    if (!ctl::eintragWählen(Combo6, gruppe)) return false;
     Combo6_Click();
-    if (!comboIdWählen(Combo7, artikel)) return false;
+    if (!ctl::eintragWählen(Combo7, artikel)) return false;
     Combo7_Click();
     return true;
 }

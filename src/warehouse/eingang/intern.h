@@ -3,6 +3,7 @@
 // caller's transaction.
 #pragma once
 
+#include "platform/dialogs/dialoge.h"
 #include "warehouse/intern.h"
 
 #include <QDateTime>
@@ -11,7 +12,7 @@
 
 namespace warehouse::eingang {
 
-inline const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 
 
 // A refusal found inside a booking's transaction: the booking is taken back

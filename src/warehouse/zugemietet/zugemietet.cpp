@@ -38,7 +38,7 @@ namespace warehouse {
 
 namespace {
 
-const QString kWächter = QStringLiteral("Der Eingabewächter");
+using platform::dialogs::kWächter;
 const QString kTitel = QStringLiteral("Bestand an zugemieteten Geräten (Bearbeitung durch: ");
 
 void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
