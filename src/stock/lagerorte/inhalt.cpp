@@ -193,18 +193,15 @@ void Lager::zuweisungSpeichern()
                                        "WHERE ID = ?"),
                         {kapazität, BearbeiterID, jetzt, vorhanden});
         } else {
-            // A deleted row is taken only while it is still deleted, so that
-            // it goes to one assignment; its former sizes go with it.
-            const Wert frei = d.einzelwert(QStringLiteral("SELECT Min(ID) FROM ArtkelLager WHERE gelöscht = True"));
-            const QList<Wert> werte{id, ort, kapazität, kind, BearbeiterID, jetzt};
-            if (frei.istNull() ||
-                d.ausführen(QStringLiteral("UPDATE ArtkelLager SET ArtikelID = ?, LagerID = ?, Kapazität = ?, HerkunftID = ?, "
-                                           "Inhalt = 0, gelöscht = False, GeäandertPerson = ?, GeändertDatum = ?, "
-                                           "Länge = Null, Breite = Null, Höhe = Null WHERE ID = ? AND gelöscht = True"),
-                            QList<Wert>(werte) << frei) != 1)
-                d.ausführen(QStringLiteral("INSERT INTO ArtkelLager (ArtikelID, LagerID, Kapazität, HerkunftID, Inhalt, "
-                                           "gelöscht, GeäandertPerson, GeändertDatum) VALUES (?, ?, ?, ?, 0, False, ?, ?)"),
-                            werte);
+            // A deleted row is taken over; its former sizes go with it.
+            const data::Feldwerte neu = data::feldwerte(
+                {QStringLiteral("ArtikelID"), QStringLiteral("LagerID"), QStringLiteral("Kapazität"), QStringLiteral("HerkunftID"),
+                 QStringLiteral("Inhalt"), QStringLiteral("gelöscht"), QStringLiteral("GeäandertPerson"),
+                 QStringLiteral("GeändertDatum")},
+                {Wert(id), Wert(ort), Wert(kapazität), Wert(kind), Wert(0), Wert(false), Wert(BearbeiterID), Wert(jetzt)});
+            data::Feldwerte übernehmen = neu;
+            for (const char* maß : {"Länge", "Breite", "Höhe"}) übernehmen.append({QString::fromUtf8(maß), Wert()});
+            (void)data::gelöschteZeileOderNeue(d, {QStringLiteral("ArtkelLager"), QStringLiteral("ID")}, übernehmen, neu);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

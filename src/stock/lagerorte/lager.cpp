@@ -701,8 +701,6 @@ void Lager::ortSpeichern()
         auto& d = db();
         Transaktion t(d);
         const QList<Wert> felder{name, standort, QStringLiteral("0"), BearbeiterID, QDateTime::currentDateTime()};
-        const QString setzen = QStringLiteral("UPDATE Lagerorte SET Bezeichnung = ?, NiederlassungID = ?, gelöscht = False, "
-                                              "gesperrt = ?, GeäandertPerson = ?, GeändertDatum = ?");
         if (umbenennen) {
             // Only the place as it was shown: still live and still of that name.
             const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
@@ -714,18 +712,12 @@ void Lager::ortSpeichern()
                                              {QStringLiteral("GeäandertPerson"), Wert(static_cast<long long>(BearbeiterID))},
                                              {QStringLiteral("GeändertDatum"), Wert(QDateTime::currentDateTime())}});
         } else {
-            // A removed place is brought back with its id; the guard on the
-            // deleted flag gives the row to one new place only.
-            const Wert frei = d.einzelwert(QStringLiteral("SELECT Min(ID) FROM Lagerorte WHERE gelöscht = True"));
-            if (!frei.istNull() &&
-                d.ausführen(setzen + QStringLiteral(" WHERE ID = ? AND gelöscht = True"), QList<Wert>(felder) << frei) == 1) {
-                ort = static_cast<long>(frei.alsGanzzahl());
-            } else {
-                d.ausführen(QStringLiteral("INSERT INTO Lagerorte (Bezeichnung, NiederlassungID, gelöscht, gesperrt, "
-                                           "GeäandertPerson, GeändertDatum) VALUES (?, ?, False, ?, ?, ?)"),
-                            felder);
-                ort = static_cast<long>(d.letzteId());
-            }
+            // A removed place is brought back with its id.
+            ort = static_cast<long>(data::gelöschteZeileOderNeue(
+                d, {QStringLiteral("Lagerorte"), QStringLiteral("ID")},
+                data::feldwerte({QStringLiteral("Bezeichnung"), QStringLiteral("NiederlassungID"), QStringLiteral("gesperrt"),
+                                 QStringLiteral("GeäandertPerson"), QStringLiteral("GeändertDatum"), QStringLiteral("gelöscht")},
+                                QList<Wert>(felder) << Wert(false))));
         }
         const QString barcode = zahltext(standort) + QStringLiteral("L") + QString::number(ort);
         d.ausführen(QStringLiteral("UPDATE Lagerorte SET Barcode = ? WHERE ID = ?"), {barcode, ort});

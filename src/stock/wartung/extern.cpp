@@ -42,23 +42,12 @@ std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum
                             Wert(kosten), Wert(true), Wert(false)};
     try {
         platform::db::Transaktion t(db);
-        const Wert frei = db.einzelwert(QStringLiteral("SELECT Min(ID) FROM Wartungen WHERE gelöscht = True"));
-        std::int32_t id = 0;
-        if (!frei.istNull()) {
-            id = static_cast<std::int32_t>(frei.alsGanzzahl());
-            QList<Wert> p = werte;
-            p << Wert(id);
-            platform::db::eineZeileGeändert(
-                db.ausführen(QStringLiteral("UPDATE Wartungen SET InventarNr = ?, Datum = ?, OK = ?, PersonalID = ?, "
-                                            "Kosten = ?, [extern] = ?, gelöscht = ? WHERE ID = ? AND gelöscht = True"),
-                             p),
-                QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden."));
-        } else {
-            db.ausführen(QStringLiteral("INSERT INTO Wartungen (InventarNr, Datum, OK, PersonalID, Kosten, [extern], "
-                                        "gelöscht) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                         werte);
-            id = static_cast<std::int32_t>(db.letzteId());
-        }
+        const auto id = static_cast<std::int32_t>(data::gelöschteZeileOderNeue(
+            db, {QStringLiteral("Wartungen"), QStringLiteral("ID")},
+            data::feldwerte({QStringLiteral("InventarNr"), QStringLiteral("Datum"), QStringLiteral("OK"),
+                             QStringLiteral("PersonalID"), QStringLiteral("Kosten"), QStringLiteral("extern"),
+                             QStringLiteral("gelöscht")},
+                            werte)));
         t.bestätigen();
         return id;
     } catch (const DbFehler& f) {
