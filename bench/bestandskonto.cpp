@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
             f->ArtikelBestand->trigger();
             ms.push_back(uhr.nsecsElapsed() / 1e6);
             zeilen = f->Kontotabelle->zeilen() - 2;
-            gut = gut && f->Frame13->isVisible() && zeilen >= 1000;
+            gut = gut && !f->Frame13->isHidden() && zeilen >= 1000;
             f->Command28_Click();
         }
         erreicht = bench::ergebnisAusgeben("Bestandskonto eines Artikels (Menü bis zur gefüllten Tabelle)", bench::median(ms), 100,

@@ -69,8 +69,9 @@ int main(int argc, char* argv[])
                           QStringLiteral(")"))
                 .alsGanzzahl();
         const auto sollFällig = db.einzelwert(QStringLiteral("SELECT Count(*) ") + lebend +
+                                                  // Due from the day its interval ends.
                                                   QStringLiteral(" AND (Einzelteile.letzteWartung Is Null "
-                                                                 "OR Einzelteile.letzteWartung + 365 < ?)"),
+                                                                 "OR Einzelteile.letzteWartung + 365 <= ?)"),
                                               {heute})
                                     .alsGanzzahl();
         erreicht = bench::ergebnisAusgeben("Materialwartung aktivieren: Baum und Fälligkeiten", bench::median(ms), 300,
