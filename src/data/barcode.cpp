@@ -49,12 +49,17 @@ std::int32_t nummerOderNull(const QString& sql, std::int32_t schlüssel)
     return w ? lesen::ganzzahl(*w) : 0;
 }
 
+// The length of the barcode field (Einzelteile.Zusatzcode).
+constexpr int kBarcodelänge = 15;
+
 // A barcode is compared without the blanks around it, on both sides: the
 // program stores one blank before it (" 123", " LS003"), a scanner sends
 // none, and older files may hold either form. The forms the program writes
-// are found through the index on Zusatzcode; only when none of them is
-// there, every barcode is trimmed and compared (a miss reads the table).
-// The texts are tried in their order; the first that an item carries wins.
+// are looked up first; then every other padding with blanks that the field's
+// 15 characters leave room for. Both go through the index on Zusatzcode, so
+// that a miss (a scan that names no item, as every count line of a staging
+// does) reads no table. The texts are tried in their order; the first that
+// an item carries wins.
 std::int32_t ersteMitBarcode(const QStringList& texte, std::int32_t außer)
 {
     for (const QString& t : texte) {
@@ -64,9 +69,17 @@ std::int32_t ersteMitBarcode(const QStringList& texte, std::int32_t außer)
             return lesen::ganzzahl(*w);
     }
     for (const QString& t : texte) {
+        QList<Wert> formen;
+        for (int links = 0; links + t.size() <= kBarcodelänge; ++links)
+            for (int rechts = links <= 1 ? 1 : 0; links + t.size() + rechts <= kBarcodelänge; ++rechts)
+                formen << Wert(QString(links, QLatin1Char(' ')) + t + QString(rechts, QLatin1Char(' ')));
+        if (formen.isEmpty()) continue;
+        const QString fragen = QStringList(formen.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        formen << Wert(außer);
         if (const auto w = lesen::ersterWert(
-                QStringLiteral("SELECT TOP 1 InventarNr FROM Einzelteile WHERE Trim(Zusatzcode) = ? AND InventarNr <> ?"),
-                {Wert(t), Wert(außer)}))
+                QStringLiteral("SELECT TOP 1 InventarNr FROM Einzelteile WHERE Zusatzcode IN (") + fragen +
+                    QStringLiteral(") AND InventarNr <> ?"),
+                formen))
             return lesen::ganzzahl(*w);
     }
     return 0;

@@ -58,6 +58,8 @@ TEST_F(DatenBarcodes, ScanOhneDieLeerzeichenAufBeidenSeiten)
     const std::int32_t ls003 = teil(a, " LS003");       // as the item wizard stores it
     const std::int32_t ls004 = teil(a, "LS004");        // an older file's form
     const std::int32_t ls005 = teil(a, "  LS005  ");    // blanks on both sides
+    const std::int32_t ls006 = teil(a, "LS006 ");       // a blank after it only
+    const std::int32_t voll = teil(a, "     K12345678");  // padded to the field's 15 characters but one
     const std::int32_t nr815 = einfügen("Einzelteile", {{"InventarNr", 815}, {"ArtikelbezeichnungID", Wert(a)},
                                                         {"Zusatzcode", " 815"}});
     const std::int32_t getippt0815 = teil(a, " 0815");  // digits typed in the wizard
@@ -69,6 +71,7 @@ TEST_F(DatenBarcodes, ScanOhneDieLeerzeichenAufBeidenSeiten)
         {"LS003", ls003},   {"ls003", ls003},      {" LS003 ", ls003}, {"LS004", ls004},      {" LS004", ls004},
         {"LS005", ls005},   {"LS00", 0},           {"LS0035", 0},      {"815", nr815},        {"00815", nr815},
         {"0815", getippt0815}, {" 0815", getippt0815}, {"4711", ohneBlank}, {"04711", ohneBlank}, {"L S003", 0},
+        {"LS006", ls006},   {"k12345678", voll},   {"K1234567", 0},
     };
     for (const auto& f : fälle)
         EXPECT_EQ(data::GetInventarNrausBarcode(QString::fromUtf8(f.scan)), f.inventarNr) << '"' << f.scan << '"';
