@@ -322,15 +322,7 @@ void Materialdaten::gruppenFüllen(QComboBox* combo)
     combo->setCurrentIndex(-1);
 }
 
-bool Materialdaten::eintragWählen(QComboBox* combo, std::int32_t id)
-{
-    for (int i = 0; i < combo->count(); ++i)
-        if (ctl::idAus(combo->itemText(i)) == id) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    return false;
-}
+bool Materialdaten::eintragWählen(QComboBox* combo, std::int32_t id) { return ctl::eintragWählen(combo, id); }
 
 void Materialdaten::Combo6_Click()
 {

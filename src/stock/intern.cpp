@@ -64,17 +64,6 @@ void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
     ctl::beschriftungSetzen(f, QStringLiteral("Bezug"), QString::number(bezug));
 }
 
-bool eintragWählen(QComboBox* combo, long id)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ctl::idAus(combo->itemText(i)) == id) {
-            combo->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 QString feldtext(const QWidget* feld)
 {
     if (auto* l = qobject_cast<const QLineEdit*>(feld)) return l->text();

@@ -4,6 +4,7 @@
 // the files of one window use stands in the intern.h of its folder.
 #include "data/lesen.h"
 #include "platform/controls/aenderung.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/dialoge.h"
@@ -47,7 +48,7 @@ void linkfensterZeigen(const QString& name, const QString& herkunft, long bezug)
 
 // Chooses the first entry whose hidden id is `id` (its change handler runs);
 // false when there is none, and the combo keeps its choice.
-bool eintragWählen(QComboBox* combo, long id);
+using platform::controls::eintragWählen;
 
 // The text of a record box (a line or a text of several lines), and setting
 // it as the user's program does (the box's change handler fires once).

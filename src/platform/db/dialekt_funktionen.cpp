@@ -128,19 +128,22 @@ void fnVerkette(sqlite3_context* c, int n, Args a)
 void fnTrim(sqlite3_context* c, int n, Args a, bool links, bool rechts)
 {
     if (einNull(n, a)) return sqlite3_result_null(c);
-    // Numbers become text as everywhere else.
-    if (sqlite3_value_type(a[0]) != SQLITE_TEXT && sqlite3_value_type(a[0]) != SQLITE_BLOB) {
-        const QString s = text(a[0]);
-        int von = 0, bis = s.size();
-        if (links) while (von < bis && s[von] == u' ') ++von;
-        if (rechts) while (bis > von && s[bis - 1] == u' ') --bis;
-        return ergebnis(c, s.mid(von, bis - von));
-    }
     // Only the blank is cut: in UTF-8 it is the byte 0x20, which is never part
     // of another character, so the text's bytes are cut as they stand (a scan
-    // over every barcode of the stock runs this once a row).
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
-    int von = 0, bis = sqlite3_value_bytes(a[0]);
+    // over every barcode of the stock runs this once a row). Numbers become
+    // text as everywhere else.
+    QByteArray zahl;
+    const char* t = nullptr;
+    int bis = 0;
+    if (sqlite3_value_type(a[0]) == SQLITE_TEXT || sqlite3_value_type(a[0]) == SQLITE_BLOB) {
+        t = reinterpret_cast<const char*>(sqlite3_value_text(a[0]));
+        bis = sqlite3_value_bytes(a[0]);
+    } else {
+        zahl = text(a[0]).toUtf8();
+        t = zahl.constData();
+        bis = static_cast<int>(zahl.size());
+    }
+    int von = 0;
     if (links) while (von < bis && t[von] == ' ') ++von;
     if (rechts) while (bis > von && t[bis - 1] == ' ') --bis;
     sqlite3_result_text(c, t + von, bis - von, SQLITE_TRANSIENT);
