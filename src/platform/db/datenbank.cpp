@@ -537,6 +537,7 @@ int Verbindung::ausführen(const QString& sql, const QList<Wert>& parameter)
     d->prüfeOffen();
     d->leseAlleAus();
     Benutzung b = d->vorbereiten(sql, true);
+    if (d->tiefe == 0 && !sqlite3_stmt_readonly(b.st())) vorDemSchreiben(d.get());
     d->bindeFeldwerte(*b.anweisung(), parameter);
     const auto vorher = sqlite3_total_changes64(d->db);
     int rc;
@@ -592,10 +593,30 @@ std::int64_t Verbindung::letzteId() const
 
 // ---------------------------------------------------------------- transactions
 
+namespace {
+VorDemSchreiben& schreibbeginn()
+{
+    static VorDemSchreiben f;
+    return f;
+}
+} // namespace
+
+VorDemSchreiben beimSchreibbeginn(VorDemSchreiben f)
+{
+    std::swap(schreibbeginn(), f);
+    return f;
+}
+
+void vorDemSchreiben(const Verbindung::Impl* v)
+{
+    if (schreibbeginn()) schreibbeginn()(v);
+}
+
 void Verbindung::beginnen()
 {
     if (!d) throw meldung::objektUngültig();
     d->prüfeOffen();
+    if (d->tiefe == 0) vorDemSchreiben(d.get());
     d->leseAlleAus();
     // IMMEDIATE: the write lock is taken (waiting for it as long as the busy
     // timeout allows) before the transaction reads anything, so two workstations

@@ -303,6 +303,14 @@ struct OffeneTransaktion {
 };
 QList<OffeneTransaktion> offeneTransaktionen();
 
+// Where a test plays another workstation at the worst moment: the function
+// (none in the program) runs right before a connection of this process takes
+// its file's write lock, that is when a transaction begins or a statement
+// writes outside one, and is given that connection's kennung(). Gives the
+// function set before.
+using VorDemSchreiben = std::function<void(const void* kennung)>;
+VorDemSchreiben beimSchreibbeginn(VorDemSchreiben f);
+
 // Values that saved queries read from the running program (the order window's
 // current order number and master-order number), as SQL functions without
 // arguments, available on every connection of the process.

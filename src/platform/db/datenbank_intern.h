@@ -278,6 +278,9 @@ struct Verbindung::Impl {
     Anweisung* neueAnweisung(const QString& schlüssel, sqlite3_stmt* st, bool roh);
 };
 
+// Runs the function a test set with beimSchreibbeginn() for this connection.
+void vorDemSchreiben(const Verbindung::Impl* v);
+
 template <typename F> void Verbindung::Impl::atomar(F&& f)
 {
     leseAlleAus();

@@ -671,6 +671,7 @@ void Recordset::aktualisieren()
     }
     Verbindung::Impl* v = d->v;
     v->leseAlleAus();
+    if (v->tiefe == 0) vorDemSchreiben(v);
     const QString tabelle = bezeichner(d->plan->tabelle);
     if (d->modus == Impl::Modus::Neu) {
         QString sql = QStringLiteral("INSERT INTO ") + tabelle;
@@ -724,6 +725,7 @@ void Recordset::löschen()
     d->modus = Impl::Modus::Keiner;
     d->änderungen.clear();
     d->v->leseAlleAus();
+    if (d->v->tiefe == 0) vorDemSchreiben(d->v);
     d->v->roh(QStringLiteral("DELETE FROM ") + bezeichner(d->plan->tabelle) + QStringLiteral(" WHERE rowid = ?"),
               {static_cast<long long>(d->ids[d->pos])});
     if (d->umleitung.empty())
