@@ -110,6 +110,27 @@ bool mitBestandSpeichern(Schreiben&& schreiben)
     return false;
 }
 
+// Why a kit article cannot be deleted: orders book it (positions not
+// deleted, dispatch rows) or systems hold it as a line. Its row would be
+// reused by the next kit article, and those would name the wrong kit. Empty
+// when nothing names it.
+QString kombiartikelBelegt(long id)
+{
+    const Wert k(static_cast<std::int32_t>(id));
+    const auto gefunden = [&](const QString& sql) { return db().einzelwert(sql, {k}).alsGanzzahl() > 0; };
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 2 AND gelöscht = False")) ||
+        gefunden(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 2")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!");
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 2")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn der Systemzusammenstellung wird auf diesen Kombinationsartikel verwiesen!");
+    return {};
+}
+
+void belegtMelden(const QString& grund)
+{
+    dialogs::meldung(grund, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Achtung"));
+}
+
 } // namespace
 
 long Bestandserfassung::kombiartikelID() const
@@ -415,7 +436,15 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     const long id = kombiartikelID();
     if (id <= 0) return;
     if (!schreibrecht()) return;
+    // The kit article as the list shows it: deleted meanwhile and its row
+    // taken by another kit article, that one stays.
+    const QString name = ctl::textAus(comb->currentText());
     try {
+        const QString belegt = kombiartikelBelegt(id);
+        if (!belegt.isEmpty()) {
+            belegtMelden(belegt);
+            return;
+        }
         const long kits = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kombinationen WHERE KombiArtikelID = ? "
                                                          "AND gelöscht = False"),
                                           {static_cast<std::int32_t>(id)})
@@ -436,18 +465,35 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     // item of the same number as soon as one exists.
     const data::Linklöschung links =
         data::LinksLöschenFragen(static_cast<std::int32_t>(id), linkartDesKombiartikels(id));
+    // Booked since the question: checked again under the write lock.
+    QString belegt;
     // Its kits no longer count as stock: the counts change with it.
     const bool gelöscht = mitBestandSpeichern([&] {
         const Wert k(static_cast<std::int32_t>(id));
-        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
+        const QString fehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
+                                           "AND Trim(KombiArtikelBezeichnung) = ?"),
+                            {k, Wert(name)})
+                .alsGanzzahl() != 1)
+            eineZeileGeändert(0, fehlt);
+        belegt = kombiartikelBelegt(id);
+        if (!belegt.isEmpty()) return false;
+        eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ? "
+                                                        "AND gelöscht = False"),
+                                         {k}),
+                          fehlt);
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE KombiID IN (SELECT KombiID FROM "
                                       "Kombinationen WHERE KombiArtikelID = ? AND gelöscht = False)"),
                        {k});
-        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
+        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiArtikelID = ? AND gelöscht = False"), {k});
         data::LinksLöschenMarkieren(links);
         return true;
     });
-    if (!gelöscht) return;
+    if (!gelöscht) {
+        if (!belegt.isEmpty()) belegtMelden(belegt);
+        Combo14_Click();
+        return;
+    }
     data::LinkdateienLöschen(links);
     core::EigeneSperrenFreigeben(kKombinationen);
     core::EigeneSperrenFreigeben(QStringLiteral("KombiArtikel"));
