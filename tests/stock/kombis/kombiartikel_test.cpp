@@ -332,6 +332,35 @@ INSTANTIATE_TEST_SUITE_P(
                          "Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021"}),
     testumgebung::NachName{});
 
+// A change entry open on "Truss" while another workstation deletes it and
+// its row becomes the kit article "Podestkoffer", right before "OK" writes:
+// nothing is stored, the other kit article stays, the entry keeps what was
+// typed.
+TEST_F(Kombiartikel, EineÄnderungTrifftNichtDenNeuenKombiartikelInIhrerZeile)
+{
+    const long ka = kombiartikel(g, QStringLiteral("Truss"), {{QStringLiteral("Gewicht"), 20.0}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+    tippen(f->Text36, QStringLiteral("8"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"), {ka});
+        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = False, KombiArtikelBezeichnung = 'Podestkoffer', "
+                                      "Gewicht = 3 WHERE KombiArtikelID = ?"),
+                       {ka});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021"));
+    klick(f->Command17);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(spalte(QStringLiteral("KombiArtikelBezeichnung"), ka).alsText(), QStringLiteral("Podestkoffer"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), ka).alsDouble(), 3);
+    EXPECT_TRUE(f->Frame2[1]->isVisible());
+    EXPECT_EQ(f->Text36->text(), QStringLiteral("8"));
+}
+
 // Booked already when "Löschen" is chosen: refused before any question.
 TEST_F(Kombiartikel, EinGebuchterKombiartikelBleibt)
 {
