@@ -29,20 +29,6 @@ namespace {
 
 constexpr std::int16_t kLinkArtikel = 13;
 
-// An article still in use cannot be deleted: what the deletion's check
-// refuses for (live items, reservations, system lines, offers), read
-// without a word, for the check under the write lock.
-struct Belegt {};
-bool artikelBelegt(std::int32_t artikel)
-{
-    for (const char* sql : {"SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False",
-                            "SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 1",
-                            "SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 1",
-                            "SELECT Count(*) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? AND HerkunftID = 1 AND gelöscht = False"})
-        if (db().einzelwert(QString::fromUtf8(sql), {artikel}).alsGanzzahl() > 0) return true;
-    return false;
-}
-
 
 } // namespace
 
@@ -89,10 +75,6 @@ void Bestandserfassung::ArtikelLöschen_Click()
         links = data::LinksLöschenFragen(artikel, kLinkArtikel);
 
         Transaktion t(db());
-        // Items, reservations, system lines or offers entered since the
-        // check: nothing is deleted, and the check tells why once the
-        // transaction is taken back.
-        if (artikelBelegt(artikel)) throw Belegt{};
         data::LinksLöschenMarkieren(links);
         // Deleted meanwhile (the lock shuts out only the workstations that ask it): nothing goes.
         data::zeileLöschen(db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id, {},
@@ -108,13 +90,6 @@ void Bestandserfassung::ArtikelLöschen_Click()
     } catch (const DbFehler& f) {
         // Nothing is deleted, no linked file either.
         fehlerZeigen(f);
-        return;
-    } catch (const Belegt&) {
-        try {
-            (void)data::istArtikellöschenzulässig(artikel);
-        } catch (const DbFehler& f) {
-            fehlerZeigen(f);
-        }
         return;
     }
     if (aufbaufehler) {

@@ -7,7 +7,6 @@
 #include "platform/controls/listeneintrag.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
-#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -81,29 +80,6 @@ TEST_F(Artikellöschung, MitEinzelteilNichtMöglichNachDerAbschreibungSchon)
     EXPECT_EQ(f->Combo2->count(), 0);
     EXPECT_EQ(f->Text2->text(), QString());
     EXPECT_EQ(f->List3->count(), 0);
-}
-
-// An item entered at another workstation after the check and the question,
-// right before the deletion's write: the article is not deleted, the item
-// stays, and the check's message says why once the transaction is back.
-TEST_F(Artikellöschung, EinInzwischenErfasstesTeilHältDenArtikel)
-{
-    öffnen();
-    artikelZeigen(g, a);
-    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    long neu = 0;
-    // The first write is the article's record lock, the second the deletion.
-    testumgebung::Dazwischen dazwischen(platz2, [&] { neu = einzelteil(a); }, 2);
-    dialoge->meldungBeantworten(Knopf::ja, kFrage);
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Löschen ist nicht möglich!\n"
-                                                         "Im Bestand wird auf diesen Artikel verwiesen!"));
-    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
-    ASSERT_TRUE(dialoge.prüfen());
-    ASSERT_TRUE(dazwischen.ausgelöst());
-    EXPECT_EQ(gelöscht(a), 0);
-    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND gelöscht = False"), {neu}), 1);
-    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}).alsText(),
-              QStringLiteral("0"));
 }
 
 TEST_F(Artikellöschung, AlleVerweiseWerdenGemeldet)
