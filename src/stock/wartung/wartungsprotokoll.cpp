@@ -7,6 +7,7 @@
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
 #include "platform/db/tageszahl.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 #include "platform/controls/sanduhr.h"
@@ -208,8 +209,10 @@ std::int32_t WartungsArbeitsschritteAusgeben(pp::Zeichenziel& ziel, double x, do
     QList<Schritt> schritte;
     try {
         schritte = schritteLesen(wartungsID);
-    } catch (const DbFehler&) {
-        // Passed over: the protocol goes on without its table.
+    } catch (const DbFehler& f) {
+        // Told, never a protocol without its steps and without a word; it
+        // goes on without its table.
+        platform::dialogs::fehlerMelden(f);
         return 0;
     }
     if (schritte.isEmpty())
@@ -281,8 +284,9 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
         rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Druckelemente WHERE EntwurfID = ? AND gelöscht = False "
                                                 "ORDER BY ElementID"),
                                  {Wert(kProtokollEntwurf)});
-    } catch (const DbFehler&) {
-        // Passed over: without its layout the protocol draws nothing.
+    } catch (const DbFehler& f) {
+        // Without its layout the protocol draws nothing: told.
+        platform::dialogs::fehlerMelden(f);
         return;
     }
     std::int32_t personalID = 0;
