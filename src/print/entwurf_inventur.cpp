@@ -1,7 +1,8 @@
-// The valuation of a stocktaking: one line per counted item of the rental
-// articles whose items carry barcodes, with purchase price, written-off
-// amount, book value and who counted it when, and the sum of the book values
-// of the lines.
+// The valuation of a stocktaking: one line per counted item, with purchase
+// price, written-off amount, book value and who counted it when, and the sum
+// of the book values of the lines: the items and the sum that the
+// stocktaking window's evaluation shows, whether or not their articles are
+// counted by barcode.
 //
 // Columns by FeldID: 0 count, 1 article, 2 inventory number, 3 purchase
 // price, 4 written off, 5 book value, 6 counted by and on; the sum row shows
@@ -10,11 +11,9 @@
 
 #include "core/geld.h"
 #include "core/zustand.h"
-#include "data/artikel.h"
 #include "data/lesen.h"
 #include "data/nachschlagen.h"
-
-#include <map>
+#include "platform/dialogs/fehlermeldung.h"
 
 namespace print::lauf {
 
@@ -30,13 +29,17 @@ struct Inventurzeile {
     std::int32_t artikelID = 0;
 };
 
-// The counted items of the stocktaking whose article asks for barcodes. One
-// group per item (the inventory number is one of the keys), so that each line
-// stands for one item.
+// A Currency value read for the valuation: an empty one (the item entry
+// leaves `abgeschrieben` so until the next start fills it) counts 0.
+double betrag(const Wert& w) { return w.istNull() ? 0.0 : data::lesen::zahl(w); }
+
+// The counted items of the stocktaking, every article's, as the window's
+// evaluation lists them. One group per item (the inventory number is one of
+// the keys), so that each line stands for one item. Rows that cannot be read
+// are told of, and the table then has none.
 QList<Inventurzeile> zeilenLesen(std::int32_t inventurID)
 {
     QList<Inventurzeile> zeilen;
-    std::map<std::int32_t, bool> barcode;
     try {
         auto rs = core::zustand().Datenbank.öffneRecordset(
             QStringLiteral(
@@ -51,33 +54,19 @@ QList<Inventurzeile> zeilenLesen(std::int32_t inventurID)
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             Inventurzeile z;
             z.personalID = rs.feld(0);
-            z.artikel = data::lesen::text(rs.feld(1));
-            z.abgeschrieben = data::lesen::zahl(rs.feld(2));
+            z.artikel = rs.feld(1).istNull() ? QString() : data::lesen::text(rs.feld(1));
+            z.abgeschrieben = betrag(rs.feld(2));
             z.gezählt = rs.feld(3);
-            z.anschaffung = data::lesen::zahl(rs.feld(4));
-            z.artikelID = rs.feld(5).alsInt();
+            z.anschaffung = betrag(rs.feld(4));
+            z.artikelID = rs.feld(5).istNull() ? 0 : rs.feld(5).alsInt();
             z.inventarNr = rs.feld(7);
             zeilen << z;
         }
-    } catch (const DbFehler&) {
-        return {};  // passed over: the sum row follows the heading
+    } catch (const DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+        return {};
     }
-    QList<Inventurzeile> gezeigt;
-    for (const Inventurzeile& z : zeilen) {
-        auto it = barcode.find(z.artikelID);
-        if (it == barcode.end()) {
-            bool erforderlich = false;
-            try {
-                erforderlich = data::istBarcodeErforderlich(z.artikelID, 1);
-            } catch (const DbFehler&) {
-                // Passed over: the article's items are not listed.
-            }
-            it = barcode.emplace(z.artikelID, erforderlich).first;
-        }
-        if (it->second)
-            gezeigt << z;
-    }
-    return gezeigt;
+    return zeilen;
 }
 
 QString gezähltVon(const Inventurzeile& z)

@@ -563,6 +563,7 @@ private:
     void kombiLaden();
     void systemVerbinden();
     long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
+    QString kombiÄnderungName_;        // its name as the list showed it when the entry opened
     long systemÄnderungID_ = 0;        // the system an open change entry stores
 
     // The accessory frame opened from a line of an owner's accessory grid

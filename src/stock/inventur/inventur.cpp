@@ -274,7 +274,7 @@ bool Inventur::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto* k = static_cast<QKeyEvent*>(ereignis);
         const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (objekt == Text3 || objekt == Text2) {
-            // Digits and Return only.
+            // Return acts; every other key types, letters too: a barcode may hold any character.
             int taste = eingabe ? 13 : (k->text().size() == 1 ? k->text()[0].unicode() : 0);
             if (taste == 0) return Fenster::eventFilter(objekt, ereignis);
             if (objekt == Text3) Text3_KeyPress(taste);
@@ -644,13 +644,20 @@ void Inventur::Combo3_Click()
 
 void Inventur::Text3_KeyPress(int& taste)
 {
-    if (taste != 13) {
-        if (taste < '0' || taste > '9') taste = 0;
-        return;
-    }
-    const long long nr = führendeZahl(Text3->text());
-    if (nr < 1) return;
+    if (taste != 13) return;
     try {
+        // A number is an item number; any other text is first a barcode (the
+        // item that carries it gives the number), else its leading number.
+        const QString text = Text3->text().trimmed();
+        bool ziffern = false;
+        (void)text.toLongLong(&ziffern);
+        long long nr = ziffern ? 0 : data::GetInventarNrausBarcode(text);
+        if (nr == 0) nr = führendeZahl(text);
+        if (nr < 1) {
+            if (!ziffern && !text.isEmpty())
+                dialogs::meldung(QStringLiteral("Zu dieser Inventarnummer ist kein Artikel erfasst!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+            return;
+        }
         const std::int32_t artikel = data::GetArtikelIDausInventarNr(static_cast<std::int32_t>(nr));
         if (artikel == 0) {
             dialogs::meldung(QStringLiteral("Zu dieser Inventarnummer ist kein Artikel erfasst!"), Knöpfe::ok, Symbol::ausruf, kWächter);

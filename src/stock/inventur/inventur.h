@@ -141,6 +141,9 @@ public:
     void Command5_Click();
     void Command6_Click();
     // Marks up to `anzahl` open rows of the article counted; gives the rows marked.
+    // Marks that many open rows of the article as counted and gives the number
+    // marked; -1 (nothing marked, the number to book set to what is open) when
+    // fewer rows are open than that.
     int alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl);
 
     // The valuation, its export, print and layout.
@@ -177,6 +180,8 @@ private:
     // Adds to the counters of the article's overview row and marks it; false
     // when the article has no row.
     bool orteZählen(std::int32_t artikelID, int spalte, long long um, int spalte2, long long um2, bool markieren);
+    // The article's overview row read again from the file.
+    void orteZeileLesen(std::int32_t artikelID, bool markieren);
     // The article's row of the item grid after a count: rebuilt, the item's row current.
     void nachZählung(std::int32_t inventarNr);
     // The first item row of Sollbestand with this inventory number; -1 when none.

@@ -42,6 +42,7 @@ using dialogs::Symbol;
 using intern::db;
 using intern::kWächter;
 using platform::db::DbFehler;
+using platform::db::Transaktion;
 using platform::db::Wert;
 
 namespace {
@@ -152,10 +153,7 @@ void Inventur::nachZählung(std::int32_t inventarNr)
 
 void Inventur::Text2_KeyPress(int& taste)
 {
-    if (taste != 13) {
-        if (taste < '0' || taste > '9') taste = 0;
-        return;
-    }
+    if (taste != 13) return;
     taste = 0;
     const QString code = Text2->text();
     if (code.isEmpty()) return;
@@ -190,6 +188,7 @@ void Inventur::Text2_KeyPress(int& taste)
             return;
         }
         if (isgezählt(nr, inventur_) != 0) {
+            orteZeileLesen(artikel, false);
             bereitsGezählt();
             abweisen();
             return;
@@ -201,7 +200,8 @@ void Inventur::Text2_KeyPress(int& taste)
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Kommissionen.AuftragID, Verleihaufträge.AdressenID, Verleihaufträge.Datum, Verleihaufträge.bisDatum "
                            "FROM Kommissionen INNER JOIN Verleihaufträge ON Kommissionen.AuftragID = Verleihaufträge.AuftragNr "
-                           "WHERE Kommissionen.InventarNr = ? AND Kommissionen.Anzahl = 1 AND Kommissionen.Anzahlzurück = 0"),
+                           "WHERE Kommissionen.InventarNr = ? AND Kommissionen.LieferantID = 0 AND Kommissionen.Anzahl = 1 "
+                           "AND Kommissionen.Anzahlzurück = 0"),
             {Wert(nr)});
         if (!rs.eof()) {
             const auto auftrag = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
@@ -228,14 +228,17 @@ void Inventur::Text2_KeyPress(int& taste)
             const bool vorhanden = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND InventarNr = ?"),
                                                    {Wert(inventur_), Wert(nr)})
                                        .alsGanzzahl() > 0;
-            if (vorhanden) bereitsGezählt();
-            else
+            if (vorhanden) {
+                // Counted at another station meanwhile: the overview shows it now.
+                orteZeileLesen(artikel, false);
+                bereitsGezählt();
+            } else
                 dialogs::meldung(QStringLiteral("Dieses Gerät gehört nicht zu dieser Inventur und wurde nicht gezählt!"), Knöpfe::ok,
                                  Symbol::ausruf, kWächter);
             abweisen();
             return;
         }
-        orteZählen(artikel, 4, 1, 5, -1, true);
+        orteZeileLesen(artikel, true);
         nachZählung(nr);
         if (data::GetKombiIDausInventarNr2(nr) != 0) {
             // Stored and shown counted; the panel tells of the kit, the code stays.
@@ -329,7 +332,10 @@ void Inventur::Command18_Click()
         } else if (nummer == 0 && gewählt == 1) {
             dialogs::meldung(QStringLiteral("Es werden jetzt nur ") + zahl(zuBuchen_) + QStringLiteral(" Stück als gezählt verbucht!"),
                              Knöpfe::ok, Symbol::ausruf, kAchtung);
-            alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_);
+            if (alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_) < 0) {
+                Fehler(0);
+                return;
+            }
             Frame9->hide();
             menuwach();
         } else if (nummer == 0 && gewählt == 2) {
@@ -394,23 +400,32 @@ void Inventur::Rück_Click()
         return;
     }
     const auto nr = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 2)));
+    // The count as it stands when asked: taken back only while it is that
+    // one, not one another station made after taking this one back.
+    double gesehen = 0;
+    try {
+        gesehen = isgezählt(nr, inventur_);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     if (dialogs::meldung(QStringLiteral("Soll die Zählung von InventarNr ") + zahl(nr) + QStringLiteral(" rückgängig gemacht werden?"),
                          Knöpfe::okAbbrechen, Symbol::frage, QStringLiteral("Vorbix")) != Knopf::ok) {
         Text2->setFocus();
         return;
     }
     const auto artikel = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 0)));
-    int geändert = 0;
     try {
-        geändert = db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 "
-                                                 "WHERE InventurID = ? AND InventarNr = ? AND gezählt <> 0"),
-                                  {Wert(inventur_), Wert(nr)});
+        (void)db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 "
+                                            "WHERE InventurID = ? AND InventarNr = ? AND gezählt <> 0 AND gezählt = ?"),
+                             {Wert(inventur_), Wert(nr), Wert(gesehen)});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
     SollbestandAktuell();
     Sollbestand->setzeObersteZeile(oben);
-    if (geändert > 0) orteZählen(artikel, 4, -geändert, 5, geändert, false);
+    // Read again: another station may have taken the count back meanwhile.
+    orteZeileLesen(artikel, false);
     Text2->setFocus();
 }
 
@@ -499,7 +514,11 @@ void Inventur::Command5_Click()
             return;
         }
         zuBuchen_ = eingegeben_;
-        alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_);
+        if (alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_) < 0) {
+            // Fewer open now than the overview showed: the panel offers the rest.
+            Fehler(0);
+            return;
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -515,34 +534,86 @@ void Inventur::Command6_Click()
 
 int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
 {
+    // The rows open for counting are the article's snapshot rows not yet
+    // counted and not written off, of pieces found in the house: an item with
+    // an open issue row of its own is out at a customer and never marked; an
+    // item whose place names an order that still holds pieces of the article
+    // (issued by count) comes last, after every other one.
+    static const QString kOffen = QStringLiteral(
+        "FROM Inventur AS I INNER JOIN Einzelteile AS E ON E.InventarNr = I.InventarNr "
+        "WHERE I.InventurID = ? AND I.ArtikelbezeichnungID = ? AND I.gezählt = 0 AND I.gelöscht = False "
+        "AND NOT EXISTS (SELECT 1 FROM Kommissionen AS K WHERE K.InventarNr = I.InventarNr AND K.LieferantID = 0 "
+        "AND K.HerkunftID = 1 AND K.Anzahl > Nz(K.Anzahlzurück, 0))");
     int markiert = 0;
+    long long offen = -1;
     if (anzahl > 0) {
         try {
-            // One statement marks the first open rows by id, so that a row
-            // counted meanwhile at another workstation is never counted twice.
-            // The count is a whole number in 1 to 32767, written as digits.
-            // Counted are pieces found in the house: an item with an open
-            // issue row of its own is out at a customer and never marked; an
-            // item whose place names an order that still holds pieces of the
-            // article (issued by count) comes last, after every other one.
-            markiert = db().ausführen(
-                QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 I.ID FROM Inventur AS I "
-                               "INNER JOIN Einzelteile AS E ON E.InventarNr = I.InventarNr "
-                               "WHERE I.InventurID = ? AND I.ArtikelbezeichnungID = ? AND I.gezählt = 0 AND I.gelöscht = False "
-                               "AND NOT EXISTS (SELECT 1 FROM Kommissionen AS K WHERE K.InventarNr = I.InventarNr AND K.LieferantID = 0 "
-                               "AND K.HerkunftID = 1 AND K.Anzahl > Nz(K.Anzahlzurück, 0)) "
-                               "ORDER BY IIf(Nz((SELECT Sum(K.Anzahl - Nz(K.Anzahlzurück, 0)) FROM Kommissionen AS K "
-                               "WHERE K.InventarNr = 0 AND K.LieferantID = 0 AND K.HerkunftID = 1 AND K.ArtikelID = I.ArtikelbezeichnungID "
-                               "AND E.Lagerort = 'Auftrag ' & K.AuftragID), 0) > 0, 1, 0), I.ID)")
-                    .arg(anzahl),
-                {Wert(QDateTime::currentDateTime()), Wert(person_), Wert(inventur_), Wert(artikelID)});
+            // Counted and checked in one transaction: rows another station
+            // counted since the entry opened are not there to mark any more,
+            // and then nothing is marked and the panel offers what is left.
+            Transaktion t(db());
+            offen = db().einzelwert(QStringLiteral("SELECT Count(*) ") + kOffen, {Wert(inventur_), Wert(artikelID)}).alsGanzzahl();
+            if (offen >= anzahl) {
+                // The count is a whole number in 1 to 32767, written as digits.
+                markiert = db().ausführen(
+                    QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 I.ID ").arg(anzahl) + kOffen +
+                        QStringLiteral(" ORDER BY IIf(Nz((SELECT Sum(K.Anzahl - Nz(K.Anzahlzurück, 0)) FROM Kommissionen AS K "
+                                       "WHERE K.InventarNr = 0 AND K.LieferantID = 0 AND K.HerkunftID = 1 AND K.ArtikelID = I.ArtikelbezeichnungID "
+                                       "AND E.Lagerort = 'Auftrag ' & K.AuftragID), 0) > 0, 1, 0), I.ID)"),
+                    {Wert(QDateTime::currentDateTime()), Wert(person_), Wert(inventur_), Wert(artikelID)});
+                t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
+            offen = -1;
+            markiert = 0;
         }
     }
-    if (markiert > 0) orteZählen(artikelID, 4, markiert, 5, -markiert, true);
+    orteZeileLesen(artikelID, true);
     SollbestandAktuell();
+    if (offen >= 0 && offen < anzahl) {
+        zuBuchen_ = static_cast<int>(offen);
+        return -1;
+    }
     return markiert;
+}
+
+void Inventur::orteZeileLesen(std::int32_t artikelID, bool markieren)
+{
+    int z = -1;
+    for (int r = 2; r < Orte->zeilen() && z < 0; ++r)
+        if (Orte->hintergrund(r, 1) != kGrau && zellzahl(Orte->text(r, 0)) == artikelID) z = r;
+    if (z < 0) return;
+    long long teile = 0, unterwegs = 0, gezählt = 0;
+    try {
+        // The figures as the overview builds them, for this one article.
+        teile = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE gelöscht = False AND ArtikelbezeichnungID = ?"),
+                                {Wert(artikelID)})
+                    .alsGanzzahl();
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
+                                                     "WHERE HerkunftID = 1 AND LieferantID = 0 AND ArtikelID = ?"),
+                                      {Wert(artikelID)});
+        if (!rs.eof()) unterwegs = std::llround(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
+        rs.schließen();
+        gezählt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND gezählt > 0 "
+                                                 "AND ArtikelbezeichnungID = ?"),
+                                  {Wert(inventur_), Wert(artikelID)})
+                      .alsGanzzahl();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    Orte->hide();
+    Orte->setzeText(z, 2, zahl(teile));
+    Orte->setzeText(z, 3, zahl(unterwegs));
+    Orte->setzeText(z, 4, QString::number(gezählt));
+    Orte->setzeText(z, 5, QString::number(teile - unterwegs - gezählt));
+    if (markieren) {
+        Orte->setzeZeile(z);
+        data::ZeileMarkieren(*Orte);
+    }
+    Orte->show();
+    if (markieren) Orte->setzeObersteZeile(z);
 }
 
 } // namespace stock

@@ -110,6 +110,27 @@ bool mitBestandSpeichern(Schreiben&& schreiben)
     return false;
 }
 
+// Why a kit article cannot be deleted: orders book it (positions not
+// deleted, dispatch rows) or systems hold it as a line. Its row would be
+// reused by the next kit article, and those would name the wrong kit. Empty
+// when nothing names it.
+QString kombiartikelBelegt(long id)
+{
+    const Wert k(static_cast<std::int32_t>(id));
+    const auto gefunden = [&](const QString& sql) { return db().einzelwert(sql, {k}).alsGanzzahl() > 0; };
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 2 AND gelöscht = False")) ||
+        gefunden(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 2")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!");
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 2")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn der Systemzusammenstellung wird auf diesen Kombinationsartikel verwiesen!");
+    return {};
+}
+
+void belegtMelden(const QString& grund)
+{
+    dialogs::meldung(grund, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Achtung"));
+}
+
 } // namespace
 
 long Bestandserfassung::kombiartikelID() const
@@ -331,6 +352,7 @@ void Bestandserfassung::KombiArtikelÄndern_Click()
     menutod();
     KombiÄnderung = true;
     kombiÄnderungID_ = id;
+    kombiÄnderungName_ = ctl::textAus(comb->currentText());
     KombiEingabeDarstellung();
     Frame2[1]->show();
     Frame2[1]->raise();
@@ -377,11 +399,19 @@ void Bestandserfassung::Command17_Click()
         }
         QList<Wert> mitId = werte;
         mitId << Wert(static_cast<std::int32_t>(id));
+        // A changed kit article is written only while it is the live one the
+        // entry was opened for: deleted meanwhile and its row taken by
+        // another kit article, that one stays as it is.
+        QString wo = QStringLiteral(" WHERE KombiArtikelID = ?");
+        if (KombiÄnderung) {
+            wo += QStringLiteral(" AND gelöscht = False AND Trim(KombiArtikelBezeichnung) = ?");
+            mitId << Wert(kombiÄnderungName_);
+        }
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE KombiArtikel SET KombiArtikelBezeichnung = ?, KombiArtikelBeschreibung = ?, "
                            "[Länge] = ?, Breite = ?, [Höhe] = ?, ArtikelgruppenID = ?, Gewicht = ?, Volumen = ?, "
                            "KombiRechnungstext = ?, gelöscht = ?, gesperrt = ?, KombinationsPreis = ?, Kosten = ?, "
-                           "Barcodeerf = ?, aktualisiert = ?, [letzteÄnderungPerson] = ? WHERE KombiArtikelID = ?"),
+                           "Barcodeerf = ?, aktualisiert = ?, [letzteÄnderungPerson] = ?") + wo,
             mitId);
         eineZeileGeändert(geändert, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."));
         t.bestätigen();
@@ -415,7 +445,15 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     const long id = kombiartikelID();
     if (id <= 0) return;
     if (!schreibrecht()) return;
+    // The kit article as the list shows it: deleted meanwhile and its row
+    // taken by another kit article, that one stays.
+    const QString name = ctl::textAus(comb->currentText());
     try {
+        const QString belegt = kombiartikelBelegt(id);
+        if (!belegt.isEmpty()) {
+            belegtMelden(belegt);
+            return;
+        }
         const long kits = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kombinationen WHERE KombiArtikelID = ? "
                                                          "AND gelöscht = False"),
                                           {static_cast<std::int32_t>(id)})
@@ -436,18 +474,35 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     // item of the same number as soon as one exists.
     const data::Linklöschung links =
         data::LinksLöschenFragen(static_cast<std::int32_t>(id), linkartDesKombiartikels(id));
+    // Booked since the question: checked again under the write lock.
+    QString belegt;
     // Its kits no longer count as stock: the counts change with it.
     const bool gelöscht = mitBestandSpeichern([&] {
         const Wert k(static_cast<std::int32_t>(id));
-        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
+        const QString fehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
+                                           "AND Trim(KombiArtikelBezeichnung) = ?"),
+                            {k, Wert(name)})
+                .alsGanzzahl() != 1)
+            eineZeileGeändert(0, fehlt);
+        belegt = kombiartikelBelegt(id);
+        if (!belegt.isEmpty()) return false;
+        eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ? "
+                                                        "AND gelöscht = False"),
+                                         {k}),
+                          fehlt);
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE KombiID IN (SELECT KombiID FROM "
                                       "Kombinationen WHERE KombiArtikelID = ? AND gelöscht = False)"),
                        {k});
-        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiArtikelID = ?"), {k});
+        db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiArtikelID = ? AND gelöscht = False"), {k});
         data::LinksLöschenMarkieren(links);
         return true;
     });
-    if (!gelöscht) return;
+    if (!gelöscht) {
+        if (!belegt.isEmpty()) belegtMelden(belegt);
+        Combo14_Click();
+        return;
+    }
     data::LinkdateienLöschen(links);
     core::EigeneSperrenFreigeben(kKombinationen);
     core::EigeneSperrenFreigeben(QStringLiteral("KombiArtikel"));
@@ -669,12 +724,18 @@ void Bestandserfassung::Command23_Click(int index)
                              dialogs::Knöpfe::jaNein, dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ja)
             return;
         // The item counts as stock of its article again, in the same step.
+        // Only while the item is still in this kit: moved to another kit
+        // meanwhile, it stays there.
         if (!mitBestandSpeichern([&] {
-                db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE InventarNr = ?"),
-                               {static_cast<std::int32_t>(nr)});
+                eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE InventarNr = ? AND KombiID = ?"),
+                                                 {static_cast<std::int32_t>(nr), static_cast<std::int32_t>(kombi)}),
+                                  QStringLiteral("Der Artikel gehört nicht mehr zu dieser Kombination."));
                 return true;
-            }))
+            })) {
+            List1_Click();
+            List3_Click();
             return;
+        }
         List1_Click();
         List3_Click();
         break;
@@ -684,10 +745,11 @@ void Bestandserfassung::Command23_Click(int index)
         const long kombi = kombiID();
         if (nr <= 0 || kombi <= 0) return;
         if (kombiGesperrt(kombi)) return;
+        long bisher = 0;
         try {
-            const long bisher = db().einzelwert(QStringLiteral("SELECT KombiID FROM Einzelteile WHERE InventarNr = ?"),
-                                                {static_cast<std::int32_t>(nr)})
-                                    .alsGanzzahl();
+            bisher = db().einzelwert(QStringLiteral("SELECT KombiID FROM Einzelteile WHERE InventarNr = ?"),
+                                     {static_cast<std::int32_t>(nr)})
+                         .alsGanzzahl();
             if (bisher == kombi) {
                 dialogs::meldung(QStringLiteral("Der Artikel ist bereits der Kombination zugeordnet"),
                                  dialogs::Knöpfe::ok, dialogs::Symbol::keins, kWächter);
@@ -705,12 +767,24 @@ void Bestandserfassung::Command23_Click(int index)
         }
         // In a kit the item no longer counts as stock of its article: the
         // counts change in the same step.
+        // Into the kit as it was asked: the kit still there, the item still
+        // where it was when the question named it.
         if (!mitBestandSpeichern([&] {
-                db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = ? WHERE InventarNr = ?"),
-                               {static_cast<std::int32_t>(kombi), static_cast<std::int32_t>(nr)});
+                if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kombinationen WHERE KombiID = ? AND gelöscht = False"),
+                                    {static_cast<std::int32_t>(kombi)})
+                        .alsGanzzahl() != 1)
+                    eineZeileGeändert(0, QStringLiteral("Die Kombination ist nicht mehr vorhanden."));
+                eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = ? WHERE InventarNr = ? "
+                                                                "AND Nz(KombiID, 0) = ?"),
+                                                 {static_cast<std::int32_t>(kombi), static_cast<std::int32_t>(nr),
+                                                  static_cast<std::int32_t>(bisher)}),
+                                  QStringLiteral("Der Artikel wurde inzwischen einer anderen Kombination zugeordnet."));
                 return true;
-            }))
+            })) {
+            List1_Click();
+            List3_Click();
             return;
+        }
         List1_Click();
         List3_Click();
         break;

@@ -309,6 +309,18 @@ void Bestandserfassung::SystemLöschen_Click()
         dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs existieren Angebote von Zulieferern."),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     };
+    // Orders that book the system name it by its id: its row would be the
+    // next system's, and those orders would name that one.
+    const auto inAufträgen = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE ArtikelID = ? "
+                                              "AND HerkunftID = 3 AND gelöscht = False"),
+                               {k})
+                   .alsGanzzahl() > 0;
+    };
+    const auto aufträgeMelden = [] {
+        dialogs::meldung(QStringLiteral("System kann nicht gelöscht werden!\nEs ist in Aufträgen gebucht."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+    };
     try {
         if (core::GetSperrinhaber(kSysteme, kSystemID, k) != QStringLiteral("0")) {
             StatusBar1->setzeText(3, QStringLiteral("System gesperrt"));
@@ -317,6 +329,10 @@ void Bestandserfassung::SystemLöschen_Click()
         StatusBar1->setzeText(3, QString());
         if (hatAngebote()) {
             angeboteMelden();
+            return;
+        }
+        if (inAufträgen()) {
+            aufträgeMelden();
             return;
         }
     } catch (const DbFehler& f) {
@@ -331,13 +347,14 @@ void Bestandserfassung::SystemLöschen_Click()
     if (dialogs::meldung(QStringLiteral("System wirklich löschen!"), dialogs::Knöpfe::okAbbrechen,
                          dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ok)
         return;
-    bool angebote = false;
+    bool angebote = false, gebucht = false;
     try {
         Transaktion t(db());
         if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, gehalten.fehlt);
-        // An offer stored since the question: nothing is deleted.
+        // An offer stored or an order booked since the question: nothing is deleted.
         angebote = hatAngebote();
-        if (!angebote) {
+        gebucht = !angebote && inAufträgen();
+        if (!angebote && !gebucht) {
             db().ausführen(QStringLiteral("DELETE FROM SystemZusammenstellung WHERE SystemID = ?"), {k});
             data::zeileLöschen(db(), gehalten);
             t.bestätigen();
@@ -348,8 +365,9 @@ void Bestandserfassung::SystemLöschen_Click()
         Combo5_Click();
         return;
     }
-    if (angebote) {
-        angeboteMelden();
+    if (angebote || gebucht) {
+        if (angebote) angeboteMelden();
+        else aufträgeMelden();
         return;
     }
     SystemeAktuell();

@@ -11,6 +11,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "stock/intern.h"
@@ -148,6 +149,12 @@ void Lager::Command1_Click()
         dialogs::meldung(kOrtUndArtikel);
         return;
     }
+    // The frame keeps the place, the article and its kind it was opened for,
+    // whatever the list or the handed-over article show at "OK".
+    zuweisungOrt_ = ort;
+    zuweisungOrtName_ = ctl::textAus(List1->selectedItems().first()->text());
+    zuweisungArtikel_ = artikel();
+    zuweisungKind_ = art();
     Umbenennen = 0;
     Frame4->setTitle(QStringLiteral("Artikel an Lagerort"));
     Frame4->setProperty("Tag", QStringLiteral("Artikel"));
@@ -160,8 +167,10 @@ void Lager::Command1_Click()
 
 void Lager::zuweisungSpeichern()
 {
-    long ort = 0;
-    if (Label3->text().isEmpty() || !gewählterOrt(ort)) {
+    const long ort = zuweisungOrt_;
+    const long id = zuweisungArtikel_;
+    const int kind = zuweisungKind_;
+    if (id <= 0) {
         dialogs::meldung(kOrtUndArtikel);
         return;
     }
@@ -176,11 +185,18 @@ void Lager::zuweisungSpeichern()
         return;
     }
     const long kapazität = static_cast<long>(std::trunc(wert));
-    const long id = artikel();
-    const int kind = art();
     try {
         auto& d = db();
         Transaktion t(d);
+        // A place of the list is still live and of the name shown: removed
+        // meanwhile, or taken by a new place, it gets nothing. "unbekannt"
+        // and "Rücklieferungslager" are no rows of their own.
+        if (ort > 0) {
+            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
+                                                {{QStringLiteral("Bezeichnung"), Wert(zuweisungOrtName_)}},
+                                                QStringLiteral("Der Lagerort ist nicht mehr vorhanden.")};
+            if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, gehalten.fehlt);
+        }
         const QDateTime jetzt = QDateTime::currentDateTime();
         // The same place, article and kind keep one row (of a sale article:
         // the one without sizes), which takes the new capacity.
@@ -190,7 +206,7 @@ void Lager::zuweisungSpeichern()
         const Wert vorhanden = d.einzelwert(gleiche, {ort, id, kind});
         if (!vorhanden.istNull()) {
             d.ausführen(QStringLiteral("UPDATE ArtkelLager SET Kapazität = ?, GeäandertPerson = ?, GeändertDatum = ? "
-                                       "WHERE ID = ?"),
+                                       "WHERE ID = ? AND gelöscht = False"),
                         {kapazität, BearbeiterID, jetzt, vorhanden});
         } else {
             // A deleted row is taken over; its former sizes go with it.
@@ -206,6 +222,13 @@ void Lager::zuweisungSpeichern()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The place is gone: the list is read again and the frame closes.
+            List1aktuell();
+            Command4_Click();
+            Frame4->hide();
+            menuwach();
+        }
         return;
     }
     Grid1Aktuell();
@@ -261,12 +284,27 @@ void Lager::kapazitätSpeichern(long zeilenId, long id, int kind, const QString&
             auto& d = db();
             Transaktion t(d);
             const data::GehalteneZeile zeile = lagerzeile(zeilenId, id, kind);
-            if (!data::zeileVorhanden(d, zeile)) eineZeileGeändert(0, kZeileFehlt);
+            const Wert ort = d.einzelwert(QStringLiteral("SELECT LagerID FROM ArtkelLager WHERE ") + data::identität(zeile),
+                                          data::identitätswerte(zeile));
+            if (ort.istNull()) eineZeileGeändert(0, kZeileFehlt);
             // What lay there goes to "unbekannt", as when a place is removed.
             inhaltNachUnbekannt(d, zeilenId,
                                 kind == 22 ? maßeNachEinheit(data::GetMengeneinheitsID(static_cast<std::int32_t>(id)))
                                            : QStringList());
             data::zeileLöschen(d, zeile, {{QStringLiteral("Kapazität"), Wert(0)}, {QStringLiteral("Inhalt"), Wert(0)}});
+            // So do the items or kits recorded there, once the article has
+            // no line left at the place: their records would otherwise name
+            // a place without a line while "unbekannt" counts them.
+            const long lager = static_cast<long>(ort.alsGanzzahl());
+            const auto s = stückeVon(kind);
+            if (s && lager != kUnbekannt &&
+                d.einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE gelöscht = False AND LagerID = ? "
+                                            "AND ArtikelID = ? AND HerkunftID = ?"),
+                             {lager, id, kind})
+                        .alsGanzzahl() == 0)
+                d.ausführen(QStringLiteral("UPDATE ") + s->tabelle + QStringLiteral(" SET Lagerort = ? WHERE ") + s->artikel +
+                                QStringLiteral(" = ? AND Lagerort = ?"),
+                            {ortstext(kUnbekannt), id, ortstext(lager)});
             t.bestätigen();
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
@@ -527,9 +565,18 @@ void Lager::Command10_Click()
     }
     const long id = artikel();
     const int kind = art();
+    // The place as the list showed it when asked: removed meanwhile, or its
+    // row taken by a new place, that place keeps its assignments.
+    const QString ortName = ctl::textAus(List1->selectedItems().first()->text());
     try {
         auto& d = db();
         Transaktion t(d);
+        if (ort > 0) {
+            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
+                                                {{QStringLiteral("Bezeichnung"), Wert(ortName)}},
+                                                QStringLiteral("Der Lagerort ist nicht mehr vorhanden.")};
+            if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, gehalten.fehlt);
+        }
         const QStringList maße =
             kind == 22 ? maßeNachEinheit(data::GetMengeneinheitsID(static_cast<std::int32_t>(id))) : QStringList();
         QList<long> reihen;
@@ -549,6 +596,11 @@ void Lager::Command10_Click()
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The place is gone: the list is read again.
+            List1aktuell();
+            Command4_Click();
+        }
     } catch (const ÜberlaufBeiUnbekannt&) {
         überlaufMelden();
     }

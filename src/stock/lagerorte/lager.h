@@ -152,6 +152,11 @@ private:
     int grid2Zeile_ = -1;   // the line of Grid2 that Text3 edits
     // The place Frame4 renames: its id and the name it showed when the frame opened.
     long umbenannterOrt_ = 0;
+    // The assignment frame's place (with its name as listed), article and kind.
+    long zuweisungOrt_ = 0;
+    QString zuweisungOrtName_;
+    long zuweisungArtikel_ = 0;
+    int zuweisungKind_ = 0;
     QString umbenannterName_;
     // The article and kind the distribution frame was opened for.
     long frame2Artikel_ = 0;

@@ -56,12 +56,16 @@ std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum
     }
 }
 
-bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr, platform::db::Verbindung& db)
+bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr, const data::Feldwerte& gelesen,
+                    platform::db::Verbindung& db)
 {
+    data::Feldwerte besitzer{{QStringLiteral("InventarNr"), Wert(inventarNr)}, {QStringLiteral("extern"), Wert(true)}};
+    for (const auto& feld : gelesen)
+        if (!feld.second.istNull())
+            besitzer.append(feld);
     try {
         platform::db::Transaktion t(db);
-        data::zeileLöschen(db, {QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
-                                {{QStringLiteral("InventarNr"), Wert(inventarNr)}, {QStringLiteral("extern"), Wert(true)}},
+        data::zeileLöschen(db, {QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID, besitzer,
                                 QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")});
         t.bestätigen();
         return true;
@@ -190,7 +194,7 @@ void Materialwartung::Command31_Click()
     // The run the panel was opened with, not what the protocol list shows.
     if (externerLauf_ == 0)
         return;
-    if (!wartungLöschen(externerLauf_, aufgabeTeil_))
+    if (!wartungLöschen(externerLauf_, aufgabeTeil_, externerLaufGelesen_))
         return;
     Command32_Click();
 }
@@ -199,6 +203,7 @@ void Materialwartung::Command32_Click()
 {
     Frame12->hide();
     externerLauf_ = 0;
+    externerLaufGelesen_.clear();
     menuwach();
 }
 

@@ -25,10 +25,13 @@ double externeNettokosten(const QString& brutto);
                                                    platform::db::Verbindung& db = core::zustand().Datenbank);
 
 // Marks the item's recorded outside run deleted. A run that is gone, deleted
-// or no longer that item's outside run (its row taken by another record) is
-// left as it is and "Die Wartungsinformation ist nicht mehr vorhanden." is
-// shown. False after a failure (shown).
+// or no longer that item's outside run as it was read (its row taken by
+// another record, also a new outside run of the same item: `gelesen` holds
+// the run's fields as read, a field read empty is not compared) is left as
+// it is and "Die Wartungsinformation ist nicht mehr vorhanden." is shown.
+// False after a failure (shown).
 [[nodiscard]] bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr,
+                                  const QList<std::pair<QString, platform::db::Wert>>& gelesen = {},
                                   platform::db::Verbindung& db = core::zustand().Datenbank);
 
 } // namespace stock

@@ -203,6 +203,10 @@ void Materialwartung::menutod()
     }
     Baum->setEnabled(false);
     Text1->setEnabled(false);
+    // The task buttons too: a frame that does not cover them must not let a
+    // second task start over the first.
+    Command21->setEnabled(false);
+    Command25->setEnabled(false);
 }
 
 void Materialwartung::menuwach()
@@ -214,6 +218,9 @@ void Materialwartung::menuwach()
     }
     Baum->setEnabled(true);
     Text1->setEnabled(true);
+    const bool gewählt = zahlAus(Label7->text()) > 0;
+    Command21->setEnabled(gewählt);
+    Command25->setEnabled(gewählt);
     Text1->setFocus();
 }
 
@@ -222,8 +229,9 @@ void Materialwartung::Label7_Change()
     const bool gewählt = zahlAus(Label7->text()) > 0;
     Wartung->menuAction()->setEnabled(gewählt);
     Wartung->setEnabled(gewählt);
-    Command21->setEnabled(gewählt);
-    Command25->setEnabled(gewählt);
+    // While a task's panel is open its buttons stay locked.
+    Command21->setEnabled(gewählt && !aufgabeOffen_);
+    Command25->setEnabled(gewählt && !aufgabeOffen_);
 }
 
 void Materialwartung::AchtungSound() { platform::sound::warnton(); }

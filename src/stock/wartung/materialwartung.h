@@ -18,6 +18,7 @@
 // The later panels keep their members in their own blocks at the end of the
 // class and their handlers in their own files of this folder.
 #include "platform/controls/fenster.h"
+#include "platform/db/datenbank.h"
 
 #include <QDate>
 #include <QHash>
@@ -336,6 +337,9 @@ private:
     std::int32_t gewählterLauf() const;
     // The recorded outside run Frame12 shows; 0 while it takes a new one.
     std::int32_t externerLauf_ = 0;
+    // The outside run as the panel read it (date, who did it, cost): a
+    // deletion names it, so that a new run that took its row stays.
+    QList<std::pair<QString, platform::db::Wert>> externerLaufGelesen_;
 
     // The item and its article that the open task (a run, an outside record,
     // the protocols) was started for: kept from its start, so that what the

@@ -134,10 +134,14 @@ void Materialwartung::Command23_Click()
         // The panel's own right decides; refused, the list stays as it was.
         if (!externÖffnen(aufgabeTeil_, aufgabeArtikel_))
             return;
+        externerLaufGelesen_.clear();
         try {
             auto rs = core::zustand().Datenbank.öffneRecordset(
                 QStringLiteral("SELECT PersonalID, Datum, Kosten FROM Wartungen WHERE ID = ?"), {Wert(lauf)});
             if (!rs.eof()) {
+                externerLaufGelesen_ = {{QStringLiteral("PersonalID"), rs.feld(0)},
+                                        {QStringLiteral("Datum"), rs.feld(1)},
+                                        {QStringLiteral("Kosten"), rs.feld(2)}};
                 const long person = static_cast<long>(rs.feld(0).alsGanzzahl());
                 int index = -1;
                 for (int i = 0; i < Combo4->count() && index < 0; ++i)

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -618,16 +619,26 @@ void Materialwartung::Command29_Click()
     if (!gespeichert([&] {
         if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kSchrittFehlt);
         positionenSchließen(regel);
+        // From the step's stored position, not from its row in the list: a
+        // step removed at another workstation since moved the others up.
+        const qint64 von = db().einzelwert(QStringLiteral("SELECT Reihenfolge FROM Wartungsablauf WHERE ") + data::identität(gehalten),
+                                           data::identitätswerte(gehalten))
+                               .alsGanzzahl();
+        const qint64 anzahl =
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? AND gelöscht = False"), {regel})
+                .alsGanzzahl();
+        const qint64 nach = std::min<qint64>(neu, anzahl);
+        if (nach == von) return;
         // The steps between the two places move one towards the old one.
-        if (neu < alt)
+        if (nach < von)
             db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = Reihenfolge + 1 WHERE VorschriftID = ? "
                                           "AND gelöscht = False AND Reihenfolge >= ? AND Reihenfolge < ?"),
-                           {regel, neu, alt});
+                           {regel, nach, von});
         else
             db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = Reihenfolge - 1 WHERE VorschriftID = ? "
                                           "AND gelöscht = False AND Reihenfolge > ? AND Reihenfolge <= ?"),
-                           {regel, alt, neu});
-        data::zeileÄndern(db(), gehalten, {{QStringLiteral("Reihenfolge"), Wert(neu)}});
+                           {regel, von, nach});
+        data::zeileÄndern(db(), gehalten, {{QStringLiteral("Reihenfolge"), Wert(nach)}});
         })) {
         Combo1_Click();
         Command28_Click();

@@ -7,6 +7,7 @@
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
 #include "platform/db/tageszahl.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 #include "platform/controls/sanduhr.h"
@@ -117,6 +118,52 @@ void kopfzeile(pp::Zeichenziel& ziel, double x, double y)
     ziel.setzeFett(false);
 }
 
+// What the run found, for the protocol's result: passed only when the run
+// was finished (OK) and the last documented row of each of its steps passed.
+struct Laufergebnis {
+    bool abgeschlossen = false;
+    bool fehlmessung = false;             // a step whose last row failed
+    bool nichtEinsetzbar = false;         // the item as the run left it
+    bool abgeschrieben = false;
+    bool bestanden() const { return abgeschlossen && !fehlmessung; }
+};
+
+Laufergebnis laufergebnisLesen(std::int32_t wartungsID, std::int32_t inventarNr)
+{
+    Laufergebnis e;
+    const Wert ok = db().einzelwert(QStringLiteral("SELECT OK FROM Wartungen WHERE ID = ?"), {Wert(wartungsID)});
+    e.abgeschlossen = !ok.istNull() && ok.alsBool();
+    e.fehlmessung = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation AS d WHERE d.WartungsID = ? "
+                                                   "AND d.nichtBestanden = True AND d.ID = (SELECT Max(l.ID) FROM "
+                                                   "Wartungsdokumentation AS l WHERE l.WartungsID = d.WartungsID "
+                                                   "AND l.ArbeitsschrittID = d.ArbeitsschrittID)"),
+                                    {Wert(wartungsID)})
+                        .alsGanzzahl() > 0;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Einsetzbar, gelöscht FROM Einzelteile WHERE InventarNr = ?"),
+                                  {Wert(inventarNr)});
+    if (!rs.eof()) {
+        e.nichtEinsetzbar = !rs.feld(0).istNull() && !rs.feld(0).alsBool();
+        e.abgeschrieben = !rs.feld(1).istNull() && rs.feld(1).alsBool();
+    }
+    return e;
+}
+
+// The result lines of a run that did not pass: what it found and how it ended.
+QStringList ergebniszeilen(const Laufergebnis& e)
+{
+    QStringList z;
+    if (e.fehlmessung)
+        z << (e.abgeschlossen ? QStringLiteral("Wartung durchgeführt") : QStringLiteral("Wartung nicht abgeschlossen")) +
+                 QStringLiteral(" / Prüfung nicht bestanden");
+    else
+        z << QStringLiteral("Wartung nicht abgeschlossen / Prüfung nicht beendet");
+    if (!e.abgeschlossen && e.abgeschrieben)
+        z << QStringLiteral("Das Gerät wurde abgeschrieben.");
+    else if (!e.abgeschlossen && e.nichtEinsetzbar)
+        z << QStringLiteral("Das Gerät ist nicht einsetzbar.");
+    return z;
+}
+
 } // namespace
 
 void ProtokollEinrichten(platform::db::Verbindung& verbindung)
@@ -162,8 +209,10 @@ std::int32_t WartungsArbeitsschritteAusgeben(pp::Zeichenziel& ziel, double x, do
     QList<Schritt> schritte;
     try {
         schritte = schritteLesen(wartungsID);
-    } catch (const DbFehler&) {
-        // Passed over: the protocol goes on without its table.
+    } catch (const DbFehler& f) {
+        // Told, never a protocol without its steps and without a word; it
+        // goes on without its table.
+        platform::dialogs::fehlerMelden(f);
         return 0;
     }
     if (schritte.isEmpty())
@@ -235,8 +284,9 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
         rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Druckelemente WHERE EntwurfID = ? AND gelöscht = False "
                                                 "ORDER BY ElementID"),
                                  {Wert(kProtokollEntwurf)});
-    } catch (const DbFehler&) {
-        // Passed over: without its layout the protocol draws nothing.
+    } catch (const DbFehler& f) {
+        // Without its layout the protocol draws nothing: told.
+        platform::dialogs::fehlerMelden(f);
         return;
     }
     std::int32_t personalID = 0;
@@ -272,6 +322,18 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
                 personalID = WartungsArbeitsschritteAusgeben(ziel, x, y, wartungsID);
                 break;
             case Prüfergebnis: {
+                // The design's pass line and the signature block certify a
+                // run: only a finished one whose every step passed. Any
+                // other run says what it found, and nobody signs it.
+                const Laufergebnis ergebnis = laufergebnisLesen(wartungsID, teil.inventarNr);
+                if (!ergebnis.bestanden()) {
+                    ziel.setzePosition(x, y);
+                    for (const QString& zeile : ergebniszeilen(ergebnis)) {
+                        ziel.setzeX(x);
+                        ziel.drucke(zeile);
+                    }
+                    break;
+                }
                 const QString ort = platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Ort"));
                 ziel.setzePosition(x, y);
                 ziel.drucke(text);

@@ -134,7 +134,7 @@ TEST_F(Bewertung, MitUndOhneBarcodes)
     gezählt(7, 1001, moment, 40);
     gezählt(7, 1002, moment, 40);                 // the same moment and values: a line of its own
     gezählt(7, 1004, moment.addDays(1), 99);      // nobody of that id
-    gezählt(7, 1005, moment, 40);                 // no barcodes: neither line nor sum
+    gezählt(7, 1005, moment, 40);                 // no barcodes: counted by quantity, listed all the same
     gezählt(7, 1003, moment, 40, true);           // deleted
     gezählt(7, 1003, Wert(), 40);                 // not counted
     gezählt(8, 1003, moment, 40);                 // another stocktaking
@@ -143,12 +143,13 @@ TEST_F(Bewertung, MitUndOhneBarcodes)
 
     EXPECT_EQ(zeile(100), (QStringList{"Anzahl", "Artikel", "Inventarnummer", "Einkauf", "abgeschrieben", "Buchwert",
                                        "gezählt"}));
-    EXPECT_EQ(zeile(105), (QStringList{"1", "Podest 2x1", "1001", "500.00", "200.00", "300.00", "Berg 05.03.24"}));
-    EXPECT_EQ(zeile(110), (QStringList{"1", "Podest 2x1", "1002", "500.00", "200.00", "300.00", "Berg 05.03.24"}));
-    EXPECT_EQ(zeile(115), (QStringList{"1", "Podest 2x1", "1004", "300.00", "0.00", "300.00", "unbekannt 06.03.24"}));
-    EXPECT_EQ(zeile(120), (QStringList{"", "Summe", "", "", "", "900.00", ""}));
-    EXPECT_EQ(zeilenhöhen().last(), 120);
-    EXPECT_FALSE(gedruckt(QStringLiteral("Kabeltrommel")));
+    EXPECT_EQ(zeile(105), (QStringList{"1", "Kabeltrommel", "1005", "80.00", "0.00", "80.00", "Berg 05.03.24"}));
+    EXPECT_EQ(zeile(110), (QStringList{"1", "Podest 2x1", "1001", "500.00", "200.00", "300.00", "Berg 05.03.24"}));
+    EXPECT_EQ(zeile(115), (QStringList{"1", "Podest 2x1", "1002", "500.00", "200.00", "300.00", "Berg 05.03.24"}));
+    EXPECT_EQ(zeile(120), (QStringList{"1", "Podest 2x1", "1004", "300.00", "0.00", "300.00", "unbekannt 06.03.24"}));
+    // 80.00 + 300.00 + 300.00 + 300.00
+    EXPECT_EQ(zeile(125), (QStringList{"", "Summe", "", "", "", "980.00", ""}));
+    EXPECT_EQ(zeilenhöhen().last(), 125);
 }
 
 TEST_F(Bewertung, OhneGezaehltesSummeUnterDemKopf)

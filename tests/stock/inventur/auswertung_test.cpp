@@ -274,6 +274,70 @@ TEST_F(BewertungNeueDatenbank, DieBewertungDruckt)
     }
 }
 
+// The first day: Mikro's written-off amount is still empty (the item entry
+// leaves it so), and two cables of an article counted by quantity, 12.50
+// each, are counted. The print lists what the evaluation lists, with the
+// same sum: 400.24 + 2 × 12.50 = 425.24.
+class BewertungErsterTag : public BewertungNeueDatenbank {
+protected:
+    long kabel = 0, k1 = 0, k2 = 0;
+    void SetUp() override
+    {
+        BewertungNeueDatenbank::SetUp();
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET abgeschrieben = Null WHERE InventarNr = ?"), {m1});
+        kabel = artikel(licht, QStringLiteral("Kabel"), false);
+        for (long* k : {&k1, &k2}) {
+            *k = einzelteil(kabel, false, {{QStringLiteral("Anschaffungspreis"), 12.5}, {QStringLiteral("abgeschrieben"), Wert()},
+                                           {QStringLiteral("Anschaffungsdatum"), tageszahl(QDate(2026, 12, 1))}});
+            einfügen(QStringLiteral("Inventur"), {{QStringLiteral("InventurID"), inventur}, {QStringLiteral("InventarNr"), *k},
+                                                  {QStringLiteral("ArtikelbezeichnungID"), kabel}, {QStringLiteral("gelöscht"), false},
+                                                  {QStringLiteral("gezählt"), tageszahl(QDateTime(QDate(2026, 12, 20), QTime(9, 0)))},
+                                                  {QStringLiteral("PersonalID"), meier}});
+        }
+    }
+};
+
+TEST_F(BewertungErsterTag, DerDruckZeigtWasDieAuswertungZeigt)
+{
+    laden(inventur);
+    ASSERT_TRUE(menü(f->MNuInventur, f->MnuAuswertungAnzeigen, f->MnuAuswertung));
+    const QStringList schirm = zeilen(f->Auswertungstabelle);
+    EXPECT_TRUE(schirm.contains(QStringLiteral(" 2|Kabel|01.12.2026|12.50|25.00|0.00|25.00")));
+    EXPECT_TRUE(schirm.contains(QStringLiteral(" 1|Mikro|10.01.2019|49.99|49.99|0.00|49.99")));
+    EXPECT_EQ(schirm.last(), QStringLiteral("|Summe|||||425.24"));
+    klick(f->Command7);
+
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_TRUE(menü(f->MNuInventur, f->AuswertungDrucken, f->MnuAuswertung));
+    ASSERT_TRUE(dialoge.prüfen());
+    const auto n = [](long nr) { return QString::number(nr); };
+    EXPECT_EQ(zeile(papier, 45), (QStringList{"Kabel", n(k1), "12.50", "0.00", "12.50"}));
+    EXPECT_EQ(zeile(papier, 50), (QStringList{"Kabel", n(k2), "12.50", "0.00", "12.50"}));
+    EXPECT_EQ(zeile(papier, 55), (QStringList{"Mikro", n(m1), "49.99", "0.00", "49.99"}));
+    EXPECT_EQ(zeile(papier, 60), (QStringList{"Spot", n(p1), "100.00", "0.00", "100.00"}));
+    EXPECT_EQ(zeile(papier, 75), (QStringList{"Spot", n(p4), "100.00", "0.00", "100.00"}));
+    EXPECT_EQ(zeile(papier, 80), (QStringList{"Summe", "425.24"}));
+}
+
+TEST_F(BewertungErsterTag, EinLesefehlerWirdGezeigt)
+{
+    laden(inventur);
+    // Rows that cannot be read: the engine's failure is told, and the table
+    // has its heading and the sum row, never a silent empty sum.
+    db().ausführen(QStringLiteral("ALTER TABLE Einzelteile DROP COLUMN Barcodevergeben"));
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    dialoge->druckerBeantworten(Druckerwahl{});
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->MNuInventur, f->AuswertungDrucken, f->MnuAuswertung));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(QStringLiteral("Barcodevergeben"))) << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(zeile(papier, 45), (QStringList{"Summe", "0.00"}));
+}
+
 TEST_F(Bewertung, DruckEditierenNurMitDemRecht)
 {
     auto& z = core::zustand();

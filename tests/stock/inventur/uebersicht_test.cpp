@@ -146,9 +146,18 @@ TEST_F(Übersicht, DieMeldungenDerFilter)
 TEST_F(Übersicht, ArtikelNachNummerUndUnbekannteNummer)
 {
     laden(inventur);
-    // Digits only; Return takes the article of the item number.
+    // Every key types (a barcode may hold letters); a text that no item
+    // carries as its barcode and that begins with no number is told.
     tippen(f->Text3, QStringLiteral("a%1x").arg(s3));
-    EXPECT_EQ(f->Text3->text(), QString::number(s3));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("a%1x").arg(s3));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Zu dieser Inventarnummer ist kein Artikel erfasst!"));
+    eingabe(f->Text3);
+    ASSERT_TRUE(dialoge.prüfen());
+    dialoge->leeren();
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
+    // Return takes the article of the item number.
+    f->Text3->clear();
+    tippen(f->Text3, QString::number(s3));
     eingabe(f->Text3);
     EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(ctl::idAus(f->Combo2->currentText()), licht);

@@ -8,6 +8,8 @@
 #include "platform/db/tageszahl.h"
 #include "platform/sound/warnton.h"
 #include "stock/bestand/bestandserfassung.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,12 +177,13 @@ TEST_F(Zählen, VonDerAnderenStationGezähltUndUnbekannt)
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Artikel wurde bereits gezählt"));
     scannen(s1);
     EXPECT_EQ(zählung(s1), QStringLiteral("1/%1").arg(huber));
-    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+    // The overview shows the other station's count now.
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
 
     // A code no item carries: one message, no sound.
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Barcode nicht erkannt!"));
     tippen(f->Text2, QStringLiteral("99x9"));
-    EXPECT_EQ(f->Text2->text(), QStringLiteral("999"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("99x9"));
     eingabe(f->Text2);
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(dialoge->angezeigt().size(), 2u);
@@ -193,7 +196,7 @@ TEST_F(Zählen, VonDerAnderenStationGezähltUndUnbekannt)
     scannen(neu);
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventarNr = ?"), {neu}), 0);
-    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1|1|1"));
     EXPECT_EQ(warntonZähler(), 1);
 }
 
@@ -253,7 +256,8 @@ TEST_F(Zählen, GelöschtReaktiviertDannGezählt)
     EXPECT_EQ(f->Text2->text(), QString::number(s2));
     eingabe(f->Text2);
     EXPECT_EQ(zählung(s2), QStringLiteral("1/%1").arg(meier));
-    EXPECT_EQ(orte(spot), QStringLiteral("4| 1|1|2"));
+    // The row read again after the count, as the overview writes its figures.
+    EXPECT_EQ(orte(spot), QStringLiteral(" 4| 1|1|2"));
 }
 
 TEST_F(Zählen, UnterwegsNeinDannJa)
@@ -391,17 +395,78 @@ TEST_F(Zählen, MengeVomDoppelklickUndVonZweiStationen)
     ASSERT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(f->Text4->text(), QStringLiteral("1"));
     EXPECT_EQ(f->Text4->selectedText(), QStringLiteral("1"));
-    // Meanwhile the other workstation counts two of the three open rows: of
-    // three typed only the one left is marked, and the counters move by one.
-    alsZweiter([&] {
-        return db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 1, PersonalID = ? WHERE InventarNr IN (?, ?)"), {huber, k1, k3});
+    // Three found here, with "Rest 3" shown; right before the count is
+    // stored the other station counts two of the three open rows. Nothing
+    // is marked: the panel offers the one left, the overview shows the rest.
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 1, PersonalID = ? WHERE InventarNr IN (?, ?)"), {huber, k1, k3});
     });
     f->Text4->selectAll();
     tippen(f->Text4, QStringLiteral("3"));
     eingabe(f->Text4);
+    EXPECT_TRUE(dazwischen.ausgelöst());
     EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(k2), QStringLiteral("0/0"));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|2|1"));
+    ASSERT_TRUE(f->Frame9->isVisible());
+    EXPECT_EQ(f->Label26->text(), QStringLiteral("Ihre eingegebene Anzahl übersteigt den erfassten Bestand"));
+    EXPECT_EQ(optionen(), (QStringList{QStringLiteral("Nur die mögliche Anzahl von  1 St. als gezählt buchen"),
+                                       QStringLiteral("Die Überzahl dem Bestand hinzufügen"),
+                                       QStringLiteral("Gelöschten Artikel reaktivieren")}));
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    // The one left is booked on the panel's first option.
+    wahl(f->Option1[1]);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es werden jetzt nur  1 Stück als gezählt verbucht!"));
+    klick(f->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(zählung(k2), QStringLiteral("1/%1").arg(meier));
-    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|1|2"));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0|3|0"));
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_TRUE(f->Combo1->isEnabled());
+}
+
+// Items whose barcodes hold letters, as the item wizard gives them (with or
+// without the leading blank): typed into "Zählen" key by key they count; in
+// "Artikel nach Barcode" they choose the item's article.
+TEST_F(Zählen, BuchstabenBarcodesZählenUndWählen)
+{
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"), {QStringLiteral(" LX-0042A"), s1});
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"), {QStringLiteral("LX-0042D"), s4});
+    db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE InventarNr = ?"), {s4});
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = ? WHERE InventarNr = ?"), {QStringLiteral(" MK-7b"), m1});
+    laden(inventur);
+    for (const auto& [code, nr] : {std::pair{"LX-0042A", s1}, std::pair{"LX-0042D", s4}}) {
+        SCOPED_TRACE(code);
+        QTest::keyClicks(f->Text2, QString::fromUtf8(code));
+        EXPECT_EQ(f->Text2->text(), QString::fromUtf8(code));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        warten();
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(zählung(nr), QStringLiteral("1/%1").arg(meier));
+        EXPECT_EQ(f->Text2->text(), QString());
+    }
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 0|2|1"));
+
+    // "Artikel nach Barcode": the barcode of the microphone chooses Ton and Mikro.
+    QTest::keyClicks(f->Text3, QStringLiteral("MK-7b"));
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("MK-7b"));
+    QTest::keyClick(f->Text3, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(ctl::idAus(f->Combo2->currentText()), ton);
+    EXPECT_EQ(ctl::idAus(f->Combo3->currentText()), mikro);
+    // A number stays an item number; a code no item carries is told.
+    QTest::keyClicks(f->Text3, QString::number(s1));
+    QTest::keyClick(f->Text3, Qt::Key_Return);
+    warten();
+    EXPECT_EQ(ctl::idAus(f->Combo3->currentText()), spot);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Zu dieser Inventarnummer ist kein Artikel erfasst!"));
+    QTest::keyClicks(f->Text3, QStringLiteral("XY-1"));
+    QTest::keyClick(f->Text3, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(ctl::idAus(f->Combo3->currentText()), spot);
 }
 
 // Three pieces of an article counted by quantity: t1 at home, t2 as the case
@@ -579,6 +644,116 @@ TEST_F(Zählen, EineAktivierungLässtDieEingabeUnterEinemOffenenRahmenGesperrt)
     klick(f->Command2);
     EXPECT_TRUE(f->Combo1->isEnabled());
 }
+
+} // namespace
+} // namespace inventurtest
+
+namespace inventurtest {
+namespace {
+
+// Each write of the counting with another station at the worst moment: its
+// step runs right before the write takes the file's write lock. Expected:
+// the refusal with its message and nothing written, or the change applied
+// as a change; the overview row read again either way.
+enum class Weg { scan, rückgängig, menge };
+
+struct Spoiler {
+    const char* name;
+    Weg weg;
+    const char* eingabe;  // the quantity typed
+    // What the other station does (SQL with the ids named below).
+    std::function<void(class ZählenZwischen&)> schritt;
+    const char* meldung;   // nullptr: none
+    const char* teil;      // the item looked at: "s1", "k1" …
+    const char* zählung;   // its counting state afterwards ("meier", "huber", "0")
+    const char* orte;      // the article's overview row afterwards
+    bool panel;            // error panel 0 open
+};
+
+class ZählenZwischen : public Zählen, public ::testing::WithParamInterface<Spoiler> {
+public:
+    using Zählen::db;
+    using Zählen::huber;
+    using Zählen::inventur;
+    using Zählen::s1;
+    long id(const char* name) const
+    {
+        const QString n = QString::fromUtf8(name);
+        for (const auto& [k, v] : {std::pair{"s1", s1}, std::pair{"k1", k1}, std::pair{"k2", k2}, std::pair{"k3", k3}})
+            if (n == QString::fromUtf8(k)) return v;
+        return 0;
+    }
+    void zählen(const char* teil, long wer)
+    {
+        db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventurID = ? AND InventarNr = ?"),
+                       {tageszahl(QDateTime::currentDateTime()), wer, inventur, id(teil)});
+    }
+};
+
+TEST_P(ZählenZwischen, JedesSchreibenGegenDenAnderenPlatz)
+{
+    const Spoiler& fall = GetParam();
+    if (fall.weg == Weg::rückgängig) {
+        scannen(s1);
+        ASSERT_EQ(zählung(s1), QStringLiteral("1/%1").arg(meier));
+        zellklick(f->Sollbestand, teilZeile(s1));
+        ASSERT_TRUE(f->Rück->isEnabled());
+    }
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(*this); });
+    if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    switch (fall.weg) {
+    case Weg::scan: scannen(s1); break;
+    case Weg::rückgängig:
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Soll die Zählung von InventarNr  %1 rückgängig gemacht werden?").arg(s1));
+        klick(f->Rück);
+        break;
+    case Weg::menge:
+        zellklick(f->Orte, orteZeile(kabel));
+        ASSERT_TRUE(f->Frame5->isVisible());
+        tippen(f->Text4, QString::fromUtf8(fall.eingabe));
+        eingabe(f->Text4);
+        break;
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    const QString wer = QString::fromUtf8(fall.zählung);
+    const long person = wer == QStringLiteral("meier") ? meier : wer == QStringLiteral("huber") ? huber : 0;
+    EXPECT_EQ(zählung(id(fall.teil)), QStringLiteral("%1/%2").arg(person == 0 ? 0 : 1).arg(person));
+    EXPECT_EQ(orte(fall.weg == Weg::menge ? kabel : spot), QString::fromUtf8(fall.orte));
+    EXPECT_EQ(f->Frame9->isVisible(), fall.panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zählen, ZählenZwischen,
+    ::testing::Values(
+        Spoiler{"Scan, inzwischen gezählt", Weg::scan, "", [](ZählenZwischen& t) { t.zählen("s1", t.huber); },
+                "Dieser Artikel wurde bereits gezählt", "s1", "huber", " 3| 1|1|1", false},
+        Spoiler{"Scan, Inventur inzwischen gelöscht", Weg::scan, "",
+                [](ZählenZwischen& t) {
+                    t.db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {t.inventur});
+                    t.db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ?"), {t.inventur});
+                },
+                "Dieses Gerät gehört nicht zu dieser Inventur und wurde nicht gezählt!", "k1", "0", " 3| 1| 0| 2", false},
+        Spoiler{"Rückgängig, inzwischen zurückgenommen und neu gezählt", Weg::rückgängig, "",
+                [](ZählenZwischen& t) {
+                    t.db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventarNr = ?"),
+                                     {tageszahl(QDateTime::currentDateTime().addSecs(60)), t.huber, t.s1});
+                },
+                nullptr, "s1", "huber", " 3| 1|1|1", false},
+        Spoiler{"Rückgängig, inzwischen zurückgenommen", Weg::rückgängig, "",
+                [](ZählenZwischen& t) {
+                    t.db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 WHERE InventarNr = ?"), {t.s1});
+                },
+                nullptr, "s1", "0", " 3| 1|0|2", false},
+        Spoiler{"Menge 2, eins inzwischen gezählt", Weg::menge, "2", [](ZählenZwischen& t) { t.zählen("k1", t.huber); }, nullptr,
+                "k3", "meier", " 3| 0|3|0", false},
+        Spoiler{"Menge 1, alle inzwischen gezählt", Weg::menge, "1",
+                [](ZählenZwischen& t) {
+                    for (const char* k : {"k1", "k2", "k3"}) t.zählen(k, t.huber);
+                },
+                nullptr, "k2", "huber", " 3| 0|3|0", true}),
+    testumgebung::NachName{});
 
 } // namespace
 } // namespace inventurtest

@@ -8,6 +8,10 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
+#include <functional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -249,6 +253,129 @@ TEST_F(Kombiartikel, OhneRechtNichtsUndOhneAuswahlNichts)
     // Another group: delete and links stay in the menu and do nothing.
     ASSERT_TRUE(wählen(f->Combo14, g2));
     ASSERT_TRUE(menü(f->Kombiartikel, f->KombiartikelLöschen));
+    EXPECT_FALSE(spalte(QStringLiteral("gelöscht"), ka).alsBool());
+}
+
+// "Kombiartikel › Löschen" of a kit article with a kit. Orders that book it
+// name it by its id, and the next kit article would take its row: it is
+// not deleted while a live position or a dispatch row books it, or a system
+// holds it, checked before the questions and again right before the write,
+// where another workstation may book it. Refused: the kit article and its
+// kit stay, the message says why.
+struct Kombiartikelfall {
+    const char* name;
+    std::function<void(long ka)> schritt;  // the other workstation, right before the write
+    const char* meldung;                   // nullptr: deleted
+};
+
+const QString kInAufträgen = QStringLiteral("Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!");
+
+class KombiartikelLöschen : public Kombiartikel, public ::testing::WithParamInterface<Kombiartikelfall> {};
+
+TEST_P(KombiartikelLöschen, GegenDenAnderenArbeitsplatz)
+{
+    const Kombiartikelfall& fall = GetParam();
+    const long ka = kombiartikel(g, QStringLiteral("Truss"));
+    const long k1 = kombi(ka, 1);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(ka); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es existieren Kombinationen zu diesem Kombinationsartikel!\n"
+                                                         "Diese Kombinationen werden ebenfalls gelöscht!"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Kombinationsartikel wirklich löschen ?"));
+    if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiartikelLöschen));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    const bool gelöscht = fall.meldung == nullptr;
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = True"), {ka}),
+              gelöscht ? 1 : 0);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Kombinationen WHERE KombiID = ? AND gelöscht = False"), {k1}),
+              gelöscht ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kombiartikel, KombiartikelLöschen,
+    ::testing::Values(
+        Kombiartikelfall{"unverändert", [](long) {}, nullptr},
+        Kombiartikelfall{"eine Position bucht ihn",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, ArtikelID, HerkunftID, Anzahl, gelöscht) "
+                                                "VALUES (77, ?, 2, 1, False)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"eine Ladezeile reserviert ihn",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO Ladeliste (AuftragID, ArtikelID, HerkunftID, Anzahl) VALUES (77, ?, 2, 1)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"ein System nimmt ihn auf",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO SystemZusammenstellung (SystemID, ArtikelID, HerkunftID, Anzahl, zuID, "
+                                                "gelöscht) VALUES (5, ?, 2, 1, 0, False)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn der Systemzusammenstellung wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"gelöscht und von einem neuen Kombiartikel genommen",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("UPDATE KombiArtikel SET KombiArtikelBezeichnung = 'Podestkoffer' WHERE KombiArtikelID = ?"),
+                                 {ka});
+                         },
+                         "Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021"}),
+    testumgebung::NachName{});
+
+// A change entry open on "Truss" while another workstation deletes it and
+// its row becomes the kit article "Podestkoffer", right before "OK" writes:
+// nothing is stored, the other kit article stays, the entry keeps what was
+// typed.
+TEST_F(Kombiartikel, EineÄnderungTrifftNichtDenNeuenKombiartikelInIhrerZeile)
+{
+    const long ka = kombiartikel(g, QStringLiteral("Truss"), {{QStringLiteral("Gewicht"), 20.0}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+    tippen(f->Text36, QStringLiteral("8"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"), {ka});
+        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = False, KombiArtikelBezeichnung = 'Podestkoffer', "
+                                      "Gewicht = 3 WHERE KombiArtikelID = ?"),
+                       {ka});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021"));
+    klick(f->Command17);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(spalte(QStringLiteral("KombiArtikelBezeichnung"), ka).alsText(), QStringLiteral("Podestkoffer"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), ka).alsDouble(), 3);
+    EXPECT_TRUE(f->Frame2[1]->isVisible());
+    EXPECT_EQ(f->Text36->text(), QStringLiteral("8"));
+}
+
+// Booked already when "Löschen" is chosen: refused before any question.
+TEST_F(Kombiartikel, EinGebuchterKombiartikelBleibt)
+{
+    const long ka = kombiartikel(g, QStringLiteral("Truss"));
+    einfügen(QStringLiteral("Auftragsdetaills"), {{QStringLiteral("AuftragID"), 77}, {QStringLiteral("ArtikelID"), ka},
+                                                  {QStringLiteral("HerkunftID"), 2}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("gelöscht"), false}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    dialoge->meldungBeantworten(Knopf::ok, kInAufträgen);
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiartikelLöschen));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
     EXPECT_FALSE(spalte(QStringLiteral("gelöscht"), ka).alsBool());
 }
 

@@ -2,6 +2,7 @@
 // row, a kit held by another workstation, items put into and taken out of
 // kits and written off, with the stock counts after each step.
 #include "../fenster/umgebung.h"
+#include "support/arbeitsplatz.h"
 
 #include "data/bestand.h"
 #include "platform/controls/gitter.h"
@@ -317,6 +318,71 @@ TEST_F(Kombinationen, EineVeralteteKombinationTrifftNichtDieNeueInIhrerZeile)
                   .alsText(),
               QStringLiteral("%1/3/0").arg(andere));
     EXPECT_EQ(f->List1->count(), 0);
+}
+
+// An item put into kit 1 or taken out of it while another workstation, right
+// before the write, moves the item to kit 2 (or deletes kit 1): the item
+// stays where the other workstation put it, and the message says why.
+TEST_F(Kombinationen, TeilHineinUndHinausGegenDenAnderenArbeitsplatz)
+{
+    const long k1 = kombi(ka, 1);
+    const long k2 = kombi(ka, 2);
+    const long e1 = einzelteil(a);
+    const long e2 = einzelteil(a, {{QStringLiteral("KombiID"), k1}});
+    data::BestandstabelleAufbauen();
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const auto inKit2 = [&](long teil) {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = ? WHERE InventarNr = ?"), {k2, teil});
+    };
+
+    // In: the free item went into kit 2 meanwhile.
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] { inKit2(e1); });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel wurde inzwischen einer anderen Kombination zugeordnet.\n"
+                                                             "FehlerNr:  3021"));
+        klick(f->Command23[4]);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(kombiVon(e1), k2);
+
+    // Out: the item of kit 1 went into kit 2 meanwhile.
+    ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    ASSERT_EQ(f->Gitter1->text(2, 1), QString::number(e2));
+    zelleKlicken(f->Gitter1, 2, 0);
+    ASSERT_TRUE(f->Command23[3]->isEnabled());
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] { inKit2(e2); });
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den Artikel Spot mit der InventarNr ") + QString::number(e2) +
+                                                   QStringLiteral("\n wirklich aus der Kombination entfernen? ?"));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel gehört nicht mehr zu dieser Kombination.\nFehlerNr:  3021"));
+        klick(f->Command23[3]);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(kombiVon(e2), k2);
+
+    // In: kit 1 deleted meanwhile.
+    db().ausführen(QStringLiteral("UPDATE Einzelteile SET KombiID = 0 WHERE InventarNr = ?"), {e1});
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("2")));
+    ASSERT_TRUE(kitKlicken(QStringLiteral("1")));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Kombinationen SET gelöscht = True WHERE KombiID = ?"), {k1});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Kombination ist nicht mehr vorhanden.\nFehlerNr:  3021"));
+        klick(f->Command23[4]);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(kombiVon(e1), 0);
 }
 
 } // namespace bestandtest

@@ -3,6 +3,11 @@
 // assignment, also while another workstation changes the same rows.
 #include "lager.h"
 
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
+#include <functional>
+
 namespace bestandtest {
 namespace {
 
@@ -529,6 +534,166 @@ TEST_F(Lagerinhalt, DieVerteilungSpeichertFuerDenArtikelMitDemSieGeoeffnetWurde)
     EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(pa), "9", "5"}, {"-1", "0", "5"}}));
     EXPECT_EQ(lebend(b, 1), (Zeilen{{QString::number(pa), "9", "1"}, {"-1", "0", "0"}}));
 }
+
+// Capacity 0 takes the line off the place: its content goes to "unbekannt"
+// and so do the items recorded there (the place of an item elsewhere, and
+// an item without a place, stay as they are).
+TEST_F(Lagerinhalt, KapazitaetNullNimmtDieEinzelteileMitNachUnbekannt)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal"));
+    const long keller = ort(QStringLiteral("Keller"));
+    lagerzeile(regal, a, 1, 5, 3);
+    lagerzeile(keller, a, 1, 5, 1);
+    QList<long> dort;
+    for (int i = 0; i < 3; ++i) dort << einzelteil(a, {{QStringLiteral("Lagerort"), QString::number(regal)}});
+    const long imKeller = einzelteil(a, {{QStringLiteral("Lagerort"), QString::number(keller)}});
+    const long ohne = einzelteil(a, {{QStringLiteral("Lagerort"), QStringLiteral(" ")}});
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    zelle(l->Grid1, 2, 3);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Anzahl = 0 entfernt den Artikel von diesem Lagerort!\rFortsetzen?"));
+    boxEingabe(QStringLiteral("0"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(keller), "5", "1"}, {"-1", "0", "3"}}));
+    for (long t : dort) EXPECT_EQ(lagerortVon(t), QStringLiteral("-1")) << t;
+    EXPECT_EQ(lagerortVon(imKeller), QString::number(keller));
+    EXPECT_EQ(lagerortVon(ohne), QStringLiteral(" "));
+}
+
+// The assignment frame keeps the place and the article it was opened for:
+// another place clicked in the list and another article handed over
+// meanwhile change nothing of what "OK" stores.
+TEST_F(Lagerinhalt, DerZuweisungsrahmenHaeltSeinenOrtUndArtikel)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long b = artikel(g, QStringLiteral("Treppe"));
+    const long regal = ort(QStringLiteral("Regal"));
+    ort(QStringLiteral("Keller"));
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    klick(l->Command1);
+    ASSERT_TRUE(l->Frame4->isVisible());
+    ASSERT_TRUE(ortWählen(QStringLiteral("Keller")));
+    übergeben(b, 1);
+    tippen(l->Text2, QStringLiteral("5"));
+    klick(l->Command5);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(l->Frame4->isVisible());
+    EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), "5", "0"}}));
+    EXPECT_TRUE(lebend(b, 1).isEmpty());
+}
+
+// "Lagerort zuweisen" › "OK" with another workstation right before the
+// write: the place removed, or removed and its row taken by a new place.
+// Refused with the message, nothing stored, the list read again.
+struct Zuweisungsfall {
+    const char* name;
+    std::function<void(long ort)> schritt;
+    bool gespeichert;
+};
+
+class Zuweisung : public Lagerinhalt, public ::testing::WithParamInterface<Zuweisungsfall> {};
+
+TEST_P(Zuweisung, GegenDenAnderenArbeitsplatz)
+{
+    const Zuweisungsfall& fall = GetParam();
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal"));
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    klick(l->Command1);
+    ASSERT_TRUE(l->Frame4->isVisible());
+    tippen(l->Text2, QStringLiteral("5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(regal); });
+    if (!fall.gespeichert) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lagerort ist nicht mehr vorhanden.\n 3021"));
+    klick(l->Command5);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_FALSE(l->Frame4->isVisible());
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    if (fall.gespeichert) {
+        EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), "5", "0"}}));
+    } else {
+        EXPECT_TRUE(lebend(a, 1).isEmpty());
+        EXPECT_FALSE(listentexte().contains(QStringLiteral("Regal")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lagerinhalt, Zuweisung,
+    ::testing::Values(
+        Zuweisungsfall{"unverändert", [](long) {}, true},
+        Zuweisungsfall{"Ort entfernt",
+                       [](long ort) {
+                           core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Lagerorte SET gelöscht = True WHERE ID = ?"), {ort});
+                       },
+                       false},
+        Zuweisungsfall{"Ort entfernt, Zeile von neuem Ort genommen",
+                       [](long ort) {
+                           core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Lagerorte SET gelöscht = True WHERE ID = ?"), {ort});
+                           core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Lagerorte SET gelöscht = False, Bezeichnung = 'Keller' "
+                                                                   "WHERE ID = ?"),
+                                                    {ort});
+                       },
+                       false}),
+    testumgebung::NachName{});
+
+// "Zuweisung aufheben" with another workstation right before the write: the
+// place removed and its row taken by a new place that holds the article
+// too. That place keeps its line and its items; unchanged, the line goes to
+// "unbekannt" with its items.
+struct Aufhebungsfall {
+    const char* name;
+    std::function<void(long ort)> schritt;
+    bool aufgehoben;
+};
+
+class Aufhebung : public Lagerinhalt, public ::testing::WithParamInterface<Aufhebungsfall> {};
+
+TEST_P(Aufhebung, GegenDenAnderenArbeitsplatz)
+{
+    const Aufhebungsfall& fall = GetParam();
+    const long a = artikel(g, QStringLiteral("Podest"));
+    const long regal = ort(QStringLiteral("Regal"));
+    lagerzeile(regal, a, 1, 9, 2);
+    const long t1 = einzelteil(a, {{QStringLiteral("Lagerort"), QString::number(regal)}});
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    übergeben(a, 1);
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal")));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(regal); });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Lagerortzuweisung wirklich aufheben?\rEventuell an dem "
+                                                         "Lagerort vorhandenes Material wird in den Lagerort 'unbekannt' verschoben."));
+    if (!fall.aufgehoben) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lagerort ist nicht mehr vorhanden.\n 3021"));
+    klick(l->Command10);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    if (fall.aufgehoben) {
+        EXPECT_EQ(lebend(a, 1), (Zeilen{{"-1", "0", "2"}}));
+        EXPECT_EQ(lagerortVon(t1), QStringLiteral("-1"));
+    } else {
+        EXPECT_EQ(lebend(a, 1), (Zeilen{{QString::number(regal), "9", "2"}}));
+        EXPECT_EQ(lagerortVon(t1), QString::number(regal));
+        EXPECT_EQ(listentexte().first(), QStringLiteral("Keller"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lagerinhalt, Aufhebung,
+    ::testing::Values(Aufhebungsfall{"unverändert", [](long) {}, true},
+                      Aufhebungsfall{"Ort entfernt, Zeile von neuem Ort mit dem Artikel genommen",
+                                     [](long ort) {
+                                         core::zustand().Datenbank.ausführen(
+                                             QStringLiteral("UPDATE Lagerorte SET Bezeichnung = 'Keller' WHERE ID = ?"), {ort});
+                                     },
+                                     false}),
+    testumgebung::NachName{});
 
 } // namespace
 } // namespace bestandtest

@@ -10,6 +10,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -527,6 +528,45 @@ TEST_F(Systeme, EinVeraltetesSystemTrifftNichtDasNeueInSeinerZeile)
         << dialoge->angezeigt().back().text.toStdString();
     EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), 0);
     EXPECT_EQ(zeilenzahl(s), 1);
+}
+
+// An order that books the system (a position of kind 3) keeps it from being
+// deleted: before the question, and when the order books it right before
+// the write. Refused, the system and its lines stay.
+TEST_F(Systeme, EinGebuchtesSystemWirdNichtGelöscht)
+{
+    const QString gebucht = QStringLiteral("System kann nicht gelöscht werden!\nEs ist in Aufträgen gebucht.");
+    const auto buchen = [](long s) {
+        core::zustand().Datenbank.ausführen(QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, ArtikelID, HerkunftID, Anzahl, "
+                                                           "gelöscht) VALUES (77, ?, 3, 1, False)"),
+                                            {s});
+    };
+    const long s = system(QStringLiteral("Bühne"));
+    zeile(s, spot, 1, 2);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { buchen(s); });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("System wirklich löschen!"));
+        dialoge->meldungBeantworten(Knopf::ok, gebucht);
+        ASSERT_TRUE(menü(f->System, f->SystemLöschen));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), 0);
+    EXPECT_EQ(zeilenzahl(s), 1);
+    // Booked already: refused at once, nothing asked.
+    dialoge->meldungBeantworten(Knopf::ok, gebucht);
+    ASSERT_TRUE(menü(f->System, f->SystemLöschen));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().text, gebucht);
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), 0);
+    // The position deleted: the system goes.
+    db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE ArtikelID = ? AND HerkunftID = 3"), {s});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("System wirklich löschen!"));
+    ASSERT_TRUE(menü(f->System, f->SystemLöschen));
+    EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), -1);
 }
 
 } // namespace bestandtest

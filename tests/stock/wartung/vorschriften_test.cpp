@@ -7,6 +7,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
+#include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
 #include <QAction>
@@ -515,6 +516,35 @@ TEST_F(Vorschriften, EinVeralteterSchrittTrifftNichtDieRegelDieSeineZeileNahm)
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Arbeitsschritt doppelt!"));
     klick(f->Command4);
     EXPECT_EQ(ablauf(r1), (QStringList{"Stecker 1", "Sicht 2"}));
+}
+
+// A step moved from the position it has when the move is stored: the list
+// shows A, B, C, D; right before the write another workstation removes A
+// (B, C, D move up to 1, 2, 3). B to position 3 gives C, D, B, not a gap
+// and two steps at one position as a move from B's row in the list would.
+TEST_F(Vorschriften, UmstellenVonDerGespeichertenPosition)
+{
+    const long r = regel(QStringLiteral("R"), 30);
+    const long a = schritt(r, arbeit(QStringLiteral("A")), 1);
+    schritt(r, arbeit(QStringLiteral("B")), 2);
+    schritt(r, arbeit(QStringLiteral("C")), 3);
+    schritt(r, arbeit(QStringLiteral("D")), 4);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    ASSERT_EQ(texte(f->List1), (QStringList{"A", "B", "C", "D"}));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ID = ?"), {a});
+        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = Reihenfolge - 1 WHERE VorschriftID = ? "
+                                      "AND gelöscht = False"),
+                       {r});
+    });
+    ASSERT_NO_FATAL_FAILURE(umstellen(QStringLiteral("B"), QStringLiteral("3")));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(ablauf(r), (QStringList{"C 1", "D 2", "B 3"}));
+    EXPECT_EQ(texte(f->List1), (QStringList{"C", "D", "B"}));
 }
 
 // The rule shown in the list is deleted by another workstation and its row

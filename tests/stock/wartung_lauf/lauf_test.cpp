@@ -13,6 +13,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/sound/warnton.h"
+#include "print/druckvorsch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -496,6 +498,121 @@ TEST_F(Lauf, FehlmessungStehtImProtokollVorDerReparatur)
                                    "Druck messen", "Manometer", "6.00 bar", "< 5.00 bar", "nicht OK",
                                    "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "OK", "Ventil getauscht",
                                    "Isolation", "Messgerät", "3.00 MOhm", ">2.00 MOhm", "OK"}));
+}
+
+// What the protocol of a run says, printed and on the screen, by how the run
+// ended: only a finished run whose every step passed is certified and
+// signed; a run with a failed measurement, ended as not usable or written
+// off, or broken off, says so and has no signature block.
+TEST_F(Lauf, DasProtokollSagtWasDerLaufFand)
+{
+    const QString bestanden = QStringLiteral("Wartung durchgeführt / Prüfung bestanden");
+    const struct Fall {
+        const char* name;
+        const char* druck;      // the pressure measured, empty: broken off after the look
+        int option;             // on the failure panel
+        QStringList ergebnis;   // the result lines
+        bool unterschrift;
+    } fälle[] = {
+        {"bestanden", "4", 0, {bestanden}, true},
+        {"6 bar, nicht einsetzbar", "6", 2,
+         {QStringLiteral("Wartung nicht abgeschlossen / Prüfung nicht bestanden"), QStringLiteral("Das Gerät ist nicht einsetzbar.")},
+         false},
+        {"6 bar, abgeschrieben", "6", 3,
+         {QStringLiteral("Wartung nicht abgeschlossen / Prüfung nicht bestanden"), QStringLiteral("Das Gerät wurde abgeschrieben.")},
+         false},
+        {"nach der Sichtprüfung abgebrochen", "", 0, {QStringLiteral("Wartung nicht abgeschlossen / Prüfung nicht beendet")}, false},
+    };
+    print::entwurfsfensterRegistrieren();
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        pp::AufzeichnungsZiel gedruckt, vorschau;
+        drucker.reset();
+        drucker.emplace(gedruckt);
+        print::VorschauErsatz vorschauErsatz(vorschau);
+        db().ausführen(QStringLiteral("DELETE FROM Wartungsdokumentation"));
+        db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Einsetzbar = True, gelöscht = False WHERE InventarNr = ?"), {teil});
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        abhaken();
+        if (QByteArray(fall.druck).isEmpty()) {
+            klick(f->Command15);
+        } else if (fall.option == 0) {
+            messen(QString::fromUtf8(fall.druck));
+            dialoge->meldungBeantworten(Knopf::nein, kEnde);
+            messen(QStringLiteral("3"));
+        } else {
+            messen(QString::fromUtf8(fall.druck));
+            ASSERT_TRUE(f->Frame9->isVisible());
+            klick(f->Option1[fall.option]);
+            klick(f->Command22);
+        }
+        ASSERT_TRUE(dialoge.prüfen());
+        dialoge->leeren();
+        ASSERT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE InventarNr = ?"), {teil}), 1);
+
+        // "Wartungsberichte anzeigen", the run, "Anzeigen" and "Drucken".
+        klick(f->Command25);
+        ASSERT_TRUE(f->Frame10->isVisible());
+        ASSERT_EQ(f->List2->count(), 1);
+        const QPoint p = f->List2->visualItemRect(f->List2->item(0)).center();
+        QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, {}, p);
+        warten();
+        klick(f->Command23);
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        klick(f->Command26);
+        ASSERT_TRUE(dialoge.prüfen());
+        for (const pp::AufzeichnungsZiel* ziel : {&vorschau, &gedruckt}) {
+            const QStringList texte = ziel->texte();
+            const QString person = QStringLiteral("Wartung und Prüfung durchgeführt durch: Huber");
+            for (const QString& zeile : fall.ergebnis) EXPECT_TRUE(texte.contains(zeile)) << zeile.toStdString();
+            EXPECT_EQ(texte.contains(bestanden), fall.unterschrift);
+            EXPECT_EQ(texte.contains(person), fall.unterschrift);
+            EXPECT_EQ(texte.contains(QStringLiteral("Unterschrift")), fall.unterschrift);
+            EXPECT_FALSE(texte.contains(QStringLiteral("Wartung und Prüfung durchgeführt durch: unbekannt")));
+        }
+        // The result stands where the design puts it, 240 mm down the page.
+        const pp::Vorgang* erste = gedruckt.text(fall.ergebnis.first());
+        ASSERT_NE(erste, nullptr);
+        EXPECT_NEAR(erste->y1, 240, 1e-6);
+        EXPECT_NEAR(erste->x1, 20, 1e-6);
+        klick(f->Command24);
+        ctl::alleFensterVerwerfen();
+        f = nullptr;
+        drucker.reset();
+    }
+}
+
+// While a task's panel is open, the task buttons beside it take no click:
+// the person frame, the run, the protocol list and the outside panel.
+TEST_F(Lauf, DieAufgabenknöpfeSindGesperrtSolangeEinRahmenOffenIst)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    const auto gesperrt = [&] { return !f->Command21->isEnabled() && !f->Command25->isEnabled(); };
+    ASSERT_TRUE(f->Command21->isEnabled());
+    ASSERT_TRUE(f->Command25->isEnabled());
+    klick(f->Command21);
+    ASSERT_TRUE(f->Frame8->isVisible());
+    EXPECT_TRUE(gesperrt());
+    ASSERT_TRUE(wählen(f->Combo3, huber));
+    klick(f->Command16);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_TRUE(gesperrt());
+    // A click on the locked button starts nothing over the run.
+    klick(f->Command25);
+    EXPECT_FALSE(f->Frame10->isVisible());
+    EXPECT_TRUE(f->Frame6->isVisible());
+    klick(f->Command15);
+    EXPECT_FALSE(gesperrt());
+    EXPECT_TRUE(f->Command21->isEnabled());
+
+    klick(f->Command25);
+    ASSERT_TRUE(f->Frame10->isVisible());
+    EXPECT_TRUE(gesperrt());
+    klick(f->Command24);
+    EXPECT_TRUE(f->Command21->isEnabled());
+    EXPECT_TRUE(f->Command25->isEnabled());
 }
 
 TEST_F(Lauf, OhneArbeitsschritteMeldungUndKeinLauf)

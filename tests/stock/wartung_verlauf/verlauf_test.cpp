@@ -14,6 +14,7 @@
 #include "platform/settings/einstellungen.h"
 #include "print/druckvorsch.h"
 #include "stock/wartung/extern.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -425,6 +426,59 @@ TEST_F(Verlauf, EinAußenlaufDenEinAndererArbeitsplatzInzwischenGelöschtHatBlei
                                         .arg(anderes)
                                         .arg(platform::db::tageszahl(QDate(2026, 6, 1)))
                                         .arg(service)}));
+}
+
+// "Löschen" of an outside run, the panel opened for the run of 04.05. at
+// 84.45; right before the deletion's write another workstation deletes the
+// run, and maybe records a new outside run that takes the freed row: of
+// another item, or of the same item (a correction entered again). Only the
+// run the panel shows is deleted; any other record stays as it is.
+TEST_F(Verlauf, AußenlaufLöschenGegenEinenAnderenArbeitsplatz)
+{
+    const QString fehlt = QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.\n 3021");
+    const struct Fall {
+        const char* name;
+        int neu;          // 0 none, 1 of the other item, 2 of the same item
+        bool löschen;     // the other workstation deletes the run first
+        bool meldung;     // "nicht mehr vorhanden"
+    } fälle[] = {
+        {"unverändert", 0, false, false},
+        {"gelöscht", 0, true, true},
+        {"gelöscht, Zeile vom anderen Gerät", 1, true, true},
+        {"gelöscht, Zeile vom selben Gerät", 2, true, true},
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
+        const long außen = lauf(teil, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), true, service, 84.45);
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        listeÖffnen();
+        eintragKlicken(0);
+        klick(f->Command23);
+        ASSERT_TRUE(f->Frame12->isVisible());
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            if (fall.löschen) db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
+            if (fall.neu != 0)
+                ASSERT_EQ(stock::externeWartungSpeichern(fall.neu == 1 ? anderes : teil, QDate(2026, 6, 1), service, 10, db()), außen);
+        });
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
+        if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, fehlt);
+        klick(f->Command31);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        const QString neuerLauf = QStringLiteral("%1|%2|%3|-1|%4|10|-1|0")
+                                      .arg(außen)
+                                      .arg(fall.neu == 1 ? anderes : teil)
+                                      .arg(platform::db::tageszahl(QDate(2026, 6, 1)))
+                                      .arg(service);
+        // The new record stays whole; without one the run ends deleted.
+        if (fall.neu != 0) EXPECT_EQ(läufe(), QStringList{neuerLauf});
+        else EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Wartungen WHERE ID = ?"), {außen}), -1);
+        dialoge->leeren();
+        ctl::alleFensterVerwerfen();
+        f = nullptr;
+    }
 }
 
 TEST_F(Verlauf, EinFensterwechselLässtDerProtokollisteIhrGerät)

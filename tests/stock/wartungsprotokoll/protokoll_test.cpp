@@ -279,6 +279,20 @@ TEST_F(Protokoll, BeideGrenzenUndDieFehlmessungVorDerReparatur)
                       }));
 }
 
+// Steps that cannot be read: the engine's failure is told, never a protocol
+// that leaves out its table without a word.
+TEST_F(Protokoll, EinLesefehlerDerSchritteWirdGezeigt)
+{
+    db().ausführen(QStringLiteral("ALTER TABLE Wartungsdokumentation DROP COLUMN Bericht"));
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok);
+    drucken(papier, lauf);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().front().text.contains(QStringLiteral("Bericht"))) << dialoge->angezeigt().front().text.toStdString();
+    EXPECT_EQ(papier.text(QStringLiteral("Arbeitsschritt")), nullptr);
+    EXPECT_NE(papier.text(QStringLiteral("Prüf- Und Wartungsprotokoll")), nullptr);
+}
+
 TEST_F(Protokoll, AusrichtungRechtsUndZentriertNachDerTextbreite)
 {
     stock::ProtokollEinrichten();
