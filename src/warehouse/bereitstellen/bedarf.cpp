@@ -115,6 +115,15 @@ void Bereitstellen::Grid1Aktuell()
     // places, read once for all its positions.
     QHash<qint64, QList<std::pair<std::int32_t, long long>>> plätzeDes;
     try {
+        // What is staged for the order, per article, kind and position, read once.
+        QHash<QString, long long> bereit;
+        auto gestellt = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, DetaillID, Sum(Anzahl) FROM Bereitgestelltes "
+                                                           "WHERE AuftragNr = ? AND gelöscht = False GROUP BY ArtikelID, HerkunftID, DetaillID"),
+                                            {Wert(auftrag)});
+        for (; !gestellt.eof(); gestellt.nächsterDatensatz())
+            bereit.insert(QStringLiteral("%1:%2:%3").arg(gestellt.feld(0).alsGanzzahl()).arg(gestellt.feld(1).alsGanzzahl()).arg(gestellt.feld(2).alsGanzzahl()),
+                          std::clamp<long long>(gestellt.feld(3).alsGanzzahl(), -32768LL, 32767LL));
+        gestellt.schließen();
         auto rs = db().öffneRecordset(kLadeliste, {Wert(auftrag), Wert(auftrag), Wert(auftrag)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const int anzahl = static_cast<int>(rs.feld(0).alsGanzzahl());
@@ -122,7 +131,7 @@ void Bereitstellen::Grid1Aktuell()
             const auto herkunft = static_cast<std::int16_t>(rs.feld(2).alsGanzzahl());
             const auto detaill = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
             const QString bis = rs.feld(4).alsDatum().toString(QStringLiteral("dd.MM.yyyy"));
-            const int offen = anzahl - data::GetBereitgestelltePositionsmenge(auftrag, artikel, herkunft, detaill);
+            const int offen = anzahl - static_cast<int>(bereit.value(QStringLiteral("%1:%2:%3").arg(artikel).arg(herkunft).arg(detaill), 0));
             if (offen <= 0) continue;
             const QString name = bezeichnung(artikel, herkunft);
             zeilen << QStringList{zahl(detaill), QString(), QString(), zahl(offen), name,

@@ -820,7 +820,7 @@ void Containerbearbeiten::Command12_Click()
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }
-            if (!abgelehnt.isEmpty()) hinweis(abgelehnt);
+            if (!abgelehnt.isEmpty()) return zielAbgelehnt(abgelehnt);
         }
         Combo4_Click();
         return;

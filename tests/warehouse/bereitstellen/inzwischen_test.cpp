@@ -151,6 +151,97 @@ INSTANTIATE_TEST_SUITE_P(Bereitstellen, ZaehlenInDenContainer,
                                            Fall{"gesperrt", Störung::gesperrt, {}, 7, true}),
                          testumgebung::NachName{});
 
+// The case is staged whole from its Flightcase line; meanwhile another
+// workstation deletes it, deletes it and a new case takes its row, or issues it.
+class GanzerContainer : public Inzwischen {};
+
+TEST_P(GanzerContainer, KisteZwei)
+{
+    // Kiste Nr. 1 is not staged here.
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True"));
+    const long kiste2 = container(QStringLiteral("Kiste"), 2, gerät(flightcase, QStringLiteral(" 802")), flightcase);
+    inhalt(kiste2, kabel, 5);
+    const long pKiste = position(n, bühne, QStringLiteral("Flightcase"));
+    ladeliste(n, pKiste, flightcase, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
+    artikellager(hA, flightcase, 1, 2);
+    kiste = kiste2;
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_EQ(bedarf().mid(1, 1), QStringList{QStringLiteral(" 1|Flightcase|Halle A")});
+    bedarfKlicken(3);
+    ASSERT_TRUE(w->Command4->isVisible());
+    ASSERT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    eintragKlicken(w->List2, QStringLiteral("2"));
+    störenBeim(1);
+    if (!GetParam().meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, GetParam().meldung);
+    klicken(w->Command29);
+    warten();
+    if (dazwischen) {
+        EXPECT_TRUE(dazwischen->ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False AND Barcode = ' 802'"), {Wert(kiste2)})
+                  .alsGanzzahl(),
+              GetParam().gebucht ? 1 : 0);
+    EXPECT_EQ(kabelEinträge(), GetParam().gebucht ? 1 : 0);
+    if (!GetParam().meldung.isEmpty()) {
+        // Refused: the free cases as they are now; the deleted or issued one is offered no more.
+        EXPECT_EQ(namen(w->List2), QStringList{QStringLiteral("1")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bereitstellen, GanzerContainer,
+                         ::testing::Values(Fall{"ungestört", Störung::keine, {}, 5, true}, Fall{"gelöscht", Störung::gelöscht, kFehlt, 0, false},
+                                           Fall{"wiederverwendet", Störung::wiederverwendet, kFehlt, 0, false},
+                                           Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, 5, false}),
+                         testumgebung::NachName{});
+
+// A scan of " 1001" (Scheinwerfer, 3 in Halle A): meanwhile another
+// workstation stages the item for the order, or takes Halle A's pieces.
+struct Scanfall {
+    std::string name;
+    int störung;   // 0 none, 1 staged meanwhile, 2 place emptied
+    QString meldung;
+    int einträge;  // live entries of the item afterwards
+    QString halleA;
+};
+
+class ScanInzwischen : public MitBereitstellen, public ::testing::WithParamInterface<Scanfall> {};
+
+TEST_P(ScanInzwischen, Scheinwerfer)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    std::unique_ptr<testumgebung::Dazwischen> dazwischen;
+    const int s = GetParam().störung;
+    if (s != 0)
+        dazwischen = std::make_unique<testumgebung::Dazwischen>(platz2, [&] {
+            if (s == 1)
+                eintragen(n, scheinwerfer, 1, QStringLiteral(" 1001"));
+            else
+                core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = 0 WHERE LagerID = ? AND ArtikelID = ?"),
+                                                    {Wert(hA), Wert(scheinwerfer)});
+        });
+    if (!GetParam().meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, GetParam().meldung);
+    scannen(QStringLiteral("1001"));
+    if (dazwischen) {
+        EXPECT_TRUE(dazwischen->ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE Barcode = ' 1001' AND gelöscht = False")).alsGanzzahl(), GetParam().einträge);
+    EXPECT_EQ(lager(scheinwerfer).first(), GetParam().halleA.arg(hA).arg(scheinwerfer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bereitstellen, ScanInzwischen,
+                         ::testing::Values(Scanfall{"ungestört", 0, {}, 1, QStringLiteral("%1 %2 1 2 0 0")},
+                                           Scanfall{"inzwischen bereitgestellt", 1, QStringLiteral("Dieses Gerät ist bereits bereitgestellt!"), 1,
+                                                    QStringLiteral("%1 %2 1 3 0 0")},
+                                           Scanfall{"Lagerort geleert", 2,
+                                                    QStringLiteral("Lagerort Halle A enthält 0 Stück: 1 Stück können nicht bereitgestellt werden!"), 0,
+                                                    QStringLiteral("%1 %2 1 0 0 0")}),
+                         testumgebung::NachName{});
+
 // "Lagerort wählen" waits for a scan of " 1001" (in Halle A and Halle B);
 // meanwhile the count frame of "Kabel, Halle B" opens, the question is
 // answered with Halle A, then 4 are counted: they come from Halle B.

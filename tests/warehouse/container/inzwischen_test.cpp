@@ -275,6 +275,60 @@ INSTANTIATE_TEST_SUITE_P(Container, AusAnderemContainer,
                                            Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, kWieVorher}),
                          testumgebung::NachName{});
 
+// --- the input guard: an item of another container moved into this one ------------------------------
+
+class GeraetUmbuchen : public Inzwischen {};
+
+TEST_P(GeraetUmbuchen, Stativ)
+{
+    const long zeile = inhalt(andere, stativ, 1, stativteil);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    // The scan marks the barcode as labelled; the guard opens for the item in "Kiste Nr. 2".
+    eingabe(w->Text1, QStringLiteral("601"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    QTest::mouseClick(w->Option1[0], Qt::LeftButton, {}, QPoint(8, w->Option1[0]->height() / 2));
+    störenBeim(1);
+    erwarteMeldung();
+    klicken(w->Command12);
+    warten();
+    prüfen();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT ContainerID FROM Containerinhalt WHERE ContainerInhaltID = ?"), {Wert(zeile)}),
+              GetParam().meldung.isEmpty() ? ziel : andere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, GeraetUmbuchen,
+                         ::testing::Values(Fall{"ungestört", Störung::keine, {}, {QStringLiteral("Kabel:4"), QStringLiteral("Stativ:1")}},
+                                           Fall{"gelöscht", Störung::gelöscht, kFehlt, kGelöscht},
+                                           Fall{"wieder als Rack", Störung::wiederAlsRack, kFehlt, kGelöscht},
+                                           Fall{"wieder mit gleichem Namen", Störung::wiederGleicherName, kFehlt, kGelöscht},
+                                           Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, kWieVorher}),
+                         testumgebung::NachName{});
+
+// --- the input guard: only what is free --------------------------------------------------------------
+
+class NurDasFreie : public Inzwischen {};
+
+TEST_P(NurDasFreie, Stativ)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(zählen(QStringLiteral("Stativ"), QStringLiteral("4")));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    ASSERT_EQ(w->Option1[0]->text(), QStringLiteral("Ich gebe nur insgesamt  2 Stück aus."));
+    QTest::mouseClick(w->Option1[0], Qt::LeftButton, {}, QPoint(8, w->Option1[0]->height() / 2));
+    störenBeim(1);
+    erwarteMeldung();
+    klicken(w->Command12);
+    warten();
+    prüfen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, NurDasFreie,
+                         ::testing::Values(Fall{"ungestört", Störung::keine, {}, {QStringLiteral("Kabel:4"), QStringLiteral("Stativ:2")}},
+                                           Fall{"gelöscht", Störung::gelöscht, kFehlt, kGelöscht},
+                                           Fall{"wieder als Rack", Störung::wiederAlsRack, kFehlt, kGelöscht},
+                                           Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, kWieVorher}),
+                         testumgebung::NachName{});
+
 // --- the count editor ------------------------------------------------------------------------------
 
 class Zaehler : public Inzwischen {};
