@@ -1,6 +1,7 @@
 #include "data/container.h"
 
 #include "data/artikel.h"
+#include "data/bestand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/lesen.h"
 #include "platform/controls/gitter.h"
@@ -149,6 +150,63 @@ std::int16_t GetMengeInContainernJeLieferant(std::int32_t artikelID, std::int16_
     return lesen::menge(db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? "
                                                        "AND HerkunftID = ? AND LieferantID = ? AND gelöscht = False"),
                                         {Wert(artikelID), Wert(herkunftID), Wert(lieferantID)}));
+}
+
+std::int16_t GetMengeInContainernDaheim(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID, std::int32_t lieferungID)
+{
+    const QString lieferant = lieferantID == 0 ? QStringLiteral("Nz(LieferantID, 0) = 0") : QStringLiteral("LieferantID = ?");
+    QList<Wert> p{Wert(artikelID), Wert(static_cast<int>(herkunftID))};
+    if (lieferantID != 0) p << Wert(lieferantID);
+    QString lieferung;
+    if (lieferungID > 0) {
+        lieferung = QStringLiteral(" AND InventarNr = ?");
+        p << Wert(lieferungID);
+    }
+    // Per container: its rows, less what went out with it and is not back.
+    auto mit = [](QString bedingung, const QString& tabelle) {
+        return bedingung.replace(QStringLiteral("LieferantID"), tabelle + QStringLiteral(".LieferantID"))
+            .replace(QStringLiteral("InventarNr"), tabelle + QStringLiteral(".InventarNr"));
+    };
+    const QString sql =
+        QStringLiteral("SELECT Nz(Sum(IIf(C.Menge > C.Draussen, C.Menge - C.Draussen, 0)), 0) FROM (SELECT I.ContainerID, Sum(I.Anzahl) AS Menge, "
+                       "Nz((SELECT Sum(Nz(K.Anzahl, 0) - Nz(K.Anzahlzurück, 0)) FROM Kommissionen AS K WHERE K.ContainerID = I.ContainerID "
+                       "AND K.ArtikelID = ? AND K.HerkunftID = ? AND ") +
+        mit(lieferant + lieferung, QStringLiteral("K")) +
+        QStringLiteral("), 0) AS Draussen FROM Containerinhalt AS I WHERE I.ArtikelID = ? AND I.HerkunftID = ? AND I.gelöscht = False AND ") +
+        mit(lieferant + lieferung, QStringLiteral("I")) + QStringLiteral(" GROUP BY I.ContainerID) AS C");
+    QList<Wert> alle = p;
+    alle.append(p);
+    return lesen::menge(db().einzelwert(sql, alle).alsDouble());
+}
+
+Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID, std::int32_t lieferungID)
+{
+    Lagerzahlen z;
+    std::int16_t art = herkunftID;
+    if (lieferungID > 0) {
+        // A delivery listed at home: nothing of it is out.
+        z.bestand = GetBestandsmenge(artikelID, herkunftID, lieferungID);
+    } else {
+        z.bestand = GetBestandJeLieferant(artikelID, art, lieferantID);
+        z.unterwegs = GetMengeAußerHaus(artikelID, herkunftID, lieferantID);
+    }
+    z.inContainern = GetMengeInContainernDaheim(artikelID, herkunftID, lieferantID, lieferungID);
+    z.verfügbar = static_cast<std::int16_t>(z.bestand - z.unterwegs - z.inContainern);
+    return z;
+}
+
+std::int64_t inhaltHinzufügen(platform::db::Verbindung& v, const Inhaltszeile& z)
+{
+    const QList<Wert> schlüssel{Wert(z.containerID), Wert(z.artikelID), Wert(static_cast<int>(z.herkunftID)), Wert(z.inventarNr), Wert(z.lieferantID)};
+    const Wert zeile = v.einzelwert(QStringLiteral("SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? "
+                                                   "AND HerkunftID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = ? AND gelöscht = False"),
+                                    schlüssel);
+    if (zeile.istNull()) return inhaltszeileSchreiben(v, z);
+    // The count as a change: what another workstation added stays.
+    const int geändert = v.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, Personal = ?, gesperrt = '0' "
+                                                    "WHERE ContainerInhaltID = ? AND gelöscht = False AND Anzahl + ? <= 32767"),
+                                     {Wert(z.anzahl), Wert(z.zeit), Wert(z.personal), zeile, Wert(z.anzahl)});
+    return geändert == 1 ? zeile.alsGanzzahl() : 0;
 }
 
 std::int64_t inhaltszeileSchreiben(platform::db::Verbindung& v, const Inhaltszeile& z)

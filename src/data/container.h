@@ -30,6 +30,25 @@ std::int16_t GetMengeInContainern(std::int32_t artikelID, std::int16_t herkunftI
 // Packed in containers of the article and kind from one supplier (0 own
 // material), whatever the stock.
 std::int16_t GetMengeInContainernJeLieferant(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// Packed in containers that are at home, of the article and kind from one
+// supplier (0 own material, also rows without a supplier): each container's
+// live rows less what of them went out with the container (the contents of an
+// issued case are out already). With a delivery id (a ZugemBestand id), only
+// that delivery's rows.
+std::int16_t GetMengeInContainernDaheim(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID, std::int32_t lieferungID = 0);
+
+// The stock that may still be packed or issued: the stock, less what is out at
+// customers, less what is packed in containers at home. Own material
+// (lieferantID 0) and a supplier's material are counted per article and kind;
+// a single sub-hired delivery (lieferungID, listed at home) by its own count.
+// Sale material is not counted here. The one figure for packing and issuing.
+struct Lagerzahlen {
+    std::int16_t bestand = 0;
+    std::int16_t unterwegs = 0;
+    std::int16_t inContainern = 0;
+    std::int16_t verfügbar = 0;
+};
+Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID, std::int32_t lieferungID = 0);
 
 // A new content row of a container: own bulk (inventarNr 0, lieferantID 0), a
 // numbered own item (its number, lieferantID 0) or a sub-hired delivery (its
@@ -48,5 +67,12 @@ struct Inhaltszeile {
 // table, or appends one; only inside a transaction of v (see
 // gelöschteZeileOderNeue). Gives the row's ContainerInhaltID.
 std::int64_t inhaltszeileSchreiben(platform::db::Verbindung& v, const Inhaltszeile& z);
+// Adds z.anzahl to the container's live row of the same article, kind,
+// item or delivery (InventarNr) and supplier (own stock: also a row without
+// a supplier), as a change of its count; without such a row writes one
+// (inhaltszeileSchreiben). Only inside a transaction of v. Gives the row's
+// ContainerInhaltID, or 0 and writes nothing when the row's count would pass
+// 32767.
+[[nodiscard]] std::int64_t inhaltHinzufügen(platform::db::Verbindung& v, const Inhaltszeile& z);
 
 } // namespace data

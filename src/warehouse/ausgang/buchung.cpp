@@ -89,24 +89,9 @@ Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::in
         z.verfügbar = static_cast<std::int16_t>(std::nearbyint(data::GetVerkaufsArtikelbestand(artikelID)));
         return z;
     }
-    std::int16_t art = herkunftID;
-    z.bestand = data::GetBestandJeLieferant(artikelID, art, lieferantID);
-    z.unterwegs = data::GetMengeAußerHaus(artikelID, herkunftID, lieferantID);
-    // Each container's contents, less what of them is out with the container.
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Sum(Anzahl) FROM Containerinhalt WHERE ArtikelID = ? AND HerkunftID = ? "
-                                                 "AND LieferantID = ? AND gelöscht = False GROUP BY ContainerID"),
-                                  {Wert(artikelID), Wert(static_cast<int>(herkunftID)), Wert(lieferantID)});
-    long long gepackt = 0;
-    for (; !rs.eof(); rs.nächsterDatensatz()) {
-        const long long inhalt = rs.feld(1).alsGanzzahl();
-        const long long draußen = anzahlVon(QStringLiteral("SELECT Sum(Anzahl) - Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE ContainerID = ? "
-                                                           "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
-                                            {rs.feld(0), Wert(artikelID), Wert(static_cast<int>(herkunftID)), Wert(lieferantID)});
-        gepackt += std::max(0LL, inhalt - draußen);
-    }
-    z.inContainern = static_cast<std::int16_t>(std::clamp(gepackt, -32768LL, 32767LL));
-    z.verfügbar = static_cast<std::int16_t>(z.bestand - z.unterwegs - z.inContainern);
-    return z;
+    // The figure the container window packs against too.
+    const data::Lagerzahlen d = data::lagerzahlen(artikelID, herkunftID, lieferantID);
+    return Lagerzahlen{d.bestand, d.unterwegs, d.inContainern, d.verfügbar};
 }
 
 long long offenerBedarf(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID)
@@ -433,15 +418,8 @@ void Warenausgang::inContainerPacken(const Ausgabe& a, const QDateTime& jetzt)
     // Onto the container's live row of the same article, kind, supplier and
     // item, or into a row of its own.
     const std::int32_t nr = a.inventarNr > 0 ? a.inventarNr : 0;
-    const int geändert = db().ausführen(
-        QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, Personal = ? WHERE ContainerInhaltID = "
-                       "(SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                       "AND LieferantID = ? AND InventarNr = ? AND gelöscht = false)"),
-        {Wert(static_cast<int>(a.anzahl)), Wert(jetzt), Wert(BuchenderMitarbeiter), Wert(a.container), Wert(a.artikel),
-         Wert(static_cast<int>(a.herkunft)), Wert(a.lieferant), Wert(nr)});
-    if (geändert == 0)
-        data::inhaltszeileSchreiben(db(), data::Inhaltszeile{a.container, a.artikel, a.herkunft, nr, a.anzahl, BuchenderMitarbeiter,
-                                                             a.lieferant, jetzt});
+    if (data::inhaltHinzufügen(db(), data::Inhaltszeile{a.container, a.artikel, a.herkunft, nr, a.anzahl, BuchenderMitarbeiter, a.lieferant, jetzt}) == 0)
+        throw DbFehler(platform::db::fehlernummer::FeldZuKlein, QStringLiteral("Die Anzahl liegt außerhalb des zulässigen Bereichs!"));
 }
 
 void Warenausgang::lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::int16_t rest)

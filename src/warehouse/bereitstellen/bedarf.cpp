@@ -18,6 +18,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,19 @@ void Bereitstellen::Grid1Aktuell()
     Grid1->setzeZeilen(2);
     QList<QStringList> zeilen;
     QList<bool> positionszeile;
+    // Per article and kind: what "unbekannt" offers and the rows of its
+    // places, read once for all its positions.
+    QHash<qint64, QList<std::pair<std::int32_t, long long>>> plätzeDes;
     try {
+        // What is staged for the order, per article, kind and position, read once.
+        QHash<QString, long long> bereit;
+        auto gestellt = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, DetaillID, Sum(Anzahl) FROM Bereitgestelltes "
+                                                           "WHERE AuftragNr = ? AND gelöscht = False GROUP BY ArtikelID, HerkunftID, DetaillID"),
+                                            {Wert(auftrag)});
+        for (; !gestellt.eof(); gestellt.nächsterDatensatz())
+            bereit.insert(QStringLiteral("%1:%2:%3").arg(gestellt.feld(0).alsGanzzahl()).arg(gestellt.feld(1).alsGanzzahl()).arg(gestellt.feld(2).alsGanzzahl()),
+                          std::clamp<long long>(gestellt.feld(3).alsGanzzahl(), -32768LL, 32767LL));
+        gestellt.schließen();
         auto rs = db().öffneRecordset(kLadeliste, {Wert(auftrag), Wert(auftrag), Wert(auftrag)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const int anzahl = static_cast<int>(rs.feld(0).alsGanzzahl());
@@ -118,7 +131,7 @@ void Bereitstellen::Grid1Aktuell()
             const auto herkunft = static_cast<std::int16_t>(rs.feld(2).alsGanzzahl());
             const auto detaill = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
             const QString bis = rs.feld(4).alsDatum().toString(QStringLiteral("dd.MM.yyyy"));
-            const int offen = anzahl - data::GetBereitgestelltePositionsmenge(auftrag, artikel, herkunft, detaill);
+            const int offen = anzahl - static_cast<int>(bereit.value(QStringLiteral("%1:%2:%3").arg(artikel).arg(herkunft).arg(detaill), 0));
             if (offen <= 0) continue;
             const QString name = bezeichnung(artikel, herkunft);
             zeilen << QStringList{zahl(detaill), QString(), QString(), zahl(offen), name,
@@ -127,14 +140,20 @@ void Bereitstellen::Grid1Aktuell()
             // The places other than "unbekannt" by their rows; "unbekannt"
             // once, with its rows or the stock at no place when that is more,
             // so that stock never put at a place is staged from there.
-            QList<std::pair<std::int32_t, long long>> plätze;
-            const long long unbekannt = unbekanntVerfügbar(artikel, herkunft);
-            if (unbekannt > 0) plätze.append({-1, unbekannt});
-            auto orte = db().öffneRecordset(QStringLiteral("SELECT LagerID, Inhalt FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? "
-                                                           "AND gelöscht = False AND LagerID > -1 ORDER BY LagerID"),
-                                            {Wert(artikel), Wert(herkunft)});
-            for (; !orte.eof(); orte.nächsterDatensatz())
-                plätze.append({static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()), orte.feld(1).alsGanzzahl()});
+            const qint64 schlüssel = (static_cast<qint64>(artikel) << 16) | static_cast<quint16>(herkunft);
+            auto gelesen = plätzeDes.find(schlüssel);
+            if (gelesen == plätzeDes.end()) {
+                QList<std::pair<std::int32_t, long long>> plätze;
+                const long long unbekannt = unbekanntVerfügbar(artikel, herkunft);
+                if (unbekannt > 0) plätze.append({-1, unbekannt});
+                auto orte = db().öffneRecordset(QStringLiteral("SELECT LagerID, Inhalt FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? "
+                                                               "AND gelöscht = False AND LagerID > -1 ORDER BY LagerID"),
+                                                {Wert(artikel), Wert(herkunft)});
+                for (; !orte.eof(); orte.nächsterDatensatz())
+                    plätze.append({static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()), orte.feld(1).alsGanzzahl()});
+                gelesen = plätzeDes.insert(schlüssel, plätze);
+            }
+            const QList<std::pair<std::int32_t, long long>>& plätze = *gelesen;
             for (const auto& [lager, inhalt] : plätze) {
                 // A place offers what the position still needs at most.
                 const long long angebot = std::min<long long>(inhalt, offen);
@@ -199,9 +218,19 @@ void Bereitstellen::Grid1_Click(int zeile, int spalte)
     Label6->setText(Grid1->text(zeile, 4));
     Label4->setText(ortsname(lager));
     LagerID->setText(QStringLiteral("0"));
+    // The frame holds its line's place and the container chosen now: a
+    // question answered meanwhile or another entry clicked does not move them.
+    zählziel_ = Zählziel{lager, 0, 0};
     if (gewählt(List3)) {
         Label5->setText(ctl::kurztextAus(List3->currentItem()->text()));
         ContainerID->setText(QString::number(gewählteId(List3)));
+        zählziel_.container = gewählteId(List3);
+        try {
+            zählziel_.containerGerät = data::GetContainerInventarNr(zählziel_.container);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
     } else {
         Label5->setText(QStringLiteral("kein Container"));
         ContainerID->setText(QStringLiteral("-1"));
@@ -230,9 +259,18 @@ void Bereitstellen::Command2_Click()
         Frame8->hide();
         return;
     }
-    const std::int32_t container = gewählteId(List3);
-    // Refused or failed: the frame stays open with the count as typed.
-    if (!Bereitstellenbuchen(anzahl, artikel, herkunft, container, position, QStringLiteral("0"), Lagerort)) return;
+    Buchung b{anzahl, artikel, herkunft, zählziel_.container, position, QStringLiteral("0"), zählziel_.lager};
+    b.containerGerät = zählziel_.containerGerät;
+    // Refused or failed: the frame stays open with the count as typed; when
+    // its container is gone or out, it closes and the lists show what is there now.
+    if (!Bereitstellenbuchen(b)) {
+        if (containerAbgelehnt_) {
+            Frame8->hide();
+            menuwach();
+            nachBuchungFüllen();
+        }
+        return;
+    }
     Frame8->hide();
     menuwach();
     Grid1Aktuell();

@@ -169,6 +169,10 @@ private:
         // A line of a whole container: it came in that container and is its
         // contents already.
         std::int32_t ausContainer = 0;
+        // The container a count goes into, as it was held when it was chosen
+        // (its own item): a count is packed only into that case, at home and
+        // staged for the order.
+        std::int32_t containerGerät = 0;
     };
     // A refusal found inside a booking's transaction, told after the rollback.
     struct Ablehnung {
@@ -176,6 +180,7 @@ private:
         std::int32_t lager = 0;
         long long inhalt = 0;
         int anzahl = 0;
+        QString container = {};  // the container the count goes into is no longer that one: this message
     };
     // An entry of the list is chosen (current and selected).
     static bool gewählt(const QListWidget* liste);
@@ -196,6 +201,13 @@ private:
     // `amPlatzFrei`: a row taken again holds no capacity.
     void platzErhöhen(std::int32_t lager, std::int32_t artikel, std::int16_t herkunft, int anzahl, bool amPlatzFrei);
     void abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl);
+    void abgelehntMelden(const Ablehnung& a);
+    // One staging as Bereitstellenbuchen, for a line whose container was held when it was chosen.
+    bool Bereitstellenbuchen(const Buchung& b);
+    // Gives back what one undone entry took, inside the caller's
+    // transaction: off the staging place (-2, never below nothing), back to
+    // its source place, for an article kept by place.
+    void eintragZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lager, int anzahl);
     // What of a rental or kit article lies in the house at no storage place:
     // its stock less what is out at customers or staged, less what the
     // places and the return store hold. It is staged from "unbekannt" (-1),
@@ -215,6 +227,15 @@ private:
     bool bereichGewählt_ = false;
     // The last activation asked who stages; the one that follows its answer asks no more.
     bool fragteZuletzt_ = false;
+    // What the count frame "Anzahl" was opened for: its line's place and the
+    // container chosen then (0 none) with that container's own item.
+    struct Zählziel {
+        std::int32_t lager = 0;
+        std::int32_t container = 0;
+        std::int32_t containerGerät = 0;
+    } zählziel_;
+    // The last booking was refused because its container is gone or out.
+    bool containerAbgelehnt_ = false;
     // The place of "Container bereitstellen" before it was brought to the centre.
     bool rahmenVersetzt_ = false;
     int rahmenTop_ = 0;

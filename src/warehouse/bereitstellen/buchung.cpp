@@ -107,8 +107,8 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
 
     // The storage contents, for an article kept by place: to the staging
     // place (-2), from the source place, which must hold the quantity. The
-    // contents of a whole container lie in the case, not loose at the place:
-    // the place gives nothing for them.
+    // contents of a whole container went there in the case: the place gives
+    // what of them it records, so that they are not counted at both places.
     const QList<Wert> art{Wert(b.artikel), Wert(b.herkunft)};
     const bool nachPlatz =
         db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), art).alsGanzzahl() > 0;
@@ -136,6 +136,11 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
                                "AND Inhalt >= ?"),
                 {Wert(b.anzahl), person, Wert(jetzt), Wert(b.lager), Wert(b.artikel), Wert(b.herkunft), Wert(b.anzahl)});
             if (gesenkt == 0) throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
+        } else {
+            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = IIf(Inhalt > ?, Inhalt - ?, 0), GeäandertPerson = ?, GeändertDatum = ? "
+                                          "WHERE ID = (SELECT Min(ID) FROM ArtkelLager WHERE LagerID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                          "AND gelöscht = False)"),
+                           {Wert(b.anzahl), Wert(b.anzahl), person, Wert(jetzt), Wert(b.lager), Wert(b.artikel), Wert(b.herkunft)});
         }
         platzErhöhen(-2, b.artikel, b.herkunft, b.anzahl, true);
     }
@@ -146,13 +151,18 @@ void Bereitstellen::zeileBuchen(const Buchung& b)
     if (b.ausContainer > 0 || b.container <= 0) return;
     const std::int32_t nr = data::GetInventarNrausBarcode(b.barcode);
     if (nr != 0) return;
-    const int dazu = db().ausführen(
-        QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, gesperrt = '0', Personal = ?, LieferantID = 0 "
-                       "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
-                       "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
-        {Wert(b.anzahl), Wert(jetzt), person, Wert(b.container), Wert(b.artikel), Wert(b.herkunft)});
-    if (dazu > 0) return;
-    (void)data::inhaltszeileSchreiben(db(), data::Inhaltszeile{b.container, b.artikel, b.herkunft, 0, b.anzahl, Personal, 0, jetzt});
+    // The count goes into the case it was chosen for: still that case, at
+    // home, and staged for this order.
+    if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Container WHERE ContainerID = ? AND gelöscht = False AND InventarNr = ?"),
+                        {Wert(b.container), Wert(b.containerGerät)})
+                .alsGanzzahl() == 0 ||
+        db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND AuftragNr = ? AND gelöscht = False"),
+                        {Wert(b.container), Wert(auftrag)})
+                .alsGanzzahl() == 0)
+        throw Ablehnung{false, 0, 0, 0, QStringLiteral("Der Container ist nicht mehr vorhanden.")};
+    if (!data::istContainerFrei(b.container)) throw Ablehnung{false, 0, 0, 0, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
+    if (data::inhaltHinzufügen(db(), data::Inhaltszeile{b.container, b.artikel, b.herkunft, 0, b.anzahl, Personal, 0, jetzt}) == 0)
+        throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
 }
 
 void Bereitstellen::platzErhöhen(std::int32_t lager, std::int32_t artikel, std::int16_t herkunft, int anzahl, bool amPlatzFrei)
@@ -195,7 +205,14 @@ void Bereitstellen::platzErhöhen(std::int32_t lager, std::int32_t artikel, std:
 bool Bereitstellen::Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
                                         std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID)
 {
-    const Buchung b{Anzahl, ArtikelID, HerkunftID, ContainerID, DetaillID, Barcode, LagerID};
+    Buchung b{Anzahl, ArtikelID, HerkunftID, ContainerID, DetaillID, Barcode, LagerID};
+    b.containerGerät = ContainerID > 0 ? data::GetContainerInventarNr(ContainerID) : 0;
+    return Bereitstellenbuchen(b);
+}
+
+bool Bereitstellen::Bereitstellenbuchen(const Buchung& b)
+{
+    containerAbgelehnt_ = false;
     try {
         try {
             platform::db::Transaktion t(db());
@@ -203,13 +220,20 @@ bool Bereitstellen::Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std:
             t.bestätigen();
             return true;
         } catch (const Ablehnung& a) {
-            abgelehntMelden(a.bereitgestellt, a.lager, a.inhalt, a.anzahl);
+            abgelehntMelden(a);
             return false;
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
+}
+
+void Bereitstellen::abgelehntMelden(const Ablehnung& a)
+{
+    containerAbgelehnt_ = !a.container.isEmpty();
+    if (a.container.isEmpty()) return abgelehntMelden(a.bereitgestellt, a.lager, a.inhalt, a.anzahl);
+    dialogs::meldung(a.container, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
 }
 
 void Bereitstellen::abgelehntMelden(bool bereitgestellt, std::int32_t lager, long long inhalt, int anzahl)
@@ -235,6 +259,7 @@ bool Bereitstellen::Rückgängigbuchen()
     const Wert id = zelle(0), artikel = zelle(2), herkunft = zelle(3), lager = zelle(5), anzahl = zelle(6);
     const auto container = static_cast<std::int32_t>(zelle(4).alsGanzzahl());
     const QString barcode = Grid5->text(zeile, 10);
+    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
     try {
         platform::db::Transaktion t(db());
         // Only the entry the line was read for, still live, gives anything
@@ -243,39 +268,53 @@ bool Bereitstellen::Rückgängigbuchen()
         const int weg = db().ausführen(
             QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False AND AuftragNr = ? AND DetaillID = ? "
                            "AND ArtikelID = ? AND HerkunftID = ? AND ContainerID = ? AND ausLagerID = ? AND Anzahl = ? AND Barcode = ?"),
-            {id, Wert(core::aktuellerAuftrag().AuftragNr), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
+            {id, Wert(auftrag), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
         if (weg == 0) return true;
         const bool ausGanzemContainer =
             db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl() > 0;
-        const QDateTime jetzt = QDateTime::currentDateTime();
-        const auto a = static_cast<std::int32_t>(artikel.alsGanzzahl());
-        const auto h = static_cast<std::int16_t>(herkunft.alsGanzzahl());
-        const auto n = static_cast<int>(anzahl.alsGanzzahl());
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), {artikel, herkunft}).alsGanzzahl() >
-            0) {
-            // Off the staging place, never below nothing; back to the source
-            // place, which gave it (the contents of a whole container came in
-            // the case and go back with it), even when its row went meanwhile.
-            db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = IIf(Inhalt > ?, Inhalt - ?, 0), GeäandertPerson = ?, GeändertDatum = ? "
-                                          "WHERE ID = (SELECT Min(ID) FROM ArtkelLager WHERE LagerID = -2 AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND gelöscht = False)"),
-                           {anzahl, anzahl, Wert(Personal), Wert(jetzt), artikel, herkunft});
-            if (!ausGanzemContainer) platzErhöhen(static_cast<std::int32_t>(lager.alsGanzzahl()), a, h, n, false);
-        }
+        eintragZurück(static_cast<std::int32_t>(artikel.alsGanzzahl()), static_cast<std::int16_t>(herkunft.alsGanzzahl()),
+                      static_cast<std::int32_t>(lager.alsGanzzahl()), static_cast<int>(anzahl.alsGanzzahl()));
+        const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
         // Out of the container the staging packed a count into. A numbered
         // item's row was never written by a staging, and a line of a whole
         // container stays what it was.
-        if (container > 0 && !ausGanzemContainer && data::GetInventarNrausBarcode(barcode) == 0)
+        if (container > 0 && !ausGanzemContainer && nr == 0)
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = IIf(Anzahl > ?, Anzahl - ?, 0), letzteKontrolle = ?, Personal = ? "
                                           "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
-                                          "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND LieferantID = 0 AND gelöscht = False)"),
-                           {anzahl, anzahl, Wert(jetzt), Wert(Personal), Wert(container), artikel, herkunft});
+                                          "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND Nz(LieferantID, 0) = 0 AND gelöscht = False)"),
+                           {anzahl, anzahl, Wert(QDateTime::currentDateTime()), Wert(Personal), Wert(container), artikel, herkunft});
+        // The line of a whole case itself: its contents came with it and go back with it.
+        if (container > 0 && !ausGanzemContainer && nr != 0 && data::istContainer(nr) && data::GetContainerIDausInventarNr(nr) == container) {
+            auto inhalt = db().öffneRecordset(QStringLiteral("SELECT ID, ArtikelID, HerkunftID, ausLagerID, Anzahl FROM Bereitgestelltes "
+                                                             "WHERE AuftragNr = ? AND ausContainerID = ? AND gelöscht = False ORDER BY ID"),
+                                              {Wert(auftrag), Wert(container)});
+            for (; !inhalt.eof(); inhalt.nächsterDatensatz()) {
+                platform::db::eineZeileGeändert(
+                    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {inhalt.feld(0)}),
+                    QStringLiteral("Der bereitgestellte Eintrag ist nicht mehr vorhanden."));
+                eintragZurück(static_cast<std::int32_t>(inhalt.feld(1).alsGanzzahl()), static_cast<std::int16_t>(inhalt.feld(2).alsGanzzahl()),
+                              static_cast<std::int32_t>(inhalt.feld(3).alsGanzzahl()), static_cast<int>(inhalt.feld(4).alsGanzzahl()));
+            }
+        }
         t.bestätigen();
         return true;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
+}
+
+void Bereitstellen::eintragZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lager, int anzahl)
+{
+    const QList<Wert> art{Wert(artikel), Wert(herkunft)};
+    if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ?"), art).alsGanzzahl() == 0) return;
+    // Off the staging place, never below nothing; back to the source place,
+    // which gave it, even when its row went meanwhile.
+    db().ausführen(QStringLiteral("UPDATE ArtkelLager SET Inhalt = IIf(Inhalt > ?, Inhalt - ?, 0), GeäandertPerson = ?, GeändertDatum = ? "
+                                  "WHERE ID = (SELECT Min(ID) FROM ArtkelLager WHERE LagerID = -2 AND ArtikelID = ? AND HerkunftID = ? "
+                                  "AND gelöscht = False)"),
+                   {Wert(anzahl), Wert(anzahl), Wert(Personal), Wert(QDateTime::currentDateTime()), Wert(artikel), Wert(herkunft)});
+    platzErhöhen(lager, artikel, herkunft, anzahl, false);
 }
 
 } // namespace warehouse

@@ -50,6 +50,13 @@ using containerbereich::kWächter;
 const QString kFenster = QStringLiteral("Containerbearbeiten");
 const QString kContainerFehlt = QStringLiteral("Der Container ist nicht mehr vorhanden.");
 const QString kTypFehlt = QStringLiteral("Der Containertyp ist nicht mehr vorhanden.");
+const QString kUnterwegs = QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+// A deleted container's id is taken again only when nothing names it any
+// more: no staged entry, no issue row still out, no content row.
+const QString kNiemandNenntIhn =
+    QStringLiteral("ContainerID NOT IN (SELECT ContainerID FROM Bereitgestelltes WHERE gelöscht = False AND ContainerID > 0) "
+                   "AND ContainerID NOT IN (SELECT ContainerID FROM Kommissionen WHERE ContainerID > 0 AND Nz(Anzahl, 0) > Nz(Anzahlzurück, 0)) "
+                   "AND ContainerID NOT IN (SELECT ContainerID FROM Containerinhalt WHERE gelöscht = False AND ContainerID > 0)");
 
 // A refusal found inside a writing transaction, told after the rollback.
 struct Abgelehnt {
@@ -129,10 +136,41 @@ std::int32_t auftragDesGeräts(std::int32_t inventarNr)
 
 data::GehalteneZeile Containerbearbeiten::gehaltenerContainer() const
 {
-    return data::GehalteneZeile{QStringLiteral("Container"), QStringLiteral("ContainerID"), aktuellerContainer(),
-                                {{QStringLiteral("Name"), Wert(ctl::kurztextAus(Combo3->currentText()))},
-                                 {QStringLiteral("lfdNr"), Wert(ctl::kurztextAus(Combo4->currentText()).toInt())}},
-                                kContainerFehlt};
+    data::GehalteneZeile z{QStringLiteral("Container"), QStringLiteral("ContainerID"), aktuellerContainer(),
+                           {{QStringLiteral("Name"), Wert(ctl::kurztextAus(Combo3->currentText()))},
+                            {QStringLiteral("lfdNr"), Wert(ctl::kurztextAus(Combo4->currentText()).toInt())}},
+                           kContainerFehlt};
+    // A new case of the same type and number in the row is another container.
+    if (gehaltenId_ != 0 && gehaltenId_ == z.id) z.besitzer.append({QStringLiteral("InventarNr"), Wert(gehaltenNr_)});
+    return z;
+}
+
+QString Containerbearbeiten::zielPrüfen() const
+{
+    if (aktuellerContainer() == 0 || !data::zeileVorhanden(db(), gehaltenerContainer())) return kContainerFehlt;
+    // What a case at the customer holds is recorded on the order: nothing goes in or out at home.
+    if (!data::istContainerFrei(aktuellerContainer())) return kUnterwegs;
+    return {};
+}
+
+void Containerbearbeiten::zielAbgelehnt(const QString& text)
+{
+    for (QWidget* rahmen : {static_cast<QWidget*>(Frame9), static_cast<QWidget*>(Frame10), static_cast<QWidget*>(Frame11),
+                            static_cast<QWidget*>(Frame6), static_cast<QWidget*>(Label31), static_cast<QWidget*>(Text8)})
+        rahmen->hide();
+    entnahmeDanach_ = false;
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    menuwach();
+    dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+    if (text == kContainerFehlt) {
+        // The row may name another case by now: the numbers of the type afresh, none chosen.
+        Combo3_Click();
+    } else {
+        Combo4_Click();
+    }
+    Text1->clear();
+    Text1->setFocus();
 }
 
 Containerbearbeiten::Containerbearbeiten() : Fenster(kFenster) { aufbauen(); }
@@ -471,7 +509,10 @@ void Containerbearbeiten::Combo4_Click()
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr FROM Container WHERE ContainerID = ? AND gelöscht = false"),
                                       {Wert(c)});
+        gehaltenId_ = 0;
         if (!rs.eof()) {
+            gehaltenId_ = c;
+            gehaltenNr_ = static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl());
             std::int32_t a = static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl());
             std::int16_t h = static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl());
             Label15_0->setText(data::GetArtikelbezeichnung(a, h));
@@ -854,7 +895,9 @@ void Containerbearbeiten::Command4_Click()
                                         {QStringLiteral("LieferantID"), Wert(0)},
                                         {QStringLiteral("gelöscht"), Wert(false)}};
             neu = static_cast<std::int32_t>(
-                data::gelöschteZeileOderNeue(db(), data::GelöschteZeilen{QStringLiteral("Container"), QStringLiteral("ContainerID")}, werte));
+                data::gelöschteZeileOderNeue(db(),
+                                             data::GelöschteZeilen{QStringLiteral("Container"), QStringLiteral("ContainerID"), QString(), kNiemandNenntIhn},
+                                             werte));
             t.bestätigen();
         } catch (const Abgelehnt& a) {
             return abweisen(a.text);
@@ -945,10 +988,18 @@ void Containerbearbeiten::ContainerLöschen_Click()
     if (c == 0) return;
     const data::GehalteneZeile container = gehaltenerContainer();
     const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
+    const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
+    // Staged for an order, the staging's entries name the case by its id: a
+    // new case in its row would take them over.
+    auto istBereitgestellt = [c] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False"), {Wert(c)})
+                   .alsGanzzahl() > 0;
+    };
     try {
         try {
             if (!data::zeileVorhanden(db(), container)) throw Abgelehnt{kContainerFehlt};
             if (!data::istContainerFrei(c)) throw Abgelehnt{unterwegs};
+            if (istBereitgestellt()) throw Abgelehnt{bereitgestellt};
             const Wert inhalt =
                 db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
             if (inhalt.alsGanzzahl() > 0 &&
@@ -957,8 +1008,9 @@ void Containerbearbeiten::ContainerLöschen_Click()
                 return;
             if (dialogs::meldung(QStringLiteral("Container wirklich löschen ?"), Knöpfe::okAbbrechen, Symbol::keins, kWächter) != Knopf::ok) return;
             platform::db::Transaktion t(db());
-            // Another workstation may have issued the container while the questions were open.
+            // Another workstation may have issued or staged the container while the questions were open.
             if (!data::istContainerFrei(c)) throw Abgelehnt{unterwegs};
+            if (istBereitgestellt()) throw Abgelehnt{bereitgestellt};
             data::zeileLöschen(db(), container);
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
             t.bestätigen();
@@ -1130,9 +1182,12 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
     if (wunsch == 0) return;
     const std::int32_t c = aktuellerContainer();
     bool zuWenig = false;
+    QString ziel;
     try {
         try {
             platform::db::Transaktion t(db());
+            ziel = zielPrüfen();
+            if (!ziel.isEmpty()) throw Abgelehnt{ziel};
             std::int32_t lieferant = 0;
             if (bestand_ != 0) {
                 const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
@@ -1146,10 +1201,10 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
             if (db().einzelwert(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ") + bedingung, p).alsGanzzahl() != menge_)
                 throw Abgelehnt{QStringLiteral("Die Anzahl im Container wurde inzwischen an einem anderen Arbeitsplatz geändert!")};
             // The free quantity is read again here, where no other workstation can pack meanwhile.
-            const int gesamt = data::GetBestandsmenge(artikelID_, herkunftID_, bestand_);
-            // A sub-hired delivery at home has nothing out.
-            const int unterwegs = bestand_ == 0 ? data::GetMengeAußerHaus(artikelID_, herkunftID_, 0) : 0;
-            const int inContainern = data::GetMengeInContainern(artikelID_, herkunftID_, bestand_);
+            const data::Lagerzahlen zahlen = data::lagerzahlen(artikelID_, herkunftID_, lieferant, bestand_);
+            const int gesamt = zahlen.bestand;
+            const int unterwegs = zahlen.unterwegs;
+            const int inContainern = zahlen.inContainern;
             if (gesamt - (unterwegs + inContainern) < wunsch) {
                 // Nothing is written; the guard offers what can be done, for this article and stock.
                 Buchungswunsch = wunsch;
@@ -1176,6 +1231,7 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
                 t.bestätigen();
             }
         } catch (const Abgelehnt& a) {
+            if (!ziel.isEmpty()) return zielAbgelehnt(ziel);
             platform::sound::warnton();
             dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
             return;
@@ -1249,14 +1305,21 @@ void Containerbearbeiten::Command9_Click()
     if (!Frame6->isVisible()) return;
     if (!schreibrecht()) return;
     if (QListWidgetItem* e = List1->currentItem()) {
+        QString ziel;
         try {
-            // Out of this container only: another workstation may have moved the item meanwhile.
-            unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0 AND ContainerID = ? AND gelöscht = false"),
-                       {Wert(e->data(Qt::UserRole).toLongLong()), Wert(aktuellerContainer())}, Bearbeiter);
+            platform::db::Transaktion t(db());
+            ziel = zielPrüfen();
+            if (ziel.isEmpty()) {
+                // Out of this container only: another workstation may have moved the item meanwhile.
+                unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0 AND ContainerID = ? AND gelöscht = false"),
+                           {Wert(e->data(Qt::UserRole).toLongLong()), Wert(aktuellerContainer())}, Bearbeiter);
+                t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             return;
         }
+        if (!ziel.isEmpty()) return zielAbgelehnt(ziel);
     }
     entnahmeListeFüllen(false);
     if (List1->count() > 0) {
@@ -1270,14 +1333,21 @@ void Containerbearbeiten::Command14_Click()
 {
     if (!schreibrecht()) return;
     if (dialogs::meldung(QStringLiteral("Wirklich alle auspacken?"), Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja) return;
+    QString ziel;
     try {
-        // One statement: all of the article's own rows go, or none.
-        unpackRows(QStringLiteral("ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = 0"),
-                   {Wert(aktuellerContainer()), Wert(artikelID_), Wert(static_cast<int>(herkunftID_))}, Bearbeiter);
+        platform::db::Transaktion t(db());
+        ziel = zielPrüfen();
+        if (ziel.isEmpty()) {
+            // One statement: all of the article's own rows go, or none.
+            unpackRows(QStringLiteral("ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = 0"),
+                       {Wert(aktuellerContainer()), Wert(artikelID_), Wert(static_cast<int>(herkunftID_))}, Bearbeiter);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (!ziel.isEmpty()) return zielAbgelehnt(ziel);
     entnahmeSchließen();
 }
 
@@ -1294,8 +1364,11 @@ void Containerbearbeiten::Text2_KeyPress(int& taste)
     }
     if (!schreibrecht()) return;
     int geändert = 0;
+    QString ziel;
     try {
         platform::db::Transaktion t(db());
+        ziel = zielPrüfen();
+        if (!ziel.isEmpty()) throw Abgelehnt{ziel};
         const Wert drin = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND ContainerID = ? AND gelöscht = false "
                                                          "AND LieferantID = 0"),
                                           {Wert(nr), Wert(aktuellerContainer())});
@@ -1305,6 +1378,9 @@ void Containerbearbeiten::Text2_KeyPress(int& taste)
                                       {Wert(nr)});
             t.bestätigen();
         }
+    } catch (const Abgelehnt&) {
+        Text2->clear();
+        return zielAbgelehnt(ziel);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -1333,8 +1409,8 @@ void Containerbearbeiten::ContainerAuspacken_Click()
     if (k == Knopf::ok) {
         try {
             platform::db::Transaktion t(db());
-            // Deleted meanwhile, its id may name another case by now.
-            if (!data::zeileVorhanden(db(), gehaltenerContainer())) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kContainerFehlt);
+            // Deleted meanwhile, its id may name another case by now; issued, its contents are on the order.
+            if (const QString ziel = zielPrüfen(); !ziel.isEmpty()) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, ziel);
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)});
             t.bestätigen();
         } catch (const DbFehler& f) {

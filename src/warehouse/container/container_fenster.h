@@ -231,6 +231,13 @@ public:
     // The chosen container as the lists show it (its type name and number):
     // written only while it is still that one.
     data::GehalteneZeile gehaltenerContainer() const;
+    // Under the write lock, before a write into the current container: empty
+    // when it is still the container chosen (type name, number and own item)
+    // and at home; else the message that refuses the write.
+    QString zielPrüfen() const;
+    // A write refused by zielPrüfen, after the rollback: the open frames close,
+    // the message is shown and the lists show what is there now.
+    void zielAbgelehnt(const QString& text);
     // Opens the frame "Entnahme aus Container" for the items listed in it.
     void entnahmeZeigen();
     // Leaves the count editor: the withdrawal frame when it follows, else
@@ -262,7 +269,7 @@ private:
     void anzahlÄndern(int neueAnzahl);
     bool artikelWählen(std::int32_t gruppe, std::int32_t artikel);
 
-    enum class Packergebnis { geschrieben, schonGepackt, zuWenig, entnahmeFehlt, bereich, fehler };
+    enum class Packergebnis { geschrieben, schonGepackt, zuWenig, entnahmeFehlt, bereich, abgelehnt, fehler };
     void packenAufbauen();
     void packenVerbinden();
     void packenRasterEinrichten();
@@ -296,6 +303,9 @@ private:
     int lagerAnteil_ = 0;       // the stock part shown there
     int gesamt_ = 0;            // the total shown there
     bool fehlerAusEditor_ = false;
+    // The container chosen and its own item, as read when it was chosen.
+    std::int32_t gehaltenId_ = 0;
+    std::int32_t gehaltenNr_ = 0;
 
     // Type frame: renaming (true) or a new type; the type renamed and its old name.
     bool umbenennen_ = false;

@@ -73,14 +73,15 @@ struct Zahlen {
     int frei() const { return gesamt - (unterwegs + inContainern); }
 };
 
-// The stock figures of a line. A sub-hired delivery listed in the stock
-// browser is at home: nothing of it is out.
+// The stock figures of a line, as goods out counts them. A sub-hired
+// delivery listed in the stock browser is at home: nothing of it is out.
 Zahlen zahlenDer(const Packzeile& z)
 {
+    const data::Lagerzahlen l = data::lagerzahlen(z.artikel, z.herkunft, z.lieferant, z.lieferant != 0 ? z.bestand : 0);
     Zahlen n;
-    n.gesamt = data::GetBestandsmenge(z.artikel, z.herkunft, z.bestand);
-    n.unterwegs = z.bestand == 0 ? data::GetMengeAußerHaus(z.artikel, z.herkunft, 0) : 0;
-    n.inContainern = data::GetMengeInContainern(z.artikel, z.herkunft, z.bestand);
+    n.gesamt = l.bestand;
+    n.unterwegs = l.unterwegs;
+    n.inContainern = l.inContainern;
     return n;
 }
 
@@ -654,20 +655,32 @@ Containerbearbeiten::Packergebnis Containerbearbeiten::packungSchreiben(const Pa
     if (anzahl > kHöchstzahl) return Packergebnis::bereich;
     // Sub-hired stock is packed under its delivery.
     const std::int32_t nr = z.lieferant != 0 ? z.bestand : inventarNr;
-    try {
+    QString abgelehnt;
+    auto schreiben = [&]() -> Packergebnis {
         platform::db::Transaktion t(db());
         // The write lock is held from here: what is read now no other workstation changes before the commit.
-        if (z.lieferant == 0 && nr > 0 &&
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"), {Wert(nr)})
+        // The target is still the container chosen, and at home.
+        abgelehnt = zielPrüfen();
+        if (!abgelehnt.isEmpty()) return Packergebnis::abgelehnt;
+        if (z.lieferant == 0 && nr > 0) {
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = False"),
+                                {Wert(nr)})
                     .alsGanzzahl() > 0)
-            return Packergebnis::schonGepackt;
+                return Packergebnis::schonGepackt;
+            if (containerbereich::auftragDesGeräts(nr) > 0) {
+                abgelehnt = QStringLiteral("Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!");
+                return Packergebnis::abgelehnt;
+            }
+        }
         if (ausLager > 0 && zahlenDer(z).frei() < ausLager) return Packergebnis::zuWenig;
         const QDateTime jetzt = QDateTime::currentDateTime();
         if (entnahme.container != 0) {
-            // The other container's bulk row (own stock) or its row of the delivery.
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT ContainerInhaltID, Anzahl FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = ? "
-                                                         "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = ? AND gelöscht = False "
-                                                         "ORDER BY ContainerInhaltID"),
+            // The other container is still there and at home; its bulk row (own stock) or its row of the delivery.
+            if (!data::istContainerFrei(entnahme.container)) return Packergebnis::entnahmeFehlt;
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT I.ContainerInhaltID, I.Anzahl FROM Containerinhalt AS I INNER JOIN Container AS C "
+                                                         "ON C.ContainerID = I.ContainerID WHERE I.ContainerID = ? AND I.LieferantID = ? "
+                                                         "AND I.ArtikelID = ? AND I.HerkunftID = ? AND I.InventarNr = ? AND I.gelöscht = False "
+                                                         "AND C.gelöscht = False ORDER BY I.ContainerInhaltID"),
                                           {Wert(entnahme.container), Wert(z.lieferant), Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(z.bestand)});
             if (rs.eof() || rs.feld(1).alsGanzzahl() < entnahme.anzahl) return Packergebnis::entnahmeFehlt;
             const Wert zeile = rs.feld(0);
@@ -677,21 +690,16 @@ Containerbearbeiten::Packergebnis Containerbearbeiten::packungSchreiben(const Pa
             else
                 db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerInhaltID = ? AND gelöscht = False"), {zeile});
         }
-        const QList<Wert> schlüssel{Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(nr), Wert(ziel), Wert(z.lieferant)};
-        auto gleich = db().öffneRecordset(QStringLiteral("SELECT ContainerInhaltID, Anzahl FROM Containerinhalt WHERE ArtikelID = ? AND HerkunftID = ? "
-                                                         "AND InventarNr = ? AND ContainerID = ? AND LieferantID = ? AND gelöscht = False "
-                                                         "ORDER BY ContainerInhaltID"),
-                                          schlüssel);
-        if (!gleich.eof()) {
-            if (gleich.feld(1).alsGanzzahl() + anzahl > kHöchstzahl) return Packergebnis::bereich;
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + ?, letzteKontrolle = ?, Personal = ?, gesperrt = '0' "
-                                          "WHERE ContainerInhaltID = ? AND gelöscht = False"),
-                           {Wert(anzahl), Wert(jetzt), Wert(Bearbeiter), gleich.feld(0)});
-        } else {
-            (void)data::inhaltszeileSchreiben(db(), data::Inhaltszeile{ziel, z.artikel, z.herkunft, nr, anzahl, Bearbeiter, z.lieferant, jetzt});
-        }
+        if (data::inhaltHinzufügen(db(), data::Inhaltszeile{ziel, z.artikel, z.herkunft, nr, anzahl, Bearbeiter, z.lieferant, jetzt}) == 0)
+            return Packergebnis::bereich;
         t.bestätigen();
         return Packergebnis::geschrieben;
+    };
+    try {
+        const Packergebnis e = schreiben();
+        // Told after the rollback.
+        if (e == Packergebnis::abgelehnt) zielAbgelehnt(abgelehnt);
+        return e;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return Packergebnis::fehler;
@@ -800,9 +808,8 @@ void Containerbearbeiten::Command12_Click()
                 platform::db::Transaktion t(db());
                 // Under the write lock: the target is still the container shown, and
                 // the item was not issued meanwhile.
-                if (!data::zeileVorhanden(db(), gehaltenerContainer()))
-                    abgelehnt = gehaltenerContainer().fehlt;
-                else if (containerbereich::auftragDesGeräts(scanNr()) > 0)
+                abgelehnt = zielPrüfen();
+                if (abgelehnt.isEmpty() && containerbereich::auftragDesGeräts(scanNr()) > 0)
                     abgelehnt = QStringLiteral("Dieser Artikel ist zur Zeit für einen Auftrag unterwegs!");
                 if (abgelehnt.isEmpty()) {
                     // One statement: every live row of the item goes over, or none.
@@ -813,7 +820,7 @@ void Containerbearbeiten::Command12_Click()
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }
-            if (!abgelehnt.isEmpty()) hinweis(abgelehnt);
+            if (!abgelehnt.isEmpty()) return zielAbgelehnt(abgelehnt);
         }
         Combo4_Click();
         return;
@@ -870,14 +877,16 @@ void Containerbearbeiten::auswahlFüllen()
     QString sql = QStringLiteral("SELECT Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, "
                                  "Containerinhalt.LieferantID, Sum(Containerinhalt.Anzahl) AS Menge "
                                  "FROM Containerinhalt INNER JOIN Container ON Containerinhalt.ContainerID = Container.ContainerID "
-                                 "WHERE Containerinhalt.gelöscht = False AND Containerinhalt.ArtikelID = ? AND Containerinhalt.HerkunftID = ? "
-                                 "AND Containerinhalt.ContainerID <> ? AND Containerinhalt.InventarNr = ? AND ");
+                                 "WHERE Containerinhalt.gelöscht = False AND Container.gelöscht = False AND Containerinhalt.ArtikelID = ? "
+                                 "AND Containerinhalt.HerkunftID = ? AND Containerinhalt.ContainerID <> ? AND Containerinhalt.InventarNr = ? AND ");
     sql += z.lieferant != 0 ? QStringLiteral("Containerinhalt.LieferantID > 0 ") : QStringLiteral("Containerinhalt.LieferantID = 0 ");
     sql += QStringLiteral("GROUP BY Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, Containerinhalt.LieferantID "
                           "ORDER BY Container.Name, Container.lfdNr");
     try {
         auto rs = db().öffneRecordset(sql, {Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(aktuellerContainer()), Wert(z.bestand)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
+            // A case out on an order holds what the order's issue rows name: nothing is taken from it at home.
+            if (!data::istContainerFrei(static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()))) continue;
             const auto lieferant = static_cast<std::int32_t>(rs.feld(4).alsGanzzahl());
             Grid2->zeileHinzufügen(rs.feld(2).alsText().trimmed() + QStringLiteral(" Nr. ") + QString::number(rs.feld(3).alsGanzzahl()) + QLatin1Char('\t') +
                                    QString::number(rs.feld(5).alsGanzzahl()) + QLatin1Char('\t') + QString::number(rs.feld(1).alsGanzzahl()) +

@@ -90,9 +90,10 @@ TEST_F(Container, EinContainerWirdMitAllemInhaltBereitgestellt)
     // Its contents stay as they were packed, counted once.
     EXPECT_EQ(inhalte(), inhaltVorher());
     EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
-    // The case's contents came in the case: the place gives only the case.
-    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
-    EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
+    // The case's contents went with the case from Halle A: counted at the staging place only.
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 0 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 5 0 0").arg(kabel)}));
     // The frame is back at its place, the window free again.
     EXPECT_EQ(w->Frame6->pos(), ecke);
     EXPECT_FALSE(w->Command4->isVisible());
@@ -198,9 +199,10 @@ TEST_F(Container, OhneBedarfszeileWirdDerContainerNichtBereitgestellt)
     EXPECT_TRUE(dialoge->unerwartete().empty());
 }
 
-TEST_F(Container, DerInhaltKommtImContainerUndNichtVomLagerplatz)
+TEST_F(Container, DerLagerplatzGibtVomInhaltWasErHaelt)
 {
-    // The case holds 6 pieces of "Kabel"; Halle A holds only 5 loose ones.
+    // The case holds 6 pieces of "Kabel"; Halle A records only 5: it gives
+    // those, the sixth was at no place.
     db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = 6 WHERE ContainerID = ? AND ArtikelID = ?"), {Wert(kiste[1]), Wert(kabel)});
     ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
     klicken(w->Command29);
@@ -208,7 +210,7 @@ TEST_F(Container, DerInhaltKommtImContainerUndNichtVomLagerplatz)
     EXPECT_TRUE(dialoge->angezeigt().empty());
     EXPECT_EQ(bereitgestellt().size(), 4);
     EXPECT_EQ(bereitgestellt().last(), eintrag(6, kabel, QStringLiteral("0")));
-    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 5 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 0 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
                                          QStringLiteral("-2 %1 1 6 0 0").arg(kabel)}));
     EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
 }
@@ -253,6 +255,61 @@ TEST_P(ContainerInzwischen, WirdNichtBereitgestellt)
 
 INSTANTIATE_TEST_SUITE_P(Container, ContainerInzwischen, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? std::string("Ausgegeben") : std::string("Umgepackt"); });
+
+// The case's own line undone alone takes its contents with it; staged
+// again, the case stages its 5 "Kabel" once.
+TEST_F(Container, DieZeileDesContainersNimmtSeinenInhaltMitZurueck)
+{
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    klicken(w->Command29);
+    warten();
+    ASSERT_EQ(bereitgestellt().size(), 4);
+    int zeile = -1;
+    for (int r = 2; r < w->Grid4->zeilen(); ++r)
+        if (w->Grid4->text(r, 0).trimmed() == QString::number(flightcase)) zeile = r;
+    ASSERT_GE(zeile, 2);
+    zelleKlicken(w->Grid4, zeile, 6);
+    ASSERT_TRUE(w->Frame12->isVisible());
+    int eigene = -1;
+    for (int r = 2; r < w->Grid5->zeilen(); ++r)
+        if (w->Grid5->text(r, 10) == QStringLiteral(" 802")) eigene = r;
+    ASSERT_GE(eigene, 2);
+    zelleKlicken(w->Grid5, eigene, 7);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den gewählten Eintrag rückgängig machen?"));
+    klicken(w->Command10);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE gelöscht = False")).alsGanzzahl(), 0);
+    EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 0 0 0").arg(flightcase)}));
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 3 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 0 0 0").arg(scheinwerfer)}));
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 5 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 0 0 0").arg(kabel)}));
+    EXPECT_EQ(inhalte(), inhaltVorher());
+    klicken(w->Command9);
+    warten();
+
+    // Offered again, and staged once.
+    bedarfKlicken(3);
+    ASSERT_TRUE(w->Command4->isVisible());
+    EXPECT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    eintragKlicken(w->List2, QStringLiteral("2"));
+    klicken(w->Command29);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Bereitgestelltes WHERE ArtikelID = ? AND gelöscht = False"), {Wert(kabel)}).alsGanzzahl(), 5);
+    EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
+    EXPECT_EQ(inhalte(), inhaltVorher());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+// While a whole case's contents stay staged, the case is not offered again.
+TEST_F(Container, SolangeSeinInhaltBereitstehtWirdDerContainerNichtAngeboten)
+{
+    eintragen(n, kabel, 1, QStringLiteral("0"), kiste[1], 5);
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET ausContainerID = ?"), {Wert(kiste[1])});
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    eintragKlicken(w->List1, QStringLiteral("Kiste"));
+    EXPECT_EQ(namen(w->List2), QStringList{QStringLiteral("1")});
+}
 
 } // namespace
 } // namespace bereitstellentest

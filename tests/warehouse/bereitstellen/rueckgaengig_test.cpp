@@ -265,5 +265,24 @@ TEST_F(Rueckgaengig, EinWiederVerwendeterEintragWirdNichtZurueckgenommen)
     EXPECT_TRUE(undoRaster().isEmpty());
 }
 
+// An older bulk row of the case without a supplier is own stock: the count
+// goes onto it, and its undo takes it off again.
+TEST_F(Rueckgaengig, EineZeileOhneLieferantIstEigenerBestand)
+{
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET LieferantID = NULL WHERE ContainerInhaltID = ?"), {Wert(kistenInhalt)});
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    eintragKlicken(w->List3, QStringLiteral("Kiste Nr. 1"));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("3")));
+    EXPECT_EQ(kabelInKiste(), 7);
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1 %2 0 7 0").arg(kiste).arg(kabel)});
+    ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
+    zelleKlicken(w->Grid5, 2, 7);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den gewählten Eintrag rückgängig machen?"));
+    klicken(w->Command10);
+    warten();
+    EXPECT_EQ(kabelInKiste(), 4);
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
 } // namespace
 } // namespace bereitstellentest

@@ -158,8 +158,10 @@ TEST_F(Auspacken, ScanInsContainerfeld)
 
 TEST_F(Auspacken, MenüLeertDenGanzenContainer)
 {
+    // The case was out on order 9 and came back: its issue rows stay.
     einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 9}, {QStringLiteral("ContainerID"), Wert(c)},
-                                              {QStringLiteral("ArtikelID"), Wert(spot)}, {QStringLiteral("Anzahl"), 2}});
+                                              {QStringLiteral("ArtikelID"), Wert(spot)}, {QStringLiteral("Anzahl"), 2},
+                                              {QStringLiteral("Anzahlzurück"), 2}});
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
     // Without a chosen container the entry does nothing.
     w->ContainerAuspacken->trigger();

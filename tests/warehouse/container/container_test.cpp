@@ -4,6 +4,8 @@
 // a container by the barcode of its own item.
 #include "umgebung.h"
 
+#include "../../support/arbeitsplatz.h"
+
 #include "platform/controls/listeneintrag.h"
 
 #include <QAction>
@@ -357,6 +359,62 @@ TEST_F(Container, EingabetasteFuehrtDurchDenRahmenNeuerContainer)
     EXPECT_TRUE(w->Combo7->hasFocus());
     EXPECT_TRUE(w->Frame4->isVisible());
     EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
+// A staged entry of an order names the case by its id: it is not deleted,
+// also when another workstation stages it while the questions are open.
+TEST_F(Container, EinBereitgestellterContainerWirdNichtGeloescht)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
+    auto eintrag = [&] {
+        einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                      {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(c)},
+                                                      {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false}});
+    };
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, eintrag);
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Container wirklich löschen ?"));
+        dialoge->meldungBeantworten(Knopf::ok, bereitgestellt);
+        menü(w->ContainerLöschen);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
+    // Asked again, it is refused before any question.
+    dialoge->meldungBeantworten(Knopf::ok, bereitgestellt);
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
+}
+
+// A deleted container's id that a staged entry still names is not taken by
+// a new container; once nothing names it, it is.
+TEST_F(Container, EineNeueAnlageNimmtKeineNochGenannteNummer)
+{
+    const long alt = container(QStringLiteral("Kiste"), 1, teil[2], 0, true);
+    const long eintrag = static_cast<long>(einfügen(QStringLiteral("Bereitgestelltes"),
+                                                    {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                     {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(alt)},
+                                                     {QStringLiteral("Barcode"), QStringLiteral(" 4006381333931")}, {QStringLiteral("gelöscht"), false}}));
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    auto anlegen = [&](const QString& code) {
+        ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+        barcodeKlicken(code);
+        klicken(w->Command4);
+        warten();
+    };
+    ASSERT_NO_FATAL_FAILURE(anlegen(QStringLiteral(" 502")));
+    const auto idVon = [&](long nr) { return zahl(QStringLiteral("SELECT ContainerID FROM Container WHERE InventarNr = ? AND gelöscht = False"), {Wert(nr)}); };
+    EXPECT_NE(idVon(teil[1]), alt);
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ?"), {Wert(eintrag)});
+    ASSERT_NO_FATAL_FAILURE(anlegen(QStringLiteral(" 501")));
+    EXPECT_EQ(idVon(teil[0]), alt);
+    EXPECT_EQ(container(), (QStringList{QStringLiteral("Kiste 2 %1").arg(teil[0]), QStringLiteral("Kiste 1 %1").arg(teil[1])}));
+    EXPECT_TRUE(dialoge->unerwartete().empty());
 }
 
 } // namespace

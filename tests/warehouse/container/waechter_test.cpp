@@ -3,6 +3,8 @@
 // or standing for one, and what another workstation packs meanwhile.
 #include "umgebung.h"
 
+#include "warehouse/ausgang/intern.h"
+
 #include "platform/controls/gitter.h"
 #include "platform/sound/warnton.h"
 #include "support/roh.h"
@@ -74,14 +76,14 @@ TEST_F(Wächter, ZehnGewünschtDreiFreiAusZweiContainern)
     lagerbestand(stativ, 1, 12);
     inhalt(a, stativ, 4);
     inhalt(b, stativ, 5);
-    inhalt(b, stativ, 1, gerät(stativ, QStringLiteral(" 601")));   // a scanned item: no count is taken from it
+    inhalt(b, stativ, 1, gerät(stativ, QStringLiteral(" 601")));   // a scanned item: packed, but no count is taken from it
     warntonZählerZurücksetzen();
     ASSERT_NO_FATAL_FAILURE(stativZählen(QStringLiteral("10")));
     ASSERT_TRUE(w->Frame9->isVisible());
     EXPECT_EQ(warntonZähler(), 1);
     EXPECT_EQ(w->Label21->text(), QStringLiteral("Sie können nicht mehr einpacken als vorhanden!\nIhr Buchungswunsch:  10 Stück\nBestand:  12 Stück\n"
-                                                 "Unterwegs:  0 Stück\nIn Containern gepackt:  9 Stück\nAm Lager verfügbar:  3 Stück"));
-    EXPECT_EQ(w->Option1[0]->text(), QStringLiteral("Ich gebe nur insgesamt  3 Stück aus."));
+                                                 "Unterwegs:  0 Stück\nIn Containern gepackt:  10 Stück\nAm Lager verfügbar:  2 Stück"));
+    EXPECT_EQ(w->Option1[0]->text(), QStringLiteral("Ich gebe nur insgesamt  2 Stück aus."));
     EXPECT_EQ(w->Option1[1]->text(), QStringLiteral("Zeige mir Container mit diesem Artikel"));
     EXPECT_FALSE(w->Command12->isEnabled());
     option(1);
@@ -92,33 +94,34 @@ TEST_F(Wächter, ZehnGewünschtDreiFreiAusZweiContainern)
     const QString ca = QString::number(a), cb = QString::number(b);
     EXPECT_EQ(auswahl(), (QStringList{QStringLiteral("Kiste Nr. 2|4|%1|Eigenes|0").arg(ca), QStringLiteral("Kiste Nr. 3|5|%1|Eigenes|0").arg(cb)}));
     EXPECT_EQ(w->Label24->text(), QStringLiteral("10"));
-    EXPECT_EQ(w->Label27->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->Label29->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->Label27->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->Label29->text(), QStringLiteral("2"));
     EXPECT_EQ(w->Label33->text(), QStringLiteral("Container Kiste1 hinzufügen"));
 
+    // 8 are needed from containers; "Kiste Nr. 2" gives its 4, the stock its 2.
     auswahlKlicken(2);
     EXPECT_EQ(w->Text6->text(), QStringLiteral("4"));
     EXPECT_EQ(w->Label30->text(), QStringLiteral("aus Container Kiste Nr. 2 entnehmen"));
     EXPECT_EQ(w->Label28->text(), QStringLiteral("zzgl. Entnahme aus Lager:"));
-    EXPECT_EQ(w->Label29->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->Label32->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->Label29->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->Label32->text(), QStringLiteral("6"));
     klicken(w->Command17);
     warten();
     EXPECT_EQ(anzahlIn(a), 0);
-    EXPECT_EQ(anzahlIn(ziel), 7);
+    EXPECT_EQ(anzahlIn(ziel), 6);
     EXPECT_TRUE(w->Label31->isVisible());
-    EXPECT_EQ(w->Label31->text(), QStringLiteral("Es fehlen noch  3 Stück!"));
-    EXPECT_EQ(w->Label24->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->Label31->text(), QStringLiteral("Es fehlen noch  4 Stück!"));
+    EXPECT_EQ(w->Label24->text(), QStringLiteral("4"));
     EXPECT_EQ(w->Label27->text(), QStringLiteral("0"));
     EXPECT_EQ(auswahl(), QStringList{QStringLiteral("Kiste Nr. 3|5|%1|Eigenes|0").arg(cb)});
 
     auswahlKlicken(2);
-    EXPECT_EQ(w->Text6->text(), QStringLiteral("3"));
-    EXPECT_EQ(w->Label32->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->Label32->text(), QStringLiteral("4"));
     klicken(w->Command17);
     warten();
     EXPECT_FALSE(w->Frame11->isVisible());
-    EXPECT_EQ(anzahlIn(b), 3);   // its bulk row 2 and the scanned item
+    EXPECT_EQ(anzahlIn(b), 2);   // its bulk row 1 and the scanned item
     EXPECT_EQ(anzahlIn(ziel), 10);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(ziel)}), 1);
     EXPECT_TRUE(w->Combo3->isEnabled());
@@ -338,6 +341,38 @@ TEST_F(Wächter, ScanOhneFreienBestandNimmtAusAnderemContainer)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahl FROM Containerinhalt WHERE ContainerID = ? AND InventarNr = ? AND gelöscht = false"),
                    {Wert(ziel), Wert(nr)}),
               1);
+}
+
+// "Kiste Nr. 2" went out whole to order 40 with 4 "Stativ": they are out,
+// not packed at home. At home 12 - 4 = 8 are free, in the container window
+// as at goods out, and nothing is taken out of the case at the customer.
+TEST_F(Wächter, EinContainerBeimKundenZähltAlsUnterwegsUndGibtNichtsHer)
+{
+    lagerbestand(stativ, 1, 12);
+    inhalt(a, stativ, 4);
+    ausgabe(40, kiste, 1, 1, teil[1], 0, a, person);
+    ausgabe(40, stativ, 1, 4, 0, 0, a, person);
+    EXPECT_EQ(warehouse::lagerzahlen(stativ, 1, 0).verfügbar, 8);
+    ASSERT_NO_FATAL_FAILURE(stativZählen(QStringLiteral("10")));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    EXPECT_EQ(w->Label21->text(), QStringLiteral("Sie können nicht mehr einpacken als vorhanden!\nIhr Buchungswunsch:  10 Stück\nBestand:  12 Stück\n"
+                                                 "Unterwegs:  4 Stück\nIn Containern gepackt:  0 Stück\nAm Lager verfügbar:  8 Stück"));
+    option(1);
+    ok();
+    ASSERT_TRUE(w->Frame11->isVisible());
+    EXPECT_TRUE(auswahl().isEmpty());
+    klicken(w->Command18);
+    warten();
+    // The count frame is still open: the 8 that are free go in.
+    ASSERT_TRUE(w->Frame10->isVisible());
+    tippen(w->Text5, QStringLiteral("8"));
+    QTest::keyClick(w->Text5, Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_EQ(anzahlIn(ziel), 8);
+    EXPECT_EQ(anzahlIn(a), 4);
+    EXPECT_EQ(warehouse::lagerzahlen(stativ, 1, 0).verfügbar, 0);
+    EXPECT_TRUE(dialoge->unerwartete().empty());
 }
 
 } // namespace
