@@ -161,6 +161,56 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("Der Ansprechpartner ist nicht mehr vorhanden.")}),
     testumgebung::NachName{});
 
+// An employee of a company changed or deleted while another workstation
+// deletes it: said, the editor closed and the list shows what there is;
+// nothing is written.
+struct Mitarbeiterfall {
+    std::string name;
+    bool ändern;  // else deleting
+};
+
+class MitarbeiterDazwischen : public MitAdressfenster, public ::testing::WithParamInterface<Mitarbeiterfall> {};
+
+TEST_P(MitarbeiterDazwischen, AmAnderenArbeitsplatzGelöscht)
+{
+    const Mitarbeiterfall& fall = GetParam();
+    const long firma = adresse(QStringLiteral("Firma"), {{QStringLiteral("Kunde"), true}});
+    const long kurz = static_cast<long>(einfügen(
+        QStringLiteral("Mitarbeiter"),
+        {{QStringLiteral("zuAdrID"), Wert(firma)}, {QStringLiteral("Suchname"), QStringLiteral("Kurz")},
+         {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    öffnen();
+    zeigen(firma);
+    wählen(f->List6[0], 0);
+    if (fall.ändern) {
+        QTest::mouseClick(f->Command16, Qt::LeftButton);
+        warten();
+        ASSERT_TRUE(f->Frame11->isVisible());
+        f->Text6->selectAll();
+        QTest::keyClicks(f->Text6, QStringLiteral("Kurzweil"));
+    }
+
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ?"), {Wert(kurz)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, fall.ändern ? QStringLiteral("Eingaben speichern?")
+                                                       : QStringLiteral("Wollen Sie den Mitarbeiter wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    QTest::mouseClick(fall.ändern ? f->Command20 : f->Command14, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mitarbeiter")).alsGanzzahl(), 0);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(f->List6[0]->count(), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, MitarbeiterDazwischen,
+                         ::testing::Values(Mitarbeiterfall{"Aendern", true}, Mitarbeiterfall{"Loeschen", false}),
+                         testumgebung::NachName{});
+
 } // namespace
 
 } // namespace adresstest
