@@ -10,6 +10,7 @@
 #include "support/faelle.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -210,6 +211,68 @@ TEST_P(MitarbeiterDazwischen, AmAnderenArbeitsplatzGelöscht)
 INSTANTIATE_TEST_SUITE_P(Spielverderber, MitarbeiterDazwischen,
                          ::testing::Values(Mitarbeiterfall{"Aendern", true}, Mitarbeiterfall{"Loeschen", false}),
                          testumgebung::NachName{});
+
+// A property given to the address ("Übernehmen") while another workstation
+// gives it too, deletes it, or deletes it and a new property takes its row.
+struct Eigenschaftsfall {
+    std::string name;
+    const char* schritt;  // statements separated by ';'; every ? is Huber's id, {E} the property's
+    QString meldung;
+    QStringList danach;  // "AdressenID|Text" of every live assignment
+};
+
+class EigenschaftÜbernehmenDazwischen : public MitAdressfenster,
+                                        public ::testing::WithParamInterface<Eigenschaftsfall> {};
+
+TEST_P(EigenschaftÜbernehmenDazwischen, UnterDerSperreNochEinmalGeprüft)
+{
+    const Eigenschaftsfall& fall = GetParam();
+    const long huber = adresse(QStringLiteral("Huber"));
+    const long long licht = einfügen(QStringLiteral("Eigenschaften"),
+                                     {{QStringLiteral("Text"), QStringLiteral("Licht")}, {QStringLiteral("gelöscht"), false}});
+    öffnen();
+    zeigen(huber);
+    ASSERT_EQ(f->Combo1->count(), 1);
+    f->Combo1->setCurrentIndex(0);
+    warten();
+
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        const QString schritte = QString::fromUtf8(fall.schritt).replace(QStringLiteral("{E}"), QString::number(licht));
+        for (const QString& sql : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(huber)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    QStringList zuordnungen;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT a.AdressenID, e.[Text] FROM AdressenEigenschaften AS a, "
+                                                 "Eigenschaften AS e WHERE e.ID = a.EigenschaftenID AND "
+                                                 "a.gelöscht = False ORDER BY a.ID"));
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        zuordnungen << rs.feld(0).alsText() + QLatin1Char('|') + rs.feld(1).alsText();
+    QStringList erwartet;
+    for (const QString& z : fall.danach) erwartet << z.arg(huber);
+    EXPECT_EQ(zuordnungen, erwartet);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, EigenschaftÜbernehmenDazwischen,
+    ::testing::Values(
+        Eigenschaftsfall{"Am anderen Platz schon vergeben",
+                         "INSERT INTO AdressenEigenschaften (AdressenID, EigenschaftenID, gelöscht, gesperrt) "
+                         "VALUES (?, {E}, False, '0')",
+                         QStringLiteral("Eigenschaft bereits vergeben!"), {QStringLiteral("%1|Licht")}},
+        Eigenschaftsfall{"Eigenschaft geloescht", "UPDATE Eigenschaften SET gelöscht = True WHERE ID = {E}",
+                         QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden."), {}},
+        Eigenschaftsfall{"Zeile von neuer Eigenschaft uebernommen",
+                         "UPDATE Eigenschaften SET gelöscht = True WHERE ID = {E};"
+                         "UPDATE Eigenschaften SET gelöscht = False, [Text] = 'Ton' WHERE ID = {E}",
+                         QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden."), {}}),
+    testumgebung::NachName{});
 
 } // namespace
 
