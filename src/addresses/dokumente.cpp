@@ -181,10 +181,17 @@ bool Dokumentenerfassung::speichern()
                 rs.setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
             };
             const data::GelöschteZeilen dokumente{QStringLiteral("Dokumente"), QStringLiteral("ID")};
-            if (ändern)
-                // A changed document that is gone: told once the transaction is taken back.
-                fehlt = !data::zeileFüllen(db(), dokumente.tabelle, dokumente.schlüssel, zahlAus(ID), füllen);
-            else
+            if (ändern) {
+                // A changed document that is gone: told once the transaction
+                // is taken back. Gone is also a document deleted meanwhile
+                // at another workstation, and its row taken by another
+                // order's or address's new document.
+                const data::GehalteneZeile gehalten{dokumente.tabelle, dokumente.schlüssel, zahlAus(ID),
+                                                    {{QStringLiteral("AuftragNr"), Wert(zahlAus(Bezug))},
+                                                     {QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft))}}};
+                fehlt = !data::zeileVorhanden(db(), gehalten)
+                        || !data::zeileFüllen(db(), dokumente.tabelle, dokumente.schlüssel, zahlAus(ID), füllen);
+            } else
                 (void)data::gelöschteZeileOderNeue(db(), dokumente, füllen);
             if (!fehlt) {
                 t.bestätigen();

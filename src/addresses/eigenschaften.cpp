@@ -243,17 +243,38 @@ void Adressenerfassung::Command2_Click()
         // Passed over, as every failing step of "Übernehmen": the attachment is
         // made, and the list read afterwards shows what is stored.
     }
+    // Asked again under the write lock: another workstation may have given
+    // the address the property meanwhile, or deleted the property (and a
+    // new one taken its row).
+    const data::GehalteneZeile gewählt = addresses::eigenschaft(Combo1);
+    bool weg = false;
+    bool doppelt = false;
     try {
         platform::db::Transaktion t(db());
-        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("AdressenEigenschaften"), QStringLiteral("ID")},
-                                           {{QStringLiteral("EigenschaftenID"), eigenschaft},
-                                            {QStringLiteral("AdressenID"), a},
-                                            {QStringLiteral("gelöscht"), false},
-                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}});
-        t.bestätigen();
+        weg = !data::zeileVorhanden(db(), gewählt);
+        if (!weg)
+            doppelt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM AdressenEigenschaften WHERE AdressenID = ? AND "
+                                                     "EigenschaftenID = ? AND gelöscht = False"),
+                                      {a, eigenschaft})
+                          .alsGanzzahl()
+                      > 0;
+        if (!weg && !doppelt) {
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("AdressenEigenschaften"), QStringLiteral("ID")},
+                                               {{QStringLiteral("EigenschaftenID"), eigenschaft},
+                                                {QStringLiteral("AdressenID"), a},
+                                                {QStringLiteral("gelöscht"), false},
+                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+            t.bestätigen();
+        }
     } catch (const DbFehler&) {
         // Passed over, as every failing step of "Übernehmen": the list read
         // next shows the address's properties as stored.
+    }
+    if (weg) {
+        warnen(gewählt.fehlt);
+        EigenschaftenAktuell();
+    } else if (doppelt) {
+        warnen(QStringLiteral("Eigenschaft bereits vergeben!"));
     }
     List1aktuell();
 }

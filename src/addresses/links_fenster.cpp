@@ -532,10 +532,16 @@ void LinksErstellen::Command2_Click()
             rs.setze(QStringLiteral("gelöscht"), false);
         };
         const data::GelöschteZeilen links{QStringLiteral("Links"), QStringLiteral("LinkID")};
-        if (ändern)
-            // A changed link that is gone: told once the transaction is taken back.
-            fehlt = !data::zeileFüllen(db(), links.tabelle, links.schlüssel, zahlAus(Label4), füllen);
-        else
+        if (ändern) {
+            // A changed link that is gone: told once the transaction is
+            // taken back. Gone is also a link deleted meanwhile at another
+            // workstation, and its row taken by another record's new link.
+            const data::GehalteneZeile gehalten{links.tabelle, links.schlüssel, zahlAus(Label4),
+                                                {{QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft))},
+                                                 {QStringLiteral("BezugID"), Wert(zahlAus(Bezug))}}};
+            fehlt = !data::zeileVorhanden(db(), gehalten)
+                    || !data::zeileFüllen(db(), links.tabelle, links.schlüssel, zahlAus(Label4), füllen);
+        } else
             (void)data::gelöschteZeileOderNeue(db(), links, füllen);
         if (!fehlt) t.bestätigen();
     } catch (const DbFehler& f) {

@@ -29,6 +29,7 @@ using namespace intern;
 namespace {
 
 const QString kMitarbeiter = QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname");
+const QString kMitarbeiterFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.");
 
 } // namespace
 
@@ -151,13 +152,18 @@ void Adressenerfassung::Command20_Click()
     spalten << QStringLiteral("gesperrt") << QStringLiteral("zuAdrID");
     werte << Wert(QStringLiteral("0")) << Wert(mitarbeiterAdresse_ > 0 ? mitarbeiterAdresse_ : adrNr());
 
+    bool weg = false;
     try {
         if (Bearbeitungsmodus && mitarbeiterID_ > 0) {
+            // The employee the editor opened, of the address it opened for:
+            // one deleted meanwhile at another workstation is not written.
             QStringList sätze;
             for (const QString& s : spalten) sätze << s + QStringLiteral(" = ?");
-            werte << Wert(mitarbeiterID_);
-            db().ausführen(QStringLiteral("UPDATE Mitarbeiter SET %1 WHERE ID = ?").arg(sätze.join(QStringLiteral(", "))),
-                           werte);
+            werte << Wert(mitarbeiterID_) << Wert(mitarbeiterAdresse_);
+            weg = db().ausführen(QStringLiteral("UPDATE Mitarbeiter SET %1 WHERE ID = ? AND zuAdrID = ?")
+                                     .arg(sätze.join(QStringLiteral(", "))),
+                                 werte)
+                  != 1;
         } else {
             QStringList stellen;
             for (int i = 0; i < spalten.size(); ++i) stellen << QStringLiteral("?");
@@ -170,6 +176,8 @@ void Adressenerfassung::Command20_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    if (weg)
+        dialogs::meldung(kMitarbeiterFehlt, Knöpfe::ok, Symbol::ausruf, kWächter);
     Command21_Click();
     // The list shows the stored employee at once.
     data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
@@ -192,13 +200,16 @@ void Adressenerfassung::Command14_Click()
                          kWächter)
         != Knopf::ja)
         return;
+    bool weg = false;
     try {
-        db().ausführen(QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ?"), {id});
+        weg = db().ausführen(QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ? AND zuAdrID = ?"), {id, adrNr()}) != 1;
     } catch (const DbFehler& f) {
         // The employee stays, and stays chosen.
         dialogs::fehlerMelden(f);
         return;
     }
+    // Deleted meanwhile at another workstation: said, and the list shows what there is.
+    if (weg) dialogs::meldung(kMitarbeiterFehlt, Knöpfe::ok, Symbol::ausruf, kWächter);
     data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
     Command14->setEnabled(false);
     Command16->setEnabled(false);

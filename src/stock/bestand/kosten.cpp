@@ -13,6 +13,7 @@
 #include "stock/bestand/bestandserfassung.h"
 
 #include "core/geld.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
@@ -128,18 +129,33 @@ void Bestandserfassung::Command35_Click(int index)
     static const char* const titel[4] = {"Abschreibung", "Lagerhaltung", "Wartungskosten", "Sonstige Kosten"};
     const double betrag = core::währung(zahl(Text47[ergebnis[index]]));
     const QString name = QString::fromUtf8(titel[index]);
+    // The article as the list shows it: one that another workstation deleted
+    // meanwhile, and whose row a new article may have taken, gets no costs.
+    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
+                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
+                                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    bool weg = false;
     try {
         Transaktion t(db());
-        if (index > 0) kostentabSpeichern(index, artikel);
-        db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
-                       {static_cast<std::int32_t>(artikel), name});
-        db().ausführen(
-            QStringLiteral("INSERT INTO Artikelkosten (Titel, ArtikelID, HerkunftID, Betrag) VALUES (?, ?, 1, ?)"),
-            {name, static_cast<std::int32_t>(artikel), betrag});
-        t.bestätigen();
+        weg = !data::zeileVorhanden(db(), gezeigt);
+        if (!weg) {
+            if (index > 0) kostentabSpeichern(index, artikel);
+            db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
+                           {static_cast<std::int32_t>(artikel), name});
+            db().ausführen(
+                QStringLiteral("INSERT INTO Artikelkosten (Titel, ArtikelID, HerkunftID, Betrag) VALUES (?, ?, 1, ?)"),
+                {name, static_cast<std::int32_t>(artikel), betrag});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing of the tab is stored; its inputs stay on screen.
         fehlerZeigen(f);
+        return;
+    }
+    if (weg) {
+        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Combo1_Click();
         return;
     }
     KalkulationAktuell(artikel, 1);

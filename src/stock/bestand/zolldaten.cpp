@@ -41,6 +41,7 @@ using namespace intern;
 namespace {
 
 const QString kStockfenster = QStringLiteral("Bestandserfassung");
+const QString kSpracheFehlt = QStringLiteral("Die Sprache ist nicht mehr vorhanden.");
 
 // The stock window while it exists; nullptr otherwise (never created here).
 Bestandserfassung* bestandsfensterWennGeladen()
@@ -348,6 +349,8 @@ void Zolldaten::SpracheNeu_Click()
 void Zolldaten::SpracheÄndern_Click()
 {
     if (!bearbeiterBestimmen() || Combo1->currentIndex() < 0) return;
+    // The frame keeps the language it was opened for.
+    umbenannteSprache_ = sprache();
     nameneingabeÖffnen(QStringLiteral("Ändern"), QStringLiteral("Fremdsprache Ändern"), Combo1->currentText().left(39));
 }
 
@@ -380,32 +383,45 @@ void Zolldaten::Command5_Click()
         return;
     }
     const bool neu = tag == QStringLiteral("Neu");
-    const long id = neu ? 0 : sprache();
+    const long id = neu ? 0 : umbenannteSprache_;
     if (!neu && id <= 0) return;
+    // Asked and written under one write lock: two workstations do not give
+    // two languages the same name, and a language that another workstation
+    // deleted meanwhile is not brought back by its new name.
+    bool doppelt = false;
+    bool weg = false;
     try {
+        Transaktion t(db());
         // A live language's name is taken (compared as the engine compares
         // texts); a removed language's name may be given again.
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fremdsprachen WHERE gelöscht = False AND Sprache = ? "
-                                           "AND ID <> ?"),
-                            {name, id})
-                .alsGanzzahl() > 0) {
-            dialogs::meldung(QStringLiteral("Diese Sprache existiert schon!"), dialogs::Knöpfe::ok,
-                             dialogs::Symbol::ausruf, kWächter);
-            return;
+        doppelt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fremdsprachen WHERE gelöscht = False AND Sprache = ? "
+                                                 "AND ID <> ?"),
+                                  {name, id})
+                      .alsGanzzahl()
+                  > 0;
+        if (!doppelt) {
+            const QList<platform::db::Wert> werte{name, QDateTime::currentDateTime(), Bearbeiter};
+            if (neu)
+                db().ausführen(QStringLiteral("INSERT INTO Fremdsprachen (Sprache, gelöscht, LetzteÄnderungDate, "
+                                              "LetzteÄnderungPersonalID) VALUES (?, False, ?, ?)"),
+                               werte);
+            else
+                weg = db().ausführen(QStringLiteral("UPDATE Fremdsprachen SET Sprache = ?, LetzteÄnderungDate = ?, "
+                                                    "LetzteÄnderungPersonalID = ? WHERE ID = ? AND gelöscht = False"),
+                                     werte + QList<platform::db::Wert>{id})
+                      != 1;
+            if (!weg) t.bestätigen();
         }
-        const QList<platform::db::Wert> werte{name, QDateTime::currentDateTime(), Bearbeiter};
-        if (neu)
-            db().ausführen(QStringLiteral("INSERT INTO Fremdsprachen (Sprache, gelöscht, LetzteÄnderungDate, "
-                                          "LetzteÄnderungPersonalID) VALUES (?, False, ?, ?)"),
-                           werte);
-        else
-            db().ausführen(QStringLiteral("UPDATE Fremdsprachen SET Sprache = ?, gelöscht = False, "
-                                          "LetzteÄnderungDate = ?, LetzteÄnderungPersonalID = ? WHERE ID = ?"),
-                           werte + QList<platform::db::Wert>{id});
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    if (doppelt) {
+        dialogs::meldung(QStringLiteral("Diese Sprache existiert schon!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         kWächter);
+        return;
+    }
+    if (weg) dialogs::meldung(kSpracheFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Command2_Click();
     Combo1_Aktuell();
 }
@@ -427,15 +443,22 @@ void Zolldaten::Spracheentfernen_Click()
                          dialogs::Knöpfe::jaNein, dialogs::Symbol::ausruf,
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;
+    bool weg = false;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True WHERE ID = ?"), {id});
-        db().ausführen(QStringLiteral("DELETE FROM ArtikelFremdsprachen WHERE SprachID = ?"), {id});
-        t.bestätigen();
+        weg = db().ausführen(QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
+                             {id})
+              != 1;
+        if (!weg) {
+            db().ausführen(QStringLiteral("DELETE FROM ArtikelFremdsprachen WHERE SprachID = ?"), {id});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    // Deleted meanwhile at another workstation, with its translations.
+    if (weg) dialogs::meldung(kSpracheFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Combo1_Aktuell();
     Ausgabedarstellung();
 }

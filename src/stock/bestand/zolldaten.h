@@ -94,6 +94,7 @@ protected:
 private:
     long artikel() const;
     long sprache() const;   // the selected language's id; 0 when none
+    long umbenannteSprache_ = 0;  // the language the rename frame was opened for
     bool bearbeiterBestimmen();
     void nameneingabeÖffnen(const QString& tag, const QString& titel, const QString& text);
     // The label toggle of one grid row.

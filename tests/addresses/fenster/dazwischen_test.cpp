@@ -10,6 +10,7 @@
 #include "support/faelle.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -159,6 +160,118 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "Er wird von der Auftragserfassung verwendet!")},
                       Kontaktfall{"Geloescht", Kontaktfall::Gelöscht,
                                   QStringLiteral("Der Ansprechpartner ist nicht mehr vorhanden.")}),
+    testumgebung::NachName{});
+
+// An employee of a company changed or deleted while another workstation
+// deletes it: said, the editor closed and the list shows what there is;
+// nothing is written.
+struct Mitarbeiterfall {
+    std::string name;
+    bool ändern;  // else deleting
+};
+
+class MitarbeiterDazwischen : public MitAdressfenster, public ::testing::WithParamInterface<Mitarbeiterfall> {};
+
+TEST_P(MitarbeiterDazwischen, AmAnderenArbeitsplatzGelöscht)
+{
+    const Mitarbeiterfall& fall = GetParam();
+    const long firma = adresse(QStringLiteral("Firma"), {{QStringLiteral("Kunde"), true}});
+    const long kurz = static_cast<long>(einfügen(
+        QStringLiteral("Mitarbeiter"),
+        {{QStringLiteral("zuAdrID"), Wert(firma)}, {QStringLiteral("Suchname"), QStringLiteral("Kurz")},
+         {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    öffnen();
+    zeigen(firma);
+    wählen(f->List6[0], 0);
+    if (fall.ändern) {
+        QTest::mouseClick(f->Command16, Qt::LeftButton);
+        warten();
+        ASSERT_TRUE(f->Frame11->isVisible());
+        f->Text6->selectAll();
+        QTest::keyClicks(f->Text6, QStringLiteral("Kurzweil"));
+    }
+
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ?"), {Wert(kurz)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, fall.ändern ? QStringLiteral("Eingaben speichern?")
+                                                       : QStringLiteral("Wollen Sie den Mitarbeiter wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    QTest::mouseClick(fall.ändern ? f->Command20 : f->Command14, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mitarbeiter")).alsGanzzahl(), 0);
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(f->List6[0]->count(), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, MitarbeiterDazwischen,
+                         ::testing::Values(Mitarbeiterfall{"Aendern", true}, Mitarbeiterfall{"Loeschen", false}),
+                         testumgebung::NachName{});
+
+// A property given to the address ("Übernehmen") while another workstation
+// gives it too, deletes it, or deletes it and a new property takes its row.
+struct Eigenschaftsfall {
+    std::string name;
+    const char* schritt;  // statements separated by ';'; every ? is Huber's id, {E} the property's
+    QString meldung;
+    QStringList danach;  // "AdressenID|Text" of every live assignment
+};
+
+class EigenschaftÜbernehmenDazwischen : public MitAdressfenster,
+                                        public ::testing::WithParamInterface<Eigenschaftsfall> {};
+
+TEST_P(EigenschaftÜbernehmenDazwischen, UnterDerSperreNochEinmalGeprüft)
+{
+    const Eigenschaftsfall& fall = GetParam();
+    const long huber = adresse(QStringLiteral("Huber"));
+    const long long licht = einfügen(QStringLiteral("Eigenschaften"),
+                                     {{QStringLiteral("Text"), QStringLiteral("Licht")}, {QStringLiteral("gelöscht"), false}});
+    öffnen();
+    zeigen(huber);
+    ASSERT_EQ(f->Combo1->count(), 1);
+    f->Combo1->setCurrentIndex(0);
+    warten();
+
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        const QString schritte = QString::fromUtf8(fall.schritt).replace(QStringLiteral("{E}"), QString::number(licht));
+        for (const QString& sql : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(huber)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    QStringList zuordnungen;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT a.AdressenID, e.[Text] FROM AdressenEigenschaften AS a, "
+                                                 "Eigenschaften AS e WHERE e.ID = a.EigenschaftenID AND "
+                                                 "a.gelöscht = False ORDER BY a.ID"));
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        zuordnungen << rs.feld(0).alsText() + QLatin1Char('|') + rs.feld(1).alsText();
+    QStringList erwartet;
+    for (const QString& z : fall.danach) erwartet << z.arg(huber);
+    EXPECT_EQ(zuordnungen, erwartet);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, EigenschaftÜbernehmenDazwischen,
+    ::testing::Values(
+        Eigenschaftsfall{"Am anderen Platz schon vergeben",
+                         "INSERT INTO AdressenEigenschaften (AdressenID, EigenschaftenID, gelöscht, gesperrt) "
+                         "VALUES (?, {E}, False, '0')",
+                         QStringLiteral("Eigenschaft bereits vergeben!"), {QStringLiteral("%1|Licht")}},
+        Eigenschaftsfall{"Eigenschaft geloescht", "UPDATE Eigenschaften SET gelöscht = True WHERE ID = {E}",
+                         QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden."), {}},
+        Eigenschaftsfall{"Zeile von neuer Eigenschaft uebernommen",
+                         "UPDATE Eigenschaften SET gelöscht = True WHERE ID = {E};"
+                         "UPDATE Eigenschaften SET gelöscht = False, [Text] = 'Ton' WHERE ID = {E}",
+                         QStringLiteral("Die Eigenschaft ist nicht mehr vorhanden."), {}}),
     testumgebung::NachName{});
 
 } // namespace

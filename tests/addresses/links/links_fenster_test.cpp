@@ -11,6 +11,8 @@
 #include "platform/settings/einstellungen.h"
 #include "schema/links_tabelle.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -343,18 +345,53 @@ TEST_F(AdressenLinks, ÄndernÖffnetDasEingabefensterGefüllt)
     EXPECT_EQ(anzahlLinks(), 1);
 }
 
-TEST_F(AdressenLinks, ÄnderungEinesInzwischenGelöschtenLinksBelebtIhnWieder)
+// A change of a link that another workstation deleted meanwhile, or deleted
+// and gave its row to another record's new link, is refused: the row stays
+// as the other workstation left it and the editor stays open.
+struct LinkFall {
+    std::string name;
+    const char* schritt;  // statements separated by ';'; every ? is the link's id
+    QString danach;       // "Name|BezugID|gelöscht" afterwards
+};
+
+class LinkÄndernDazwischen : public AdressenLinks, public ::testing::WithParamInterface<LinkFall> {};
+
+TEST_P(LinkÄndernDazwischen, ÄnderungAbgewiesen)
 {
+    const LinkFall& fall = GetParam();
     const auto id = link(QStringLiteral("Plan"), QStringLiteral("plan.pdf"));
     ASSERT_TRUE(addresses::LinkÄndernZeigen(id));
     warten();
-    // Deleted meanwhile at another workstation.
-    db().ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"), {id});
     auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
-    e->Command2->click();
-    EXPECT_FALSE(zeile(id)[5].alsBool());
+    e->Text3->selectAll();
+    QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(id)));
+    });
+    testumgebung::Dialogskript dialoge;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"));
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(erstellenOffen());
+    const auto z = zeile(id);
+    ASSERT_EQ(z.size(), 7);
+    EXPECT_EQ(QStringLiteral("%1|%2|%3").arg(z[0].alsText(), z[4].alsText(), z[5].alsText()), fall.danach);
     EXPECT_EQ(anzahlLinks(), 1);
+    EXPECT_TRUE(dialoge.prüfen());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, LinkÄndernDazwischen,
+    ::testing::Values(LinkFall{"Geloescht", "UPDATE Links SET gelöscht = True WHERE LinkID = ?", QStringLiteral("Plan|5|-1")},
+                      LinkFall{"Geloescht und von anderem Datensatz uebernommen",
+                               "UPDATE Links SET gelöscht = True WHERE LinkID = ?;"
+                               "UPDATE Links SET gelöscht = False, Name = 'Vertrag', BezugID = 9 WHERE LinkID = ?",
+                               QStringLiteral("Vertrag|9|0")}),
+    testumgebung::NachName{});
 
 TEST_F(AdressenLinks, TitelFolgtDemÄnderungsmodus)
 {

@@ -1,0 +1,86 @@
+// The cost frame's tabs taken over while another workstation deletes the
+// article, or deletes it and a new article takes its row: no cost line and
+// no figure of the tab is written, and the window says the article is gone.
+#include "../fenster/umgebung.h"
+
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace bestandtest {
+
+namespace {
+
+struct Fall {
+    std::string name;
+    int reiter;           // 0 depreciation, 1 storage
+    const char* schritt;  // statements separated by ';'; every ? is the article's id
+    QString danach;       // "ArtikelBezeichnung|gelöscht|Stapelhöhe" of the row afterwards
+};
+
+class KostenDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(KostenDazwischen, KeineKostenFürEinenAnderenArtikel)
+{
+    const Fall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Stapelhöhe"), 1}});
+    // One item bought for 1000, written off over 3 years, 20 days of use last year.
+    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Abschreibung = 3 WHERE ArtikelBezeichnungID = ?"), {a});
+    const int vorjahr = QDate::currentDate().year() - 1;
+    einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("ArtikelID"), a},
+                                           {QStringLiteral("HerkunftID"), 1},
+                                           {QStringLiteral("Anzahl"), 1},
+                                           {QStringLiteral("vonDatum"), QDate(vorjahr, 4, 1)},
+                                           {QStringLiteral("bisDatum"), QDate(vorjahr, 4, 20)},
+                                           {QStringLiteral("abgesagt"), false}});
+    öffnen();
+    artikelZeigen(g, a);
+    klick(f->Command21[3]);
+    ASSERT_FALSE(f->Frame9->isHidden());
+    if (fall.reiter > 0) klick(f->Command34[fall.reiter]);
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+    klick(f->Command35[fall.reiter]);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Artikelkosten WHERE ArtikelID = ?"), {a}), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & gelöscht & '|' & [Stapelhöhe] FROM "
+                                  "ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              fall.danach);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, KostenDazwischen,
+    ::testing::Values(
+        Fall{"Abschreibung Artikel geloescht", 0,
+             "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?", QStringLiteral("Spot|-1|1")},
+        Fall{"Abschreibung Zeile von neuem Artikel uebernommen", 0,
+             "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
+             "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter', [Stapelhöhe] = 7 "
+             "WHERE ArtikelbezeichnungID = ?",
+             QStringLiteral("Fluter|0|7")},
+        Fall{"Lagerhaltung Zeile von neuem Artikel uebernommen", 1,
+             "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
+             "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter', [Stapelhöhe] = 7 "
+             "WHERE ArtikelbezeichnungID = ?",
+             QStringLiteral("Fluter|0|7")}),
+    testumgebung::NachName{});
+
+} // namespace
+
+} // namespace bestandtest
