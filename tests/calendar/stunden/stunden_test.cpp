@@ -151,7 +151,7 @@ TEST_F(KalenderStunden, AusweisOhneOffenePeriodeBereitetEinstempelnVor)
     // OK stores an open period.
     const QString beginn = s->Text1->text();
     s->Text3->setText(QStringLiteral("12,5"));
-    s->Text4->setText(QStringLiteral("abc"));
+    s->Text4->setText(QString());
     s->Command4->click();
     EXPECT_TRUE(s->Frame2->isHidden());
     EXPECT_TRUE(s->Text1->text().isEmpty());
