@@ -95,6 +95,19 @@ double stundenZwischen(double von, double bis)
     return double(q) / 100.0;
 }
 
+// What a stored period holds, to tell whether another workstation changed
+// it since it was read; empty when it is gone.
+QString periodenstand(platform::db::Verbindung& db, long long id)
+{
+    auto rs = db.öffneRecordset(QStringLiteral("SELECT ProjektNr, von, bis, PersonalID, Preis, Kosten, [Text], ÄnderungDatum, gelöscht "
+                                               "FROM Stunden WHERE ID = ?"),
+                                {Wert(id)});
+    if (rs.eof()) return QString();
+    QStringList werte;
+    for (int i = 0; i < 9; ++i) werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
+    return werte.join(QLatin1Char('|'));
+}
+
 QString jetztAlsText()
 {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -327,6 +340,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
         periodeGezeigt_ = true;
         Ändernflag->setText(QStringLiteral("-1"));
         IDNr->setText(rs.feld(QStringLiteral("ID")).alsText());
+        periodeGelesen_ = periodenstand(core::zustand().Datenbank, rs.feld(QStringLiteral("ID")).alsGanzzahl());
         const QDateTime von = rs.feld(QStringLiteral("von")).alsDatumZeit();
         Datumin1->setzeDatum(von.date());
         Text1->setText(von.time().toString(QStringLiteral("hh:mm")));
@@ -403,6 +417,10 @@ void Stundenerfassung::Command4_Click()
                                         {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
             if (änderung && rs.eof()) {
                 abgelehnt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
+            } else if (änderung && periodenstand(db, IDNr->text().trimmed().toLongLong()) != periodeGelesen_) {
+                // Changed by another workstation since it was opened here: it
+                // is not written back with what this frame read.
+                abgelehnt = QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!");
             } else {
                 if (änderung) rs.bearbeiten();
                 else rs.neu();
@@ -614,6 +632,7 @@ void Stundenerfassung::periodeÖffnen(int zeile)
     const QString id = Grid1->text(zeile, 0).trimmed();
     IDNr->setText(id);
     try {
+        periodeGelesen_ = periodenstand(core::zustand().Datenbank, id.toLongLong());
         auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
         if (!rs.eof()) {
             eintragWählen(Combo2, static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()));

@@ -231,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
                      },
                      "Das Projekt ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+        Periodenfall{"Änderung, Kosten nebenher geändert", true,
+                     [](long periode, long) { ausführen(QStringLiteral("UPDATE Stunden SET Kosten = 25 WHERE ID = ?"), {Wert(periode)}); },
+                     "Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!",
+                     {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|25|35|da"}},
         Periodenfall{"Änderung, Periode gelöscht", true,
                      [](long periode, long) { ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(periode)}); },
                      "Dieser Eintrag ist nicht mehr vorhanden!", {}},
@@ -433,5 +437,57 @@ TEST_F(StundenZwischen, DieUmbenennenSperreGehtAufJedemWegZurück)
     EXPECT_EQ(sperre(lager), QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE Projektname = 'Tour'")).alsInt(), 1);
 }
+
+// --- a project renamed or removed while another workstation changes it ------------------------
+
+struct Projektfall {
+    const char* name;
+    bool entfernen;  // "&Entfernen"; else "&Umbenennen" to "Lager Süd"
+    const char* schritt;
+    const char* danach;  // name|live or removed|lock of Lager's row
+};
+void PrintTo(const Projektfall& f, std::ostream* os) { *os << f.name; }
+
+class ProjektZwischen : public StundenZwischen, public ::testing::WithParamInterface<Projektfall> {};
+
+TEST_P(ProjektZwischen, TrifftNurDasGezeigteProjekt)
+{
+    const Projektfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Lager")));
+    if (!fall.entfernen) {
+        w->ProjektUmbenennen->trigger();
+        warten();
+        ASSERT_TRUE(w->Frame5->isVisible());
+        neuTippen(w->Text7, QStringLiteral("Lager Süd"));
+    }
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { ausführen(QString::fromUtf8(fall.schritt), {Wert(lager)}); });
+    if (fall.entfernen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Projekt Lager Wirklich endgültig löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);
+    if (fall.entfernen) {
+        w->ProjektEntfernen->trigger();
+        warten();
+    } else {
+        klick(w->Command13);
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame5->isVisible());
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Projektname, gelöscht, gesperrt FROM Projekte WHERE ID = ?"), {Wert(lager)});
+    EXPECT_EQ(QStringList({rs.feld(0).alsText(), rs.feld(1).alsBool() ? QStringLiteral("entfernt") : QStringLiteral("da"), rs.feld(2).alsText()})
+                  .join(QLatin1Char('|')),
+              QString::fromUtf8(fall.danach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, ProjektZwischen,
+    ::testing::Values(
+        Projektfall{"Umbenennen, entfernt", false, "UPDATE Projekte SET gelöscht = true, gesperrt = '0' WHERE ID = ?", "Lager|entfernt|0"},
+        Projektfall{"Umbenennen, entfernt und von Tour übernommen", false,
+                    "UPDATE Projekte SET Projektname = 'Tour', gelöscht = false, gesperrt = '0' WHERE ID = ?", "Tour|da|0"},
+        Projektfall{"Entfernen, entfernt und von Tour übernommen", true,
+                    "UPDATE Projekte SET Projektname = 'Tour', gelöscht = false, gesperrt = '0' WHERE ID = ?", "Tour|da|0"},
+        Projektfall{"Entfernen, von Lager 2 gesperrt", true, "UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ?", "Lager|da|LAGER2"}),
+    testumgebung::NachName{});
 
 } // namespace
