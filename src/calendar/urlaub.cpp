@@ -290,11 +290,30 @@ void Urlaub::Grid1_Click()
     // The person whose vacations the grid lists, also when an activation has
     // emptied the staff choice above since.
     urlaubPerson_ = gelistetePerson_;
-    Text1->setText(Grid1->text(zeile, 0));
-    Text3->setText(Grid1->text(zeile, 1));
-    Text2->setText(Grid1->text(zeile, 2));
-    Text4->setText(Grid1->text(zeile, 3));
-    Text5->setText(Grid1->text(zeile, 4));
+    // Held now: the panel shows what is stored, also what another
+    // workstation saved since the grid was listed.
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Urlaub WHERE UrlaubID = ? AND "
+                                                     "Nz(gelöscht, 0) = 0 AND AdressenID = ?"),
+                                      {Wert(id), Wert(urlaubPerson_)});
+        if (rs.eof()) {
+            rs.schließen();
+            sperreFreigeben();
+            ändern_ = false;
+            fehltMelden(kGelöscht);
+            return;
+        }
+        const QDateTime von = rs.feld(0).alsDatumZeit(), bis = rs.feld(1).alsDatumZeit();
+        Text1->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
+        Text3->setText(von.toString(QStringLiteral("hh:mm")));
+        Text2->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
+        Text4->setText(bis.toString(QStringLiteral("hh:mm")));
+        Text5->setText(rs.feld(2).alsText());
+    } catch (const DbFehler& f) {
+        sperreFreigeben();
+        dialogs::fehlerMelden(f);
+        return;
+    }
     Combo2->setCurrentIndex(Combo1->currentIndex());
     Command2->setEnabled(true);
     panelÖffnen(QStringLiteral("Ändern eines Urlaubstermines"));

@@ -593,4 +593,25 @@ TEST_F(Urlaubsfenster, StrgAMarkiertDasFeld)
     }
 }
 
+// The panel opens with what is stored, not with what the grid listed
+// before another workstation saved the vacation.
+TEST_F(Urlaubsfenster, DasPanelZeigtDasGespeicherte)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET bisDatum = ?, [Text] = 'Sommer lang' WHERE UrlaubID = ?"),
+                        {tag(2022, 7, 20, 23, 59), Wert(sommer)});
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("01.07.2022"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("20.07.2022"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("23:59"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("Sommer lang"));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+    neuTippen(w->Text3, QStringLiteral("8,00"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 08:00|20.07.2022 23:59|Sommer lang|0").arg(meier));
+}
+
 } // namespace
