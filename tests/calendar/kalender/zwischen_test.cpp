@@ -311,6 +311,7 @@ struct Rückweg {
     const char* name;
     bool überMenü;  // the main menu strip; else another window of the program
     int panel;      // 0 new appointment, 1 change, 2 change of a recurring one
+    bool löschen = false;  // "Löschen" and Yes instead of OK
 };
 void PrintTo(const Rückweg& f, std::ostream* os) { *os << f.name; }
 
@@ -323,7 +324,7 @@ TEST_P(TerminNachUmweg, DasOffenePanelSpeichert)
     const long wöchentlich = regel();
     ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
     QGroupBox* panel = fall.panel == 2 ? w->Frame4 : w->Frame2;
-    QPushButton* ok = fall.panel == 2 ? w->Command9 : w->Command3;
+    QPushButton* ok = fall.löschen ? (fall.panel == 2 ? w->Command8 : w->Command4) : (fall.panel == 2 ? w->Command9 : w->Command3);
     if (fall.panel == 0) {
         w->HinzufügenTermin->trigger();
         warten();
@@ -347,10 +348,15 @@ TEST_P(TerminNachUmweg, DasOffenePanelSpeichert)
     const QPoint mitte = ok->mapTo(w, QPoint(ok->width() / 2, ok->height() / 2));
     QWidget* ziel = w->childAt(mitte);
     ASSERT_EQ(ziel, ok);
+    if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
     QTest::mouseClick(ziel, Qt::LeftButton);
     warten();
+    ASSERT_TRUE(dialoge.prüfen());
     EXPECT_FALSE(panel->isVisible());
-    if (fall.panel == 0) {
+    if (fall.löschen) {
+        const QString tabelle = fall.panel == 2 ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
+        EXPECT_TRUE(zeileDb(tabelle, fall.panel == 2 ? wöchentlich : einmal).endsWith(QStringLiteral("|-1|0")));
+    } else if (fall.panel == 0) {
         EXPECT_EQ(wert(QStringLiteral("SELECT Format(vonDatum, 'dd.mm.yyyy hh:nn') & '-' & Format(bisDatum, 'hh:nn') FROM Termine WHERE "
                                       "[Text] = 'Bühnenbegehung'"))
                       .alsText(),
@@ -366,7 +372,8 @@ TEST_P(TerminNachUmweg, DasOffenePanelSpeichert)
 INSTANTIATE_TEST_SUITE_P(Wege, TerminNachUmweg,
                          ::testing::Values(Rückweg{"Menü neu", true, 0}, Rückweg{"Menü ändern", true, 1},
                                            Rückweg{"Menü regelmäßig", true, 2}, Rückweg{"Fenster neu", false, 0},
-                                           Rückweg{"Fenster ändern", false, 1}, Rückweg{"Fenster regelmäßig", false, 2}),
+                                           Rückweg{"Fenster ändern", false, 1}, Rückweg{"Fenster regelmäßig", false, 2},
+                                           Rückweg{"Menü löschen", true, 1, true}, Rückweg{"Fenster regelmäßig löschen", false, 2, true}),
                          testumgebung::NachName{});
 
 } // namespace

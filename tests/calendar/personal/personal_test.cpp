@@ -413,4 +413,32 @@ TEST_F(Personalfenster, FarbeEinesInzwischenEntferntenMitarbeiters)
     }
 }
 
+// Back from the main menu the staff list is drawn anew and no row is
+// chosen: no colour goes to the row chosen before.
+TEST_F(Personalfenster, NachDemUmwegIstKeinMitarbeiterGewählt)
+{
+    woche();
+    personalrecht(3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->PersonalFarben->trigger();
+    warten();
+    const QString bergVorher = wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Berg'")).alsText();
+    zelleKlicken(w->Grid2, zeileVon(QStringLiteral("Berg")), 0);
+    ASSERT_TRUE(w->Command2->isEnabled());
+    auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    ctl::zeigen(menü);
+    QApplication::setActiveWindow(menü);
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    zelleKlicken(w->Grid2, zeileVon(QStringLiteral("Dahl")), 0);
+    dialoge->farbeBeantworten(255);
+    klicken(w->Command2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Dahl'")).alsGanzzahl(), 255);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Berg'")).alsText(), bergVorher);
+    EXPECT_NE(bergVorher, QStringLiteral("255"));
+}
+
 } // namespace
