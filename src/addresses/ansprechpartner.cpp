@@ -211,13 +211,36 @@ void Adressenerfassung::ansprechpartnerLöschen()
         != Knopf::ja)
         return;
     if (id > 0) {
+        // Asked again under the write lock: meanwhile another workstation may
+        // have named the contact in an order, or deleted it.
+        bool verwendet = false;
+        bool weg = false;
         try {
-            db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AbteilungID = ?"), {id});
+            platform::db::Transaktion t(db());
+            verwendet =
+                db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE Ansprech = ?"), {id}).alsGanzzahl()
+                > 0;
+            if (!verwendet) {
+                weg = db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AbteilungID = ? AND AdressenID = ?"),
+                                     {id, adrNr()})
+                      != 1;
+                if (!weg) t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             // Nothing deleted: the dialog stays open.
             dialogs::fehlerMelden(f);
             return;
         }
+        if (verwendet) {
+            dialogs::meldung(QStringLiteral("Der Ansprechpartner darf nicht gelöscht werden!\n"
+                                            "Er wird von der Auftragserfassung verwendet!"),
+                             Knöpfe::ok, Symbol::ausruf, kWächter);
+            return;
+        }
+        if (weg)
+            // Gone already: said, and the list shows what there is.
+            dialogs::meldung(QStringLiteral("Der Ansprechpartner ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf,
+                             kWächter);
     }
     if (AbteilungID->text() == QStringLiteral("0"))
         data::ListeFüllen(List2, kKontakte, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("AbteilungID"));

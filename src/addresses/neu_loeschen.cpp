@@ -7,9 +7,11 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <optional>
 
 namespace addresses {
 
@@ -57,6 +59,34 @@ const Verwendung verwendungen[] = {
      "Diese Adresse wird von der Materialflusskontrolle verwendet"},
 };
 
+// The first use of the address, as the second line of the refusal; none:
+// empty. A check that cannot be read counts as a use: its refusal follows.
+std::optional<QString> verwendung(long a)
+{
+    for (const Verwendung& v : verwendungen) {
+        bool verwendet = true;
+        try {
+            QList<Wert> werte{Wert(a)};
+            if (v.parameter == 2) werte << Wert(a);
+            verwendet = db().einzelwert(QString::fromUtf8(v.sql), werte).alsGanzzahl() > 0;
+        } catch (const DbFehler&) {
+            verwendet = true;
+        }
+        if (verwendet) return QString::fromUtf8(v.grund);
+    }
+    return std::nullopt;
+}
+
+// The workstation that holds the address's lock, when it is another one's;
+// read without a message, so that it can be asked under the write lock.
+QString fremderSperrinhaber(long a)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Adressen WHERE AdressenID = ? AND NOT ")
+                                      + core::freiOderEigen(),
+                                  {Wert(a), Wert(core::zustand().Arbeitsplatzname)});
+    return rs.eof() ? QString() : rs.feld(0).alsText();
+}
+
 void nichtLöschbar(const QString& grund)
 {
     QString text = QStringLiteral("Diese Adresse darf nicht gelöscht werden!");
@@ -102,20 +132,9 @@ void Adressenerfassung::löschen_Click()
         return;
     }
 
-    for (const Verwendung& v : verwendungen) {
-        bool verwendet = true;
-        try {
-            QList<Wert> werte{Wert(a)};
-            if (v.parameter == 2) werte << Wert(a);
-            verwendet = db().einzelwert(QString::fromUtf8(v.sql), werte).alsGanzzahl() > 0;
-        } catch (const DbFehler&) {
-            // A check that cannot be read counts as a use: its refusal follows.
-            verwendet = true;
-        }
-        if (verwendet) {
-            nichtLöschbar(QString::fromUtf8(v.grund));
-            return;
-        }
+    if (const std::optional<QString> grund = verwendung(a)) {
+        nichtLöschbar(*grund);
+        return;
     }
     if (a == 1) {
         nichtLöschbar(QString());
@@ -131,18 +150,44 @@ void Adressenerfassung::löschen_Click()
         // The questions about the links first; the rows go in one transaction,
         // the linked files only once it has committed.
         const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(a), 11);
+        // Asked again under the write lock: meanwhile another workstation
+        // may have booked an order for the address, taken its lock or
+        // deleted it.
+        const data::GehalteneZeile adresse = adresseVon(a);
+        bool weg = false;
+        QString inhaber;
+        std::optional<QString> grund;
         try {
             platform::db::Transaktion t(db());
-            data::LinksLöschenMarkieren(links);
-            data::zeileEntfernen(db(), adresseVon(a));
-            db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AdressenID = ?"), {a});
-            t.bestätigen();
+            weg = !data::zeileVorhanden(db(), adresse);
+            if (!weg) inhaber = fremderSperrinhaber(a);
+            if (!weg && inhaber.isEmpty()) grund = verwendung(a);
+            if (!weg && inhaber.isEmpty() && !grund) {
+                data::LinksLöschenMarkieren(links);
+                data::zeileEntfernen(db(), adresse);
+                db().ausführen(QStringLiteral("DELETE FROM Abteilungen WHERE AdressenID = ?"), {a});
+                t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             // Nothing is deleted, no file either: the address stays shown.
             dialogs::fehlerMelden(f);
             return;
         }
-        data::LinkdateienLöschen(links);
+        if (!inhaber.isEmpty()) {
+            dialogs::meldung(QStringLiteral("Dieser Datenbereich wird gerade von ") + inhaber
+                                 + QStringLiteral(" bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !"),
+                             Knöpfe::ok, Symbol::ausruf, kWächter);
+            return;
+        }
+        if (grund) {
+            nichtLöschbar(*grund);
+            return;
+        }
+        if (weg)
+            // Gone already: said, and the window goes on as after a deletion.
+            dialogs::meldung(adresse.fehlt, Knöpfe::ok, Symbol::ausruf, kWächter);
+        else
+            data::LinkdateienLöschen(links);
     }
     if (AdresseGesperrt) frei();
     AbteilungID->setText(QStringLiteral("0"));

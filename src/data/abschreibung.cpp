@@ -158,43 +158,45 @@ std::int16_t GetStationsreihenfolge(std::int32_t stationID)
     return static_cast<std::int16_t>(lesen::zahl(rs.feld(0)));
 }
 
-bool istArtikellöschenzulässig(std::int32_t artikelID)
+QList<std::pair<QString, QString>> Artikellöschhindernisse(std::int32_t artikelID)
 {
     auto& v = db();
     auto gefunden = [&](const QString& sql) {
         return v.einzelwert(sql, {artikelID}).alsGanzzahl() > 0;
     };
-    auto warnung = [](const QString& text, const QString& titel) {
-        dlg::meldung(text, dlg::Knöpfe::ok, dlg::Symbol::ausruf, titel);
-    };
     const QString achtung = QStringLiteral("Achtung");
-    bool zulässig = true;
+    QList<std::pair<QString, QString>> hindernisse;
 
-    if (gefunden(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False"))) {
-        warnung(QStringLiteral("Löschen ist nicht möglich!\nIm Bestand wird auf diesen Artikel verwiesen!"), achtung);
-        zulässig = false;
-    }
-    if (gefunden(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 1"))) {
-        warnung(QStringLiteral("Löschen ist nicht möglich!\n"
-                               "In der Materialreservierung wird auf diesen Artikel verwiesen!"),
-                achtung);
-        zulässig = false;
-    }
-    if (gefunden(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 1"))) {
-        warnung(QStringLiteral("Löschen ist nicht möglich!\n"
-                               "In der Sytemzusammenstellung wird auf diesen Artikel verwiesen!"),
-                achtung);
-        zulässig = false;
-    }
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False")))
+        hindernisse.append({QStringLiteral("Löschen ist nicht möglich!\nIm Bestand wird auf diesen Artikel verwiesen!"), achtung});
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 1")))
+        hindernisse.append({QStringLiteral("Löschen ist nicht möglich!\n"
+                                           "In der Materialreservierung wird auf diesen Artikel verwiesen!"),
+                            achtung});
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 1")))
+        hindernisse.append({QStringLiteral("Löschen ist nicht möglich!\n"
+                                           "In der Sytemzusammenstellung wird auf diesen Artikel verwiesen!"),
+                            achtung});
     if (gefunden(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? "
-                                "AND HerkunftID = 1 AND gelöscht = False"))) {
-        warnung(QStringLiteral("Das Löschen dieses Artikels ist nicht zulässig\n"
-                               "solange Angebote zu diesem Artikel zugeordnet sind !\n"
-                               "Löschen Sie zuerst alle Angebote zu diesem Artikel !"),
-                QStringLiteral("Eingabekontrolle"));
-        zulässig = false;
-    }
-    return zulässig;
+                                "AND HerkunftID = 1 AND gelöscht = False")))
+        hindernisse.append({QStringLiteral("Das Löschen dieses Artikels ist nicht zulässig\n"
+                                           "solange Angebote zu diesem Artikel zugeordnet sind !\n"
+                                           "Löschen Sie zuerst alle Angebote zu diesem Artikel !"),
+                            QStringLiteral("Eingabekontrolle")});
+    return hindernisse;
+}
+
+void ArtikellöschhindernisseZeigen(const QList<std::pair<QString, QString>>& hindernisse)
+{
+    for (const auto& [text, titel] : hindernisse)
+        dlg::meldung(text, dlg::Knöpfe::ok, dlg::Symbol::ausruf, titel);
+}
+
+bool istArtikellöschenzulässig(std::int32_t artikelID)
+{
+    const QList<std::pair<QString, QString>> hindernisse = Artikellöschhindernisse(artikelID);
+    ArtikellöschhindernisseZeigen(hindernisse);
+    return hindernisse.isEmpty();
 }
 
 void setzeLöschinfoAnzeige(std::function<void(std::int32_t inventarNr)> anzeige)

@@ -1,9 +1,11 @@
 #pragma once
 // Writing numbered items off and reactivating them, booking an item back
 // from an order, and small checks of items, stations and articles.
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace data {
 
@@ -34,6 +36,12 @@ std::int16_t GetStationsreihenfolge(std::int32_t stationID);
 // True when nothing refers to the rental article; otherwise false, after one
 // message per kind of reference.
 bool istArtikellöschenzulässig(std::int32_t artikelID);
+// The same references read without a message, for the check under the write
+// lock: one (text, title) per kind found, in the order of the messages above;
+// empty when nothing refers to the article.
+QList<std::pair<QString, QString>> Artikellöschhindernisse(std::int32_t artikelID);
+// Shows those messages, once the transaction went back.
+void ArtikellöschhindernisseZeigen(const QList<std::pair<QString, QString>>& hindernisse);
 // Marks every item with exactly this barcode as labelled. Failures are passed
 // over: the mark only says that a label exists, and a scan must not stop at it.
 void BarcodevergebenSetzen(const QString& barcode);

@@ -34,6 +34,10 @@ namespace data {
 struct GehalteneZeile;
 } // namespace data
 
+namespace platform::db {
+class Wert;
+} // namespace platform::db
+
 namespace platform::controls {
 class Beschriftung;
 class Gitter;
@@ -260,6 +264,13 @@ private:
     // design's element of the kind (Label11) on the shown page: a row deleted
     // here may be taken over by another layout's new element.
     data::GehalteneZeile gezeigtesElement() const;
+    // A change of the shown table's columns or parts: written only while the
+    // table element is still the one shown, and only when the statement
+    // changed the row meant (exactly one; with mehrere at least one). Else
+    // nothing is written and, once the transaction went back, the element's
+    // or the row's absence is told (fehlt) and the panel shows what there is.
+    bool tabelleSchreiben(const QString& sql, const QList<platform::db::Wert>& werte, const QString& fehlt,
+                          bool mehrere = false);
     // The cancel of a dialog of row 1.
     void dialogAbgebrochen();
     // The rest of the attachment panel and its handlers.

@@ -11,6 +11,7 @@
 
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -152,6 +153,43 @@ bool DruckeEntwerfen::tabellenereignis(QObject* objekt, QEvent* e)
 }
 
 void DruckeEntwerfen::tabelleNachÄnderung() { BearbeitenTabelle_Click(); }
+
+namespace {
+const QString kSpalteFehlt = QStringLiteral("Diese Spalte wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
+const QString kElementFehlt = QStringLiteral("Dieses Element wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
+} // namespace
+
+bool DruckeEntwerfen::tabelleSchreiben(const QString& sql, const QList<Wert>& werte, const QString& fehlt, bool mehrere)
+{
+    enum class Ausgang { geschrieben, elementFehlt, zeileFehlt } ausgang = Ausgang::geschrieben;
+    try {
+        platform::db::Transaktion t(db());
+        if (!data::zeileVorhanden(db(), gezeigtesElement())) {
+            ausgang = Ausgang::elementFehlt;
+        } else {
+            const int geändert = db().ausführen(sql, werte);
+            if (mehrere ? geändert < 1 : geändert != 1)
+                ausgang = Ausgang::zeileFehlt;
+            else
+                t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    switch (ausgang) {
+    case Ausgang::geschrieben: return true;
+    case Ausgang::elementFehlt: elementWeg(); return false;
+    case Ausgang::zeileFehlt: break;
+    }
+    editorenVerbergen();
+    Eingabe2->hide();
+    Combo3->hide();
+    Text2->hide();
+    dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    tabelleNachÄnderung();
+    return false;
+}
 
 // The parts step of the table panel: the first group of designs has five
 // parts, designs 6 and 7 two (heading and body); a new element gets them
@@ -352,22 +390,19 @@ void DruckeEntwerfen::UnterelementeFormatieren(std::int16_t& teil)
     }
     dialogfarbe_ = gewählt->farbe;
     if (vorhanden) {
-        try {
-            // An empty name keeps the part's font; the points are whole.
-            const bool mitName = !gewählt->name.trimmed().isEmpty();
-            QList<Wert> werte;
-            if (mitName)
-                werte << gewählt->name;
-            werte << gewählt->fett << gewählt->kursiv << gewählt->unterstrichen << int(std::nearbyint(gewählt->größe))
-                  << QString::number(gewählt->farbe) << element << entwurfID() << teil;
-            (void)db().ausführen(QStringLiteral("UPDATE Druckunterelemente SET %1Fontbold = ?, Fontkursiv = ?, "
-                                                "Fontunderlined = ?, Fontsize = ?, Forecolor = ? WHERE ElementID = ? "
-                                                "AND EntwurfID = ? AND TypID = ?")
-                                     .arg(mitName ? QStringLiteral("[Font] = ?, ") : QString()),
-                                 werte);
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-        }
+        // An empty name keeps the part's font; the points are whole.
+        const bool mitName = !gewählt->name.trimmed().isEmpty();
+        QList<Wert> werte;
+        if (mitName)
+            werte << gewählt->name;
+        werte << gewählt->fett << gewählt->kursiv << gewählt->unterstrichen << int(std::nearbyint(gewählt->größe))
+              << QString::number(gewählt->farbe) << element << entwurfID() << teil;
+        if (!tabelleSchreiben(QStringLiteral("UPDATE Druckunterelemente SET %1Fontbold = ?, Fontkursiv = ?, "
+                                             "Fontunderlined = ?, Fontsize = ?, Forecolor = ? WHERE ElementID = ? "
+                                             "AND EntwurfID = ? AND TypID = ?")
+                                  .arg(mitName ? QStringLiteral("[Font] = ?, ") : QString()),
+                              werte, kElementFehlt))
+            return;
     }
     tabelleNachÄnderung();
 }
@@ -380,13 +415,10 @@ void DruckeEntwerfen::getbackcolor(std::int16_t& teil)
         return;
     }
     dialogfarbe_ = *farbe;
-    try {
-        (void)db().ausführen(QStringLiteral("UPDATE Druckunterelemente SET Backcolor = ? WHERE ElementID = ? AND "
-                                            "EntwurfID = ? AND TypID = ?"),
-                             {QString::number(*farbe), Label8->text().toLong(), entwurfID(), teil});
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-    }
+    if (!tabelleSchreiben(QStringLiteral("UPDATE Druckunterelemente SET Backcolor = ? WHERE ElementID = ? AND "
+                                         "EntwurfID = ? AND TypID = ?"),
+                          {QString::number(*farbe), Label8->text().toLong(), entwurfID(), teil}, kElementFehlt))
+        return;
     tabelleNachÄnderung();
 }
 
@@ -422,14 +454,12 @@ void DruckeEntwerfen::Text2_KeyPress(int& taste)
         Text2->setFocus();
         return;
     }
-    try {
-        // The component lines of both pages' tables of the design.
-        (void)db().ausführen(QStringLiteral("UPDATE Druckunterelemente SET Elementname = ? WHERE EntwurfID = ? AND "
-                                            "TypID = 0"),
-                             {text, entwurfID()});
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        Text2->setFocus();
+    // The component lines of both pages' tables of the design.
+    if (!tabelleSchreiben(QStringLiteral("UPDATE Druckunterelemente SET Elementname = ? WHERE EntwurfID = ? AND "
+                                         "TypID = 0"),
+                          {text, entwurfID()}, kElementFehlt, true)) {
+        if (Text2->isVisible())
+            Text2->setFocus();
         return;
     }
     Label14->setText(text);
@@ -508,6 +538,11 @@ void DruckeEntwerfen::Eingabe2_KeyPress(int& taste)
         dialogs::meldung(meldung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         Eingabe2->setFocus();
     };
+    // The column of the shown document's table, by its id: one deleted
+    // meanwhile at another workstation, or taken by another document's
+    // table, is not written.
+    QString sql;
+    QList<Wert> werte;
     try {
         if (spalte == 0) {
             if (text.trimmed().isEmpty() || text.size() > 100) {
@@ -516,15 +551,8 @@ void DruckeEntwerfen::Eingabe2_KeyPress(int& taste)
                              : QStringLiteral("Die Überschrift darf höchstens 100 Zeichen lang sein."));
                 return;
             }
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Tabellendruck WHERE ID = ?"), {id},
-                                          platform::db::RecordsetArt::Dynaset);
-            // A column deleted meanwhile at another workstation: nothing to
-            // store, the panel shows what there is.
-            if (!rs.eof()) {
-                rs.bearbeiten();
-                rs.setze(QStringLiteral("Name"), text);
-                rs.aktualisieren();
-            }
+            sql = QStringLiteral("UPDATE Tabellendruck SET Name = ? WHERE ID = ? AND DruNr = ?");
+            werte = {text, id, druckNr()};
         } else if (spalte == 2) {
             // Read as every number of the designer: a comma or a point is
             // the decimal sign, whatever the workstation's settings.
@@ -546,8 +574,8 @@ void DruckeEntwerfen::Eingabe2_KeyPress(int& taste)
                              .arg(core::betragText(w, 1)));
                 return;
             }
-            (void)db().ausführen(QStringLiteral("UPDATE Tabellendruck SET width = ? WHERE ID = ?"),
-                                 {mm * 100 / w, id});
+            sql = QStringLiteral("UPDATE Tabellendruck SET width = ? WHERE ID = ? AND DruNr = ?");
+            werte = {mm * 100 / w, id, druckNr()};
         } else {
             Eingabe2->hide();
             return;
@@ -558,6 +586,8 @@ void DruckeEntwerfen::Eingabe2_KeyPress(int& taste)
         return;
     }
     Eingabe2->hide();
+    if (!tabelleSchreiben(sql, werte, kSpalteFehlt))
+        return;
     tabelleNachÄnderung();
 }
 
@@ -570,14 +600,10 @@ void DruckeEntwerfen::Combo3_Click()
     if (gewählt < 0 || zeile < 2 || (spalte != 1 && spalte != 3))
         return;
     const long id = Spaltentabelle->text(zeile, 4).trimmed().toLong();
-    try {
-        (void)db().ausführen(QStringLiteral("UPDATE Tabellendruck SET %1 = ? WHERE ID = ?")
-                                 .arg(spalte == 1 ? QStringLiteral("FeldID") : QStringLiteral("Ausrichtung")),
-                             {spalte == 1 ? gewählt + 1 : gewählt, id});
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    if (!tabelleSchreiben(QStringLiteral("UPDATE Tabellendruck SET %1 = ? WHERE ID = ? AND DruNr = ?")
+                              .arg(spalte == 1 ? QStringLiteral("FeldID") : QStringLiteral("Ausrichtung")),
+                          {spalte == 1 ? gewählt + 1 : gewählt, id, druckNr()}, kSpalteFehlt))
         return;
-    }
     tabelleNachÄnderung();
 }
 

@@ -488,8 +488,10 @@ void Fenster::nebenMenüleisteLegen()
     if (jetzt.right() > frei.right())
         x -= jetzt.right() - frei.right();
     x = std::max(x, frei.left());
-    if (x != jetzt.x())
-        move(x, pos().y());
+    // The title bar and the menu stay on the screen.
+    const int y = aufDemBildschirm(jetzt.topLeft()).y();
+    if (x != jetzt.x() || y != jetzt.y())
+        move(x, y);
 }
 
 bool Fenster::entladen()

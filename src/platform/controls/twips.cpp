@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -173,7 +175,28 @@ void positionLaden(QWidget* fenster, const QString& name)
         x = twipsZuPixelX(*p.left);
     if (p.top)
         y = twipsZuPixelY(*p.top);
-    fenster->move(x, y);
+    aufDenBildschirm(fenster, QPoint(x, y));
+}
+
+QPoint aufDemBildschirm(QPoint ecke)
+{
+    const Bildschirm b = bildschirm();
+    // The title bar and the menu row below it, and the menu's first entries.
+    const int unten = b.höhePixel - twipsZuPixelY(600);
+    const int rechts = b.breitePixel - twipsZuPixelX(1500);
+    return QPoint(std::clamp(ecke.x(), 0, std::max(rechts, 0)), std::clamp(ecke.y(), 0, std::max(unten, 0)));
+}
+
+void aufDenBildschirm(QWidget* fenster, QPoint ecke)
+{
+    const QPoint lage = aufDemBildschirm(ecke);
+    // The corner is the frame's: a window not made yet is placed by its
+    // frame when it is, one made already by its frame now (Qt's move would
+    // take the corner for the inner area's while the frame is not known).
+    if (fenster->testAttribute(Qt::WA_WState_Created) && fenster->windowHandle())
+        fenster->windowHandle()->setFramePosition(lage);
+    else
+        fenster->move(lage);
 }
 
 QLabel* beschriftung(QWidget* eltern, const QString& text, double left, double top, double breite)

@@ -102,7 +102,13 @@ void skalieren(QWidget* fenster, const Faktoren& f, const QList<const QWidget*>&
 // "Positionen" (name + "Top", name + "Left").
 void positionSpeichern(const QWidget* fenster, const QString& name);
 // Moves the window to a stored edge; a missing or unreadable value leaves that
-// edge where it is.
+// edge where it is. A stored place that would put the title bar or the menu
+// off the screen is brought back onto it.
 void positionLaden(QWidget* fenster, const QString& name);
+// The frame's corner `ecke` (pixels) moved so that the title bar, the menu
+// row below it and the menu's first entries lie on the screen.
+QPoint aufDemBildschirm(QPoint ecke);
+// Places the window's frame at that corner, brought onto the screen.
+void aufDenBildschirm(QWidget* fenster, QPoint ecke);
 
 } // namespace platform::controls

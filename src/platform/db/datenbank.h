@@ -196,6 +196,12 @@ public:
     // A consistent copy of a database file that other workstations may be
     // using at the same time; an existing target file is replaced.
     static void sichern(const QString& quelle, const QString& ziel);
+    // Removes the super-journals in `ordner` that a killed connection left
+    // behind: those no journal names any longer, checked while the write
+    // locks of the files they served are held (a file that another
+    // workstation writes now leaves its super-journal for a later call).
+    // Gives the number removed.
+    static int verwaisteSuperjournaleEntfernen(const QString& ordner);
 
     // This open database, compacted, into a new file (which must not exist: 3204).
     void sichernNach(const QString& ziel);

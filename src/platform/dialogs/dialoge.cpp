@@ -9,6 +9,9 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -294,6 +297,15 @@ Umsetzung* setzeUmsetzung(Umsetzung* neu)
 
 // --- the Qt dialogs ---------------------------------------------------------
 
+int titelbreite(const QString& titel)
+{
+    // Measured in the bold face title bars use, with room for the bar's
+    // icon and its three buttons.
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    return QFontMetrics(schrift).horizontalAdvance(titel) + 160;
+}
+
 Knopf QtDialoge::meldung(const QString& text, Knöpfe knöpfe, Symbol symbol,
                          const QString& titel, Knopf standard)
 {
@@ -306,6 +318,13 @@ Knopf QtDialoge::meldung(const QString& text, Knöpfe knöpfe, Symbol symbol,
         knopf->setText(knopfText(k));
     }
     box.setDefaultButton(standardKnopf(standard));
+    // The title is read whole: a short text makes a narrow box, whose title
+    // bar would cut it ("Der Eing… wächter"). The box is made as wide as the
+    // title with the bar's buttons needs.
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout())) {
+        raster->addItem(new QSpacerItem(titelbreite(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
+    }
     box.exec();
     const QAbstractButton* geklickt = box.clickedButton();
     for (Knopf k : angeboten) {

@@ -99,6 +99,9 @@ QString dateiErsetzenFrage(const QString& datei);
 // name (the form stays open for one).
 QString pdfDateinameFehlt();
 
+// The least width of a message box whose title bar shows `titel` whole.
+int titelbreite(const QString& titel);
+
 // What answers the dialogs.
 class Umsetzung {
 public:

@@ -60,6 +60,7 @@ void Bestandserfassung::ArtikelLöschen_Click()
     const auto artikel = static_cast<std::int32_t>(id);
     data::Linklöschung links;
     std::optional<DbFehler> aufbaufehler;
+    QList<std::pair<QString, QString>> hindernisse;
     try {
         if (!data::istArtikellöschenzulässig(artikel)) return;
         if (dialogs::meldung(QStringLiteral("Artikel ") + name + QStringLiteral(" wirklich löschen ?"), dialogs::Knöpfe::jaNein,
@@ -75,21 +76,32 @@ void Bestandserfassung::ArtikelLöschen_Click()
         links = data::LinksLöschenFragen(artikel, kLinkArtikel);
 
         Transaktion t(db());
-        data::LinksLöschenMarkieren(links);
-        // Deleted meanwhile (the lock shuts out only the workstations that ask it): nothing goes.
-        data::zeileLöschen(db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id, {},
-                                  QStringLiteral("Der Artikel ist nicht mehr vorhanden.")});
-        db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE HerkunftID = 1 AND ArtikelID = ?"), {id});
-        db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),
-                       {id});
-        db().ausführen(QStringLiteral("DELETE FROM Einzelteile WHERE ArtikelbezeichnungID = ?"), {id});
-        // A failed rebuild deletes nothing; its message follows once the
-        // transaction is taken back.
-        aufbaufehler = data::BestandstabelleNeuAufbauen();
-        if (!aufbaufehler) t.bestätigen();
+        // Asked again under the write lock: meanwhile another workstation
+        // may have reserved the article for an order, put it into a system,
+        // added an item or an offer of it.
+        hindernisse = data::Artikellöschhindernisse(artikel);
+        if (hindernisse.isEmpty()) {
+            data::LinksLöschenMarkieren(links);
+            // Deleted meanwhile (the lock shuts out only the workstations that ask it): nothing goes.
+            data::zeileLöschen(db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id,
+                                      {}, QStringLiteral("Der Artikel ist nicht mehr vorhanden.")});
+            db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE HerkunftID = 1 AND ArtikelID = ?"),
+                           {id});
+            db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),
+                           {id});
+            db().ausführen(QStringLiteral("DELETE FROM Einzelteile WHERE ArtikelbezeichnungID = ?"), {id});
+            // A failed rebuild deletes nothing; its message follows once the
+            // transaction is taken back.
+            aufbaufehler = data::BestandstabelleNeuAufbauen();
+            if (!aufbaufehler) t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing is deleted, no linked file either.
         fehlerZeigen(f);
+        return;
+    }
+    if (!hindernisse.isEmpty()) {
+        data::ArtikellöschhindernisseZeigen(hindernisse);
         return;
     }
     if (aufbaufehler) {

@@ -218,21 +218,33 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
         return;
     }
 
+    // Kit articles belong to the groups too: a group that still holds
+    // either kind cannot go.
+    const auto belegt = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE ArtikelgruppenID = ? "
+                                              "AND gelöscht = 0"),
+                               {gruppe})
+                       .alsGanzzahl()
+                   + db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE ArtikelgruppenID = ? "
+                                                    "AND gelöscht = False"),
+                                     {gruppe})
+                         .alsGanzzahl()
+               > 0;
+    };
+    const auto belegtMelden = [] {
+        dialogs::meldung(QStringLiteral("Löschen ist nicht möglich!\nDieser Artikelgruppe sind Artikel  zugeordnet!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kAchtung);
+    };
+    // The group as it is chosen: a row that another workstation deleted
+    // and gave to a new group meanwhile is not that group.
+    QString name;
     try {
-        // Kit articles belong to the groups too: a group that still holds
-        // either kind cannot go.
-        const auto artikel =
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE ArtikelgruppenID = ? "
-                                           "AND gelöscht = 0"),
-                            {gruppe})
-                .alsGanzzahl() +
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE ArtikelgruppenID = ? "
-                                           "AND gelöscht = False"),
-                            {gruppe})
-                .alsGanzzahl();
-        if (artikel > 0) {
-            dialogs::meldung(QStringLiteral("Löschen ist nicht möglich!\nDieser Artikelgruppe sind Artikel  zugeordnet!"),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kAchtung);
+        name = db().einzelwert(QStringLiteral("SELECT Artikelgruppe FROM Artikelgruppen WHERE ArtikelgruppenID = ? AND "
+                                              "gelöscht = 0"),
+                               {gruppe})
+                   .alsText();
+        if (belegt()) {
+            belegtMelden();
             return;
         }
     } catch (const DbFehler& f) {
@@ -242,15 +254,35 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
     if (dialogs::meldung(QStringLiteral("Artikelgruppe wirklich löschen ?"), dialogs::Knöpfe::jaNein,
                          dialogs::Symbol::ausruf, kAchtung) != dialogs::Knopf::ja)
         return;
+    // Asked again under the write lock: another workstation may have put an
+    // article into the group meanwhile (that asks no lock of the group), or
+    // deleted it.
+    bool nochBelegt = false;
+    bool weg = false;
     try {
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ?"), {gruppe});
-        db().ausführen(QStringLiteral("DELETE FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?"), {gruppe});
-        t.bestätigen();
+        nochBelegt = belegt();
+        if (!nochBelegt) {
+            weg = db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ? AND "
+                                                "gelöscht = 0 AND Artikelgruppe = ?"),
+                                 {gruppe, name})
+                  != 1;
+            if (!weg) {
+                db().ausführen(QStringLiteral("DELETE FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?"), {gruppe});
+                t.bestätigen();
+            }
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    if (nochBelegt) {
+        belegtMelden();
+        return;
+    }
+    if (weg)
+        dialogs::meldung(QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kAchtung);
     Combo1aktuell();
 }
 

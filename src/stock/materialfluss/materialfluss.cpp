@@ -396,21 +396,30 @@ void Materialfluss::StationLöschen_Click()
     if (dialogs::meldung(QStringLiteral("Station wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;
+    bool weg = false;
     try {
-        // The station, its links and the closing of its gap in the flow go together.
+        // The station, its links and the closing of its gap in the flow go
+        // together. A station that another workstation deleted meanwhile has
+        // had its gap closed there: nothing moves a second time.
         Transaktion t(db());
-        const long r = static_cast<long>(
-            db().einzelwert(QStringLiteral("SELECT Reihenfolge FROM Stationen WHERE ID = ?"), {id}).alsGanzzahl());
-        db().ausführen(QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ?"), {id});
-        db().ausführen(QStringLiteral("DELETE FROM ArtikelgruppenStationen WHERE StationID = ?"), {id});
-        if (r > 0)
-            db().ausführen(QStringLiteral("UPDATE Stationen SET Reihenfolge = Reihenfolge - 1 WHERE Reihenfolge > ?"),
-                           {r});
-        t.bestätigen();
+        weg = db().ausführen(QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {id})
+              != 1;
+        if (!weg) {
+            const long r = static_cast<long>(
+                db().einzelwert(QStringLiteral("SELECT Reihenfolge FROM Stationen WHERE ID = ?"), {id}).alsGanzzahl());
+            db().ausführen(QStringLiteral("DELETE FROM ArtikelgruppenStationen WHERE StationID = ?"), {id});
+            if (r > 0)
+                db().ausführen(QStringLiteral("UPDATE Stationen SET Reihenfolge = Reihenfolge - 1 WHERE Reihenfolge > ?"),
+                               {r});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
+    if (weg)
+        dialogs::meldung(QStringLiteral("Die Station ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
     stationenFüllen();
     VorherAktuell();
 }

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -282,6 +283,22 @@ TEST(UiQtDialoge, MeldungOhneTitelZeigtVorbixUndAlleKnopfsaetzeAntworten)
         EXPECT_EQ(meldung(QStringLiteral("Programm wirklich beenden"), f.knöpfe), f.erwartet) << f.klicken;
         EXPECT_EQ(titel, QStringLiteral("Vorbix"));
     }
+}
+
+// A short message keeps its whole title: the box is as wide as the title
+// bar needs.
+TEST(UiQtDialoge, SchmaleMeldungZeigtDenGanzenTitel)
+{
+    int breite = 0;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        breite = dialog->width();
+        knopfMitText(dialog, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(meldung(QStringLiteral("Anzahl = 0 "), Knöpfe::ok, Symbol::keins, QStringLiteral("Der Eingabewächter")),
+              Knopf::ok);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QStringLiteral("Der Eingabewächter")) + 160);
 }
 
 TEST(UiQtDialoge, EingabeGibtDenGetipptenTextOderNichtsBeiAbbrechen)

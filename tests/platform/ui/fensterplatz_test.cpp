@@ -3,6 +3,9 @@
 // back to it when it closes.
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
+#include "platform/settings/einstellungen.h"
+#include "support/faelle.h"
+#include "support/testumgebung.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -89,5 +92,75 @@ TEST_F(Fensterplatz, FensterStehenNebenDerLeiste)
     // The strip itself keeps its place at the right edge.
     EXPECT_EQ(leiste->geometry(), QRect(1536, 0, 384, 1058));
 }
+
+// A window that opens where it was left, as the working windows do: it
+// reads its stored edges when it loads and stores them when it closes.
+class Platzfenster : public Fenster {
+public:
+    Platzfenster() : Fenster(QStringLiteral("Platz")) { resize(600, 400); }
+    void Form_Load() override { positionLaden(this, QStringLiteral("Platz")); }
+    void Form_Unload() override { positionSpeichern(this, QStringLiteral("Platz")); }
+};
+
+struct Lagefall {
+    const char* name;
+    const char* top;   // stored "PlatzTop" and "PlatzLeft" before the first opening
+    const char* left;
+    QPoint lage;       // where the window stands, in pixels
+    int topDanach;     // what is stored after each closing, in twips
+    int leftDanach;
+};
+
+void PrintTo(const Lagefall& f, std::ostream* os) { *os << f.name; }
+
+class Fensterlage : public testumgebung::MitOrdner, public ::testing::WithParamInterface<Lagefall> {
+protected:
+    void SetUp() override
+    {
+        platform::settings::setzeOrdner(ordner.path());
+        setzeBildschirm(Bildschirm{1920, 1080, 96, 96});
+        registrieren(QStringLiteral("Platz"), [] { return new Platzfenster; });
+    }
+    void TearDown() override
+    {
+        alleFensterVerwerfen();
+        setzeBildschirm(std::nullopt);
+        platform::settings::setzeOrdner(QString());
+    }
+};
+
+// Five openings: the window stands where it was each time, and a stored
+// place that puts the title bar or the menu off the screen is brought back.
+TEST_P(Fensterlage, FuenfOeffnungenAmSelbenPlatz)
+{
+    const Lagefall& f = GetParam();
+    namespace st = platform::settings;
+    st::speichern(QStringLiteral("Positionen"), QStringLiteral("PlatzTop"), QString::fromLatin1(f.top));
+    st::speichern(QStringLiteral("Positionen"), QStringLiteral("PlatzLeft"), QString::fromLatin1(f.left));
+    for (int mal = 1; mal <= 5; ++mal) {
+        SCOPED_TRACE(mal);
+        Fenster* w = fenster(QStringLiteral("Platz"));
+        zeigen(w);
+        warten();
+        EXPECT_EQ(w->pos(), f.lage);
+        EXPECT_TRUE(w->entladen());
+        warten();
+        EXPECT_EQ(st::lesen(QStringLiteral("Positionen"), QStringLiteral("PlatzTop")), QString::number(f.topDanach));
+        EXPECT_EQ(st::lesen(QStringLiteral("Positionen"), QStringLiteral("PlatzLeft")), QString::number(f.leftDanach));
+    }
+}
+
+// 15 twips a pixel at 96 dpi; the screen is 1080 pixels (16200 twips) high,
+// and the windows' part of it 1536 pixels (23040 twips) wide.
+INSTANTIATE_TEST_SUITE_P(
+    Fenster, Fensterlage,
+    ::testing::Values(Lagefall{"GespeicherterPlatz", "1500", "600", QPoint(40, 100), 1500, 600},
+                      Lagefall{"ObenAmRand", "0", "0", QPoint(0, 0), 0, 0},
+                      Lagefall{"TitelleisteUeberDemBildschirm", "-300", "0", QPoint(0, 0), 0, 0},
+                      Lagefall{"WeitUeberDemBildschirm", "-6000", "-4500", QPoint(0, 0), 0, 0},
+                      // The title bar and the menu row (40 pixels) stay on the screen.
+                      Lagefall{"UnterDemBildschirm", "20000", "900", QPoint(60, 1040), 15600, 900},
+                      Lagefall{"RechtsNebenDemBildschirm", "1500", "40000", QPoint(936, 100), 1500, 14040}),
+    testumgebung::NachName{});
 
 } // namespace

@@ -370,11 +370,13 @@ TEST_F(Tabellenteile, SpaltenDerRechnung)
     druckerersatz.reset();
     druckerersatz.emplace(drucker200);
 
-    // A column deleted meanwhile at another workstation: nothing stored.
+    // A column deleted meanwhile at another workstation: nothing stored,
+    // and the user is told.
     const long long pos = zeilenID(2);
     auto zweite = platform::db::Verbindung::öffnen(db().datei());
     ASSERT_EQ(zweite.ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE ID = ?"), {pos}), 1);
     zweite.schließen();
+    dialoge->meldungBeantworten(dlg::Knopf::ok, u8("Diese Spalte wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
     zelleKlicken(2, 0);
     QTest::keyClicks(d->Eingabe2, QStringLiteral("Nr."));
     QTest::keyClick(d->Eingabe2, Qt::Key_Return);

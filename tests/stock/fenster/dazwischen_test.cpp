@@ -1,0 +1,157 @@
+// Deleting a rental article while another workstation works with it:
+// between the question "Artikel … wirklich löschen ?" and the deletion the
+// other workstation adds an item, reserves the article for an order, puts it
+// into a system or offers it. Under the write lock the deletion asks again;
+// refused, it deletes nothing and tells why once the transaction went back.
+#include "umgebung.h"
+
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace bestandtest {
+
+namespace {
+
+struct Fall {
+    std::string name;
+    // What the other workstation writes; every ? is the article's id.
+    const char* schritt;
+    QString meldung;
+    QString titel;
+};
+
+class ArtikellöschungDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(ArtikellöschungDazwischen, UnterDerSperreNochEinmalGeprüft)
+{
+    const Fall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"));
+    const long andere = artikel(g, QStringLiteral("Fluter"));
+    einfügen(QStringLiteral("Zubehör"), {{QStringLiteral("zuArtikelID"), andere},
+                                          {QStringLiteral("ZuHerkunftID"), 1},
+                                          {QStringLiteral("ArtikelID"), a},
+                                          {QStringLiteral("HerkunftID"), 1},
+                                          {QStringLiteral("gelöscht"), false}});
+    öffnen();
+    artikelZeigen(g, a);
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    // The first write is the article's lock, the second the deletion.
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        const QString sql = QString::fromUtf8(fall.schritt);
+        core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel Spot wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Dieser Artikel ist als Zubehör für andere Artikel angegeben!\n"
+                                                         "Diese Verknüpfungen werden ebenfalls gelöscht.\nFortfahren?"));
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, fall.titel);
+
+    // Nothing deleted: the article, its accessory row, and the lock freed.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}), 0);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Zubehör WHERE ArtikelID = ? AND gelöscht = False"), {a}), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a})
+                  .alsText(),
+              QStringLiteral("0"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Spot"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikellöschungDazwischen,
+    ::testing::Values(
+        Fall{"Einzelteil zugegangen", "INSERT INTO Einzelteile (ArtikelbezeichnungID, gelöscht) VALUES (?, False)",
+             QStringLiteral("Löschen ist nicht möglich!\nIm Bestand wird auf diesen Artikel verwiesen!"),
+             QStringLiteral("Achtung")},
+        Fall{"Fuer einen Auftrag reserviert",
+             "INSERT INTO Ladeliste (AuftragID, ArtikelID, HerkunftID, Anzahl) VALUES (500, ?, 1, 2)",
+             QStringLiteral("Löschen ist nicht möglich!\nIn der Materialreservierung wird auf diesen Artikel verwiesen!"),
+             QStringLiteral("Achtung")},
+        Fall{"In ein System aufgenommen", "INSERT INTO SystemZusammenstellung (ArtikelID, HerkunftID) VALUES (?, 1)",
+             QStringLiteral("Löschen ist nicht möglich!\nIn der Sytemzusammenstellung wird auf diesen Artikel verwiesen!"),
+             QStringLiteral("Achtung")},
+        Fall{"Angebot zugeordnet",
+             "INSERT INTO ZugAngebote (ArtikelbezeichnungID, HerkunftID, gelöscht) VALUES (?, 1, False)",
+             QStringLiteral("Das Löschen dieses Artikels ist nicht zulässig\n"
+                            "solange Angebote zu diesem Artikel zugeordnet sind !\n"
+                            "Löschen Sie zuerst alle Angebote zu diesem Artikel !"),
+             QStringLiteral("Eingabekontrolle")}),
+    testumgebung::NachName{});
+
+// Deleting an article group: between the question and the deletion the
+// other workstation puts an article or a kit article into it (that asks no
+// lock of the group), or deletes it and gives its row to a new group.
+struct Gruppenfall {
+    std::string name;
+    const char* schritt;  // every ? is the group's id
+    QString meldung;
+    QString danach;  // "Artikelgruppe|gelöscht" of the group's row afterwards
+};
+
+class GruppenlöschungDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Gruppenfall> {};
+
+TEST_P(GruppenlöschungDazwischen, UnterDerSperreNochEinmalGeprüft)
+{
+    const Gruppenfall& fall = GetParam();
+    const long andere = gruppe(QStringLiteral("Licht"));
+    const long g = gruppe(QStringLiteral("Leer"));
+    einfügen(QStringLiteral("ArtikelgruppenStationen"), {{QStringLiteral("ArtikelgruppenID"), g},
+                                                          {QStringLiteral("AdressenID"), 7},
+                                                          {QStringLiteral("StationID"), 1},
+                                                          {QStringLiteral("gelöscht"), false},
+                                                          {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    // The first write is the group's lock, the second the deletion.
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(g)));
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Achtung"));
+
+    EXPECT_EQ(wert(QStringLiteral("SELECT Artikelgruppe & '|' & gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"),
+                   {g})
+                  .alsText(),
+              fall.danach);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?"), {g}), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"), {andere}), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+const QString kBelegt = QStringLiteral("Löschen ist nicht möglich!\nDieser Artikelgruppe sind Artikel  zugeordnet!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, GruppenlöschungDazwischen,
+    ::testing::Values(
+        Gruppenfall{"Artikel zugeordnet",
+                    "INSERT INTO ArtikelBezeichnungen (ArtikelBezeichnung, ArtikelgruppenID, gelöscht) "
+                    "VALUES ('Spot', ?, False)",
+                    kBelegt, QStringLiteral("Leer|0")},
+        Gruppenfall{"Kombiartikel zugeordnet",
+                    "INSERT INTO KombiArtikel (KombiArtikelBezeichnung, ArtikelgruppenID, gelöscht) "
+                    "VALUES ('Traverse', ?, False)",
+                    kBelegt, QStringLiteral("Leer|0")},
+        Gruppenfall{"Geloescht und neu vergeben",
+                    "UPDATE Artikelgruppen SET gelöscht = -1, gesperrt = '0' WHERE ArtikelgruppenID = ?;"
+                    "UPDATE Artikelgruppen SET gelöscht = 0, Artikelgruppe = 'Ton' WHERE ArtikelgruppenID = ?",
+                    QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), QStringLiteral("Ton|0")}),
+    testumgebung::NachName{});
+
+} // namespace
+
+} // namespace bestandtest

@@ -1,0 +1,73 @@
+// Deleting a station of the material flow while another workstation changes
+// the flow: between the question and the deletion the other workstation
+// deletes the station itself (and closes its gap), or moves it behind the
+// next one. The gap is closed once, from the place the station has under
+// the write lock.
+#include "fluss.h"
+
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
+namespace bestandtest {
+
+namespace {
+
+struct Fall {
+    std::string name;
+    const char* schritt;  // statements separated by ';', every ? is Reinigung's id
+    QString meldung;      // empty: none
+};
+
+class StationLöschenDazwischen : public MitMaterialfluss, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(StationLöschenDazwischen, DieLückeSchließtSichEinmal)
+{
+    const Fall& fall = GetParam();
+    const long licht = gruppe(QStringLiteral("Licht"));
+    eingebaut(licht);
+    const long reinigung = station(QStringLiteral("Reinigung"), 4);
+    station(QStringLiteral("Lager"), 5);
+    station(QStringLiteral("Versand"), 6);
+    verknüpfen(licht, reinigung);
+    flussÖffnen();
+    klickStation(QStringLiteral("Reinigung"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(reinigung)));
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Station wirklich löschen?"));
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    ASSERT_TRUE(mmenü(m->mnuStation, m->StationLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+
+    // Vorbereitung 1, Materialausgabe 2 and Materialeingang 3 as built in;
+    // Lager and Versand close up by one place, whichever way Reinigung went.
+    EXPECT_EQ(plätze(), (QStringList{QStringLiteral("Vorbereitung=1"), QStringLiteral("Materialausgabe=2"),
+                                     QStringLiteral("Materialeingang=3"), QStringLiteral("Lager=4"),
+                                     QStringLiteral("Versand=5")}));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht FROM Stationen WHERE ID = ?"), {reinigung}).alsGanzzahl(), -1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE StationID = ?"), {reinigung}), 0);
+    EXPECT_EQ(m->List4->count(), 5);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, StationLöschenDazwischen,
+    ::testing::Values(
+        Fall{"Geloescht",
+             "UPDATE Stationen SET gelöscht = True WHERE ID = ?;"
+             "DELETE FROM ArtikelgruppenStationen WHERE StationID = ?;"
+             "UPDATE Stationen SET Reihenfolge = Reihenfolge - 1 WHERE Reihenfolge > 4",
+             QStringLiteral("Die Station ist nicht mehr vorhanden.")},
+        Fall{"Hinter Lager verschoben",
+             "UPDATE Stationen SET Reihenfolge = 4 WHERE Bezeichnung = 'Lager';"
+             "UPDATE Stationen SET Reihenfolge = 5 WHERE ID = ?",
+             QString()}),
+    testumgebung::NachName{});
+
+} // namespace
+
+} // namespace bestandtest
