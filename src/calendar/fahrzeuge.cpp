@@ -4,6 +4,7 @@
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "calendar/intern.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -147,14 +148,14 @@ Fahrzeuge::Fahrzeuge() : Fenster(kFenster)
     connect(FahrzeugLöschen, &QAction::triggered, this, [this] { FahrzeugLöschen_Click(); });
     connect(Command1, &QPushButton::clicked, this, &F::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &F::Command3_Click);
-    // A typed height gives the volume from the three measures, as for an
-    // article; length or width alone do not, and a loaded vehicle shows its
-    // stored volume.
-    connect(Text11, &QLineEdit::textEdited, this, [this] {
-        Text8->setText(core::betragText(data::GetZahlwert(Text9->text()) * data::GetZahlwert(Text10->text()) *
-                                            data::GetZahlwert(Text11->text()),
-                                        4));
-    });
+    // A typed length, width or height gives the volume from the three
+    // measures, as for an article; a loaded vehicle shows its stored volume.
+    for (QLineEdit* maß : {Text9, Text10, Text11})
+        connect(maß, &QLineEdit::textEdited, this, [this] {
+            Text8->setText(core::betragText(data::GetZahlwert(Text9->text()) * data::GetZahlwert(Text10->text()) *
+                                                data::GetZahlwert(Text11->text()),
+                                            4));
+        });
     // A choice by click or arrow key; the focus alone chooses nothing.
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (gewählt() != 0) List1_Click();
@@ -288,26 +289,32 @@ void Fahrzeuge::List1_Click()
     try {
         const QString inhaber = core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id));
         StatusBar1->setzeText(1, inhaber == QStringLiteral("0") ? QString() : QStringLiteral("Fahrzeug ist gesperrt"));
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(id)});
         FahrzeugÄndern->setEnabled(true);
         FahrzeugLöschen->setEnabled(true);
-        if (rs.eof()) return;
-        gewählterName_ = rs.feld(QStringLiteral("Kennzeichen")).alsText();
-        Text1->setText(gewählterName_.trimmed());
-        Text2->setText(rs.feld(QStringLiteral("Beschreibung")).alsText().trimmed());
-        const QString nullGeld = core::betragText(0);
-        Text3->setText(zweiStellen(rs.feld(QStringLiteral("Tagesmiete")), nullGeld));
-        Text4->setText(zweiStellen(rs.feld(QStringLiteral("KmPreis")), nullGeld));
-        Text5->setText(zweiStellen(rs.feld(QStringLiteral("Tageskosten")), nullGeld));
-        Text6->setText(zweiStellen(rs.feld(QStringLiteral("KmKosten")), nullGeld));
-        Text7->setText(ohneFormat(rs.feld(QStringLiteral("Zuladung"))));
-        Text8->setText(ohneFormat(rs.feld(QStringLiteral("Volumen"))));
-        Text9->setText(zweiStellen(rs.feld(QStringLiteral("Länge")), QStringLiteral("0")));
-        Text10->setText(zweiStellen(rs.feld(QStringLiteral("Breite")), QStringLiteral("0")));
-        Text11->setText(zweiStellen(rs.feld(QStringLiteral("Höhe")), QStringLiteral("0")));
+        (void)anzeigen(id);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
+}
+
+bool Fahrzeuge::anzeigen(long id)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(id)});
+    if (rs.eof()) return false;
+    gewählterName_ = rs.feld(QStringLiteral("Kennzeichen")).alsText();
+    Text1->setText(gewählterName_.trimmed());
+    Text2->setText(rs.feld(QStringLiteral("Beschreibung")).alsText().trimmed());
+    const QString nullGeld = core::betragText(0);
+    Text3->setText(zweiStellen(rs.feld(QStringLiteral("Tagesmiete")), nullGeld));
+    Text4->setText(zweiStellen(rs.feld(QStringLiteral("KmPreis")), nullGeld));
+    Text5->setText(zweiStellen(rs.feld(QStringLiteral("Tageskosten")), nullGeld));
+    Text6->setText(zweiStellen(rs.feld(QStringLiteral("KmKosten")), nullGeld));
+    Text7->setText(ohneFormat(rs.feld(QStringLiteral("Zuladung"))));
+    Text8->setText(ohneFormat(rs.feld(QStringLiteral("Volumen"))));
+    Text9->setText(zweiStellen(rs.feld(QStringLiteral("Länge")), QStringLiteral("0")));
+    Text10->setText(zweiStellen(rs.feld(QStringLiteral("Breite")), QStringLiteral("0")));
+    Text11->setText(zweiStellen(rs.feld(QStringLiteral("Höhe")), QStringLiteral("0")));
+    return true;
 }
 
 void Fahrzeuge::FahrzeugNeu_Click()
@@ -342,6 +349,12 @@ void Fahrzeuge::FahrzeugÄndern_Click()
             Tabelle();
             return;
         }
+        // Held now: the fields show what is stored, also what another
+        // workstation saved since the vehicle was chosen.
+        (void)anzeigen(id);
+        StatusBar1->setzeText(1, QString());
+        gezeigt_.clear();
+        for (QLineEdit* f : felder()) gezeigt_ << f->text();
     } catch (const DbFehler& f) {
         sperreFreigeben();
         dialogs::fehlerMelden(f);
@@ -400,6 +413,14 @@ void Fahrzeuge::Command1_Click()
         Text1->setFocus();
         return;
     }
+    // A figure that is no number is not stored as 0.
+    for (QLineEdit* f : {Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11}) {
+        if (f->text().trimmed().isEmpty() || intern::istZahl(f->text())) continue;
+        meldung(QStringLiteral("Bitte eine Zahl eingeben!"));
+        f->setFocus();
+        f->selectAll();
+        return;
+    }
     if (Text2->text().trimmed().isEmpty()) Text2->setText(QStringLiteral(" "));
     for (QLineEdit* f : {Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11})
         if (f->text().trimmed().isEmpty()) f->setText(QStringLiteral("0"));
@@ -437,10 +458,23 @@ bool Fahrzeuge::speichern()
         if (abgelehnt.isEmpty()) {
             Transaktion t(db());
             if (!neu_) {
+                // Only the fields changed since the change opened, so that
+                // nothing this workstation did not change is written back.
                 // Checked again by the write itself: gone meanwhile, it writes nothing.
-                QList<Wert> p = werte;
+                static const char* const spalten[] = {"Kennzeichen", "Beschreibung", "Tagesmiete", "KmPreis", "Tageskosten", "KmKosten",
+                                                      "Zuladung",    "Volumen",      "Länge",      "Breite",  "Höhe"};
+                const QList<QLineEdit*> f = felder();
+                QString geänderte;
+                QList<Wert> p;
+                for (int i = 0; i < f.size(); ++i) {
+                    if (i < gezeigt_.size() && f[i]->text() == gezeigt_[i]) continue;
+                    geänderte += QStringLiteral("[") + QString::fromUtf8(spalten[i]) + QStringLiteral("] = ?, ");
+                    p << werte[i];
+                }
                 p << data::identitätswerte(geändert);
-                if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen + QStringLiteral(" WHERE ") + data::identität(geändert), p) != 1)
+                if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + geänderte + QStringLiteral("gelöscht = False, gesperrt = '0' WHERE ") +
+                                       data::identität(geändert),
+                                   p) != 1)
                     abgelehnt = kNichtGespeichert;
             } else if (nameVergeben()) {
                 // Tested again and written in one transaction, so that two

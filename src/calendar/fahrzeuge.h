@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 // The company's vehicles: name, description, payload, load space and the
 // prices and costs per day and per kilometre that the calculation's transport
 // entry lists and takes. One row of Fahrzeuge each, deleted by marking; a new
@@ -100,6 +101,11 @@ private:
     bool gesperrt_ = false;
     // The stored name of the vehicle last chosen in the list, as read then.
     QString gewählterName_;
+    // Fills the fields from the stored vehicle; false when there is none.
+    bool anzeigen(long id);
+    // What the fields showed when the change opened, read after the lock was
+    // taken: a save writes only the fields changed since.
+    QStringList gezeigt_;
 };
 
 } // namespace calendar

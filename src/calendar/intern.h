@@ -4,6 +4,7 @@
 #include "platform/dialogs/dialoge.h"
 
 #include <QFont>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace calendar::intern {
@@ -17,6 +18,14 @@ inline void festesFenster(QWidget* fenster)
     schrift.setPointSizeF(8.25);
     schrift.setBold(true);
     fenster->setFont(schrift);
+}
+
+// Whether a typed figure holds a number where GetZahlwert reads one: text
+// that begins with none ("abc", "zz") would be read as 0 without a word.
+inline bool istZahl(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\s*[-+]?(\\d|[.,]\\d)"));
+    return muster.match(text).hasMatch();
 }
 
 } // namespace calendar::intern
@@ -36,6 +45,7 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, do
 using platform::controls::eintragWählen;
 // The hidden id of the combo box's chosen entry; 0 when none is chosen.
 using platform::controls::gewählteId;
+using intern::istZahl;
 // Fills the list by ListeFüllen; no entry is chosen afterwards.
 void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id);
 

@@ -254,6 +254,9 @@ void Kalender::Form_Activate()
         dialogs::fehlerMelden(f);
     }
     Frame1[0]->raise();
+    // An open appointment panel stays in front of the pages.
+    for (QGroupBox* panel : {Frame2, Frame4})
+        if (panel->isVisible()) panel->raise();
 }
 
 void Kalender::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
@@ -265,6 +268,7 @@ void Kalender::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 
 void Kalender::Form_Unload()
 {
+    terminFreigeben();
     Timer1->stop();
     ctl::positionSpeichern(this, kFenster);
 }

@@ -193,6 +193,19 @@ private:
     QString terminText_;
     // The appointment of the open panel as the row it must still be.
     data::GehalteneZeile gehaltenerTermin(bool regel) const;
+    // An appointment opened for a change is held by its record lock until
+    // the panel closes; true while this workstation holds it.
+    bool terminGesperrt_ = false;
+    bool gesperrtRegel_ = false;
+    // Takes the lock of the appointment about to open; false (the reason
+    // shown) when another workstation holds it or it is gone.
+    bool terminSperren(bool regel, long id);
+    // Gives back this workstation's lock of the opened appointment, if any.
+    void terminFreigeben();
+    // The start the end fields were last computed for: a start moved keeps
+    // the appointment's length.
+    QDateTime vorigerBeginn_;
+    QDateTime vorigerBeginn2_;
 };
 
 } // namespace calendar

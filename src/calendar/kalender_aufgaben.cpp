@@ -174,6 +174,20 @@ void Kalender::Grid7_DblClick(int zeile)
     auftragZeigen(static_cast<long>(Grid7->text(zeile, 0).trimmed().toLong()));
 }
 
+namespace {
+
+// A cell's text cut to what its column holds (a millimetre of margin on
+// either side), so that a long venue or remark does not run over the next
+// column.
+QString zellentext(QString text, double breite)
+{
+    auto& p = pr::drucker();
+    while (!text.isEmpty() && p.textbreite(text) > breite - 2) text.chop(1);
+    return text;
+}
+
+} // namespace
+
 void Kalender::Command11_Click()
 {
     if (Grid7->zeilen() < 3) {
@@ -229,7 +243,8 @@ void Kalender::Command11_Click()
             kopf();
         }
         for (int i = 0; i < spalten.size(); ++i)
-            print::ListenzelleDrucken(spalten[i].x, spalten[i].breite, höhe, true, Grid7->text(r, i), spalten[i].ausrichtung);
+            print::ListenzelleDrucken(spalten[i].x, spalten[i].breite, höhe, true, zellentext(Grid7->text(r, i), spalten[i].breite),
+                                      spalten[i].ausrichtung);
         p.setzeY(p.y() + höhe);
     }
     p.dokumentBeenden();

@@ -3,6 +3,7 @@
 #include "calendar/kalender.h"
 
 #include "core/rechte.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
 #include "platform/controls/bausteine.h"
@@ -197,23 +198,60 @@ void Kalender::Terminliste()
 
 // --- the end computations ------------------------------------------------------------------
 
+namespace {
+
+// The start of a panel, when its date and time both read.
+std::optional<QDateTime> beginnAus(const std::optional<QDate>& tag, const QString& uhrzeit)
+{
+    const std::optional<QTime> zeit = data::lesen::uhrzeitAusText(uhrzeit);
+    if (!tag || !tag->isValid() || !zeit) return std::nullopt;
+    return QDateTime(*tag, *zeit);
+}
+
+// The end after the start or the duration changed: start plus a duration
+// given; a duration given that does not read leaves no end time (the save
+// refuses it); without a duration a moved start takes the end with it, so
+// that the appointment keeps its length. None: the end shown stays.
+struct NeuesEnde {
+    std::optional<QDateTime> ende;
+    bool zeitLeeren = false;
+};
+NeuesEnde neuesEnde(const std::optional<QDateTime>& beginn, const QString& dauer, const QDateTime& vorigerBeginn,
+                    const std::optional<QDateTime>& bisher)
+{
+    if (!dauer.trimmed().isEmpty()) {
+        if (!beginn) return {};
+        const std::optional<QDateTime> e = ende(beginn->date(), beginn->time().toString(QStringLiteral("hh:mm")), dauer);
+        if (!e) return {std::nullopt, true};
+        return {e, false};
+    }
+    if (!beginn || !vorigerBeginn.isValid() || !bisher || *beginn == vorigerBeginn) return {};
+    return {bisher->addMSecs(vorigerBeginn.msecsTo(*beginn)), false};
+}
+
+} // namespace
+
 void Kalender::Datumsberechnung()
 {
-    // Without a start and a duration that both read there is nothing to
-    // compute: the end shown (stored or typed) stays as it is.
-    const std::optional<QDateTime> e = ende(Text1->datum(), Text3->text(), Text5->text());
-    if (!e) return;
-    Text2->setzeDatum(e->date());
-    Text4->setText(e->time().toString(QStringLiteral("hh:mm")));
+    const std::optional<QDateTime> beginn = beginnAus(Text1->datum(), Text3->text());
+    const NeuesEnde n = neuesEnde(beginn, Text5->text(), vorigerBeginn_, beginnAus(Text2->datum(), Text4->text()));
+    if (beginn) vorigerBeginn_ = *beginn;
+    if (n.zeitLeeren) Text4->clear();
+    if (!n.ende) return;
+    Text2->setzeDatum(n.ende->date());
+    Text4->setText(n.ende->time().toString(QStringLiteral("hh:mm")));
 }
 
 void Kalender::Datumsberechnung2()
 {
-    const std::optional<QDate> tag = data::lesen::datumAusText(Text12->text());
-    const std::optional<QDateTime> e = tag ? ende(*tag, Text10->text(), Text8->text()) : std::nullopt;
-    if (!e) return;  // as for the one-off panel: the end shown stays
-    Text11->setText(e->date().toString(QStringLiteral("dd.MM.yyyy")));
-    Text9->setText(e->time().toString(QStringLiteral("hh:mm")));
+    const std::optional<QDateTime> beginn = beginnAus(data::lesen::datumAusText(Text12->text()), Text10->text());
+    const NeuesEnde n =
+        neuesEnde(beginn, Text8->text(), vorigerBeginn2_, beginnAus(data::lesen::datumAusText(Text11->text()), Text9->text()));
+    if (beginn) vorigerBeginn2_ = *beginn;
+    if (n.zeitLeeren) Text9->clear();
+    if (!n.ende) return;
+    Text11->setText(n.ende->date().toString(QStringLiteral("dd.MM.yyyy")));
+    Text9->setText(n.ende->time().toString(QStringLiteral("hh:mm")));
 }
 
 // --- opening the panels ----------------------------------------------------------------------
@@ -224,6 +262,7 @@ void Kalender::HinzufügenTermin_Click()
     TerminÄndern = false;
     terminID_ = 0;
     for (QLineEdit* f : {Text3, Text4, Text5, Text6}) f->clear();
+    vorigerBeginn_ = QDateTime();
     // Before any appointment was opened the dates start at the day shown.
     if (Text1->istLeer()) Text1->setzeDatum(tag());
     if (Text2->istLeer()) Text2->setzeDatum(tag());
@@ -239,6 +278,7 @@ void Kalender::HinzufügenRegelTermin_Click()
     List3->setCurrentRow(-1);
     List3->clearSelection();
     for (QLineEdit* f : {Text7, Text8, Text9, Text10, Text11, Text12}) f->clear();
+    vorigerBeginn2_ = QDateTime();
     terminrahmenZeigen(Frame4, QStringLiteral("Hinzufügen eines neuen regelmässigen Termins"), Command9, Command7, Command8, false);
     Text12->setFocus();
 }
@@ -271,11 +311,51 @@ void Kalender::Grid6_Click(int zeile)
     regelterminÖffnen(static_cast<long>(Grid6->text(zeile, 3).trimmed().toLong()));
 }
 
+bool Kalender::terminSperren(bool regel, long id)
+{
+    const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
+    try {
+        // Held by another workstation: its message, and no change here.
+        if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    terminFreigeben();
+    if (!core::DatensatzSperren(tabelle, QStringLiteral("TerminID"), Wert(id))) {
+        warnen(kNichtGefunden, nullptr, kUnerwartet);
+        return false;
+    }
+    terminID_ = id;
+    terminGesperrt_ = true;
+    gesperrtRegel_ = regel;
+    return true;
+}
+
+void Kalender::terminFreigeben()
+{
+    // Only this workstation's own lock on the row it opened.
+    if (terminGesperrt_) {
+        try {
+            db().ausführen(QStringLiteral("UPDATE ") + (gesperrtRegel_ ? QStringLiteral("RegelTermine") : QStringLiteral("Termine")) +
+                               QStringLiteral(" SET gesperrt = '0' WHERE TerminID = ? AND gesperrt = ?"),
+                           {Wert(terminID_), Wert(core::zustand().Arbeitsplatzname)});
+        } catch (const DbFehler&) {
+            // Passed over: the program frees its own locks when it ends.
+        }
+    }
+    terminGesperrt_ = false;
+}
+
 void Kalender::terminÖffnen(long id, QWidget* fokus)
 {
+    if (!terminSperren(false, id)) return;
     const auto werte = terminLesen(
         QStringLiteral("SELECT vonDatum, bisDatum, [Text], AdressenID FROM Termine WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"), id, 4);
-    if (!werte) return;
+    if (!werte) {
+        terminFreigeben();
+        return;
+    }
     const Wert& von = (*werte)[0];
     const Wert& bis = (*werte)[1];
     terminID_ = id;
@@ -289,15 +369,20 @@ void Kalender::terminÖffnen(long id, QWidget* fokus)
     Text6->setText((*werte)[2].alsText());
     Text2->setzeDatum(bis.istNull() ? QDate() : bis.alsDatumZeit().date());
     Text4->setText(bis.istNull() ? QString() : bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+    vorigerBeginn_ = von.istNull() ? QDateTime() : von.alsDatumZeit();
     fokus->setFocus();
 }
 
 void Kalender::regelterminÖffnen(long id)
 {
+    if (!terminSperren(true, id)) return;
     const auto werte = terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall, AdressenID FROM RegelTermine "
                                                   "WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"),
                                    id, 5);
-    if (!werte) return;
+    if (!werte) {
+        terminFreigeben();
+        return;
+    }
     const Wert& intervall = (*werte)[3];
     terminID_ = id;
     terminText_ = (*werte)[2].alsText();
@@ -312,6 +397,7 @@ void Kalender::regelterminÖffnen(long id)
     Text12->setText(a.isValid() ? a.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     Text11->setText(b.isValid() ? b.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     Text9->setText(b.isValid() ? b.toString(QStringLiteral("hh:mm")) : QString());
+    vorigerBeginn2_ = a;
     Text12->setFocus();
 }
 
@@ -325,6 +411,9 @@ void Kalender::Command3_Click()
     if (!Text2->datum().isValid()) return warnen(QStringLiteral("Das ist kein Datum!"), Text2);
     const std::optional<QTime> a = data::lesen::uhrzeitAusText(Text3->text());
     if (!a) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text3);
+    // A duration that does not read gave no end: not stored as some other end.
+    if (!Text5->text().trimmed().isEmpty() && !ende(Text1->datum(), Text3->text(), Text5->text()))
+        return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text5);
     const std::optional<QTime> b = data::lesen::uhrzeitAusText(Text4->text());
     if (!b) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text4);
     const QDateTime von(Text1->datum(), *a), bis(Text2->datum(), *b);
@@ -349,6 +438,8 @@ void Kalender::Command9_Click()
     if (!bisTag) return warnen(QStringLiteral("Das ist kein Datum!"), Text11);
     const std::optional<QTime> a = data::lesen::uhrzeitAusText(Text10->text());
     if (!a) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text10);
+    if (!Text8->text().trimmed().isEmpty() && !ende(*vonTag, Text10->text(), Text8->text()))
+        return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text8);
     const std::optional<QTime> b = data::lesen::uhrzeitAusText(Text9->text());
     if (!b) return warnen(QStringLiteral("Das ist keine Uhrzeit!"), Text9);
     const QDateTime von(*vonTag, *a), bis(*bisTag, *b);
@@ -360,8 +451,11 @@ void Kalender::Command9_Click()
 
 data::GehalteneZeile Kalender::gehaltenerTermin(bool regel) const
 {
+    // Still held by this workstation: one that took over the row meanwhile
+    // (with the same text and staff member) is not overwritten.
     data::GehalteneZeile z{regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"), terminID_,
-                           {{QStringLiteral("Text"), Wert(terminText_)}}, kNichtGefunden};
+                           {{QStringLiteral("Text"), Wert(terminText_)}, {QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}},
+                           kNichtGefunden};
     if (!terminMitarbeiter_.istNull()) z.besitzer.append({QStringLiteral("AdressenID"), terminMitarbeiter_});
     return z;
 }
@@ -379,8 +473,9 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
         Transaktion t(db());
         if (TerminÄndern) {
             // A change keeps the appointment's owner: the panel shows none.
+            // The lock goes back with the write.
             data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
-                                   {QStringLiteral("bisDatum"), Wert(bis)}};
+                                   {QStringLiteral("bisDatum"), Wert(bis)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
             if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
             data::zeileÄndern(db(), gehalten, felder);
         } else {
@@ -394,6 +489,7 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
             (void)data::gelöschteZeileOderNeue(db(), {tabelle, QStringLiteral("TerminID")}, felder);
         }
         t.bestätigen();
+        if (TerminÄndern) terminGesperrt_ = false;
     } catch (const DbFehler& f) {
         if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
             dialogs::fehlerMelden(f);
@@ -418,7 +514,8 @@ void Kalender::terminLöschen(bool regel)
         return;
     try {
         // Only the appointment opened: gone or taken over meanwhile, nothing is deleted.
-        data::zeileLöschen(db(), gehaltenerTermin(regel));
+        data::zeileLöschen(db(), gehaltenerTermin(regel), {{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
+        terminGesperrt_ = false;
     } catch (const DbFehler& f) {
         if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
             dialogs::fehlerMelden(f);
@@ -437,6 +534,7 @@ void Kalender::Command8_Click() { terminLöschen(true); }
 
 void Kalender::Command5_Click()
 {
+    terminFreigeben();
     Frame2->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
@@ -445,6 +543,7 @@ void Kalender::Command5_Click()
 
 void Kalender::Command7_Click()
 {
+    terminFreigeben();
     Frame4->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
@@ -470,7 +569,8 @@ void Kalender::Form_KeyPress(int& taste)
 {
     QWidget* fokus = QApplication::focusWidget();
     const bool ziffer = taste >= '0' && taste <= '9';
-    if (ziffer || taste == 8 || taste == 13) return;
+    // Control keys such as Ctrl+A (mark all) stay the field's own.
+    if (ziffer || taste < 32 || (QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
     // Times take the colon as typed ("10:00"); a comma becomes the colon.
     if (fokus == Text3 || fokus == Text4 || fokus == Text5 || fokus == Text10 || fokus == Text8 || fokus == Text9) {
         if (taste == ',') {

@@ -511,11 +511,21 @@ bool Personalübersicht::farbeSetzen(const QString& feld, bool weißAlsKeine)
     dialogfarbe_ = *gewählt;
     // 0 is no colour of its own, which shows white.
     const long farbe = weißAlsKeine && *gewählt == kWeiß ? 0 : *gewählt;
+    int geändert = 0;
     try {
-        db().ausführen(QStringLiteral("UPDATE Adressen SET %1 = ? WHERE AdressenID = ?").arg(feld), {Wert(farbe), Wert(person)});
+        // Still the staff member the list showed: one removed meanwhile, or
+        // no longer staff, is not coloured.
+        geändert = db().ausführen(QStringLiteral("UPDATE Adressen SET %1 = ? WHERE AdressenID = ? AND Personal = true").arg(feld),
+                                  {Wert(farbe), Wert(person)});
     } catch (const DbFehler&) {
         // Nothing changed: the list and the chart stay as they are, as the
         // panel shows no message of its own.
+        return false;
+    }
+    if (geändert != 1) {
+        dialogs::meldung(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         dialogs::kWächter);
+        Tabelle2();
         return false;
     }
     return true;

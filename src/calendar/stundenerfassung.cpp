@@ -95,6 +95,19 @@ double stundenZwischen(double von, double bis)
     return double(q) / 100.0;
 }
 
+// What a stored period holds, to tell whether another workstation changed
+// it since it was read; empty when it is gone.
+QString periodenstand(platform::db::Verbindung& db, long long id)
+{
+    auto rs = db.öffneRecordset(QStringLiteral("SELECT ProjektNr, von, bis, PersonalID, Preis, Kosten, [Text], ÄnderungDatum, gelöscht "
+                                               "FROM Stunden WHERE ID = ?"),
+                                {Wert(id)});
+    if (rs.eof()) return QString();
+    QStringList werte;
+    for (int i = 0; i < 9; ++i) werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
+    return werte.join(QLatin1Char('|'));
+}
+
 QString jetztAlsText()
 {
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -286,10 +299,17 @@ void Stundenerfassung::AusweisStempeln(long personalID)
     activateWindow();
     Frame1->hide();
     data::RahmenZentrieren(Frame2, this);
-    if (!eintragWählen(Combo3, personalID)) return;
-    // A badge prepares a period of its own: nothing of a period shown before
-    // is deleted from here.
-    Command3->setEnabled(false);
+    // A badge prepares a period of its own: nothing of a period shown or
+    // given up before is held, deleted or saved from here.
+    alsNeuePeriode();
+    if (!eintragWählen(Combo3, personalID)) {
+        // No staff entry has the badge: an empty frame, which stores nothing
+        // until a person is chosen.
+        periodeLeeren();
+        Combo3->setCurrentIndex(-1);
+        Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
+        return;
+    }
 
     try {
         // The oldest open period of the person is the one to close.
@@ -320,6 +340,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
         periodeGezeigt_ = true;
         Ändernflag->setText(QStringLiteral("-1"));
         IDNr->setText(rs.feld(QStringLiteral("ID")).alsText());
+        periodeGelesen_ = periodenstand(core::zustand().Datenbank, rs.feld(QStringLiteral("ID")).alsGanzzahl());
         const QDateTime von = rs.feld(QStringLiteral("von")).alsDatumZeit();
         Datumin1->setzeDatum(von.date());
         Text1->setText(von.time().toString(QStringLiteral("hh:mm")));
@@ -366,35 +387,69 @@ void Stundenerfassung::Command4_Click()
         Text2->setFocus();
         return;
     }
+    // A rate that is no number is not taken as 0.
+    for (QLineEdit* satz : {Text3, Text4}) {
+        if (satz->text().trimmed().isEmpty() || istZahl(satz->text())) continue;
+        dialogs::meldung(QStringLiteral("Bitte den Betrag als Zahl eingeben!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        satz->setFocus();
+        satz->selectAll();
+        return;
+    }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
+    const long projekt = gewählteId(Combo2);
+    const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
+    auto& db = core::zustand().Datenbank;
+    QString abgelehnt;
+    bool projektFehlt = false;
     try {
-        // A period whose project was removed meanwhile stays removed with it.
-        auto rs = core::zustand().Datenbank.öffneRecordset(
-            QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
-            {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
-        if (änderung) {
-            if (rs.eof()) {
-                dialogs::meldung(QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"), dialogs::Knöpfe::ok,
-                                 dialogs::Symbol::ausruf, kWächter);
-                return;
-            }
-            rs.bearbeiten();
+        platform::db::Transaktion t(db);
+        // The project as the list shows it, checked under the write lock:
+        // removed by another workstation meanwhile, or its row taken by a new
+        // project, the hours are not booked on it.
+        if (projekt > 0 && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND Trim(Projektname) = ?"),
+                                         {Wert(static_cast<std::int64_t>(projekt)), Wert(projektname)})
+                               .istNull()) {
+            abgelehnt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
+            projektFehlt = true;
         } else {
-            rs.neu();
+            // A period whose project was removed meanwhile stays removed with it.
+            auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
+                                        {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
+            if (änderung && rs.eof()) {
+                abgelehnt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
+            } else if (änderung && periodenstand(db, IDNr->text().trimmed().toLongLong()) != periodeGelesen_) {
+                // Changed by another workstation since it was opened here: it
+                // is not written back with what this frame read.
+                abgelehnt = QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+            } else {
+                if (änderung) rs.bearbeiten();
+                else rs.neu();
+                rs.setze(QStringLiteral("ProjektNr"), Wert(projekt));
+                rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
+                if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
+                rs.setze(QStringLiteral("PersonalID"), Wert(gewählteId(Combo3)));
+                rs.setze(QStringLiteral("gelöscht"), Wert(false));
+                rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
+                rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
+                rs.setze(QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime()));
+                rs.setze(QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson));
+                rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
+                rs.aktualisieren();
+            }
         }
-        rs.setze(QStringLiteral("ProjektNr"), Wert(gewählteId(Combo2)));
-        rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
-        if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
-        rs.setze(QStringLiteral("PersonalID"), Wert(gewählteId(Combo3)));
-        rs.setze(QStringLiteral("gelöscht"), Wert(false));
-        rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
-        rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
-        rs.setze(QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime()));
-        rs.setze(QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson));
-        rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
-        rs.aktualisieren();
+        if (abgelehnt.isEmpty()) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (!abgelehnt.isEmpty()) {
+        // Told after the transaction went back; the frame keeps what was typed.
+        dialogs::meldung(abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (projektFehlt) {
+            projektlistenFüllen();
+            Combo2->setCurrentIndex(-1);
+            Combo2->setFocus();
+        }
         return;
     }
     periodeGezeigt_ = false;
@@ -443,6 +498,9 @@ void Stundenerfassung::Command6_Click()
 
 void Stundenerfassung::Command7_Click()
 {
+    // Given up: the frame holds no period any more, so that neither a later
+    // badge nor "&Löschen" takes it up again.
+    alsNeuePeriode();
     Frame2->hide();
     menuwach();
     Grid1->show();
@@ -574,6 +632,7 @@ void Stundenerfassung::periodeÖffnen(int zeile)
     const QString id = Grid1->text(zeile, 0).trimmed();
     IDNr->setText(id);
     try {
+        periodeGelesen_ = periodenstand(core::zustand().Datenbank, id.toLongLong());
         auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
         if (!rs.eof()) {
             eintragWählen(Combo2, static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()));
@@ -611,13 +670,11 @@ void Stundenerfassung::periodeÖffnen(int zeile)
 
 void Stundenerfassung::StundenNeu_Click()
 {
-    // A new period holds none: "&Löschen" is not offered, and nothing of a
-    // stored period opened and given up before is taken into it.
+    // A new period holds none and starts empty: "&Löschen" is not offered,
+    // and nothing typed or opened before is taken into it.
     alsNeuePeriode();
-    if (periodeGezeigt_) {
-        periodeLeeren();
-        Combo3->setCurrentIndex(-1);
-    }
+    periodeLeeren();
+    Combo3->setCurrentIndex(-1);
     data::RahmenZentrieren(Frame2, this);
     Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
     Combo3->setFocus();
@@ -633,12 +690,18 @@ void Stundenerfassung::Command3_Click()
     if (dialogs::meldung(QStringLiteral("Eintrag löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;
+    int entfernt = 0;
     try {
-        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(IDNr->text().trimmed().toLongLong())});
+        entfernt = core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"),
+                                                       {Wert(IDNr->text().trimmed().toLongLong())});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    // Removed by another workstation meanwhile (periods never take over another's ID).
+    if (entfernt != 1)
+        dialogs::meldung(QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         kWächter);
     Tabelle();
     Frame2->hide();
     menuwach();

@@ -175,6 +175,8 @@ private:
     // Whether the entry frame shows a stored period (opened from the table
     // or prepared for a clock-out) that was not saved from it.
     bool periodeGezeigt_ = false;
+    // What the period opened for a change held when it was read.
+    QString periodeGelesen_;
     // The project whose lock the project frame took for renaming.
     bool projektGesperrt_ = false;
 };

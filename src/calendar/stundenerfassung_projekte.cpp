@@ -155,6 +155,8 @@ void Stundenerfassung::nachProjektänderung()
 
 void Stundenerfassung::ProjektNeu_Click()
 {
+    // A rename given up by choosing "&Neu" gives its project back.
+    if (Frame5->isVisible()) Command12_Click();
     menutod();
     umbenanntesProjekt_ = 0;
     data::RahmenZentrieren(Frame5, this);
@@ -167,6 +169,9 @@ void Stundenerfassung::ProjektNeu_Click()
 
 void Stundenerfassung::ProjektUmbenennen_Click()
 {
+    // A rename or a new project given up by choosing "&Umbenennen" again
+    // gives its project back first.
+    if (Frame5->isVisible()) Command12_Click();
     const long id = gefiltertesProjekt(Combo5);
     if (id <= 0 || !projektFrei(id)) return;
     // Removed meanwhile, or its row taken by another project: nothing to rename.
@@ -269,6 +274,7 @@ void Stundenerfassung::Form_Unload()
 
 void Stundenerfassung::ProjektEntfernen_Click()
 {
+    if (Frame5->isVisible()) Command12_Click();
     const long id = gefiltertesProjekt(Combo5);
     if (id <= 0 || !projektFrei(id)) return;
     const QString name = ctl::kurztextAus(Combo5->currentText()).trimmed();
@@ -335,14 +341,35 @@ void Stundenerfassung::Command11_Click()
     // filter shows, deleted ones too.
     QString sql = QStringLiteral("UPDATE Stunden SET ") + spalte + QStringLiteral(" = ? WHERE PersonalID = ?");
     QList<Wert> p{Wert(satz), Wert(static_cast<std::int64_t>(gewählteId(Combo4)))};
-    if (Combo5->currentIndex() >= 0) {
+    const bool mitProjekt = Combo5->currentIndex() >= 0;
+    const Wert projekt(static_cast<std::int64_t>(gewählteId(Combo5)));
+    if (mitProjekt) {
         sql += QStringLiteral(" AND ProjektNr = ?");
-        p << Wert(static_cast<std::int64_t>(gewählteId(Combo5)));
+        p << projekt;
     }
+    auto& db = core::zustand().Datenbank;
+    bool projektFehlt = false;
     try {
-        core::zustand().Datenbank.ausführen(sql, p);
+        Transaktion t(db);
+        // The filtered project as the list shows it: removed meanwhile, or its
+        // row taken by another project, no rate is set on its periods.
+        projektFehlt = mitProjekt && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND "
+                                                                  "Trim(Projektname) = ?"),
+                                                   {projekt, Wert(ctl::kurztextAus(Combo5->currentText()).trimmed())})
+                                         .istNull();
+        if (!projektFehlt) {
+            db.ausführen(sql, p);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (projektFehlt) {
+        hinweis(kProjektFehlt);
+        Frame4->hide();
+        menuwach();
+        nachProjektänderung();
         return;
     }
     Tabelle();

@@ -2,6 +2,7 @@
 
 #include "calendar/intern.h"
 #include "core/rechte.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
 #include "data/listen.h"
@@ -38,6 +39,9 @@ const QString kFenster = QStringLiteral("Urlaub");
 const QString kRecht = QStringLiteral("Urlaubstermine");
 const QString kEingabefehler = QStringLiteral("Eingabefehler !");
 const QString kPersonal = QStringLiteral("SELECT * FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname");
+const QString kTabelle = QStringLiteral("Urlaub");
+const QString kSchlüssel = QStringLiteral("UrlaubID");
+const QString kGelöscht = QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
@@ -145,11 +149,17 @@ void Urlaub::Form_Load()
 
 void Urlaub::Form_Activate()
 {
-    // Both lists anew, without a choice; the grid keeps its rows.
+    // Both lists anew, without a choice; the grid keeps its rows, and an open
+    // panel the staff member it shows.
+    const long imPanel = Frame1->isVisible() ? gewählteId(Combo2) : 0;
     for (QComboBox* liste : {Combo1, Combo2}) {
         const QSignalBlocker stumm(liste);
         data::ListeFüllen(liste, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         liste->setCurrentIndex(-1);
+    }
+    if (imPanel > 0) {
+        const QSignalBlocker stumm(Combo2);
+        ctl::eintragWählen(Combo2, imPanel);
     }
 }
 
@@ -162,6 +172,7 @@ void Urlaub::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 
 void Urlaub::Form_Unload()
 {
+    sperreFreigeben();
     if (!abgewiesen_) ctl::positionSpeichern(this, kFenster);
 }
 
@@ -181,8 +192,13 @@ void Urlaub::DateiKalkulation_Click()
 
 void Urlaub::Combo1_Click()
 {
+    auflisten(gewählteId(Combo1));
+}
+
+void Urlaub::auflisten(long person)
+{
     Grid1->setzeZeilen(2);
-    const long person = gewählteId(Combo1);
+    gelistetePerson_ = person;
     if (person == 0) return;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text], UrlaubID FROM Urlaub "
@@ -254,14 +270,50 @@ void Urlaub::Grid1_Click()
 {
     const int zeile = Grid1->zeile();
     if (zeile < 2 || Grid1->zeileBis() != zeile) return;
+    const long id = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
+    // The vacation is held while it is changed: another workstation gets
+    // the lock's message instead of changing or deleting it meanwhile.
+    try {
+        if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    sperreFreigeben();
+    if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) {
+        fehltMelden(kGelöscht);
+        return;
+    }
     ändern_ = true;
-    urlaubID_ = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
-    urlaubPerson_ = gewählteId(Combo1);
-    Text1->setText(Grid1->text(zeile, 0));
-    Text3->setText(Grid1->text(zeile, 1));
-    Text2->setText(Grid1->text(zeile, 2));
-    Text4->setText(Grid1->text(zeile, 3));
-    Text5->setText(Grid1->text(zeile, 4));
+    urlaubID_ = id;
+    gesperrt_ = true;
+    // The person whose vacations the grid lists, also when an activation has
+    // emptied the staff choice above since.
+    urlaubPerson_ = gelistetePerson_;
+    // Held now: the panel shows what is stored, also what another
+    // workstation saved since the grid was listed.
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Urlaub WHERE UrlaubID = ? AND "
+                                                     "Nz(gelöscht, 0) = 0 AND AdressenID = ?"),
+                                      {Wert(id), Wert(urlaubPerson_)});
+        if (rs.eof()) {
+            rs.schließen();
+            sperreFreigeben();
+            ändern_ = false;
+            fehltMelden(kGelöscht);
+            return;
+        }
+        const QDateTime von = rs.feld(0).alsDatumZeit(), bis = rs.feld(1).alsDatumZeit();
+        Text1->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
+        Text3->setText(von.toString(QStringLiteral("hh:mm")));
+        Text2->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
+        Text4->setText(bis.toString(QStringLiteral("hh:mm")));
+        Text5->setText(rs.feld(2).alsText());
+    } catch (const DbFehler& f) {
+        sperreFreigeben();
+        dialogs::fehlerMelden(f);
+        return;
+    }
     Combo2->setCurrentIndex(Combo1->currentIndex());
     Command2->setEnabled(true);
     panelÖffnen(QStringLiteral("Ändern eines Urlaubstermines"));
@@ -269,6 +321,7 @@ void Urlaub::Grid1_Click()
 
 void Urlaub::Command3_Click()
 {
+    sperreFreigeben();
     Frame1->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
@@ -303,7 +356,7 @@ void Urlaub::Command1_Click()
     if (Text5->text().trimmed().isEmpty()) Text5->setText(QStringLiteral(" "));
     if (!schreiben(person, von, bis, Text5->text())) return;
     Command3_Click();
-    Combo1_Click();
+    neuAuflisten();
 }
 
 bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis, const QString& text)
@@ -317,10 +370,11 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
         if (ändern_ && !data::zeileVorhanden(db(), gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, gehalten.fehlt);
         Transaktion t(db());
         if (ändern_) {
-            data::zeileÄndern(db(), gehalten,
-                              data::feldwerte({QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"),
-                                               QStringLiteral("Text")},
-                                              werte));
+            // The lock goes back with the write.
+            data::Feldwerte felder = data::feldwerte(
+                {QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")}, werte);
+            felder.append({QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
+            data::zeileÄndern(db(), gehalten, felder);
         } else {
             // The first row marked deleted is taken over.
             data::Feldwerte felder = data::feldwerte(
@@ -329,6 +383,7 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
             (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Urlaub"), QStringLiteral("UrlaubID")}, felder);
         }
         t.bestätigen();
+        if (ändern_) gesperrt_ = false;
     } catch (const DbFehler& f) {
         if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
             dialogs::fehlerMelden(f);
@@ -346,16 +401,54 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
 
 data::GehalteneZeile Urlaub::gehaltenerUrlaub() const
 {
-    return {QStringLiteral("Urlaub"), QStringLiteral("UrlaubID"), urlaubID_,
-            {{QStringLiteral("AdressenID"), Wert(static_cast<std::int64_t>(urlaubPerson_))}},
-            QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.")};
+    // Still the person's, and still held by this workstation.
+    return {kTabelle, kSchlüssel, urlaubID_,
+            {{QStringLiteral("AdressenID"), Wert(static_cast<std::int64_t>(urlaubPerson_))},
+             {QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}},
+            kGelöscht};
 }
 
 void Urlaub::fehltMelden(const QString& text)
 {
+    // Still there but held by another workstation meanwhile: the lock's own
+    // message says so.
+    try {
+        if (ändern_ && urlaubID_ > 0 &&
+            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Urlaub WHERE UrlaubID = ? AND Nz(gelöscht, 0) = 0 AND AdressenID = ?"),
+                            {Wert(urlaubID_), Wert(urlaubPerson_)})
+                    .alsGanzzahl() > 0 &&
+            core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(urlaubID_)) != QStringLiteral("0")) {
+            gesperrt_ = false;
+            neuAuflisten();
+            return;
+        }
+    } catch (const DbFehler&) {
+        // Passed over: the message below tells that the vacation was not written.
+    }
     dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
     // The grid no longer shows what is gone.
-    Combo1_Click();
+    neuAuflisten();
+}
+
+void Urlaub::neuAuflisten()
+{
+    // The staff member chosen above; after an activation emptied that choice,
+    // the one whose vacations the grid still shows.
+    auflisten(Combo1->currentIndex() >= 0 ? gewählteId(Combo1) : gelistetePerson_);
+}
+
+void Urlaub::sperreFreigeben()
+{
+    // Only this workstation's own lock on the row it opened.
+    if (gesperrt_) {
+        try {
+            db().ausführen(QStringLiteral("UPDATE Urlaub SET gesperrt = '0' WHERE UrlaubID = ? AND gesperrt = ?"),
+                           {Wert(urlaubID_), Wert(core::zustand().Arbeitsplatzname)});
+        } catch (const DbFehler&) {
+            // Passed over: the program frees its own locks when it ends.
+        }
+    }
+    gesperrt_ = false;
 }
 
 void Urlaub::Command2_Click()
@@ -372,10 +465,14 @@ void Urlaub::Command2_Click()
             dialogs::fehlerMelden(f);
             return;
         }
-        dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
+        gesperrt_ = false;
+        Command3_Click();
+        fehltMelden(f.text());
+        return;
     }
+    gesperrt_ = false;
     Command3_Click();
-    Combo1_Click();
+    neuAuflisten();
 }
 
 // --- keys ------------------------------------------------------------------------------------
@@ -386,7 +483,9 @@ void Urlaub::Form_KeyPress(int& taste)
     const bool datum = fokus == Text1 || fokus == Text2;
     const bool zeit = fokus == Text3 || fokus == Text4;
     if (!datum && !zeit) return;
-    if ((taste >= '0' && taste <= '9') || taste == 8 || taste == 13) return;
+    // Digits, Backspace and Enter; control keys such as Ctrl+A (mark all)
+    // stay the field's own.
+    if ((taste >= '0' && taste <= '9') || taste < 32 || (QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
     if (taste == ',') {
         taste = datum ? '.' : ':';
         return;

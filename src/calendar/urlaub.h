@@ -78,6 +78,15 @@ private:
     long urlaubID_ = 0;
     // The person whose grid the changed vacation was opened from.
     long urlaubPerson_ = 0;
+    // Whether this workstation holds the lock of `urlaubID_`.
+    bool gesperrt_ = false;
+    // The staff member whose vacations the grid lists (0: none).
+    long gelistetePerson_ = 0;
+    void auflisten(long person);
+    // Lists again after a write: the staff member chosen above, else the one listed.
+    void neuAuflisten();
+    // Gives back this workstation's lock of the opened vacation, if it holds one.
+    void sperreFreigeben();
     // The vacation of the open panel as the row it must still be.
     data::GehalteneZeile gehaltenerUrlaub() const;
     // Tells that the vacation is gone and refills the grid.

@@ -9,6 +9,8 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -156,11 +160,12 @@ TEST_F(Fahrzeugfenster, NeuesFahrzeugÜbernimmtDieErsteGelöschteZeile)
     EXPECT_EQ(zeile(alt), QStringLiteral(" Sprinter| |12.5|0|0|0|0|0|0|1.5|0|0|0"));
     EXPECT_EQ(liste(), (QStringList{QStringLiteral(" Sprinter"), QStringLiteral("LKW 1")}));
     EXPECT_EQ(w->List1->currentRow(), -1);
-    // Display mode with the saved texts, the empty fields as "0".
+    // Display mode with the saved texts, the empty fields as "0", the volume
+    // as the measures gave it.
     EXPECT_FALSE(w->Text1->isEnabled());
     EXPECT_FALSE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
-    EXPECT_EQ(felder(), (QStringList{" Sprinter", " ", "0", "0", "1,5", "0", "0", "12,5", "0", "0", "0"}));
+    EXPECT_EQ(felder(), (QStringList{" Sprinter", " ", "0", "0", "1,5", "0", "0,0000", "12,5", "0", "0", "0"}));
 
     // A fourth vehicle finds no deleted row but "Anhänger": the next one appends.
     menü(w->FahrzeugNeu);
@@ -196,7 +201,7 @@ TEST_F(Fahrzeugfenster, WahlZeigtDieWerteUndLeereFelderNachIhrerArt)
 // The load space's volume follows the typed height, from the three measures,
 // with four decimals as an article's volume does; the stored volume of a
 // chosen vehicle is shown as stored.
-TEST_F(Fahrzeugfenster, DieHöheGibtDasVolumenAusDenMaßen)
+TEST_F(Fahrzeugfenster, JedesMaßGibtDasVolumenAusDenMaßen)
 {
     fahrzeug(QStringLiteral("Koffer"), false,
              {{QStringLiteral("Volumen"), 12.0}, {QStringLiteral("Länge"), 4.2}, {QStringLiteral("Breite"), 2.0},
@@ -209,12 +214,20 @@ TEST_F(Fahrzeugfenster, DieHöheGibtDasVolumenAusDenMaßen)
     tippen(w->Text1, QStringLiteral("Sprinter"));
     neuTippen(w->Text9, QStringLiteral("4,2"));
     neuTippen(w->Text10, QStringLiteral("1,8"));
-    EXPECT_EQ(w->Text8->text(), QString());  // length and width alone compute nothing
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("0,0000"));  // no height yet: 4.2 x 1.8 x 0
     neuTippen(w->Text11, QStringLiteral("1,9"));
     EXPECT_EQ(w->Text8->text(), QStringLiteral("14,3640"));  // 4.2 x 1.8 x 1.9
+    // The length corrected afterwards: 4.0 x 1.8 x 1.9.
+    neuTippen(w->Text9, QStringLiteral("4,0"));
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("13,6800"));
     taste(w->Text11, Qt::Key_Return);
     warten();
-    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Volumen FROM Fahrzeuge WHERE Kennzeichen = 'Sprinter'")).alsDouble(), 14.364);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Volumen FROM Fahrzeuge WHERE Kennzeichen = 'Sprinter'")).alsDouble(), 13.68);
+    // The width of a stored vehicle, changed: 4.2 x 2.1 x 1.85.
+    wählen(QStringLiteral("Koffer"));
+    menü(w->FahrzeugÄndern);
+    neuTippen(w->Text10, QStringLiteral("2,1"));
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("16,3170"));
 }
 
 TEST_F(Fahrzeugfenster, ZahlenWerdenWieGetippenGelesen)
@@ -224,7 +237,7 @@ TEST_F(Fahrzeugfenster, ZahlenWerdenWieGetippenGelesen)
         const char* gespeichert;
         const char* gezeigt;
     };
-    const Fall fälle[] = {{"12,5", "12.5", "12,5"}, {"1.234,50", "1.234", "1.234,50"}, {"abc", "0", "abc"}, {"", "0", "0"},
+    const Fall fälle[] = {{"12,5", "12.5", "12,5"}, {"1.234,50", "1.234", "1.234,50"}, {"", "0", "0"},
                           {"7,25 EUR", "7.25", "7,25 EUR"}};
     ASSERT_NO_FATAL_FAILURE(ausDemMenü());
     int i = 0;
@@ -288,7 +301,8 @@ TEST_F(Fahrzeugfenster, PrüfungenBeimSpeichern)
     neuTippen(w->Text1, QStringLiteral("Ä-Bus"));
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     warten();
-    EXPECT_EQ(zeile(lkw), QStringLiteral("Ä-Bus| |0|0|0|0|0|0|0|0|0|0|0"));
+    // Only the fields changed are written; what the change left alone stays.
+    EXPECT_EQ(zeile(lkw), QStringLiteral("Ä-Bus| |||||0|0||||0|0"));
     // A name longer than the column is not typed.
     menü(w->FahrzeugNeu);
     tippen(w->Text1, QString(35, QLatin1Char('x')));
@@ -322,7 +336,7 @@ TEST_F(Fahrzeugfenster, ÄndernHältDieSperreBisZumSpeichern)
     neuTippen(w->Text2, QStringLiteral("Neu bezogen"));
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     warten();
-    EXPECT_EQ(zeile(lkw), QStringLiteral("LKW 1|Neu bezogen|80|0|0|0|0|0|0|0|0|0|0"));
+    EXPECT_EQ(zeile(lkw), QStringLiteral("LKW 1|Neu bezogen|80||||0|0||||0|0"));
     EXPECT_EQ(zeile(bus), QStringLiteral("Bus|||||||||||0|0"));
     EXPECT_TRUE(w->List1->isEnabled());
 
@@ -562,5 +576,118 @@ TEST_F(Fahrzeugfenster, F4UndSchließfeldZeigenDasMenü)
     warten();
     EXPECT_TRUE(menü->isVisible());
 }
+
+// A figure without a number is refused, not stored as 0.
+TEST_F(Fahrzeugfenster, EinFeldOhneZahlWirdNichtGespeichert)
+{
+    struct Fall {
+        QLineEdit* calendar::Fahrzeuge::*feld;
+        const char* getippt;
+    };
+    const Fall fälle[] = {{&calendar::Fahrzeuge::Text8, "zz"}, {&calendar::Fahrzeuge::Text3, "abc"}, {&calendar::Fahrzeuge::Text7, "ca. 800"}};
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.getippt);
+        menü(w->FahrzeugNeu);
+        tippen(w->Text1, QStringLiteral("Sprinter"));
+        tippen(w->*(f.feld), QString::fromUtf8(f.getippt));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Bitte eine Zahl eingeben!"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        warten();
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+        EXPECT_EQ(QApplication::focusWidget(), w->*(f.feld));
+        EXPECT_TRUE(w->Command1->isEnabled());
+        EXPECT_EQ(anzahl(), 0);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        warten();
+    }
+}
+
+// Workstation A saves a new day price while B shows the vehicle; B's change
+// of the km price opens with what is stored and keeps A's price.
+TEST_F(Fahrzeugfenster, EineÄnderungNimmtNichtsDesAnderenZurück)
+{
+    const long sprinter = fahrzeug(QStringLiteral("Sprinter"), false,
+                                   {{QStringLiteral("Tagesmiete"), 89.0}, {QStringLiteral("KmPreis"), 0.65}, {QStringLiteral("Beschreibung"), QStringLiteral("Hochdach")}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"), {Wert(sprinter)});
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    wählen(QStringLiteral("Sprinter"));
+    EXPECT_EQ(w->StatusBar1->text(1), QStringLiteral("Fahrzeug ist gesperrt"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("89,00"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Tagesmiete = 95, gesperrt = '0' WHERE FahrzeugID = ?"), {Wert(sprinter)});
+    menü(w->FahrzeugÄndern);
+    ASSERT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("95,00"));
+    EXPECT_EQ(w->StatusBar1->text(1), QString());
+    neuTippen(w->Text4, QStringLiteral("0,70"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(zeile(sprinter), QStringLiteral("Sprinter|Hochdach|95|0.7|||0|0||||0|0"));
+}
+
+struct Fahrzeugfall {
+    const char* name;
+    bool löschen;  // "&Löschen"; else OK of a change
+    std::function<void(long id)> schritt;
+    const char* meldung;
+    const char* danach;  // the row afterwards
+};
+void PrintTo(const Fahrzeugfall& f, std::ostream* os) { *os << f.name; }
+
+class FahrzeugZwischen : public Fahrzeugfenster, public ::testing::WithParamInterface<Fahrzeugfall> {};
+
+void ausführen(const QString& sql, const QList<Wert>& werte) { core::zustand().Datenbank.ausführen(sql, werte); }
+
+TEST_P(FahrzeugZwischen, SchreibtNurWasSichGeändertHatUndNurDasGehalteneFahrzeug)
+{
+    const Fahrzeugfall& fall = GetParam();
+    const long sprinter = fahrzeug(QStringLiteral("Sprinter"), false, {{QStringLiteral("Tagesmiete"), 89.0}, {QStringLiteral("KmPreis"), 0.65}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("Sprinter"));
+    if (!fall.löschen) {
+        menü(w->FahrzeugÄndern);
+        neuTippen(w->Text4, QStringLiteral("0,70"));
+    }
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(sprinter); });
+    if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    if (fall.löschen) menü(w->FahrzeugLöschen);
+    else QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeile(sprinter), QString::fromUtf8(fall.danach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, FahrzeugZwischen,
+    ::testing::Values(
+        Fahrzeugfall{"Ändern, Tagespreis nebenher gesetzt", false,
+                     [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET Tagesmiete = 95 WHERE FahrzeugID = ?"), {Wert(id)}); },
+                     nullptr, "Sprinter| |95|0.7|||0|0||||0|0"},
+        Fahrzeugfall{"Ändern, gelöscht", false,
+                     [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True, gesperrt = '0' WHERE FahrzeugID = ?"), {Wert(id)}); },
+                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.",
+                     "Sprinter||89|0.65||||||||1|0"},
+        Fahrzeugfall{"Ändern, gelöscht und vom Bus übernommen", false,
+                     [](long id) {
+                         ausführen(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bus', Tagesmiete = 60, KmPreis = 0.5, gelöscht = False, "
+                                                  "gesperrt = '0' WHERE FahrzeugID = ?"),
+                                   {Wert(id)});
+                     },
+                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.",
+                     "Bus||60|0.5||||||||0|0"},
+        Fahrzeugfall{"Löschen, gelöscht und vom Bus übernommen", true,
+                     [](long id) {
+                         ausführen(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bus', gelöscht = False, gesperrt = '0' WHERE FahrzeugID = ?"),
+                                   {Wert(id)});
+                     },
+                     "Das Fahrzeug ist nicht mehr vorhanden.", "Bus||89|0.65||||||||0|0"},
+        Fahrzeugfall{"Löschen, von Platz 2 gesperrt", true,
+                     [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"), {Wert(id)}); },
+                     "Das Fahrzeug ist nicht mehr vorhanden.", "Sprinter||89|0.65||||||||0|PLATZ2"}),
+    testumgebung::NachName{});
 
 } // namespace

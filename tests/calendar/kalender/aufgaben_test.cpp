@@ -314,4 +314,34 @@ TEST_F(Aufgaben, ExportUndZurück)
     EXPECT_EQ(w->TabStrip1->currentIndex(), 1);
 }
 
+// A long venue text is cut at its column's edge: it prints over neither
+// "Ausgang" nor the OK column beside it.
+TEST_F(Aufgaben, OhneOrtBleibtDerTextInSeinerSpalte)
+{
+    // Venue 1 is the placeholder of an order without a venue.
+    const long nr = auftrag({{QStringLiteral("AdressenID"), Wert(kunde)}, {QStringLiteral("SaalNr"), 1},
+                             {QStringLiteral("Datum"), tag(2025, 6, 1)}, {QStringLiteral("bisDatum"), tag(2025, 6, 9)}});
+    ladeliste(nr, tag(2025, 6, 5, 8), tag(2025, 6, 7));
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    reiter(3);
+    ASSERT_NO_FATAL_FAILURE(tagKlicken(4));
+    ASSERT_NO_FATAL_FAILURE(tagKlicken(5));
+    const QString ort = QStringLiteral(" Kein Veranstaltungsort gewählt !");
+    ASSERT_EQ(zeilen(w->Grid7), QStringList{QStringLiteral("%1|Müller GmbH|%2|Ausgang| ").arg(nr).arg(ort)});
+    dialoge->druckerBeantworten(a4());
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    warten();
+    const QList<Vorgang> aktion = texte(QStringLiteral("Ausgang"));
+    ASSERT_EQ(aktion.size(), 1);
+    QList<Vorgang> zelle;
+    for (const Vorgang& v : papier.vorgänge(Vorgangsart::Text))
+        if (v.y1 == aktion[0].y1 && v.text.contains(QStringLiteral("Kein"))) zelle << v;
+    ASSERT_EQ(zelle.size(), 1);
+    // The text is the start of the venue's; it ends a millimetre before the
+    // column of "Ausgang" begins (whose text stands a millimetre inside it).
+    EXPECT_TRUE(ort.startsWith(zelle[0].text)) << zelle[0].text.toStdString();
+    EXPECT_LT(zelle[0].text.size(), ort.size());
+    EXPECT_LE(zelle[0].x2, aktion[0].x1 - 2 + 0.001);
+}
+
 } // namespace

@@ -88,10 +88,10 @@ TEST_F(Termine, NeuerTerminÜbernimmtDieGelöschteZeileUndRechnetDasEnde)
     warten();
     EXPECT_EQ(w->Text4->text(), QStringLiteral("01:00"));
     EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 6));
-    // A duration beyond 23 hours does not read: the end of "2", the last
-    // duration that read while it was typed, stays.
+    // A duration beyond 23 hours does not read: no end time stands for it,
+    // not the end of "2" that read while it was typed.
     neuTippen(w->Text5, QStringLiteral("25"));
-    EXPECT_EQ(w->Text4->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(w->Text4->text(), QString());
     neuTippen(w->Text5, QStringLiteral("1,30"));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("1:30"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("23:30"));
@@ -164,7 +164,7 @@ TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
               QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch Köln|-1").arg(id).arg(schmidt));
 }
 
-TEST_F(Termine, EineKorrigierteAnfangszeitLässtDasEndeStehen)
+TEST_F(Termine, EinVerschobenerAnfangBehältDieLänge)
 {
     const long id = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), weber);
     ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
@@ -174,13 +174,18 @@ TEST_F(Termine, EineKorrigierteAnfangszeitLässtDasEndeStehen)
     warten();
     ASSERT_TRUE(w->Frame2->isVisible());
     ASSERT_EQ(w->Text4->text(), QStringLiteral("11:00"));
-    // The start corrected key by key: every step leaves the stored end alone.
+    // The start corrected key by key: the hour of 10:00-11:00 moves with it.
     neuTippen(w->Text3, QStringLiteral("10:30"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("10:30"));
-    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:30"));
     EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 5));
+    // Moved from the 5th to the 2nd, it stays an hour long on the 2nd.
+    w->Text1->setzeDatum(QDate(2025, 6, 2));
+    warten();
+    EXPECT_EQ(w->Text2->datum(), QDate(2025, 6, 2));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("11:30"));
     klick(w->Command3);
-    EXPECT_TRUE(zeileDb(QStringLiteral("Termine"), id).endsWith(QStringLiteral("|05.06.2025 10:30|05.06.2025 11:00|Kundenbesuch|0")))
+    EXPECT_TRUE(zeileDb(QStringLiteral("Termine"), id).endsWith(QStringLiteral("|02.06.2025 10:30|02.06.2025 11:30|Kundenbesuch|0")))
         << zeileDb(QStringLiteral("Termine"), id).toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -373,6 +374,71 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     EXPECT_TRUE(w->Grid1->isEnabled());
     EXPECT_TRUE(w->Datei->menuAction()->isEnabled());
     EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+// The colour chosen while another workstation removes the staff member or
+// takes the staff role from the address: nothing coloured, said, the list
+// drawn anew.
+TEST_F(Personalfenster, FarbeEinesInzwischenEntferntenMitarbeiters)
+{
+    struct Fall {
+        const char* name;
+        const char* schritt;
+        const char* mitarbeiter;
+    };
+    const Fall fälle[] = {{"entfernt", "DELETE FROM Adressen WHERE AdressenID = ?", "Dahl"},
+                          {"nicht mehr Personal", "UPDATE Adressen SET Personal = false WHERE AdressenID = ?", "Gerd"}};
+    woche();
+    personalrecht(3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->PersonalFarben->trigger();
+    warten();
+    int vorher = static_cast<int>(liste().size());
+    ASSERT_EQ(vorher, 8);
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        const QString name = QString::fromUtf8(fall.mitarbeiter);
+        const long adresse = wert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE Suchname = ?"), {Wert(name)}).alsGanzzahl();
+        zelleKlicken(w->Grid2, zeileVon(name), 0);
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.schritt), {Wert(adresse)}); });
+        dialoge->farbeBeantworten(255);
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+        klicken(w->Command2);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE AdressenID = ?"), {Wert(adresse)}).istNull());
+        EXPECT_EQ(liste().size(), --vorher);
+        EXPECT_FALSE(liste().join(QLatin1Char(',')).contains(name));
+    }
+}
+
+// Back from the main menu the staff list is drawn anew and no row is
+// chosen: no colour goes to the row chosen before.
+TEST_F(Personalfenster, NachDemUmwegIstKeinMitarbeiterGewählt)
+{
+    woche();
+    personalrecht(3);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->PersonalFarben->trigger();
+    warten();
+    const QString bergVorher = wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Berg'")).alsText();
+    zelleKlicken(w->Grid2, zeileVon(QStringLiteral("Berg")), 0);
+    ASSERT_TRUE(w->Command2->isEnabled());
+    auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    ctl::zeigen(menü);
+    QApplication::setActiveWindow(menü);
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    zelleKlicken(w->Grid2, zeileVon(QStringLiteral("Dahl")), 0);
+    dialoge->farbeBeantworten(255);
+    klicken(w->Command2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Dahl'")).alsGanzzahl(), 255);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE Suchname = 'Berg'")).alsText(), bergVorher);
+    EXPECT_NE(bergVorher, QStringLiteral("255"));
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(KalenderStunden, AusweisOhneOffenePeriodeBereitetEinstempelnVor)
     // OK stores an open period.
     const QString beginn = s->Text1->text();
     s->Text3->setText(QStringLiteral("12,5"));
-    s->Text4->setText(QStringLiteral("abc"));
+    s->Text4->setText(QString());
     s->Command4->click();
     EXPECT_TRUE(s->Frame2->isHidden());
     EXPECT_TRUE(s->Text1->text().isEmpty());
@@ -302,9 +302,12 @@ TEST_F(KalenderStunden, GeaendertePeriodeOhneEndzeitBehaeltIhrEnde)
     const long id = periode(17, QDateTime(tag, QTime(8, 0)), QDateTime(tag, QTime(16, 0)));
     scannen(QStringLiteral("x17"));
     auto* s = fenster();
-    // As a period opened for change: the mode field and the id set, no end time.
-    s->Ändernflag->setText(QStringLiteral("-1"));
-    s->IDNr->setText(QString::number(id));
+    // The period opened for change from the table, its end time emptied.
+    s->Command7->click();
+    s->Tabelle();
+    s->Grid1_Click(2, 2);
+    ASSERT_EQ(s->Ändernflag->text(), QStringLiteral("-1"));
+    ASSERT_EQ(s->IDNr->text(), QString::number(id));
     s->Datumin1->setzeDatum(tag);
     s->Text1->setText(QStringLiteral("07:30"));
     s->Text2->clear();

@@ -9,14 +9,20 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/settings/einstellungen.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -349,6 +355,263 @@ TEST_F(Urlaubsfenster, AktivierungLeertDieAuswahlUndSchließenMerktDieLage)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Urlaub")));
     EXPECT_TRUE(menü->isVisible());
     EXPECT_FALSE(platform::settings::lesen(QStringLiteral("Positionen"), QStringLiteral("UrlaubTop")).isEmpty());
+}
+
+// --- the ways back before a write --------------------------------------------------------------
+
+enum class Umweg { Menüleiste, anderesFenster };
+enum class Wann { vorDemKlick, imPanel };
+enum class Schreiben { ändern, löschen };
+
+class UrlaubNachUmweg : public Urlaubsfenster, public ::testing::WithParamInterface<std::tuple<Umweg, Wann, Schreiben>> {
+protected:
+    void umweg(Umweg u)
+    {
+        ctl::Fenster* anderes = u == Umweg::Menüleiste ? ctl::fenster(QStringLiteral("Schaltzentrale"))
+                                                       : ctl::fenster(QStringLiteral("Personalübersicht"));
+        ASSERT_NE(anderes, nullptr);
+        ctl::zeigen(anderes);
+        QApplication::setActiveWindow(anderes);
+        warten();
+        QApplication::setActiveWindow(w);
+        warten();
+        EXPECT_EQ(w->Combo1->currentIndex(), -1);
+    }
+};
+
+TEST_P(UrlaubNachUmweg, ÄndertUndLöschtDenGeöffnetenUrlaub)
+{
+    const auto [u, wann, schreiben] = GetParam();
+    const long sommer = urlaub(meier, tag(2022, 6, 1), tag(2022, 6, 3, 23, 59));
+    const long albersUrlaub = urlaub(albers, tag(2022, 6, 1), tag(2022, 6, 3, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    if (wann == Wann::vorDemKlick) ASSERT_NO_FATAL_FAILURE(umweg(u));
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    if (wann == Wann::imPanel) {
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+        ASSERT_NO_FATAL_FAILURE(umweg(u));
+        // The open panel keeps the staff member it shows.
+        EXPECT_TRUE(w->Combo2->currentText().startsWith(QStringLiteral("Meier")));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+    }
+    if (schreiben == Schreiben::ändern) {
+        neuTippen(w->Text2, QStringLiteral("05.06.2022"));
+        ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+        EXPECT_FALSE(w->Frame1->isVisible());
+        EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.06.2022 00:00|05.06.2022 23:59|Sommer|0").arg(meier));
+        EXPECT_EQ(gitter(), QStringList{QStringLiteral("01.06.2022|00:00|05.06.2022|23:59|Sommer| %1").arg(sommer)});
+    } else {
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Urlaubstermin wirklich löschen?"));
+        ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+        EXPECT_FALSE(w->Frame1->isVisible());
+        EXPECT_EQ(zeileDb(sommer), QStringLiteral("(keine)"));
+        EXPECT_EQ(gitter(), QStringList());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeileDb(albersUrlaub), QStringLiteral("%1|01.06.2022 00:00|03.06.2022 23:59|Sommer|0").arg(albers));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Urlaub WHERE UrlaubID = ?"), {Wert(sommer)}).alsText(),
+              schreiben == Schreiben::ändern ? QStringLiteral("0") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, UrlaubNachUmweg,
+                         ::testing::Combine(::testing::Values(Umweg::Menüleiste, Umweg::anderesFenster),
+                                            ::testing::Values(Wann::vorDemKlick, Wann::imPanel),
+                                            ::testing::Values(Schreiben::ändern, Schreiben::löschen)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Umweg::Menüleiste ? "Menueleiste" : "AnderesFenster") +
+                                    (std::get<1>(info.param) == Wann::vorDemKlick ? "_VorDemKlick" : "_ImPanel") +
+                                    (std::get<2>(info.param) == Schreiben::ändern ? "_Aendern" : "_Loeschen");
+                         });
+
+// --- the record lock of a vacation being changed -----------------------------------------------
+
+TEST_F(Urlaubsfenster, EinGeöffneterUrlaubIstGesperrtBisZumVerlassen)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    auto sperre = [&] { return wert(QStringLiteral("SELECT gesperrt FROM Urlaub WHERE UrlaubID = ?"), {Wert(sommer)}).alsText(); };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+
+    // Held by another workstation: its message, no panel, nothing taken.
+    andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET gesperrt = 'PLATZ2' WHERE UrlaubID = ?"), {Wert(sommer)});
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    zeileKlicken(2);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ2"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET gesperrt = '0' WHERE UrlaubID = ?"), {Wert(sommer)});
+
+    struct Fall {
+        const char* name;
+        std::function<void()> weg;
+    };
+    const Fall fälle[] = {
+        {"Abbrechen", [&] { ASSERT_NO_FATAL_FAILURE(klick(w->Command3)); }},
+        {"Esc", [&] { QTest::keyClick(w->Text1, Qt::Key_Escape); warten(); }},
+        {"OK", [&] {
+             ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+             ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+         }},
+        {"Löschen mit Nein und Abbrechen", [&] {
+             dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Urlaubstermin wirklich löschen?"));
+             ASSERT_NO_FATAL_FAILURE(klick(w->Command2));
+             EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+             ASSERT_NO_FATAL_FAILURE(klick(w->Command3));
+         }},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        zeileKlicken(2);
+        ASSERT_TRUE(w->Frame1->isVisible());
+        EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+        fall.weg();
+        EXPECT_FALSE(w->Frame1->isVisible());
+        EXPECT_EQ(sperre(), QStringLiteral("0"));
+    }
+    // Closed with the panel open: given back too.
+    zeileKlicken(2);
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    w->entladen();
+    warten();
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0").arg(meier));
+}
+
+// --- each write with another workstation right before it ---------------------------------------
+
+struct Urlaubsfall {
+    const char* name;
+    bool löschen;  // "Löschen" of the opened vacation; else its change
+    std::function<void(long urlaub, long andere)> schritt;
+    const char* danach;  // the row afterwards: what the other workstation left
+};
+void PrintTo(const Urlaubsfall& f, std::ostream* os) { *os << f.name; }
+
+class UrlaubZwischen : public Urlaubsfenster, public ::testing::WithParamInterface<Urlaubsfall> {};
+
+TEST_P(UrlaubZwischen, SchreibtNurDenGehaltenenUrlaub)
+{
+    const Urlaubsfall& fall = GetParam();
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    neuTippen(w->Text2, QStringLiteral("20.07.2022"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(sommer, albers); });
+    const bool nochMeiers = QString::fromUtf8(fall.danach).startsWith(QStringLiteral("%1"));
+    if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Urlaubstermin wirklich löschen?"));
+    // Still Meier's, it is held by the other workstation: the lock's message.
+    dialoge->meldungBeantworten(Knopf::ok, nochMeiers ? auftragstest::kFremd : QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    ASSERT_NO_FATAL_FAILURE(klick(fall.löschen ? w->Command2 : w->Command1));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, nochMeiers ? auftragstest::kWächter : QStringLiteral("Eingabefehler !"));
+    QString danach = QString::fromUtf8(fall.danach);
+    danach.replace(QStringLiteral("%1"), QString::number(meier)).replace(QStringLiteral("%2"), QString::number(albers));
+    EXPECT_EQ(zeileDb(sommer), danach);
+    // Meier's grid shows what he has now.
+    EXPECT_EQ(gitter().size(), nochMeiers ? 1 : 0);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), QString::fromUtf8(fall.danach) == QStringLiteral("(keine)") ? 0 : 1);
+}
+
+void ausführen(const QString& sql, const QList<Wert>& werte) { core::zustand().Datenbank.ausführen(sql, werte); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, UrlaubZwischen,
+    ::testing::Values(
+        Urlaubsfall{"Ändern, gelöscht", false,
+                    [](long u, long) { ausführen(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(u)}); }, "(keine)"},
+        Urlaubsfall{"Ändern, gelöscht und von Albers übernommen", false,
+                    [](long u, long a) {
+                        ausführen(QStringLiteral("UPDATE Urlaub SET gelöscht = -1, gesperrt = '0' WHERE UrlaubID = ?"), {Wert(u)});
+                        ausführen(QStringLiteral("UPDATE Urlaub SET gelöscht = 0, AdressenID = ?, [Text] = 'Winter' WHERE UrlaubID = ?"),
+                                  {Wert(a), Wert(u)});
+                    },
+                    "%2|01.07.2022 00:00|14.07.2022 23:59|Winter|0"},
+        Urlaubsfall{"Löschen, gelöscht und von Albers übernommen", true,
+                    [](long u, long a) {
+                        ausführen(QStringLiteral("UPDATE Urlaub SET gelöscht = -1, gesperrt = '0' WHERE UrlaubID = ?"), {Wert(u)});
+                        ausführen(QStringLiteral("UPDATE Urlaub SET gelöscht = 0, AdressenID = ?, [Text] = 'Winter' WHERE UrlaubID = ?"),
+                                  {Wert(a), Wert(u)});
+                    },
+                    "%2|01.07.2022 00:00|14.07.2022 23:59|Winter|0"},
+        Urlaubsfall{"Ändern, Sperre von Platz 2 genommen", false,
+                    [](long u, long) { ausführen(QStringLiteral("UPDATE Urlaub SET gesperrt = 'PLATZ2' WHERE UrlaubID = ?"), {Wert(u)}); },
+                    "%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0"},
+        Urlaubsfall{"Löschen, Sperre von Platz 2 genommen", true,
+                    [](long u, long) { ausführen(QStringLiteral("UPDATE Urlaub SET gesperrt = 'PLATZ2' WHERE UrlaubID = ?"), {Wert(u)}); },
+                    "%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0"}),
+    testumgebung::NachName{});
+
+// A new vacation: the deleted row it would take is taken meanwhile by
+// another workstation; this one appends a row of its own.
+TEST_F(Urlaubsfenster, NeuerUrlaubNimmtNichtDieZeileDesAnderen)
+{
+    const long alt = urlaub(albers, tag(2021, 1, 1), tag(2021, 1, 2), -1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    w->TerminNeu->trigger();
+    warten();
+    tippen(w->Text1, QStringLiteral("01.08.2022"));
+    tippen(w->Text2, QStringLiteral("02.08.2022"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        ausführen(QStringLiteral("UPDATE Urlaub SET gelöscht = 0, [Text] = 'Winter' WHERE UrlaubID = ?"), {Wert(alt)});
+    });
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(zeileDb(alt), QStringLiteral("%1|01.01.2021 00:00|02.01.2021 00:00|Winter|0").arg(albers));
+    EXPECT_EQ(gitter().size(), 1);
+    EXPECT_TRUE(gitter().front().startsWith(QStringLiteral("01.08.2022|00:00|02.08.2022|23:59| |")));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 2);
+}
+
+// Ctrl+A marks the whole field, as the desktop sends it (the control
+// character with the modifier), so that a date typed next replaces it.
+TEST_F(Urlaubsfenster, StrgAMarkiertDasFeld)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->TerminNeu->trigger();
+    warten();
+    for (QLineEdit* feld : {w->Text1, w->Text3}) {
+        tippen(feld, feld == w->Text1 ? QStringLiteral("31.02.2027") : QString());
+        feld->setFocus();
+        warten();
+        QKeyEvent drücken(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        QApplication::sendEvent(feld, &drücken);
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        QApplication::sendEvent(feld, &loslassen);
+        warten();
+        EXPECT_EQ(feld->selectedText(), feld->text());
+        tippen(feld, feld == w->Text1 ? QStringLiteral("04.01.2027") : QStringLiteral("8,30"));
+        EXPECT_EQ(feld->text(), feld == w->Text1 ? QStringLiteral("04.01.2027") : QStringLiteral("8:30"));
+    }
+}
+
+// The panel opens with what is stored, not with what the grid listed
+// before another workstation saved the vacation.
+TEST_F(Urlaubsfenster, DasPanelZeigtDasGespeicherte)
+{
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET bisDatum = ?, [Text] = 'Sommer lang' WHERE UrlaubID = ?"),
+                        {tag(2022, 7, 20, 23, 59), Wert(sommer)});
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("01.07.2022"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("20.07.2022"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("23:59"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("Sommer lang"));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Meier")));
+    neuTippen(w->Text3, QStringLiteral("8,00"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 08:00|20.07.2022 23:59|Sommer lang|0").arg(meier));
 }
 
 } // namespace
