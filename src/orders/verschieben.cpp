@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,7 @@ long Auftragserfassung::duplizieren(double tage)
             QStringLiteral("zuID"),      QStringLiteral("Steuer"),    QStringLiteral("gesperrt")};
         struct Position {
             long alteId;
+            long zuAlt;  // the old main position of an accessory, else 0
             QList<Wert> werte;
         };
         QList<Position> positionen;
@@ -228,20 +230,34 @@ long Auftragserfassung::duplizieren(double tage)
                  QStringLiteral("SELECT * FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = False ORDER BY DetaillID"), {alt});
              !rs.eof(); rs.nächsterDatensatz()) {
             auto f = [&](const char* name) { return rs.feld(QString::fromUtf8(name)); };
+            // The copy keeps each position's tax code, so it costs what the original costs.
             positionen << Position{static_cast<long>(f("DetaillID").alsGanzzahl()),
+                                   f("zuID").istNull() ? 0L : static_cast<long>(f("zuID").alsGanzzahl()),
                                    {neu, oderNull(f("ArtikelID")), oderNull(f("HerkunftID")), oderNull(f("BereichID")),
                                     f("Anzahl"), plus(f("Datum"), tage), plus(f("bisDatum"), tage), oderNull(f("Preis")),
                                     oderNull(f("Kosten")), oderNull(f("Rabatt")), oderNull(f("Rabatt%")), oderNull(f("Tage")),
-                                    oderLeer(f("Rechnungstext")), oderLeer(f("Artikel")), false, Wert(), Wert(), Wert(),
+                                    oderLeer(f("Rechnungstext")), oderLeer(f("Artikel")), false, Wert(), Wert(), f("Steuer"),
                                     Wert()}};
         }
+        QHash<long, long> kopieVon;  // old DetaillID -> the copy's
         for (const Position& p : positionen) {
             const long id = zeileSchreiben(QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID"), positionsspalten, p.werte);
-            // Every dispatch row of the old position, with the copy's period.
+            kopieVon.insert(p.alteId, id);
+            // Every dispatch row of the old position, each with its own period moved like the order
+            // (a setup day before the rental stays a setup day).
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, Anzahl, ArtikelID, vonDatum, "
-                                          "bisDatum) SELECT ?, ?, HerkunftID, Anzahl, ArtikelID, ?, ? FROM Ladeliste "
-                                          "WHERE DetaillID = ?"),
-                           {id, neu, p.werte[5], p.werte[6], p.alteId});
+                                          "bisDatum) SELECT ?, ?, HerkunftID, Anzahl, ArtikelID, vonDatum + ?, bisDatum + ? "
+                                          "FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
+                           {id, neu, tage, tage, p.alteId, alt});
+        }
+        // An accessory of the copy belongs to the copy's main position; one whose main
+        // position was not copied belongs to none.
+        for (const Position& p : positionen) {
+            if (p.zuAlt == 0) continue;
+            const auto haupt = kopieVon.constFind(p.zuAlt);
+            if (haupt == kopieVon.constEnd()) continue;
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET zuID = ? WHERE DetaillID = ? AND AuftragID = ?"),
+                           {*haupt, kopieVon.value(p.alteId), neu});
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
