@@ -203,9 +203,11 @@ void Kalkulation::PositionenAusfüllen()
     try {
         // All numbers or none.
         platform::db::Transaktion t(db());
+        // Only this order's undeleted positions: a row another order took over meanwhile keeps its number.
         for (int i = 0; i < positionen.size(); ++i)
-            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Pos = ? WHERE DetaillID = ?"),
-                           {QString::number(i + 1), positionen[i]});
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Pos = ? WHERE DetaillID = ? AND AuftragID = ? "
+                                          "AND gelöscht = False"),
+                           {QString::number(i + 1), positionen[i], Wert(auftragNr())});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -6,6 +6,8 @@
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "platform/controls/aenderung.h"
@@ -70,6 +72,9 @@ std::optional<QTime> eingabezeit(const QString& text)
 Wert plus(const Wert& zeit, double tage) { return zeit.istNull() ? Wert() : Wert(zeit.alsDouble() + tage); }
 Wert oderNull(const Wert& w) { return w.istNull() ? Wert(0) : w; }
 Wert oderLeer(const Wert& w) { return w.istNull() || w.alsGetrimmterText().isEmpty() ? Wert(QStringLiteral(" ")) : w; }
+
+// The order held by another workstation, found under the write lock.
+struct Gesperrt {};
 
 void nichtGeschrieben(const DbFehler& f, const QString& was)
 {
@@ -160,8 +165,16 @@ void Auftragserfassung::Command11_Click()
 long Auftragserfassung::verschieben(double tage)
 {
     const long n = auftragNr();
+    bool gesperrt = false;
     try {
         platform::db::Transaktion t(db());
+        // Another workstation may have taken the order since the check before
+        // the save: nothing moves, its holder is named after the rollback.
+        gesperrt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE AuftragNr = ? AND ") +
+                                       core::freiOderEigen(),
+                                   {n, core::zustand().Arbeitsplatzname})
+                       .alsInt() == 0;
+        if (gesperrt) throw Gesperrt{};
         const QList<Wert> zeitraum{tage, tage, n};
         db().ausführen(QStringLiteral("UPDATE Ladeliste SET vonDatum = vonDatum + ?, bisDatum = bisDatum + ? WHERE AuftragID = ?"),
                        zeitraum);
@@ -171,6 +184,9 @@ long Auftragserfassung::verschieben(double tage)
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Datum = Datum + ?, bisDatum = bisDatum + ? WHERE AuftragNr = ?"),
                        zeitraum);
         t.bestätigen();
+    } catch (const Gesperrt&) {
+        (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
+        return 0;
     } catch (const DbFehler& f) {
         nichtGeschrieben(f, QStringLiteral("Der Auftrag wurde nicht verschoben:"));
         return 0;

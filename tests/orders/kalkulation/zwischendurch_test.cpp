@@ -253,5 +253,25 @@ INSTANTIATE_TEST_SUITE_P(Fälle, VeralteteZeile,
                                            Positionsfall{"WiederVergeben", wiederVergeben, kWeg, false, true}),
                          testumgebung::NachName());
 
+// Numbering the positions ("Pos" heading) while another order's booking takes
+// a listed row over: that order's position keeps its number.
+TEST_F(Zwischendurch, NummerierenNachWiederVergabe)
+{
+    const long zweite = position({{s("HerkunftID"), 6}, {s("Artikel"), s("Aufbau")}, {s("Rechnungstext"), s("Aufbau")},
+                                  {s("Anzahl"), 1}, {s("Preis"), 10.0}, {s("Tage"), 1.0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_GE(rowVon(spotPosition), 2);
+    ASSERT_NO_FATAL_FAILURE(dazwischen(wiederVergeben, [&] { kopfKlicken(0); }));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    const auto pos = [&](long id) {
+        const Wert w = wert(s("SELECT Pos FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(id)});
+        return w.istNull() ? s("-") : w.alsGetrimmterText();
+    };
+    EXPECT_NE(pos(spotPosition), s("1"));
+    EXPECT_NE(pos(spotPosition), s("2"));
+    EXPECT_NE(pos(zweite), s("-"));
+    EXPECT_EQ(rowVon(spotPosition), -1);
+}
+
 } // namespace
 } // namespace kalkulationstest

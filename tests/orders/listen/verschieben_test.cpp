@@ -4,6 +4,7 @@
 // staff check after both.
 #include "listen.h"
 
+#include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
 #include "platform/controls/datumsfeld.h"
@@ -211,6 +212,32 @@ TEST_F(Terminverschiebung, NichtsBewegtSichWennDasSpeichernAblehntOderEinAnderer
     EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
     EXPECT_EQ(zeiten(n), kVorher);
     EXPECT_TRUE(f->Frame5->isVisible());
+}
+
+// Another workstation takes the order between "OK" and the shift's write:
+// nothing moves, its holder is named, the frame stays open; undisturbed the
+// whole order moves.
+TEST_F(Terminverschiebung, ZwischendurchGenommenBewegtNichts)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    f->auftragÖffnen(n);
+    rahmenÖffnen();
+    f->Text4->setText(QStringLiteral("20.05.2030"));
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    {
+        // The step waits for the shift's own transaction, the third write: the save writes twice before it.
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {n});
+        }, 3);
+        klicken(f->Command11);
+        warten();
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeiten(n), kVorher);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), n), QStringLiteral("PLATZ2"));
 }
 
 TEST_F(Terminverschiebung, DuplikatMitPositionenLadezeilenUndAblauf)
