@@ -2,6 +2,7 @@
 
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
+#include "core/geld.h"
 #include "core/zustand.h"
 
 #include <cmath>
@@ -33,6 +34,22 @@ qint64 zählerwert(const QString& text)
         ++i;
     }
     return n;
+}
+
+// Inside an open transaction: the order's open amount becomes the invoice's
+// end amount less what has been paid on it (kept in gezahlt), so a corrected
+// invoice printed again is what the customer owes and a partial payment
+// stays. A paid order keeps its figures.
+void offenSchreiben(Verbindung& v, std::int32_t auftrag, double endbetrag)
+{
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT gezahlt, bezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
+    if (rs.eof()) return;
+    const bool bezahlt = !rs.feld(1).istNull() && rs.feld(1).alsBool();
+    if (bezahlt) return;
+    const double gezahlt = rs.feld(0).istNull() ? 0 : rs.feld(0).alsDouble();
+    rs.schließen();
+    v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ? AND bezahlt = False"),
+                {core::währung(core::währung(endbetrag) - gezahlt), auftrag});
 }
 
 // Vorname, a blank and Name of the first row; Null when one of them is Null.
@@ -205,13 +222,10 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
             vorhanden = rs.feld(0);
         }
         if (!vorhanden.istNull()) {
-            // The order was numbered before: it keeps its number and date,
-            // and the open amount a first issue stored; one that none stored
-            // takes the amount given.
+            // The order was numbered before: it keeps its number and date;
+            // its open amount follows the invoice printed now.
             v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = True WHERE AuftragNr = ?"), {auftrag});
-            if (offen)
-                v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ? AND offen Is Null"),
-                            {*offen, auftrag});
+            if (offen) offenSchreiben(v, auftrag, *offen);
             t.bestätigen();
             return false;
         }
@@ -235,12 +249,18 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
                                     "Rechzusatz = ? WHERE AuftragNr = ?"),
                      {static_cast<long long>(nummer), QDateTime::currentDateTime(),
                       präfix.istNull() ? Wert(QString()) : präfix, auftrag});
-        if (offen)
-            v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"),
-                        {*offen, auftrag});
+        if (offen) offenSchreiben(v, auftrag, *offen);
         t.bestätigen();
         return true;
     }
+}
+
+void OffenenBetragSpeichern(std::int32_t auftrag, double endbetrag)
+{
+    auto& v = db();
+    Transaktion t(v);
+    offenSchreiben(v, auftrag, endbetrag);
+    t.bestätigen();
 }
 
 } // namespace data

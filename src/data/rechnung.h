@@ -74,11 +74,16 @@ std::optional<double> Verlustpreis(std::int32_t artikelID, std::int32_t auftragN
 // that has its number already keeps it, with its date and prefix; it is only
 // marked invoiced again.
 void RechnungsnummerVergeben();
-// The same for the order of that number. When it gives the order its first
-// number, the same transaction stores offen (when given) as the order's open
-// amount; an order numbered before keeps its open amount, and takes offen
-// only when it has none. True when the order got its number now.
+// The same for the order of that number. The same transaction stores the
+// open amount when the invoice's end amount is given (OffenenBetragSpeichern).
+// True when the order got its number now.
 [[nodiscard]] bool RechnungsnummerVergeben(std::int32_t auftragNr, std::optional<double> offen);
+
+// The open amount of an invoice printed with this end amount: the end amount
+// less what has been paid on the order (gezahlt), so a corrected invoice
+// printed again is what the customer owes and partial payments stay. An order
+// marked paid keeps its figures. One transaction; a failure goes to the caller.
+void OffenenBetragSpeichern(std::int32_t auftragNr, double endbetrag);
 // upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 
 } // namespace data

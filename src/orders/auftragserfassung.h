@@ -403,7 +403,12 @@ private:
     void kundenfelderSchützen(bool nurLesen);
     // Writes the payment into the order only while its open amount is still
     // the one listed; false when it was not (reported, the list refilled).
-    bool zahlungBuchen(const QString& zuweisung, const QList<platform::db::Wert>& werte);
+    // Books a payment on the marked order: its new open amount and what it
+    // adds to the paid sum, in ten-thousandths; marked paid when asked.
+    bool zahlungBuchen(bool bezahlt, long long offenNeu, long long gezahltDazu);
+    // The marked order's open amount: as listed, or for an invoice whose open
+    // amount was never stored, its end amount less what has been paid.
+    long long offenerBetrag();
     QList<platform::db::Wert> offenGelistet_;  // offen of each listed order, as read (from row 2)
     int markiert_ = -1;                        // the marked row of offeneRechnungen
     void sprachlisteFüllen(long sprachID);

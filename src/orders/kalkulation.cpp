@@ -186,6 +186,9 @@ void Kalkulation::Form_Activate()
 {
     const bool gitterAn = Grid1->isEnabled();
     const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    // The same order again: its label fires no change, yet another workstation
+    // may have changed its positions meanwhile; the grid is read anew below.
+    const bool selberAuftrag = AuftragNr->text() == QString::number(a.AuftragNr) && Option1[0]->isChecked();
     AuftragNr->setText(QString::number(a.AuftragNr));
     Kunde->setText(a.Suchname);
     Ort->setText(a.Saalname);
@@ -213,13 +216,17 @@ void Kalkulation::Form_Activate()
 
     Combo4aktuell();
     Option1[0]->setChecked(true);
+    if (selberAuftrag) Tabelle();
 
     for (QComboBox* steuer : {Combo8, Combo6}) {
-        if (steuer->count() == 0)
+        const bool neu = steuer->count() == 0;
+        if (neu)
             steuer->addItems({QStringLiteral("0"), QString::number(core::zustand().ErmäßigterSteuersatz),
                               QString::number(core::zustand().Mehrwertsteuersatz)});
-        // The rate chosen for an entry that is still open stays as it is.
-        if (!eingabeOffen()) steuer->setCurrentIndex(2);
+        // The rate chosen for an entry that is still open stays as it is; a
+        // list filled just now (an entry prepared by another window before the
+        // first activation) stands on the standard rate.
+        if (neu || !eingabeOffen()) steuer->setCurrentIndex(2);
     }
 }
 

@@ -318,6 +318,9 @@ public:
     // Books the entry; FehlerLabel then reads "1" when it refused, else "0".
     // Staff booked elsewhere or on vacation refuse (after their message).
     bool PersonalVerfügbarkeitPrüfen();
+    // The refusal text for the staff member of the entry, when booked elsewhere
+    // or on vacation in its period; throws DbFehler. No message of its own.
+    std::optional<QString> personalKonfliktDerEingabe();
     // Offers the required accessories of the rental or kit article just
     // booked in the accessory window, when that window exists.
     void ZubehörAnbieten(std::int32_t gespeicherteDetaillID);

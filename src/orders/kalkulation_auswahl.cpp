@@ -142,6 +142,9 @@ void Kalkulation::Combo2_Click()
 
     if (art == QStringLiteral("1")) {
         Kandidatenaufbau(id, 1);
+        // The article's price came with its options: its discount follows at
+        // once, also when the count is filled in without a key (goods out).
+        Rabattberechnung();
     } else if (art == QStringLiteral("2")) {
         kandidatenSchreiben(id, 2);
         schritt([&] {

@@ -102,19 +102,32 @@ void Kalkulation::Grid1_PositionKlick(int zeile, int spalte)
     ObersteZeile = Grid1->obersteZeile();
     BearbeiteteDetaillID = Grid1->text(zeile, 9);
     const auto id = static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID));
+    if (id <= 0) return;  // a row that holds no position
 
     platform::db::Recordset rs;
+    bool weg = false;
     try {
-        rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ? AND gelöscht = False"),
-                                 {Wert(id)});
-        if (rs.eof()) return;
-        const int herkunft = rs.feld(QStringLiteral("HerkunftID")).alsInt();
-        if (herkunft == 4) return;  // the transport frame opens it
-        // Another workstation changing the position: its message, nothing opens.
-        if (core::GetSperrinhaber(kPositionen, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
-        if (!core::DatensatzSperren(kPositionen, kSchlüssel, Wert(id))) return;
+        // The row stands for this order's position: one deleted meanwhile, or
+        // its row taken over by another order's booking, is not opened.
+        rs = db().öffneRecordset(
+            QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ? AND AuftragID = ? AND gelöscht = False"),
+            {Wert(id), Wert(auftragNr())});
+        weg = rs.eof();
+        if (!weg) {
+            if (rs.feld(QStringLiteral("HerkunftID")).alsInt() == 4) return;  // the transport frame opens it
+            // Another workstation changing the position: its message, nothing opens.
+            if (core::GetSperrinhaber(kPositionen, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
+            if (!core::DatensatzSperren(kPositionen, kSchlüssel, Wert(id))) return;
+        }
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
+        return;
+    }
+    if (weg) {
+        rs.schließen();
+        platform::dialogs::meldung(QStringLiteral("Die Position wurde inzwischen gelöscht!"), platform::dialogs::Knöpfe::ok,
+                                   platform::dialogs::Symbol::ausruf, kWächter);
+        Tabelle();
         return;
     }
     gesperrteDetaillID_ = id;

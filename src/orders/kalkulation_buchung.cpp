@@ -386,6 +386,11 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
                 if (z.anzahl < kKleinste || z.anzahl > kGrößte) throw Ablehnung{kZuGroß, Text5};
         }
 
+        // Another workstation may have booked the staff member meanwhile:
+        // checked again under the write lock.
+        if (herkunft == 5)
+            if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
+
         std::int32_t gespeichert = 0;
         if (e.ändern) {
             // The row opened for change, as long as it is still this order's
@@ -401,11 +406,14 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
                                                 mit);
             if (geändert != 1) throw Ablehnung{QStringLiteral("Die Position wurde inzwischen gelöscht!"), nullptr};
             gespeichert = bearbeitet;
-            // Its earlier dispatch rows, and the accessories booked for it.
-            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ?"), {Wert(bearbeitet)});
+            // Its earlier dispatch rows, and the accessories booked for it (this order's).
+            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
+                           {Wert(bearbeitet), Wert(auftragNr)});
             if (herkunft == 0 || herkunft == 1 || herkunft == 2) {
-                db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE zuID = ?"), {Wert(bearbeitet)});
-                db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE zuID = ?"), {Wert(bearbeitet)});
+                db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE zuID = ? AND AuftragID = ?"),
+                               {Wert(bearbeitet), Wert(auftragNr)});
+                db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE zuID = ? AND AuftragID = ?"),
+                               {Wert(bearbeitet), Wert(auftragNr)});
             }
         } else {
             gespeichert = static_cast<std::int32_t>(zeileSchreiben(QStringLiteral("Auftragsdetaills"),
@@ -444,61 +452,78 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
 
 // --- staff ------------------------------------------------------------------------
 
-bool Kalkulation::PersonalVerfügbarkeitPrüfen()
+namespace {
+
+// The refusal for a staff member who is booked elsewhere in the period or on
+// vacation then; nothing when they are free. The position `selbst` (one
+// opened for change) does not count. Throws DbFehler.
+std::optional<QString> personalKonflikt(std::int32_t person, const QString& name, const QDateTime& s, const QDateTime& e,
+                                        std::int32_t selbst)
 {
-    if (Combo2->currentIndex() < 0) return true;
-    const std::int32_t person = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
-    const QString name = ctl::kurztextAus(Combo2->currentText());
-    const QDateTime s = zeitpunkt(Text1->text(), Text3->text());
-    const QDateTime e = zeitpunkt(Text2->text(), Text4->text());
-    const std::int32_t selbst =
-        core::zustand().Änderungsmodus ? static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID)) : 0;
-    const auto ablehnen = [this](const QString& text) {
-        dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        FehlerLabel->setText(QStringLiteral("1"));
-        return false;
-    };
     // Periods overlap when one bound lies in the other or one encloses the
     // other; bounds count, so periods that only touch overlap.
     const auto überschneidet = [&](const QDateTime& a, const QDateTime& b) {
         return (a >= s && a <= e) || (b >= s && b <= e) || (a <= s && b >= e);
     };
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT d.AuftragID, d.Datum, d.bisDatum FROM Auftragsdetaills AS d INNER JOIN Verleihaufträge AS v "
+                       "ON d.AuftragID = v.AuftragNr WHERE d.HerkunftID = 5 AND d.ArtikelID = ? "
+                       "AND Nz(d.gelöscht, False) = False AND Nz(v.abgesagt, False) = False AND d.DetaillID <> ? "
+                       "ORDER BY d.DetaillID"),
+        {Wert(person), Wert(selbst)});
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        if (rs.feld(1).istNull() || rs.feld(2).istNull()) continue;
+        const QDateTime a = rs.feld(1).alsDatumZeit();
+        const QDateTime b = rs.feld(2).alsDatumZeit();
+        if (!überschneidet(a, b)) continue;
+        const QString form = QStringLiteral("dd.MM.yy hh:mm");
+        return QStringLiteral("Terminüberschneidung ! \r") + name + QStringLiteral(" ist bereits eingeplant:\r") +
+               QStringLiteral("siehe AuftragNr  ") + QString::number(rs.feld(0).alsGanzzahl()) + QStringLiteral("\rvon ") +
+               a.toString(form) + QStringLiteral(" bis ") + b.toString(form);
+    }
+    rs.schließen();
+    auto urlaub = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum FROM Urlaub WHERE AdressenID = ? "
+                                                     "AND Nz(gelöscht, 0) = 0"),
+                                      {Wert(person)});
+    for (; !urlaub.eof(); urlaub.nächsterDatensatz()) {
+        if (urlaub.feld(0).istNull() || urlaub.feld(1).istNull()) continue;
+        QDateTime b = urlaub.feld(1).alsDatumZeit();
+        // A vacation to a date without a time lasts to that day's end.
+        if (b.time() == QTime(0, 0)) b = QDateTime(b.date(), QTime(23, 59, 59, 999));
+        if (überschneidet(urlaub.feld(0).alsDatumZeit(), b))
+            return QStringLiteral("Terminüberschneidung !\r") + name + QStringLiteral(" hat Urlaub !");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> Kalkulation::personalKonfliktDerEingabe()
+{
+    if (Combo2->currentIndex() < 0) return std::nullopt;
+    const std::int32_t person = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
+    const QString name = ctl::kurztextAus(Combo2->currentText());
+    const std::int32_t selbst =
+        core::zustand().Änderungsmodus ? static_cast<std::int32_t>(data::GetZahlwert(BearbeiteteDetaillID)) : 0;
+    return personalKonflikt(person, name, zeitpunkt(Text1->text(), Text3->text()), zeitpunkt(Text2->text(), Text4->text()),
+                            selbst);
+}
+
+bool Kalkulation::PersonalVerfügbarkeitPrüfen()
+{
+    std::optional<QString> konflikt;
     try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT d.AuftragID, d.Datum, d.bisDatum FROM Auftragsdetaills AS d INNER JOIN Verleihaufträge AS v "
-                           "ON d.AuftragID = v.AuftragNr WHERE d.HerkunftID = 5 AND d.ArtikelID = ? "
-                           "AND Nz(d.gelöscht, False) = False AND Nz(v.abgesagt, False) = False AND d.DetaillID <> ? "
-                           "ORDER BY d.DetaillID"),
-            {Wert(person), Wert(selbst)});
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            if (rs.feld(1).istNull() || rs.feld(2).istNull()) continue;
-            const QDateTime a = rs.feld(1).alsDatumZeit();
-            const QDateTime b = rs.feld(2).alsDatumZeit();
-            if (!überschneidet(a, b)) continue;
-            const QString form = QStringLiteral("dd.MM.yy hh:mm");
-            return ablehnen(QStringLiteral("Terminüberschneidung ! \r") + name + QStringLiteral(" ist bereits eingeplant:\r") +
-                            QStringLiteral("siehe AuftragNr  ") + QString::number(rs.feld(0).alsGanzzahl()) +
-                            QStringLiteral("\rvon ") + a.toString(form) + QStringLiteral(" bis ") + b.toString(form));
-        }
-        rs.schließen();
-        auto urlaub = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum FROM Urlaub WHERE AdressenID = ? "
-                                                         "AND Nz(gelöscht, 0) = 0"),
-                                          {Wert(person)});
-        for (; !urlaub.eof(); urlaub.nächsterDatensatz()) {
-            if (urlaub.feld(0).istNull() || urlaub.feld(1).istNull()) continue;
-            QDateTime b = urlaub.feld(1).alsDatumZeit();
-            // A vacation to a date without a time lasts to that day's end.
-            if (b.time() == QTime(0, 0)) b = QDateTime(b.date(), QTime(23, 59, 59, 999));
-            if (überschneidet(urlaub.feld(0).alsDatumZeit(), b))
-                return ablehnen(QStringLiteral("Terminüberschneidung !\r") + name + QStringLiteral(" hat Urlaub !"));
-        }
+        konflikt = personalKonfliktDerEingabe();
     } catch (const DbFehler& f) {
         // A check that cannot be made books nothing.
         dialogs::fehlerMelden(f);
         FehlerLabel->setText(QStringLiteral("1"));
         return false;
     }
-    return true;
+    if (!konflikt) return true;
+    dialogs::meldung(*konflikt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    FehlerLabel->setText(QStringLiteral("1"));
+    return false;
 }
 
 // --- accessories ------------------------------------------------------------------

@@ -128,11 +128,18 @@ void Kalkulation::Command8_Click()
         nichtGespeichert(QStringLiteral("Der Betrag ist zu groß."));
         return;
     }
+    // The documents print the price as a total: no price below nothing.
+    if (netto < 0) {
+        nichtGespeichert(QStringLiteral("Der Pauschalpreis darf nicht negativ sein."));
+        return;
+    }
+    // Stored to the cent, as the documents print it and this window shows it.
+    const double preis = core::anzeigeRunden(netto, 2);
     try {
         // Stored, and the lock freed, only while this workstation holds the order.
         const int geschrieben = db().ausführen(
             QStringLiteral("UPDATE Verleihaufträge SET Gesamtpreis = ?, gesperrt = '0' WHERE AuftragNr = ? AND gesperrt = ?"),
-            {netto, auftragNr(), core::zustand().Arbeitsplatzname});
+            {preis, auftragNr(), core::zustand().Arbeitsplatzname});
         if (geschrieben == 0) {
             const auto sperre = data::lesen::ersterWert(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
                                                         {auftragNr()});
@@ -145,6 +152,10 @@ void Kalkulation::Command8_Click()
         return;
     }
     StatusBar1->setzeText(3, QString());
+    if (preis != netto) {
+        Text29->setText(core::betragText(preis));
+        nettoZuBrutto();
+    }
     // A flat price is taxed at the standard rate as a whole: beside a
     // position of another rate the check that follows a booking removes it
     // again, with its message.
@@ -192,9 +203,11 @@ void Kalkulation::PositionenAusfüllen()
     try {
         // All numbers or none.
         platform::db::Transaktion t(db());
+        // Only this order's undeleted positions: a row another order took over meanwhile keeps its number.
         for (int i = 0; i < positionen.size(); ++i)
-            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Pos = ? WHERE DetaillID = ?"),
-                           {QString::number(i + 1), positionen[i]});
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Pos = ? WHERE DetaillID = ? AND AuftragID = ? "
+                                          "AND gelöscht = False"),
+                           {QString::number(i + 1), positionen[i], Wert(auftragNr())});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

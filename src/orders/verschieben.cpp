@@ -6,6 +6,8 @@
 #include "orders/auftragserfassung.h"
 
 #include "orders/intern.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "platform/controls/aenderung.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,9 @@ std::optional<QTime> eingabezeit(const QString& text)
 Wert plus(const Wert& zeit, double tage) { return zeit.istNull() ? Wert() : Wert(zeit.alsDouble() + tage); }
 Wert oderNull(const Wert& w) { return w.istNull() ? Wert(0) : w; }
 Wert oderLeer(const Wert& w) { return w.istNull() || w.alsGetrimmterText().isEmpty() ? Wert(QStringLiteral(" ")) : w; }
+
+// The order held by another workstation, found under the write lock.
+struct Gesperrt {};
 
 void nichtGeschrieben(const DbFehler& f, const QString& was)
 {
@@ -159,8 +165,16 @@ void Auftragserfassung::Command11_Click()
 long Auftragserfassung::verschieben(double tage)
 {
     const long n = auftragNr();
+    bool gesperrt = false;
     try {
         platform::db::Transaktion t(db());
+        // Another workstation may have taken the order since the check before
+        // the save: nothing moves, its holder is named after the rollback.
+        gesperrt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE AuftragNr = ? AND ") +
+                                       core::freiOderEigen(),
+                                   {n, core::zustand().Arbeitsplatzname})
+                       .alsInt() == 0;
+        if (gesperrt) throw Gesperrt{};
         const QList<Wert> zeitraum{tage, tage, n};
         db().ausführen(QStringLiteral("UPDATE Ladeliste SET vonDatum = vonDatum + ?, bisDatum = bisDatum + ? WHERE AuftragID = ?"),
                        zeitraum);
@@ -170,6 +184,9 @@ long Auftragserfassung::verschieben(double tage)
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Datum = Datum + ?, bisDatum = bisDatum + ? WHERE AuftragNr = ?"),
                        zeitraum);
         t.bestätigen();
+    } catch (const Gesperrt&) {
+        (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
+        return 0;
     } catch (const DbFehler& f) {
         nichtGeschrieben(f, QStringLiteral("Der Auftrag wurde nicht verschoben:"));
         return 0;
@@ -221,6 +238,7 @@ long Auftragserfassung::duplizieren(double tage)
             QStringLiteral("zuID"),      QStringLiteral("Steuer"),    QStringLiteral("gesperrt")};
         struct Position {
             long alteId;
+            long zuAlt;  // the old main position of an accessory, else 0
             QList<Wert> werte;
         };
         QList<Position> positionen;
@@ -228,20 +246,34 @@ long Auftragserfassung::duplizieren(double tage)
                  QStringLiteral("SELECT * FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = False ORDER BY DetaillID"), {alt});
              !rs.eof(); rs.nächsterDatensatz()) {
             auto f = [&](const char* name) { return rs.feld(QString::fromUtf8(name)); };
+            // The copy keeps each position's tax code, so it costs what the original costs.
             positionen << Position{static_cast<long>(f("DetaillID").alsGanzzahl()),
+                                   f("zuID").istNull() ? 0L : static_cast<long>(f("zuID").alsGanzzahl()),
                                    {neu, oderNull(f("ArtikelID")), oderNull(f("HerkunftID")), oderNull(f("BereichID")),
                                     f("Anzahl"), plus(f("Datum"), tage), plus(f("bisDatum"), tage), oderNull(f("Preis")),
                                     oderNull(f("Kosten")), oderNull(f("Rabatt")), oderNull(f("Rabatt%")), oderNull(f("Tage")),
-                                    oderLeer(f("Rechnungstext")), oderLeer(f("Artikel")), false, Wert(), Wert(), Wert(),
+                                    oderLeer(f("Rechnungstext")), oderLeer(f("Artikel")), false, Wert(), Wert(), f("Steuer"),
                                     Wert()}};
         }
+        QHash<long, long> kopieVon;  // old DetaillID -> the copy's
         for (const Position& p : positionen) {
             const long id = zeileSchreiben(QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID"), positionsspalten, p.werte);
-            // Every dispatch row of the old position, with the copy's period.
+            kopieVon.insert(p.alteId, id);
+            // Every dispatch row of the old position, each with its own period moved like the order
+            // (a setup day before the rental stays a setup day).
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, Anzahl, ArtikelID, vonDatum, "
-                                          "bisDatum) SELECT ?, ?, HerkunftID, Anzahl, ArtikelID, ?, ? FROM Ladeliste "
-                                          "WHERE DetaillID = ?"),
-                           {id, neu, p.werte[5], p.werte[6], p.alteId});
+                                          "bisDatum) SELECT ?, ?, HerkunftID, Anzahl, ArtikelID, vonDatum + ?, bisDatum + ? "
+                                          "FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
+                           {id, neu, tage, tage, p.alteId, alt});
+        }
+        // An accessory of the copy belongs to the copy's main position; one whose main
+        // position was not copied belongs to none.
+        for (const Position& p : positionen) {
+            if (p.zuAlt == 0) continue;
+            const auto haupt = kopieVon.constFind(p.zuAlt);
+            if (haupt == kopieVon.constEnd()) continue;
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET zuID = ? WHERE DetaillID = ? AND AuftragID = ?"),
+                           {*haupt, kopieVon.value(p.alteId), neu});
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

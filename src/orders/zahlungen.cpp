@@ -8,6 +8,7 @@
 #include "core/zustand.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
+#include "data/preispositionen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace orders {
@@ -131,39 +133,73 @@ void Auftragserfassung::offeneRechnungen_Click(int zeile)
     for (QPushButton* k : {Command14, Command32, Command33}) k->setEnabled(true);
 }
 
-bool Auftragserfassung::zahlungBuchen(const QString& zuweisung, const QList<Wert>& werte)
+long long Auftragserfassung::offenerBetrag()
+{
+    const Wert gelistet = offenGelistet_.value(markiert_ - 2);
+    if (!gelistet.istNull()) return zehntausendstel(data::GetZahlwert(offeneRechnungen->text(markiert_, 5)));
+    const auto n = static_cast<std::int32_t>(offeneRechnungen->text(markiert_, 3).toLong());
+    try {
+        // The end amount the order's invoice prints: a flat price is the net at
+        // the standard rate, else the sums by tax code of its positions.
+        double pauschal = 0, gezahlt = 0;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Gesamtpreis, gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
+        if (!rs.eof()) {
+            pauschal = rs.feld(0).istNull() ? 0 : rs.feld(0).alsDouble();
+            gezahlt = rs.feld(1).istNull() ? 0 : rs.feld(1).alsDouble();
+        }
+        rs.schließen();
+        core::Steuersummen summen;
+        if (pauschal != 0)
+            summen.hinzufügen(2, pauschal);
+        else
+            summen = data::steuersummen(data::preispositionenLesen(n, {false, data::Preissortierung::Text::Rechnungstext}));
+        return std::max(0LL, zehntausendstel(summen.endbetrag()) - zehntausendstel(gezahlt));
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return 0;
+    }
+}
+
+bool Auftragserfassung::zahlungBuchen(bool bezahlt, long long offenNeu, long long gezahltDazu)
 {
     const long n = offeneRechnungen->text(markiert_, 3).toLong();
     const Wert gelistet = offenGelistet_.value(markiert_ - 2);
-    // One update, made only while the order is still open with the amount
-    // listed: a payment never builds on an amount another workstation has
-    // changed since.
-    QList<Wert> parameter = werte;
-    parameter << Wert(n);
-    if (!gelistet.istNull()) parameter << gelistet;
-    int geändert = 0;
+    // Written only while the order is still open with the amount listed: a
+    // payment never builds on an amount another workstation has changed
+    // since. The paid sum grows by the payment, so a corrected invoice
+    // printed later still counts it.
+    bool gebucht = false;
     try {
-        geändert = db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET %1 WHERE AuftragNr = ? AND bezahlt = False AND %2")
-                                      .arg(zuweisung, gelistet.istNull() ? QStringLiteral("offen Is Null")
-                                                                         : QStringLiteral("offen = ?")),
-                                  parameter);
+        platform::db::Transaktion t(db());
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT offen, gezahlt, bezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(n)});
+        const bool offenGleich = !rs.eof() && rs.feld(0).istNull() == gelistet.istNull() &&
+                                 (gelistet.istNull() || zehntausendstel(rs.feld(0).alsDouble()) == zehntausendstel(gelistet.alsDouble()));
+        const bool nochOffen = !rs.eof() && (rs.feld(2).istNull() || !rs.feld(2).alsBool());
+        const long long gezahlt = rs.eof() || rs.feld(1).istNull() ? 0 : zehntausendstel(rs.feld(1).alsDouble());
+        rs.schließen();
+        if (offenGleich && nochOffen) {
+            gebucht = db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET bezahlt = ?, offen = ?, gezahlt = ? "
+                                                    "WHERE AuftragNr = ? AND bezahlt = False"),
+                                     {Wert(bezahlt), Wert(betrag(offenNeu)), Wert(betrag(gezahlt + gezahltDazu)), Wert(n)}) == 1;
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);  // nothing was booked; the list stays
         return false;
     }
-    if (geändert == 0) {
+    if (!gebucht) {
         dialogs::meldung(QStringLiteral("Der offene Betrag dieses Auftrags wurde inzwischen geändert!\n"
                                         "Die Zahlung wurde nicht erfasst. Die Liste zeigt jetzt den gespeicherten Stand."),
                          Knöpfe::ok, Symbol::ausruf, kWächter);
     }
     offeneRechnungenaktuell();
-    return geändert > 0;
+    return gebucht;
 }
 
 void Auftragserfassung::Command14_Click()
 {
     if (markiert_ < 2 || !schreibrecht()) return;
-    (void)zahlungBuchen(QStringLiteral("bezahlt = True, offen = 0"), {});
+    (void)zahlungBuchen(true, 0, offenerBetrag());
 }
 
 void Auftragserfassung::Command33_Click()
@@ -177,8 +213,8 @@ void Auftragserfassung::Command33_Click()
         if (zahlung >= 100) break;  // at least 0.01
         dialogs::meldung(QStringLiteral("Eingabe unzulässig!"), Knöpfe::ok, Symbol::ausruf, kWächter);
     }
-    // The open amount as the list shows it.
-    const long long offen = zehntausendstel(data::GetZahlwert(offeneRechnungen->text(markiert_, 5)));
+    // The open amount as the list shows it (worked out when none is stored).
+    const long long offen = offenerBetrag();
     auto frage = [](const QString& text) {
         return dialogs::meldung(text, Knöpfe::jaNein, Symbol::frage, kWächter) == Knopf::ja;
     };
@@ -193,13 +229,13 @@ void Auftragserfassung::Command33_Click()
                       mitWährung(QStringLiteral("Restbetrag:"), zahlung - offen) +
                       QStringLiteral("Wenn Sie den Ja-Button Klicken dann wird der Auftrag als bezahlt markiert.\n"
                                      "Der Restbetrag bleibt unberücksichtigt.\n");
-        if (frage(text)) (void)zahlungBuchen(QStringLiteral("bezahlt = True, offen = 0"), {});
+        if (frage(text)) (void)zahlungBuchen(true, 0, offen);
         return;
     }
     const QString text = mitWährung(QStringLiteral("Bisher offener Betrag:"), offen) +
                          mitWährung(QStringLiteral("Gezahlter Betrag:"), zahlung) +
                          mitWährung(QStringLiteral("Restbetrag:"), offen - zahlung) + QStringLiteral("Teilzahlung erfassen?");
-    if (frage(text)) (void)zahlungBuchen(QStringLiteral("offen = ?"), {Wert(betrag(offen - zahlung))});
+    if (frage(text)) (void)zahlungBuchen(false, offen - zahlung, zahlung);
 }
 
 void Auftragserfassung::Command32_Click()

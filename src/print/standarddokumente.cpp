@@ -256,9 +256,6 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
     const bool rechnung = druckNr == kStandardRechnung;
 
     Nummernstand n = nummernstandLesen(a.AuftragNr);
-    // The open amount belongs to the first issue of the invoice; a reprint
-    // keeps what has been paid meanwhile.
-    const bool erstausgabe = !n.berechnet || n.offenLeer;
     if (rechnung && n.nummerierung && n.rechNr.istNull()) {
         nummerVergeben(a);
         n = nummernstandLesen(a.AuftragNr);
@@ -324,10 +321,10 @@ void StandarddokumentDrucken(int druckNr, const QString& zusatztext, const Stand
         // The user has been told why; the copies after it would fail alike.
         if (!gedruckt)
             return;
-        if (rechnung && erstausgabe) {
+        // The open amount follows the invoice printed, less what has been paid.
+        if (rechnung) {
             try {
-                db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"),
-                               {endbetrag, a.AuftragNr});
+                data::OffenenBetragSpeichern(a.AuftragNr, endbetrag);
             } catch (const DbFehler& f) {
                 dlg::fehlerMelden(f);
             }

@@ -42,6 +42,8 @@ void VerleihaufträgeTabelleAnlegen()
         FeldDef::von("offen", T::Currency),
         FeldDef::von("Ansprech", T::Long),
         FeldDef::von("SprachID", T::Long),
+        // What the customer has paid on the invoice: a reprint stores its end amount less this as open.
+        FeldDef::von("gezahlt", T::Currency),
     };
     def.indexFelder = {"AuftragNr", "AdressenID", "SaalNr", "Gesamtauftrag"};
     if (!tabelleNeu(def)) return;

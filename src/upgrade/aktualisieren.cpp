@@ -321,6 +321,8 @@ std::vector<Schritt> jederStart()
         feld("Druckelemente", "Sprache", T::Long),
         feld("Verleihaufträge", "SprachID", T::Long),
         füllen("Verleihaufträge", "SprachID", 0),
+        // The sum paid on an invoice; older databases recorded none.
+        feld("Verleihaufträge", "gezahlt", T::Currency),
         text("Einzelteile", "Löschinfo", 80),
         feld("Einzelteile", "Löschdatum", T::DatumZeit),
         erzeuger(schema::ArtikelverlustpreiseTabelleAnlegen, "Artikelverlustpreise"),

@@ -58,7 +58,7 @@ const AlteTabelle alteTabellen[] = {
     {"Urlaub", {"gesperrt"}},
     {"Verleihaufträge",
      {"Gesamtauftrag", "Gesamtpreis", "Mitteilung", "berechnet", "geschützt", "RechNr", "RechDat", "PersonalID",
-      "Auftragstyp", "Rechzusatz", "abgesagt", "bezahlt", "offen", "Ansprech", "SprachID"}},
+      "Auftragstyp", "Rechzusatz", "abgesagt", "bezahlt", "offen", "Ansprech", "SprachID", "gezahlt"}},
     {"ZugAngebote", {"gesperrt"}},
     {"Kommissionen", {"LieferantID", "FahrzeugID", "Station", "Vorstation"}},
     {"Artikel", {"VK", "Gewicht", "Volumen", "Fehlbestand", "ArtikelNr"}},

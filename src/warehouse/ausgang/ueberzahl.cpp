@@ -4,6 +4,7 @@
 #include "warehouse/ausgang/warenausgang.h"
 #include "warehouse/ausgang/intern.h"
 
+#include "core/aktueller_auftrag.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
 #include "data/hilfen.h"
@@ -175,6 +176,20 @@ void Warenausgang::Grid4_Click()
         return;
     }
     if (Option2[1]->isChecked()) {
+        // An invoice printed already would no longer match the order: asked first.
+        bool berechnet = false;
+        try {
+            const Wert b = db().einzelwert(QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                           {Wert(static_cast<long long>(core::aktuellerAuftrag().AuftragNr))});
+            berechnet = !b.istNull() && b.alsBool();
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            return;
+        }
+        if (berechnet && dialogs::meldung(QStringLiteral("Der Auftrag wurde bereits berechnet!\n"
+                                                         "Soll das Material trotzdem hinzugebucht werden?"),
+                                          dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, dialogs::kWächter) != dialogs::Knopf::ja)
+            return;
         std::int16_t anzahl = static_cast<std::int16_t>(std::min<long long>(zuviel, korrektur::kHöchstmenge));
         menuwach();
         // A sub-hired line goes over with its supplier: the calculation then

@@ -122,6 +122,36 @@ void anzahlAblehnen(QLineEdit* feld)
 struct Geändert {
     QString text;
 };
+// The order taken by another workstation between the check and the write.
+struct Gesperrt {};
+
+// What the order has issued of the line's article beyond `neueMenge`, read
+// as the reduction guard reads it; 0 when the reduction is allowed. No
+// message: it runs under the write lock. Throws DbFehler.
+std::int16_t überAusgegeben(std::int32_t artikelID, std::int16_t herkunftID, std::int16_t neueMenge, std::int32_t auftragNr)
+{
+    auto& v = core::zustand().Datenbank;
+    if (v.öffneRecordset(QStringLiteral("SELECT DetaillID FROM Ladeliste WHERE AuftragID = ? AND ArtikelID = ? "
+                                        "AND HerkunftID = ? AND Ausgegeben = True"),
+                         {Wert(auftragNr), Wert(artikelID), Wert(int(herkunftID))})
+            .eof())
+        return 0;
+    std::int32_t lieferant = 0;
+    if (herkunftID == 7) {
+        auto rs = v.öffneRecordset(
+            QStringLiteral("SELECT HerkunftID, AdressenID, ArtikelbezeichnungID FROM ZugAngebote WHERE AngebotID = ?"),
+            {Wert(artikelID)});
+        if (rs.eof()) return 0;
+        herkunftID = static_cast<std::int16_t>(data::lesen::ganzzahl(rs.feld(0)));
+        lieferant = data::lesen::ganzzahl(rs.feld(1));
+        artikelID = data::lesen::ganzzahl(rs.feld(2));
+    }
+    const std::int16_t ausgegeben = data::lesen::menge(
+        v.einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
+                                    "AND HerkunftID = ? AND LieferantID = ?"),
+                     {Wert(auftragNr), Wert(artikelID), Wert(int(herkunftID)), Wert(lieferant)}));
+    return ausgegeben > neueMenge ? ausgegeben : 0;
+}
 
 } // namespace
 
@@ -693,6 +723,7 @@ void LadelisteBearbeiten::Command3_Click()
     struct Außerhalb {};
     std::int32_t gewählterArtikel = GewählteArtikelID;
     std::int16_t gewählteHerkunft = GewählteHerkunftID;
+    std::int16_t ausgegebenInzwischen = 0;
     try {
         // Never into an order that another workstation holds, this one or a parallel one.
         if (core::GetSperrinhaber(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), Wert(auftragNr)) !=
@@ -712,6 +743,17 @@ void LadelisteBearbeiten::Command3_Click()
         platform::db::Transaktion t(db());
         gewählterArtikel = GewählteArtikelID;
         gewählteHerkunft = GewählteHerkunftID;
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE AuftragNr = ? AND ") + core::freiOderEigen(),
+                            {Wert(auftragNr), Wert(core::zustand().Arbeitsplatzname)})
+                .alsInt() == 0)
+            throw Gesperrt{};
+        // Another workstation may have issued the article meanwhile: the
+        // guard runs again under the write lock, and its refusal is told
+        // after the commit (the addition still goes on).
+        if (mengeÄndern) {
+            ausgegebenInzwischen = überAusgegeben(GewählteArtikelID, GewählteHerkunftID, *neueMenge, auftragNr);
+            if (ausgegebenInzwischen > 0) mengeÄndern = false;
+        }
         if (mengeÄndern) {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
                                                          "AND HerkunftID = ? AND ArtikelID = ? AND Anzahl = ?"),
@@ -733,8 +775,10 @@ void LadelisteBearbeiten::Command3_Click()
             const auto artikel = static_cast<std::int32_t>(Grid6->text(zeile, 2).trimmed().toLong());
             const auto herkunft = static_cast<std::int16_t>(Grid6->text(zeile, 3).trimmed().toInt());
             const double preis = data::GetZahlwert(Grid6->text(zeile, 1));
-            auto pos = db().öffneRecordset(QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ?"),
-                                           {Wert(GewählteDetaillID)}, platform::db::RecordsetArt::Dynaset);
+            // This order's undeleted position: its row may have been taken over by another order meanwhile.
+            auto pos = db().öffneRecordset(QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ? AND AuftragID = ? "
+                                                          "AND gelöscht = False"),
+                                           {Wert(GewählteDetaillID), Wert(auftragNr)}, platform::db::RecordsetArt::Dynaset);
             if (pos.eof())
                 throw Geändert{QStringLiteral("Die Auftragsposition wurde inzwischen an einem anderen Arbeitsplatz "
                                               "gelöscht.")};
@@ -779,6 +823,10 @@ void LadelisteBearbeiten::Command3_Click()
                          dialogs::Symbol::ausruf, kWächter);
         Text2->setFocus();
         return;
+    } catch (const Gesperrt&) {
+        // Told after the rollback, as the check before: the lock test names the holder.
+        (void)core::GetSperrinhaber(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), Wert(auftragNr));
+        return;
     } catch (const Geändert& g) {
         dialogs::meldung(g.text + QStringLiteral("\rEs wurde nichts gespeichert."), dialogs::Knöpfe::ok,
                          dialogs::Symbol::ausruf, kWächter);
@@ -791,6 +839,11 @@ void LadelisteBearbeiten::Command3_Click()
         return;
     }
 
+    if (ausgegebenInzwischen > 0)
+        dialogs::meldung(QStringLiteral("Von dem Artikel sind bereits ") + core::zahltext(ausgegebenInzwischen) +
+                             QStringLiteral(" Stück ausgegeben!\rDie Reduzierung der Anzahl unter die ausgegebene "
+                                            "Menge ist nicht zulässig!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     StatusBar1->setzeText(2, data::VerfügbarkeitPrüfen());
     panelsSchließen();
     DatenAktuell();

@@ -190,6 +190,34 @@ TEST_F(Pauschalpreis, GespeichertNurWennAllePositionenZumStandardsatz)
     }
 }
 
+// The flat price is money: stored to the cent as the documents print it
+// (halves away from zero), and shown so; a price below nothing is refused
+// with a message and nothing is stored.
+TEST_F(Pauschalpreis, AufDenCentUndNichtNegativ)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    tippen(k->Text29, QStringLiteral("249,995"));
+    speichern();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_DOUBLE_EQ(gesamtpreis(), 250);
+    // 250,00 net, 47,50 VAT at 19 %, 297,50 gross.
+    EXPECT_EQ(k->Text29->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(k->Label55->text(), QStringLiteral("47,50"));
+    EXPECT_EQ(k->Text30->text(), QStringLiteral("297,50"));
+    EXPECT_EQ(gesperrt(), QStringLiteral("0"));
+
+    k->Text29->clear();
+    tippen(k->Text29, QStringLiteral("-50"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Gesamtpreis wurde nicht gespeichert!\n"
+                                                          "Der Pauschalpreis darf nicht negativ sein."));
+    speichern();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_DOUBLE_EQ(gesamtpreis(), 250);
+    EXPECT_EQ(k->Text29->text(), QStringLiteral("-50"));
+    EXPECT_EQ(k->StatusBar1->text(3), QStringLiteral("Auftrag nicht gespeichert!"));
+}
+
 class Nummerierung : public MitKalkulation {};
 
 TEST_F(Nummerierung, KlickAufPosNummeriertAllePositionenInRechnungstextfolge)

@@ -10,11 +10,15 @@
 #include "print/entwurf.h"
 #include "print/standarddokumente.h"
 
+#include "core/geld.h"
+#include "core/zustand.h"
+#include "platform/controls/gitter.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "support/skript.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +29,7 @@ namespace kalkulationstest {
 namespace {
 
 namespace pp = platform::print;
+namespace ctl = platform::controls;
 
 class KalkulationUndRechnung : public MitKalkulation {
 protected:
@@ -192,6 +197,89 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Summe", "562,45", "zzgl.  19% Mehrwertsteuer auf 441,02", "83,79",
                   "zzgl.  7% Mehrwertsteuer auf 20,50", "1,44", "Endbetrag", "647,68"}}),
     testumgebung::NachName());
+
+// An invoice printed again after the order changed: the customer's paper,
+// the calculation and the open amount agree, and a partial payment made on
+// the first invoice still counts. 100,00 at 19 %: 119,00; 50,00 paid leaves
+// 69,00; a forgotten 50,00 line makes 150,00 net, 28,50 VAT, 178,50, of which
+// 128,50 are open.
+TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
+{
+    auto s = [](const char* t) { return QString::fromUtf8(t); };
+    position({{s("HerkunftID"), 6}, {s("ArtikelID"), 0}, {s("Artikel"), s("Bühne")}, {s("Rechnungstext"), s("Bühne")},
+              {s("Anzahl"), 1}, {s("Tage"), 1.0}, {s("Preis"), 100.0}, {s("Kosten"), 0.0}});
+    const auto gespeichert = [&](const char* feld) {
+        const Wert w = wert(s("SELECT [%1] FROM Verleihaufträge WHERE AuftragNr = ?").arg(s(feld)), {Wert(n)});
+        return w.istNull() ? s("-") : core::betragText(w.alsDouble());
+    };
+    const auto standardrechnung = [&](pp::AufzeichnungsZiel& papier) {
+        pp::DruckerErsatz ersatz(papier);
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        print::Standardauftrag a;
+        a.AuftragNr = static_cast<std::int32_t>(n);
+        a.AdressenID = 1;
+        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
+        const QStringList t = papier.texte();
+        const int von = t.lastIndexOf(s("Summe"));
+        return von < 0 ? QStringList() : t.mid(von, 6);
+    };
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    EXPECT_EQ(k->Label32->text(), s("119,00"));
+    {
+        pp::AufzeichnungsZiel papier;
+        EXPECT_EQ(standardrechnung(papier),
+                  QStringList({s("Summe"), s("100,00"), s("zzgl.  19% Mehrwertsteuer"), s("19,00"), s("Endbetrag"), s("119,00")}));
+    }
+    EXPECT_EQ(gespeichert("offen"), s("119,00"));
+
+    // 50,00 paid through the open invoices of the order window.
+    k->hide();
+    QApplication::setActiveWindow(f);
+    warten();
+    f->AnsichtOffene->trigger();
+    warten();
+    ctl::Gitter* liste = f->offeneRechnungen;
+    ASSERT_EQ(liste->zeilen(), 4);
+    ASSERT_EQ(liste->text(2, 3), QString::number(n));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(liste->columnViewportPosition(1) + 5, liste->rowViewportPosition(2) + 2));
+    warten();
+    dialoge->eingabeBeantworten(s("50"), s("Geben Sie den Betrag der Teilzahlung ein!"));
+    const QString w = core::zustand().Währungszeichen;
+    dialoge->meldungBeantworten(Knopf::ja, s("Bisher offener Betrag:") + w + s("119,00\nGezahlter Betrag:") + w +
+                                               s("50,00\nRestbetrag:") + w + s("69,00\nTeilzahlung erfassen?"));
+    auftragstest::klicken(f->Command33);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(gespeichert("offen"), s("69,00"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
+    QTest::mouseClick(f->Command13, Qt::LeftButton);
+    warten();
+
+    // The forgotten line, added at another workstation.
+    andererArbeitsplatz(s("INSERT INTO Auftragsdetaills (AuftragID, HerkunftID, ArtikelID, Artikel, Rechnungstext, Anzahl, Tage, "
+                          "Preis, Kosten, Steuer, gelöscht, zuID, BereichID, Datum, bisDatum) "
+                          "VALUES (?, 6, 0, 'Nebel', 'Nebel', 1, 1, 50, 0, 2, False, 0, 1, ?, ?)"),
+                        {Wert(n), tag(2022, 6, 1, 8), tag(2022, 6, 3, 18)});
+    k->show();
+    QApplication::setActiveWindow(k);
+    warten();
+    EXPECT_EQ(k->Label32->text(), s("178,50"));
+    {
+        pp::AufzeichnungsZiel papier;
+        EXPECT_EQ(standardrechnung(papier),
+                  QStringList({s("Summe"), s("150,00"), s("zzgl.  19% Mehrwertsteuer"), s("28,50"), s("Endbetrag"), s("178,50")}));
+    }
+    EXPECT_EQ(gespeichert("offen"), s("128,50"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
+
+    // The designed invoice printed again stores the same.
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(entwurfDrucken());
+    EXPECT_TRUE(zeileVon(papier, s("Endbetrag")).contains(s("178,50")));
+    EXPECT_EQ(gespeichert("offen"), s("128,50"));
+}
 
 } // namespace
 } // namespace kalkulationstest

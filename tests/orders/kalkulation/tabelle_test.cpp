@@ -197,3 +197,34 @@ TEST_F(Leerauftrag, NurStandardsatzRundetAufDenCent)
 }
 
 } // namespace kalkulationstest
+
+namespace kalkulationstest {
+
+// Another workstation adds a position while the calculation shows the order:
+// when the window becomes active again it shows the order as it stands.
+TEST_F(Leerauftrag, WiederAktivZeigtDieGespeichertenPositionen)
+{
+    position({{QStringLiteral("HerkunftID"), 6}, {QStringLiteral("Artikel"), QStringLiteral("Bühne")},
+              {QStringLiteral("Rechnungstext"), QStringLiteral("Bühne")}, {QStringLiteral("Anzahl"), 1},
+              {QStringLiteral("Tage"), 1.0}, {QStringLiteral("Preis"), 100.0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    EXPECT_EQ(k->Label32->text(), QStringLiteral("119,00"));
+    auto gezeigt = [&](const QString& text) {
+        for (int z = 2; z < k->Grid1->zeilen(); ++z)
+            if (zeile(z).split(QLatin1Char('|')).contains(text)) return true;
+        return false;
+    };
+    EXPECT_FALSE(gezeigt(QStringLiteral("Nebel")));
+    andererArbeitsplatz(QStringLiteral("INSERT INTO Auftragsdetaills (AuftragID, HerkunftID, ArtikelID, Artikel, Rechnungstext, "
+                                       "Anzahl, Tage, Preis, Steuer, gelöscht, zuID, BereichID, Datum, bisDatum) "
+                                       "VALUES (?, 6, 0, 'Nebel', 'Nebel', 1, 1, 50, 2, False, 0, 1, ?, ?)"),
+                        {Wert(n), tag(2022, 6, 1, 8), tag(2022, 6, 3, 18)});
+    wiederAktivieren();
+    // 100,00 + 50,00 at 19 %: VAT 28,50, end amount 178,50.
+    EXPECT_EQ(k->Label30->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(k->Label31->text(), QStringLiteral("28,50"));
+    EXPECT_EQ(k->Label32->text(), QStringLiteral("178,50"));
+    EXPECT_TRUE(gezeigt(QStringLiteral("Nebel")));
+}
+
+} // namespace kalkulationstest

@@ -2,6 +2,7 @@
 // selection, partial payments and the marking as paid (also after another
 // workstation changed the open amount), the rights, and the way to the order.
 #include "orders/fenster/umgebung.h"
+#include "support/arbeitsplatz.h"
 #include "support/faelle.h"
 
 #include "core/aktueller_auftrag.h"
@@ -323,5 +324,108 @@ TEST_F(OffeneRechnungen, AuftragAnzeigenSpeichertDenGezeigtenZuerst)
     EXPECT_FALSE(f->Frame4->isVisible());
     EXPECT_TRUE(f->Datei->menuAction()->isEnabled());
 }
+
+// The paid sum stays with the order: 40,00 and then 60,00 on 100,00 make 100,00
+// paid, and the marking of the rest adds what was open.
+TEST_F(OffeneRechnungen, GezahltesBleibtBeimAuftrag)
+{
+    const auto gezahlt = [&](long n) {
+        const Wert w = wert(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
+        return w.istNull() ? -1.0 : w.alsDouble();
+    };
+    listeÖffnen();
+    dialoge->eingabeBeantworten(QStringLiteral("40"), kBetrag);
+    dialoge->meldungBeantworten(Knopf::ja, teil(QStringLiteral("100.00"), QStringLiteral("40.00"), QStringLiteral("60.00")));
+    teilzahlung(a);
+    EXPECT_EQ(gezahlt(a), 40.0);
+    zeileKlicken(zeileVon(a));
+    klicken(f->Command14);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(offen(a), 0.0);
+    EXPECT_EQ(gezahlt(a), 100.0);
+    EXPECT_EQ(bezahlt(a), QStringLiteral("-1"));
+    // A payment beyond the open amount counts the open amount paid.
+    dialoge->eingabeBeantworten(QStringLiteral("300"), kBetrag);
+    dialoge->meldungBeantworten(Knopf::ja);
+    teilzahlung(b);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(gezahlt(b), 250.5);
+}
+
+// An invoiced order whose open amount was never stored: a partial payment
+// goes on from the end amount of its invoice, its positions' 100,00 net at
+// 19 % (119,00), less what was paid on it before (19,00).
+TEST_F(OffeneRechnungen, TeilzahlungOhneGespeichertenOffenenBetrag)
+{
+    core::zustand().Mehrwertsteuersatz = 19;
+    core::zustand().ErmäßigterSteuersatz = 7;
+    const long ohne = rechnung(huber, Wert(), {{QStringLiteral("RechNr"), 502}, {QStringLiteral("RechDat"), tag(2024, 3, 2)},
+                                              {QStringLiteral("gezahlt"), Wert(19.0)}});
+    einfügen(QStringLiteral("Auftragsdetaills"), {{QStringLiteral("AuftragID"), Wert(ohne)}, {QStringLiteral("HerkunftID"), 6},
+                                                 {QStringLiteral("ArtikelID"), 0}, {QStringLiteral("Artikel"), QStringLiteral("Bühne")},
+                                                 {QStringLiteral("Rechnungstext"), QStringLiteral("Bühne")}, {QStringLiteral("Anzahl"), 1},
+                                                 {QStringLiteral("Tage"), 1.0}, {QStringLiteral("Preis"), 100.0},
+                                                 {QStringLiteral("Steuer"), 2}, {QStringLiteral("gelöscht"), false},
+                                                 {QStringLiteral("zuID"), 0}, {QStringLiteral("BereichID"), 1}});
+    listeÖffnen();
+    ASSERT_GE(zeileVon(ohne), 2);
+    EXPECT_EQ(g()->text(zeileVon(ohne), 5), QString());
+    dialoge->eingabeBeantworten(QStringLiteral("30"), kBetrag);
+    dialoge->meldungBeantworten(Knopf::ja, teil(QStringLiteral("100.00"), QStringLiteral("30.00"), QStringLiteral("70.00")));
+    teilzahlung(ohne);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(offen(ohne), 70.0);
+    EXPECT_EQ(bezahlt(ohne), QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {ohne}).alsDouble(), 49.0);
+    EXPECT_EQ(g()->text(zeileVon(ohne), 5), QStringLiteral("70.00"));
+}
+
+// The payment against another workstation that acts between the answer and
+// the write: a payment recorded there, the order marked paid there, the
+// invoice printed again there. The payment is refused with its message, the
+// list shows the stored state, nothing of it is booked.
+struct Zahlungsstörung {
+    const char* name;
+    const char* sql;  // PLATZ2's write on order a
+    double offenDanach;
+    double gezahltDanach;  // -1: none
+};
+void PrintTo(const Zahlungsstörung& f, std::ostream* os) { *os << f.name; }
+
+class ZahlungZwischendurch : public OffeneRechnungen, public ::testing::WithParamInterface<Zahlungsstörung> {};
+
+TEST_P(ZahlungZwischendurch, Teilzahlung)
+{
+    const Zahlungsstörung& fall = GetParam();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    listeÖffnen();
+    dialoge->eingabeBeantworten(QStringLiteral("40"), kBetrag);
+    dialoge->meldungBeantworten(Knopf::ja, teil(QStringLiteral("100.00"), QStringLiteral("40.00"), QStringLiteral("60.00")));
+    const bool gestört = QString::fromUtf8(fall.sql) != QString();
+    if (gestört)
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der offene Betrag dieses Auftrags wurde inzwischen geändert!\n"
+                                                              "Die Zahlung wurde nicht erfasst. Die Liste zeigt jetzt den "
+                                                              "gespeicherten Stand."));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            if (gestört) core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {Wert(a)});
+        });
+        teilzahlung(a);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(offen(a), fall.offenDanach);
+    const Wert g = wert(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {a});
+    EXPECT_EQ(g.istNull() ? -1.0 : g.alsDouble(), fall.gezahltDanach);
+    if (gestört) EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, ZahlungZwischendurch,
+    ::testing::Values(Zahlungsstörung{"Ungestört", "", 60, 40},
+                      Zahlungsstörung{"AndereZahlung", "UPDATE Verleihaufträge SET offen = 80, gezahlt = 20 WHERE AuftragNr = ?", 80, 20},
+                      Zahlungsstörung{"BezahltMarkiert", "UPDATE Verleihaufträge SET bezahlt = True, offen = 0 WHERE AuftragNr = ?", 0, -1},
+                      Zahlungsstörung{"NeuGedruckt", "UPDATE Verleihaufträge SET offen = 178.5 WHERE AuftragNr = ?", 178.5, -1}),
+    testumgebung::NachName());
 
 } // namespace auftragstest

@@ -4,6 +4,7 @@
 // staff check after both.
 #include "listen.h"
 
+#include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
 #include "platform/controls/datumsfeld.h"
@@ -213,6 +214,32 @@ TEST_F(Terminverschiebung, NichtsBewegtSichWennDasSpeichernAblehntOderEinAnderer
     EXPECT_TRUE(f->Frame5->isVisible());
 }
 
+// Another workstation takes the order between "OK" and the shift's write:
+// nothing moves, its holder is named, the frame stays open; undisturbed the
+// whole order moves.
+TEST_F(Terminverschiebung, ZwischendurchGenommenBewegtNichts)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    f->auftragÖffnen(n);
+    rahmenÖffnen();
+    f->Text4->setText(QStringLiteral("20.05.2030"));
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    {
+        // The step waits for the shift's own transaction, the third write: the save writes twice before it.
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {n});
+        }, 3);
+        klicken(f->Command11);
+        warten();
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeiten(n), kVorher);
+    EXPECT_TRUE(f->Frame5->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), n), QStringLiteral("PLATZ2"));
+}
+
 TEST_F(Terminverschiebung, DuplikatMitPositionenLadezeilenUndAblauf)
 {
     öffnen();
@@ -240,12 +267,16 @@ TEST_F(Terminverschiebung, DuplikatMitPositionenLadezeilenUndAblauf)
 
     // Moved by 22 days less an hour and a half.
     QStringList erwartet{"01.06.2030 08:30", "03.06.2030 20:30"};
-    for (int i = 0; i < 3 + 4; ++i) erwartet << "01.06.2030 08:30" << "03.06.2030 20:30";  // positions, dispatch rows
+    for (int i = 0; i < 3; ++i) erwartet << "01.06.2030 08:30" << "03.06.2030 20:30";  // positions
+    // Each dispatch row keeps its own period: the rental's setup day, the sale's hour.
+    erwartet << "31.05.2030 12:30" << "04.06.2030 08:30" << "01.06.2030 06:30" << "01.06.2030 07:30"
+             << "01.06.2030 06:30" << "03.06.2030 21:30" << "01.06.2030 08:30" << "03.06.2030 20:30";
     erwartet << "01.06.2030 06:30" << "03.06.2030 21:30";                                 // schedule
     EXPECT_EQ(zeiten(kopie), erwartet);
 
     // Positions: the rental one took over the deleted row (its id stays, its
-    // number, link, tax code and lock go); all three have their dispatch rows.
+    // number, link and lock go, it takes the original's tax code); all three
+    // have their dispatch rows.
     Recordset p = db().öffneRecordset(QStringLiteral("SELECT DetaillID, HerkunftID, ArtikelID, Preis, Rechnungstext, Pos, zuID, "
                                                      "Steuer, gesperrt, Datum FROM Auftragsdetaills WHERE AuftragID = ? ORDER BY HerkunftID"),
                                       {kopie});
@@ -253,7 +284,8 @@ TEST_F(Terminverschiebung, DuplikatMitPositionenLadezeilenUndAblauf)
     EXPECT_EQ(p.feld(0).alsGanzzahl(), freiePosition);
     EXPECT_DOUBLE_EQ(p.feld(3).alsDouble(), 12.5);
     EXPECT_EQ(p.feld(4).alsText(), QStringLiteral("Spot"));
-    for (int i = 5; i <= 8; ++i) EXPECT_TRUE(p.feld(i).istNull()) << i;
+    for (int i : {5, 6, 8}) EXPECT_TRUE(p.feld(i).istNull()) << i;
+    EXPECT_EQ(p.feld(7).alsGanzzahl(), 2);
     EXPECT_EQ(p.feld(9).alsDatumZeit(), QDateTime(QDate(2030, 6, 1), QTime(8, 30)));
     QList<long> ids;
     for (p.ersterDatensatz(); !p.eof(); p.nächsterDatensatz()) ids << static_cast<long>(p.feld(0).alsGanzzahl());
@@ -269,10 +301,11 @@ TEST_F(Terminverschiebung, DuplikatMitPositionenLadezeilenUndAblauf)
                           l.feld(4).alsText(), l.feld(5).istNull() ? QStringLiteral("-") : l.feld(5).alsText());
         return z;
     };
-    const QString zeile = QString::number(kopie) + QStringLiteral(" 01.06.2030 08:30 03.06.2030 20:30 0 0 -");
-    EXPECT_EQ(ladezeilen(ids[0]), QStringList({zeile, zeile}));   // rental: both rows, the position's period
-    EXPECT_EQ(ladezeilen(ids[1]), QStringList({zeile}));          // staff
-    EXPECT_EQ(ladezeilen(ids[2]), QStringList({zeile}));          // sale
+    const auto zeile = [&](const char* zeitraum) { return QString::number(kopie) + QLatin1Char(' ') + QString::fromUtf8(zeitraum) + QStringLiteral(" 0 0 -"); };
+    // rental: both rows, each its own period moved
+    EXPECT_EQ(ladezeilen(ids[0]), QStringList({zeile("31.05.2030 12:30 04.06.2030 08:30"), zeile("01.06.2030 06:30 03.06.2030 21:30")}));
+    EXPECT_EQ(ladezeilen(ids[1]), QStringList({zeile("01.06.2030 08:30 03.06.2030 20:30")}));  // staff
+    EXPECT_EQ(ladezeilen(ids[2]), QStringList({zeile("01.06.2030 06:30 01.06.2030 07:30")}));  // sale
     EXPECT_EQ(ladezeilen(miete).size(), 2);
 
     // Schedule: the live entries, the first into the deleted row of the other order.

@@ -279,7 +279,8 @@ TEST_F(Rechnung, KopieUndNachdruckNachTeilzahlungBehaltenNummerUndOffenenBetrag)
     EXPECT_EQ(zeile(110, 1, 2), (QStringList{"Rechnung-Nr:  1"}));
 
     // A part payment, then a reprint: number and open amount stay.
-    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = 100 WHERE AuftragNr = 500")), 1);
+    // 224,60 of 324,60 paid.
+    ASSERT_EQ(db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = 100, gezahlt = 224.6 WHERE AuftragNr = 500")), 1);
     const QStringList nachZahlung = auftragsstand();
     drucken();
     EXPECT_EQ(auftragsstand(), nachZahlung);
@@ -554,6 +555,42 @@ TEST_F(Rechnung, AngebotMitDruckoptionen)
               QStringLiteral("1"));
     core::setzeAuftragsaktionen({});
     core::aktuellerAuftrag() = {};
+}
+
+// Six-digit sums stay inside the "Betrag" cell of the built-in layouts: the
+// row, the sum and the end amount begin right of the discount column's cell.
+// 188991,74 at 19 %: VAT 35908,43 (35908,4306), end amount 224900,17.
+TEST_F(Rechnung, SechsstelligeSummenInIhrerZelle)
+{
+    position({101, 6, 0, "Großbühne", 1, 188991.74, 1, 2});
+    for (const auto& [entwurf, druckNr] : {std::pair{11, 0}, std::pair{4, 1}}) {
+        SCOPED_TRACE(druckNr);
+        const qsizetype vorher = papier.vorgänge().size();
+        ASSERT_EQ(drucken(entwurf, druckNr), print::Druckergebnis::gedruckt);
+        const QList<pp::Vorgang> texte = papier.vorgänge().mid(vorher);
+        const pp::Vorgang *rabatt = nullptr, *betrag = nullptr;
+        for (const auto& v : texte) {
+            if (v.art != Vorgangsart::Text) continue;
+            if (!rabatt && v.text == QStringLiteral("Rabatt")) rabatt = &v;
+            if (!betrag && v.text == QStringLiteral("Betrag")) betrag = &v;
+        }
+        ASSERT_TRUE(rabatt && betrag);
+        // Headings are right-aligned 1 mm inside their cells.
+        const double zelleLinks = rabatt->x2 + 1;
+        const double zelleRechts = betrag->x2 + 1;
+        for (const char* summe : {"188991.74", "35908.43", "224900.17"}) {
+            int gefunden = 0;
+            for (const auto& v : texte) {
+                if (v.art != Vorgangsart::Text || v.text != QString::fromLatin1(summe)) continue;
+                // The figures of the "Betrag" column end 1 mm inside its right border, as its heading does.
+                if (std::abs(v.x2 - betrag->x2) > 0.01) continue;
+                ++gefunden;
+                EXPECT_GE(v.x1, zelleLinks) << summe;
+                EXPECT_LE(v.x2, zelleRechts) << summe;
+            }
+            EXPECT_GE(gefunden, 1) << summe;
+        }
+    }
 }
 
 // On a new database the order confirmation's built-in layout, the quotation's

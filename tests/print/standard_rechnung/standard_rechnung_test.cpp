@@ -247,7 +247,8 @@ TEST_F(Standarddruck, NachdruckBehaeltTeilzahlungUndNummer)
     drucken(print::kStandardRechnung);
     const Wert datum = auftragsfeld("RechDat");
     db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text2 = 'NEU-' WHERE EinstellID = 0"));
-    db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = 100 WHERE AuftragNr = 500"));
+    // 190,13 of 290,13 paid.
+    db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = 100, gezahlt = 190.13 WHERE AuftragNr = 500"));
     drucken(print::kStandardRechnung);
     EXPECT_DOUBLE_EQ(auftragsfeld("offen").alsDouble(), 100);
     EXPECT_EQ(auftragsfeld("RechDat"), datum);

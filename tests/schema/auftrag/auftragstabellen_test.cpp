@@ -111,6 +111,7 @@ const std::vector<Tabelle> tabellen = {
         {24, "offen", T::Currency, 0, false},
         {25, "Ansprech", T::Long, 0, false},
         {26, "SprachID", T::Long, 0, false},
+        {27, "gezahlt", T::Currency, 0, false},
     }},
     {"Auftragsdetaills", {
         {1, "DetaillID", T::Long, 0, true},
