@@ -329,6 +329,24 @@ INSTANTIATE_TEST_SUITE_P(
                     QString()}),
     testumgebung::NachName());
 
+// 2 cables went out loose, then 2 packed into the case; corrected to 3, each
+// part is booked again where it was, in the order issued: the 2 loose ones
+// stay loose and the case keeps 1.
+TEST_F(Wege, EineKorrekturBuchtJedenTeilDortWoErWar)
+{
+    bedarf(kabel, 1, 4);
+    ausgegeben(kabel, 1, 0, 2, 0);
+    ausgegeben(kabel, 1, 0, 2, c);
+    inhalt(c, kabel, 0, 2);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kabel")));
+    anzahl(QStringLiteral("3"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(kabelzeilen(), (QStringList{QStringLiteral("0|2|0"), QStringLiteral("C|1|0")}));
+    EXPECT_EQ(imKoffer(kabel), 1);
+    EXPECT_EQ(bewegt(kabel, true), 3);
+}
+
 // A fog machine kept in the case is sold: it leaves the case and its row
 // names none, so the other machine can be rented, and issuing the case later
 // does not send the sold machine out as a rental item.
