@@ -456,6 +456,36 @@ TEST_F(Wege, EineKorrekturLiestUnterDerSperreWasZurueckkam)
     EXPECT_EQ(bewegt(kabel, false), 2);
 }
 
+// A spotlight scanned out while another workstation writes it off, or writes
+// it off and gives its row to a new item of another article: not issued.
+struct Ausgabefall {
+    const char* name;
+    const char* sql;
+};
+
+class AusgabeNebenher : public Wege, public ::testing::WithParamInterface<Ausgabefall> {};
+
+TEST_P(AusgabeNebenher, DasGeraetWirdNichtAusgegeben)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        db().ausführen(QString::fromUtf8(GetParam().sql), {Wert(kabel), Wert(teil[0])});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden."));
+    scannen(QStringLiteral("1001"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Materialfluss")), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Lagerort FROM Einzelteile WHERE InventarNr = ?"), {Wert(teil[0])}).alsText(), QStringLiteral("A-Regal 3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgabe, AusgabeNebenher,
+    ::testing::Values(Ausgabefall{"Abgeschrieben", "UPDATE Einzelteile SET gelöscht = true WHERE ArtikelbezeichnungID <> ? AND InventarNr = ?"},
+                      Ausgabefall{"AbgeschriebenUndWiederbelegt", "UPDATE Einzelteile SET ArtikelbezeichnungID = ? WHERE InventarNr = ?"}),
+    testumgebung::NachName());
+
 // The spoilers of the whole container's issue, each played by a second
 // workstation right before the issue writes.
 struct Containerfall {
