@@ -135,13 +135,18 @@ bool EinzelteilZurückbuchen(std::int32_t inventarNr, std::int32_t personalID, s
         const long artikel = GetArtikelOderKombiArtikelID(inventarNr);
         const short art = GetEinzelteilHerkunftID(inventarNr);
         Transaktion t(v);
-        v.ausführen(QStringLiteral("UPDATE Kommissionen SET geladen = ?, Personal = ?, Anzahlzurück = 1 "
-                                    "WHERE AuftragID = ? AND InventarNr = ? AND Anzahlzurück = 0"),
-                     {jetzt, personalID, auftragNr, inventarNr});
-        v.ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, "
-                                    "LieferantID, Anzahl, InventarNr, PersonalID, Warenausgang) "
-                                    "VALUES (?, ?, ?, ?, 0, 1, ?, ?, False)"),
-                     {auftragNr, jetzt, artikel, art, inventarNr, personalID});
+        // The own item's row: a sub-hired row whose stock row id is the same
+        // number is another piece, still at the customer. Booked back
+        // meanwhile elsewhere, there is nothing left to book or log.
+        const int geändert = v.ausführen(QStringLiteral("UPDATE Kommissionen SET geladen = ?, Personal = ?, Anzahlzurück = 1 "
+                                                        "WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0 "
+                                                        "AND Anzahlzurück = 0"),
+                                         {jetzt, personalID, auftragNr, inventarNr});
+        if (geändert > 0)
+            v.ausführen(QStringLiteral("INSERT INTO Materialfluss (AuftragID, Datum, ArtikelID, HerkunftID, "
+                                        "LieferantID, Anzahl, InventarNr, PersonalID, Warenausgang) "
+                                        "VALUES (?, ?, ?, ?, 0, 1, ?, ?, False)"),
+                         {auftragNr, jetzt, artikel, art, inventarNr, personalID});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dlg::fehlerMelden(f);

@@ -4,12 +4,31 @@
 // and sub-hired material are listed alike: the issued row holds the article
 // (rental article or kit) for both, with the supplier in LieferantID.
 #include "print/entwurf_koerper.h"
+#include "print/entwurf_waren.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
 #include "data/lesen.h"
+
+#include <QMap>
+#include <optional>
+#include <tuple>
+
+namespace print {
+
+namespace {
+std::optional<QMap<long long, long long>>& vorgegebeneRückgabe()
+{
+    static std::optional<QMap<long long, long long>> mengen;
+    return mengen;
+}
+} // namespace
+
+void rückgabemengenVorgeben(std::optional<QMap<long long, long long>> mengen) { vorgegebeneRückgabe() = std::move(mengen); }
+
+} // namespace print
 
 namespace print::lauf {
 
@@ -79,8 +98,58 @@ QString auswahl(std::int32_t entwurf)
     }
 }
 
+// The return note from the quantities its window is confirming: the rows
+// named, each with its designation and group, summed per article, kind and
+// supplier as the note's own selection sums them, in its order.
+QList<Warenzeile> rückgabeAusMengen(std::int32_t auftragNr, const QMap<long long, long long>& mengen)
+{
+    const auto teilAus = [](int herkunft, const QString& artikel, const QString& artikelID, const QString& bezeichnung, const QString& gruppen,
+                            const QString& bedingung) {
+        return QStringLiteral("SELECT k.rowid AS Zeile, k.ArtikelID AS ArtikelID, k.HerkunftID AS HerkunftID, Nz(k.LieferantID, 0) AS LieferantID, "
+                              "a.%1 AS Bezeichnung, g.Artikelgruppe AS Artikelgruppe FROM (Kommissionen AS k INNER JOIN %2 AS a "
+                              "ON k.ArtikelID = a.%3) LEFT JOIN %4 AS g ON a.ArtikelgruppenID = g.ArtikelgruppenID "
+                              "WHERE k.AuftragID = ? AND k.HerkunftID = %5 AND k.Anzahlzurück > 0%6")
+            .arg(bezeichnung, artikel, artikelID, gruppen)
+            .arg(herkunft)
+            .arg(bedingung);
+    };
+    const QString sql =
+        teilAus(2, QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID"), QStringLiteral("KombiArtikelBezeichnung"),
+                QStringLiteral("Artikelgruppen"), QString()) +
+        QStringLiteral(" UNION ALL ") +
+        teilAus(1, QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelBezeichnungID"), QStringLiteral("ArtikelBezeichnung"),
+                QStringLiteral("Artikelgruppen"), QString()) +
+        QStringLiteral(" UNION ALL ") +
+        teilAus(22, QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), QStringLiteral("Artikel"), QStringLiteral("ArtikelgruppenEinkauf"),
+                QStringLiteral(" AND Nz(k.LieferantID, 0) = 0")) +
+        QStringLiteral(" ORDER BY Artikelgruppe, Bezeichnung, ArtikelID, HerkunftID, LieferantID");
+    QList<Warenzeile> zeilen;
+    QList<std::tuple<long long, long long, long long, QString, QString>> schlüssel;
+    auto rs = core::zustand().Datenbank.öffneRecordset(sql, {Wert(auftragNr), Wert(auftragNr), Wert(auftragNr)});
+    for (; !rs.eof(); rs.nächsterDatensatz()) {
+        const auto menge = mengen.find(rs.feld(0).alsGanzzahl());
+        if (menge == mengen.end()) continue;  // came back after the note was read: the next note lists it
+        const std::tuple<long long, long long, long long, QString, QString> s{rs.feld(1).alsGanzzahl(), rs.feld(2).alsGanzzahl(),
+                                                                            rs.feld(3).alsGanzzahl(), rs.feld(4).alsText(), rs.feld(5).alsText()};
+        const qsizetype i = schlüssel.indexOf(s);
+        if (i >= 0) {
+            zeilen[i].menge += static_cast<double>(*menge);
+            continue;
+        }
+        schlüssel << s;
+        Warenzeile z;
+        z.menge = static_cast<double>(*menge);
+        z.artikelID = rs.feld(1).alsInt();
+        z.herkunft = static_cast<std::int16_t>(rs.feld(2).alsInt());
+        zeilen << z;
+    }
+    return zeilen;
+}
+
 QList<Warenzeile> zeilenLesen(std::int32_t entwurf, std::int32_t auftragNr, int teile)
 {
+    if (entwurf == rückgabeschein && auftragNr > 0 && vorgegebeneRückgabe())
+        return rückgabeAusMengen(auftragNr, *vorgegebeneRückgabe());
     const QString sql = auswahl(entwurf);
     QList<Warenzeile> zeilen;
     if (sql.isEmpty() || auftragNr <= 0)

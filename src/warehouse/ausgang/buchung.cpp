@@ -464,6 +464,15 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
         auto rs = db().öffneRecordset(kAndererAuftrag, {Wert(a.inventarNr), Wert(auftrag)});
         if (!rs.eof() && (!a.übernahme || rs[QStringLiteral("AuftragID")].alsGanzzahl() != a.abgebenderAuftrag)) throw NeuFragen{};
     }
+    // The item as it was chosen: still in the stock and of this article. A
+    // written-off item's row may have been given to a new item meanwhile.
+    if (a.inventarNr > 0 && a.lieferant == 0) {
+        const QString sql =
+            a.herkunft == 2 ? QStringLiteral("SELECT Count(*) FROM Einzelteile AS E INNER JOIN Kombinationen AS K ON K.KombiID = E.KombiID "
+                                             "WHERE E.InventarNr = ? AND E.gelöscht = False AND K.KombiArtikelID = ?")
+                            : QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? AND gelöscht = False AND ArtikelbezeichnungID = ?");
+        if (anzahlVon(sql, {Wert(a.inventarNr), Wert(a.artikel)}) == 0) throw Ausgabeablehnung{QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+    }
     fahrzeugPrüfen(a.fahrzeug, auftrag);
     if (a.ausContainer)
         db().ausführen(QStringLiteral("DELETE FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0"), {Wert(a.inventarNr)});

@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <optional>
+#include <algorithm>
 #include <tuple>
 
 namespace warehouse {
@@ -77,6 +78,7 @@ std::optional<Ablehnung> woandersAusgegeben(std::int32_t container, std::int32_t
 {
     const Wert anderer = db().einzelwert(
         QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? AND AuftragID <> ? "
+                       "AND HerkunftID <> 22 AND HerkunftID <> 24 "
                        "GROUP BY AuftragID, ArtikelID, HerkunftID, LieferantID, InventarNr "
                        "HAVING Sum(Nz(Anzahl, 0) - Nz(Anzahlzurück, 0)) > 0"),
         {Wert(container), Wert(auftrag)});
@@ -213,21 +215,30 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
 
     // --- the checks: nothing is written before they all pass --------------------------------
     QList<Packstück> inhalt;
+    const auto inhaltLesen = [c] {
+        QList<Packstück> liste;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                                     "WHERE ContainerID = ? AND gelöscht = false ORDER BY ContainerInhaltID"),
+                                      {Wert(c)});
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            liste.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                                       static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                                       static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
+                                       static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
+                                       static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
+        return liste;
+    };
+    const auto summen = [](const QList<Packstück>& liste) {
+        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
+        for (const Packstück& i : liste) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+        return summe;
+    };
     try {
         if (const auto a = gezählt(c, auftrag)) {
             ablehnen(*a);
             return;
         }
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
-                                                     "WHERE ContainerID = ? AND gelöscht = false"),
-                                      {Wert(c)});
-        for (; !rs.eof(); rs.nächsterDatensatz())
-            inhalt.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                                        static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
-                                        static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
-                                        static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
-                                        static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
-        rs.schließen();
+        inhalt = inhaltLesen();
 
         // The contents against what the order still needs of each article,
         // kind and supplier, as the demand grid shows it. The guard leaves
@@ -235,8 +246,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         // "Containerinhalt anzeigen" finds this container again from them and
         // shows it in the surplus panel (ContainerTabelle), which is joined
         // in with that panel.
-        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
-        for (const Packstück& i : inhalt) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+        const auto summe = summen(inhalt);
         for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
             const auto& [artikel, herkunft, lieferant] = it.key();
             const std::optional<long long> offen = rasterbedarf(artikel, herkunft, lieferant);
@@ -304,6 +314,24 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     try {
         platform::db::Transaktion t(db());
         if (const auto a = vergeben(c, auftrag)) throw *a;
+        // The contents and the order's demand again under the lock: another
+        // workstation may have packed, unpacked or issued meanwhile.
+        const QList<Packstück> jetzigerInhalt = inhaltLesen();
+        const auto gleich = [](const Packstück& x, const Packstück& y) {
+            return x.artikel == y.artikel && x.herkunft == y.herkunft && x.anzahl == y.anzahl && x.inventarNr == y.inventarNr &&
+                   x.lieferant == y.lieferant;
+        };
+        if (!std::equal(inhalt.cbegin(), inhalt.cend(), jetzigerInhalt.cbegin(), jetzigerInhalt.cend(), gleich))
+            throw Ablehnung{QStringLiteral("Der Inhalt dieses Containers wurde inzwischen geändert!") + kCR +
+                            QStringLiteral("Die Aktion wird nicht durchgeführt!")};
+        const auto summe = summen(jetzigerInhalt);
+        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+            const auto& [artikel, herkunft, lieferant] = it.key();
+            const long long offen = offenerBedarf(auftrag, artikel, herkunft, lieferant);
+            if (it.value() > offen)
+                throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
+                                QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
+        }
         fahrzeugPrüfen(fahrzeug, auftrag);
         scanMarkeSchreiben();
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class QDateTime;
 
@@ -111,6 +112,10 @@ long long ganzzahl(const QString& text);
 // True for an article-group heading (light grey).
 bool istÜberschrift(const platform::controls::Gitter& gitter, int zeile, int spalte);
 
+// The container a panel shows, read under the write lock: still there and at
+// home. Otherwise the refusal to show after the rollback.
+std::optional<QString> containerDaheimPrüfen(std::int32_t container);
+
 // Clears the issued mark of the order's dispatch rows of the article, kind
 // and supplier (a sub-hired line's rows are those of the supplier's offer).
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
@@ -151,5 +156,14 @@ private:
 };
 
 } // namespace korrektur
+
+// What a take-back did (Warenausgang::zurück), for the caller's commit and
+// for undoing the sale ledger when the commit fails.
+struct Rücknahmeergebnis {
+    long long menge = 0;
+    QList<korrektur::Verkaufsentnahme> entnahmen;
+    QList<std::int32_t> verkaufsartikel;
+    bool bestandNeu = false;  // a sold item is rental stock again
+};
 
 } // namespace warehouse

@@ -45,6 +45,14 @@ bool istÜberschrift(const ctl::Gitter& gitter, int zeile, int spalte)
     return gitter.hintergrund(zeile, spalte) == kGrau;
 }
 
+std::optional<QString> containerDaheimPrüfen(std::int32_t container)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ? AND gelöscht = false"), {Wert(container)});
+    if (rs.eof()) return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+    if (rs.feld(0).alsGanzzahl() != 0) return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+    return std::nullopt;
+}
+
 void inLadelisteFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
     ladelisteMarkieren(auftrag, artikel, herkunft, lieferant, false);
@@ -146,23 +154,6 @@ std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
 std::int32_t eintragsnummer(const QListWidgetItem* e) { return e ? static_cast<std::int32_t>(data::GetZahlwert(e->text())) : 0; }
 
 } // namespace
-
-void Warenausgang::zurück(const Rücknahme& was)
-{
-    QString wo = QStringLiteral(" WHERE AuftragID = ?");
-    QList<Wert> werte{Wert(auftragNr())};
-    auto und = [&](const char* feld, const auto& wert) {
-        if (!wert) return;
-        wo += QStringLiteral(" AND ") + QString::fromLatin1(feld) + QStringLiteral(" = ?");
-        werte << Wert(static_cast<long long>(*wert));
-    };
-    und("ArtikelID", was.ArtikelID);
-    und("HerkunftID", was.HerkunftID);
-    und("LieferantID", was.LieferantID);
-    und("InventarNr", was.InventarNr);
-    db().ausführen(QStringLiteral("DELETE FROM Materialfluss") + wo, werte);
-    db().ausführen(QStringLiteral("DELETE FROM Kommissionen") + wo, werte);
-}
 
 // --- the issued grid ------------------------------------------------------------------
 
@@ -277,11 +268,29 @@ void Warenausgang::List1_DblClick()
 
 void Warenausgang::ausContainerEntnehmen(std::int32_t nr)
 {
-    // The item leaves the container; its issue rows stay.
+    // The item leaves the container the panel shows, while that is still at
+    // home and still holds it; its issue rows stay.
+    QString ablehnung;
     try {
-        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
+        Transaktion t(db());
+        if (const auto a = korrektur::containerDaheimPrüfen(AktuellerContainerID)) {
+            ablehnung = *a;
+        } else if (db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 "
+                                                 "AND ContainerID = ? AND gelöscht = false"),
+                                  {Wert(nr), Wert(AktuellerContainerID)}) == 0) {
+            ablehnung = QStringLiteral("Artikel nicht enthalten");
+        } else {
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (!ablehnung.isEmpty()) {
+        AchtungSound();
+        dialogs::meldung(ablehnung, Knöpfe::ok, Symbol::ausruf, kWächter);
+        ContainerTabelle(AktuellerContainerID);
+        Command10_Click();
         return;
     }
     // The same line again while its surplus lasts; a line that is gone
@@ -340,56 +349,29 @@ void Warenausgang::containerZurück(std::int32_t nr)
         menuwach();
         return;
     }
+    // Everything the order took out with the container comes back with it,
+    // sold material too (its sale is undone); what came back at goods in
+    // stays booked. The container keeps its contents and is at home again.
+    const std::int32_t container = AktuellerContainerID;
+    bool verkaufsmaterial = false;
     try {
-        Transaktion t(db());
-        const QList<Wert> auftragWert{Wert(auftrag)};
-        db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ?"), {Wert(auftrag), Wert(AktuellerContainerID)});
-        QList<Packstück> inhalt;
-        {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
-                                                         "WHERE ContainerID = ? AND gelöscht = false"),
-                                          {Wert(AktuellerContainerID)});
-            for (; !rs.eof(); rs.nächsterDatensatz())
-                inhalt.append({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), static_cast<std::int16_t>(rs.feld(1).alsGanzzahl()),
-                               static_cast<std::int16_t>(rs.feld(2).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(3).alsGanzzahl()),
-                               static_cast<std::int32_t>(rs.feld(4).alsGanzzahl())});
-        }
-        for (const Packstück& gepackt : inhalt) {
-            if (gepackt.lieferant <= 0 && gepackt.inventarNr > 0) {
-                db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(gepackt.inventarNr)});
-                db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"),
-                               {Wert(gepackt.inventarNr), Wert(auftrag)});
-                continue;
-            }
-            // Sub-hired contents: the stock row they were packed from is free again.
-            const Packstück i = wofürGepackt(gepackt);
-            if (i.lieferant > 0 && i.inventarNr > 0)
-                db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE ID = ? AND AuftragID = ?"),
-                               {Wert(i.inventarNr), Wert(auftrag)});
-            // By count: the order's movement rows of the article, lowered
-            // until the contents' quantity is undone; a rest is dropped.
-            auto mf = db().öffneRecordset(QStringLiteral("SELECT * FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                         "AND LieferantID = ? AND Anzahl > 0"),
-                                          {Wert(auftrag), Wert(i.artikel), Wert(static_cast<int>(i.herkunft)), Wert(i.lieferant)}, RecordsetArt::Dynaset);
-            long long rest = i.anzahl;
-            for (; rest >= 1 && !mf.eof(); mf.nächsterDatensatz()) {
-                const long long a = mf[QStringLiteral("Anzahl")].alsGanzzahl();
-                mf.bearbeiten();
-                mf.setze(QStringLiteral("Anzahl"), Wert(a <= rest ? 0LL : a - rest));
-                mf.aktualisieren();
-                rest = a <= rest ? rest - a : 0;
-            }
-        }
-        db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), auftragWert);
-        const std::int32_t koffer = data::GetContainerInventarNr(AktuellerContainerID);
-        db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND InventarNr = ? AND Nz(LieferantID, 0) = 0"), {Wert(auftrag), Wert(koffer)});
-        db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ? AND LieferantID = 0"), {Wert(auftrag), Wert(koffer)});
-        db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"),
-                       {Wert(AktuellerContainerID), Wert(auftrag)});
-        t.bestätigen();
+        verkaufsmaterial = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ? "
+                                                          "AND HerkunftID = 22 AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                           {Wert(auftrag), Wert(container)})
+                               .alsGanzzahl() > 0;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
+    (void)zurückBuchen(verkaufsmaterial, [&](Rücknahmeergebnis& e) {
+        Rücknahme inhalt;
+        inhalt.ContainerID = container;
+        zurück(inhalt, e);
+        Rücknahme kiste;
+        kiste.InventarNr = data::GetContainerInventarNr(container);
+        kiste.LieferantID = 0;
+        if (*kiste.InventarNr > 0) zurück(kiste, e);
+        db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ? AND AuftragID = ?"), {Wert(container), Wert(auftrag)});
+    });
     Frame3->hide();
     Grid1Aktuell();
     menuwach();
@@ -398,47 +380,19 @@ void Warenausgang::containerZurück(std::int32_t nr)
 
 void Warenausgang::gerätZurück(std::int32_t nr)
 {
-    const std::int32_t auftrag = auftragNr();
-    // Any other item: out of every container and back from this order. An
-    // item sold out of the rental stock goes back to its rental article (the
-    // panel's article) and into the stock count again.
-    const bool verkauft = korrektur::ganzzahl(Label67->text()) == 24;
-    const std::int32_t mietartikel = static_cast<std::int32_t>(korrektur::ganzzahl(Label65->text()));
-    std::optional<DbFehler> aufbaufehler;
-    try {
-        Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
-        Rücknahme was;
-        was.InventarNr = nr;
-        was.LieferantID = 0;
-        zurück(was);
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET AuftragNr = 0 WHERE InventarNr = ? AND AuftragNr = ?"), {Wert(nr), Wert(auftrag)});
-        if (verkauft && mietartikel > 0) {
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET ArtikelbezeichnungID = ? WHERE InventarNr = ? AND ArtikelbezeichnungID = 0"),
-                           {Wert(mietartikel), Wert(nr)});
-            aufbaufehler = data::BestandstabelleNeuAufbauen();
-        }
-        // The item never left: still recorded as out on this order, it goes
-        // back to its article's place where the article has exactly one,
-        // else to "unbekannt" (-1). The place it had before the issue is not
-        // kept anywhere.
-        auto orte = db().öffneRecordset(
-            QStringLiteral("SELECT Count(*), Min(LagerID) FROM ArtkelLager WHERE gelöscht = False AND HerkunftID = 1 AND LagerID > 0 "
-                           "AND ArtikelID = (SELECT ArtikelbezeichnungID FROM Einzelteile WHERE InventarNr = ?)"),
-            {Wert(nr)});
-        const long long platz = orte.feld(0).alsGanzzahl() == 1 ? orte.feld(1).alsGanzzahl() : -1;
-        orte.schließen();
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE InventarNr = ? AND Lagerort = ?"),
-                       {Wert(QString::number(platz)), Wert(nr), Wert(QStringLiteral("Auftrag ") + QString::number(auftrag))});
-        if (!aufbaufehler) t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // Any other item: out of every container and back from this order, as
+    // far as it has not come back at goods in. An item sold out of the rental
+    // stock goes back to its rental article and into the stock count again.
+    if (!zurückBuchen(false, [&](Rücknahmeergebnis& e) {
+            Rücknahme was;
+            was.InventarNr = nr;
+            was.LieferantID = 0;
+            zurück(was, e);
+            if (e.menge > 0)
+                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = false"),
+                               {Wert(nr)});
+        }))
         return;
-    }
-    if (aufbaufehler) {
-        data::BestandstabellenfehlerZeigen(*aufbaufehler);
-        return;
-    }
     if (List1->count() >= 2) {
         // The same line again, with the items left.
         Frame3->hide();
@@ -511,43 +465,23 @@ void Warenausgang::Text5_KeyPress(int& taste)
     }
     const std::int32_t artikel = data::GetArtikelOderKombiArtikelID(nr);
     const std::int16_t herkunft = data::GetEinzelteilHerkunftID(nr);
-    // One unit back from the article issued by count from own stock.
-    QString meldung;
-    try {
-        Transaktion t(db());
-        const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft))};
-        auto km = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                     "AND InventarNr = 0 AND LieferantID = 0 AND Anzahl > 0"),
-                                      schlüssel, RecordsetArt::Dynaset);
-        if (km.eof()) {
-            AchtungSound();
-            meldung = QStringLiteral("Artikel nicht enthalten");
-        } else {
-            const long long a = km[QStringLiteral("Anzahl")].alsGanzzahl();
-            km.bearbeiten();
-            km.setze(QStringLiteral("Anzahl"), Wert(a - 1));
-            km.aktualisieren();
-            km.schließen();
-            auto mf = db().öffneRecordset(QStringLiteral("SELECT * FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                         "AND InventarNr = 0 AND LieferantID = 0 AND Anzahl > 0"),
-                                          schlüssel, RecordsetArt::Dynaset);
-            if (mf.eof()) {
-                meldung = QStringLiteral("Unerklärlicher Fehler");
-            } else {
-                const long long m = mf[QStringLiteral("Anzahl")].alsGanzzahl();
-                mf.bearbeiten();
-                mf.setze(QStringLiteral("Anzahl"), Wert(m - 1));
-                mf.aktualisieren();
-                mf.schließen();
-                db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND Anzahl = 0"), {Wert(auftrag)});
-                t.bestätigen();
-            }
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+    // One unit back from the article issued by count from own stock: from a
+    // row still out, never from one that came back.
+    long long genommen = 0;
+    const bool gebucht = zurückBuchen(false, [&](Rücknahmeergebnis& e) {
+        Rücknahme was;
+        was.ArtikelID = artikel;
+        was.HerkunftID = herkunft;
+        was.LieferantID = 0;
+        was.InventarNr = 0;
+        was.Menge = 1;
+        zurück(was, e);
+        genommen = e.menge;
+    });
+    if (gebucht && genommen == 0) {
+        AchtungSound();
+        dialogs::meldung(QStringLiteral("Artikel nicht enthalten"), Knöpfe::ok, Symbol::ausruf, kWächter);
     }
-    if (!meldung.isEmpty()) dialogs::meldung(meldung, Knöpfe::ok, Symbol::ausruf, kWächter);
     data::TextMarkieren(Text5);
 }
 
@@ -555,50 +489,18 @@ void Warenausgang::Text5_KeyPress(int& taste)
 
 void Warenausgang::Command7_Click()
 {
-    const std::int32_t auftrag = auftragNr();
     const std::int32_t artikel = Label7->text().trimmed().toInt();
     const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     const std::int32_t lieferant = Label43->text().trimmed().toInt();
-    korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
-    try {
-        Transaktion t(db());
-        const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
-        if (lieferant > 0)
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND LieferantID = ?"),
-                           schlüssel);
-        if (herkunft == 22) entnahme.jahreLesen();
-        // The containers the material was packed into when it was issued.
-        QList<long long> container;
-        {
-            // A container issued whole stays out with its contents: nothing
-            // is unpacked from it.
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
-                                                         "AND HerkunftID = ? AND LieferantID = ? AND ContainerID > 0 AND ContainerID NOT IN "
-                                                         "(SELECT ContainerID FROM Container WHERE AuftragID = ?)"),
-                                          {Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant), Wert(auftrag)});
-            for (; !rs.eof(); rs.nächsterDatensatz()) container << rs.feld(0).alsGanzzahl();
-        }
+    // Every issue of the article that is still out; what came back at goods
+    // in stays booked, rows and movements.
+    (void)zurückBuchen(herkunft == 22, [&](Rücknahmeergebnis& e) {
         Rücknahme was;
         was.ArtikelID = artikel;
         was.HerkunftID = herkunft;
         was.LieferantID = lieferant;
-        zurück(was);
-        for (long long c : container)
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND LieferantID = ? AND gelöscht = false"),
-                           {Wert(c), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
-        korrektur::inLadelisteFreigeben(auftrag, artikel, herkunft, lieferant);
-        if (herkunft == 22) entnahme.zurücknehmen();
-        try {
-            t.bestätigen();
-        } catch (const DbFehler&) {
-            entnahme.wiederherstellen();
-            throw;
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-    }
+        zurück(was, e);
+    });
     Command2_Click();
 }
 

@@ -186,8 +186,13 @@ void Warenausgang::DruckenRückgängig_Click()
                                             "Soll der Lieferscheindruck rückgängig gemacht werden?"),
                              Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja)
             return;
+        // The note the question named: a note another workstation printed
+        // meanwhile keeps its stamp.
+        const QDateTime zeit = QDateTime::fromString(zeiten.first().left(10) + QLatin1Char(' ') + zeiten.first().right(8), kZeitformat);
+        const double stempel = platform::db::tageszahl(zeit);
         try {
-            db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = 0 WHERE AuftragID = ? AND [zurück] > 0"), {Wert(auftrag)});
+            db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = 0 WHERE AuftragID = ? AND [zurück] >= ? AND [zurück] < ?"),
+                           {Wert(auftrag), Wert(stempel - kHalbeSekunde), Wert(stempel + kHalbeSekunde)});
         } catch (const DbFehler& f) {
             zurücknahmeFehler(f);
         }

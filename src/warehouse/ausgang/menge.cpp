@@ -220,23 +220,20 @@ void Warenausgang::Command1_Click()
     // A correction: the typed count is what the order has issued of the
     // article for this supplier in all. What came back at goods in stays
     // booked; what is still out is undone and the rest of the count booked
-    // again, into the container the material went out in: all of it or nothing.
+    // again, each part into the place it went out in: all of it or nothing.
     Korrekturmodus = false;
     long long ausgegeben = 0;
     long long zurückgekommen = 0;
-    std::int32_t behälter = ZielContainerID;
     const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
+    const QString summen = QStringLiteral("SELECT Sum(Anzahl), Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
+                                          "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?");
+    const auto wenigerAlsZurück = [](long long zurück) {
+        return QStringLiteral("Davon sind bereits") + zahl(zurück) + QStringLiteral(" zurückgegeben: weniger kann nicht ausgegeben sein!");
+    };
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
-                                                     "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ?"),
-                                      schlüssel);
+        auto rs = db().öffneRecordset(summen, schlüssel);
         ausgegeben = rs.feld(0).alsGanzzahl();
         zurückgekommen = rs.feld(1).alsGanzzahl();
-        rs.schließen();
-        const Wert c = db().einzelwert(QStringLiteral("SELECT ContainerID FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
-                                                      "AND HerkunftID = ? AND LieferantID = ? AND Anzahl > Nz(Anzahlzurück, 0)"),
-                                       schlüssel);
-        if (!c.istNull()) behälter = static_cast<std::int32_t>(c.alsGanzzahl());
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         Grid1Aktuell();
@@ -244,9 +241,7 @@ void Warenausgang::Command1_Click()
         return;
     }
     if (menge < zurückgekommen) {
-        dialogs::meldung(QStringLiteral("Davon sind bereits") + zahl(zurückgekommen) +
-                             QStringLiteral(" zurückgegeben: weniger kann nicht ausgegeben sein!"),
-                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        dialogs::meldung(wenigerAlsZurück(zurückgekommen), Knöpfe::ok, Symbol::ausruf, kWächter);
         Grid1Aktuell();
         menuwach();
         return;
@@ -255,7 +250,7 @@ void Warenausgang::Command1_Click()
     a.artikel = artikel;
     a.herkunft = herkunft;
     a.lieferant = lieferant;
-    a.container = behälter;
+    a.container = ZielContainerID;
     a.anzahl = static_cast<std::int16_t>(menge - zurückgekommen);
     // The undone part is free again for the checks.
     a.freierBedarf = a.freierBestand = static_cast<std::int16_t>(ausgegeben - zurückgekommen);
@@ -268,36 +263,68 @@ void Warenausgang::Command1_Click()
             return;
         }
     }
-    korrektur::Verkaufsentnahme entnahme(artikel, auftrag);
+    Rücknahmeergebnis r;
     try {
         // Sale material: one transaction over the current year's file and
         // the main file (the yearly file's write lock first).
         std::optional<platform::db::Verbindung> jahr = jahresverbindung(herkunft);
         const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         Transaktion t(db());
-        if (herkunft == 22) entnahme.jahreLesen();
-        offenesZurück(artikel, herkunft, lieferant);
-        if (lieferant > 0)
-            db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                          "AND LieferantID = ?"),
-                           schlüssel);
-        // Sale material: its withdrawals go back to the batches, and the
-        // corrected count is withdrawn anew.
-        if (herkunft == 22) entnahme.zurücknehmen(&db());
-        if (a.anzahl > 0)
-            (void)ausgabeSchreiben(a);
-        else if (zurückgekommen == 0)
-            korrektur::inLadelisteFreigeben(auftrag, artikel, herkunft, lieferant);
+        // Under the lock: what came back at goods in meanwhile counts too,
+        // and the places the open material went out in, in the order issued.
+        long long zurückJetzt = 0;
+        {
+            auto rs = db().öffneRecordset(summen, schlüssel);
+            zurückJetzt = rs.feld(1).alsGanzzahl();
+        }
+        if (menge < zurückJetzt) throw Ausgabeablehnung{wenigerAlsZurück(zurückJetzt)};
+        QList<std::pair<std::int32_t, long long>> orte;
+        {
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Anzahl - Nz(Anzahlzurück, 0) FROM Kommissionen WHERE AuftragID = ? "
+                                                         "AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                          schlüssel);
+            for (; !rs.eof(); rs.nächsterDatensatz()) {
+                const auto c = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+                auto it = std::find_if(orte.begin(), orte.end(), [c](const auto& o) { return o.first == c; });
+                if (it == orte.end())
+                    orte.append({c, rs.feld(1).alsGanzzahl()});
+                else
+                    it->second += rs.feld(1).alsGanzzahl();
+            }
+        }
+        Rücknahme was;
+        was.ArtikelID = artikel;
+        was.HerkunftID = herkunft;
+        was.LieferantID = lieferant;
+        was.ganzAusgegebenAuspacken = true;  // the rebooking packs it in again
+        zurück(was, r);
+        // Each place takes up to what it held, in that order; more than before
+        // goes where the first part went.
+        long long rest = menge - zurückJetzt;
+        if (orte.isEmpty()) orte.append({ZielContainerID, 0});
+        QList<long long> teile;
+        for (const auto& o : orte) {
+            teile << std::min(rest, o.second);
+            rest -= teile.last();
+        }
+        teile.first() += rest;
+        for (int i = 0; i < orte.size(); ++i) {
+            if (teile.at(i) <= 0) continue;
+            Ausgabe b = a;
+            b.container = orte.at(i).first;
+            b.anzahl = static_cast<std::int16_t>(teile.at(i));
+            (void)ausgabeSchreiben(b);
+        }
         ausgabeBestätigen(t);
     } catch (const Ausgabeablehnung& f) {
         verkaufZurück();
-        entnahme.wiederherstellen();
+        for (auto& x : r.entnahmen) x.wiederherstellen();
         Grid1Aktuell();
         ausgabeAbgelehnt(f.text);
         return;
     } catch (const DbFehler& f) {
         verkaufZurück();
-        entnahme.wiederherstellen();
+        for (auto& x : r.entnahmen) x.wiederherstellen();
         buchungsfehler(f);
     }
     // Sale material: the shortage follows the stock, booked or not.
@@ -306,52 +333,6 @@ void Warenausgang::Command1_Click()
     menuwach();
     Text1->clear();
     Text1->setFocus();
-}
-
-void Warenausgang::offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
-{
-    const std::int32_t auftrag = auftragNr();
-    const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
-    long long zurückgekommen = 0;
-    QMap<long long, long long> ausgepackt;
-    {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                     "AND LieferantID = ?"),
-                                      schlüssel, RecordsetArt::Dynaset);
-        for (; !rs.eof(); rs.nächsterDatensatz()) {
-            const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();
-            const long long zurück = rs[QStringLiteral("Anzahlzurück")].alsGanzzahl();
-            const long long container = rs[QStringLiteral("ContainerID")].alsGanzzahl();
-            zurückgekommen += zurück;
-            if (anzahl <= zurück) continue;
-            if (container > 0) ausgepackt[container] += anzahl - zurück;
-            if (zurück == 0) {
-                rs.löschen();
-            } else {
-                rs.bearbeiten();
-                rs.setze(QStringLiteral("Anzahl"), Wert(zurück));
-                rs.aktualisieren();
-            }
-        }
-    }
-    // The issue movements go; what came back keeps one, beside its return movements.
-    const Wert erste = db().einzelwert(QStringLiteral("SELECT Min(Datum) FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? "
-                                                      "AND HerkunftID = ? AND LieferantID = ? AND Warenausgang = true"),
-                                       schlüssel);
-    db().ausführen(QStringLiteral("DELETE FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = ? "
-                                  "AND Warenausgang = true"),
-                   schlüssel);
-    if (zurückgekommen > 0)
-        ausgabebewegungSchreiben({auftrag, 0, artikel, herkunft, 0, lieferant,
-                                  static_cast<std::int16_t>(std::min(zurückgekommen, korrektur::kHöchstmenge)), BuchenderMitarbeiter, 0, 0},
-                                 erste.istNull() ? QDateTime::currentDateTime() : erste.alsDatumZeit());
-    // What the undone rows had packed leaves the container again.
-    for (auto it = ausgepackt.cbegin(); it != ausgepackt.cend(); ++it) {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                                     "AND LieferantID = ? AND InventarNr = 0 AND gelöscht = false ORDER BY ContainerInhaltID"),
-                                      {Wert(it.key()), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)}, RecordsetArt::Dynaset);
-        verteilen(rs, it.value());
-    }
 }
 
 void Warenausgang::Command2_Click()

@@ -204,16 +204,22 @@ void Warenausgang::Text3_KeyPress(int& taste)
     const std::int32_t nr = data::GetInventarNrausBarcode(Text3->text().trimmed());
     if (nr > 0) {
         // Out of whichever container holds it and out of this order's issue.
-        try {
-            platform::db::Transaktion t(db());
+        // Only while the container shown is still at home.
+        QString ablehnung;
+        (void)zurückBuchen(false, [&](Rücknahmeergebnis& e) {
+            if (const auto a = korrektur::containerDaheimPrüfen(AktuellerContainerID)) {
+                ablehnung = *a;
+                return;  // nothing written: the empty transaction commits nothing
+            }
             Rücknahme was;
             was.InventarNr = nr;
             was.LieferantID = 0;
-            zurück(was);
+            zurück(was, e);
             db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
-            t.bestätigen();
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
+        });
+        if (!ablehnung.isEmpty()) {
+            AchtungSound();
+            dialogs::meldung(ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, korrektur::kWächter);
         }
     }
     ContainerTabelle(AktuellerContainerID);

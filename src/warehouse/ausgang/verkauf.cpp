@@ -5,7 +5,7 @@
 //
 // Only items that could leave the warehouse are offered: not deleted
 // (written off) and not out on an order. A sale writes no movement and asks
-// no question; it is not undone in this window.
+// no question; the issued grid's take-back undoes it.
 #include "warehouse/ausgang/warenausgang.h"
 #include "warehouse/ausgang/intern.h"
 
@@ -132,6 +132,12 @@ void Warenausgang::Command26_Click()
             platform::db::Transaktion t(db());
             const QDateTime jetzt = QDateTime::currentDateTime();
             fahrzeugPrüfen(fahrzeug, auftrag);
+            // Under the write lock: another workstation may have sold items
+            // for the same line since the panel was opened.
+            const long long offen = offenerBedarf(auftrag, artikel, 24, 0);
+            if (nummern.size() > offen)
+                throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Geräte dieses Artikels verkauft.") + QStringLiteral("\r") +
+                                QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
             for (const std::int32_t nr : nummern) {
                 // Under the write lock: another workstation may have sold or
                 // issued the item since the list was read.
@@ -140,9 +146,13 @@ void Warenausgang::Command26_Click()
                         .alsGanzzahl() == 0)
                     throw Ablehnung{QStringLiteral("Das Gerät mit der Inventarnummer ") + nummerntext(nr) +
                                     QStringLiteral(" ist nicht mehr verfügbar!")};
-                // The item keeps its one issue row, rewritten as sold to this order.
-                ausgabezeileSchreiben({auftrag, ZielContainerID, artikel, 24, nr, 0, 1, BuchenderMitarbeiter, fahrzeug, abholer}, jetzt);
+                // The item keeps its one issue row, rewritten as sold to this
+                // order. A sold item is not packed: it leaves the container it
+                // was kept in, and its row names none.
+                ausgabezeileSchreiben({auftrag, 0, artikel, 24, nr, 0, 1, BuchenderMitarbeiter, fahrzeug, abholer}, jetzt);
                 db().ausführen(QStringLiteral("UPDATE Einzelteile SET ArtikelbezeichnungID = 0 WHERE InventarNr = ?"), {Wert(nr)});
+                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 AND gelöscht = false"),
+                               {Wert(nr)});
             }
             // The sold items leave the stock count at once.
             aufbaufehler = data::BestandstabelleNeuAufbauen();

@@ -11,6 +11,7 @@
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -30,6 +31,8 @@ class Statusleiste;
 }
 
 namespace warehouse {
+
+struct Rücknahmeergebnis;
 
 // What became of an issue.
 enum class Buchungsergebnis {
@@ -265,16 +268,35 @@ public:
     // this window stays open. With a supplier the position is his sub-hire offer.
     void ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl);
 
-    // Which of the current order's movement and issue rows zurück deletes:
-    // those that match every value given.
+    // What of the current order's issue rows a take-back names: the rows
+    // that match every value given; at most `Menge` of them (all that is out
+    // without it).
     struct Rücknahme {
         std::optional<std::int32_t> ArtikelID;
         std::optional<std::int16_t> HerkunftID;
         std::optional<std::int32_t> LieferantID;
         std::optional<std::int32_t> InventarNr;
+        std::optional<std::int32_t> ContainerID;
+        std::optional<long long> Menge;
+        // Also out of a container that is out on the order as a whole (a
+        // correction packs its rebooking into it again).
+        bool ganzAusgegebenAuspacken = false;
     };
-    // Deletes them, inside the caller's transaction; failures go to the caller.
-    void zurück(const Rücknahme& was);
+    // The one take-back of goods out, inside the caller's transaction: what
+    // came back at goods in stays booked; of the rest, the rows are lowered or
+    // deleted, the issue movements lowered, the material unpacked from the
+    // container it went out in (not from one out on the order as a whole),
+    // items freed from the order, a sold item given its rental article back,
+    // sub-hired stock the order no longer needs freed, the loading list
+    // released when nothing is out any more, and the sale ledger of sale
+    // material set to what stays issued. Sale material needs the booking over
+    // the yearly file (Ausgabeablehnung otherwise). Failures go to the caller.
+    void zurück(const Rücknahme& was, warehouse::Rücknahmeergebnis& ergebnis);
+    // One take-back transaction with `schreiben`'s writes (over the yearly
+    // file when `verkaufsmaterial`): the stock table rebuilt when a sold item
+    // came back, committed, the sale ledger restored on a failure; refusals
+    // and failures shown after the rollback. True when it was committed.
+    bool zurückBuchen(bool verkaufsmaterial, const std::function<void(warehouse::Rücknahmeergebnis&)>& schreiben);
     // Shows and fills the surplus panel for the container.
     void ContainerTabelle(std::int32_t ContainerID);
     // Opens the container-choice panel for the article of the shown guard.
@@ -447,9 +469,6 @@ private:
     // A refusal or failure of the writes, shown after the rollback.
     void ausgabeAbgelehnt(const QString& text);
     void buchungsfehler(const platform::db::DbFehler& f);
-    // A correction's undo of the order's issue of the article for the
-    // supplier, as far as it is still out; inside the caller's transaction.
-    void offenesZurück(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);
     // What the take-back panel Frame3 does with the item chosen; set with
     // the panel's caption Label56 when it opens.
     enum class Rücknahmeart { keine, korrektur, entnahme, ausgabe };

@@ -191,8 +191,10 @@ void Wareneingang::Command4_Click()
     try {
         platform::db::Transaktion t(db());
         std::set<std::tuple<long long, long long, long long>> zugemietet;
+        // Material sold at goods out (sale articles, items of the rental
+        // stock sold) does not come back with the container.
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ? "
-                                                     "AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                                     "AND Anzahl > Nz(Anzahlzurück, 0) AND HerkunftID <> 22 AND HerkunftID <> 24"),
                                       {Wert(container), Wert(auftrag)}, RecordsetArt::Dynaset);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();

@@ -14,8 +14,10 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
 #include "print/entwurf.h"
+#include "print/entwurf_waren.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -42,9 +44,10 @@ bool recht(const QString& bereich, short stufe)
 
 } // namespace
 
-bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr)
+bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr, const std::function<bool()>& nachDemDialog)
 {
     if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(druckNr))) return false;
+    if (nachDemDialog && !nachDemDialog()) return false;
     const int kopien = pp::drucker().kopien();
     pp::drucker().setzeKopien(1);
     // Each copy is a print job of its own.
@@ -60,29 +63,35 @@ bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr)
 
 void Wareneingang::DruckenRückgabescheinDrucken_Click()
 {
-    // The rows the note lists, with what they have back, as they stand before
-    // it prints: only these quantities are confirmed afterwards. What another
-    // workstation books back while the note prints is not on the paper and
-    // waits for the next note.
+    // The rows the note lists, with what they have back, read once the
+    // printer is chosen: the note is drawn from these quantities, and only
+    // these are confirmed afterwards. What another workstation books back
+    // while the note prints is not on the paper and waits for the next note.
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
-    QList<std::pair<long long, long long>> aufDemSchein;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT rowid, Anzahlzurück FROM Kommissionen WHERE AuftragID = ? AND Anzahlzurück > 0"),
-                                      {Wert(auftrag)});
-        for (; !rs.eof(); rs.nächsterDatensatz()) aufDemSchein.append({rs.feld(0).alsGanzzahl(), rs.feld(1).alsGanzzahl()});
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    QMap<long long, long long> aufDemSchein;
+    const auto lesen = [&] {
+        try {
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT rowid, Anzahlzurück FROM Kommissionen WHERE AuftragID = ? AND Anzahlzurück > 0"),
+                                          {Wert(auftrag)});
+            for (; !rs.eof(); rs.nächsterDatensatz()) aufDemSchein.insert(rs.feld(0).alsGanzzahl(), rs.feld(1).alsGanzzahl());
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        print::rückgabemengenVorgeben(aufDemSchein);
+        return true;
+    };
     // The note confirms only what reached the printer: a copy that failed marks nothing.
-    if (!entwurfDrucken(2, kRückgabeschein)) return;
+    const bool gedruckt = entwurfDrucken(2, kRückgabeschein, lesen);
+    print::rückgabemengenVorgeben(std::nullopt);
+    if (!gedruckt) return;
     try {
         platform::db::Transaktion t(db());
         const Wert jetzt(QDateTime::currentDateTime());
-        for (const auto& [zeile, zurück] : aufDemSchein)
+        for (auto it = aufDemSchein.cbegin(); it != aufDemSchein.cend(); ++it)
             db().ausführen(QStringLiteral("UPDATE Kommissionen SET Rückgabebestätigt = ?, [zurück] = ? "
                                           "WHERE rowid = ? AND AuftragID = ? AND Anzahlzurück >= ?"),
-                           {Wert(zurück), jetzt, Wert(zeile), Wert(auftrag), Wert(zurück)});
+                           {Wert(it.value()), jetzt, Wert(it.key()), Wert(auftrag), Wert(it.value())});
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -28,7 +28,8 @@ void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_
                       std::int32_t lieferant, long long anzahl, std::int32_t inventarNr, std::int32_t personal);
 
 // The order's dispatch rows of the article and kind are no longer issued, and
-// for sub-hired material the position of the supplier's offer; rows that say
+// for sub-hired material the positions under any of the supplier's offers
+// for the article (as goods out marks them); rows that say
 // so already are not written again, so that a rebuild after a booking that
 // did this writes nothing.
 void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant);

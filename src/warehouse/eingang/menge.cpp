@@ -11,7 +11,6 @@
 #include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
-#include "data/zumiete.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
@@ -48,14 +47,15 @@ void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_
 
 void nichtMehrAusgegeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
 {
-    const QString sql = QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
-                                       "AND (Ausgegeben <> false OR Ausgegeben Is Null)");
-    db().ausführen(sql, {Wert(auftrag), Wert(artikel), Wert(herkunft)});
-    // Goods out marks a sub-hire position under the supplier's offer (kind 7);
-    // without an offer there is no such position.
+    const QString sql = QStringLiteral("UPDATE Ladeliste SET Ausgegeben = false WHERE AuftragID = ? AND (Ausgegeben <> false OR Ausgegeben Is Null) ");
+    // Goods out marks a sub-hire position under the supplier's offers (kind
+    // 7), whichever of them the position stands under, deleted ones too.
     if (lieferant > 0)
-        if (const auto angebot = data::ZugAngebotIDFinden(artikel, herkunft, lieferant))
-            db().ausführen(sql, {Wert(auftrag), Wert(*angebot), Wert(7)});
+        db().ausführen(sql + QStringLiteral("AND HerkunftID = 7 AND ArtikelID IN (SELECT AngebotID FROM ZugAngebote "
+                                            "WHERE ArtikelbezeichnungID = ? AND HerkunftID = ? AND AdressenID = ?)"),
+                       {Wert(auftrag), Wert(artikel), Wert(herkunft), Wert(lieferant)});
+    else
+        db().ausführen(sql + QStringLiteral("AND ArtikelID = ? AND HerkunftID = ?"), {Wert(auftrag), Wert(artikel), Wert(herkunft)});
 }
 
 void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant,
@@ -70,8 +70,9 @@ void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16
 void containerDaheim(std::int32_t auftrag, std::int32_t container)
 {
     if (container <= 0) return;
+    // Sold material (kinds 22 and 24) does not come back and keeps nothing out.
     const Wert draußen = db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ? "
-                                                        "AND Anzahl > Nz(Anzahlzurück, 0)"),
+                                                        "AND Anzahl > Nz(Anzahlzurück, 0) AND HerkunftID <> 22 AND HerkunftID <> 24"),
                                          {Wert(auftrag), Wert(container)});
     if (!draußen.istNull()) return;
     // Out on this order, and nothing of the order in it is out any more.
@@ -153,8 +154,9 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
 {
     if (zeile < 2 || zeile >= Grid3->zeilen()) return;
     if (Grid3->hintergrund(zeile, spalte) == kGrau || Grid3->text(zeile, 2).trimmed().isEmpty()) return;
-    // An item of the rental stock sold at goods out does not come back.
-    if (zahlAus(Grid3->text(zeile, 3)) == 24) return;
+    // Material sold at goods out (a sale article, an item of the rental
+    // stock sold) does not come back.
+    if (zahlAus(Grid3->text(zeile, 3)) == 24 || zahlAus(Grid3->text(zeile, 3)) == 22) return;
     menutod();
     Grid3->setzeZeile(zeile);
     data::ZeileMarkieren(*Grid3);
@@ -254,6 +256,12 @@ void Wareneingang::Command2_Click()
     const auto herkunft = static_cast<std::int16_t>(Label10->text().toLongLong());
     const auto lieferant = static_cast<std::int32_t>(Label11->text().toLongLong());
     const QDateTime jetzt = QDateTime::currentDateTime();
+    if (herkunft == 22 || herkunft == 24) {
+        // Sold at goods out: nothing of it comes back here.
+        menuwach();
+        barcodeboxBereit();
+        return;
+    }
     try {
         platform::db::Transaktion t(db());
         // The rows take what they still have out, one after the other; a
@@ -378,6 +386,12 @@ void Wareneingang::Command11_Click()
         QList<Schlüssel> reihenfolge;
         // Material sold at goods out (sale articles, items of the rental
         // stock sold) does not come back.
+        struct Nachtrag {
+            Schlüssel schlüssel;
+            long long anzahl;
+            Wert datum, ausgeber, fahrzeug, abholer;
+        };
+        QList<Nachtrag> nachzutragen;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND Anzahl > Nz(Anzahlzurück, 0) "
                                                      "AND HerkunftID <> 22 AND HerkunftID <> 24"),
                                       {Wert(auftrag)}, RecordsetArt::Dynaset);
@@ -389,6 +403,18 @@ void Wareneingang::Command11_Click()
                               rs[QStringLiteral("InventarNr")].alsGanzzahl()};
             if (!gruppen.contains(s)) reihenfolge.append(s);
             gruppen[s] += anzahl - zurück;
+            if (zurück > 0) {
+                // Part of it came back before: that return keeps its row, its
+                // returning person and its confirmation, for what it took; the
+                // rest is issued and back on a row of its own, nobody named,
+                // not yet confirmed. Each row's own figures stay whole.
+                nachzutragen.append({s, anzahl - zurück, rs[QStringLiteral("Datum")], rs[QStringLiteral("Personal1")],
+                                     rs[QStringLiteral("FahrzeugID")], rs[QStringLiteral("AbholerID")]});
+                rs.bearbeiten();
+                rs.setze(QStringLiteral("Anzahl"), Wert(zurück));
+                rs.aktualisieren();
+                continue;
+            }
             rs.bearbeiten();
             rs.setze(QStringLiteral("Anzahlzurück"), Wert(anzahl));
             rs.setze(QStringLiteral("zurück"), Wert(jetzt));
@@ -399,6 +425,14 @@ void Wareneingang::Command11_Click()
             rs.aktualisieren();
         }
         rs.schließen();
+        for (const Nachtrag& n : nachzutragen) {
+            const auto [container, artikel, herkunft, lieferant, inventarNr] = n.schlüssel;
+            db().ausführen(QStringLiteral("INSERT INTO Kommissionen (AuftragID, ContainerID, Anzahl, ArtikelID, HerkunftID, InventarNr, gesperrt, "
+                                          "Datum, Personal1, geladen, Personal, [zurück], LieferantID, FahrzeugID, Anzahlzurück, AbholerID, "
+                                          "RücklieferID, Rückgabebestätigt) VALUES (?, ?, ?, ?, ?, ?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                           {Wert(auftrag), Wert(container), Wert(n.anzahl), Wert(artikel), Wert(herkunft), Wert(inventarNr), n.datum, n.ausgeber,
+                            Wert(jetzt), Wert(BearbeiterID), Wert(jetzt), Wert(lieferant), n.fahrzeug, Wert(n.anzahl), n.abholer});
+        }
         for (const Schlüssel& s : reihenfolge) {
             const auto [container, artikel, herkunft, lieferant, inventarNr] = s;
             bewegungAnhängen(auftrag, jetzt, static_cast<std::int32_t>(artikel), static_cast<std::int16_t>(herkunft),

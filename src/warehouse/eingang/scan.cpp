@@ -125,7 +125,13 @@ void Wareneingang::scannen(const QString& barcode)
         const QListWidgetItem* e = List3->currentItem();
         return e && e->isSelected() ? static_cast<std::int32_t>(ctl::idAus(e->text())) : 0;
     }();
+    // The container chosen to pack into, held by its type and number as the
+    // lists show them: another workstation may delete it, give its row to a
+    // new container or issue it meanwhile.
     const std::int32_t container = gewählterContainer();
+    const QString containertyp = List5->currentItem() ? ctl::kurztextAus(List5->currentItem()->text()) : QString();
+    const long long containernummer = List4->currentItem() ? ctl::kurztextAus(List4->currentItem()->text()).toLongLong() : 0;
+    bool containerWeg = false;
     const QDateTime jetzt = QDateTime::currentDateTime();
     try {
         platform::db::Transaktion t(db());
@@ -171,11 +177,22 @@ void Wareneingang::scannen(const QString& barcode)
                              static_cast<std::int32_t>(gruppe.second));
         containerDaheim(auftrag, static_cast<std::int32_t>(gruppe.second));
 
-        if (container > 0) einpacken(container, artikel, herkunft, pflicht ? inventarNr : 0, jetzt);
+        if (container > 0) {
+            auto c = db().öffneRecordset(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ? AND gelöscht = false AND Name = ? "
+                                                        "AND lfdNr = ?"),
+                                         {Wert(container), Wert(containertyp), Wert(containernummer)});
+            containerWeg = c.eof() || (c.feld(0).alsGanzzahl() != 0 && c.feld(0).alsGanzzahl() != auftrag);
+            if (c.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!"), kWächter};
+            if (containerWeg) throw Ablehnung{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"), kWächter};
+            c.schließen();
+            einpacken(container, artikel, herkunft, pflicht ? inventarNr : 0, jetzt);
+        }
         t.bestätigen();
     } catch (const Ablehnung& a) {
         if (a.ton) AchtungSound();
         zeigen(a);
+        // The list of containers as they are now; nothing is chosen.
+        if (containerWeg) List5_Click();
         barcodeboxBereit();
         return;
     } catch (const DbFehler& f) {

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace warehouse {
 
@@ -449,6 +450,9 @@ void Wareneingang::Grid1Aktuell()
                              rs.feld(6).alsGanzzahl(), rs.feld(7).alsGanzzahl(), rs.feld(2).alsText(), rs.feld(3).alsText()});
         rs.schließen();
 
+        const bool nochDraußen = std::any_of(material.cbegin(), material.cend(), [](const Zeile& z) {
+            return z.herkunft != 22 && z.herkunft != 24 && z.anzahl - z.zurück >= 1;
+        });
         QString gruppeZurück, gruppeDraußen;
         for (const Zeile& z : material) {
             QString name = z.name;
@@ -462,6 +466,9 @@ void Wareneingang::Grid1Aktuell()
                 zurück.append({zahl(z.zurück), name, zahl(z.artikel), zahl(z.herkunft), zahl(z.lieferant), zahl(z.container),
                                QStringLiteral(" ")});
             }
+            // Material sold at goods out does not come back: it stands beside
+            // what is still out, and leaves with the last of it.
+            if ((z.herkunft == 22 || z.herkunft == 24) && !nochDraußen) continue;
             const long long rest = z.anzahl - z.zurück;
             if (rest < 1) {
                 // Back completely: the order's dispatch rows of the article are no longer issued.

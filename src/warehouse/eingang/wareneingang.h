@@ -11,6 +11,7 @@
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -208,7 +209,9 @@ private:
     // transaction.
     void einpacken(std::int32_t container, std::int32_t artikel, std::int16_t herkunft, std::int32_t teil, const QDateTime& jetzt);
     // Prints copies of a designed document; true when every copy reached the printer.
-    bool entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr);
+    // `nachDemDialog` runs once the printer is chosen, before the first copy;
+    // false from it prints nothing.
+    bool entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr, const std::function<bool()>& nachDemDialog = {});
     void designerÖffnen(const QString& recht, const QString& tag, int druckNr, int entwurfID);
 };
 

@@ -346,4 +346,17 @@ TEST_F(DatenAbschreibung, ZurückbuchenAusDemOffenenAuftrag)
     }
 }
 
+// A sub-hired piece whose stock row has the own item's number is still out
+// on the order: booking the own item back leaves its row and logs nothing.
+TEST_F(DatenAbschreibung, ZurückbuchenLässtZugemieteteGleicherNummer)
+{
+    const long long nr = teil();
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("InventarNr"), nr},
+                                              {QStringLiteral("ArtikelID"), artikel}, {QStringLiteral("LieferantID"), 5},
+                                              {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 0}});
+    ASSERT_TRUE(data::EinzelteilZurückbuchen(nr, 33, 4711));
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Anzahlzurück FROM Kommissionen WHERE InventarNr = ?"), {nr}).alsGanzzahl(), 0);
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Count(*) FROM Materialfluss")).alsGanzzahl(), 0);
+}
+
 } // namespace

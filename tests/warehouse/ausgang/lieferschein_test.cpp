@@ -410,3 +410,30 @@ TEST_F(Lieferscheine, EntwuerfeImDesignerMitRecht)
 
 } // namespace
 } // namespace ausgangstest
+
+namespace ausgangstest {
+namespace {
+
+// One note was printed for item 1001; while the question to take it back is
+// open, another workstation prints a note for item 1002. Yes takes back only
+// the note the question named.
+TEST_F(Lieferscheine, DieZuruecknahmeNimmtNurDenGefragtenScheinZurueck)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("1001"));
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE InventarNr = ?"), {tag(2022, 5, 30, 10), Wert(teil[0])});
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("INSERT INTO Kommissionen (AuftragID, ContainerID, ArtikelID, HerkunftID, InventarNr, Anzahl, Datum, "
+                                      "LieferantID, Anzahlzurück, Personal, [zurück], gesperrt) VALUES (?, 0, ?, 1, ?, 1, ?, 0, 0, 0, ?, '0')"),
+                       {Wert(n), Wert(artikel), Wert(teil[1]), tag(2022, 5, 31, 9), tag(2022, 5, 31, 11)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Für den aktuellen Auftrag wurde bereits ein Lieferschein gedruckt!\n"
+                                                          "Soll der Lieferscheindruck rückgängig gemacht werden?"));
+    rückgängig();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(stempel(), (QStringList{QStringLiteral("0"), QStringLiteral("31.05.2022 11:00:00")}));
+}
+
+} // namespace
+} // namespace ausgangstest

@@ -141,7 +141,14 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen")), 0);  // nothing is issued
 
     // A fog machine by its barcode: out of the case and out of this order's
-    // rows; another order's movement stays.
+    // rows; another order's movement stays. Its issue to this order left a
+    // row and a movement.
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(n)}, {QStringLiteral("ArtikelID"), Wert(nebel)},
+                                             {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), Wert(nebelteil[0])},
+                                             {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 0},
+                                             {QStringLiteral("ContainerID"), 0}, {QStringLiteral("LieferantID"), 0},
+                                             {QStringLiteral("Datum"), tag(2022, 5, 31, 9)}, {QStringLiteral("zurück"), 0},
+                                             {QStringLiteral("gesperrt"), QStringLiteral("0")}});
     for (long auftragNr : {n, 99L})
         einfügen(QStringLiteral("Materialfluss"), {{QStringLiteral("AuftragID"), Wert(auftragNr)},
                                                   {QStringLiteral("ArtikelID"), Wert(nebel)},
@@ -155,6 +162,7 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_EQ(w->Text3->text(), QString());
     EXPECT_EQ(zeilen(w->Grid4)[2], zeile(QStringLiteral("Nebelmaschine"), nebel, 0, 1, 0));
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Materialfluss WHERE InventarNr = ?"), {Wert(nebelteil[0])}), 99);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE InventarNr = ?"), {Wert(nebelteil[0])}), 0);
     EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Containerinhalt WHERE InventarNr = ?"), {Wert(nebelteil[0])}), -1);
 
     // The other one from the list: its line goes, and the list with it.
@@ -246,6 +254,101 @@ TEST_F(Ueberzahl, DerWaechterDerContainerausgabeZeigtDenGewaehltenContainer)
     EXPECT_EQ(zeileVon(zugemietet), -1);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE HerkunftID = 7 AND gelöscht = false")), 0);
 }
+
+} // namespace
+} // namespace ausgangstest
+
+#include "../../support/arbeitsplatz.h"
+#include "core/zustand.h"
+#include "support/faelle.h"
+
+#include <functional>
+#include <optional>
+
+namespace ausgangstest {
+namespace {
+
+// Taking a fog machine out of the case shown, by the list or by the barcode
+// box, while another workstation deletes the case or issues it to an order
+// right before the write: refused, and the machine stays packed.
+struct Entnahmefall {
+    const char* name;
+    bool liste;  // by the list, else by the barcode box
+    std::function<void(long container)> schritt;
+    QString meldung;
+    bool bleibtGepackt = true;
+    bool containerGelöscht = false;
+    QString danach = {};  // what the refreshed panel says then
+};
+
+class UeberzahlNebenher : public Ueberzahl, public ::testing::WithParamInterface<Entnahmefall> {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    void SetUp() override
+    {
+        Ueberzahl::SetUp();
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        Ueberzahl::TearDown();
+    }
+};
+
+TEST_P(UeberzahlNebenher, DieEntnahmeWirdNichtGeschrieben)
+{
+    const Entnahmefall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(panelÖffnen());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { fall.schritt(container); });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    if (!fall.danach.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.danach);
+    if (fall.liste) {
+        zelleKlicken(w->Grid4, zeileVon(QStringLiteral("Nebelmaschine")), 0);
+        ASSERT_TRUE(w->Frame3->isVisible());
+        doppelklick(w->List1, 0);
+        EXPECT_FALSE(w->Frame3->isVisible());
+    } else {
+        tippen(w->Text3, QString::number(nebelteil[0]));
+        taste(w->Text3, Qt::Key_Return);
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().front().text, fall.meldung);
+    EXPECT_EQ(dialoge->angezeigt().size(), fall.danach.isEmpty() ? 1u : 2u);
+    // Nothing written: the machine's contents row is as the spoiler left it.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND gelöscht = false"), {Wert(nebelteil[0])}),
+              fall.bleibtGepackt ? 1 : 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Container WHERE ContainerID = ?"), {Wert(container)}), fall.containerGelöscht ? -1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ueberzahl, UeberzahlNebenher,
+    ::testing::Values(
+        Entnahmefall{"ListeGeloescht", true,
+                     [](long c) {
+                         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
+                     },
+                     QStringLiteral("Dieser Container ist nicht mehr vorhanden!"), true, true},
+        Entnahmefall{"ListeAusgegeben", true,
+                     [](long c) { core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET AuftragID = 99 WHERE ContainerID = ?"), {Wert(c)}); },
+                     QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")},
+        Entnahmefall{"ListeGeloeschtUndWiederbelegt", true,
+                     [](long c) {
+                         // Deleted with its contents, and its row taken by a new case at home.
+                         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
+                         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET Name = 'Rack', lfdNr = 1 WHERE ContainerID = ?"), {Wert(c)});
+                     },
+                     QStringLiteral("Artikel nicht enthalten"), false, false, QStringLiteral("Der Container ist leer!")},
+        Entnahmefall{"BarcodeGeloescht", false,
+                     [](long c) {
+                         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET gelöscht = true WHERE ContainerID = ?"), {Wert(c)});
+                     },
+                     QStringLiteral("Dieser Container ist nicht mehr vorhanden!"), true, true},
+        Entnahmefall{"BarcodeAusgegeben", false,
+                     [](long c) { core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET AuftragID = 99 WHERE ContainerID = ?"), {Wert(c)}); },
+                     QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")}),
+    testumgebung::NachName());
 
 } // namespace
 } // namespace ausgangstest

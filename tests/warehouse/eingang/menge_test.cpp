@@ -146,8 +146,11 @@ TEST_F(Menge, ZugemietetesWirdFreiSobaldEsZurueckIst)
 TEST_F(Menge, VerkaufteMietgeraeteUndGruppenzeilenIgnorierenDenKlick)
 {
     ausgeben(kabel, 24, 2);
+    // Sold items stand beside what is still out.
+    ausgeben(scheinwerfer, 1, 1, teil[0]);
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
-    ASSERT_EQ(zeilen(w->Grid3).size(), 2);
+    ASSERT_EQ(zeilen(w->Grid3).size(), 3);
+    ASSERT_EQ(w->Grid3->text(3, 3), QStringLiteral(" 24"));
     zelleKlicken(w->Grid3, 3, 1);
     zelleKlicken(w->Grid3, 2, 1);
     EXPECT_FALSE(w->Frame1->isVisible());
@@ -188,10 +191,16 @@ TEST_F(Menge, AllesZurueckNachEinerZaehlungUndDanachEinScan)
     EXPECT_EQ(zeilen(w->Grid1), (QStringList{QStringLiteral(" |Licht|||||"), QStringLiteral(" 10|Kabel| %1| 1| 0| 0| ").arg(kabel),
                                              QStringLiteral(" 2|Scheinwerfer| %1| 1| 0| 0| ").arg(scheinwerfer)}));
     for (long long r : {g1, g2}) EXPECT_EQ(kommission(r), QStringLiteral("1|1|%1|0|0").arg(person));
-    EXPECT_EQ(kommission(k), QStringLiteral("10|10|%1|0|0").arg(person));
-    // No row was added; every row is back by its own figures and has its return time.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 3);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND (geladen = 0 OR [zurück] = 0)"), {Wert(n)}), 0);
+    // The row counted before keeps the 4 it took back; the other 6 are issued
+    // and back on a row of their own, with its return time. Every row is
+    // back by its own figures.
+    EXPECT_EQ(kommission(k), QStringLiteral("4|4|%1|0|0").arg(person));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 4);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND Anzahl = 6 AND Anzahlzurück = 6 "
+                                  "AND Personal = ? AND [zurück] > 0 AND geladen > 0 AND RücklieferID = 0 AND Rückgabebestätigt = 0"),
+                   {Wert(n), Wert(kabel), Wert(person)}),
+              1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND (geladen = 0 OR Anzahlzurück <> Anzahl)"), {Wert(n)}), 0);
     EXPECT_EQ(bewegungen(), (QStringList{QStringLiteral("%1|1|0|4|0").arg(kabel), QStringLiteral("%1|1|0|1|%2").arg(scheinwerfer).arg(teil[0]),
                                          QStringLiteral("%1|1|0|1|%2").arg(scheinwerfer).arg(teil[1]),
                                          QStringLiteral("%1|1|0|6|0").arg(kabel)}));

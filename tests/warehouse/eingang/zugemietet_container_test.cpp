@@ -272,7 +272,14 @@ TEST_F(ZugemietetImContainer, DerRueckgabescheinBestaetigtWasErGelesenHat)
     dialoge->druckerBeantworten(Druckerwahl{});
     klicken(w->Command13);
     dialoge->beimAnzeigen = nullptr;
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Rückgabebestätigt FROM Kommissionen WHERE rowid = ?"), {Wert(zehn)}), 6);
+    // The note reads the rows once the printer is chosen: it shows the 10
+    // and confirms them.
+    QMap<double, QStringList> tabelle;
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
+        if (v.y1 > 116 && v.y1 < 200) tabelle[v.y1] << v.text;
+    ASSERT_FALSE(tabelle.isEmpty());
+    EXPECT_EQ(tabelle.first().join(QLatin1Char('|')), QStringLiteral(" 10|Kabel"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Rückgabebestätigt FROM Kommissionen WHERE rowid = ?"), {Wert(zehn)}), 10);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Anzahlzurück FROM Kommissionen WHERE rowid = ?"), {Wert(zehn)}), 10);
     EXPECT_TRUE(dialoge.prüfen());
 }
