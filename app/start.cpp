@@ -201,6 +201,13 @@ bool DatenbankÖffnen()
 
     arbeitsplatzErfragen();
 
+    // What a workstation killed in a booking over two files left in the data
+    // folder; a file another workstation writes keeps its own.
+    öffnungsschritt([] {
+        (void)Verbindung::verwaisteSuperjournaleEntfernen(
+            QFileInfo(core::datenpfadDatei(QStringLiteral("Daten.mdb"))).absolutePath());
+    });
+
     try {
         z.Datenbank = Verbindung::öffnen(core::datenpfadDatei(QStringLiteral("Daten.mdb")));
     } catch (const DbFehler& f) {

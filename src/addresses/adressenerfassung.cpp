@@ -310,9 +310,11 @@ void Adressenerfassung::AdrNr_Change()
             if (f.feld == IBAN || f.feld == BIC) füllen(f);
     });
 
-    // 4. Staff data of the main address.
+    // 4. Staff data of the main address. The boxes are emptied for every
+    // address: one that is no staff member yet must not keep the data of the
+    // one shown before, which ticking "Personal" would show and the save store.
+    for (QLineEdit* box : Personaldaten) box->setText(QStringLiteral(" "));
     if (Personal->isChecked()) {
-        for (QLineEdit* box : Personaldaten) box->setText(QStringLiteral(" "));
         ladeschritt([&] {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {a});
             if (rs.eof()) return;

@@ -354,6 +354,9 @@ public:
     // The drag data of an address field: its whole text as plain text (copy only).
     static QMimeData* ziehdaten(const QLineEdit* feld);
 
+    // Before the program ends: the changed address is saved after the question, as on leaving it.
+    bool vorDemProgrammende() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -590,6 +590,11 @@ void Adressenerfassung::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
     if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) ctl::fenster(QStringLiteral("Auftragserfassung"))->hide();
 }
 
+bool Adressenerfassung::vorDemProgrammende()
+{
+    return Speichern_Click();
+}
+
 void Adressenerfassung::Form_Unload()
 {
     // Whatever way the window goes, no lock of this workstation outlives it.

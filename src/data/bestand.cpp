@@ -4,6 +4,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/uebergehen.h"
 #include "core/zustand.h"
+#include "schema/abfragen.h"
 
 namespace data {
 
@@ -33,6 +34,18 @@ std::optional<DbFehler> BestandstabelleNeuAufbauen()
         // Waits for the write lock as long as the busy timeout allows. Inside
         // the caller's transaction this is one level of it.
         platform::db::Transaktion t(db);
+        // Both queries read the branch this workstation runs for now: a
+        // branch chosen in the settings counts from the next rebuild on, not
+        // from the next start.
+        const int standort = core::zustand().StandortID;
+        schritt([&] {
+            const QString sql = schema::bestand1Sql(standort);
+            if (db.abfrageSql(QStringLiteral("Bestand1")) != sql) db.abfrageSetzen(QStringLiteral("Bestand1"), sql);
+        });
+        schritt([&] {
+            const QString sql = schema::bestand2Sql(standort);
+            if (db.abfrageSql(QStringLiteral("Bestand2")) != sql) db.abfrageSetzen(QStringLiteral("Bestand2"), sql);
+        });
         schritt([&] { db.tabelleLöschen(QStringLiteral("Bestand")); });
         schritt([&] {
             db.tabelleAnlegen({QStringLiteral("Bestand"),

@@ -129,7 +129,7 @@ void Materialdaten::Form_Load()
     Grid4->listenEinrichten(6);
     {
         const char* köpfe[] = {"Menge (bestellt)", "Menge (geliefert)", "Einheit", "Artikel", "storniert", ""};
-        const double breiten[] = {1050, 1050, 800, 5400, 1000, 1};
+        const double breiten[] = {1200, 1200, 800, 5100, 1000, 1};  // the headings fit on laptop screens too
         for (int i = 0; i < 6; ++i) {
             Grid4->setzeText(0, i, QString::fromUtf8(köpfe[i]));
             Grid4->setzeSpaltenbreite(i, breiten[i]);

@@ -43,6 +43,8 @@ QString momentbedarfSql()
         "PIVOT Überschneidung.Datum;");
 }
 
+} // namespace
+
 QString bestand1Sql(int standortId)
 {
     return QStringLiteral("SELECT ArtikelbezeichnungID AS ArtikelID, count(ArtikelbezeichnungID) AS Anzahl "
@@ -50,8 +52,6 @@ QString bestand1Sql(int standortId)
                           "AND (KombiID = 0 OR isnull(KombiID)) AND Niederlassung = ")
         + core::zahltext(standortId) + QStringLiteral(" GROUP BY ArtikelbezeichnungID;");
 }
-
-} // namespace
 
 QString bestand2Sql(int standortId)
 {

@@ -32,7 +32,10 @@ void BestandsabfragenAnlegen();
 // Creates WoistwasAbfrage, the own material that is out at customers.
 void WoistwasAbfrageAnlegen();
 
-// The text of Bestand2 for a branch; the start-up writes it anew at every start.
+// The texts of Bestand1 and Bestand2 for a branch; the upgrade and the
+// start-up write them anew at every start, the stock rebuild for the branch
+// the workstation runs for.
+QString bestand1Sql(int standortId);
 QString bestand2Sql(int standortId);
 
 } // namespace schema

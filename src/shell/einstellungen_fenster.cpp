@@ -238,7 +238,10 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
     groß.setPointSizeF(14);
     Hinweis->setFont(groß);
 
-    // Frame "Betriebsanschrift".
+    // Frame "Betriebsanschrift". Its address is the chosen branch's, never typed.
+    static const QString kAusDerNiederlassung = QStringLiteral(
+        "Die Betriebsanschrift kommt aus der Adresse mit dem Häkchen „Niederlassung“, die hier unter "
+        "„Betrieb wählen“ gewählt wird. Ändern Sie sie in der Adressenerfassung und wählen Sie den Betrieb dann erneut.");
     RahmenBetriebsanschrift = rahmen(this, "RahmenBetriebsanschrift", QStringLiteral("Betriebsanschrift"), 7200, 5280);
     beschriftung(RahmenBetriebsanschrift, QStringLiteral("Betrieb wählen"), 240, 390, 2000, 285);
     Combo1 = ctl::neu<QComboBox>(RahmenBetriebsanschrift, QStringLiteral("Combo1"), 2400, 360, 4560, 315);
@@ -253,7 +256,9 @@ Einstellungen::Einstellungen() : Fenster(QStringLiteral("Einstellungen"))
         beschriftung(RahmenBetriebsanschrift, adresslabels[i], 240, oben + 30, 2000, 285);
         Adressfeld[i] = feld(RahmenBetriebsanschrift, QStringLiteral("Text%1").arg(i + 1), 2400, oben, 4560);
         Adressfeld[i]->setReadOnly(true);
+        Adressfeld[i]->setToolTip(kAusDerNiederlassung);
     }
+    Combo1->setToolTip(kAusDerNiederlassung);
     Command3 = knopf(RahmenBetriebsanschrift, "Command3", QStringLiteral("OK"), 2400, 4440, 1800, 495, kSpeichert);
     Command4 = knopf(RahmenBetriebsanschrift, "Command4", QStringLiteral("Abbrechen"), 4440, 4440, 1800, 495, kSchliesst);
     connect(Command3, &QPushButton::clicked, this, &Einstellungen::Command3_Click);

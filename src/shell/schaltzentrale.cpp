@@ -4,6 +4,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "shell/datumseingabe.h"
+#include "core/aktueller_auftrag.h"
 #include "core/kennwort.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
@@ -356,7 +357,8 @@ void Schaltzentrale::Label1_Click(int index)
         // The question comes first: Cancel leaves every window as it is.
         if (dialogs::meldung(QStringLiteral("Programm wirklich beenden"), dialogs::Knöpfe::okAbbrechen,
                              dialogs::Symbol::frage, QStringLiteral("Achtung")) == dialogs::Knopf::ok) {
-            programmBeenden();
+            // A window that refused to save is in front now, with its input.
+            (void)programmBeenden();
             return;
         }
         zeigen(this);
@@ -410,15 +412,28 @@ void Schaltzentrale::ausweisLesen()
     }
 }
 
-void Schaltzentrale::programmBeenden()
+bool Schaltzentrale::programmBeenden()
 {
-    // The windows stay open and unsaved typing is not saved, but no
-    // record stays held for the other workstations after this one ends.
+    // Nothing typed is lost without a word: each window with an unsaved
+    // change asks first, the order window as the address window does. A
+    // refused or failed save keeps the program running on that window.
+    if (ctl::istGeladen(QStringLiteral("Auftragserfassung")) && core::auftragGeändert()) {
+        if (dialogs::meldung(QStringLiteral("Daten geändert!\nÄnderungen speichern?"), dialogs::Knöpfe::jaNein,
+                             dialogs::Symbol::frage, dialogs::kWächter)
+                == dialogs::Knopf::ja
+            && !core::auftragSpeichern()) {
+            zeigen(ctl::fenster(QStringLiteral("Auftragserfassung")));
+            return false;
+        }
+    }
+    if (!ctl::vorDemProgrammendeFragen()) return false;
+    // No record stays held for the other workstations after this one ends.
     core::AlleEigenenSperrenFreigeben();
     if (programmende())
         programmende()();
     else
         QCoreApplication::exit(0);
+    return true;
 }
 
 void Schaltzentrale::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
@@ -432,7 +447,7 @@ void Schaltzentrale::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
         abbrechen = true;
         return;
     }
-    programmBeenden();
+    if (!programmBeenden()) abbrechen = true;
 }
 
 void setzeProgrammende(std::function<void()> ende)

@@ -55,8 +55,9 @@ protected:
     void Text1_KeyPress(int& taste);
 
 private:
-    // Frees this workstation's record locks and ends the program.
-    void programmBeenden();
+    // Frees this workstation's record locks and ends the program, after the
+    // windows with unsaved changes have asked; false when one refused.
+    bool programmBeenden();
     void ausweisboxVorbereiten();
     void wegstellen(const QString& name);
     bool optionenFreigeben();

@@ -148,7 +148,7 @@ void Säleerfassung::aufbauen()
     FrameAbmessungen =
         rahmen(fläche, QStringLiteral("FrameAbmessungen"), QStringLiteral("Abmessungen"), 9480, 900, 5760, 4320);
     FrameBühne = rahmen(FrameAbmessungen, QStringLiteral("FrameBühne"), QStringLiteral("Die Bühne"), 120, 300, 2700, 2400);
-    const double mb = 1500, mf = 1020;
+    const double mb = 1500, mf = 960;  // the fields end inside the frame on every screen
     auto maß = [&](QWidget* eltern, const char* name, const char* text, int z) {
         return feldMitText(eltern, QString::fromUtf8(name), QString::fromUtf8(text), 120, 300.0 + z * 420, mb, mf);
     };

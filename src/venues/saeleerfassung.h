@@ -161,6 +161,9 @@ public:
     // The venue number shown (0 for an empty or unreadable caption).
     long saalNr() const;
 
+    // Before the program ends: the changed venue is saved after the question.
+    bool vorDemProgrammende() override { return !DatenGeändert || Speichern_Click(); }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

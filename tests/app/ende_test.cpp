@@ -7,6 +7,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "orders/auftragserfassung.h"
+#include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
@@ -117,11 +118,13 @@ protected:
         QApplication::processEvents();
         QApplication::processEvents();
     }
-    // "Beenden" on the menu strip, clicked, with the answer to its question.
-    void beendenKlicken(Knopf antwort)
+    // "Beenden" on the menu strip, clicked, with the answer to its question
+    // and those to the questions of the windows with unsaved changes.
+    void beendenKlicken(Knopf antwort, QList<Knopf> speichern = {})
     {
         testumgebung::Dialogskript d;
         d->meldungBeantworten(antwort, QStringLiteral("Programm wirklich beenden"));
+        for (Knopf k : speichern) d->meldungBeantworten(k, QStringLiteral("Daten geändert!\nÄnderungen speichern?"));
         auto* menü = platform::controls::fenster(QStringLiteral("Schaltzentrale"));
         ASSERT_NE(menü, nullptr);
         auto* beenden = menü->findChild<QLabel*>(QStringLiteral("Label1_17"));
@@ -134,9 +137,10 @@ protected:
 
 // The order is held by typing into it and the address and venue of another
 // order by this workstation's windows; the other workstation holds an address
-// of its own. Cancel keeps everything; OK frees this workstation's locks in
-// every lock table, closes no window and saves nothing typed, and the other
-// workstation can take the records now.
+// of its own. Cancel keeps everything; OK asks for the changed order, and
+// after "Nein" frees this workstation's locks in every lock table, closes no
+// window and saves nothing typed, and the other workstation can take the
+// records now.
 TEST_F(SperrenAmEnde, BeendenGibtDieSperrenDiesesArbeitsplatzesFrei)
 {
     const long auftrag = neu(QStringLiteral("INSERT INTO Verleihaufträge (Titel, Datum, bisDatum, gesperrt, AdressenID, SaalNr) "
@@ -163,7 +167,7 @@ TEST_F(SperrenAmEnde, BeendenGibtDieSperrenDiesesArbeitsplatzesFrei)
     EXPECT_EQ(sperre(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag), QStringLiteral("Kasse"));
     EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), kunde), QStringLiteral("Kasse"));
 
-    ASSERT_NO_FATAL_FAILURE(beendenKlicken(Knopf::ok));
+    ASSERT_NO_FATAL_FAILURE(beendenKlicken(Knopf::ok, {Knopf::nein}));
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(sperre(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag), QStringLiteral("0"));
     EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), kunde), QStringLiteral("0"));
@@ -171,7 +175,7 @@ TEST_F(SperrenAmEnde, BeendenGibtDieSperrenDiesesArbeitsplatzesFrei)
     EXPECT_EQ(sperre(QStringLiteral("Mitteilungen"), QStringLiteral("MitteilungID"), baustein), QStringLiteral("0"));
     EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), fremd), QStringLiteral("Lager"));
     EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE gesperrt = 'Kasse'")).alsGanzzahl(), 0);
-    // No window was closed, and the typed title was not saved.
+    // No window was closed, and the typed title was not saved, as answered.
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->VTitel->text(), QStringLiteral("Galax"));
     EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Titel FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag}).alsText(),
@@ -179,6 +183,52 @@ TEST_F(SperrenAmEnde, BeendenGibtDieSperrenDiesesArbeitsplatzesFrei)
     EXPECT_TRUE(platform::controls::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
     // The other workstation is no longer refused.
     EXPECT_TRUE(lager->als([&] { return core::DatensatzSperren(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag); }));
+}
+
+// Nothing typed is lost at the end: the changed order and the changed
+// address each ask, and "Ja" saves them before the program ends.
+TEST_F(SperrenAmEnde, BeendenFragtNachUngespeichertenAenderungenUndSpeichert)
+{
+    const long auftrag = neu(QStringLiteral("INSERT INTO Verleihaufträge (Titel, Datum, bisDatum, gesperrt, AdressenID, SaalNr) "
+                                            "VALUES ('Gala', 45000, 45001, '0', 1, 1)"));
+    const long adresse = neu(QStringLiteral("INSERT INTO Adressen (Suchname, Name, gesperrt) "
+                                            "VALUES ('Weber', 'Weber', '0')"));
+    auto* f = orders::auftragsfenster();
+    ASSERT_TRUE(f->anderenAuftragÖffnen(static_cast<std::int32_t>(auftrag)));
+    f->show();
+    QApplication::setActiveWindow(f);
+    warten();
+    f->VTitel->setFocus();
+    f->VTitel->end(false);
+    QTest::keyClicks(f->VTitel, QStringLiteral(" 2027"));
+    warten();
+
+    auto* a = platform::controls::fenster(QStringLiteral("Adressenerfassung"));
+    ASSERT_NE(a, nullptr);
+    a->show();
+    QApplication::setActiveWindow(a);
+    warten();
+    platform::controls::beschriftungSetzen(a, QStringLiteral("AdrNr"), QString::number(adresse));
+    warten();
+    auto* name = a->findChild<QLineEdit*>(QStringLiteral("Nam"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_EQ(name->text(), QStringLiteral("Weber"));
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("-Schmidt"));
+    warten();
+
+    // A refused end keeps both windows as they are.
+    ASSERT_NO_FATAL_FAILURE(beendenKlicken(Knopf::abbrechen));
+    EXPECT_EQ(beendet, 0);
+    ASSERT_NO_FATAL_FAILURE(beendenKlicken(Knopf::ok, {Knopf::ja, Knopf::ja}));
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Titel FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag}).alsText(),
+              QStringLiteral("Gala 2027"));
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Name FROM Adressen WHERE AdressenID = ?"), {adresse}).alsText(),
+              QStringLiteral("Weber-Schmidt"));
+    EXPECT_EQ(sperre(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag), QStringLiteral("0"));
+    EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adresse), QStringLiteral("0"));
 }
 
 // The desktop closes the menu strip (Alt+F4, the task bar): the question of

@@ -209,6 +209,13 @@ protected:
         }
         if (!fenster->tastenvorschau() || taste->text().isEmpty())
             return false;  // nothing of the program ran: the key goes its usual way
+        // The editing keys (mark all, copy, cut, undo, redo) are commands of
+        // the field, no typed characters: a window that lets only digits
+        // through must not take them away.
+        for (const QKeySequence::StandardKey befehl : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                       QKeySequence::Undo, QKeySequence::Redo})
+            if (taste->matches(befehl))
+                return false;
         // Tab moves the focus before any key handler could see it.
         if (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
             return false;
@@ -857,6 +864,21 @@ Fenster* fenster(const QString& name)
 bool istGeladen(const QString& name)
 {
     return !geladene().value(name).isNull();
+}
+
+bool vorDemProgrammendeFragen()
+{
+    QStringList namen = geladene().keys();
+    namen.sort();
+    for (const QString& name : namen) {
+        QPointer<Fenster> f = geladene().value(name);
+        if (!f || !f->istGeladen()) continue;
+        if (!f->vorDemProgrammende()) {
+            if (f) zeigen(f);
+            return false;
+        }
+    }
+    return true;
 }
 
 void alleFensterVerwerfen()

@@ -69,6 +69,12 @@ public:
     // Gives false when Form_QueryUnload cancelled.
     bool entladen();
 
+    // Asked for every loaded window before the program ends: a window that
+    // holds an unsaved change asks whether to save it ("Daten geändert!
+    // Änderungen speichern?") and saves it on "Ja". False keeps the program
+    // running (the save was refused or failed, and said so).
+    virtual bool vorDemProgrammende() { return true; }
+
     void setVisible(bool sichtbar) override;
 
     // This window is the main menu strip at the right edge of the screen.
@@ -193,6 +199,10 @@ QStringList registrierteFenster();
 Fenster* fenster(const QString& name);
 // True while the window of that name exists.
 bool istGeladen(const QString& name);
+// Asks every loaded window before the program ends (vorDemProgrammende),
+// by name; the first that refuses is brought to the front and ends the
+// questions with false.
+bool vorDemProgrammendeFragen();
 // Destroys every window made by the registry without their unload events
 // (the end of the program, and between tests).
 void alleFensterVerwerfen();

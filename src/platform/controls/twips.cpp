@@ -143,8 +143,17 @@ void skalieren(QWidget* fenster, const Faktoren& f, const QList<const QWidget*>&
         }
         const QRectF r = *twipsGeometrie(e.w);
         const bool behalten = nurPosition.contains(e.w);
-        geometrieSetzen(e.w, QRectF(r.x() * f.horizontal, r.y() * f.vertikal,
-                                    behalten ? r.width() : r.width() * f.horizontal,
+        double x = r.x() * f.horizontal;
+        double y = r.y() * f.vertikal;
+        if (behalten && e.w->parentWidget()) {
+            // A control that keeps its size stays inside the frame that
+            // holds it (scaled already: parents come first) where the frame
+            // has become too small for it at its scaled place.
+            const QWidget* eltern = e.w->parentWidget();
+            x = std::max(0.0, std::min(x, pixelZuTwipsX(eltern->width()) - r.width()));
+            y = std::max(0.0, std::min(y, pixelZuTwipsY(eltern->height()) - r.height()));
+        }
+        geometrieSetzen(e.w, QRectF(x, y, behalten ? r.width() : r.width() * f.horizontal,
                                     behalten ? r.height() : r.height() * f.vertikal));
         if (!behalten) {
             QFont schrift = e.schrift;

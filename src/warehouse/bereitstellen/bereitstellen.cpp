@@ -201,7 +201,7 @@ void Bereitstellen::rasterEinrichten()
     einrichten(Grid1, {{"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"Anzahl", 700, 4}, {"Artikel", 3450, 1}, {"Lagerort", 3450, 1},
                        {"", 1, 1}, {"", 1, 1}, {"", 1, 1}}, 1);
     einrichten(Grid2, {{"Anzahl", 600, 0}, {"Artikel", 4750, 1}}, 0);
-    einrichten(Grid3, {{"ArtikelID", 1, 1}, {"HerkunftID", 1, 1}, {"Anzahl", 600, 4}, {"Artikel", 2300, 1}, {"Barcode", 800, 4},
+    einrichten(Grid3, {{"ArtikelID", 1, 1}, {"HerkunftID", 1, 1}, {"Anzahl", 720, 4}, {"Artikel", 2180, 1}, {"Barcode", 800, 4},
                        {"", 1, 1}}, 1);
     einrichten(Grid4, {{"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"Anzahl", 700, 4}, {"Artikel", 2700, 1},
                        {"Bereich", 2700, 1}, {"aus Lagerort", 2700, 1}}, 1);

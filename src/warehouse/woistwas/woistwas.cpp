@@ -212,6 +212,7 @@ void Woistwas::Form_Load()
         Grid1->setzeFesteAusrichtung(s, s == 0 ? 4 : 1);
     }
     knöpfe(false);
+    if (const double h = b.breiteTwips() * 0.8 / 19200; h < 1) ctl::skalieren(this, {h, 1.0});  // a laptop screen: narrower, the buttons inside
     Timer1->start();
 }
 

@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "core/kennwort.h"
+#include "platform/controls/aenderung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,38 @@ TEST_F(AdressenfensterPersonal, PersonalZeigtUndVerbirgtDiePersonaldaten)
     EXPECT_EQ(wert(QStringLiteral("SELECT Personal FROM Adressen WHERE AdressenID = ?"), {lena}).alsGanzzahl(), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT Religion FROM Personaldaten WHERE AdrNr = ?"), {lena}).alsText(),
               QStringLiteral("rk"));
+}
+
+// A new address starts without staff data: ticked "Personal", its boxes are
+// empty, not those of the staff member shown before, and the save stores
+// none of them for it.
+TEST_F(AdressenfensterPersonal, NeueAdresseErbtKeinePersonaldaten)
+{
+    einfügen(QStringLiteral("Personaldaten"), {{QStringLiteral("AdrNr"), Wert(lena)},
+                                               {QStringLiteral("Geburtsdatum"), Wert(QDate(1990, 5, 12))},
+                                               {QStringLiteral("Geburtsort"), QStringLiteral("Köln")}});
+    öffnen();
+    zeigen(lena);
+    ASSERT_EQ(f->Personaldaten[0]->text(), QStringLiteral("12.05.1990"));
+    ASSERT_EQ(f->Personaldaten[1]->text(), QStringLiteral("Köln"));
+    f->Neu->trigger();
+    warten();
+    const long neu = f->AdrNr->text().toLong();
+    ASSERT_GT(neu, lena);
+    tippen(f->Suchname, QStringLiteral("Weiß"));
+    f->Personal->click();
+    ASSERT_TRUE(f->Personaldaten[0]->isVisible());
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(f->Personaldaten[i]->text().trimmed(), QString()) << i;
+
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Daten geändert!\nÄnderungen speichern?"));
+    f->Speichern->trigger();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Personal FROM Adressen WHERE AdressenID = ?"), {neu}).alsGanzzahl(), -1);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Geburtsdatum FROM Personaldaten WHERE AdrNr = ?"), {neu}).istNull());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Geburtsort FROM Personaldaten WHERE AdrNr = ?"), {neu}).alsText().trimmed(),
+              QString());
+    // The staff member shown before keeps hers.
+    EXPECT_EQ(wert(QStringLiteral("SELECT Geburtsdatum FROM Personaldaten WHERE AdrNr = ?"), {lena}).alsDatum(),
+              QDate(1990, 5, 12));
 }
 
 TEST_F(AdressenfensterPersonal, OhneAdministratorpasswortÖffnetSichNichts)

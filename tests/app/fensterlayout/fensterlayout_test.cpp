@@ -1,8 +1,10 @@
-// Every registered window as a new user sees it on a 1920 x 1080 screen, on
-// the fonts the program installs: each caption fits its control (measured
-// with the control's own font and the style's margins), each control lies
-// inside the frame or window that holds it, and the window leaves the main
-// menu strip at the right edge of the screen free.
+// Every registered window as a new user sees it on a 1920 x 1080 screen and
+// on the laptop screens of 1366 x 768 and 1440 x 900, on the fonts the
+// program installs: each caption fits its control (measured with the
+// control's own font and the style's margins), each control lies inside the
+// frame or window that holds it, the window leaves the main menu strip at the
+// right edge of the screen free and lies on the screen, also when it is
+// opened the second time.
 #include "start.h"
 
 #include "core/zustand.h"
@@ -10,6 +12,7 @@
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "schema/schema.h"
@@ -41,6 +44,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -48,8 +52,8 @@ namespace ctl = platform::controls;
 
 namespace {
 
-// The screen of the user who tried the program.
-const ctl::Bildschirm kBildschirm{1920, 1080, 96, 96};
+// The screens of the users who tried the program.
+const ctl::Bildschirm kBildschirme[] = {{1920, 1080, 96, 96}, {1366, 768, 96, 96}, {1440, 900, 96, 96}};
 
 // The case name of a window: its name with the umlauts written out.
 std::string fallname(const QString& name)
@@ -230,9 +234,12 @@ const QMap<QString, QList<Schritt>>& schritte()
 // input and goes with the designer).
 const QStringList kÜberDerLeiste{QStringLiteral("Druckvorsch")};
 
-class Fensterlayout : public testumgebung::MitOrdner, public ::testing::WithParamInterface<QString> {
+using Fall = std::tuple<QString, int>;  // the window's name, the screen
+
+class Fensterlayout : public testumgebung::MitOrdner, public ::testing::WithParamInterface<Fall> {
 protected:
     testumgebung::Dialogskript dialoge;
+    ctl::Bildschirm kBildschirm = kBildschirme[std::get<1>(GetParam())];
 
     void SetUp() override
     {
@@ -266,9 +273,29 @@ protected:
     QStringList befunde(ctl::Fenster* f)
     {
         QStringList b;
+        // The window's status bar, over which nothing is to lie.
+        const ctl::Statusleiste* status = nullptr;
+        for (const ctl::Statusleiste* s : f->findChildren<ctl::Statusleiste*>())
+            if (s->isVisibleTo(f) && s->window() == f) status = s;
+        const QRect statusLage = status ? QRect(status->mapTo(f, QPoint(0, 0)), status->size()) : QRect();
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!gezeigt(w, f)) continue;
             const QString pfad = pfadVon(w);
+            // (d) not covered by the status bar: the outermost control that
+            // reaches under it is named.
+            auto unterDerLeiste = [&](const QWidget* x) {
+                const QRect über = QRect(x->mapTo(f, QPoint(0, 0)), x->size()).intersected(statusLage);
+                return über.height() > 1 && über.width() > 1;
+            };
+            if (status && w != status && !status->isAncestorOf(w) && !w->isAncestorOf(status) && w->window() == f
+                && ctl::twipsGeometrie(w)
+                && !(w->parentWidget() && ctl::twipsGeometrie(w->parentWidget()) && unterDerLeiste(w->parentWidget()))) {
+                const QRect lage(w->mapTo(f, QPoint(0, 0)), w->size());
+                if (unterDerLeiste(w))
+                    b << QStringLiteral("%1: liegt unter der Statusleiste (%2,%3 %4x%5, die Leiste ab y = %6)")
+                             .arg(pfad).arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
+                             .arg(statusLage.y());
+            }
             if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
                 const int über = testumgebung::textÜberstand(w);
                 if (über > 0) b << QStringLiteral("%1: Text passt nicht (%2 px)").arg(pfad).arg(über);
@@ -306,7 +333,7 @@ protected:
 
 TEST_P(Fensterlayout, nichtsAbgeschnittenUndMenüleisteFrei)
 {
-    const QString name = GetParam();
+    const QString name = std::get<0>(GetParam());
     // The fonts the program installs are the ones measured, offscreen as on the desktop.
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
 
@@ -328,25 +355,41 @@ TEST_P(Fensterlayout, nichtsAbgeschnittenUndMenüleisteFrei)
         for (const QString& befund : befunde(f))
             if (!b.contains(befund)) b << QString::fromUtf8(s.name) + QStringLiteral(": ") + befund;
     }
-    {
-        // (c) the window leaves the strip free and stays on the screen.
-        if (f != menü && !kÜberDerLeiste.contains(name)) {
-            // Its position (the frame's corner) and its width, as the
-            // working windows are laid out.
-            const QRect lage(f->pos(), f->size());
-            if (lage.intersects(leiste))
-                b << QStringLiteral("Fenster %1,%2 %3x%4 verdeckt die Schaltzentrale %5,%6 %7x%8")
-                         .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
-                         .arg(leiste.x()).arg(leiste.y()).arg(leiste.width()).arg(leiste.height());
-            if (!QRect(0, 0, kBildschirm.breitePixel, kBildschirm.höhePixel).contains(lage))
-                b << QStringLiteral("Fenster %1,%2 %3x%4 ragt aus dem Bildschirm")
-                         .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height());
+    // (c) the window leaves the strip free and stays on the screen.
+    auto lagePrüfen = [&](ctl::Fenster* w, const QString& wann) {
+        if (w == menü || kÜberDerLeiste.contains(name)) return;
+        // Its position (the frame's corner) and its width, as the working
+        // windows are laid out.
+        const QRect lage(w->pos(), w->size());
+        if (lage.intersects(leiste))
+            b << wann + QStringLiteral("Fenster %1,%2 %3x%4 verdeckt die Schaltzentrale %5,%6 %7x%8")
+                            .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
+                            .arg(leiste.x()).arg(leiste.y()).arg(leiste.width()).arg(leiste.height());
+        if (!QRect(0, 0, kBildschirm.breitePixel, kBildschirm.höhePixel).contains(lage))
+            b << wann + QStringLiteral("Fenster %1,%2 %3x%4 ragt aus dem Bildschirm")
+                            .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height());
+    };
+    lagePrüfen(f, QString());
+    // Opened the second time, where the first opening left it.
+    if (f != menü && f->isVisible()) {
+        const bool geschlossen = f->entladen();
+        QApplication::processEvents();
+        if (geschlossen && !f) {
+            QPointer<ctl::Fenster> wieder = ctl::fenster(name);
+            ASSERT_NE(wieder, nullptr);
+            wieder->show();
+            QApplication::processEvents();
+            if (wieder) lagePrüfen(wieder, QStringLiteral("zweites Öffnen: "));
         }
-        EXPECT_TRUE(b.isEmpty()) << b.join(QLatin1Char('\n')).toStdString();
     }
+    EXPECT_TRUE(b.isEmpty()) << b.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, Fensterlayout, ::testing::ValuesIn(alleFenster()),
-                         [](const ::testing::TestParamInfo<QString>& i) { return fallname(i.param); });
+INSTANTIATE_TEST_SUITE_P(Fenster, Fensterlayout, ::testing::Combine(::testing::ValuesIn(alleFenster()), ::testing::Range(0, 3)),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             const ctl::Bildschirm& s = kBildschirme[std::get<1>(i.param)];
+                             return fallname(std::get<0>(i.param)) + "_" + std::to_string(s.breitePixel) + "x"
+                                    + std::to_string(s.höhePixel);
+                         });
 
 } // namespace

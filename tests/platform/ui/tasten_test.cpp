@@ -111,6 +111,41 @@ TEST(UiTastenverteilung, EineTasteErreichtIhrFensterEinmal)
 }
 
 // A plain window with a field, a list and three buttons.
+// A window that lets only digits and points into its fields, as the date
+// fields of the vacation window do.
+class Ziffernfenster : public Fenster {
+public:
+    Ziffernfenster() : Fenster(QStringLiteral("Ziffern"))
+    {
+        feld = new QLineEdit(this);
+        setzeTastenvorschau(true);
+        resize(200, 100);
+    }
+    QLineEdit* feld;
+
+protected:
+    void Form_KeyPress(int& taste) override
+    {
+        if ((taste >= '0' && taste <= '9') || taste == '.' || taste == 8 || taste == 13) return;
+        taste = 0;
+    }
+};
+
+// Ctrl+A marks the whole text, whatever the window lets through of typed
+// characters; what is typed then replaces it.
+TEST(UiTastenverteilung, StrgAMarkiertAuchWoNurZiffernDurchgehen)
+{
+    Ziffernfenster f;
+    f.show();
+    aktivieren(&f, f.feld);
+    f.feld->setText(QStringLiteral("04.01.2027"));
+    f.feld->setCursorPosition(3);
+    QTest::keyClick(f.feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.feld->selectedText(), QStringLiteral("04.01.2027"));
+    QTest::keyClicks(f.feld, QStringLiteral("31.02.2027x"));
+    EXPECT_EQ(f.feld->text(), QStringLiteral("31.02.2027"));
+}
+
 class Knopffenster : public Fenster {
 public:
     Knopffenster() : Fenster(QStringLiteral("Knöpfe"))

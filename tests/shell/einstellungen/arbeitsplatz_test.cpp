@@ -2,6 +2,7 @@
 // branch, VAT rates with the tax keys, safety copy, currency.
 #include "umgebung.h"
 
+#include "data/bestand.h"
 #include "support/oberflaeche.h"
 
 #include <QDir>
@@ -78,6 +79,12 @@ TEST_F(EinstellungenBetrieb, ListeZeigtDieNiederlassungenNachSuchname)
     EXPECT_EQ(knopf(QStringLiteral("Command4"))->toolTip(),
               QStringLiteral("Schliesst das Eingabefeld ohne zu speichern"));
     EXPECT_TRUE(feld(QStringLiteral("Text1"))->isReadOnly());
+    // The fields tell where the company address comes from.
+    const QString herkunft = QStringLiteral(
+        "Die Betriebsanschrift kommt aus der Adresse mit dem Häkchen „Niederlassung“, die hier unter "
+        "„Betrieb wählen“ gewählt wird. Ändern Sie sie in der Adressenerfassung und wählen Sie den Betrieb dann erneut.");
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(feld(QStringLiteral("Text%1").arg(i))->toolTip(), herkunft) << i;
+    EXPECT_EQ(combo()->toolTip(), herkunft);
 }
 
 TEST_F(EinstellungenBetrieb, GewaehlterBetriebWirdGespeichertUndUebernommen)
@@ -100,6 +107,32 @@ TEST_F(EinstellungenBetrieb, GewaehlterBetriebWirdGespeichertUndUebernommen)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE AdressenID = 2")).alsInt(), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Niederlassung = 3")).alsInt(), 2);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Niederlassung = 2")).alsInt(), 1);
+}
+
+// The branch chosen counts at once: the stock of items added afterwards is
+// the new branch's, without a restart.
+TEST_F(EinstellungenBetrieb, GewaehlterBetriebZaehltImBestandOhneNeustart)
+{
+    // A first start without a branch: the stock queries read branch 0.
+    core::zustand().StandortID = 0;
+    schema::KombiArtikelTabelleAnlegen();
+    schema::KombinationenTabelleAnlegen();
+    schema::BestandsabfragenAnlegen();
+    ASSERT_TRUE(data::BestandstabelleAufbauen());
+    öffnen();
+    kategorie(0);
+    combo()->setCurrentIndex(index(3));
+    QTest::mouseClick(knopf(QStringLiteral("Command3")), Qt::LeftButton);
+    ASSERT_EQ(core::zustand().StandortID, 3);
+
+    // Twelve usable pieces of article 7 added for branch 3, as the item
+    // wizard stores them, and one deleted; then the article window's rebuild.
+    for (int i = 0; i < 13; ++i)
+        db().ausführen(QStringLiteral("INSERT INTO Einzelteile (ArtikelbezeichnungID, Einsetzbar, gelöscht, KombiID, "
+                                      "Niederlassung) VALUES (7, True, ?, 0, 3)"),
+                       {i == 12});
+    ASSERT_TRUE(data::BestandstabelleAufbauen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Anzahl FROM Bestand WHERE ArtikelID = 7 AND HerkunftID = 1")).alsInt(), 12);
 }
 
 TEST_F(EinstellungenBetrieb, LeereSpaltenGebenLeereTexteUndDieStrasseBehaeltIhrKomma)
