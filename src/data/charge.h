@@ -22,6 +22,12 @@ namespace data {
 
 // --- the stock ledger ---------------------------------------------------------
 
+// A booking below that takes its own transaction on this year's file writes
+// the article's shortage figure (Artikel.Fehlbestand) in that transaction, so
+// that the figure follows the stock whatever another workstation books; one
+// inside a caller's transaction leaves that to the caller
+// (FehlbestandSchreiben).
+
 // Books one new batch of the article into the yearly file of the year of
 // `jahrDatum` (created when it is missing): batch number one above the
 // article's highest in that file and in the files of the year before and the
@@ -128,6 +134,14 @@ double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);
 // future sales exceed stock and open supplier orders; 0 when they do not.
 // Failing steps are passed over.
 void FehlbestandAktualisieren(std::int32_t artikelID);
+// The same inside the caller's transaction on `v`, from what that transaction
+// sees, for a change of stock or orders that writes it with the change: `v`
+// is this year's yearly file with the main database attached (a booking of
+// stock), or the main database (a change of supplier orders; the stock is
+// then read from this year's file, made when it is missing). A failing read
+// is passed over as above; a failing write goes to the caller, whose
+// transaction then stores nothing.
+void FehlbestandSchreiben(platform::db::Verbindung& v, std::int32_t artikelID);
 // The quantity of the article in live order positions dated after now.
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID);
 // Ordered less delivered over the article's supplier orders that are not

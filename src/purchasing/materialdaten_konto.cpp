@@ -360,7 +360,7 @@ void Materialdaten::Command33_Click()
         dialogs::fehlerMelden(f);
         return;
     }
-    data::FehlbestandAktualisieren(artikel);
+    // The booking has written the shortage figure with the stock it changed.
     Command34_Click();
     kontoZeigen(artikel);
 }
