@@ -192,6 +192,7 @@ public:
     QPushButton* Command6 = nullptr;               // "&Löschen"
     QPushButton* Command8 = nullptr;               // "Abbrechen"
     std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
+    std::int32_t angebotsLieferant_ = 0;           // and its supplier when the panel opened
 
     // --- price list: supplier choice and stepping --------------------------------------
     QGroupBox* Frame14 = nullptr;
