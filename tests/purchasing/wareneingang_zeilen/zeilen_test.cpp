@@ -401,6 +401,28 @@ TEST_F(Zeilen, DerFehlbestandFolgtDenBestellungen)
     EXPECT_EQ(fehlbestand(), 20);
 }
 
+// "Entfernen" of an order that another workstation removed between the click and the write: said so,
+// the order list read anew, nothing else removed.
+TEST_F(Zeilen, EineAndernortsEntfernteBestellungWirdGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    const long andere = bestellung(dübel, 4, 0);
+    w->Grid1Aktuell();
+    ASSERT_EQ(gitter(w->Grid1, 3), (QStringList{"10|Stck.|Schraube", "4|Stck.|Dübel"}));
+    zelleKlicken(w->Grid1, 2, 0);
+    klicken(w->Command3);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(b)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+    klicken(w->Command14);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bestellungen WHERE BestellID = ?"), {Wert(andere)}).alsGanzzahl(), 1);
+    EXPECT_EQ(gitter(w->Grid1, 3), (QStringList{"4|Stck.|Dübel"}));
+}
+
 TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
 {
     const long b = bestellung(schraube, 10, 0);
