@@ -52,6 +52,11 @@ Wert artikelfeld(const char* feld, std::int32_t artikelID)
 
 double zahlOderNull(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 
+// A correction worked out from a stock that another workstation has changed
+// since is refused under the booking's lock: its difference no longer leads
+// to the figure counted.
+void bestandPrüfen(Verbindung& f, std::int32_t artikelID, double vorher);
+
 // Whether a booking of its own can take the main database into its
 // transaction for the shortage figure: not while this workstation's main
 // connection is inside a transaction of its own (its caller then writes the
@@ -69,7 +74,7 @@ bool hauptFrei()
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
-                     std::int32_t personalID)
+                     std::int32_t personalID, std::optional<double> bestandVorher)
 {
     FibuSchließen schließen;
     const int jahr = jahrDatum.date().year();
@@ -82,6 +87,7 @@ void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eing
     // The write lock is taken first, so that no other workstation reads the
     // same highest batch number before this row is in.
     Transaktion t(f);
+    if (bestandVorher && jahr == QDate::currentDate().year()) bestandPrüfen(f, artikelID, *bestandVorher);
     ChargeEinbuchen(f, jahr,
                     Chargenzugang{datum, artikelID, eingang, preis, länge, breite, höhe, buchungstext, lsDatum, bNr,
                                   lieferantID, Wert(), personalID});
@@ -124,7 +130,7 @@ namespace {
 
 double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                  const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt,
-                 Verbindung* außen = nullptr, bool jeCharge = false)
+                 Verbindung* außen = nullptr, bool jeCharge = false, std::optional<double> bestandVorher = std::nullopt)
 {
     // A connection of its own, unless the caller's transaction takes it in;
     // the file of the year is created here only for a project.
@@ -167,6 +173,7 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     // Reading the group stocks and booking them out is one step for all workstations.
     std::optional<Transaktion> t;
     if (!außen) t.emplace(f);
+    if (bestandVorher) bestandPrüfen(f, artikelID, *bestandVorher);
     if (projektPrüfen
         && f.einzelwert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
                         {projekt->projektID, projekt->projektname})
@@ -298,9 +305,9 @@ QString mengenausdruck(std::int32_t artikelID)
 } // namespace
 
 double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                          const QString& buchungstext, std::int32_t personalID)
+                          const QString& buchungstext, std::int32_t personalID, std::optional<double> bestandVorher)
 {
-    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, nullptr, true);
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, nullptr, true, bestandVorher);
 }
 
 double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe)
@@ -326,6 +333,16 @@ double GetVerkaufsArtikelbestand(Verbindung& f, std::int32_t artikelID)
     return f.einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
         .alsDouble();
 }
+
+namespace {
+
+void bestandPrüfen(Verbindung& f, std::int32_t artikelID, double vorher)
+{
+    if (std::fabs(GetVerkaufsArtikelbestand(f, artikelID) - vorher) > kRest)
+        throw DbFehler(fn::KeinAktuellerDatensatz, kBestandGeändert);
+}
+
+} // namespace
 
 double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID)
 {

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace data {
 
@@ -34,10 +35,16 @@ namespace data {
 // year after (those that exist), 1 for its first, so that no new batch takes
 // the number of a batch carried from one year into the next. Taking the
 // number and appending the row are one step for all workstations.
+// With `bestandVorher` (a correction worked out from the stock it read):
+// when the batch goes into this year's file and the article's stock there is
+// no longer that figure under the booking's lock, nothing is booked and
+// DbFehler 3021 with kBestandGeändert is thrown.
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
-                     std::int32_t personalID);
+                     std::int32_t personalID, std::optional<double> bestandVorher = std::nullopt);
+// The refusal of a correction whose stock another workstation changed meanwhile.
+inline const QString kBestandGeändert = QStringLiteral("Der Bestand wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 
 // One new batch as a booking writes it; a field left Null stays empty in the row.
 struct Chargenzugang {
@@ -109,8 +116,10 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
 // batch after batch with one row per batch, each taking at most what its
 // rows (of the given dimensions) hold together, whatever their prices; a
 // batch without stock is passed over, so that no row books anything in.
+// With `bestandVorher`, refused as ChargeEinbuchen when the stock moved.
 double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                          const QString& buchungstext, std::int32_t personalID);
+                          const QString& buchungstext, std::int32_t personalID,
+                          std::optional<double> bestandVorher = std::nullopt);
 
 // The number of units of the article's unit (MengeneinheitsID) in one piece
 // of these dimensions: 1 for "Stck." and "kg" (and any other unit), the
