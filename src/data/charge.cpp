@@ -52,6 +52,21 @@ Wert artikelfeld(const char* feld, std::int32_t artikelID)
 
 double zahlOderNull(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 
+// A correction worked out from a stock that another workstation has changed
+// since is refused under the booking's lock: its difference no longer leads
+// to the figure counted.
+void bestandPrüfen(Verbindung& f, std::int32_t artikelID, double vorher);
+
+// Whether a booking of its own can take the main database into its
+// transaction for the shortage figure: not while this workstation's main
+// connection is inside a transaction of its own (its caller then writes the
+// figure), which would keep the booking from the main file's lock.
+bool hauptFrei()
+{
+    const Verbindung& haupt = core::zustand().Datenbank;
+    return haupt.istOffen() && !haupt.inTransaktion();
+}
+
 } // namespace
 
 // --- the stock ledger ---------------------------------------------------------
@@ -59,18 +74,24 @@ double zahlOderNull(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
-                     std::int32_t personalID)
+                     std::int32_t personalID, std::optional<double> bestandVorher)
 {
     FibuSchließen schließen;
     const int jahr = jahrDatum.date().year();
     schema::FibuDatenbankÖffnen(jahrestext(jahr));
     auto& f = fibu();
+    // A batch of this year changes the stock the shortage counts: the figure
+    // is written with the batch, the main database attached for it.
+    const bool fehlbestand = jahr == QDate::currentDate().year() && hauptFrei();
+    if (fehlbestand) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
     // The write lock is taken first, so that no other workstation reads the
     // same highest batch number before this row is in.
     Transaktion t(f);
+    if (bestandVorher && jahr == QDate::currentDate().year()) bestandPrüfen(f, artikelID, *bestandVorher);
     ChargeEinbuchen(f, jahr,
                     Chargenzugang{datum, artikelID, eingang, preis, länge, breite, höhe, buchungstext, lsDatum, bNr,
                                   lieferantID, Wert(), personalID});
+    if (fehlbestand) FehlbestandSchreiben(f, artikelID);
     t.bestätigen();
 }
 
@@ -109,7 +130,7 @@ namespace {
 
 double ausbuchen(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
                  const QString& buchungstext, std::int32_t personalID, const Projektentnahme* projekt,
-                 Verbindung* außen = nullptr, bool jeCharge = false)
+                 Verbindung* außen = nullptr, bool jeCharge = false, std::optional<double> bestandVorher = std::nullopt)
 {
     // A connection of its own, unless the caller's transaction takes it in;
     // the file of the year is created here only for a project.
@@ -143,11 +164,16 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
 
     const bool projektPrüfen = projekt && !projekt->projektname.isEmpty();
-    if (projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
+    // A booking of its own writes the shortage figure with the stock it
+    // changes (a caller's transaction writes it itself): the main database
+    // is attached for it and for the project's check.
+    const bool fehlbestand = !außen && hauptFrei();
+    if (fehlbestand || projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
 
     // Reading the group stocks and booking them out is one step for all workstations.
     std::optional<Transaktion> t;
     if (!außen) t.emplace(f);
+    if (bestandVorher) bestandPrüfen(f, artikelID, *bestandVorher);
     if (projektPrüfen
         && f.einzelwert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
                         {projekt->projektID, projekt->projektname})
@@ -181,7 +207,14 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
                                zahlOderNull(rs.feld(5))});
     }
     if (gruppen.empty()) throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
-    if (ersetzt != 0) f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)});
+    // The replaced row's article gets its stock back: its shortage too, when it is another one.
+    std::int32_t ersetzterArtikel = 0;
+    if (ersetzt != 0) {
+        ersetzterArtikel = static_cast<std::int32_t>(
+            f.einzelwert(QStringLiteral("SELECT ArtikelID FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)})
+                .alsGanzzahl());
+        f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)});
+    }
 
     const QDateTime jetzt = QDateTime::currentDateTime();
     double rest = menge;
@@ -225,6 +258,10 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
     if (rest > kRest)
         throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Der Bestand der Chargen reicht nicht aus."));
+    if (fehlbestand) {
+        FehlbestandSchreiben(f, artikelID);
+        if (ersetzterArtikel != 0 && ersetzterArtikel != artikelID) FehlbestandSchreiben(f, ersetzterArtikel);
+    }
     if (t) t->bestätigen();
     menge = 0;
     return 0;
@@ -268,9 +305,9 @@ QString mengenausdruck(std::int32_t artikelID)
 } // namespace
 
 double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                          const QString& buchungstext, std::int32_t personalID)
+                          const QString& buchungstext, std::int32_t personalID, std::optional<double> bestandVorher)
 {
-    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, nullptr, true);
+    return ausbuchen(menge, länge, breite, höhe, artikelID, buchungstext, personalID, nullptr, nullptr, true, bestandVorher);
 }
 
 double einheitenfaktor(std::int32_t einheit, double länge, double breite, double höhe)
@@ -296,6 +333,16 @@ double GetVerkaufsArtikelbestand(Verbindung& f, std::int32_t artikelID)
     return f.einzelwert(QStringLiteral("SELECT Sum(") + menge + QStringLiteral(") FROM ArtikelKonten WHERE ArtikelID = ?"), {artikelID})
         .alsDouble();
 }
+
+namespace {
+
+void bestandPrüfen(Verbindung& f, std::int32_t artikelID, double vorher)
+{
+    if (std::fabs(GetVerkaufsArtikelbestand(f, artikelID) - vorher) > kRest)
+        throw DbFehler(fn::KeinAktuellerDatensatz, kBestandGeändert);
+}
+
+} // namespace
 
 double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID)
 {
@@ -330,6 +377,52 @@ void FehlbestandAktualisieren(std::int32_t artikelID)
     } catch (const DbFehler&) {
         // Skipped: the figure is worked out again after the next booking or stock correction.
     }
+}
+
+namespace {
+
+double künftigeVerkaufsmenge(Verbindung& v, std::int32_t artikelID)
+{
+    return v.einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 22 "
+                                       "AND gelöscht = False AND Datum > ?"),
+                        {artikelID, QDateTime::currentDateTime()})
+        .alsDouble();
+}
+
+double offeneBestellmenge(Verbindung& v, std::int32_t artikelID)
+{
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT Sum(Bestellmenge), Sum(Liefermenge) FROM Bestellungen "
+                                              "WHERE ArtikelID = ? AND (isnull(storniert) OR storniert < 1)"),
+                               {artikelID});
+    return zahlOderNull(rs.feld(0)) - zahlOderNull(rs.feld(1));
+}
+
+} // namespace
+
+void FehlbestandSchreiben(Verbindung& v, std::int32_t artikelID)
+{
+    double differenz = 0;
+    try {
+        const double mindestbestand = zahlOderNull(
+            v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
+        double bestand = 0;
+        if (v.tabelleExistiert(QStringLiteral("ArtikelKonten"))) {
+            bestand = GetVerkaufsArtikelbestand(v, artikelID);
+        } else {
+            Verbindung jahr = schema::fibuVerbindung(diesesJahr(), true);
+            bestand = GetVerkaufsArtikelbestand(jahr, artikelID);
+        }
+        differenz = bestand + offeneBestellmenge(v, artikelID) - mindestbestand;
+    } catch (const DbFehler&) {
+        // Skipped, as every failing read here: the difference starts from 0.
+    }
+    try {
+        differenz -= künftigeVerkaufsmenge(v, artikelID);
+    } catch (const DbFehler&) {
+        // Skipped: no future sales are counted.
+    }
+    v.ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
+                {differenz >= 0 ? 0.0 : -differenz, artikelID});
 }
 
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID)

@@ -17,10 +17,17 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace data {
 
 // --- the stock ledger ---------------------------------------------------------
+
+// A booking below that takes its own transaction on this year's file writes
+// the article's shortage figure (Artikel.Fehlbestand) in that transaction, so
+// that the figure follows the stock whatever another workstation books; one
+// inside a caller's transaction leaves that to the caller
+// (FehlbestandSchreiben).
 
 // Books one new batch of the article into the yearly file of the year of
 // `jahrDatum` (created when it is missing): batch number one above the
@@ -28,10 +35,16 @@ namespace data {
 // year after (those that exist), 1 for its first, so that no new batch takes
 // the number of a batch carried from one year into the next. Taking the
 // number and appending the row are one step for all workstations.
+// With `bestandVorher` (a correction worked out from the stock it read):
+// when the batch goes into this year's file and the article's stock there is
+// no longer that figure under the booking's lock, nothing is booked and
+// DbFehler 3021 with kBestandGeändert is thrown.
 void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eingang, double preis, double länge,
                      double breite, double höhe, const QString& buchungstext, const QDateTime& lsDatum,
                      std::int32_t bNr, const QDateTime& jahrDatum, std::int32_t lieferantID,
-                     std::int32_t personalID);
+                     std::int32_t personalID, std::optional<double> bestandVorher = std::nullopt);
+// The refusal of a correction whose stock another workstation changed meanwhile.
+inline const QString kBestandGeändert = QStringLiteral("Der Bestand wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 
 // One new batch as a booking writes it; a field left Null stays empty in the row.
 struct Chargenzugang {
@@ -103,8 +116,10 @@ double ChargenAusbuchen(double& menge, double länge, double breite, double höh
 // batch after batch with one row per batch, each taking at most what its
 // rows (of the given dimensions) hold together, whatever their prices; a
 // batch without stock is passed over, so that no row books anything in.
+// With `bestandVorher`, refused as ChargeEinbuchen when the stock moved.
 double ChargenKorrigieren(double& menge, double länge, double breite, double höhe, std::int32_t artikelID,
-                          const QString& buchungstext, std::int32_t personalID);
+                          const QString& buchungstext, std::int32_t personalID,
+                          std::optional<double> bestandVorher = std::nullopt);
 
 // The number of units of the article's unit (MengeneinheitsID) in one piece
 // of these dimensions: 1 for "Stck." and "kg" (and any other unit), the
@@ -128,6 +143,14 @@ double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);
 // future sales exceed stock and open supplier orders; 0 when they do not.
 // Failing steps are passed over.
 void FehlbestandAktualisieren(std::int32_t artikelID);
+// The same inside the caller's transaction on `v`, from what that transaction
+// sees, for a change of stock or orders that writes it with the change: `v`
+// is this year's yearly file with the main database attached (a booking of
+// stock), or the main database (a change of supplier orders; the stock is
+// then read from this year's file, made when it is missing). A failing read
+// is passed over as above; a failing write goes to the caller, whose
+// transaction then stores nothing.
+void FehlbestandSchreiben(platform::db::Verbindung& v, std::int32_t artikelID);
 // The quantity of the article in live order positions dated after now.
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID);
 // Ordered less delivered over the article's supplier orders that are not

@@ -6,6 +6,7 @@
 // A year is given as its four digits ("2026"); any other text is refused
 // with a DbFehler 3000 before a file name is built from it.
 #include "platform/db/datenbank.h"
+#include "schema/fibu.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,8 +44,8 @@ double GetKontosaldo(std::int32_t konto);
 
 // What a carry-over row is: the first of January of the new year, voucher 0,
 // counter account 9000 and this text.
-inline constexpr std::int32_t VortragGegenkonto = 9000;
-QString vortragstext();  // "Saldo aus Vorjahr"
+using schema::VortragGegenkonto;
+using schema::vortragstext;  // "Saldo aus Vorjahr"
 
 // Carries the stock ledger of the year before `jahr` into `jahr`: one row per
 // article, batch and dimensions of last year (an empty value is a key of its
@@ -56,7 +57,8 @@ QString vortragstext();  // "Saldo aus Vorjahr"
 // two workstations follow each other. Last year's file is never created:
 // with it missing nothing is written and no file is made. A missing file of
 // the new year is made (whole, as FibuDatenbankÖffnen makes it), so that the
-// first run of a new year carries the stock into it. False on a failure, which then stands in
+// first run of a new year carries the stock into it (a year's file made
+// anywhere else gets the same carry-over as part of its making). False on a failure, which then stands in
 // `fehler` for fehlerMelden; nothing of the run stays written.
 [[nodiscard]] bool SaldovortragBuchen(const QString& jahr,
                                       std::optional<platform::db::DbFehler>* fehler = nullptr);

@@ -176,10 +176,12 @@ void Materialdaten::bestellungAufbauen(QWidget* fläche)
 
 void Materialdaten::bestellgitterEinrichten()
 {
-    Grid2->listenEinrichten(6);
-    const char* k2[] = {"Anzahl", "Artikel", "Lieferant", "Preis", "Betrag", ""};
-    const double b2[] = {750, 2500, 1500, 700, 740, 1};
-    for (int i = 0; i < 6; ++i) {
+    // Hidden: the basket row's id and its offer, by which a row is removed only while it is still
+    // the row shown (a retired row is taken over by the next offer put into the basket).
+    Grid2->listenEinrichten(7);
+    const char* k2[] = {"Anzahl", "Artikel", "Lieferant", "Preis", "Betrag", "", ""};
+    const double b2[] = {750, 2500, 1500, 700, 740, 1, 1};
+    for (int i = 0; i < 7; ++i) {
         Grid2->setzeText(0, i, QString::fromUtf8(k2[i]));
         Grid2->setzeSpaltenbreite(i, b2[i]);
     }
@@ -299,18 +301,36 @@ void Materialdaten::Command11_Click()
     const int zeile = Grid3->zeile();
     if (zeile < 2 || zeile >= Grid3->zeilen()) return;
     const std::int32_t angebot = Grid3->text(zeile, 3).toInt();
+    const std::int32_t lieferant = Grid3->text(zeile, 2).toInt();
+    const std::int32_t artikel = Grid3->text(zeile, 4).toInt();
     const double q = data::GetZahlwert(Text4->text());
+    bool weg = false;
     try {
         Transaktion t(db());
-        // A retired basket row is taken over; nothing else names basket rows.
-        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Einkaufskorb"), QStringLiteral("ID")},
-                                           {{QStringLiteral("Anzahl"), Wert(q)},
-                                            {QStringLiteral("AngebotID"), Wert(angebot)},
-                                            {QStringLiteral("gelöscht"), Wert(false)},
-                                            {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
-        t.bestätigen();
+        // The offer the comparison showed, while it is still that supplier's live tier of the
+        // article for this count: another workstation may have deleted it and a new offer taken its row.
+        weg = db().einzelwert(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE AngebotID = ? AND ArtikelID = ? "
+                                             "AND LieferantID = ? AND gelöscht = False AND ab <= ?"),
+                              {angebot, artikel, lieferant, q})
+                  .alsGanzzahl()
+              != 1;
+        if (!weg) {
+            // A retired basket row is taken over; nothing else names basket rows.
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Einkaufskorb"), QStringLiteral("ID")},
+                                               {{QStringLiteral("Anzahl"), Wert(q)},
+                                                {QStringLiteral("AngebotID"), Wert(angebot)},
+                                                {QStringLiteral("gelöscht"), Wert(false)},
+                                                {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (weg) {
+        dialogs::meldung(QStringLiteral("Das Angebot ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         kWächter);
+        Text4_Change();
         return;
     }
     EinkaufskorbAktuell();
@@ -332,7 +352,7 @@ void Materialdaten::EinkaufskorbAktuell()
             const double betrag = core::währung(zahl(0) * zahl(4) * faktorAusArtikel(artikel));
             zeilen << QStringList{zahlSchlicht(zahl(0)), artikelname(artikel),
                                   data::GetSuchname(static_cast<std::int32_t>(zahl(2))), core::betragText(zahl(4), 4),
-                                  core::betragText(betrag), rs.feld(5).alsText()};
+                                  core::betragText(betrag), rs.feld(5).alsText(), rs.feld(3).alsText()};
         }
         Grid2->zeilenFüllen(2, zeilen);
     } catch (const DbFehler&) {
@@ -354,9 +374,12 @@ void Materialdaten::Command12_Click()
     const int zeile = Grid2->zeile();
     if (zeile < 2 || zeile >= Grid2->zeilen()) return;
     try {
-        // A row ordered or removed elsewhere meanwhile is left as it is.
-        if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False"),
-                           {Grid2->text(zeile, 5).toInt()}) != 1)
+        // A row ordered or removed elsewhere meanwhile, or taken over since by another offer or
+        // count, is left as it is.
+        if (db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ? AND gelöscht = False "
+                                          "AND AngebotID = ? AND Anzahl = ?"),
+                           {Grid2->text(zeile, 5).toInt(), Grid2->text(zeile, 6).toInt(), data::GetZahlwert(Grid2->text(zeile, 0))})
+            != 1)
             dialogs::meldung(QStringLiteral("Die Zeile ist nicht mehr im Einkaufskorb."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
                              kWächter);
     } catch (const DbFehler& f) {
@@ -481,17 +504,14 @@ void Materialdaten::Command10_Click()
                                               "Bestellmenge, Liefermenge) VALUES (?, ?, ?, ?, ?, 0)"),
                                {z.angebot, z.artikel, heute, lieferant, z.anzahl});
             }
+            // The open orders count for the shortage: written with them.
+            for (const Zeile& z : gedruckt) data::FehlbestandSchreiben(db(), static_cast<std::int32_t>(z.artikel.alsGanzzahl()));
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
-    // The open orders count for the shortage (passed over on a failure: the
-    // article's display works it out again).
-    if (!geändert)
-        for (const Zeile& z : gedruckt)
-            dialogs::übergehen([&] { data::FehlbestandAktualisieren(static_cast<std::int32_t>(z.artikel.alsGanzzahl())); });
     if (geändert)
         dialogs::meldung(QStringLiteral("Der Einkaufskorb wurde inzwischen geändert. Es wurde nichts bestellt;\r"
                                         "bitte die Bestellung neu drucken."),
@@ -722,14 +742,14 @@ void Materialdaten::Command20_Click()
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
     // The rows the notice lists: this supplier's marked rows of every date,
     // by the order's own supplier (a tier edited since may name another).
-    QList<Wert> markiert;
+    QList<std::pair<Wert, std::int32_t>> markiert;   // the order row and its article
     try {
-        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Bestellungen.BestellID FROM Bestellungen INNER JOIN "
+        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Bestellungen.BestellID, Bestellungen.ArtikelID FROM Bestellungen INNER JOIN "
                                                           "AngeboteEinkauf ON Bestellungen.AngebotID = AngeboteEinkauf.AngebotID "
                                                           "WHERE Bestellungen.storniert = 0 AND Bestellungen.LieferantID = ?"),
                                            {lieferant});
              !rs.eof(); rs.nächsterDatensatz())
-            markiert << rs.feld(0);
+            markiert << std::pair{rs.feld(0), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())};
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -739,9 +759,15 @@ void Materialdaten::Command20_Click()
     try {
         // Exactly the rows of the notice are dated, all or none.
         Transaktion t(db());
-        for (const Wert& id : markiert)
-            db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ? AND storniert = 0"),
-                           {QDate::currentDate(), id});
+        QList<std::int32_t> artikel;
+        for (const auto& [id, a] : markiert)
+            if (db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ? AND storniert = 0"),
+                               {QDate::currentDate(), id})
+                    == 1
+                && !artikel.contains(a))
+                artikel << a;
+        // What is no longer ordered counts for the shortage again: written with the cancellation.
+        for (const std::int32_t a : artikel) data::FehlbestandSchreiben(db(), a);
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -543,8 +543,17 @@ void Entnahme::Projekterledigt_Click()
 {
     const std::int32_t id = projektID();
     if (id == 0) return;
-    dialogs::übergehenMitMeldung(
-        [&] { db().ausführen(QStringLiteral("UPDATE Projekte SET gebucht = True WHERE ID = ?"), {id}); });
+    // Only the project chosen, while it is live under its name: another workstation may have
+    // deleted it and a new project taken its row.
+    bool weg = false;
+    dialogs::übergehenMitMeldung([&] {
+        weg = db().ausführen(QStringLiteral("UPDATE Projekte SET gebucht = True WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
+                             {id, projektname()})
+              != 1;
+    });
+    if (!weg) return;
+    dialogs::meldung(QStringLiteral("Das Projekt ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
+    List1_Aktuell();
 }
 
 void Entnahme::ProjektLöschen_Click()
@@ -924,9 +933,7 @@ void Entnahme::Command3_Click()
             dialogs::fehlerMelden(f);
         return;
     }
-    // The stock went down: the shortage list shows it (passed over on a failure:
-    // the article's display works it out again).
-    dialogs::übergehen([&] { data::FehlbestandAktualisieren(artikel); });
+    // The stock went down: the booking has written the shortage figure with it.
     Grid1Aktuell();
     // The stock overview shows what is left after the booking.
     dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
@@ -977,18 +984,30 @@ void Entnahme::Command6_Click()
                          QStringLiteral("Sicherheitsabfrage"))
         != Knopf::ja)
         return;
-    // Exactly the entry's own row; nothing when the panel holds none.
+    // Exactly the entry's own row (ledger rows are never reused); nothing when the panel holds none.
+    // The article gets its stock back: its shortage figure is written with the deletion.
+    bool weg = false;
     if (const long long id = Label3->text().trimmed().toLongLong()) {
         try {
             Verbindung fibu = schema::fibuVerbindung(diesesJahr(), false);
-            fibu.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {id});
+            fibu.anhängen(db().datei(), QStringLiteral("haupt"));
+            Transaktion t(fibu);
+            const std::int32_t artikel = static_cast<std::int32_t>(
+                fibu.einzelwert(QStringLiteral("SELECT ArtikelID FROM ArtikelKonten WHERE ID = ?"), {id}).alsGanzzahl());
+            weg = artikel == 0 || fibu.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {id}) != 1;
+            if (!weg) {
+                data::FehlbestandSchreiben(fibu, artikel);
+                t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             return;
         }
     }
     Command4_Click();
+    if (weg) dialogs::meldung(QStringLiteral("Die Entnahme ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
     Grid1Aktuell();
+    dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
 }
 
 void Entnahme::Command4_Click()
@@ -1164,6 +1183,8 @@ void Entnahme::Command18_Click()
     bool zuViel = false;
     try {
         Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
+        // The main database for the shortage figure, written with the stock given back.
+        fibu.anhängen(db().datei(), QStringLiteral("haupt"));
         // The limit read under the write lock: two workstations cannot give
         // back more than the project took.
         Transaktion t(fibu);
@@ -1174,6 +1195,7 @@ void Entnahme::Command18_Click()
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'Rest', ?, ?, ?, ?)"),
                            {static_cast<long long>(r.charge), r.artikelID, menge, Wert(r.preis), länge, breite,
                             höhe, tag, MitarbeiterID, tag, projekt});
+            data::FehlbestandSchreiben(fibu, r.artikelID);
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

@@ -192,6 +192,7 @@ public:
     QPushButton* Command6 = nullptr;               // "&Löschen"
     QPushButton* Command8 = nullptr;               // "Abbrechen"
     std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
+    std::int32_t angebotsLieferant_ = 0;           // and its supplier when the panel opened
 
     // --- price list: supplier choice and stepping --------------------------------------
     QGroupBox* Frame14 = nullptr;
@@ -222,6 +223,7 @@ public:
     QList<Korrektur> Korrekturliste;
     int Korrekturanzahl = 0;
     int Korrekturposition = 0;
+    std::int32_t korrekturLieferant_ = 0;          // the supplier whose tiers are stepped through
 
     // --- sale price and calculation defaults ------------------------------------------
     QGroupBox* Frame12 = nullptr;                  // "Verkaufspreis festlegen"
@@ -229,6 +231,8 @@ public:
     QLineEdit* Text7 = nullptr;                    // "Verkaufspreis"
     QPushButton* Command25 = nullptr;              // "OK"
     QPushButton* Command26 = nullptr;              // "Abbrechen"
+    std::int32_t vkArtikel_ = 0;                   // the article the sale-price panel was opened for
+    QString vkName_;                               // and its name as the window showed it
     QGroupBox* Frame11 = nullptr;                  // "Kalkulationsvorgaben"
     QLineEdit* Text6[2] = {};                      // markup, discount on used items
     QPushButton* Command24 = nullptr;              // "OK"

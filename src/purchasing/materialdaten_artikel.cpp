@@ -531,6 +531,11 @@ void Materialdaten::ArtikelLöschen_Click()
 {
     if (!schreibrecht()) return;
     const std::int32_t id = artikelID();
+    // The article as the window shows it: its row is deleted only while it is still that live
+    // article and no other workstation holds it; a row deleted meanwhile and taken by a new
+    // article stays as it is.
+    const QString name = Label8[8]->text();
+    bool weg = false;
     try {
         if (core::GetSperrinhaber(kArtikel, QStringLiteral("ArtikelID"), id) != QStringLiteral("0")) return;
         const bool angebote =
@@ -544,12 +549,33 @@ void Materialdaten::ArtikelLöschen_Click()
         if (dialogs::meldung(frage, dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) != dialogs::Knopf::ja)
             return;
         Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE ArtikelID = ?"), {id});
-        db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {id});
-        t.bestätigen();
+        weg = db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ? AND gelöscht = False "
+                                            "AND Artikel = ? AND ")
+                                 + core::freiOderEigen(),
+                             {id, name, core::zustand().Arbeitsplatzname})
+              != 1;
+        if (!weg) {
+            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE ArtikelID = ?"), {id});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
+    }
+    if (weg) {
+        // Told after the transaction has gone back: held by another workstation meanwhile, or gone.
+        try {
+            const bool da = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelID = ? AND gelöscht = False "
+                                                           "AND Artikel = ?"),
+                                            {id, name})
+                                .alsGanzzahl()
+                            == 1;
+            if (!da || core::GetSperrinhaber(kArtikel, QStringLiteral("ArtikelID"), id) == QStringLiteral("0"))
+                dialogs::meldung(QStringLiteral("Der Artikel ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                                 dialogs::Symbol::ausruf, kWächter);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
     }
     if (Combo6->currentIndex() >= 0) Combo6_Click();
 }

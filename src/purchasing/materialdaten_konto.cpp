@@ -350,17 +350,24 @@ void Materialdaten::Command33_Click()
     try {
         if (anzahl < 0) {
             double raus = -anzahl;
-            (void)data::ChargenKorrigieren(raus, maß[0], maß[1], maß[2], artikel, text, 0);
+            (void)data::ChargenKorrigieren(raus, maß[0], maß[1], maß[2], artikel, text, 0, erfasst);
         } else {
             const QDateTime datum(Datumin1->datum(), QTime(0, 0));
-            data::ChargeEinbuchen(datum, artikel, anzahl, preis, maß[0], maß[1], maß[2], text, datum, 0, datum, 0, 0);
+            data::ChargeEinbuchen(datum, artikel, anzahl, preis, maß[0], maß[1], maß[2], text, datum, 0, datum, 0, 0, erfasst);
         }
     } catch (const DbFehler& f) {
-        // Nothing is booked: the withdrawal is all or nothing.
-        dialogs::fehlerMelden(f);
+        // Nothing is booked: the withdrawal is all or nothing. A stock that moved since it was read
+        // is said so, and the account shown anew with it.
+        if (f.text() == data::kBestandGeändert) {
+            dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            Command34_Click();
+            kontoZeigen(artikel);
+        } else {
+            dialogs::fehlerMelden(f);
+        }
         return;
     }
-    data::FehlbestandAktualisieren(artikel);
+    // The booking has written the shortage figure with the stock it changed.
     Command34_Click();
     kontoZeigen(artikel);
 }

@@ -304,6 +304,7 @@ void Materialdaten::Grid1_Click(int zeile)
     if (zeile < 2) return;
     if (!schreibrecht()) return;
     AktuelleAngebotID = Grid1->text(zeile, 2).toInt();
+    angebotsLieferant_ = 0;
     Angeboteingabe();
     Command5->setEnabled(false);
     Command6->setEnabled(true);
@@ -315,7 +316,8 @@ void Materialdaten::Grid1_Click(int zeile)
         // workstation is not tested, the later store wins.
         (void)core::DatensatzSperren(kAngebote, QStringLiteral("AngebotID"), AktuelleAngebotID);
         if (!rs.eof()) {
-            eintragWählen(Combo4, static_cast<std::int32_t>(rs.feld(QStringLiteral("LieferantID")).alsDouble()));
+            angebotsLieferant_ = static_cast<std::int32_t>(rs.feld(QStringLiteral("LieferantID")).alsDouble());
+            eintragWählen(Combo4, angebotsLieferant_);
             auto zahl = [&](const char* f) {
                 const Wert w = rs.feld(QString::fromUtf8(f));
                 return w.istNull() ? 0.0 : w.alsDouble();
@@ -434,10 +436,10 @@ bool Materialdaten::angebotSpeichern()
             QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
         Transaktion t(db());
         if (Editiermodus)
-            // The tier opened, while it is still live and the article's.
+            // The tier opened, while it is still live, the article's and the supplier's it was opened for.
             data::zeileÄndern(db(),
                               {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                               {{QStringLiteral("ArtikelID"), Wert(artikel)}},
+                               {{QStringLiteral("ArtikelID"), Wert(artikel)}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}},
                                QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
                               felder);
         else
@@ -484,7 +486,8 @@ void Materialdaten::Command6_Click()
 {
     try {
         data::zeileLöschen(db(), {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                  {{QStringLiteral("ArtikelID"), Wert(angebotsArtikel_)}}, QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
+                                  {{QStringLiteral("ArtikelID"), Wert(angebotsArtikel_)}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}},
+                                  QStringLiteral("Das Angebot ist nicht mehr vorhanden.")});
     } catch (const DbFehler& f) {
         if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
         else dialogs::fehlerMelden(f);

@@ -188,6 +188,9 @@ void Materialdaten::Command22_Click()
     const QString preistext = Label8[5]->text();
     const double preis = preistext.isEmpty() ? 0 : core::währung(data::GetZahlwert(preistext));
 
+    // The panel holds its article: "OK" writes the sale price into this one only.
+    vkArtikel_ = artikelID();
+    vkName_ = Label8[8]->text();
     data::RahmenZentrieren(Frame12, this);
     const auto g = ctl::twipsGeometrie(Frame12);
     if (g) ctl::platzieren(Frame12, g->left() - g->width() / 2, g->top(), g->width(), g->height());
@@ -234,8 +237,11 @@ void Materialdaten::Command25_Click()
         return;
     const double vk = core::währung(data::GetZahlwert(Text7->text()));
     try {
-        // Only while the article is live: another workstation may have deleted it.
-        if (db().ausführen(QStringLiteral("UPDATE Artikel SET VK = ? WHERE ArtikelID = ? AND gelöscht = False"), {vk, artikelID()}) != 1) {
+        // Only while it is still the live article the panel was opened for: another workstation may
+        // have deleted it, and a new article may have taken its row.
+        if (db().ausführen(QStringLiteral("UPDATE Artikel SET VK = ? WHERE ArtikelID = ? AND gelöscht = False AND Artikel = ?"),
+                           {vk, vkArtikel_, vkName_})
+            != 1) {
             dialogs::meldung(QStringLiteral("Der Artikel ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
             Command26_Click();
             return;
@@ -380,8 +386,9 @@ void Materialdaten::Command29_Click()
                          QStringLiteral("Der Eingabewähter"));
         return;
     }
+    korrekturLieferant_ = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
     try {
-        korrekturlisteLesen(static_cast<std::int32_t>(ctl::idAus(Combo2->currentText())));
+        korrekturlisteLesen(korrekturLieferant_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -424,16 +431,31 @@ bool Materialdaten::korrekturSpeichern()
         Text8->setFocus();
         return false;
     }
-    const std::int32_t angebot = Label44->text().toInt();
+    // The tier shown: written only while it is still this supplier's live tier of that article,
+    // not a row deleted meanwhile and taken by another supplier's offer.
+    const Korrektur k = Korrekturliste.at(Korrekturposition - 1);
+    const std::int32_t angebot = k.AngebotID;
     const QDate datum = DTPicker2->datum();
+    bool weg = false;
     try {
-        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET Preis = ?, aktualisiert = ?, Quelle = ? "
-                                      "WHERE AngebotID = ?"),
-                       {core::währung(data::GetZahlwert(Text8->text())), datum.isValid() ? Wert(datum) : Wert(),
-                        Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text(), angebot});
-        korrekturlisteLesen(static_cast<std::int32_t>(ctl::idAus(Combo2->currentText())));
+        weg = db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET Preis = ?, aktualisiert = ?, Quelle = ? "
+                                            "WHERE AngebotID = ? AND ArtikelID = ? AND LieferantID = ? AND gelöscht = False"),
+                             {core::währung(data::GetZahlwert(Text8->text())), datum.isValid() ? Wert(datum) : Wert(),
+                              Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text(), angebot, k.ArtikelID,
+                              korrekturLieferant_})
+              != 1;
+        korrekturlisteLesen(korrekturLieferant_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return false;
+    }
+    if (weg) {
+        // Said, and the list as it stands now shown from the same place.
+        dialogs::meldung(QStringLiteral("Das Angebot ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         kWächter);
+        Korrekturposition = std::clamp(Korrekturposition, 1, std::max(1, Korrekturanzahl));
+        if (Korrekturanzahl == 0) Command30_Click();
+        else PreislisteEingeben();
         return false;
     }
     // The same entry again, wherever the new reading put it.

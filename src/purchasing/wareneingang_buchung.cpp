@@ -60,6 +60,17 @@ QString suchname(std::int32_t id)
     }
 }
 
+// A line as the basket shows it: the article's name, or a cost line's text.
+QString zeilenname(const Korbzeile& k)
+{
+    if (k.istKosten()) return k.text.trimmed();
+    try {
+        return data::GetVerkaufsArtikelname(k.artikelID);
+    } catch (const DbFehler&) {
+        return QString::number(k.artikelID);
+    }
+}
+
 struct Antworten {
     double ve = 0;
     int ab = 0;
@@ -97,6 +108,17 @@ void WareneingangEinkauf::Command1_Click()
             warnen(QStringLiteral("Kein Zahlungsmodus festgelegt!"), QStringLiteral("Der Eingabewächter"));
             return;
         }
+    }
+    // A line at a rate the receipt cannot tax (stored before the rates were set anew) would enter
+    // the stock without its money: the basket is not booked until the line is changed.
+    for (const Korbzeile& k : zeilen) {
+        if (satzBekannt(k.steuer, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz)) continue;
+        warnen(QStringLiteral("Die Zeile „%1“ hat den Steuersatz %2 %, der keiner der eingestellten Steuersätze ist "
+                              "(0 %, %3 % und %4 %).\rBitte ändern Sie die Zeile, bevor Sie buchen.")
+                   .arg(zeilenname(k), zahlSchlicht(k.steuer, 4), zahlSchlicht(z.ErmäßigterSteuersatz, 4),
+                        zahlSchlicht(z.Mehrwertsteuersatz, 4)),
+               QStringLiteral("Der Eingabewächter"));
+        return;
     }
     if (dialogs::meldung(QStringLiteral("Sind Sie sicher dass alle Eingaben richtig und vollständig sind?\r"
                                         "Spätere Änderungen sind nicht möglich!"),
@@ -148,7 +170,6 @@ void WareneingangEinkauf::Command1_Click()
 
     // The figures the preview shows: the cost share, the net, the tax and the payments.
     const Korbrechnung r = korbRechnen(zeilen, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz, suchname);
-    const double Z = r.c;
     const double N = r.netto();
     const double T = r.steuer();
     const Korbzeile& erste = artikel.first();
@@ -167,7 +188,9 @@ void WareneingangEinkauf::Command1_Click()
         B = data::BelegnummerNehmen(fibu);
         for (int i = 0; i < artikel.size(); ++i) {
             const Korbzeile& a = artikel[i];
-            const double P = core::währung(a.preis + core::währung(a.preis * Z));
+            // The unit cost price the basket shows: the line's amount with its share of the costs,
+            // per unit; so the batch is worth what the stock account gets.
+            const double P = r.stückpreisMitKosten(a);
             data::Chargenzugang c;
             c.datum = a.lieferDatum;
             c.artikelID = a.artikelID;
@@ -226,17 +249,16 @@ void WareneingangEinkauf::Command1_Click()
             if (fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
                                {Wert(k.id), Wert(PersonalID)}) != 1)
                 throw DbFehler(3167, QStringLiteral("Eine Zeile des Wareneingangskorbs wurde inzwischen entfernt."));
+        // The stock went up: the shortage figure follows in the same transaction. Only a booking
+        // into this year's file changes the stock it counts.
+        if (jahr == heute.year())
+            for (const Korbzeile& a : artikel) data::FehlbestandSchreiben(fibu, a.artikelID);
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         EingangskorbAktuell();
         return;
     }
-    // The stock went up: the shortage list shows it (passed over on a failure:
-    // the article's display works it out again).
-    // Only a booking into this year's file changes the stock it counts.
-    for (const Korbzeile& a : artikel)
-        if (jahr == heute.year()) dialogs::übergehen([&] { data::FehlbestandAktualisieren(a.artikelID); });
     EingangskorbAktuell();
     // Said once the booking has gone in, over the emptied basket: with the
     // voucher number under automatic booking, else that the receipt is booked.

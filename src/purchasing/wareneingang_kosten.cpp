@@ -276,6 +276,15 @@ void WareneingangEinkauf::Command18_Click()
     Combo4aktuell();
 }
 
+namespace {
+
+// The text block the drop-down shows, by its id, kind, text and that it is live.
+const QString kGewählterBaustein =
+    QStringLiteral("TextID = ? AND HerkunftID = 26 AND gelöscht = False AND Trim(Textbaustein) = ?");
+const QString kBausteinWeg = QStringLiteral("Der Textbaustein ist nicht mehr vorhanden.");
+
+} // namespace
+
 void WareneingangEinkauf::Command19_Click()
 {
     if (Combo4->currentIndex() < 0) return;
@@ -284,13 +293,19 @@ void WareneingangEinkauf::Command19_Click()
         Text8->setFocus();
         return;
     }
+    // The block chosen, while it is still this panel's live block of that text: a row deleted
+    // meanwhile and taken by another block (of any window) is not overwritten.
+    bool weg = false;
     try {
-        db().ausführen(QStringLiteral("UPDATE Textbausteine SET Textbaustein = ? WHERE TextID = ?"),
-                       {Wert(Text8->text().trimmed()), Wert(ctl::idAus(Combo4->currentText()))});
+        weg = db().ausführen(QStringLiteral("UPDATE Textbausteine SET Textbaustein = ? WHERE ") + kGewählterBaustein,
+                             {Wert(Text8->text().trimmed()), Wert(ctl::idAus(Combo4->currentText())),
+                              Wert(ctl::textAus(Combo4->currentText()).trimmed())})
+              != 1;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (weg) warnen(kBausteinWeg);
     Combo4aktuell();
 }
 
@@ -300,11 +315,18 @@ void WareneingangEinkauf::Command20_Click()
     if (dialogs::meldung(QStringLiteral("Textbaustein wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;
+    bool weg = false;
     try {
-        db().ausführen(QStringLiteral("UPDATE Textbausteine SET gelöscht = True WHERE TextID = ?"),
-                       {Wert(ctl::idAus(Combo4->currentText()))});
+        weg = db().ausführen(QStringLiteral("UPDATE Textbausteine SET gelöscht = True WHERE ") + kGewählterBaustein,
+                             {Wert(ctl::idAus(Combo4->currentText())), Wert(ctl::textAus(Combo4->currentText()).trimmed())})
+              != 1;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (weg) {
+        warnen(kBausteinWeg);
+        Combo4aktuell();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace purchasing {
@@ -55,6 +56,11 @@ int satzart(double steuer, double ermäßigterSatz, double vollerSatz)
     return 0;
 }
 
+bool satzBekannt(double steuer, double ermäßigterSatz, double vollerSatz)
+{
+    return satzart(steuer, ermäßigterSatz, vollerSatz) != 0 || std::fabs(steuer) < 0.005;
+}
+
 double Korbzeile::betragZeile() const { return core::anzeigeRunden(istKosten() ? preis : nettowert()); }
 
 double Korbrechnung::netto() const
@@ -85,8 +91,7 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
     Korbrechnung r;
     // Which rate a line carries: 0, 1 or 2 as satzart, -1 a rate the receipt does not know.
     auto code = [&](const Korbzeile& z) {
-        const int art = satzart(z.steuer, ermäßigterSatz, vollerSatz);
-        return art == 0 && std::fabs(z.steuer) >= 0.005 ? -1 : art;
+        return satzBekannt(z.steuer, ermäßigterSatz, vollerSatz) ? satzart(z.steuer, ermäßigterSatz, vollerSatz) : -1;
     };
     double basis[3] = {0, 0, 0};
     const Korbzeile* erste = nullptr;   // the first article line decides the account of lines without payment
@@ -106,9 +111,6 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
     r.c = r.V + r.W > 0 ? r.K / (r.V + r.W) : 0;
     r.basisErmäßigt = basis[1];
     r.basisVoll = basis[2];
-    r.steuerErmäßigt = core::anzeigeRunden(r.basisErmäßigt * ermäßigterSatz / 100);
-    r.steuerVoll = core::anzeigeRunden(r.basisVoll * vollerSatz / 100);
-
     auto soll = [&](long konto, const QString& name, double betrag) {
         Vorschauzeile v;
         v.konto = konto;
@@ -125,6 +127,41 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
         v.haben = betrag;
         r.vorschau.append(v);
     };
+    // The invoices: each payee's lines at one rate are one invoice, its tax that net at the rate to
+    // the cent. A line without a payment mode goes on the goods supplier's invoice with the goods;
+    // cash lines are grouped by their payee as well and summed into the cash row. The key is
+    // (cash, payee, rate); a cost line without payment in a basket without goods is paid by
+    // nobody yet (payee -1): its tax counts, it has no payment row.
+    struct Rechnung {
+        double netto = 0;
+        double steuer = 0;
+    };
+    std::map<std::tuple<bool, std::int32_t, int>, Rechnung> rechnungen;
+    for (const Korbzeile& z : zeilen) {
+        const int art = code(z);
+        if (art < 0) continue;
+        bool bar = false;
+        std::int32_t zahler = -1;
+        if (z.zahlung == 0 || z.zahlung == 1) {
+            bar = z.zahlung == 0;
+            zahler = z.lieferantID;
+        } else if (erste) {
+            bar = erste->zahlung == 0;
+            zahler = erste->lieferantID;
+        }
+        Rechnung& n = rechnungen[{bar, zahler, art}];
+        n.netto = core::währung(n.netto + z.betragZeile());
+    }
+    double steuer[3] = {0, 0, 0};
+    for (auto& [schlüssel, rechnung] : rechnungen) {
+        const int art = std::get<2>(schlüssel);
+        const double satz = art == 1 ? ermäßigterSatz : art == 2 ? vollerSatz : 0;
+        rechnung.steuer = core::anzeigeRunden(rechnung.netto * satz / 100);
+        steuer[art] = core::währung(steuer[art] + rechnung.steuer);
+    }
+    r.steuerErmäßigt = steuer[1];
+    r.steuerVoll = steuer[2];
+
     // The costs are shared out over both stocks to the cent; the sale stock takes what is left.
     const double mitKostenGesamt = r.V + r.W > 0 ? core::währung(core::währung(r.V + r.W) + r.K) : 0;
     const double mitKostenV = r.V > 0 ? (r.W > 0 ? core::anzeigeRunden(r.V + r.V * r.c) : mitKostenGesamt) : 0;
@@ -133,43 +170,18 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
     if (r.basisErmäßigt > 0) soll(1570, QStringLiteral("Anrechenbare Vorsteuer 7%"), r.steuerErmäßigt);
     if (r.basisVoll > 0) soll(1571, QStringLiteral("Anrechenbare Vorsteuer 19%"), r.steuerVoll);
 
-    // The payments: the cash lines together, then each supplier on invoice by rate, as they sort.
-    // Account -1 stands for cash, else the supplier's id.
-    auto konto = [](std::int32_t zahlung, std::int32_t lieferant) { return zahlung == 0 ? std::int32_t{-1} : lieferant; };
-    std::map<std::pair<std::int32_t, int>, double> zahlungen;   // (account, rate) -> net
-    for (const Korbzeile& z : zeilen) {
-        const int art = code(z);
-        if (art < 0) continue;
-        std::int32_t k = 0;
-        if (z.zahlung == 0 || z.zahlung == 1) k = konto(z.zahlung, z.lieferantID);
-        else if (erste) k = konto(erste->zahlung, erste->lieferantID);
-        else continue;   // a cost line without payment in a basket without goods is paid by nobody yet
-        auto& n = zahlungen[{k, art}];
-        n = core::währung(n + z.betragZeile());
-    }
-    // Each rate's tax over its payments: each its own share to the cent, the last the rest.
-    std::map<std::pair<std::int32_t, int>, double> brutto;
-    for (int art = 0; art < 3; ++art) {
-        const double satz = art == 1 ? ermäßigterSatz : art == 2 ? vollerSatz : 0;
-        const double steuer = art == 1 ? r.steuerErmäßigt : art == 2 ? r.steuerVoll : 0;
-        double verteilt = 0;
-        const std::pair<std::int32_t, int>* letzte = nullptr;
-        for (const auto& [schlüssel, netto] : zahlungen) {
-            if (schlüssel.second != art) continue;
-            const double anteil = core::anzeigeRunden(netto * satz / 100);
-            brutto[schlüssel] = core::währung(netto + anteil);
-            verteilt = core::währung(verteilt + anteil);
-            letzte = &schlüssel;
-        }
-        if (letzte) brutto[*letzte] = core::währung(brutto[*letzte] + steuer - verteilt);
-    }
+    // The payments: the cash invoices together, then each supplier on invoice by rate, as they sort.
     double kasse = 0;
-    for (const auto& [schlüssel, betrag] : brutto)
-        if (schlüssel.first == -1) kasse = core::währung(kasse + betrag);
+    for (const auto& [schlüssel, rechnung] : rechnungen)
+        if (std::get<0>(schlüssel) && std::get<1>(schlüssel) >= 0)
+            kasse = core::währung(kasse + rechnung.netto + rechnung.steuer);
     r.kasse = kasse;
     if (kasse > 0) haben(1000, QStringLiteral("Kasse"), kasse);
-    for (const auto& [schlüssel, betrag] : brutto)
-        if (schlüssel.first != -1 && betrag > 0) haben(70000 + schlüssel.first, suchname(schlüssel.first), betrag);
+    for (const auto& [schlüssel, rechnung] : rechnungen) {
+        const auto& [bar, zahler, art] = schlüssel;
+        const double betrag = core::währung(rechnung.netto + rechnung.steuer);
+        if (!bar && zahler >= 0 && betrag > 0) haben(70000 + zahler, suchname(zahler), betrag);
+    }
     return r;
 }
 

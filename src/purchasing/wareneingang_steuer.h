@@ -6,15 +6,16 @@
 // Every line counts with its amount to the cent, as its row shows it. Each
 // line is taxed at its own rate (Steuer%), goods and costs alike: the reduced
 // rate (ErmäßigterSteuersatz) goes to account 1570, the standard rate
-// (Mehrwertsteuersatz) to 1571; a rate's base is the sum of its lines'
-// amounts and its tax that base at the rate, to the cent. Each payment takes
-// the net of its lines and their part of the tax: the cash lines together on
-// 1000, a supplier paid on invoice one row per rate of its lines, and a line
-// without a payment mode goes with the goods. A rate's tax is shared out over
-// its rows to the cent, the last row taking what is left, so that the
-// credit rows add up to the debit rows. A line at a rate other than 0 %, the
-// reduced or the standard rate takes no part in the figures: no share of the
-// costs, no tax, no payment row.
+// (Mehrwertsteuersatz) to 1571. A basket holds several invoices: the goods
+// supplier's and those of the payees of its costs. Each payee's lines at one
+// rate are one invoice: the net of its lines and that net's tax to the cent;
+// a line without a payment mode goes on the goods supplier's invoice. Each
+// tax row is the sum of its rate's invoice taxes; "Kasse" (1000) the sum of
+// the cash invoices' gross; a supplier paid on invoice gets one row per rate,
+// the gross of that invoice. So the credit rows add up to the debit rows, and
+// each credit is what its payee's paper says. A line at a rate other than
+// 0 %, the reduced or the standard rate takes no part in the figures (the
+// booking refuses a basket that holds one).
 #include "platform/db/datenbank.h"
 
 #include <QDateTime>
@@ -70,6 +71,8 @@ struct Vorschauzeile {
 // Which of the two rates a line's Steuer% is: 1 the reduced, 2 the standard
 // rate, 0 none (0 % or any other rate).
 int satzart(double steuer, double ermäßigterSatz, double vollerSatz);
+// Whether the receipt can tax a line at this rate: 0 %, the reduced or the standard rate.
+bool satzBekannt(double steuer, double ermäßigterSatz, double vollerSatz);
 
 struct Korbrechnung {
     double K = 0;          // procurement costs that are shared out: cost lines at 0 %, the reduced and the standard rate
@@ -78,7 +81,7 @@ struct Korbrechnung {
     double c = 0;          // cost share factor K / (V + W)
     double basisErmäßigt = 0;
     double basisVoll = 0;
-    double steuerErmäßigt = 0;   // to the cent
+    double steuerErmäßigt = 0;   // the sum of the invoices' taxes at the rate
     double steuerVoll = 0;
     double kasse = 0;            // the cash lines' net and tax
     QList<Vorschauzeile> vorschau;

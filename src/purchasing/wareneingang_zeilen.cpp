@@ -92,6 +92,14 @@ private:
     std::function<void()> handler_;
 };
 
+// The supplier order's delivered or ordered quantity changed: its article's
+// shortage figure follows, inside the caller's transaction.
+void bestellungFehlbestand(const Wert& bestellID)
+{
+    const Wert artikel = db().einzelwert(QStringLiteral("SELECT ArtikelID FROM Bestellungen WHERE BestellID = ?"), {bestellID});
+    if (!artikel.istNull()) data::FehlbestandSchreiben(db(), static_cast<std::int32_t>(artikel.alsGanzzahl()));
+}
+
 } // namespace
 
 void WareneingangEinkauf::zeilenAufbauen()
@@ -331,11 +339,22 @@ void WareneingangEinkauf::Grid1_Click(int zeile)
 void WareneingangEinkauf::Command14_Click()
 {
     if (entfernenBestellID_ == 0) return;
+    bool weg = false;
     try {
-        db().ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(entfernenBestellID_)});
+        // What the order had open no longer counts for the shortage: written with the removal.
+        Transaktion t(db());
+        const Wert artikel =
+            db().einzelwert(QStringLiteral("SELECT ArtikelID FROM Bestellungen WHERE BestellID = ?"), {Wert(entfernenBestellID_)});
+        weg = artikel.istNull()
+              || db().ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(entfernenBestellID_)}) != 1;
+        if (!weg) {
+            data::FehlbestandSchreiben(db(), static_cast<std::int32_t>(artikel.alsGanzzahl()));
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
+    if (weg) warnen(QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
     Grid1Aktuell();
 }
 
@@ -528,6 +547,7 @@ void WareneingangEinkauf::Command6_Click()
             const int n = db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge + ? WHERE BestellID = ?"),
                                          {Wert(mehr), Wert(EingabeBestellID)});
             if (n != 1) throw abgelehntWeil(abgelehnt, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+            bestellungFehlbestand(Wert(EingabeBestellID));
         }
         t.bestätigen();
     } catch (const Abgelehnt&) {
@@ -563,8 +583,12 @@ void WareneingangEinkauf::Command7_Click()
         if (rs.eof()) {
             gefunden = false;
         } else {
-            db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge - ? WHERE BestellID = ?"),
-                           {rs.feld(1), rs.feld(0)});
+            const Wert bestellung = rs.feld(0), anzahl = rs.feld(1);
+            rs.schließen();
+            if (db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge - ? WHERE BestellID = ?"),
+                               {anzahl, bestellung})
+                == 1)
+                bestellungFehlbestand(bestellung);
             db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(EingabeZeilenID)});
             t.bestätigen();
         }

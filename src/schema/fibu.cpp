@@ -316,6 +316,27 @@ struct FertigeDatei {
     std::unique_ptr<platform::db::Anwesenheit> gehalten;
 };
 
+// Last year's stock goes into a new year's file as part of its making, when
+// last year's file exists (read only; one that lacks a ledger carries nothing).
+void vortragBeimAnlegen(Verbindung& neu, const QString& datei)
+{
+    const QString name = QFileInfo(datei).fileName();
+    const QString jahr = name.mid(3, 4);
+    if (!name.startsWith(QStringLiteral("fib"), Qt::CaseInsensitive) || !fibuJahrGültig(jahr) || jahr == QStringLiteral("0000"))
+        return;
+    const QString vorjahr = QString::number(jahr.toInt() - 1).rightJustified(4, QLatin1Char('0'));
+    Verbindung alt;
+    try {
+        alt = Verbindung::öffnen(QFileInfo(datei).absoluteDir().filePath(QStringLiteral("fib") + vorjahr + QStringLiteral(".mdb")),
+                                 false, true);
+    } catch (const DbFehler& f) {
+        if (f.nummer() == fn::DateiNichtGefunden) return;  // no last year: the new one starts empty
+        throw;
+    }
+    if (!alt.tabelleExistiert(kArtikelKonten)) return;
+    vortragSchreiben(alt, neu, jahr.toInt());
+}
+
 FertigeDatei fertigeDatei(const QString& datei)
 {
     FertigeDatei fertig;
@@ -325,6 +346,7 @@ FertigeDatei fertigeDatei(const QString& datei)
         Verbindung v = Verbindung::anlegen(fertig.pfad);
         Transaktion t(v);
         vervollständigen(v);
+        vortragBeimAnlegen(v, datei);
         t.bestätigen();
         fertig.gehalten = platform::db::Anwesenheit::belegen(QFileInfo(fertig.pfad).canonicalFilePath(), false, false);
         v.schließen();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 namespace schema {
 
@@ -59,6 +60,21 @@ void FibuKontoDatenAnlegen();
 // that takes repeated values, keeping their rows, in one transaction; a file
 // that has it already stays as it is.
 void fibuKontoDatenUmstellen(platform::db::Verbindung& fibu);
+
+// The carry-over of last year's stock: its rows are dated the first of
+// January of the new year, voucher 0, counter account 9000 and this text.
+// A year's file that is made while last year's file exists gets it as part
+// of its making, so that a new year starts with the stock the last one ended
+// with, whichever window makes the file first.
+inline constexpr std::int32_t VortragGegenkonto = 9000;
+QString vortragstext();  // "Saldo aus Vorjahr"
+// Carries the stock ledger of `alt` (last year's file) into `neu`, the file
+// of `jahr`, inside the caller's transaction on `neu`: one row per article,
+// batch and dimensions of last year (an empty value is a key of its own),
+// holding the sum of their Eingang, with the price and the supplier of the
+// group's earliest row that has one. A later run overwrites the rows of the
+// earlier one with the sums of that moment.
+void vortragSchreiben(platform::db::Verbindung& alt, platform::db::Verbindung& neu, int jahr);
 
 // The 16 fields of the stock ledger ArtikelKonten in their fixed order. The
 // per-workstation copies in the main database have the same fields, because

@@ -179,7 +179,8 @@ Warenausgang::Überverbindung::~Überverbindung()
 std::optional<platform::db::Verbindung> Warenausgang::jahresverbindung(std::int16_t herkunft)
 {
     if (herkunft != 22) return std::nullopt;
-    auto v = platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(QDate::currentDate().year())));
+    // A year's file made here starts with last year's stock, as made anywhere.
+    auto v = schema::fibuVerbindung(QString::number(QDate::currentDate().year()), true);
     v.anhängen(db().datei(), QStringLiteral("haupt"));
     return v;
 }

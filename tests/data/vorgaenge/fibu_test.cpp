@@ -358,4 +358,39 @@ TEST_F(DatenFibu, SaldovortragOhneDatei)
     EXPECT_TRUE(data::SaldovortragBuchen(QStringLiteral(" %1 ").arg(dieses)));
 }
 
+// A year's file made by any window starts with last year's stock: the withdrawal window's and most
+// windows' FibuDatenbankÖffnen, goods out's and the project withdrawal's own connection, and a batch
+// booked into it. Last year: batch 1 with 5 in and 2 out, batch 2 with 4 in, of one article.
+TEST_F(DatenFibu, EineNeueJahresdateiBeginntMitDemBestandDesVorjahrs)
+{
+    const auto a = artikel(1);
+    for (auto [charge, eingang] : {std::pair{1, 5.0}, std::pair{1, -2.0}, std::pair{2, 4.0}})
+        zeile(dieses - 1, {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("ChargenID"), charge}, {QStringLiteral("Eingang"), eingang},
+                           {QStringLiteral("Preis"), 1.5}, {QStringLiteral("LieferantID"), 40}});
+    const QStringList vortrag{QStringLiteral("1 3 1.5 40 - - - Saldo aus Vorjahr 0 9000 1.1."),
+                              QStringLiteral("2 4 1.5 40 - - - Saldo aus Vorjahr 0 9000 1.1.")};
+    const std::function<void()> öffner[] = {
+        [&] {
+            schema::FibuDatenbankÖffnen(jahrtext(dieses));
+            ASSERT_TRUE(core::zustand().FibuDatenbank.istOffen());
+            core::zustand().FibuDatenbank.schließen();
+        },
+        [&] { (void)schema::fibuVerbindung(jahrtext(dieses), true); },
+        [&] { EXPECT_EQ(data::GetVerkaufsArtikelbestand(a), 7); },
+    };
+    for (std::size_t i = 0; i < std::size(öffner); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(QFile::exists(datei(dieses)));
+        öffner[i]();
+        EXPECT_EQ(ledger(dieses, a), vortrag);
+        ASSERT_TRUE(QFile::remove(datei(dieses)));
+    }
+    // A batch booked first into the new year comes after the carried ones, numbered above them.
+    einbuchen(dieses, a, 1, 2, 40);
+    const QStringList l = ledger(dieses, a);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.mid(0, 2), vortrag);
+    EXPECT_EQ(l[2].section(QLatin1Char(' '), 0, 1), QStringLiteral("3 1"));
+}
+
 } // namespace

@@ -20,6 +20,8 @@
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
 #include "shell/schaltzentrale.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/datenbank.h"
 #include "support/druck.h"
 
@@ -418,6 +420,46 @@ TEST_F(Entnahmefenster, EinAndernortsGelöschtesUndNeuVergebenesProjektWirdNicht
     EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht & '|' & Projektname FROM Projekte WHERE ID = ?"), {Wert(static_cast<qint64>(messe))}).alsText(),
               QStringLiteral("0|Tour"));
 }
+
+// "Projekt › erledigt" while another workstation, between the choice and the write, deletes the project
+// or deletes it and gives its row to a new project: that row stays as it was left, the list is read anew.
+struct Erledigtstörung {
+    const char* name;
+    bool neuVergeben;
+    const char* zeile;    // Projektname|gelöscht|gebucht afterwards
+    QStringList liste;
+};
+void PrintTo(const Erledigtstörung& s, std::ostream* os) { *os << s.name; }
+
+class Erledigt : public Entnahmefenster, public ::testing::WithParamInterface<Erledigtstörung> {};
+
+TEST_P(Erledigt, NurDasGewählteProjekt)
+{
+    const Erledigtstörung& s = GetParam();
+    const long messe = projekt(QStringLiteral("Messe"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messe"));
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(s.neuVergeben ? QStringLiteral("UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?")
+                                     : QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"),
+                       {Wert(static_cast<qint64>(messe))});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    menü(w->Projekterledigt);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Projektname & '|' & gelöscht & '|' & gebucht FROM Projekte WHERE ID = ?"),
+                   {Wert(static_cast<qint64>(messe))})
+                  .alsText(),
+              QString::fromUtf8(s.zeile));
+    EXPECT_EQ(liste(), s.liste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Erledigt,
+                         ::testing::Values(Erledigtstörung{"Gelöscht", false, "Messe|-1|0", {}},
+                                           Erledigtstörung{"GelöschtUndNeuVergeben", true, "Tour|0|0", {"Tour"}}),
+                         testumgebung::NachName{});
 
 TEST_F(Entnahmefenster, Kostenblatt)
 {
@@ -978,6 +1020,75 @@ TEST_F(Materialentnahme, ÄndernUndEntfernen)
     eingeben(w->Text1, QStringLiteral("1"));
     klicken(w->Command3);
     EXPECT_EQ(projektzeilen().size(), 2);
+}
+
+// The shortage figure follows every change of the stock, written with it: minimum 20 and 13 Gaffa in
+// stock (3 + 10) leave 7 short; 5 withdrawn leave 8 in stock, 12 short; the withdrawal's row of batch 2
+// (2 pieces) removed gives 10 back, 10 short; a remnant of 1 piece of batch 1 returned, 9 short.
+TEST_F(Materialentnahme, DerFehlbestandFolgtJederÄnderung)
+{
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 20, Fehlbestand = 7 WHERE ArtikelID = ?"),
+                   {Wert(static_cast<qint64>(gaffa))});
+    auto fehlbestand = [&] {
+        return wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(static_cast<qint64>(gaffa))}).alsDouble();
+    };
+    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("5"));
+    klicken(w->Command3);
+    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+    EXPECT_EQ(fehlbestand(), 12);
+    klicken(w->Command4);
+
+    const int r = zeileMit(w->Grid1->text(3, 0).trimmed().toLong());
+    ASSERT_GE(r, 2);
+    zelle(r, 2);
+    ASSERT_EQ(w->Text1->text(), QStringLiteral("2,00"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    klicken(w->Command6);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3"}));
+    EXPECT_EQ(fehlbestand(), 10);
+
+    klicken(w->Command15);
+    ASSERT_TRUE(w->Frame6->isVisible());
+    ASSERT_EQ(w->Grid4->text(2, 0), QStringLiteral("Gaffa"));
+    const QModelIndex i = w->Grid4->model()->index(2, 0);
+    QTest::mouseClick(w->Grid4->viewport(), Qt::LeftButton, {}, w->Grid4->visualRect(i).center());
+    warten();
+    eingeben(w->Text11, QStringLiteral("1"));
+    klicken(w->Command18);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:1 1"}));
+    EXPECT_EQ(fehlbestand(), 9);
+}
+
+// "Entfernen" of a withdrawal that another workstation removed between the question and the write:
+// said so, nothing else removed, the cost sheet and the stock shown anew.
+TEST_F(Materialentnahme, EinAndernortsEntfernteEntnahme)
+{
+    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("5"));
+    klicken(w->Command3);
+    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+    klicken(w->Command4);
+    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
+    zelle(zeileMit(zweite), 2);
+    ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+        f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {Wert(static_cast<qint64>(zweite))});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Entnahme ist nicht mehr vorhanden."));
+    klicken(w->Command6);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3"}));
+    EXPECT_EQ(zeileMit(zweite), -1);
+    EXPECT_FALSE(w->Frame2->isVisible());
 }
 
 } // namespace

@@ -121,4 +121,34 @@ TEST_F(Bestandsübersicht, EineBeschädigteJahresdateiWirdEinmalGemeldet)
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
 }
 
+// The first look at the stock in a new year, before the year has a file: the file is made with last
+// year's stock carried into it (5 in, 2 out: 3), and a withdrawal takes from it.
+TEST_F(Bestandsübersicht, ImNeuenJahrMitDemBestandDesVorjahrs)
+{
+    const int jahr = QDate::currentDate().year();
+    ASSERT_TRUE(QFile::remove(schema::fibuDatei(QString::number(jahr))));
+    {
+        platform::db::Verbindung alt = schema::fibuVerbindung(QString::number(jahr - 1), true);
+        for (double eingang : {5.0, -2.0})
+            alt.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Datum) VALUES (1, ?, ?, 1.5, ?)"),
+                          {Wert(static_cast<qint64>(gaffa)), Wert(eingang), Wert(QDate(jahr - 1, 6, 1))});
+    }
+    ASSERT_NO_FATAL_FAILURE(gaffaWählen());
+    ASSERT_EQ(w->Grid2->zeilen(), 3);
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("3.00"));
+
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("2"));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("1.00"));
+    platform::db::Verbindung neu = schema::fibuVerbindung(QString::number(jahr), false);
+    QStringList zeilen;
+    for (auto rs = neu.öffneRecordset(QStringLiteral("SELECT ChargenID, Eingang, Buchungstext FROM ArtikelKonten ORDER BY ID"));
+         !rs.eof(); rs.nächsterDatensatz())
+        zeilen << QStringLiteral("%1|%2|%3").arg(rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText());
+    EXPECT_EQ(zeilen, (QStringList{"1|3|Saldo aus Vorjahr", "1|-2|ProjektNr."}));
+}
+
 } // namespace

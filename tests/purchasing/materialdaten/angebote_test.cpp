@@ -361,17 +361,21 @@ TEST_F(Angebote, GitterklickHältDieStaffelÄndernAufZweiUndLöschenOhneFrage)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE gesperrt <> '0'")), 0);
 }
 
-// The tier opened was deleted at another workstation and taken over for another article: neither
-// "OK" nor "Löschen" touches the new tier.
+// The tier opened was deleted at another workstation and taken over for another article, or for another
+// supplier of the same article: neither "OK" nor "Löschen" touches the new tier.
 struct Vergebenfall {
     const char* name;
     bool löschen;
+    bool andererLieferant = false;   // the same article from Maier, else another article
 };
 void PrintTo(const Vergebenfall& f, std::ostream* os) { *os << f.name; }
 
 class VergebeneStaffel : public Angebote, public ::testing::WithParamInterface<Vergebenfall> {};
 
-const Vergebenfall kVergebenfälle[] = {{"Aendern", false}, {"Loeschen", true}};
+const Vergebenfall kVergebenfälle[] = {{"Aendern", false},
+                                       {"Loeschen", true},
+                                       {"AendernAnEinenAnderenLieferanten", false, true},
+                                       {"LoeschenAnEinenAnderenLieferanten", true, true}};
 
 TEST_P(VergebeneStaffel, BleibtDerNeuen)
 {
@@ -383,18 +387,23 @@ TEST_P(VergebeneStaffel, BleibtDerNeuen)
     gitterKlick(2);
     ASSERT_TRUE(f->Frame6->isVisible());
     ASSERT_EQ(f->AktuelleAngebotID, fünf);
+    const long maier = lieferant(QStringLiteral("Maier"));
+    const long neuerArtikel = GetParam().andererLieferant ? a : anderer;
+    const long neuerLieferant = GetParam().andererLieferant ? maier : huber;
     zweiter->als([&] {
-        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ArtikelID = ?, ab = 7, gelöscht = False "
-                                                           "WHERE AngebotID = ?"),
-                                            {Wert(anderer), Wert(fünf)});
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ArtikelID = ?, LieferantID = ?, ab = 7, "
+                                                           "gelöscht = False WHERE AngebotID = ?"),
+                                            {Wert(neuerArtikel), Wert(neuerLieferant), Wert(fünf)});
     });
     tippen(f->Text3[1], QStringLiteral("2"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Angebot ist nicht mehr vorhanden."));
     ASSERT_NO_FATAL_FAILURE(klick(GetParam().löschen ? f->Command6 : f->Command7));
     ASSERT_TRUE(dialoge.prüfen());
-    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & ab & '|' & gelöscht FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fünf)})
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & LieferantID & '|' & ab & '|' & gelöscht FROM AngeboteEinkauf "
+                                  "WHERE AngebotID = ?"),
+                   {Wert(fünf)})
                   .alsText(),
-              QStringLiteral("%1|7|0").arg(anderer));
+              QStringLiteral("%1|%2|7|0").arg(neuerArtikel).arg(neuerLieferant));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, VergebeneStaffel, ::testing::ValuesIn(kVergebenfälle), [](const auto& i) { return std::string(i.param.name); });

@@ -588,6 +588,59 @@ TEST_F(Artikelpflege, LöschenMitSeinenAngebotenInEinemSchritt)
     EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Artikel WHERE ArtikelID = ?"), {Wert(b)}), -1);
 }
 
+// "Artikel › Löschen" while another workstation, between the question and the write, deletes the
+// article shown, gives its row to a new article, or takes its lock: the row stays as that workstation
+// left it, the window says so and shows the group anew.
+struct Löschstörung {
+    const char* name;
+    enum { gelöscht, neuVergeben, gesperrt } was;
+    const char* zeile;   // Artikel|gelöscht afterwards
+    bool gesperrtMeldung;
+};
+void PrintTo(const Löschstörung& s, std::ostream* os) { *os << s.name; }
+
+const Löschstörung kLöschstörungen[] = {
+    {"Gelöscht", Löschstörung::gelöscht, "Band|-1", false},
+    {"GelöschtUndNeuVergeben", Löschstörung::neuVergeben, "Gaffa|0", false},
+    {"Gesperrt", Löschstörung::gesperrt, "Band|0", true},
+};
+
+class Artikellöschung : public Artikelpflege, public ::testing::WithParamInterface<Löschstörung> {};
+
+TEST_P(Artikellöschung, LöschtNurDenGezeigtenArtikel)
+{
+    const Löschstörung& s = GetParam();
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long a = artikel(g, QStringLiteral("Band"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        if (s.was == Löschstörung::gesperrt) {
+            ASSERT_TRUE(core::DatensatzSperren(QStringLiteral("Artikel"), QStringLiteral("ArtikelID"), a));
+            return;
+        }
+        db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(a)});
+        if (s.was == Löschstörung::neuVergeben) {
+            db().ausführen(QStringLiteral("UPDATE Artikel SET Artikel = 'Gaffa', gelöscht = False WHERE ArtikelID = ?"), {Wert(a)});
+            angebot(a, lieferant(QStringLiteral("Huber")), 1, 2);
+        }
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, s.gesperrtMeldung ? sperrtext(QStringLiteral("PLATZ2"))
+                                                             : QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->Artikellöschen));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Artikel & '|' & gelöscht FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}).alsText(),
+              QString::fromUtf8(s.zeile));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE gelöscht = True")), 0);
+    // The group shown anew: the live article in it, if any.
+    EXPECT_EQ(f->Combo7->count(), s.was == Löschstörung::gelöscht ? 0 : 1);
+    zweiter->als([&] { core::EigeneSperrenFreigeben(QStringLiteral("Artikel")); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Artikellöschung, ::testing::ValuesIn(kLöschstörungen), testumgebung::NachName{});
+
 TEST_F(Artikelpflege, OhneSchreibrechtÄndertSichNichts)
 {
     const long g = gruppe(QStringLiteral("Kabel"));

@@ -17,6 +17,7 @@
 #include "print/druckoptionen.h"
 #include "purchasing/minderbestaende.h"
 #include "support/druck.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,6 +237,73 @@ TEST_F(Bestellung, EineGelöschteKorbzeileNachDerEinesZweitenArbeitsplatzes)
                                                         QStringLiteral("3|7,50|%1").arg(zweite + 1)}));
 }
 
+// The basket's two writes while another workstation, between the choice and the write, changes
+// their row: the comparison's offer deleted, or deleted and taken by another article's offer; the
+// basket row ordered, or ordered and taken over by another offer. Nothing is written into that row,
+// the window says so and shows what stands now.
+struct Korbstörung {
+    const char* name;
+    bool entfernen;      // "Entfernen" of a basket row, else "in den Korb"
+    bool neuVergeben;
+    const char* meldung;
+};
+void PrintTo(const Korbstörung& s, std::ostream* os) { *os << s.name; }
+
+const Korbstörung kKorbstörungen[] = {
+    {"AngebotGelöscht", false, false, "Das Angebot ist nicht mehr vorhanden."},
+    {"AngebotGelöschtUndNeuVergeben", false, true, "Das Angebot ist nicht mehr vorhanden."},
+    {"KorbzeileBestellt", true, false, "Die Zeile ist nicht mehr im Einkaufskorb."},
+    {"KorbzeileBestelltUndNeuVergeben", true, true, "Die Zeile ist nicht mehr im Einkaufskorb."},
+};
+
+class Korbschreiben : public Bestellung, public ::testing::WithParamInterface<Korbstörung> {};
+
+TEST_P(Korbschreiben, NurDieGezeigteZeile)
+{
+    const Korbstörung& s = GetParam();
+    const long rolle = artikel(g, QStringLiteral("Rolle"));
+    const long o = angebot(a, lieferantA, 1, 2.5);
+    const long fremd = angebot(rolle, lieferantB, 1, 9);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    long zeile = 0;
+    if (s.entfernen) {
+        ASSERT_NO_FATAL_FAILURE(inDenKorb(QStringLiteral("4"), 2));
+        zeile = f->Grid2->text(2, 5).toLong();
+        gitterKlick(f->Grid2, 2);
+    } else {
+        tippen(f->Text4, QStringLiteral("4"));
+        gitterKlick(f->Grid3, 2);
+    }
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        if (s.entfernen) {
+            db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = True WHERE ID = ?"), {Wert(zeile)});
+            if (s.neuVergeben)
+                db().ausführen(QStringLiteral("UPDATE Einkaufskorb SET gelöscht = False, AngebotID = ?, Anzahl = 3 WHERE ID = ?"),
+                               {Wert(fremd), Wert(zeile)});
+            return;
+        }
+        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"), {Wert(o)});
+        if (s.neuVergeben)
+            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = False, ArtikelID = ?, LieferantID = ? WHERE AngebotID = ?"),
+                           {Wert(rolle), Wert(lieferantC), Wert(o)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(s.meldung));
+    ASSERT_NO_FATAL_FAILURE(klick(s.entfernen ? f->Command12 : f->Command11));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    if (s.entfernen) {
+        EXPECT_EQ(wert(QStringLiteral("SELECT Anzahl & '|' & AngebotID & '|' & gelöscht FROM Einkaufskorb WHERE ID = ?"), {Wert(zeile)}).alsText(),
+                  s.neuVergeben ? QStringLiteral("3|%1|0").arg(fremd) : QStringLiteral("4|%1|-1").arg(o));
+    } else {
+        EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Einkaufskorb")), 0);
+        // The comparison as it stands: Anton's tier is gone.
+        EXPECT_EQ(f->Grid3->zeilen(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Korbschreiben, ::testing::ValuesIn(kKorbstörungen), testumgebung::NachName{});
+
 // --- ordering ----------------------------------------------------------------------------
 
 TEST_F(Bestellung, EinLieferantOhneAuswahlUndDreiKopienAlsDreiAufträge)
@@ -335,6 +403,32 @@ TEST_F(Bestellung, BestellungUndStornierungAufNeuerDatenbank)
     EXPECT_EQ(zeile(115, 2), (QStringList{"Anzahl", "Einheit", "Artikel", "Best.Nr.", "Preis", "Betrag"}));
     EXPECT_EQ(zeile(120, 2), (QStringList{" 4", "Stck.", "Stecker", "ST-1", "2,50", "10,00"}));
     aufDerSeite(2);
+}
+
+// The shortage figure follows the supplier orders, written with them: minimum 10 and nothing in stock
+// leave 10 short; 4 ordered leave 6; the order cancelled, 10 again.
+TEST_F(Bestellung, DerFehlbestandFolgtBestellungUndStornierung)
+{
+    print::StandardentwürfeAnlegen();
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 10, Fehlbestand = 10 WHERE ArtikelID = ?"), {Wert(a)});
+    auto fehlbestand = [&] { return wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}).alsDouble(); };
+    korbzeile(angebot(a, lieferantA, 1, 2.5), 4);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command9));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(zahl(QStringLiteral("SELECT Sum(Bestellmenge) FROM Bestellungen WHERE ArtikelID = ?"), {Wert(a)}), 4);
+    EXPECT_EQ(fehlbestand(), 6);
+
+    db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = 0"));
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Bestellung}, f->BestellungÜbersicht));
+    f->List3->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command16));
+    dialoge->druckerBeantworten(Druckerwahl{});
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command20));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT storniert FROM Bestellungen WHERE ArtikelID = ?"), {Wert(a)}).alsDatum(), QDate::currentDate());
+    EXPECT_EQ(fehlbestand(), 10);
 }
 
 TEST_F(Bestellung, EinEntwurfOhneSpaltenBestelltNichts)

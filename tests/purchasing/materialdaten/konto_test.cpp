@@ -468,4 +468,60 @@ TEST_F(Bestandskonto, SaldovortragAusDemMenue)
     EXPECT_EQ(int(dialoge->angezeigt().size()), angezeigt);
 }
 
+// A correction while another workstation, between the click and the booking, withdraws from the same
+// article: 2.5 kg recorded, 4 counted; 1 kg withdrawn meanwhile leaves 1.5, and the difference worked
+// out from 2.5 would leave 3. Nothing is booked, the window says so and shows the account anew; typed
+// again, the 4 counted give a batch of 2.5.
+struct Zählstörung {
+    const char* name;
+    const char* gezählt;
+    const char* neueZeile;   // the row the correction books afterwards
+};
+void PrintTo(const Zählstörung& s, std::ostream* os) { *os << s.name; }
+
+class Zählung : public Bestandskonto, public ::testing::WithParamInterface<Zählstörung> {};
+
+TEST_P(Zählung, BuchtNichtAufEinenAnderenBestand)
+{
+    const Zählstörung& s = GetParam();
+    const long farbe = artikel(gruppeID, QStringLiteral("Farbe"), 2, {{"letzterEinkauf", 4.2}});
+    const int j = jahr();
+    buchung(farbe, QDate(j, 1, 1), 2.5, {{"ChargenID", 1}, {"LieferantID", 0}, {"Buchungstext", "Saldo aus Vorjahr"}, {"BNr", 0}});
+    ASSERT_NO_FATAL_FAILURE(kontoÖffnen(farbe));
+    ASSERT_NO_FATAL_FAILURE(korrekturÖffnen());
+    ASSERT_EQ(f->Text10[4]->text(), QStringLiteral("2,5"));
+    eingeben(f->Text10[4], QString::fromUtf8(s.gezählt));
+    buchungstext(QStringLiteral("Bestandskorrektur"));
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        // A connection of its own: the program's yearly connection is open for the booking.
+        platform::db::Verbindung v = schema::fibuVerbindung(QString::number(j), false);
+        testumgebung::einfügen(v, QStringLiteral("ArtikelKonten"),
+                               {{QStringLiteral("ArtikelID"), Wert(farbe)}, {QStringLiteral("ChargenID"), 1},
+                                {QStringLiteral("Eingang"), -1.0}, {QStringLiteral("Datum"), QDate(j, 2, 1)},
+                                {QStringLiteral("Buchungstext"), QStringLiteral("Auftrag 7")}});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Bestand wurde inzwischen an einem anderen Arbeitsplatz geändert."));
+    klick(f->Command33);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(ledger(farbe).size(), 2);
+    EXPECT_FALSE(f->Frame16->isVisible());
+    EXPECT_TRUE(f->Frame13->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(korrekturÖffnen());
+    EXPECT_EQ(f->Text10[4]->text(), QStringLiteral("1,5"));
+    eingeben(f->Text10[4], QString::fromUtf8(s.gezählt));
+    buchungstext(QStringLiteral("Bestandskorrektur"));
+    klick(f->Command33);
+    ASSERT_TRUE(dialoge.prüfen());
+    const QStringList l = ledger(farbe);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2], QString::fromUtf8(s.neueZeile) + QDate::currentDate().toString(Qt::ISODate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Zählung,
+                         ::testing::Values(Zählstörung{"MehrGezählt", "4", "2.5|0|Bestandskorrektur|2|0|0|0|"},
+                                           Zählstörung{"WenigerGezählt", "1", "-0.5|0|Bestandskorrektur|1|0|0||"}),
+                         testumgebung::NachName{});
+
 } // namespace

@@ -290,3 +290,90 @@ TEST_F(Preise, ZweiArbeitsplätzeLegenDieVorgabenNurEinmalAn)
 }
 
 } // namespace einkauftest
+
+namespace einkauftest {
+
+// Another workstation between the user's choice and the write: the tier the price-list step shows,
+// or the article the sale-price panel was opened for, deleted, or deleted and its row taken by a
+// new record of another owner. Nothing of that row is written, the window says so.
+struct Preisstörung {
+    const char* name;
+    bool neuVergeben;   // the row taken by another record, else only deleted
+};
+void PrintTo(const Preisstörung& s, std::ostream* os) { *os << s.name; }
+
+const Preisstörung kPreisstörungen[] = {{"Gelöscht", false}, {"GelöschtUndNeuVergeben", true}};
+
+class Preisschritt : public Preise, public ::testing::WithParamInterface<Preisstörung> {};
+
+TEST_P(Preisschritt, SchreibtNichtInEineFremdeStaffel)
+{
+    const Preisstörung& s = GetParam();
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long rolle = artikel(g, QStringLiteral("Rolle"));
+    const long maier = lieferant(QStringLiteral("Maier"));
+    const long t1 = angebot(band, huber, 1, 2);
+    const long t2 = angebot(band, huber, 10, 1.5);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(preisliste(huber, false));
+    ASSERT_EQ(eintrag(), QStringLiteral("Band/1"));
+    tippen(f->Text8, QStringLiteral("1,6"));
+
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"), {Wert(t1)});
+        if (s.neuVergeben)
+            db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET ArtikelID = ?, LieferantID = ?, ab = 5, Preis = 9, "
+                                          "gelöscht = False WHERE AngebotID = ?"),
+                           {Wert(rolle), Wert(maier), Wert(t1)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Angebot ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command31));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & LieferantID & '|' & ab & '|' & Preis & '|' & gelöscht FROM AngeboteEinkauf "
+                                  "WHERE AngebotID = ?"),
+                   {Wert(t1)})
+                  .alsText(),
+              s.neuVergeben ? QStringLiteral("%1|%2|5|9|0").arg(rolle).arg(maier) : QStringLiteral("%1|%2|1|2|-1").arg(band).arg(huber));
+    // The list as it stands: Huber's one tier left, shown in place of the gone one.
+    EXPECT_TRUE(f->Frame15->isVisible());
+    EXPECT_EQ(f->Label32->text(), QStringLiteral(" 1 von 1"));
+    EXPECT_EQ(eintrag(), QStringLiteral("Band/10"));
+    EXPECT_EQ(f->Label44->text(), QString::number(t2));
+    EXPECT_EQ(preis(t2), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Preisschritt, ::testing::ValuesIn(kPreisstörungen), testumgebung::NachName{});
+
+class Verkaufspreisstörung : public Preise, public ::testing::WithParamInterface<Preisstörung> {};
+
+TEST_P(Verkaufspreisstörung, SchreibtNichtInEinenFremdenArtikel)
+{
+    const Preisstörung& s = GetParam();
+    einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("Passwort"), QStringLiteral("Kalkulation")},
+                                               {QStringLiteral("Text"), QStringLiteral("50")},
+                                               {QStringLiteral("Text2"), QStringLiteral("20")}});
+    const long a = artikel(g, QStringLiteral("Band"), 1, {{QStringLiteral("letzterEinkauf"), 12.0}, {QStringLiteral("VK"), 7}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command22));
+    ASSERT_EQ(f->Text7->text(), QStringLiteral("18,00"));
+
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(a)});
+        if (s.neuVergeben)
+            db().ausführen(QStringLiteral("UPDATE Artikel SET Artikel = 'Gaffa', VK = 3, gelöscht = False WHERE ArtikelID = ?"), {Wert(a)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung übernehmen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command25));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Artikel & '|' & VK & '|' & gelöscht FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}).alsText(),
+              s.neuVergeben ? QStringLiteral("Gaffa|3|0") : QStringLiteral("Band|7|-1"));
+    EXPECT_FALSE(f->Frame12->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Verkaufspreisstörung, ::testing::ValuesIn(kPreisstörungen), testumgebung::NachName{});
+
+} // namespace einkauftest

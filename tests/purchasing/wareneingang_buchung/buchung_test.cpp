@@ -125,8 +125,8 @@ TEST_F(Buchung, DasBeispielAufRechnung)
     const QString tage = QStringLiteral("%1|%2").arg(tag(liefer), tag(rechnung));
     EXPECT_EQ(ledger(), (QStringList{QStringLiteral("1|%1|10|2.2|1|%2|1|%3|%4|%5|Einkauf").arg(schraube).arg(tage).arg(holzmann).arg(G).arg(peters),
                                      QStringLiteral("1|%1|3|0.55|50|%2|1|%3|%4|%5|Einkauf").arg(kabel).arg(tage).arg(holzmann).arg(G).arg(peters)}));
-    // T: 19 % of goods 95.00 and costs 9.50, 19.855 to the cent. The freight was paid in cash to the
-    // carrier: 9.50 and its tax 1.81 (1.805) go to the cash account, the goods 95.00 and 18.05 to the supplier.
+    // Two invoices: the goods 95.00 at 19 % on Holzmann's, tax 18.05, 113.05; the freight 9.50 paid in
+    // cash to the carrier, tax 1.805, 1.81, 11.31. T is the sum of both taxes, 19.86.
     EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|3970|%1|1575|%2|Einkauf|104.5|0|19.86|0").arg(G).arg(tag(liefer)),
                                           QStringLiteral("1|3970||%1|104.5|0|Wareneinkauf").arg(tag(liefer)),
                                           QStringLiteral("1|1000|3970|%1|0|11.31|Wareneinkauf").arg(tag(liefer)),
@@ -234,50 +234,88 @@ TEST_P(Verpackungseinheit, VorgeschlagenIstDieDerStufe)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Verpackungseinheit, ::testing::ValuesIn(kPackfälle), [](const auto& i) { return std::string(i.param.name); });
 
-// Money cases: every row to the cent, each rate's tax on the sum of its rows, each payment on its
-// own account; the preview, the journal and every posting with the same figures, and they balance.
+// Money cases: every row to the cent; each payee's lines at one rate are one invoice with its own tax
+// to the cent, each tax row the sum of those taxes, each payment on its own account. The basket, the
+// preview, the journal, every posting and every batch with the same figures, and they balance.
 struct Geldfall {
     const char* name;
     struct Zeile {
-        bool kosten;      // a freight line paid to the carrier, else Schraube from Holzmann
+        bool kosten;      // a freight line paid to the carrier, else goods from Holzmann
         int anzahl;
         double preis;
         double steuer;
         int zahlung;
+        bool dübel = false;   // the goods are Dübel, else Schraube
     };
     std::vector<Zeile> zeilen;
+    QStringList korb;       // Grid2: Anzahl|Artikel|Einkauf|Betrag
     QStringList vorschau;   // "H|" and "S|" stand for the two suppliers' accounts
     const char* journal;    // BetragSoll|BetragSteuerSoll
     QStringList buchungen;  // Konto|Gegenkonto|Soll|Haben of FibuKontoDaten
+    QStringList chargen;    // Eingang|Preis of each batch, the unit cost price the basket shows
 };
 void PrintTo(const Geldfall& f, std::ostream* os) { *os << f.name; }
 
 const Geldfall kGeldfälle[] = {
-    // 10 x 0.3333 = 3.333, the row 3.33; 19 % of it 0.6327, 0.63; the invoice 3.96.
+    // One payee. 10 x 0.3333 = 3.333, the row 3.33, per piece 0.333; 19 % of it 0.6327, 0.63; the invoice 3.96.
+    // The batch is worth what the stock account gets: 10 x 0.333 = 3.33.
     {"ZehnMalEinDrittel",
      {{false, 10, 0.3333, 19, 1}},
+     {"10|Schraube|0.3330|3.3300", "|Summe netto||3.33"},
      {"3970|Bestand Waren|3.33|", "1571|Anrechenbare Vorsteuer 19%|0.63|", "H|Holzmann||3.96"},
      "3.33|0.63",
-     {"3970||3.33|0", "H|3970|0|3.96"}},
-    // Three rows of 15 x 0.0333 = 0.4995, each 0.50: the base 1.50, its tax 0.285, 0.29.
+     {"3970||3.33|0", "H|3970|0|3.96"},
+     {"10|0.333"}},
+    // One payee, one invoice of three rows of 15 x 0.0333 = 0.4995, each 0.50: the base 1.50, its tax 0.285, 0.29.
     {"DreiZeilenZuJe50Cent",
      {{false, 15, 0.0333, 19, 1}, {false, 15, 0.0333, 19, 1}, {false, 15, 0.0333, 19, 1}},
+     {"15|Schraube|0.0333|0.5000", "15|Schraube|0.0333|0.5000", "15|Schraube|0.0333|0.5000", "|Summe netto||1.50"},
      {"3970|Bestand Waren|1.50|", "1571|Anrechenbare Vorsteuer 19%|0.29|", "H|Holzmann||1.79"},
      "1.5|0.29",
-     {"3970||1.5|0", "H|3970|0|1.79"}},
-    // Goods on invoice from Holzmann, the freight paid in cash to the carrier.
+     {"3970||1.5|0", "H|3970|0|1.79"},
+     {"15|0.0333", "15|0.0333", "15|0.0333"}},
+    // Two payees at one rate, cash and invoice: goods 100.00 on invoice from Holzmann (tax 19.00), the
+    // freight 10.00 paid in cash to the carrier (tax 1.90). c = 0.1: per piece 27.50.
     {"FrachtBarAnDenSpediteur",
      {{false, 4, 25.00, 19, 1}, {true, 1, 10.00, 19, 0}},
+     {"1|Fracht|10.0000|", "4|Schraube|27.5000|110.0000", "|Summe netto||110.00"},
      {"3970|Bestand Waren|110.00|", "1571|Anrechenbare Vorsteuer 19%|20.90|", "1000|Kasse||11.90", "H|Holzmann||119.00"},
      "110|20.9",
-     {"3970||110|0", "1000|3970|0|11.9", "H|3970|0|119"}},
-    // Goods 15 x 0.0333 (0.50) from Holzmann and 0.50 freight on the carrier's invoice: 19 % of 1.00 is
-    // 0.19, while each half alone would round 0.095 up; the last row takes what is left of the tax.
+     {"3970||110|0", "1000|3970|0|11.9", "H|3970|0|119"},
+     {"4|27.5"}},
+    // Two payees at one rate, both on invoice: goods 15 x 0.0333 (0.50) from Holzmann and 0.50 freight on
+    // the carrier's own invoice. Each invoice's tax is 0.095, 0.10: each pays 0.60, the tax row is 0.20.
+    // c = 1: the goods with the freight are 1.00, per piece 0.0667.
     {"ZweiRechnungenTeilenDieSteuer",
      {{false, 15, 0.0333, 19, 1}, {true, 1, 0.50, 19, 1}},
-     {"3970|Bestand Waren|1.00|", "1571|Anrechenbare Vorsteuer 19%|0.19|", "H|Holzmann||0.60", "S|Spedition||0.59"},
-     "1|0.19",
-     {"3970||1|0", "H|3970|0|0.6", "S|3970|0|0.59"}},
+     {"1|Fracht|0.5000|", "15|Schraube|0.0667|1.0000", "|Summe netto||1.00"},
+     {"3970|Bestand Waren|1.00|", "1571|Anrechenbare Vorsteuer 19%|0.20|", "H|Holzmann||0.60", "S|Spedition||0.60"},
+     "1|0.2",
+     {"3970||1|0", "H|3970|0|0.6", "S|3970|0|0.6"},
+     {"15|0.0667"}},
+    // Two rates and two payees: Schraube 10 x 10.03 = 100.30 at 19 % and Dübel 7 x 1.55 = 10.85 at 7 % on
+    // Holzmann's invoice, the freight 10.30 at 19 % paid in cash. Holzmann: 100.30 + 19.06 (19.057) and
+    // 10.85 + 0.76 (0.7595), 130.97 in all; the carrier 10.30 + 1.96 (1.957) = 12.26. 1571: 19.06 + 1.96.
+    // c = 10.30 / 111.15: Schraube 100.30 + 9.2946 = 109.5946, per piece 10.9595; Dübel 10.85 + 1.0054 =
+    // 11.8554, per piece 1.6936.
+    {"ZweiSaetzeUndFrachtBar",
+     {{false, 10, 10.03, 19, 1}, {false, 7, 1.55, 7, 1, true}, {true, 1, 10.30, 19, 0}},
+     {"1|Fracht|10.3000|", "10|Schraube|10.9595|109.5946", "7|Dübel|1.6936|11.8554", "|Summe netto||121.45"},
+     {"3970|Bestand Waren|121.45|", "1570|Anrechenbare Vorsteuer 7%|0.76|", "1571|Anrechenbare Vorsteuer 19%|21.02|",
+      "1000|Kasse||12.26", "H|Holzmann||11.61", "H|Holzmann||119.36"},
+     "121.45|21.78",
+     {"3970||121.45|0", "1000|3970|0|12.26", "H|3970|0|11.61", "H|3970|0|119.36"},
+     {"10|10.9595", "7|1.6936"}},
+    // Two rates on one cash payee: 3 x 0.35 = 1.05 at 19 % (0.1995, 0.20) and 5 x 0.21 = 1.05 at 7 %
+    // (0.0735, 0.07), both paid in cash to Holzmann: Kasse 1.25 + 1.12 = 2.37.
+    {"ZweiSaetzeBar",
+     {{false, 3, 0.35, 19, 0}, {false, 5, 0.21, 7, 0, true}},
+     {"3|Schraube|0.3500|1.0500", "5|Dübel|0.2100|1.0500", "|Summe netto||2.10"},
+     {"3970|Bestand Waren|2.10|", "1570|Anrechenbare Vorsteuer 7%|0.07|", "1571|Anrechenbare Vorsteuer 19%|0.20|",
+      "1000|Kasse||2.37"},
+     "2.1|0.27",
+     {"3970||2.1|0", "1000|3970|0|2.37"},
+     {"3|0.35", "5|0.21"}},
 };
 
 class Geldbuchung : public Buchung, public ::testing::WithParamInterface<Geldfall> {};
@@ -286,7 +324,7 @@ TEST_P(Geldbuchung, VorschauJournalUndBuchungen)
 {
     const Geldfall& f = GetParam();
     for (const auto& z : f.zeilen) {
-        const long id = zeile(z.kosten ? 0 : schraube, z.anzahl, z.preis, z.steuer, z.kosten ? spedition : holzmann, z.zahlung,
+        const long id = zeile(z.kosten ? 0 : z.dübel ? dübel : schraube, z.anzahl, z.preis, z.steuer, z.kosten ? spedition : holzmann, z.zahlung,
                               core::anzeigeRunden(core::anzeigeRunden(z.anzahl * z.preis) * (1 + z.steuer / 100)), false, -1,
                               z.kosten ? QStringLiteral("Fracht") : QStringLiteral("Einkauf"));
         db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET LieferDatum = ?, RechnungsDatum = ? WHERE ID = ?"),
@@ -302,6 +340,7 @@ TEST_P(Geldbuchung, VorschauJournalUndBuchungen)
     for (const QString& z : f.buchungen) buchungen << konten(z);
 
     ASSERT_NO_FATAL_FAILURE(öffnen());
+    EXPECT_EQ(gitter(w->Grid2, 4), f.korb);
     EXPECT_EQ(gitter(w->Grid3, 4), vorschau);
     int artikelzeilen = 0;
     for (const auto& z : f.zeilen) artikelzeilen += z.kosten ? 0 : 1;
@@ -319,6 +358,7 @@ TEST_P(Geldbuchung, VorschauJournalUndBuchungen)
     EXPECT_EQ(fibu(QStringLiteral("2026"), {QStringLiteral("SELECT Round((SELECT Sum(Haben) FROM FibuKontoDaten) - "
                                                            "(SELECT BetragSoll + BetragSteuerSoll FROM FibuJournal), 4)")}),
               QStringList{QStringLiteral("0")});
+    EXPECT_EQ(fibu(QStringLiteral("2026"), {QStringLiteral("SELECT Eingang, Preis FROM ArtikelKonten ORDER BY ID")}), f.chargen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Geldbuchung, ::testing::ValuesIn(kGeldfälle), [](const auto& i) { return std::string(i.param.name); });
@@ -387,6 +427,46 @@ TEST_P(Abgewiesen, NichtsGeschrieben)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Abgewiesen, ::testing::ValuesIn(kAbweisungen), [](const auto& i) { return std::string(i.param.name); });
+
+// A line at a rate that is none of the settings' (stored before the rates were set anew) would enter the
+// stock without its money: "Buchen" refuses the basket, naming the line, before the safety question.
+struct Fremdsatz {
+    const char* name;
+    bool kosten;          // the freight line carries the rate, else Dübel
+    double steuer;
+    const char* zeile;    // the line as the message names it
+    const char* satz;
+};
+void PrintTo(const Fremdsatz& f, std::ostream* os) { *os << f.name; }
+
+class UnbekannterSatz : public Buchung, public ::testing::WithParamInterface<Fremdsatz> {};
+
+const Fremdsatz kFremdsätze[] = {
+    {"EineArtikelzeile", false, 16, "Dübel", "16"},
+    {"EineBarbezahlteKostenzeile", true, 5, "Fracht", "5"},
+};
+
+TEST_P(UnbekannterSatz, WirdNichtGebucht)
+{
+    const Fremdsatz& f = GetParam();
+    linie(schraube, 10, 2.00, 1, 1);
+    const long id = f.kosten ? linie(0, 1, 9.50, 1, 0) : linie(dübel, 2, 1.00, 1, 1);
+    db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET [Steuer%] = ? WHERE ID = ?"), {Wert(f.steuer), Wert(id)});
+    const QString text = QStringLiteral("Die Zeile „%1“ hat den Steuersatz %2 %, der keiner der eingestellten Steuersätze ist "
+                                        "(0 %, 7 % und 19 %).\rBitte ändern Sie die Zeile, bevor Sie buchen.")
+                             .arg(QString::fromUtf8(f.zeile), QString::fromUtf8(f.satz));
+    dialoge->meldungBeantworten(Knopf::ok, text);
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(dialoge->angezeigt()[0].symbol, platform::dialogs::Symbol::ausruf);
+    EXPECT_EQ(korb(), 2);
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+    EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, UnbekannterSatz, ::testing::ValuesIn(kFremdsätze), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Buchung, EineAbgebrocheneOderFalscheAntwortSchreibtNichts)
 {

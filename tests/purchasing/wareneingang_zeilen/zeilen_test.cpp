@@ -9,6 +9,8 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/skript.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -369,6 +371,58 @@ TEST_F(Zeilen, EinTeilGenommenGeändertUndEntferntGibtDieStückeZurück)
     EXPECT_EQ(dialoge->angezeigt().size(), 1u);
 }
 
+// The shortage figure follows the supplier orders as the basket takes from them, written with them:
+// minimum 20, nothing in stock and 10 ordered leave 10 short; 5 taken into the basket count as
+// delivered, 15 short; the line removed gives them back, 10; the order removed, 20.
+TEST_F(Zeilen, DerFehlbestandFolgtDenBestellungen)
+{
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 20, Fehlbestand = 10 WHERE ArtikelID = ?"), {Wert(schraube)});
+    auto fehlbestand = [&] {
+        return wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble();
+    };
+    bestellung(schraube, 10, 0);
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    neuTippen(w->Text1, QStringLiteral("5"));
+    w->Combo5->setCurrentIndex(1);
+    klicken(w->Command6);
+    ASSERT_EQ(korbzeilen(), 1);
+    EXPECT_EQ(fehlbestand(), 15);
+
+    zelleKlicken(w->Grid2, 2, 1);
+    klicken(w->Command7);
+    ASSERT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(fehlbestand(), 10);
+
+    zelleKlicken(w->Grid1, 2, 0);
+    klicken(w->Command3);
+    klicken(w->Command14);
+    ASSERT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bestellungen")).alsGanzzahl(), 0);
+    EXPECT_EQ(fehlbestand(), 20);
+}
+
+// "Entfernen" of an order that another workstation removed between the click and the write: said so,
+// the order list read anew, nothing else removed.
+TEST_F(Zeilen, EineAndernortsEntfernteBestellungWirdGemeldet)
+{
+    const long b = bestellung(schraube, 10, 0);
+    const long andere = bestellung(dübel, 4, 0);
+    w->Grid1Aktuell();
+    ASSERT_EQ(gitter(w->Grid1, 3), (QStringList{"10|Stck.|Schraube", "4|Stck.|Dübel"}));
+    zelleKlicken(w->Grid1, 2, 0);
+    klicken(w->Command3);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("DELETE FROM Bestellungen WHERE BestellID = ?"), {Wert(b)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+    klicken(w->Command14);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bestellungen WHERE BestellID = ?"), {Wert(andere)}).alsGanzzahl(), 1);
+    EXPECT_EQ(gitter(w->Grid1, 3), (QStringList{"4|Stck.|Dübel"}));
+}
+
 TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
 {
     const long b = bestellung(schraube, 10, 0);
@@ -604,5 +658,74 @@ TEST_F(Zeilen, TextbausteineGespeichertGeändertGelöscht)
     ASSERT_EQ(dialoge->angezeigt().size(), 2u);
     EXPECT_EQ(dialoge->angezeigt()[1].titel, QStringLiteral("Sicherheitsabfrage"));
 }
+
+// The cost panel's text block "Ändern" and "Löschen" while another workstation, between the choice
+// and the write, deletes the block chosen, or deletes it and gives its row to a block of the print
+// options or of another receipt: the row stays as that workstation left it, the panel says so and
+// lists the blocks anew.
+struct Bausteinstörung {
+    const char* name;
+    const char* neu;     // the row taken by this block (Text|HerkunftID), nullptr: only deleted
+    bool löschen;        // "Löschen", else "Ändern"
+    const char* zeile;   // Textbaustein|HerkunftID|gelöscht afterwards
+    QStringList liste;   // the drop-down afterwards
+};
+void PrintTo(const Bausteinstörung& s, std::ostream* os) { *os << s.name; }
+
+const Bausteinstörung kBausteinstörungen[] = {
+    {"ÄndernGelöscht", nullptr, false, "Fracht|26|-1", {"Porto"}},
+    {"ÄndernVonDenDruckoptionenÜbernommen", "Mit freundlichen Grüßen|5", false, "Mit freundlichen Grüßen|5|0", {"Porto"}},
+    {"ÄndernVonEinemWareneingangÜbernommen", "Verpackung|26", false, "Verpackung|26|0", {"Porto", "Verpackung"}},
+    {"LöschenGelöscht", nullptr, true, "Fracht|26|-1", {"Porto"}},
+    {"LöschenVonDenDruckoptionenÜbernommen", "Mit freundlichen Grüßen|5", true, "Mit freundlichen Grüßen|5|0", {"Porto"}},
+    {"LöschenVonEinemWareneingangÜbernommen", "Verpackung|26", true, "Verpackung|26|0", {"Porto", "Verpackung"}},
+};
+
+class Bausteinpflege : public Zeilen, public ::testing::WithParamInterface<Bausteinstörung> {};
+
+TEST_P(Bausteinpflege, SchreibtNurDenGewähltenBaustein)
+{
+    const Bausteinstörung& s = GetParam();
+    auto baustein = [&](const QString& text) {
+        return static_cast<long>(einfügen(QStringLiteral("Textbausteine"), {{QStringLiteral("Textbaustein"), text},
+                                                                            {QStringLiteral("HerkunftID"), 26},
+                                                                            {QStringLiteral("gelöscht"), false},
+                                                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    };
+    const long fracht = baustein(QStringLiteral("Fracht"));
+    baustein(QStringLiteral("Porto"));
+    klicken(w->Command5);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    ASSERT_EQ(w->Combo4->count(), 2);
+    ASSERT_EQ(ctl::textAus(w->Combo4->itemText(0)), QStringLiteral("Fracht"));
+    w->Combo4->setCurrentIndex(0);
+    emit w->Combo4->activated(0);
+    neuTippen(w->Text8, QStringLiteral("Fracht DHL"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Textbausteine SET gelöscht = True WHERE TextID = ?"), {Wert(fracht)});
+        if (!s.neu) return;
+        const QStringList neu = QString::fromUtf8(s.neu).split(QLatin1Char('|'));
+        db().ausführen(QStringLiteral("UPDATE Textbausteine SET Textbaustein = ?, HerkunftID = ?, gelöscht = False WHERE TextID = ?"),
+                       {Wert(neu[0]), Wert(neu[1].toInt()), Wert(fracht)});
+    });
+    if (s.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Textbaustein wirklich löschen?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Textbaustein ist nicht mehr vorhanden."));
+    klicken(s.löschen ? w->Command20 : w->Command19);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Textbaustein & '|' & HerkunftID & '|' & gelöscht FROM Textbausteine WHERE TextID = ?"),
+                   {Wert(fracht)})
+                  .alsText(),
+              QString::fromUtf8(s.zeile));
+    QStringList liste;
+    for (int i = 0; i < w->Combo4->count(); ++i) liste << ctl::textAus(w->Combo4->itemText(i));
+    EXPECT_EQ(liste, s.liste);
+    EXPECT_TRUE(w->Frame10->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Bausteinpflege, ::testing::ValuesIn(kBausteinstörungen), testumgebung::NachName{});
 
 } // namespace
