@@ -36,8 +36,10 @@ using platform::db::Wert;
 namespace {
 
 using platform::dialogs::kWächter;
-const QString kNichtGefunden = QStringLiteral("Termin nicht gefunden!");
-const QString kUnerwartet = QStringLiteral("unerwarteter Fehler!");
+// An appointment gone from under a list or a panel is what another
+// workstation did meanwhile, not an error of the program: said as such.
+const QString kNichtGefunden =
+    QStringLiteral("Termin nicht gefunden! Er wurde inzwischen an einem anderen Arbeitsplatz gelöscht oder geändert.");
 const char* const kIntervalle[6] = {"täglich", "wöchentlich", "monatlich", "¼-jährlich", "½-jährlich", "jährlich"};
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
@@ -73,7 +75,7 @@ std::optional<QList<Wert>> terminLesen(const QString& sql, long id, int felder)
     try {
         auto rs = db().öffneRecordset(sql, {Wert(id)});
         if (rs.eof()) {
-            warnen(kNichtGefunden, nullptr, kUnerwartet);
+            warnen(kNichtGefunden, nullptr);
             return std::nullopt;
         }
         QList<Wert> werte;
@@ -323,7 +325,14 @@ bool Kalender::terminSperren(bool regel, long id)
     }
     terminFreigeben();
     if (!core::DatensatzSperren(tabelle, QStringLiteral("TerminID"), Wert(id))) {
-        warnen(kNichtGefunden, nullptr, kUnerwartet);
+        // Taken by another workstation since the test: its message; else the row is gone.
+        try {
+            if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        warnen(kNichtGefunden, nullptr);
         return false;
     }
     terminID_ = id;
@@ -499,7 +508,7 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
     }
     if (!fehlt.isEmpty()) {
         // Told after the transaction went back; the panel keeps what was typed.
-        warnen(fehlt, nullptr, kUnerwartet);
+        warnen(fehlt, nullptr);
         Tagesanzeige();
         return false;
     }
@@ -521,7 +530,7 @@ void Kalender::terminLöschen(bool regel)
             dialogs::fehlerMelden(f);
             return;
         }
-        warnen(f.text(), nullptr, kUnerwartet);
+        warnen(f.text(), nullptr);
     }
     if (regel) Command7_Click();
     else Command5_Click();

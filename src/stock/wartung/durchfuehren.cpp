@@ -305,6 +305,10 @@ void Materialwartung::laufAufbauen()
     beschriftung(r, QStringLiteral("Label33"), QStringLiteral("Diagnose / Reparaturbericht"), 240, 5040, 9120);
     Text6 = ctl::neu<QPlainTextEdit>(r, QStringLiteral("Text6"), 240, 5280, 9120, 1080);
     intern::längeBegrenzen(Text6, 255);
+    // The report takes several lines: Return breaks its line there, while
+    // Tab goes on to the buttons as in every other box.
+    Text6->setTabChangesFocus(true);
+    eingabetasteBehalten(Text6);
     Command11 = ctl::knopf(r, QStringLiteral("Command11"), QStringLiteral("Ok"), 240, 6540, 1800);
     Command15 = ctl::knopf(r, QStringLiteral("Command15"), QStringLiteral("Abbrechen"), 7560, 6540, 1800);
     Label36 = ctl::neu<ctl::Beschriftung>(r, QStringLiteral("Label36"), 0, 0, 600, 255);
@@ -404,7 +408,8 @@ void Materialwartung::Command16_Click()
     Grid3->zeilenFüllen(2, zeilen);
     Grid3->setzeZeile(2);
     setzeAbbruchknopf(Command15);
-    setzeStandardknopf(nullptr);
+    // Return confirms the step shown, Esc breaks the run off.
+    setzeStandardknopf(Command11);
     Frame8->hide();
     if (!ArbeitsschrittAnzeigen())
         return;
@@ -517,6 +522,7 @@ void Materialwartung::Command11_Click()
 void Materialwartung::Command15_Click()
 {
     Frame6->hide();
+    setzeStandardknopf(nullptr);
     menuwach();
 }
 
@@ -551,7 +557,7 @@ void Materialwartung::Command22_Click()
     case 1:
         // Back to the step, with what was typed.
         Frame9->hide();
-        setzeStandardknopf(nullptr);
+        setzeStandardknopf(Command11);
         setzeAbbruchknopf(Command15);
         data::RahmenZentrieren(Frame6, this);
         if (!Frame4->isHidden())
@@ -571,6 +577,7 @@ void Materialwartung::Command22_Click()
         return;
     }
     Frame9->hide();
+    setzeStandardknopf(nullptr);
     menuwach();
 }
 
@@ -588,6 +595,7 @@ void Materialwartung::laufBeenden()
     }
     Frame6->hide();
     Frame8->hide();
+    setzeStandardknopf(nullptr);
     menuwach();
 }
 

@@ -197,6 +197,10 @@ void Materialwartung::vorschriftenAufbauen()
     Label16 = ctl::neu<QLabel>(Frame5, QStringLiteral("Label16"), 720, 3300, 1200, 255);
     Command13 = knopf(Frame5, QStringLiteral("Command13"), QStringLiteral("OK"), 5040, 4680, 1440);
     Command12 = knopf(Frame5, QStringLiteral("Command12"), QStringLiteral("Abbrechen"), 6720, 4680, 1440);
+    // Tab goes as the boxes stand: name, tool, each limit with its unit, the
+    // instruction below them, then the buttons.
+    const QList<QWidget*> tabfolge{Text3[0], Text3[1], Text3[2], Text3[5], Text3[3], Text3[6], Text3[4], Command13, Command12};
+    for (qsizetype i = 1; i < tabfolge.size(); ++i) QWidget::setTabOrder(tabfolge[i - 1], tabfolge[i]);
 }
 
 void Materialwartung::vorschriftenVerbinden()
@@ -229,8 +233,10 @@ bool Materialwartung::vorschriftenTaste(QObject* objekt, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
-    // Keys that type no character (arrows, Delete, Tab moving on) pass every filter.
-    if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
+    // Keys that type no character (arrows, Delete, Tab moving on) pass every
+    // filter, and so do the control keys such as Ctrl+A (mark all): they are the box's own.
+    if (k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete ||
+        (k->modifiers() & Qt::ControlModifier))
         return false;
     int taste = k->text().at(0).unicode();
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) taste = 13;
@@ -697,7 +703,8 @@ void Materialwartung::Command14_Click()
     for (QLineEdit* t : Text3) t->clear();
     Frame5->setTitle(QStringLiteral("Erstellen eines neuen Arbeitsschritts"));
     data::RahmenZentrieren(Frame5, this);
-    setzeStandardknopf(nullptr);
+    // Return saves the step, Esc leaves it.
+    setzeStandardknopf(Command13);
     setzeAbbruchknopf(Command12);
     Text3[0]->setFocus();
 }
@@ -729,7 +736,7 @@ void Materialwartung::Command18_Click()
     }
     Frame5->setTitle(QStringLiteral("Ändern eines Arbeitsschritts"));
     data::RahmenZentrieren(Frame5, this);
-    setzeStandardknopf(nullptr);
+    setzeStandardknopf(Command13);
     setzeAbbruchknopf(Command12);
     Text3[0]->setFocus();
 }

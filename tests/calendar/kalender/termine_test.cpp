@@ -15,6 +15,11 @@ namespace {
 
 using namespace kalendertest;
 
+// An appointment gone meanwhile: another workstation's doing, told in the
+// window's own title.
+const QString kNichtGefunden =
+    QStringLiteral("Termin nicht gefunden! Er wurde inzwischen an einem anderen Arbeitsplatz gelöscht oder geändert.");
+
 class Termine : public Kalenderfenster {
 protected:
     // TerminID|AdressenID|von|bis|Text|gelöscht of a row.
@@ -156,9 +161,9 @@ TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
     ASSERT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Text6);
     andererArbeitsplatz(QStringLiteral("UPDATE Termine SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Termin nicht gefunden!"));
+    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
     klick(w->Command3);
-    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
               QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch Köln|-1").arg(id).arg(schmidt));
@@ -224,10 +229,10 @@ TEST_P(TerminNebenher, WirdNichtGeschriebenUndGemeldet)
                                             : QStringLiteral("%1|0|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch|-1").arg(id);
 
     if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Termin nicht gefunden!"));
+    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
     if (fall.löschen) klick(fall.regel ? w->Command8 : w->Command4);
     else klick(fall.regel ? w->Command9 : w->Command3);
-    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(zeileDb(tabelle, id), nachher);
     // A refused change keeps the panel with what was typed; a refused delete closes it.
     EXPECT_EQ(panel->isVisible(), !fall.löschen);
@@ -250,6 +255,25 @@ INSTANTIATE_TEST_SUITE_P(Fälle, TerminNebenher,
                                            Nebenher{"Regel_uebernommen_OK", true, true, false},
                                            Nebenher{"Regel_geloescht_Loeschen", true, false, true}),
                          [](const ::testing::TestParamInfo<Nebenher>& info) { return std::string(info.param.name); });
+
+// The list still shows an appointment that another workstation deleted:
+// a click on it says so in the window's title, opens no panel and leaves no
+// lock behind.
+TEST_F(Termine, EinInzwischenGelöschterTerminÖffnetNicht)
+{
+    const long id = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), 0);
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    ASSERT_EQ(zeilen(w->Grid4).size(), 1);
+    andererArbeitsplatz(QStringLiteral("UPDATE Termine SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
+    zelleKlicken(w->Grid4, 2, 2);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Termine WHERE TerminID = ?"), {Wert(id)}).alsText(), QStringLiteral("0"));
+}
 
 TEST_F(Termine, PrüfungenBeiderPanels)
 {

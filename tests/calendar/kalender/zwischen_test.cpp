@@ -20,7 +20,10 @@ namespace {
 
 using namespace kalendertest;
 
-const QString kNichtGefunden = QStringLiteral("Termin nicht gefunden!");
+// An appointment gone meanwhile is told as another workstation's doing, in
+// the window's own title, not as an unexpected error.
+const QString kNichtGefunden =
+    QStringLiteral("Termin nicht gefunden! Er wurde inzwischen an einem anderen Arbeitsplatz gelöscht oder geändert.");
 
 void ausführen(const QString& sql, const QList<Wert>& werte = {}) { core::zustand().Datenbank.ausführen(sql, werte); }
 
@@ -250,7 +253,7 @@ TEST_P(TerminSchreiben, SchreibtNurDenGehaltenenTermin)
     else klick(fall.istRegel ? w->Command9 : w->Command3);
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
-    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("unerwarteter Fehler!"));
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(zeileDb(tabelle, id), QString::fromUtf8(fall.danach));
 }
 

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -339,6 +340,75 @@ QString tipp(QWidget* w)
     const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return text;
+}
+
+// A new step filled in as a user does: each Tab goes to the box that stands
+// next on the screen (a limit, then its unit), and Return saves the step.
+TEST_F(Vorschriften, EinSchrittWirdMitTabUndReturnErfasst)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ArbeitsschritteAnzeigen));
+    klick(f->Command14);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } folge[] = {{f->Text3[0], "Drucktest Hydraulik"}, {f->Text3[1], "Manometer"}, {f->Text3[2], "5,0"},
+                 {f->Text3[5], "bar"},                 {f->Text3[3], "0"},         {f->Text3[6], "bar"},
+                 {f->Text3[4], "Druck messen, Ventil schliessen, maximal 5 bar"}};
+    for (const auto& [box, text] : folge) {
+        ASSERT_EQ(QApplication::focusWidget(), box) << text << " erwartet in " << box->objectName().toStdString();
+        QTest::keyClicks(box, QString::fromUtf8(text));
+        warten();
+        QTest::keyClick(box, Qt::Key_Tab);
+        warten();
+    }
+    // After the instruction the buttons, then back with Shift+Tab.
+    EXPECT_EQ(QApplication::focusWidget(), f->Command13);
+    QTest::keyClick(f->Command13, Qt::Key_Tab);
+    warten();
+    EXPECT_EQ(QApplication::focusWidget(), f->Command12);
+    QTest::keyClick(f->Command12, Qt::Key_Tab, Qt::ShiftModifier);
+    warten();
+    QTest::keyClick(f->Command13, Qt::Key_Tab, Qt::ShiftModifier);
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->Text3[4]);
+    // Return in a box saves as OK does.
+    QTest::keyClick(f->Text3[4], Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_TRUE(f->Frame7->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Arbeitsschritt & '|' & Werkzeug & '|' & max & '|' & min & '|' & Arbeitsanweisung & '|' & "
+                                  "Einheitmax & '|' & Einheitmin & '|' & gelöscht & '|' & gesperrt FROM Wartungsarbeiten"))
+                  .alsText(),
+              QStringLiteral("Drucktest Hydraulik|Manometer|5|0|Druck messen, Ventil schliessen, maximal 5 bar|bar|bar|0|0"));
+    EXPECT_EQ(texte(f->List3), QStringList{QStringLiteral("Drucktest Hydraulik")});
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+
+    // Changing it: Ctrl+A marks a limit as the desktop sends it (the control
+    // character with the modifier), the value typed next replaces it, and
+    // Return saves the change as well.
+    ASSERT_TRUE(eintragKlicken(f->List3, anzahl(QStringLiteral("SELECT ID FROM Wartungsarbeiten"))));
+    klick(f->Command18);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    ersetzen(f->Text3[1], QStringLiteral("Manometer 0-10 bar"));
+    QTest::mouseClick(f->Text3[2], Qt::LeftButton);
+    warten();
+    ASSERT_EQ(f->Text3[2]->text(), QStringLiteral("5"));
+    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QApplication::sendEvent(f->Text3[2], &drücken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QApplication::sendEvent(f->Text3[2], &loslassen);
+    warten();
+    EXPECT_EQ(f->Text3[2]->selectedText(), QStringLiteral("5"));
+    QTest::keyClicks(f->Text3[2], QStringLiteral("6"));
+    warten();
+    EXPECT_EQ(f->Text3[2]->text(), QStringLiteral("6"));
+    QTest::keyClick(f->Text3[2], Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Werkzeug & '|' & max & '|' & gesperrt FROM Wartungsarbeiten")).alsText(),
+              QStringLiteral("Manometer 0-10 bar|6|0"));
 }
 
 TEST_F(Vorschriften, DasGesperrteVergebenSagtWoraufEsWartet)

@@ -16,6 +16,7 @@
 #include "print/druckvorsch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -223,6 +224,68 @@ TEST_F(Lauf, DreiSchritteBestandenEinTonUndNächsteWartung)
     // The item information shows the new dates.
     EXPECT_EQ(information()[4], ende.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(information()[5], ende.addDays(365).toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+// The run by keys: Return confirms the step shown, from the check box and
+// from the value box, also after the way back from a failed measurement; the
+// report box keeps Return for its lines, and Tab leaves it for the buttons.
+TEST_F(Lauf, ReturnBestätigtDenSchrittTabVerlässtDenBericht)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    ASSERT_TRUE(f->Frame6->isVisible());
+    ASSERT_EQ(rot(), QStringList{QStringLiteral("Sichtprüfung")});
+
+    tippen(f->Text6, QStringLiteral("Filter gereinigt"));
+    QTest::keyClick(f->Text6, Qt::Key_Return);
+    QTest::keyClicks(f->Text6, QStringLiteral("Dichtung getauscht"));
+    warten();
+    EXPECT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Sichtprüfung")});
+    QTest::keyClick(f->Text6, Qt::Key_Tab);
+    warten();
+    EXPECT_EQ(QApplication::focusWidget(), f->Command11);
+    EXPECT_EQ(f->Text6->toPlainText(), QStringLiteral("Filter gereinigt\nDichtung getauscht"));
+    QTest::keyClick(f->Command11, Qt::Key_Tab, Qt::ShiftModifier);
+    warten();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text6);
+    QTest::keyClick(f->Text6, Qt::Key_Tab, Qt::ShiftModifier);
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->Check1);
+    QTest::keyClick(f->Check1, Qt::Key_Space);
+    warten();
+    ASSERT_TRUE(f->Check1->isChecked());
+    QTest::keyClick(f->Check1, Qt::Key_Return);
+    warten();
+    ASSERT_EQ(rot(), QStringList{QStringLiteral("Druck messen")});
+    ASSERT_TRUE(f->Text5->hasFocus());
+
+    // 6,2 bar over the 5 bar: the failure panel; back to the step and Return again.
+    QTest::keyClicks(f->Text5, QStringLiteral("6,2"));
+    QTest::keyClick(f->Text5, Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(f->Frame9->isVisible());
+    klick(f->Option1[1]);
+    QTest::keyClick(f->Option1[1], Qt::Key_Return);
+    warten();
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("6,2"));
+    ersetzen(f->Text5, QStringLiteral("4,2"));
+    QTest::keyClick(f->Text5, Qt::Key_Return);
+    warten();
+    ASSERT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    tippen(f->Text5, QStringLiteral("3"));
+    QTest::keyClick(f->Text5, Qt::Key_Return);
+    warten();
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = True")), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bericht FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {sicht}).alsText(),
+              QStringLiteral("Filter gereinigt\nDichtung getauscht"));
+    // The pressure twice: the failed 6,2 and the passed 4,2.
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {druck}), 2);
+    EXPECT_EQ(dokumentiert(), 4);
 }
 
 TEST_F(Lauf, AbgebrochenNachSchrittEinsUndVonEinemAnderenFortgesetzt)
