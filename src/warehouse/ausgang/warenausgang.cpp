@@ -138,6 +138,9 @@ void Warenausgang::aufbauen()
         Label10 = label(Frame1, "Label10", QString(), 3300, 1560, 500);
         Label44 = label(Frame1, "Label44", QStringLiteral("LieferantID"), 3900, 1560, 1100);
         Label43 = label(Frame1, "Label43", QString(), 5000, 1560, 800);
+        // The article, origin and supplier of the line are internal ids: the
+        // panel keeps them for its options, the user is not shown them.
+        for (QLabel* l : {Label6, Label7, Label9, Label10, Label44, Label43}) l->hide();
         Command1 = ctl::knopf(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"), 240, 2400, 1500);
         Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Abbrechen"), 1900, 2400, 1500);
         Command7 = ctl::knopf(Frame1, QStringLiteral("Command7"), QStringLiteral("&Alle zurück an Lager"), 3560, 2400, 2200);

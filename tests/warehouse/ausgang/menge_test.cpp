@@ -64,6 +64,7 @@ TEST_F(Menge, EineAnzahlWirdAusgegebenKorrigiertUndUeber32767Abgelehnt)
     EXPECT_EQ(w->Label7->text(), QString::number(kabel));
     EXPECT_EQ(w->Label10->text(), QStringLiteral("1"));
     EXPECT_EQ(w->Label43->text(), QStringLiteral("0"));
+    for (QLabel* l : {w->Label6, w->Label7, w->Label9, w->Label10, w->Label44, w->Label43}) EXPECT_FALSE(l->isVisible());
     EXPECT_FALSE(w->Command7->isEnabled());
     EXPECT_FALSE(w->Text1->isEnabled());
 
