@@ -56,7 +56,8 @@ void KommissionenTabelleAnlegen()
         FeldDef::von("Vorstation", T::Long),
     };
     def.indexFelder = {"AuftragID", "ArtikelID", "InventarNr", "ContainerID", kommissionenMengenIndex};
-    tabelleNeu(def);
+    if (tabelleNeu(def))
+        db().indexAnlegen(def.name, QString::fromUtf8(kommissionenOffenFeld), QString::fromUtf8(kommissionenOffen));
 }
 
 void MaterialflussTabelleAnlegen()

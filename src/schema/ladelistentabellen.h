@@ -13,6 +13,11 @@ inline constexpr const char* ladelisteBeginnIndex = "vonDatum";
 inline constexpr const char* ladelisteEndeIndex = "bisDatum";
 // The index over the issued material that the quantities out at customers read.
 inline constexpr const char* kommissionenMengenIndex = "ArtikelID, HerkunftID, LieferantID, Anzahl, Anzahlzurück";
+// The issued material not all of which came back (or whose counts are not
+// both known), with the quantities: the only rows that the quantity out at
+// customers is made of. A statement that reads them names exactly this condition.
+inline constexpr const char* kommissionenOffenFeld = "ArtikelID, HerkunftID, LieferantID, Anzahl, Anzahlzurück";
+inline constexpr const char* kommissionenOffen = "Anzahl <> Anzahlzurück OR Anzahl Is Null OR Anzahlzurück Is Null";
 
 void LadelisteTabelleAnlegen();
 void KommissionenTabelleAnlegen();

@@ -382,6 +382,10 @@ void IndizesAnlegen(Lauf& lauf)
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteBeginnIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteEndeIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), schema::kommissionenMengenIndex); });
+    überspringend([&] {
+        lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), QString::fromUtf8(schema::kommissionenOffenFeld),
+                               QString::fromUtf8(schema::kommissionenOffen));
+    });
 }
 
 } // namespace

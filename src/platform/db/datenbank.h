@@ -253,7 +253,7 @@ public:
     QList<FeldDef> felder(const QString& tabelle) const;            // in column order
     // Skips an existing one; "A, B" makes one index over both fields.
     void indexAnlegen(const QString& tabelle, const QString& feld);
-    // An index over the field of only the rows that meet the condition (a
+    // An index over the field ("A, B": over both) of only the rows that meet the condition (a
     // WHERE condition in the program's dialect): a statement that asks for
     // rows with exactly this condition finds them there at once, however large
     // the table. Skips an existing one.

@@ -371,13 +371,20 @@ void Verbindung::indexAnlegen(const QString& tabelle, const QString& feld, const
     const QString t = d->tabellenName(tabelle);
     if (t.isEmpty()) throw meldung::elementFehlt(tabelle);
     const QList<FeldDef> felder = d->felderVon(t);
-    auto it = std::find_if(felder.begin(), felder.end(),
-                           [&](const FeldDef& f) { return f.name.compare(feld, Qt::CaseInsensitive) == 0; });
-    if (it == felder.end()) throw meldung::elementFehlt(feld);
+    QStringList namen;
+    for (const QString& teil : indexTeile(feld)) {
+        auto it = std::find_if(felder.begin(), felder.end(),
+                               [&](const FeldDef& f) { return f.name.compare(teil, Qt::CaseInsensitive) == 0; });
+        if (it == felder.end()) throw meldung::elementFehlt(teil);
+        namen << it->name;
+    }
+    if (namen.isEmpty()) throw meldung::elementFehlt(feld);
+    QStringList spaltenliste;
+    for (const QString& n : namen) spaltenliste << bezeichner(n);
     // The condition as the translator writes it into a statement that reads
     // the table with it: the statements that ask for these rows read the same.
     const QString lesen =
-        QStringLiteral("SELECT %1 FROM %2").arg(dialekt::bezeichner(it->name), dialekt::bezeichner(t));
+        QStringLiteral("SELECT %1 FROM %2").arg(dialekt::bezeichner(namen.first()), dialekt::bezeichner(t));
     const QString kopf = dialekt::übersetze(lesen).sql + QStringLiteral(" WHERE ");
     const QString ganz = dialekt::übersetze(lesen + QStringLiteral(" WHERE ") + bedingung).sql;
     if (!ganz.startsWith(kopf)) throw meldung::unbekannt(bedingung);
@@ -388,8 +395,8 @@ void Verbindung::indexAnlegen(const QString& tabelle, const QString& feld, const
         QCryptographicHash::hash(wo.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
     d->leseAlleAus();
     d->roh(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3) WHERE %4")
-               .arg(bezeichner(QStringLiteral("ix_") + t + QLatin1Char('_') + it->name + QLatin1Char('_') + kennung),
-                    bezeichner(t), bezeichner(it->name), wo));
+               .arg(bezeichner(QStringLiteral("ix_") + t + QLatin1Char('_') + namen.join(QLatin1Char('_')) + QLatin1Char('_') + kennung),
+                    bezeichner(t), spaltenliste.join(QStringLiteral(", ")), wo));
 }
 
 // ---------------------------------------------------------------- saved queries

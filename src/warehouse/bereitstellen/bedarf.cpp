@@ -8,10 +8,12 @@
 #include "data/artikel.h"
 #include "data/barcode.h"
 #include "data/bestand.h"
+#include "data/lesen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
+#include "schema/ladelistentabellen.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
@@ -68,6 +70,99 @@ std::optional<std::int32_t> lagerortcode(const QString& code)
     return m.captured(1).isEmpty() ? 0 : static_cast<std::int32_t>(std::min(m.captured(1).toLongLong(), 2147483647LL));
 }
 
+// The stock at no place from its parts: the stock less what is out at
+// customers or staged, less what the places and the return store hold.
+long long ohneLagerortAus(long long bestand, long long außer, long long anPlätzen)
+{
+    return std::max(bestand - außer - anPlätzen, 0LL);
+}
+
+qint64 artikelschlüssel(std::int32_t artikel, std::int16_t herkunft)
+{
+    return (static_cast<qint64>(artikel) << 16) | static_cast<quint16>(herkunft);
+}
+
+// What the demand grid reads of an article of the order and its kind: the
+// parts of the stock at no place and the rows of its places.
+struct Lagerteile {
+    Wert bestand;               // the count of its stock row
+    bool bestandGelesen = false;
+    double ausgegeben = 0;      // own stock over the issue rows
+    double zurück = 0;
+    long long bereitgestellt = 0;
+    long long unbekannt = 0;    // its rows at "unbekannt"
+    long long anPlätzen = 0;    // its rows at the places and the return store
+    QList<std::pair<std::int32_t, long long>> plätze;  // those rows by place
+};
+
+// The parts for every article of the order at once, a few grouped reads
+// instead of several per article. The stock and issue figures become counts
+// when the article's line is filled, as the single look-ups do.
+QHash<qint64, Lagerteile> lagerteileDes(std::int32_t auftrag)
+{
+    static const QString kArtikel = QStringLiteral("ArtikelID IN (SELECT ArtikelID FROM Ladeliste WHERE AuftragID = ?)");
+    QHash<qint64, Lagerteile> teile;
+    auto bestand = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl FROM Bestand WHERE ") + kArtikel, {Wert(auftrag)});
+    for (; !bestand.eof(); bestand.nächsterDatensatz()) {
+        Lagerteile& t = teile[artikelschlüssel(static_cast<std::int32_t>(bestand.feld(0).alsGanzzahl()),
+                                               static_cast<std::int16_t>(bestand.feld(1).alsGanzzahl()))];
+        // The first row counts, as for the single look-up.
+        if (t.bestandGelesen) continue;
+        t.bestand = bestand.feld(2);
+        t.bestandGelesen = true;
+    }
+    bestand.schließen();
+    // Only the rows not all back add to what is out; their own index finds them.
+    auto außer = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen WHERE (")
+                                         + QString::fromUtf8(schema::kommissionenOffen) + QStringLiteral(") AND LieferantID = ? AND ") + kArtikel
+                                         + QStringLiteral(" GROUP BY ArtikelID, HerkunftID"),
+                                     {Wert(std::int32_t{0}), Wert(auftrag)});
+    for (; !außer.eof(); außer.nächsterDatensatz()) {
+        Lagerteile& t = teile[artikelschlüssel(static_cast<std::int32_t>(außer.feld(0).alsGanzzahl()),
+                                               static_cast<std::int16_t>(außer.feld(1).alsGanzzahl()))];
+        t.ausgegeben = außer.feld(2).alsDouble();
+        t.zurück = außer.feld(3).alsDouble();
+    }
+    außer.schließen();
+    auto gestellt = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl) FROM Bereitgestelltes "
+                                                       "WHERE gelöscht = False AND ") + kArtikel + QStringLiteral(" GROUP BY ArtikelID, HerkunftID"),
+                                        {Wert(auftrag)});
+    for (; !gestellt.eof(); gestellt.nächsterDatensatz())
+        teile[artikelschlüssel(static_cast<std::int32_t>(gestellt.feld(0).alsGanzzahl()), static_cast<std::int16_t>(gestellt.feld(1).alsGanzzahl()))]
+            .bereitgestellt = static_cast<std::int32_t>(gestellt.feld(2).alsGanzzahl());
+    gestellt.schließen();
+    auto orte = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LagerID, Inhalt FROM ArtkelLager WHERE gelöscht = False "
+                                                   "AND LagerID > -2 AND ") + kArtikel + QStringLiteral(" ORDER BY ArtikelID, HerkunftID, LagerID, ID"),
+                                    {Wert(auftrag)});
+    for (; !orte.eof(); orte.nächsterDatensatz()) {
+        Lagerteile& t = teile[artikelschlüssel(static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()),
+                                               static_cast<std::int16_t>(orte.feld(1).alsGanzzahl()))];
+        const auto lager = static_cast<std::int32_t>(orte.feld(2).alsGanzzahl());
+        const long long inhalt = orte.feld(3).alsGanzzahl();
+        if (lager == -1) {
+            t.unbekannt += inhalt;
+        } else {
+            t.anPlätzen += inhalt;
+            t.plätze.append({lager, inhalt});
+        }
+    }
+    orte.schließen();
+    return teile;
+}
+
+// What "unbekannt" offers of the article from its parts, as
+// Bereitstellen::unbekanntVerfügbar reads it.
+long long unbekanntAus(const Lagerteile& t, std::int16_t herkunft)
+{
+    long long ohne = 0;
+    if (herkunft == 1 || herkunft == 2) {
+        const long long bestand = data::lesen::menge(t.bestand);
+        const long long außer = static_cast<long long>(data::lesen::menge(t.ausgegeben - t.zurück)) + static_cast<std::int32_t>(t.bereitgestellt);
+        ohne = ohneLagerortAus(bestand, außer, t.anPlätzen);
+    }
+    return std::max(t.unbekannt, ohne);
+}
+
 } // namespace
 
 bool Bereitstellen::lagerortSetzen(std::int32_t id)
@@ -90,7 +185,7 @@ long long Bereitstellen::ohneLagerort(std::int32_t artikel, std::int16_t herkunf
                                                                "AND HerkunftID = ? AND gelöscht = False AND LagerID >= 0"),
                                                 {Wert(artikel), Wert(herkunft)})
                                     .alsGanzzahl();
-    return std::max(bestand - außer - anPlätzen, 0LL);
+    return ohneLagerortAus(bestand, außer, anPlätzen);
 }
 
 long long Bereitstellen::unbekanntVerfügbar(std::int32_t artikel, std::int16_t herkunft)
@@ -124,6 +219,7 @@ void Bereitstellen::Grid1Aktuell()
             bereit.insert(QStringLiteral("%1:%2:%3").arg(gestellt.feld(0).alsGanzzahl()).arg(gestellt.feld(1).alsGanzzahl()).arg(gestellt.feld(2).alsGanzzahl()),
                           std::clamp<long long>(gestellt.feld(3).alsGanzzahl(), -32768LL, 32767LL));
         gestellt.schließen();
+        const QHash<qint64, Lagerteile> teile = lagerteileDes(auftrag);
         auto rs = db().öffneRecordset(kLadeliste, {Wert(auftrag), Wert(auftrag), Wert(auftrag)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const int anzahl = static_cast<int>(rs.feld(0).alsGanzzahl());
@@ -140,17 +236,14 @@ void Bereitstellen::Grid1Aktuell()
             // The places other than "unbekannt" by their rows; "unbekannt"
             // once, with its rows or the stock at no place when that is more,
             // so that stock never put at a place is staged from there.
-            const qint64 schlüssel = (static_cast<qint64>(artikel) << 16) | static_cast<quint16>(herkunft);
+            const qint64 schlüssel = artikelschlüssel(artikel, herkunft);
             auto gelesen = plätzeDes.find(schlüssel);
             if (gelesen == plätzeDes.end()) {
                 QList<std::pair<std::int32_t, long long>> plätze;
-                const long long unbekannt = unbekanntVerfügbar(artikel, herkunft);
+                const Lagerteile t = teile.value(schlüssel);
+                const long long unbekannt = unbekanntAus(t, herkunft);
                 if (unbekannt > 0) plätze.append({-1, unbekannt});
-                auto orte = db().öffneRecordset(QStringLiteral("SELECT LagerID, Inhalt FROM ArtkelLager WHERE ArtikelID = ? AND HerkunftID = ? "
-                                                               "AND gelöscht = False AND LagerID > -1 ORDER BY LagerID"),
-                                                {Wert(artikel), Wert(herkunft)});
-                for (; !orte.eof(); orte.nächsterDatensatz())
-                    plätze.append({static_cast<std::int32_t>(orte.feld(0).alsGanzzahl()), orte.feld(1).alsGanzzahl()});
+                plätze.append(t.plätze);
                 gelesen = plätzeDes.insert(schlüssel, plätze);
             }
             const QList<std::pair<std::int32_t, long long>>& plätze = *gelesen;

@@ -68,6 +68,31 @@ TEST_F(Unbekannt, DerBedarfBietetDenBestandOhneLagerortAlsUnbekanntAn)
     EXPECT_EQ(w->Grid1->text(3, 2), QStringLiteral("-1"));
 }
 
+// Each article of the order gets its own figure. A second article "Rampe"
+// on the stage, 2 needed: three items, one staged for order 901, one at
+// "Halle A", and 2 out at a customer that are a supplier's, not own stock.
+// 3 in stock, 0 of own stock out, 1 staged, 1 at a place: 1 at no place.
+// "Podest" keeps its 3 (2 offered for the 2 needed).
+TEST_F(Unbekannt, JederArtikelDesAuftragsHatSeinenBestandOhneLagerort)
+{
+    const long rampe = mietartikel(QStringLiteral("Rampe"), licht, {{QStringLiteral("Barcodeerf"), true}});
+    for (int i = 0; i < 3; ++i) gerät(rampe, QStringLiteral(" 600%1").arg(i + 1));
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 900}, {QStringLiteral("ArtikelID"), Wert(rampe)},
+                                              {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), 7},
+                                              {QStringLiteral("InventarNr"), 0}, {QStringLiteral("Anzahl"), 2},
+                                              {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("ContainerID"), 0}});
+    eintragen(901, rampe, 1, QStringLiteral(" 6003"));
+    artikellager(hA, rampe, 1, 1);
+    const long pRampe = position(m, bühne, QStringLiteral("Rampe"));
+    ladeliste(m, pRampe, rampe, 1, 2, tag(2022, 7, 1, 8), tag(2022, 7, 2, 18));
+    ASSERT_TRUE(data::BestandstabelleAufbauen());
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(m));
+    EXPECT_EQ(bedarf(), (QStringList{QStringLiteral(" 2|Podest|Bereich: Bühne"), QStringLiteral(" 2|Podest|unbekannt"),
+                                     QStringLiteral(" 2|Rampe|Bereich: Bühne"), QStringLiteral(" 1|Rampe|unbekannt"),
+                                     QStringLiteral(" 1|Rampe|Halle A")}));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
 TEST_F(Unbekannt, EineZahlWirdVonUnbekanntBereitgestellt)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenFür(m));
