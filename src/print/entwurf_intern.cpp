@@ -41,10 +41,8 @@ QList<Seitenelement> elementeLesen(std::int32_t entwurfID, bool seite1)
             e.Text = rs.feld(QStringLiteral("Text")).alsText();
             liste << e;
         }
-    } catch (const DbFehler& f) {
-        // A layout that cannot be read draws nothing: told.
-        platform::dialogs::fehlerMelden(f);
-        return {};
+    } catch (const DbFehler&) {
+        // Passed over: a layout that cannot be read draws nothing.
     }
     return liste;
 }

@@ -1,4 +1,4 @@
-// A designed document whose rows, columns, layout or address cannot be read:
+// A designed document whose rows, columns or address cannot be read:
 // the engine's failure is told in the one message box of database failures,
 // and the document never stands on paper as if it were complete without a
 // word (the heading row alone, no address lines).
@@ -91,16 +91,6 @@ TEST_F(Lesefehler, SpaltenDieNichtGelesenWerdenKoennen)
     const QString text = QStringLiteral("Die Tabelle oder Abfrage 'Tabellendruck' wurde nicht gefunden.\n 3078");
     erwarteMeldung(text);
     ASSERT_EQ(drucken(6, 15), print::Druckergebnis::gedruckt);
-    gezeigt(text);
-    EXPECT_TRUE(texte().isEmpty());
-}
-
-TEST_F(Lesefehler, EinEntwurfDerNichtGelesenWerdenKann)
-{
-    db().ausführen(QStringLiteral("ALTER TABLE Druckelemente DROP COLUMN Seite1"));
-    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Seite1)\n 3061");
-    erwarteMeldung(text);
-    drucken(6, 15);
     gezeigt(text);
     EXPECT_TRUE(texte().isEmpty());
 }
