@@ -10,6 +10,7 @@
 #include "core/zustand.h"
 #include "data/charge.h"
 #include "data/lesen.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -187,8 +188,10 @@ void artikelkontenDrucken(Tabelle& t)
         rs = fibu.öffneRecordset(QStringLiteral(
             "SELECT ChargenID, Eingang, Preis, Länge, Breite, Höhe, Buchungstext, ArtikelID, Datum, BNr, Gegen, "
             "ProjektID FROM ArtikelKonten ORDER BY ArtikelID, ChargenID, Datum"));
-    } catch (const DbFehler&) {
-        return;  // a file that cannot be read: no bookings, never another year's
+    } catch (const DbFehler& f) {
+        // A file that cannot be read: told, no bookings, never another year's.
+        platform::dialogs::fehlerMelden(f);
+        return;
     }
     if (rs.eof())
         return;
@@ -213,8 +216,9 @@ void artikelkontenDrucken(Tabelle& t)
             if (!k.buchung(b, artikelID))
                 return;
         }
-    } catch (const DbFehler&) {
-        // Passed over: the ledger ends with the bookings read so far.
+    } catch (const DbFehler& f) {
+        // The ledger ends with the bookings read so far, and says so.
+        platform::dialogs::fehlerMelden(f);
     }
     k.artikelsummen();
     t.y += t.zeilenhöhe;

@@ -9,6 +9,7 @@
 #include "data/charge.h"
 #include "data/hilfen.h"
 #include "data/lesen.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 namespace print::lauf {
 
@@ -57,8 +58,10 @@ QList<Bestellzeile> zeilenLesen(const Lauf& l)
             z.bezeichnung = rs.feld(4).istNull() ? QString() : rs.feld(4).alsText();
             zeilen << z;
         }
-    } catch (const DbFehler&) {
-        // Passed over: rows that cannot be read leave the table without rows.
+    } catch (const DbFehler& f) {
+        // Rows that cannot be read are told of; the table then has its
+        // heading alone, never a short order without a word.
+        platform::dialogs::fehlerMelden(f);
         return {};
     }
     return zeilen;

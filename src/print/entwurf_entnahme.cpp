@@ -9,6 +9,7 @@
 #include "data/lesen.h"
 #include "platform/db/dialekt.h"
 #include "schema/hilfstabellen.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 namespace print::lauf {
 
@@ -39,9 +40,12 @@ QList<Entnahmezeile> zeilenLesen()
                                     zahl(rs.feld(3)),    zahl(rs.feld(4)), zahl(rs.feld(5)),
                                     zahl(rs.feld(6)),    data::lesen::text(rs.feld(7))};
         }
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
         // Without the workstation's table (nothing was copied) the voucher
-        // has no rows: the heading and the sum 0.00.
+        // has no rows: the heading and the sum 0.00. Any other failure to
+        // read them is told.
+        if (f.nummer() != platform::db::fehlernummer::TabelleFehlt)
+            platform::dialogs::fehlerMelden(f);
         return {};
     }
     return zeilen;

@@ -7,6 +7,7 @@
 #include "data/rechnung.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QRegularExpression>
 
@@ -61,8 +62,11 @@ QList<Spalte> spaltenLesen(std::int32_t druckNr)
             s.FeldID = rs.feld(QStringLiteral("FeldID")).alsInt();
             liste << s;
         }
-    } catch (const DbFehler&) {
-        // Passed over: no columns, no table.
+    } catch (const DbFehler& f) {
+        // No columns, no table: told, never a document without its rows
+        // and without a word.
+        platform::dialogs::fehlerMelden(f);
+        return {};
     }
     return liste;
 }
@@ -135,7 +139,9 @@ std::optional<Anschrift> anschriftLesen(const Anschriftquelle& quelle)
                          rs.feld(QStringLiteral("Name")),   rs.feld(QStringLiteral("Straße")),
                          rs.feld(QStringLiteral("Hausnr")), rs.feld(QStringLiteral("PLZ")),
                          rs.feld(QStringLiteral("Ort")),    rs.feld(QStringLiteral("Land"))};
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
+        // An address block that cannot be read is told, not left off.
+        platform::dialogs::fehlerMelden(f);
         return std::nullopt;
     }
 }

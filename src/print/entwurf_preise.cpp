@@ -17,6 +17,7 @@
 #include "data/bedarf.h"
 #include "data/nachschlagen.h"
 #include "data/preispositionen.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <algorithm>
 
@@ -77,9 +78,13 @@ Preistabelle preistabelleLesen(std::int32_t auftragNr, double gesamtpreis)
     std::vector<data::Preisposition> positionen;
     try {
         positionen = data::preispositionenLesen(auftragNr);
-    } catch (const DbFehler&) {
-        // Passed over: an order that cannot be read prints no rows.
-        return Preistabelle{gesamtpreis, {}, {}, 0};
+    } catch (const DbFehler& f) {
+        // An order that cannot be read prints no rows: told, and marked so
+        // that no invoice takes a number for a sum it could not read.
+        platform::dialogs::fehlerMelden(f);
+        Preistabelle leer{gesamtpreis, {}, {}, 0};
+        leer.gelesen = false;
+        return leer;
     }
     t.steuern = data::steuersummen(positionen);
     for (const data::Preisposition& p : positionen) {

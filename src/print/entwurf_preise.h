@@ -43,10 +43,11 @@ struct Preistabelle {
     QList<Preisbereich> bereiche;
     core::Steuersummen steuern;
     double endbetrag = 0;     // as printed, to the cent
+    bool gelesen = true;      // false: the positions could not be read (and that was told)
 };
 
 // The order's undeleted positions as the priced documents print them.
-// Failures give an empty table.
+// A failure to read them is told and gives an empty table, not read.
 Preistabelle preistabelleLesen(std::int32_t auftragNr, double gesamtpreis);
 
 // The totals block as it is printed: the net and VAT figure of each row.

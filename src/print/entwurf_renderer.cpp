@@ -248,6 +248,10 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     // amount from them before its first line is drawn.
     if (istPreisdokument(druckNr))
         l.preise = std::make_unique<Preistabelle>(preistabelleLesen(kontext.AuftragNr, l.gesamtpreis));
+    // An invoice whose positions could not be read (the user has been told)
+    // takes no number and goes to no paper.
+    if (druckNr == rechnung && l.ausdruck() && l.preise && !l.preise->gelesen)
+        return Druckergebnis::abgelehnt;
     if (druckNr == rechnung && l.ausdruck() && kontext.AuftragNr > 0 && !rechnungsnummer(l))
         return Druckergebnis::abgelehnt;
     if (!l.elemente.isEmpty()) {

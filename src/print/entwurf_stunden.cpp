@@ -9,6 +9,7 @@
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "platform/print/drucker.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -170,7 +171,9 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
     platform::db::Recordset rs;
     try {
         rs = core::zustand().Datenbank.öffneRecordset(sql, parameter);
-    } catch (const DbFehler&) {
+    } catch (const DbFehler& f) {
+        // Periods that cannot be read: told, the heading row alone.
+        platform::dialogs::fehlerMelden(f);
         return;
     }
     const bool rahmen = tabelle.width == 1;

@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "data/lesen.h"
 #include "data/rechnung.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 namespace print::lauf {
 
@@ -47,8 +48,10 @@ void verlustwerteDrucken(Tabelle& t)
             {l.kontext.AuftragNr});
         for (; !rs.eof(); rs.nächsterDatensatz())
             zeilen << Zeile{data::lesen::text(rs.feld(0)), rs.feld(1).alsInt()};
-    } catch (const DbFehler&) {
-        return;  // passed over: the heading row alone
+    } catch (const DbFehler& f) {
+        // Told: the heading row alone, never an empty list without a word.
+        platform::dialogs::fehlerMelden(f);
+        return;
     }
     for (const Zeile& z : zeilen) {
         // A line may start on the table bottom itself.

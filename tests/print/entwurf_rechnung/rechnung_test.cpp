@@ -314,6 +314,34 @@ TEST_F(Rechnung, EinFehlenderEntwurfWirdGenannt)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// Positions that cannot be read: the engine's failure is told, and the
+// invoice takes no number and goes to no paper with an end amount of 0.00;
+// a quotation is told alike and shows its heading row alone.
+TEST_F(Rechnung, PositionenDieNichtGelesenWerdenKoennen)
+{
+    zweiBereiche();
+    const QStringList vorher = auftragsstand();
+    db().ausführen(QStringLiteral("ALTER TABLE Auftragsdetaills DROP COLUMN Rechnungstext"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: d.Rechnungstext)\n 3061");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    EXPECT_EQ(drucken(), print::Druckergebnis::abgelehnt);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_EQ(auftragsstand(), vorher);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    EXPECT_EQ(drucken(4, 1), print::Druckergebnis::gedruckt);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 2);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_EQ(papier.texte().count(QStringLiteral("Podest 2x1")), 0);
+    EXPECT_EQ(papier.texte().count(QStringLiteral("Endbetrag")), 0);
+    EXPECT_EQ(auftragsstand(), vorher);
+}
+
 TEST_F(Rechnung, VorschauUndProbedruckAendernNichts)
 {
     zweiBereiche();

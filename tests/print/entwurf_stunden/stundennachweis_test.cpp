@@ -225,6 +225,24 @@ TEST_F(Stundennachweis, PeriodenEntfernterProjekteZählenNicht)
     }
 }
 
+// Periods that cannot be read: the engine's failure is told, and the proof
+// shows no row and no sum that could pass for the person's hours.
+TEST_F(Stundennachweis, EinLesefehlerDerPeriodenWirdGezeigt)
+{
+    stunde(40, QDateTime(märzErster, QTime(8, 0)), QDateTime(märzErster, QTime(9, 0)), 12.5, 40);
+    db().ausführen(QStringLiteral("ALTER TABLE Stunden DROP COLUMN Kosten"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Kosten)\n 3061");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    drucken();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    const QStringList t = seite(1);
+    EXPECT_FALSE(t.contains(QStringLiteral("01.03.2024")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Summe")));
+}
+
 // Attachments follow the printed proof: an optional one only after Yes; a
 // missing file or a kind the print service does not print is reported.
 TEST_F(Stundennachweis, AnlagenNachDemDruck)

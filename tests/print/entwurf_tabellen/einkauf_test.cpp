@@ -6,6 +6,7 @@
 #include "schema/fibu.h"
 #include "platform/db/dialekt.h"
 #include "schema/hilfstabellen.h"
+#include "support/roh.h"
 
 #include <QDate>
 #include <QDir>
@@ -220,6 +221,11 @@ TEST_F(Artikelkonten, JahrOhneDateiOderUngueltigNurKopf)
     const QStringList vorher = dateien(ordner.path());
     const QStringList obenVorher = dateien(ordner.path() + QStringLiteral("/.."));
 
+    // A file that is no database is told; the other years have no file.
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    const QString keineDatenbank = QStringLiteral("Die Datei '%1' ist keine Datenbank oder hat ein unbekanntes Format.\n 3343")
+                                       .arg(pfad(QStringLiteral("fib2018.mdb")));
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, keineDatenbank);
     for (const char* jahr : {"2019", "../24", "", "24", "20234", "2018", "2023x"}) {
         neuerDruck();
         kontext.Jahr = QString::fromUtf8(jahr);
@@ -227,6 +233,9 @@ TEST_F(Artikelkonten, JahrOhneDateiOderUngueltigNurKopf)
         EXPECT_EQ(zeilenhöhen(), (QList<double>{100})) << jahr;  // the heading row, no other year's rows
         EXPECT_FALSE(gedruckt(QStringLiteral("Kleber"))) << jahr;
     }
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, keineDatenbank);
     EXPECT_EQ(dateien(ordner.path()), vorher);
     EXPECT_EQ(dateien(ordner.path() + QStringLiteral("/..")), obenVorher);
     ASSERT_TRUE(core::zustand().FibuDatenbank.istOffen());
@@ -240,6 +249,25 @@ TEST_F(Artikelkonten, VorschauZeigtDasLaufendeJahr)
     EXPECT_EQ(zeile(115), (QStringList{"Kleber"}));
     EXPECT_FALSE(gedruckt(QStringLiteral("Schraube")));
     EXPECT_EQ(zeile(130), (QStringList{"Gesamtsumme", "5.00"}));
+}
+
+// A year's file whose bookings cannot be read: told, the heading row alone.
+TEST_F(Artikelkonten, EinLesefehlerDerBuchungenWirdGezeigt)
+{
+    {
+        testumgebung::Rohzugriff roh(schema::fibuDatei(QStringLiteral("2023")));
+        roh.ausführen(QStringLiteral("ALTER TABLE ArtikelKonten DROP COLUMN Gegen"));
+    }
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Gegen)\n 3061");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    kontext.Jahr = QStringLiteral("2023");
+    ASSERT_EQ(drucken(9, 18), print::Druckergebnis::gedruckt);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_EQ(zeilenhöhen(), (QList<double>{100}));
+    EXPECT_FALSE(gedruckt(QStringLiteral("Schraube")));
 }
 
 // --- the withdrawal voucher -------------------------------------------------
@@ -296,9 +324,29 @@ TEST_F(Entnahmeschein, UeberZweiSeitenMitSumme)
 TEST_F(Entnahmeschein, OhneArbeitsplatztabelleKopfUndSummeNull)
 {
     db().ausführen(QStringLiteral("DROP TABLE ") + platform::db::dialekt::bezeichner(schema::entnahmeTabellenname()));
+    const std::size_t gezeigt = dialoge->angezeigt().size();
     ASSERT_EQ(drucken(10, 19), print::Druckergebnis::gedruckt);
     EXPECT_EQ(zeile(105), (QStringList{"Summe", "0.00"}));
     EXPECT_EQ(zeilenhöhen(), (QList<double>{100, 105}));
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);  // nothing was copied: no word
+}
+
+// Rows of the workstation's table that cannot be read are told; the voucher
+// then has its heading and the sum 0.00.
+TEST_F(Entnahmeschein, EinLesefehlerDerZeilenWirdGezeigt)
+{
+    zeile(1, -3, 2.5, 0, 0, 0);
+    db().ausführen(QStringLiteral("ALTER TABLE ") + platform::db::dialekt::bezeichner(schema::entnahmeTabellenname())
+                   + QStringLiteral(" DROP COLUMN Preis"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: e.Preis)\n 3061");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    ASSERT_EQ(drucken(10, 19), print::Druckergebnis::gedruckt);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_EQ(zeile(105), (QStringList{"Summe", "0.00"}));
+    EXPECT_FALSE(gedruckt(QStringLiteral("Schraube")));
 }
 
 } // namespace
