@@ -158,6 +158,20 @@ constexpr int kHintergrundHöhe = 3120;
 constexpr int kLöschenOben = 240 + 2400 + 60;
 // The line pitch of the parts frame.
 constexpr int kTeilzeile = 360;
+// The panels from top to bottom: the element list's frame, the property
+// frame below it (the same place for the name frame), the column frame and
+// the parts frame, with the gap between them.
+constexpr int kListeOben = 420;
+constexpr int kListeHöhe = 2520;
+constexpr int kLücke = 60;
+constexpr int kEigenschaftenOben = kListeOben + kListeHöhe + 2 * kLücke;
+constexpr int kSpaltenHöhe = 2400;
+constexpr int kTeileHöhe = 240 + 7 * kTeilzeile + 120;
+constexpr int kTeileOben = kEigenschaftenOben + kHintergrundHöhe + kLücke + kSpaltenHöhe + kLücke;
+// The terms box below the property frame.
+constexpr int kTexteOben = 5760;
+// The element list keeps at least four rows.
+constexpr int kListeMindesthöhe = 1320;
 
 Druckvorsch* vorschau() { return dynamic_cast<Druckvorsch*>(ctl::fenster(QStringLiteral("Druckvorsch"))); }
 
@@ -213,15 +227,16 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Option1->setAutoExclusive(true);
     Option2->setAutoExclusive(true);
 
-    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("vorhanden Elemente"), 120, 420, 7380, 2520);
-    List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 120, 240, 7140, 2160);
+    Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("vorhanden Elemente"), 120, kListeOben, 7380,
+                         kListeHöhe);
+    List1 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List1"), 120, 240, 7140, kListeHöhe - 360);
     List1->setToolTip(QStringLiteral("Auswahl durch Mausklick"));
     ctl::fürVersteckteIdsEinrichten(List1);
 
     // The frame is high enough for the article table's eight property rows
     // above "&Löschen".
-    Hintergrund = ctl::rahmen(fl, QStringLiteral("Hintergrund"), QStringLiteral("Eigenschaften Hintergrund"), 120, 3060,
-                              7380, kHintergrundHöhe);
+    Hintergrund = ctl::rahmen(fl, QStringLiteral("Hintergrund"), QStringLiteral("Eigenschaften Hintergrund"), 120,
+                              kEigenschaftenOben, 7380, kHintergrundHöhe);
     Eigentabelle = ctl::neu<ctl::Gitter>(Hintergrund, QStringLiteral("Eigentabelle"), 120, 240, 7140, 1860);
     Eigentabelle->setzeFesteZeilen(0);
     Eigentabelle->setzeFesteSpalten(0);
@@ -234,10 +249,10 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
         w->hide();
     Command1 = ctl::knopf(Hintergrund, QStringLiteral("Command1"), u8("&Löschen"), 120, kLöschenOben, 1500, 360);
 
-    Eingabe3 = ctl::neu<QPlainTextEdit>(fl, QStringLiteral("Eingabe3"), 120, 5760, 1740, 2835);
+    Eingabe3 = ctl::neu<QPlainTextEdit>(fl, QStringLiteral("Eingabe3"), 120, kTexteOben, 1740, 2835);
 
     Frame3 = ctl::rahmen(fl, QStringLiteral("Frame3"), QStringLiteral("Artikeltabelle bearbeiten"), 120,
-                         3060 + kHintergrundHöhe + 60, 7380, 2400);
+                         kEigenschaftenOben + kHintergrundHöhe + kLücke, 7380, kSpaltenHöhe);
     Spaltentabelle = ctl::neu<ctl::Gitter>(Frame3, QStringLiteral("Spaltentabelle"), 120, 240, 7140, 2040);
     Spaltentabelle->setzeSpalten(5);
     Spaltentabelle->setzeZeilen(2);
@@ -251,8 +266,8 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     // The parts of the table, one row each, top to bottom: caption, font
     // label, "Backcolor" button; the leading text of the component lines
     // stands on the line below its caption and has no button.
-    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120,
-                         3060 + kHintergrundHöhe + 60 + 2400 + 60, 7380, 240 + 7 * kTeilzeile + 120);
+    Frame4 = ctl::rahmen(fl, QStringLiteral("Frame4"), QStringLiteral("Elemente der Artikeltabelle"), 120, kTeileOben,
+                         7380, kTeileHöhe);
     const char* teile[] = {"Inhalte:", "vorangestellter Text:", "Bereiche:", "Summen:", "Überschriften", "Tabelle:"};
     // The line of each caption (by its index), of each font label and of
     // each button.
@@ -301,7 +316,7 @@ DruckeEntwerfen::DruckeEntwerfen() : Fenster(kName)
     Frame7->hide();
     Frame6->hide();
 
-    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 120, 3060, 7380, 1200);
+    Frame1 = ctl::rahmen(fl, QStringLiteral("Frame1"), QString(), 120, kEigenschaftenOben, 7380, 1200);
     Text1 = ctl::neu<QLineEdit>(Frame1, QStringLiteral("Text1"), 120, 300, 5000, 315);
     Command2 = ctl::knopf(Frame1, QStringLiteral("Command2"), QStringLiteral("Ok"), 5280, 240, 1500, 420);
     Frame1->hide();
@@ -386,6 +401,7 @@ void DruckeEntwerfen::Form_Activate()
         const QRectF g = v->twipsgeometrie();
         ctl::setzeFenstergeometrie(this, 0, g.y(), ctl::bildschirm().breiteTwips() - g.width(), g.height());
     }
+    höheEinpassen();
     if (entwurfID() < 0 || druckNr() < 0)
         return;
     // The page returns to "1.Seite"; when it was not chosen, choosing it has
@@ -399,6 +415,29 @@ void DruckeEntwerfen::Form_Activate()
     if (const char* name = dokumentname(druckNr()))
         StatusBar1->setzeText(1, u8(name));
     HinzufügenEinstellen();
+}
+
+void DruckeEntwerfen::höheEinpassen()
+{
+    QWidget* fl = Frame2->parentWidget();
+    layout()->activate();
+    const double frei = ctl::pixelZuTwipsY(fl->height());
+    const double kürzung = std::clamp(kTeileOben + kTeileHöhe + kLücke - frei, 0.0,
+                                      double(kListeHöhe - kListeMindesthöhe));
+    const auto verschieben = [kürzung](QWidget* w, double oben) {
+        const QRectF g = ctl::twipsGeometrie(w).value_or(QRectF());
+        ctl::platzieren(w, g.left(), oben - kürzung, g.width(), g.height());
+    };
+    const QRectF liste = ctl::twipsGeometrie(List1).value_or(QRectF());
+    ctl::platzieren(Frame2, 120, kListeOben, 7380, kListeHöhe - kürzung);
+    ctl::platzieren(List1, liste.left(), liste.top(), liste.width(), kListeHöhe - 360 - kürzung);
+    verschieben(Hintergrund, kEigenschaftenOben);
+    verschieben(Frame1, kEigenschaftenOben);
+    verschieben(Frame3, kEigenschaftenOben + kHintergrundHöhe + kLücke);
+    verschieben(Frame4, kTeileOben);
+    // The terms box stands below the property frame when it is shown.
+    if (Eingabe3->isHidden())
+        verschieben(Eingabe3, kTexteOben);
 }
 
 void DruckeEntwerfen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)

@@ -245,6 +245,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    // Fits the panels to the window's height: where the lowest, the parts
+    // frame, would reach under the status bar, the element list gives up
+    // the rows missing and the panels below it move up by as much.
+    void höheEinpassen();
     // The common steps of every element panel, for the element kind's row.
     void elementZeigen(const entwerfen::Elementart& art);
     // Draws the chosen page into the preview.

@@ -225,6 +225,19 @@ const QMap<QString, QList<Schritt>>& schritte()
          {{"Containertyp › Neu", [](ctl::Fenster* f) { menüeintrag(f, "ContainertypNeu"); }},
           {"Abbrechen", [](ctl::Fenster* f) { knopf(f, "Command10"); }},
           {"Container › Neu", [](ctl::Fenster* f) { menüeintrag(f, "ContainerNeu"); }}}},
+        // The invoice's design as its printing window opens it, then its
+        // article table with the frame of the table's parts.
+        {QStringLiteral("DruckeEntwerfen"),
+         {{"Rechnung › Artikeltabelle", [](ctl::Fenster* f) {
+               ctl::beschriftungSetzen(f, QStringLiteral("Label2"), QStringLiteral("0"));
+               ctl::beschriftungSetzen(f, QStringLiteral("Label4"), QStringLiteral("11"));
+               ctl::beschriftungSetzen(f, QStringLiteral("Label7"), QStringLiteral("0"));
+               QApplication::processEvents();
+               menüeintrag(f, "BearbeitenTabelle");
+               auto* teile = f->findChild<QWidget*>(QStringLiteral("Frame4"));
+               ASSERT_NE(teile, nullptr);
+               EXPECT_FALSE(teile->isHidden());
+           }}}},
     };
     return s;
 }

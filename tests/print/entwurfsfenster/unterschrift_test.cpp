@@ -124,9 +124,11 @@ TEST_F(Unterschrift, NeueUnterschriftUndVorgabetext)
     EXPECT_EQ(inhalt("Bestätigungstext.txt"), wortlaut);
     EXPECT_TRUE(d->Eingabe3->isVisible());
     EXPECT_EQ(d->Eingabe3->toPlainText(), u8(kLieferbedingungen));
-    // The panel stands at 3060 twips and is 3120 high; 5 mm are 283.46 twips.
+    // The panel is 3120 twips high (it moves up on a low screen); 5 mm are
+    // 283.46 twips.
     const QRectF box = ctl::twipsGeometrie(d->Eingabe3).value_or(QRectF());
-    EXPECT_NEAR(box.top(), 6463.46, 0.01);
+    const QRectF panel = ctl::twipsGeometrie(d->Hintergrund).value_or(QRectF());
+    EXPECT_NEAR(box.top(), panel.top() + 3403.46, 0.01);
     EXPECT_DOUBLE_EQ(box.left(), 120);
     EXPECT_DOUBLE_EQ(box.width(), 7380);
     EXPECT_DOUBLE_EQ(box.height(), 2835);
