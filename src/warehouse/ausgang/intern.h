@@ -17,6 +17,9 @@ class QDateTime;
 namespace platform::controls {
 class Gitter;
 }
+namespace platform::db {
+class Recordset;
+}
 
 namespace warehouse {
 
@@ -109,6 +112,9 @@ inline const QString kZuGroß = QStringLiteral("Die Anzahl ist zu groß: höchst
 
 // A typed count by its leading number, rounded; 0 without one.
 long long ganzzahl(const QString& text);
+// Lowers the rows of the recordset, in their order, by the quantity: a row
+// that reaches 0 is marked deleted, none goes below 0. Gives what is left.
+long long zeilenVerringern(platform::db::Recordset& rs, long long menge);
 // True for an article-group heading (light grey).
 bool istÜberschrift(const platform::controls::Gitter& gitter, int zeile, int spalte);
 

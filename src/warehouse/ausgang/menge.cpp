@@ -50,9 +50,9 @@ std::optional<std::int16_t> anzahlAus(const QString& text)
     return static_cast<std::int16_t>(n);
 }
 
-// Reduces the rows of the recordset, in their order, by the quantity: a row
-// that reaches 0 is marked deleted, none goes below 0. Gives what is left.
-long long verteilen(platform::db::Recordset& rs, long long menge)
+} // namespace
+
+long long korrektur::zeilenVerringern(platform::db::Recordset& rs, long long menge)
 {
     for (; menge > 0 && !rs.eof(); rs.nächsterDatensatz()) {
         const long long a = rs[QStringLiteral("Anzahl")].alsGanzzahl();
@@ -69,8 +69,6 @@ long long verteilen(platform::db::Recordset& rs, long long menge)
     }
     return menge;
 }
-
-} // namespace
 
 void Warenausgang::panelRasterEinrichten()
 {
@@ -193,7 +191,7 @@ void Warenausgang::Command1_Click()
                                               {Wert(AktuellerContainerID), Wert(lieferant), Wert(artikel), Wert(static_cast<int>(herkunft)),
                                                Wert(artikel), Wert(static_cast<int>(herkunft))},
                                               RecordsetArt::Dynaset);
-                verteilen(rs, menge);  // a rest beyond the rows is dropped
+                korrektur::zeilenVerringern(rs, menge);  // a rest beyond the rows is dropped
                 rs.schließen();
                 t.bestätigen();
             } catch (const DbFehler& f) {
@@ -473,7 +471,7 @@ void Warenausgang::Command15_Click()
                 if (b.anzahl > 0) (void)ausgabeSchreiben(b);
                 if (lose) {
                     auto rs = db().öffneRecordset(inhalt, inhaltWerte, RecordsetArt::Dynaset);
-                    b.anzahl = static_cast<std::int16_t>(*ausContainer - verteilen(rs, *ausContainer));  // only what the rows held
+                    b.anzahl = static_cast<std::int16_t>(*ausContainer - korrektur::zeilenVerringern(rs, *ausContainer));  // only what the rows held
                     if (b.anzahl > 0) (void)ausgabeSchreiben(b);
                 }
                 ausgabeBestätigen(t);

@@ -39,26 +39,6 @@ struct Teil {
     long long anzahl = 0;
 };
 
-// Lowers the rows of the recordset, in their order, by the quantity: a row
-// that reaches 0 is marked deleted. Gives what is left.
-long long auspacken(platform::db::Recordset& rs, long long menge)
-{
-    for (; menge > 0 && !rs.eof(); rs.nächsterDatensatz()) {
-        const long long a = rs[QStringLiteral("Anzahl")].alsGanzzahl();
-        rs.bearbeiten();
-        if (menge < a) {
-            rs.setze(QStringLiteral("Anzahl"), Wert(a - menge));
-            menge = 0;
-        } else {
-            rs.setze(QStringLiteral("Anzahl"), Wert(0));
-            rs.setze(QStringLiteral("gelöscht"), Wert(true));
-            menge -= a;
-        }
-        rs.aktualisieren();
-    }
-    return menge;
-}
-
 } // namespace
 
 void Warenausgang::zurück(const Rücknahme& was, Rücknahmeergebnis& ergebnis)
@@ -150,7 +130,7 @@ void Warenausgang::zurück(const Rücknahme& was, Rücknahmeergebnis& ergebnis)
                                                              "AND LieferantID = ? AND InventarNr = 0 AND gelöscht = false ORDER BY ContainerInhaltID"),
                                               {Wert(t.container), Wert(t.artikel), Wert(static_cast<int>(t.herkunft)), Wert(t.lieferant)},
                                               RecordsetArt::Dynaset);
-                auspacken(ci, t.anzahl);  // what the rows no longer hold was unpacked already
+                korrektur::zeilenVerringern(ci, t.anzahl);  // what the rows no longer hold was unpacked already
             }
         }
         if (t.inventarNr <= 0 || t.lieferant != 0) continue;
