@@ -111,7 +111,9 @@ struct Kontenlauf {
     QString zelltext(int feldID, const Buchung& b, std::int32_t einheit, double anzahl, double menge, double betrag)
     {
         const bool gemessen = einheit >= 3 && einheit <= 5;
-        const auto maß = [&](const Wert& w) { return gemessen ? core::betragText(data::lesen::zahl(w)) : QString(); };
+        const auto maß = [&](const Wert& w) {
+            return gemessen ? core::betragText(w.istNull() ? 0.0 : data::lesen::zahl(w)) : QString();
+        };
         switch (feldID) {
         case 0: return b.Datum.istNull() ? QString() : b.Datum.alsDatum().toString(QStringLiteral("dd.MM.yy"));
         case 1:
@@ -121,7 +123,7 @@ struct Kontenlauf {
         case 3: return maß(b.Länge);
         case 4: return maß(b.Breite);
         case 5: return maß(b.Höhe);
-        case 6: return core::betragText(data::lesen::zahl(b.Preis), 4);
+        case 6: return core::betragText(b.Preis.istNull() ? 0.0 : data::lesen::zahl(b.Preis), 4);
         case 7: return core::betragText(menge, 3);
         case 8: return core::betragText(betrag);
         case 9:
@@ -139,8 +141,10 @@ struct Kontenlauf {
     {
         const std::int32_t e = einheit(artikelID);
         const double anzahl = core::währung(data::lesen::zahl(b.Eingang));
-        const double länge = data::lesen::zahl(b.Länge), breite = data::lesen::zahl(b.Breite),
-                     höhe = data::lesen::zahl(b.Höhe);
+        // A booking without measures or price (a withdrawal, an article
+        // counted by piece) has them empty: they count 0.
+        const auto maßzahl = [](const Wert& w) { return w.istNull() ? 0.0 : data::lesen::zahl(w); };
+        const double länge = maßzahl(b.Länge), breite = maßzahl(b.Breite), höhe = maßzahl(b.Höhe);
         double menge = anzahl;
         if (e == 3)
             menge = anzahl * länge;
@@ -149,7 +153,7 @@ struct Kontenlauf {
         else if (e == 5)
             menge = anzahl * länge * breite * höhe;
         menge = core::währung(menge);
-        const double betrag = core::währung(data::lesen::zahl(b.Preis) * menge);
+        const double betrag = core::währung(maßzahl(b.Preis) * menge);
         QStringList texte;
         for (const Spalte& s : t.spalten)
             texte << zelltext(s.FeldID, b, e, anzahl, menge, betrag).trimmed();
