@@ -181,6 +181,9 @@ void Warenausgang::aufbauen()
         Label39 = label(Frame3, "Label39", QString(), 4600, 2300, 800);
         Label65 = label(Frame3, "Label65", QString(), 3300, 2700, 1000);
         Label67 = label(Frame3, "Label67", QString(), 4400, 2700, 600);
+        // The barcode panel's article and origin are internal ids, as in the count panel.
+        Label65->hide();
+        Label67->hide();
         Command12 = ctl::knopf(Frame3, QStringLiteral("Command12"), QStringLiteral("OK"), 3300, 4200, 1400);
         Command10 = ctl::knopf(Frame3, QStringLiteral("Command10"), QStringLiteral("Abbrechen"), 4900, 4200, 1400);
 

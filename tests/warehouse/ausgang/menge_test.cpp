@@ -332,6 +332,9 @@ TEST_F(Menge, NummerierteGeraeteImContainerWerdenEinzelnEntnommen)
     ASSERT_TRUE(w->Frame3->isVisible());
     EXPECT_FALSE(w->Frame10->isVisible());
     EXPECT_EQ(w->Label56->text(), QStringLiteral("Ausgabe aus Container"));
+    // The panel's article and origin ids stay hidden.
+    EXPECT_FALSE(w->Label65->isVisible());
+    EXPECT_FALSE(w->Label67->isVisible());
     ASSERT_EQ(w->List1->count(), 2);
     EXPECT_EQ(w->List1->item(0)->text(), QString::number(teil[1]));
     EXPECT_EQ(w->List1->item(1)->text(), QString::number(teil[2]));

@@ -96,6 +96,14 @@ TEST_F(Container, PerScanDreizehnstelligUndZwölfstellig)
     wählen(w->Combo5, QStringLiteral("Kiste"));
     eingabe(w->Text3, QStringLiteral("4006381333945"));
     EXPECT_EQ(container(), (QStringList{QStringLiteral("Kiste 1 %1").arg(teil[2]), QStringLiteral("Kiste 2 %1").arg(kurz)}));
+    // A barcode with letters, typed as the label reads and in small letters.
+    const long buchstaben = gerät(kiste, QStringLiteral("LX-0043C"));
+    menü(w->ContainerNeu);
+    wählen(w->Combo5, QStringLiteral("Kiste"));
+    eingabe(w->Text3, QStringLiteral("LX-0043C"));
+    EXPECT_EQ(container(), (QStringList{QStringLiteral("Kiste 1 %1").arg(teil[2]), QStringLiteral("Kiste 2 %1").arg(kurz),
+                                        QStringLiteral("Kiste 3 %1").arg(buchstaben)}));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
     // A barcode nobody carries is cleared without a message.
     menü(w->ContainerNeu);
     eingabe(w->Text3, QStringLiteral(" 999"));
