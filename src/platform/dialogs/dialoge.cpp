@@ -344,6 +344,11 @@ std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& ti
     dialog.setTextEchoMode(passwort ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // A short prompt keeps its whole title too ("Auftra… lagen").
+    if (auto* spalte = qobject_cast<QBoxLayout*>(dialog.layout()))
+        spalte->addSpacerItem(new QSpacerItem(titelbreite(titel), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    else
+        dialog.setMinimumWidth(titelbreite(titel));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

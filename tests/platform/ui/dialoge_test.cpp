@@ -301,6 +301,20 @@ TEST(UiQtDialoge, SchmaleMeldungZeigtDenGanzenTitel)
     EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QStringLiteral("Der Eingabewächter")) + 160);
 }
 
+// So does a short prompt.
+TEST(UiQtDialoge, SchmaleEingabeZeigtDenGanzenTitel)
+{
+    int breite = 0;
+    uitest::modalBeantworten([&](QWidget* dialog) {
+        breite = dialog->width();
+        knopfMitText(dialog, QStringLiteral("Abbrechen"))->click();
+    });
+    EXPECT_FALSE(eingabe(QStringLiteral("AuftragNr eingeben !"), QStringLiteral("Auftrag aufschlagen"), QString()).has_value());
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(QStringLiteral("Auftrag aufschlagen")) + 160);
+}
+
 TEST(UiQtDialoge, EingabeGibtDenGetipptenTextOderNichtsBeiAbbrechen)
 {
     QString titel, vorschlag;
