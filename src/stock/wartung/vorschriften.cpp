@@ -698,6 +698,8 @@ void Materialwartung::Command20_Click()
 void Materialwartung::Command14_Click()
 {
     Command20_Click();
+    // The step entry blocks the window behind it, as the step list did.
+    menutod();
     Label16->clear();
     istÄnderung = false;
     for (QLineEdit* t : Text3) t->clear();

@@ -254,6 +254,9 @@ TEST_F(Vorschriften, ArbeitsschritteMitGrenzenSperrenUndLoeschen)
     ASSERT_TRUE(f->Frame5->isVisible());
     EXPECT_FALSE(f->Frame7->isVisible());
     EXPECT_EQ(f->Frame5->title(), QStringLiteral("Erstellen eines neuen Arbeitsschritts"));
+    // Nothing behind the step entry takes clicks while it is open.
+    EXPECT_FALSE(f->Regeln->menuAction()->isEnabled());
+    EXPECT_FALSE(f->Baum->isEnabled());
     tippen(f->Text3[0], QStringLiteral("Messen"));
     klick(f->Command13);
     EXPECT_EQ(wert(QStringLiteral("SELECT Arbeitsschritt & '|' & Werkzeug & '|' & max & '|' & min & '|' & Arbeitsanweisung & '|' & "
