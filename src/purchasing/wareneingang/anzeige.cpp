@@ -1,8 +1,8 @@
 // The receipt basket of the window's staff member in Grid2, with the costs
 // shared out over its article lines, and the accounting preview in Grid3.
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
-#include "purchasing/wareneingang_steuer.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
+#include "purchasing/wareneingang/steuer.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"

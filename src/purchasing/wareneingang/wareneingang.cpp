@@ -1,5 +1,5 @@
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
 
 #include "core/zustand.h"
 #include "data/listen.h"

@@ -2,7 +2,7 @@
 // article panel opens in new mode in the group last opened in the tree. The
 // receipt window stays locked while the panel is open and is unlocked when
 // the panel closes (stored or cancelled) or the purchasing window goes.
-#include "purchasing/wareneingang.h"
+#include "purchasing/wareneingang/wareneingang.h"
 
 #include "core/rechte.h"
 #include "data/listen.h"

@@ -2,8 +2,8 @@
 // and the company's markup (Frame12), the calculation defaults (Frame11), and
 // the stepping through a supplier's tiers when a new price list arrives
 // (Frame14, Frame15).
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 
 #include "core/geld.h"
 #include "core/rechte.h"

@@ -1,4 +1,4 @@
-#include "purchasing/wareneingang_steuer.h"
+#include "purchasing/wareneingang/steuer.h"
 
 #include "core/geld.h"
 

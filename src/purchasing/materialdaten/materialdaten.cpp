@@ -1,7 +1,7 @@
 // The purchasing window: opening and scaling, the article display, the group
 // and article choice, the search, the hand-over to the storage window, the
 // menu lock, the clock and the ways out.
-#include "purchasing/materialdaten.h"
+#include "purchasing/materialdaten/materialdaten.h"
 #include "purchasing/zahlen.h"
 
 #include "core/geld.h"

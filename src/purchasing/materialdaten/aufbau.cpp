@@ -1,7 +1,7 @@
 // The purchasing window's controls and menus, laid out in twips of the
 // 19200 x 15360 design screen.
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"

@@ -1,4 +1,4 @@
-#include "purchasing/buchhaltung.h"
+#include "purchasing/buchhaltung/buchhaltung.h"
 #include "purchasing/intern.h"
 
 #include "core/geld.h"

@@ -1,8 +1,8 @@
 // The supplier offers of the shown article: the supplier list with address
 // and contact, the tier grid, and the offer panel (Frame6) in which a tier is
 // entered, changed or deleted while its derived figures follow each key.
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 #include "purchasing/zahlen.h"
 
 #include "purchasing/staffeln.h"

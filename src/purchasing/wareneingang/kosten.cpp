@@ -1,8 +1,8 @@
 // Procurement costs of the receipt: the cost panel Frame10 with its amounts,
 // payment and payee, and the reusable cost texts (text blocks of kind 26).
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
-#include "purchasing/wareneingang_steuer.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
+#include "purchasing/wareneingang/steuer.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"

@@ -1,7 +1,7 @@
 // The article tree of the receipt window, its live search, and the line
 // panel opened from an article node.
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
 
 #include "data/charge.h"
 #include "data/listen.h"

@@ -1,7 +1,7 @@
 // The purchasing window's groups, articles and links: the group panel
 // (Frame3), the article panel (Frame4) and the link frame (Frame9_0).
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 
 #include "core/rechte.h"
 #include "core/sperren.h"

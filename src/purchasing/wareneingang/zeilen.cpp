@@ -4,9 +4,9 @@
 // an order counts as delivered for it at once: the line and the order's
 // Liefermenge are written in one transaction, by a relative update, so that
 // two workstations taking from one order both count.
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
-#include "purchasing/wareneingang_steuer.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
+#include "purchasing/wareneingang/steuer.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"

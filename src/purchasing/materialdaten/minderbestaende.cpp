@@ -1,4 +1,4 @@
-#include "purchasing/minderbestaende.h"
+#include "purchasing/materialdaten/minderbestaende.h"
 
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -9,7 +9,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
-#include "purchasing/materialdaten.h"
+#include "purchasing/materialdaten/materialdaten.h"
 
 #include <QComboBox>
 #include <QGroupBox>

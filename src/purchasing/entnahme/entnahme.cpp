@@ -1,4 +1,4 @@
-#include "purchasing/entnahme.h"
+#include "purchasing/entnahme/entnahme.h"
 #include "purchasing/intern.h"
 
 #include "print/druckvorsch.h"

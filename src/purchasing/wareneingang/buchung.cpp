@@ -4,10 +4,10 @@
 // Target, payment and dates come from the stored lines. Every question is
 // asked before anything is written; then all of it goes in one transaction
 // over the yearly file and the main database attached to it.
-#include "purchasing/wareneingang.h"
-#include "purchasing/intern.h"
+#include "purchasing/wareneingang/wareneingang.h"
+#include "purchasing/wareneingang/intern.h"
 #include "purchasing/staffeln.h"
-#include "purchasing/wareneingang_steuer.h"
+#include "purchasing/wareneingang/steuer.h"
 #include "purchasing/zahlen.h"
 
 #include "core/geld.h"

@@ -2,8 +2,8 @@
 // comparison of the shown article's suppliers, the company's one purchase
 // basket, the supplier orders with the printed purchase order, and the
 // running orders with their cancellation (Frame9_1, Frame10).
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 #include "purchasing/zahlen.h"
 
 #include "print/druckvorsch.h"

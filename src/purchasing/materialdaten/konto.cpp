@@ -2,8 +2,8 @@
 // the year with a running balance, the stock correction booked as a new batch
 // or out of the batches, the year's article ledger printed, and the
 // carry-over of last year's stock from the menu.
-#include "purchasing/materialdaten.h"
-#include "purchasing/intern.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/intern.h"
 
 #include "print/druckvorsch.h"
 #include "core/geld.h"
