@@ -6,7 +6,7 @@
 #include "data/bestand.h"
 #include "data/einstellungen.h"
 #include "data/zahlwert.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "warehouse/ausgang/warenausgang.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"

@@ -16,7 +16,7 @@
 #include "platform/print/druckerziel.h"
 #include "print/druckoptionen.h"
 #include "purchasing/einkauf.h"
-#include "purchasing/materialdaten.h"
+#include "purchasing/materialdaten/materialdaten.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "messung.h"
 
 #include "core/zustand.h"
-#include "orders/auftragserfassung.h"
-#include "orders/kalkulation.h"
+#include "orders/auftrag/auftragserfassung.h"
+#include "orders/kalkulation/kalkulation.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"

@@ -12,7 +12,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "purchasing/einkauf.h"
-#include "purchasing/entnahme.h"
+#include "purchasing/entnahme/entnahme.h"
 
 #include <QApplication>
 #include <QDate>

@@ -13,7 +13,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "purchasing/einkauf.h"
-#include "purchasing/materialdaten.h"
+#include "purchasing/materialdaten/materialdaten.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

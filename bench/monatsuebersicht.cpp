@@ -6,8 +6,8 @@
 #include "messung.h"
 
 #include "core/zustand.h"
-#include "orders/auftragserfassung.h"
-#include "orders/auftragsuebersicht.h"
+#include "orders/auftrag/auftragserfassung.h"
+#include "orders/uebersicht/auftragsuebersicht.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"

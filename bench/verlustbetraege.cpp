@@ -7,8 +7,8 @@
 #include "messung.h"
 
 #include "core/zustand.h"
-#include "orders/auftragserfassung.h"
-#include "orders/verlustbetraege.h"
+#include "orders/auftrag/auftragserfassung.h"
+#include "orders/verlust/verlustbetraege.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"

@@ -10,7 +10,7 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "purchasing/einkauf.h"
-#include "purchasing/wareneingang.h"
+#include "purchasing/wareneingang/wareneingang.h"
 
 #include <QApplication>
 

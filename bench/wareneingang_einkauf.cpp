@@ -12,7 +12,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 #include "purchasing/einkauf.h"
-#include "purchasing/wareneingang.h"
+#include "purchasing/wareneingang/wareneingang.h"
 
 #include <QApplication>
 #include <QComboBox>

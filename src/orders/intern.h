@@ -1,19 +1,16 @@
 #pragma once
-// What the parts of the order window share.
+// What the windows of the orders area share: the main connection, the
+// texts of the messages, the read right of an area, the grids' colour
+// numbers and taking over deleted rows. What only the files of one window
+// use stands in the intern.h of its folder.
 #include "data/lesen.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "platform/dialogs/uebergehen.h"
 #include "platform/dialogs/dialoge.h"
 
-#include <QDate>
 #include <QList>
-#include <QObject>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
-
-class QLineEdit;
 
 namespace orders::intern {
 
@@ -22,61 +19,11 @@ using data::lesen::db;
 inline const QString kAuftrag = QStringLiteral("Verleihaufträge");
 using platform::dialogs::kWächter;
 
-// A text box of the customer or venue and the column it shows.
-struct Feldspalte {
-    const char* spalte;
-    QLineEdit* feld;
-    const char* name;  // how the user knows the field
-};
-
-// A step of a display or of the load: a failing one shows its text and
-// number ("FehlerNr: "), and the caller goes on with its next step.
-template <class Schritt>
-void ladeschritt(Schritt&& s)
-{
-    platform::dialogs::übergehenMitMeldung(s, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
-}
-
-// The row of one record as the window's fields show it, read by its id:
-// with the read right of its area (tested without a message) every field,
-// without it only those shown to everybody (the name). A Null, or every
-// field of a row deleted meanwhile, shows as the text given for it.
-class Zeilenanzeige {
-public:
-    Zeilenanzeige(const QString& tabelle, const QString& schlüssel, long id, const QString& bereich);
-    bool lesen() const { return lesen_; }
-    QString text(const QString& spalte, const QString& fürNull) const;
-    // The field's text with the read right, else empty.
-    QString geschützt(const QString& spalte, const QString& fürNull) const;
-
-private:
-    platform::db::Recordset rs_;
-    bool da_ = false;
-    bool lesen_ = false;
-};
-
 // The read right (level 1) of an area, with its message; a failing read refuses.
 bool lesrecht(const QString& bereich);
 
 // A colour number as the grids take it: red + 256 * green + 65536 * blue.
 constexpr long farbe(int rot, int grün, int blau) { return rot + 256L * grün + 65536L * blau; }
-
-// The full weekday name in German, whatever the machine's language.
-inline QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
-
-// The keys of a date or time field: digits and the separator pass, a comma
-// becomes the separator, the control keys pass; every other character is
-// discarded.
-class Trennzeichentasten : public QObject {
-public:
-    Trennzeichentasten(QChar trenner, QObject* eltern) : QObject(eltern), trenner_(trenner) {}
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* e) override;
-
-private:
-    QChar trenner_;
-};
 
 // Writes the values into the first deleted row of the table (which keeps its
 // id) or, when there is none, into a new one; gives the row's id. It runs in

@@ -1,11 +1,11 @@
 #include "purchasing/einkauf.h"
 
 #include "platform/controls/fenster.h"
-#include "purchasing/buchhaltung.h"
-#include "purchasing/entnahme.h"
-#include "purchasing/materialdaten.h"
-#include "purchasing/minderbestaende.h"
-#include "purchasing/wareneingang.h"
+#include "purchasing/buchhaltung/buchhaltung.h"
+#include "purchasing/entnahme/entnahme.h"
+#include "purchasing/materialdaten/materialdaten.h"
+#include "purchasing/materialdaten/minderbestaende.h"
+#include "purchasing/wareneingang/wareneingang.h"
 
 namespace purchasing {
 

@@ -6,7 +6,7 @@
 
 #include "core/sperren.h"
 #include "core/zustand.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"

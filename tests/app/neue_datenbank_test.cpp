@@ -1,7 +1,7 @@
 // A new main database as a whole: exactly the tables and saved queries of a
 // new database, completed by the upgrade at the same start; and every
 // creator and the upgrade run again change nothing.
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"

@@ -2,7 +2,7 @@
 // and a data folder of the test's own.
 #include "start.h"
 
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"

@@ -2,7 +2,7 @@
 // of the window.
 #include "umgebung.h"
 
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/statusleiste.h"

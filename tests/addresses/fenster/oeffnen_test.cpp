@@ -1,7 +1,7 @@
 // Opening the address window and loading the record shown.
 #include "umgebung.h"
 
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"

@@ -3,7 +3,7 @@
 #include "umgebung.h"
 
 #include "addresses/weitere_fenster.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
 #include "core/zustand.h"

@@ -4,7 +4,7 @@
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"

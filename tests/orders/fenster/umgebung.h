@@ -3,7 +3,7 @@
 // upgrade, the stock table built as the start-up does) in a temporary
 // folder, at workstation PLATZ1 on a screen of 1024 x 768 pixels, with the
 // scripted dialogs; and what a user does with it.
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/db/datenbank.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"

@@ -3,7 +3,7 @@
 // the test database, at rates of 19 and 7 percent, with the German number
 // format; and what a user and the test data need of it.
 #include "orders/fenster/umgebung.h"
-#include "orders/kalkulation.h"
+#include "orders/kalkulation/kalkulation.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 // and double-clicking a bar; the chart read back as its bars.
 #include "orders/fenster/umgebung.h"
 
-#include "orders/auftragsuebersicht.h"
+#include "orders/uebersicht/auftragsuebersicht.h"
 #include "platform/controls/gitter.h"
 
 #include <QStringList>

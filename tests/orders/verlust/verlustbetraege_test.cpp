@@ -4,8 +4,8 @@
 // and the purchase prices, and the ways of leaving.
 #include "orders/fenster/umgebung.h"
 
-#include "orders/verlustbetraege.h"
-#include "orders/verlustbetraege_daten.h"
+#include "orders/verlust/verlustbetraege.h"
+#include "orders/verlust/daten.h"
 
 #include "core/zustand.h"
 #include "data/nachschlagen.h"

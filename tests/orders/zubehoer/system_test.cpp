@@ -3,8 +3,8 @@
 // second line's accessories replacing the first's in the open window.
 #include "stock/fenster/umgebung.h"
 
-#include "orders/zubehoer_buchen.h"
-#include "orders/kalkulation.h"
+#include "orders/zubehoer/buchen.h"
+#include "orders/kalkulation/kalkulation.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 

@@ -3,7 +3,7 @@
 // article Scheinwerfer needs 2 cables (rent 1.50) per piece; and what a user
 // does in the accessory window.
 #include "orders/kalkulation/buchung.h"
-#include "orders/zubehoer_buchen.h"
+#include "orders/zubehoer/buchen.h"
 
 #include <QCheckBox>
 #include <QTest>

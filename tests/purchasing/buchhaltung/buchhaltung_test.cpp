@@ -2,7 +2,7 @@
 // their sorting, picking the debit and the credit account with balances and
 // the automatic text, Enter in an account field, and the checks of "&Buchen",
 // which stores nothing.
-#include "purchasing/buchhaltung.h"
+#include "purchasing/buchhaltung/buchhaltung.h"
 #include "purchasing/einkauf.h"
 
 #include "core/zustand.h"

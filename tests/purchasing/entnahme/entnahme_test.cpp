@@ -2,7 +2,7 @@
 // projects (new, rename under locks, done, delete, a deleted row taken over),
 // the cost sheet of a project and its withdrawal voucher.
 #include "purchasing/einkauf.h"
-#include "purchasing/entnahme.h"
+#include "purchasing/entnahme/entnahme.h"
 
 #include "calendar/stundenerfassung.h"
 #include "data/charge.h"

@@ -2,7 +2,7 @@
 // window does: a damaged file is reported once, with the number and the
 // engine's text, and left as it is.
 #include "purchasing/einkauf.h"
-#include "purchasing/entnahme.h"
+#include "purchasing/entnahme/entnahme.h"
 
 #include "calendar/stundenerfassung.h"
 #include "core/zustand.h"

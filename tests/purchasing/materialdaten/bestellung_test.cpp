@@ -15,7 +15,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "print/druckoptionen.h"
-#include "purchasing/minderbestaende.h"
+#include "purchasing/materialdaten/minderbestaende.h"
 #include "support/druck.h"
 #include "support/faelle.h"
 

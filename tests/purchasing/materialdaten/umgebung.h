@@ -5,7 +5,7 @@
 // (rights switched off unless a test switches them on). A second workstation
 // PLATZ2 has its own connection to the same file.
 #include "fensterumgebung/mitfenster.h"
-#include "purchasing/materialdaten.h"
+#include "purchasing/materialdaten/materialdaten.h"
 #include "support/arbeitsplatz.h"
 
 #include <QDate>

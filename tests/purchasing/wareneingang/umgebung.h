@@ -4,7 +4,7 @@
 // with automatic booking on, and the window opened from the menu strip for
 // the staff member picked in the identification.
 #include "fensterumgebung/mitfenster.h"
-#include "purchasing/wareneingang.h"
+#include "purchasing/wareneingang/wareneingang.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 
 #include "addresses/weitere_fenster.h"
 #include "data/bestand.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"

@@ -5,7 +5,7 @@
 #include "gitterklick.h"
 
 #include "core/zubehoer.h"
-#include "orders/zubehoer_buchen.h"
+#include "orders/zubehoer/buchen.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"

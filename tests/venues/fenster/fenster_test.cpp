@@ -7,7 +7,7 @@
 #include "support/skript.h"
 
 #include "addresses/links_fenster.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/twips.h"
 #include "platform/print/aufzeichnungsziel.h"

@@ -1,7 +1,7 @@
 #include "umgebung.h"
 
 #include "addresses/weitere_fenster.h"
-#include "orders/auftragserfassung.h"
+#include "orders/auftrag/auftragserfassung.h"
 #include "shell/schaltzentrale.h"
 #include "core/zustand.h"
 

@@ -1,0 +1,68 @@
+#pragma once
+// What the parts of the order window share: the customer and venue fields,
+// the steps of a display or of the load, a record's row as the fields show
+// it, the weekday names and the key filter of date and time fields.
+#include "orders/intern.h"
+
+#include "platform/dialogs/uebergehen.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace orders::intern {
+
+// A text box of the customer or venue and the column it shows.
+struct Feldspalte {
+    const char* spalte;
+    QLineEdit* feld;
+    const char* name;  // how the user knows the field
+};
+
+// A step of a display or of the load: a failing one shows its text and
+// number ("FehlerNr: "), and the caller goes on with its next step.
+template <class Schritt>
+void ladeschritt(Schritt&& s)
+{
+    platform::dialogs::übergehenMitMeldung(s, {.nummernvorsatz = QStringLiteral("FehlerNr: ")});
+}
+
+// The row of one record as the window's fields show it, read by its id:
+// with the read right of its area (tested without a message) every field,
+// without it only those shown to everybody (the name). A Null, or every
+// field of a row deleted meanwhile, shows as the text given for it.
+class Zeilenanzeige {
+public:
+    Zeilenanzeige(const QString& tabelle, const QString& schlüssel, long id, const QString& bereich);
+    bool lesen() const { return lesen_; }
+    QString text(const QString& spalte, const QString& fürNull) const;
+    // The field's text with the read right, else empty.
+    QString geschützt(const QString& spalte, const QString& fürNull) const;
+
+private:
+    platform::db::Recordset rs_;
+    bool da_ = false;
+    bool lesen_ = false;
+};
+
+// The full weekday name in German, whatever the machine's language.
+inline QString wochentag(const QDate& d) { return QLocale(QLocale::German, QLocale::Germany).dayName(d.dayOfWeek()); }
+
+// The keys of a date or time field: digits and the separator pass, a comma
+// becomes the separator, the control keys pass; every other character is
+// discarded.
+class Trennzeichentasten : public QObject {
+public:
+    Trennzeichentasten(QChar trenner, QObject* eltern) : QObject(eltern), trenner_(trenner) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    QChar trenner_;
+};
+
+} // namespace orders::intern

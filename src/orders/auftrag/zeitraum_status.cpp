@@ -1,0 +1,238 @@
+// The order period, the state flags and the order type, the clerk and the
+// document language.
+#include "orders/auftrag/auftragserfassung.h"
+
+#include "orders/auftrag/intern.h"
+#include "core/aktueller_auftrag.h"
+#include "core/zustand.h"
+#include "data/listen.h"
+#include "data/verfuegbarkeit.h"
+#include "platform/controls/datumsfeld.h"
+#include "platform/controls/listeneintrag.h"
+#include "platform/controls/statusleiste.h"
+#include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace orders {
+
+namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
+using dialogs::Knöpfe;
+using dialogs::Symbol;
+using platform::db::DbFehler;
+using platform::db::Wert;
+using namespace intern;
+
+// --- period -------------------------------------------------------------------
+
+void Auftragserfassung::tageSetzen()
+{
+    if (!vonDatum->datum().isValid() || !bisDatum->datum().isValid()) return;
+    Tage->setText(QString::number(vonDatum->datum().daysTo(bisDatum->datum()) + 1));
+}
+
+void Auftragserfassung::vonDatum_Change()
+{
+    tageSetzen();
+    Geändert[0] = true;
+    if (vonDatum->datum().isValid()) Wochentag1->setText(wochentag(vonDatum->datum()));
+    aktuellenAuftragFüllen();
+}
+
+void Auftragserfassung::bisDatum_Change()
+{
+    Geändert[0] = true;
+    if (bisDatum->datum().isValid()) Wochentag2->setText(wochentag(bisDatum->datum()));
+    tageSetzen();
+    aktuellenAuftragFüllen();
+}
+
+void Auftragserfassung::vonDatum_LostFocus()
+{
+    // The end date follows only when it is empty or earlier than the start.
+    const QDate von = vonDatum->datum();
+    if (von.isValid() && (!bisDatum->datum().isValid() || bisDatum->datum() < von)) bisDatum->setzeDatum(von);
+    (void)Speichern();  // a refusal is shown; the input stays
+}
+
+void Auftragserfassung::bisDatum_LostFocus()
+{
+    if (Tage->text().trimmed().toDouble() > 1000) {
+        dialogs::meldung(QStringLiteral("Auftrag zu lang\nmax. 1000 Tage!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+        Kundenauswahl->setFocus();
+        bisDatum->setzeDatum(vonDatum->datum());
+        bisDatum->setFocus();
+        return;
+    }
+    (void)Speichern();  // a refusal is shown; the input stays
+}
+
+void Auftragserfassung::vonUhrzeit_LostFocus()
+{
+    if (vonUhrzeit->text().isEmpty()) vonUhrzeit->setText(QStringLiteral("00:00"));
+}
+
+void Auftragserfassung::bisUhrzeit_LostFocus()
+{
+    if (bisUhrzeit->text().isEmpty()) bisUhrzeit->setText(QStringLiteral("23:59"));
+}
+
+// --- state flags and type -------------------------------------------------------
+
+void Auftragserfassung::Speicherflag_Click()
+{
+    if (laden_) return;
+    Geändert[0] = true;
+    (void)Speichern();  // refused: the box shows the flag, the next save writes it
+}
+
+namespace {
+
+// A direct write of the order row; a failure is shown.
+bool schreiben(const QString& sql, const QList<Wert>& werte)
+{
+    try {
+        platform::db::Transaktion t(db());
+        db().ausführen(sql, werte);
+        t.bestätigen();
+        return true;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+}
+
+} // namespace
+
+void Auftragserfassung::Check6_Click()
+{
+    if (laden_) return;
+    const long n = auftragNr();
+    const bool an = Check6->isChecked();
+    try {
+        // The order and its dispatch rows together, or neither.
+        platform::db::Transaktion t(db());
+        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET abgesagt = ? WHERE AuftragNr = ?"), {an, n});
+        db().ausführen(QStringLiteral("UPDATE Ladeliste SET abgesagt = ? WHERE AuftragID = ?"), {an, n});
+        t.bestätigen();
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        const QScopedValueRollback<bool> still(laden_, true);
+        Check6->setChecked(!an);
+        return;
+    }
+    data::VerfügbarkeitPrüfen();
+}
+
+void Auftragserfassung::Check7_Click()
+{
+    if (laden_) return;
+    if (!schreiben(QStringLiteral("UPDATE Verleihaufträge SET bezahlt = ? WHERE AuftragNr = ?"), {Check7->isChecked(), auftragNr()})) {
+        const QScopedValueRollback<bool> still(laden_, true);
+        Check7->setChecked(!Check7->isChecked());
+    }
+}
+
+void Auftragserfassung::Option1_Click(int index)
+{
+    if (laden_) return;
+    (void)schreiben(QStringLiteral("UPDATE Verleihaufträge SET Auftragstyp = ? WHERE AuftragNr = ?"),
+                    {index == 0 ? 0 : 1, auftragNr()});
+}
+
+// --- clerk ----------------------------------------------------------------------
+
+void Auftragserfassung::AuftragSachbearbeiter_Click()
+{
+    if (!schreibrecht()) {
+        NeuerAuftrag = false;
+        return;
+    }
+    data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Sachbearbeiter = True ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    if (Combo2->count() == 0) {
+        // Nobody to choose: the user learns where a clerk is marked, and a
+        // new order goes on without one.
+        NeuerAuftrag = false;
+        dialogs::meldung(QStringLiteral("Es ist noch keine Adresse als Sachbearbeiter markiert.\n"
+                                        "In der Adressenverwaltung wird eine Adresse mit dem Kästchen "
+                                        "\"Sachbearbeiter\" zum Sachbearbeiter."),
+                         Knöpfe::ok, Symbol::information, kWächter);
+        return;
+    }
+    menutod();
+    data::RahmenZentrieren(Frame12, this);
+    setzeStandardknopf(Command30);
+    setzeAbbruchknopf(Command31);
+    Combo2->setFocus();
+    Combo2->setCurrentIndex(-1);
+    try {
+        const Wert id = db().einzelwert(QStringLiteral("SELECT PersonalID FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr()});
+        if (!id.istNull())
+            for (int i = 0; i < Combo2->count(); ++i)
+                if (ctl::idAus(Combo2->itemText(i)) == id.alsGanzzahl()) {
+                    Combo2->setCurrentIndex(i);
+                    break;
+                }
+    } catch (const DbFehler&) {
+        // Passed over: nothing is preselected.
+    }
+}
+
+void Auftragserfassung::Command30_Click()
+{
+    if (Combo2->currentIndex() < 0) {
+        dialogs::meldung(QStringLiteral("Kein Mitarbeiter gewählt!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+        return;
+    }
+    if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftragNr())) return;
+    const QString eintrag = Combo2->currentText();
+    if (!schreiben(QStringLiteral("UPDATE Verleihaufträge SET PersonalID = ? WHERE AuftragNr = ?"),
+                   {ctl::idAus(eintrag), auftragNr()}))
+        return;  // the frame stays open
+    const bool neu = NeuerAuftrag;
+    Command31_Click();
+    if (neu) {
+        vonDatum->setFocus();
+        vonUhrzeit->setText(QStringLiteral("00:00"));
+        bisUhrzeit->setText(QStringLiteral("23:59"));
+    }
+    StatusBar1->setzeText(1, QStringLiteral("Sachbearbeiter: ") + ctl::kurztextAus(eintrag));
+}
+
+void Auftragserfassung::Command31_Click()
+{
+    Tage->setFocus();
+    Frame12->hide();
+    setzeStandardknopf(nullptr);
+    setzeAbbruchknopf(nullptr);
+    NeuerAuftrag = false;
+    menuwach();
+}
+
+// --- language -------------------------------------------------------------------
+
+void Auftragserfassung::Combo3_Click()
+{
+    if (laden_ || Combo3->currentIndex() < 0) return;
+    const long sprache = ctl::idAus(Combo3->currentText());
+    try {
+        platform::db::Transaktion t(db());
+        sprachvorgabeSetzen(sprache);
+        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET SprachID = ? WHERE AuftragNr = ?"), {sprache, auftragNr()});
+        t.bestätigen();
+        sprachID_ = sprache;
+        core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+}
+
+} // namespace orders
