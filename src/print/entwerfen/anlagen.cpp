@@ -5,6 +5,7 @@
 // every workstation hands it to its print service, only an existing file of a
 // kind the print service prints is taken, and never a program.
 #include "print/entwerfen/entwurfsfenster.h"
+#include "print/entwerfen/intern.h"
 
 #include "print/entwurf/dateien.h"
 
@@ -42,7 +43,7 @@ namespace {
 
 using platform::dialogs::kWächter;
 
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+using entwerfen::db;
 
 void hinweis(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter); }
 

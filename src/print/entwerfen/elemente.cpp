@@ -14,8 +14,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-#include <optional>
-
 namespace print {
 
 namespace dialogs = platform::dialogs;
@@ -103,10 +101,8 @@ namespace {
 
 using entwerfen::Elementart;
 using entwerfen::Fünfte;
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-QString zeile(const char* beschriftung, const QString& wert) { return u8(beschriftung) + QLatin1Char('\t') + wert; }
+using entwerfen::u8;
+using entwerfen::zeile;
 
 // A stored number with one decimal (or as many as given); a Null shows nothing.
 QString zahl(const Wert& w, int stellen = 1)
@@ -162,43 +158,44 @@ void DruckeEntwerfen::elementZeigen(const Elementart& art)
             return art.fünfte == Fünfte::Ausrichtung ? ausrichtung(w) : zahl(w, art.stellen);
         };
         const auto text = [](const Wert& w) { return w.istNull() ? QString() : w.alsText(); };
-        std::optional<platform::db::Transaktion> sperre;
+        Wert neuerText, breite;
         if (rs.eof()) {
             // Another workstation may be making the same element: under the
             // write lock the page is looked at again, and only one of them
-            // appends it.
+            // appends it; made meanwhile at another workstation, it is shown
+            // as stored.
             rs.schließen();
-            sperre.emplace(db);
-            rs = lesen();
+            const auto fehlt = [&] {
+                rs = lesen();
+                return rs.eof();
+            };
+            const auto anlegen = [&] {
+                // A new element gets a row of its own: a deleted row of another
+                // layout is not taken over, so nothing of it comes along.
+                rs.schließen();
+                neuerText = Wert(art.vorgabetext ? art.vorgabetext(entwurf) : u8(art.text));
+                if (art.textFür) {
+                    const char* fest = art.textFür(druckNr());
+                    neuerText = fest ? Wert(u8(fest)) : Wert();
+                }
+                breite = art.zeilen >= 5 ? Wert(art.width) : Wert();
+                db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, "
+                                            "[Text], top, [left], width, [Font], Fontbold, Fontkursiv, "
+                                            "Fontunderlined, Fontsize, Forecolor, Seite1) VALUES (?, ?, ?, False, ?, "
+                                            "?, ?, ?, 'Arial', False, False, False, ?, '0', ?)"),
+                             {entwurf, int(art.typ), u8(art.name), neuerText, art.top, art.left, breite, art.fontsize,
+                              seite1});
+                id = db.letzteId();
+            };
+            neu = entwerfen::unterSperreAnlegen(db, fehlt, anlegen);
         }
-        neu = rs.eof();
-        if (!rs.eof()) {
+        if (!neu) {
             id = rs.feld(0).alsGanzzahl();
             zeilen << zeile("Schriftart", text(rs.feld(2))) << zeile(art.textzeile, text(rs.feld(1)))
                    << zeile(art.obenzeile, zahl(rs.feld(3))) << zeile(art.linksGespeichert, zahl(rs.feld(4)));
             if (art.zeilen >= 5)
                 zeilen << zeile(art.fünftezeile, fünfte(rs.feld(5)));
-            // Made meanwhile at another workstation: nothing to write.
-            sperre.reset();
         } else {
-            // A new element gets a row of its own: a deleted row of another
-            // layout is not taken over, so nothing of it comes along.
-            rs.schließen();
-            Wert neuerText(art.vorgabetext ? art.vorgabetext(entwurf) : u8(art.text));
-            if (art.textFür) {
-                const char* fest = art.textFür(druckNr());
-                neuerText = fest ? Wert(u8(fest)) : Wert();
-            }
-            const Wert breite = art.zeilen >= 5 ? Wert(art.width) : Wert();
-            db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, [Text], "
-                                        "top, [left], width, [Font], Fontbold, Fontkursiv, Fontunderlined, Fontsize, "
-                                        "Forecolor, Seite1) VALUES (?, ?, ?, False, ?, ?, ?, ?, 'Arial', False, False, "
-                                        "False, ?, '0', ?)"),
-                         {entwurf, int(art.typ), u8(art.name), neuerText, art.top, art.left, breite, art.fontsize,
-                          seite1});
-            id = db.letzteId();
-            sperre->bestätigen();
-            sperre.reset();
             const auto gezeigt = [](const char* fest, const QString& gespeichert) {
                 return fest ? u8(fest) : gespeichert;
             };
@@ -251,12 +248,7 @@ void DruckeEntwerfen::BearbeitenHintergrund_Click()
             rs.schließen();
             // Looked at again under the write lock, so that two workstations
             // make one picture element.
-            platform::db::Transaktion t(db);
-            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND Typ = 0 "
-                                             "AND Seite1 = ? AND gelöscht = False"),
-                              {entwurf, seite1})
-                    .alsGanzzahl()
-                == 0) {
+            const auto anlegen = [&] {
                 // The program folder's "0.wmf" names no picture in the data
                 // folder: the documents draw none until one is chosen.
                 const QString keinBild = QCoreApplication::applicationDirPath() + QStringLiteral("\\0.wmf");
@@ -264,8 +256,11 @@ void DruckeEntwerfen::BearbeitenHintergrund_Click()
                                             "[left], height, width, [Text], Seite1) VALUES (?, 0, 'Hintergrundbild', "
                                             "False, 15, 20, 265, 170, ?, ?)"),
                              {entwurf, keinBild, seite1});
-            }
-            t.bestätigen();
+            };
+            entwerfen::unterSperreAnlegen(db,
+                                          QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE EntwurfID = ? AND "
+                                                         "Typ = 0 AND Seite1 = ? AND gelöscht = False"),
+                                          {entwurf, seite1}, anlegen);
             rs = lesen();
         }
         if (rs.eof())

@@ -49,7 +49,7 @@ namespace {
 
 const QString kName = QStringLiteral("DruckeEntwerfen");
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+using entwerfen::u8;
 
 // The entries of the menu "&Hinzufügen" in menu order, with the Typ each
 // creates or shows.

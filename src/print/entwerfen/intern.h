@@ -3,9 +3,12 @@
 // creates, how its property rows read, which failures it passes over. The
 // common steps of every panel (elemente.cpp) run from these
 // rows; the menu "&Hinzufügen" and the element list find a kind's panel here.
+#include "platform/db/wert.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace platform::db {
 class Verbindung;
@@ -84,6 +87,25 @@ bool VorgabespaltenSchreiben(platform::db::Verbindung& db, std::int32_t entwurfI
 // The designs whose article table shows its contents lines, its language and
 // five parts (heading, body, areas, sums, component lines).
 bool mitFünfTeilen(int entwurfID);
+
+// The program's database.
+platform::db::Verbindung& db();
+// A text of the source (UTF-8).
+QString u8(const char* text);
+// A property row of the grid: the label, a tab, the value.
+QString zeile(const char* beschriftung, const QString& wert);
+
+// Makes what a panel found missing (read without the write lock) once for
+// all workstations: under the write lock of a transaction `fehlt` looks
+// again, and only when it still finds nothing does `anlegen` write and the
+// transaction is committed; what another workstation made meanwhile is left
+// as it is and nothing is written. True when this call wrote. A failure takes
+// the transaction back and goes to the caller.
+bool unterSperreAnlegen(platform::db::Verbindung& db, const std::function<bool()>& fehlt,
+                        const std::function<void()>& anlegen);
+// The same, missing while the count (a SELECT Count(*) with its values) is 0.
+bool unterSperreAnlegen(platform::db::Verbindung& db, const QString& zählen, const QList<platform::db::Wert>& werte,
+                        const std::function<void()>& anlegen);
 
 } // namespace entwerfen
 } // namespace print

@@ -47,7 +47,7 @@ namespace {
 using platform::dialogs::kWächter;
 const QString kNichtSinnvoll = QStringLiteral("Änderung in diesem Feld nicht sinnvoll!");
 
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+using entwerfen::db;
 
 bool eineVon(int n, std::initializer_list<int> liste)
 {
@@ -233,22 +233,15 @@ void DruckeEntwerfen::tabellenteileZeigen()
             Label14->setText(QStringLiteral("Bestehend aus:"));
             // Looked at again under the write lock, so that two workstations
             // give the element one set of parts.
-            bool geschrieben = false;
-            {
-                platform::db::Transaktion t(db());
-                if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Druckunterelemente WHERE EntwurfID = ? AND "
-                                                   "ElementID = ?"),
-                                    {entwurf, element})
-                        .alsGanzzahl()
-                    == 0) {
-                    for (std::int16_t typ = 0; typ < (fünf ? 5 : 2); ++typ)
-                        UnterelementSchreiben(db(), element, entwurf, QStringLiteral("Bestehend aus:"), false, false,
-                                              9, QStringLiteral("0"), typ, QStringLiteral("0"));
-                    geschrieben = true;
-                }
-                t.bestätigen();
-            }
-            if (geschrieben)
+            const auto anlegen = [&] {
+                for (std::int16_t typ = 0; typ < (fünf ? 5 : 2); ++typ)
+                    UnterelementSchreiben(db(), element, entwurf, QStringLiteral("Bestehend aus:"), false, false, 9,
+                                          QStringLiteral("0"), typ, QStringLiteral("0"));
+            };
+            if (entwerfen::unterSperreAnlegen(db(),
+                                              QStringLiteral("SELECT Count(*) FROM Druckunterelemente WHERE "
+                                                             "EntwurfID = ? AND ElementID = ?"),
+                                              {entwurf, element}, anlegen))
                 return;
             // Written meanwhile at another workstation: shown as stored.
             rs = lesen();

@@ -141,9 +141,8 @@ bool VorgabespaltenSchreiben(Verbindung& db, std::int32_t entwurfID, std::int16_
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-QString zeile(const char* beschriftung, const QString& wert) { return u8(beschriftung) + QLatin1Char('\t') + wert; }
+using entwerfen::u8;
+using entwerfen::zeile;
 
 QString text(const Wert& w) { return w.istNull() ? QString() : w.alsText(); }
 
@@ -312,17 +311,16 @@ void DruckeEntwerfen::BearbeitenTabelle_Click()
             rs.schließen();
             // Looked at again under the write lock: two workstations make one
             // table, which the documents then print once.
-            platform::db::Transaktion t(db);
-            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE ") + seite, {entwurf, seite1})
-                    .alsGanzzahl()
-                == 0)
+            const auto anlegen = [&] {
                 db.ausführen(QStringLiteral("INSERT INTO Druckelemente (EntwurfID, Typ, Elementname, gelöscht, top, "
                                             "[left], height, width, [Text], [Font], Fontbold, Fontkursiv, "
                                             "Fontunderlined, Fontsize, Forecolor, Seite1) VALUES (?, 200, "
                                             "'Artikeltabelle', False, 110, 20, 155, 1, 'Ja', 'Arial', False, False, "
                                             "False, 8, '0', ?)"),
                              {entwurf, seite1});
-            t.bestätigen();
+            };
+            entwerfen::unterSperreAnlegen(db, QStringLiteral("SELECT Count(*) FROM Druckelemente WHERE ") + seite,
+                                          {entwurf, seite1}, anlegen);
             rs = db.öffneRecordset(lesen + seite + QStringLiteral(" ORDER BY ElementID"), {entwurf, seite1});
         }
         if (rs.eof())

@@ -123,7 +123,7 @@ QString feld(Ziel ziel)
     }
 }
 
-platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+using entwerfen::db;
 
 // The picture files the documents draw, as the file dialog offers them.
 const QString kBildfilter = QStringLiteral(
