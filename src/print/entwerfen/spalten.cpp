@@ -6,8 +6,8 @@
 #include "print/entwerfen/entwurfsfenster.h"
 #include "print/entwerfen/intern.h"
 
-#include "print/entwurf/intern.h"
 #include "print/entwurf/standard.h"
+#include "print/intern.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"

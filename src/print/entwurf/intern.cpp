@@ -87,13 +87,6 @@ Maßstab maßstabEinrichten(pp::Zeichenziel& ziel)
     return m;
 }
 
-double seitenbreiteMm()
-{
-    pp::Zeichenziel& d = pp::drucker();
-    d.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
-    return d.skalenbreite();
-}
-
 void elementschrift(pp::Zeichenziel& ziel, float schriftmaßstab, std::int32_t elementID)
 {
     SchriftSetzen(ziel, schriftmaßstab, QStringLiteral("SELECT * FROM Druckelemente WHERE ElementID = ?"), {elementID});

@@ -3,6 +3,7 @@
 // column rows of a layout, the address block, text elements and the table's
 // heading row.
 #include "print/entwurf/kontext.h"
+#include "print/intern.h"
 
 #include "platform/db/wert.h"
 #include "platform/print/zeichenziel.h"
@@ -36,9 +37,6 @@ struct Spalte {
 
 // The columns of a document number in their order; failures give none.
 QList<Spalte> spaltenLesen(std::int32_t druckNr);
-
-// The printer's printable width in millimetres (the printer set to millimetres).
-double seitenbreiteMm();
 
 // The element's own font on the target.
 void elementschrift(platform::print::Zeichenziel& ziel, float schriftmaßstab, std::int32_t elementID);
