@@ -10,8 +10,8 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/entwurf.h"
 
 #include <QApplication>
 #include <QDate>

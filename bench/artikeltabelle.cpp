@@ -15,8 +15,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/druckvorsch.h"
-#include "print/entwurfsfenster.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwerfen/entwurfsfenster.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "print/druckoptionen.h"
+#include "print/dialoge/druckoptionen.h"
 #include "purchasing/einkauf.h"
 #include "purchasing/materialdaten/materialdaten.h"
 

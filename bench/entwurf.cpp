@@ -20,9 +20,9 @@
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf.h"
-#include "print/entwurfsfenster.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/entwurf.h"
+#include "print/entwerfen/entwurfsfenster.h"
 
 #include <QApplication>
 #include <QLineEdit>

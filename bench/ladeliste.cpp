@@ -11,7 +11,7 @@
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "print/ladeliste.h"
+#include "print/standard/ladeliste.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,7 +13,7 @@
 #include "platform/dialogs/skript.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "print/standarddokumente.h"
+#include "print/standard/standarddokumente.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 #include "core/zustand.h"
 
 #include <QApplication>

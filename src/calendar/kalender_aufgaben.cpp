@@ -17,7 +17,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 
 #include <QApplication>
 #include <QCheckBox>

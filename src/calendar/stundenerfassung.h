@@ -11,7 +11,7 @@
 // (frame Frame4), and the working-hours proof printed from the filters.
 #include "platform/controls/fenster.h"
 #include "core/stempeluhr.h"
-#include "print/entwurf_kontext.h"
+#include "print/entwurf/kontext.h"
 
 class QAction;
 class QCheckBox;

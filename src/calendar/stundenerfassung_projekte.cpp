@@ -1,7 +1,7 @@
 // The working-hours window's projects (frame Frame5), the hourly rates of a
 // person (frame Frame4) and the working-hours proof.
 #include "calendar/stundenerfassung.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "calendar/intern.h"
 
 #include "core/geld.h"
@@ -22,7 +22,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "platform/print/drucker.h"
 #include "platform/dialogs/uebergehen.h"
 #include "platform/controls/sanduhr.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "platform/controls/bausteine.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
-#include "print/bestellung.h"
+#include "print/standard/bestellung.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // set-up, the print settings and the event title page.
 #include "orders/auftrag/auftragserfassung.h"
 
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "orders/auftrag/intern.h"
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
@@ -14,8 +14,8 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
-#include "print/standarddokumente.h"
+#include "print/entwurf/entwurf.h"
+#include "print/standard/standarddokumente.h"
 
 #include <QAction>
 #include <QCheckBox>

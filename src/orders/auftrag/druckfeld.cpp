@@ -17,7 +17,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/settings/einstellungen.h"
-#include "print/standarddokumente.h"
+#include "print/standard/standarddokumente.h"
 
 #include <QApplication>
 #include <QCheckBox>

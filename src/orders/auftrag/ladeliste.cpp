@@ -7,7 +7,7 @@
 #include "orders/auftrag/intern.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"
-#include "print/ladeliste.h"
+#include "print/standard/ladeliste.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/drucker.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 
 #include <QApplication>
 #include <QDateTime>

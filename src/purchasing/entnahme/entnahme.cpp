@@ -1,7 +1,7 @@
 #include "purchasing/entnahme/entnahme.h"
 #include "purchasing/intern.h"
 
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "core/geld.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -26,7 +26,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
 

@@ -6,7 +6,7 @@
 #include "purchasing/materialdaten/intern.h"
 #include "purchasing/zahlen.h"
 
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
@@ -26,8 +26,8 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
-#include "print/entwurf_standard.h"
+#include "print/entwurf/entwurf.h"
+#include "print/entwurf/standard.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "purchasing/materialdaten/materialdaten.h"
 #include "purchasing/materialdaten/intern.h"
 
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "core/geld.h"
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -23,7 +23,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 #include "schema/fibu.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "core/zustand.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/print/drucker.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 #include "stock/bestand/intern.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "data/zahlwert.h"
 #include "platform/db/tageszahl.h"
 #include "platform/print/drucker.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 #include "stock/bestand/intern.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the designed print and its layout.
 #include "stock/inventur/inventur.h"
 
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "core/geld.h"
 #include "core/rechte.h"
 #include "core/zustand.h"
@@ -17,7 +17,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 #include "stock/intern.h"
 
 #include <QAction>

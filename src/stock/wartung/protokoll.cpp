@@ -13,7 +13,7 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "stock/wartung/intern.h"
 #include "stock/wartung/wartungsprotokoll.h"
 

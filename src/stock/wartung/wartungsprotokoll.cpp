@@ -11,8 +11,8 @@
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
 #include "platform/controls/sanduhr.h"
-#include "print/entwurf_grundlagen.h"
-#include "print/entwurf_standard.h"
+#include "print/entwurf/grundlagen.h"
+#include "print/entwurf/standard.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -7,7 +7,7 @@
 // return note counts as a printed note here and taking notes back clears it
 // as well.
 #include "warehouse/ausgang/warenausgang.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "warehouse/ausgang/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -19,7 +19,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 
 #include <QAction>
 #include <utility>

@@ -3,7 +3,7 @@
 // designer for their layouts and the loss voucher's; and the corrections for
 // material that came back early.
 #include "warehouse/eingang/wareneingang.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "warehouse/eingang/intern.h"
 
 #include "core/aktueller_auftrag.h"
@@ -13,8 +13,8 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf.h"
-#include "print/entwurf_waren.h"
+#include "print/entwurf/entwurf.h"
+#include "print/entwurf/waren.h"
 
 #include <QDateTime>
 #include <QMap>

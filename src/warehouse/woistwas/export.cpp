@@ -12,7 +12,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
-#include "print/entwurf_textdatei.h"
+#include "print/entwurf/textdatei.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -7,8 +7,8 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/entwurf_kontext.h"
-#include "print/druckvorsch.h"
+#include "print/entwurf/kontext.h"
+#include "print/dialoge/druckvorsch.h"
 #include "support/druck.h"
 
 #include <QAction>

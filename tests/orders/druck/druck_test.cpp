@@ -11,9 +11,9 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
-#include "print/druckeinstell.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf.h"
+#include "print/dialoge/druckeinstell.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/entwurf.h"
 
 #include <QAction>
 #include <QCheckBox>

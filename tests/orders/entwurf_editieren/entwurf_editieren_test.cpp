@@ -11,8 +11,8 @@
 #include "platform/controls/twips.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/druckvorsch.h"
-#include "print/entwurfsfenster.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwerfen/entwurfsfenster.h"
 #include "support/oberflaeche.h"
 
 #include <QAction>

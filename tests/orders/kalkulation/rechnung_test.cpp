@@ -5,10 +5,10 @@
 #include "umgebung.h"
 #include "support/faelle.h"
 
-#include "print/druckoptionen.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf.h"
-#include "print/standarddokumente.h"
+#include "print/dialoge/druckoptionen.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/entwurf.h"
+#include "print/standard/standarddokumente.h"
 
 #include "core/geld.h"
 #include "core/zustand.h"

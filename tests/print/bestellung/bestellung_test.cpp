@@ -3,7 +3,7 @@
 // lines, the message, the page changes of a long table with the head
 // repeated and the page footer, the copies, the letterhead; and one
 // purchase order as PDF.
-#include "print/bestellung.h"
+#include "print/standard/bestellung.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

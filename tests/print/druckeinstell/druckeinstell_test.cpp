@@ -3,9 +3,9 @@
 // a quotation printed with them, and the ways out of the window.
 #include "umgebung.h"
 
-#include "print/druckeinstell.h"
-#include "print/standarddokumente.h"
-#include "print/tabelle_editieren.h"
+#include "print/dialoge/druckeinstell.h"
+#include "print/standard/standarddokumente.h"
+#include "print/dialoge/tabelle_editieren.h"
 
 #include "platform/controls/twips.h"
 #include "platform/print/aufzeichnungsziel.h"

@@ -3,7 +3,7 @@
 // database, the print area's windows registered, plain stand-ins for the
 // order window and the main menu (the windows these two lead back to), the
 // rights of one staff member, and user actions on menus, buttons and fields.
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

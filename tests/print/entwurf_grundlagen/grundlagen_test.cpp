@@ -1,8 +1,8 @@
 // The drawing steps of designed documents on the recording target, in
 // millimetres, Arial 10: cells, wrapping, line counts and stored fonts.
-#include "print/entwurf_grundlagen.h"
+#include "print/entwurf/grundlagen.h"
 
-#include "print/entwurf_dateien.h"
+#include "print/entwurf/dateien.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

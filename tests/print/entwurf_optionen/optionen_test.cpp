@@ -1,8 +1,8 @@
 // The print options: shown modal while the print waits, driven by their
 // controls; text blocks per document number, saved into deleted rows; the
 // message stored with the print's order; the graphics setting.
-#include "print/druckoptionen.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckoptionen.h"
+#include "print/dialoge/druckvorsch.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

@@ -2,11 +2,11 @@
 // target: the priced table area by area with its sums and VAT rows, the
 // invoice number and open amount given once, previews and test prints that
 // change nothing, page breaks, the closing elements and the print options.
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 
-#include "print/druckoptionen.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf_standard.h"
+#include "print/dialoge/druckoptionen.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/standard.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"

@@ -2,10 +2,10 @@
 // PDF file): built-in layout, rows over follow pages with the heading
 // repeated, sums, the signature text file, attachments afterwards; and the
 // designer's preview of another document.
-#include "print/entwurf_seiten.h"
+#include "print/entwurf/seiten.h"
 
-#include "print/druckvorsch.h"
-#include "print/entwurf_textdatei.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/textdatei.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

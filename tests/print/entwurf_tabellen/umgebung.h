@@ -3,10 +3,10 @@
 // printer, small designs of one table element each (first and follow page)
 // with the columns a test gives, one print (the print options confirmed with
 // "OK" where they are shown) and the texts drawn at one height.
-#include "print/druckoptionen.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf.h"
-#include "print/entwurf_standard.h"
+#include "print/dialoge/druckoptionen.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/entwurf.h"
+#include "print/entwurf/standard.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

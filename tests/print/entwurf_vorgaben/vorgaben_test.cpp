@@ -1,8 +1,8 @@
 // Built-in layouts: rows as stored, reuse of deleted rows, one layout when two
 // workstations write it, column sets only for documents without, and the
 // terms text files (written once, code page 1252, read back either way).
-#include "print/entwurf_standard.h"
-#include "print/entwurf_textdatei.h"
+#include "print/entwurf/standard.h"
+#include "print/entwurf/textdatei.h"
 
 #include "core/zustand.h"
 #include "fensterumgebung/fensterdatenbank.h"

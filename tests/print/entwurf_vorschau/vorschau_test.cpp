@@ -1,6 +1,6 @@
 // The preview window: its place on the screen, upright and turned, a page
 // that stays, and no input.
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 
 #include "fensterumgebung/fensterdatenbank.h"
 #include "platform/controls/fenster.h"

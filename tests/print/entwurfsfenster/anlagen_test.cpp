@@ -4,7 +4,7 @@
 // shown through the shell; printed after a real print of the kind.
 #include "entwurfsfenster_umgebung.h"
 
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 
 #include "data/geloeschte_zeilen.h"
 #include "support/arbeitsplatz.h"

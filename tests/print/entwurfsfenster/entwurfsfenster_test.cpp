@@ -3,11 +3,11 @@
 // document kind; the page-number, date and text panels with their rows,
 // stored at once and drawn into the preview; the element list and the page
 // choice; the test print on paper; the ways out.
-#include "print/entwurfsfenster.h"
+#include "print/entwerfen/entwurfsfenster.h"
 
 #include "entwurfsfenster_umgebung.h"
 
-#include "print/druckoptionen.h"
+#include "print/dialoge/druckoptionen.h"
 
 #include <QApplication>
 #include <QTest>

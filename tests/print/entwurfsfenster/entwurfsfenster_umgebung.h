@@ -3,10 +3,10 @@
 // windows, the preview drawn into a recording target of half a page, and the
 // helpers that open the designer as a printing window does and read its grid
 // and list.
-#include "print/entwurfsfenster.h"
+#include "print/entwerfen/entwurfsfenster.h"
 
-#include "print/druckoptionen.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckoptionen.h"
+#include "print/dialoge/druckvorsch.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

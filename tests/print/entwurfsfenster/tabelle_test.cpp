@@ -5,7 +5,7 @@
 // preview of the document itself, and the property editors of the table.
 #include "entwurfsfenster_umgebung.h"
 
-#include "print/entwurfsfenster_intern.h"
+#include "print/entwerfen/intern.h"
 
 #include "platform/dialogs/skript.h"
 #include "support/roh.h"

@@ -5,7 +5,7 @@
 // store is shown and keeps both file and box.
 #include "entwurfsfenster_umgebung.h"
 
-#include "print/entwurf_textdatei.h"
+#include "print/entwurf/textdatei.h"
 #include "platform/settings/einstellungen.h"
 
 #include <QDir>

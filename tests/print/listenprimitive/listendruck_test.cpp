@@ -10,7 +10,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
-#include "print/listendruck.h"
+#include "print/standard/listendruck.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // rate, the invoice number given once, the open amount of the first issue,
 // copies as jobs of their own, follow pages with carried subtotals, the
 // letterhead pictures; and one invoice with PNG and SVG letterheads as PDF.
-#include "print/standarddokumente.h"
+#include "print/standard/standarddokumente.h"
 
-#include "print/entwurf_preise.h"
+#include "print/entwurf/preise.h"
 
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"

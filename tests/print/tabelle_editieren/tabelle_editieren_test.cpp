@@ -3,8 +3,8 @@
 // read back, the question on every way out, and saves that write nothing.
 #include "../druckeinstell/umgebung.h"
 
-#include "print/ladeliste.h"
-#include "print/tabelle_editieren.h"
+#include "print/standard/ladeliste.h"
+#include "print/dialoge/tabelle_editieren.h"
 
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"

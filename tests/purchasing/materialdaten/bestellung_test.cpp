@@ -4,7 +4,7 @@
 // cancellation notice, and the shortage list.
 #include "umgebung.h"
 
-#include "print/entwurf_standard.h"
+#include "print/entwurf/standard.h"
 
 #include "core/zustand.h"
 #include "data/charge.h"
@@ -14,7 +14,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/druckoptionen.h"
+#include "print/dialoge/druckoptionen.h"
 #include "purchasing/materialdaten/minderbestaende.h"
 #include "support/druck.h"
 #include "support/faelle.h"

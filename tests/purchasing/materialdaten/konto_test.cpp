@@ -10,7 +10,7 @@
 #include "platform/controls/twips.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "schema/fibu.h"
 #include "support/datenbank.h"
 #include "support/druck.h"

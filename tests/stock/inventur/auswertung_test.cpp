@@ -11,8 +11,8 @@
 #include "platform/db/tageszahl.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
-#include "print/druckvorsch.h"
-#include "print/entwurf_standard.h"
+#include "print/dialoge/druckvorsch.h"
+#include "print/entwurf/standard.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -13,7 +13,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/sound/warnton.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 
 #include <QAction>
 #include <QApplication>

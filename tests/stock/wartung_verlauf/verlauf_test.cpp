@@ -12,7 +12,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
-#include "print/druckvorsch.h"
+#include "print/dialoge/druckvorsch.h"
 #include "stock/wartung/extern.h"
 #include "support/arbeitsplatz.h"
 

@@ -7,7 +7,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
-#include "print/entwurf_standard.h"
+#include "print/entwurf/standard.h"
 #include "stock/wartung/wartungsprotokoll.h"
 
 #include <QDateTime>

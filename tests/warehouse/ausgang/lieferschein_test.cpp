@@ -12,7 +12,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
-#include "print/entwurf.h"
+#include "print/entwurf/entwurf.h"
 #include "support/druck.h"
 
 #include <QAction>
