@@ -411,10 +411,12 @@ void Stundenerfassung::NachweisDrucken_Click()
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
     kontext.stunden = stundenfilter();
     // Each copy is a print job of its own, ended by the renderer; it tells of
-    // its own failures.
+    // its own failures, once: the copies after a failed one would fail alike.
     for (int i = 0; i < kopien; ++i) {
         bool ersteSeite = true;
-        (void)print::EntwurfDrucken(kNachweis, ersteSeite, kNachweis, pp::drucker(), false, kontext);
+        if (print::EntwurfDrucken(kNachweis, ersteSeite, kNachweis, pp::drucker(), false, kontext) !=
+            print::Druckergebnis::gedruckt)
+            break;
     }
     menuwach();
 }

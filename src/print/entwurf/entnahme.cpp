@@ -105,12 +105,15 @@ void entnahmeDrucken(Tabelle& t)
         }
         const double m = menge(z, e);
         const double betrag = core::währung(z.preis * m);
-        if (!t.platz(t.zeilenhöhe))
+        // A row is as high as its article name wraps in its column, so that
+        // the next row and the sum start below it.
+        const double höhe = t.zeilenhöheFür(z.artikel.trimmed(), 4);
+        if (!t.platz(höhe))
             return;
         QStringList texte;
         for (const Spalte& s : t.spalten)
             texte << zelltext(s.FeldID, z, e, m, betrag).trimmed();
-        t.zeile(4, t.zeilenhöhe, texte);
+        t.zeile(4, höhe, texte);
         summe = core::währung(summe + betrag);
     }
 

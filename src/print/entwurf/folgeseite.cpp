@@ -40,13 +40,16 @@ QString feldtext(const platform::db::Wert& w) { return w.alsText(); }
 
 } // namespace
 
-void FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, pp::Zeichenziel& ziel, double maßstab,
+bool FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, pp::Zeichenziel& ziel, double maßstab,
                         float schriftmaßstab, bool grafik, const Entwurfskontext& kontext)
 {
     ziel.setzeMaßeinheit(pp::Maßeinheit::Millimeter);
     const double seitenbreite = seitenbreiteMm();
     ziel.neueSeite();
-    for (const Seitenelement& e : elementeLesen(entwurfID, false)) {
+    const auto elemente = elementeLesen(entwurfID, false);
+    if (!elemente)
+        return false;
+    for (const Seitenelement& e : *elemente) {
         if (e.Typ > 200)
             break;
         switch (e.Typ) {
@@ -83,6 +86,7 @@ void FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, pp::Zeiche
             break;
         }
     }
+    return true;
 }
 
 } // namespace print

@@ -23,7 +23,7 @@ platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 } // namespace
 
-QList<Seitenelement> elementeLesen(std::int32_t entwurfID, bool seite1)
+std::optional<QList<Seitenelement>> elementeLesen(std::int32_t entwurfID, bool seite1)
 {
     QList<Seitenelement> liste;
     try {
@@ -41,8 +41,11 @@ QList<Seitenelement> elementeLesen(std::int32_t entwurfID, bool seite1)
             e.Text = rs.feld(QStringLiteral("Text")).alsText();
             liste << e;
         }
-    } catch (const DbFehler&) {
-        // Passed over: a layout that cannot be read draws nothing.
+    } catch (const DbFehler& f) {
+        // A layout that cannot be read is told, never drawn as an empty page
+        // without a word.
+        platform::dialogs::fehlerMelden(f);
+        return std::nullopt;
     }
     return liste;
 }

@@ -23,9 +23,10 @@ struct Seitenelement {
     QString Text;
 };
 
-// The undeleted elements of the design and page kind, by Typ; failures give
-// an empty list.
-QList<Seitenelement> elementeLesen(std::int32_t entwurfID, bool seite1);
+// The undeleted elements of the design and page kind, by Typ. A failure to
+// read them is told (the engine's text and number) and gives no value: the
+// caller draws no page for it and tells nothing more.
+std::optional<QList<Seitenelement>> elementeLesen(std::int32_t entwurfID, bool seite1);
 
 struct Spalte {
     double width = 0;  // percent of the page width

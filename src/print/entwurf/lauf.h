@@ -58,6 +58,7 @@ struct Lauf {
 
     QList<Seitenelement> elemente;  // of the page kind in force, by Typ
     bool beendet = false;           // a preview reached its first page break
+    bool abgebrochen = false;       // the follow page's layout could not be read (told): the drawing ended
 
     // The priced table, worked out before anything is drawn (documents 0,
     // 1, 3 and 17).
@@ -76,7 +77,8 @@ struct Lauf {
     void teilschrift(std::int32_t elementID, std::int16_t typID);
 
     // Begins a follow page and takes over its elements; false on the
-    // preview, which then ends.
+    // preview, which then ends, and when the follow page's layout could not
+    // be read (told; abgebrochen).
     bool folgeseite();
 
 private:

@@ -77,9 +77,15 @@ bool Lauf::folgeseite()
         beendet = true;
         return false;
     }
-    FolgeseiteBeginnen(entwurfID, druckNr, ziel, maßstab, schriftmaßstab, grafik, kontext);
     ersteSeite = false;
-    elemente = intern::elementeLesen(entwurfID, false);
+    std::optional<QList<Seitenelement>> folge;
+    if (FolgeseiteBeginnen(entwurfID, druckNr, ziel, maßstab, schriftmaßstab, grafik, kontext))
+        folge = intern::elementeLesen(entwurfID, false);
+    if (!folge) {
+        beendet = abgebrochen = true;
+        return false;
+    }
+    elemente = *folge;
     return true;
 }
 
@@ -201,6 +207,18 @@ bool druckBeenden(Lauf& l)
     return gedruckt;
 }
 
+// The end of a drawing that stopped at a page break: a preview at its first
+// one; a print whose follow page could not be read (told) is thrown away
+// rather than handed to the printer without the rest of its rows.
+Druckergebnis abgebrochen(Lauf& l)
+{
+    if (!l.abgebrochen)
+        return Druckergebnis::vorschauEnde;
+    if (!l.vorschau)
+        l.ziel.dokumentAbbrechen();
+    return Druckergebnis::nichtGedruckt;
+}
+
 } // namespace
 
 QString fehlenderEntwurf(std::int32_t entwurfID)
@@ -228,10 +246,19 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     l.schriftmaßstab = m.schriftmaßstab;
     auftragLesen(l);
 
-    l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+    // A layout that cannot be read has been told: no page of it, neither on
+    // paper nor in the preview.
+    auto elemente = intern::elementeLesen(entwurfID, ersteSeite);
+    if (!elemente)
+        return Druckergebnis::abgelehnt;
+    l.elemente = *elemente;
     if (l.elemente.isEmpty() && !hatElemente(entwurfID)) {
-        if (StandarddruckAnlegen(entwurfID))
-            l.elemente = intern::elementeLesen(entwurfID, ersteSeite);
+        if (StandarddruckAnlegen(entwurfID)) {
+            elemente = intern::elementeLesen(entwurfID, ersteSeite);
+            if (!elemente)
+                return Druckergebnis::abgelehnt;
+            l.elemente = *elemente;
+        }
         // A design without any element and without a built-in layout would
         // go to paper as an empty page: the user is told which one it is.
         // The designer's preview of such a design stays empty without a word.
@@ -257,11 +284,11 @@ Druckergebnis EntwurfDrucken(std::int32_t entwurfID, bool& ersteSeite, std::int3
     if (!l.elemente.isEmpty()) {
         elementeDrucken(l);
         if (l.beendet)
-            return Druckergebnis::vorschauEnde;
+            return abgebrochen(l);
     }
     abschlussDrucken(l);
     if (l.beendet)
-        return Druckergebnis::vorschauEnde;
+        return abgebrochen(l);
     if (!vorschau && !druckBeenden(l))
         return Druckergebnis::nichtGedruckt;
     return Druckergebnis::gedruckt;

@@ -18,8 +18,10 @@ namespace print {
 // elements on it: background picture (only with grafik), the addressee of the
 // document (the same as on the first page), the text elements and the
 // heading row of the document's table. The target's position is left where
-// the last element left it (on the heading row when one was drawn).
-void FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, platform::print::Zeichenziel& ziel,
+// the last element left it (on the heading row when one was drawn). False
+// when the follow-page elements could not be read (told): the page stays
+// empty and the drawing ends there.
+bool FolgeseiteBeginnen(std::int32_t entwurfID, std::int32_t druckNr, platform::print::Zeichenziel& ziel,
                         double maßstab, float schriftmaßstab, bool grafik, const Entwurfskontext& kontext);
 
 // Draws one page layout of the design on the target: for document 25 the

@@ -37,18 +37,23 @@ struct Lauf {
     double maßstab = 1;
     float schriftmaßstab = 1;
     double seitenbreite = 210;
-    bool beendet = false;  // a preview reached its first page break
+    bool beendet = false;      // a preview reached its first page break
+    bool abgebrochen = false;  // a follow page's layout could not be read (told)
 
     // Begins a follow page where the page is full; false on the preview,
-    // which shows the first page only.
+    // which shows the first page only, and when the follow page's layout
+    // could not be read (told): the drawing ends there.
     bool folgeseite()
     {
         if (vorschau) {
             beendet = true;
             return false;
         }
-        FolgeseiteBeginnen(entwurfID, druckNr, ziel, maßstab, schriftmaßstab, true, kontext);
         ersteSeite = false;
+        if (!FolgeseiteBeginnen(entwurfID, druckNr, ziel, maßstab, schriftmaßstab, true, kontext)) {
+            beendet = abgebrochen = true;
+            return false;
+        }
         return true;
     }
 };
@@ -193,7 +198,12 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
             y = l.ziel.y() / l.maßstab + zh;
             // From here on the rows take their left edge and their parts
             // from the follow page's table.
-            for (const Seitenelement& e : elementeLesen(l.entwurfID, false))
+            const auto folge = elementeLesen(l.entwurfID, false);
+            if (!folge) {
+                l.beendet = l.abgebrochen = true;
+                return false;
+            }
+            for (const Seitenelement& e : *folge)
                 if (e.Typ == 200) {
                     tabelle.ElementID = e.ElementID;
                     tabelle.left = e.left;
@@ -270,15 +280,29 @@ void tabelleDrucken(Lauf& l, Seitenelement tabelle)
     }
 }
 
+// A drawing whose layout could not be read (told) goes to no printer: false
+// on paper, where the document is thrown away.
+bool abbrechen(Lauf& l)
+{
+    if (l.vorschau)
+        return true;
+    l.ziel.dokumentAbbrechen();
+    return false;
+}
+
 // The closing elements below the table, then on paper the end of the
 // document and its attachments; false when the document did not reach the
 // printer.
 bool schlussDrucken(Lauf& l)
 {
     const Maßstab m{l.maßstab, l.schriftmaßstab, l.seitenbreite};
-    if (!schlusselementeDrucken(l.ziel, elementeLesen(l.entwurfID, l.ersteSeite), m, l.entwurfID, l.vorschau, {},
-                                [&] { return l.folgeseite(); }))
-        return true;
+    const auto elemente = elementeLesen(l.entwurfID, l.ersteSeite);
+    if (!elemente) {
+        l.abgebrochen = true;
+        return abbrechen(l);
+    }
+    if (!schlusselementeDrucken(l.ziel, *elemente, m, l.entwurfID, l.vorschau, {}, [&] { return l.folgeseite(); }))
+        return l.abgebrochen ? abbrechen(l) : true;
     if (l.vorschau)
         return true;
     const bool gedruckt = l.ziel.dokumentBeenden();
@@ -299,9 +323,13 @@ bool ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std:
     l.maßstab = m.maßstab;
     l.schriftmaßstab = m.schriftmaßstab;
 
-    QList<Seitenelement> elemente = elementeLesen(entwurfID, ersteSeite);
-    if (elemente.isEmpty() && StandarddruckAnlegen(entwurfID))
-        elemente = elementeLesen(entwurfID, ersteSeite);
+    // A layout that cannot be read has been told: no page of it.
+    std::optional<QList<Seitenelement>> gelesen = elementeLesen(entwurfID, ersteSeite);
+    if (gelesen && gelesen->isEmpty() && StandarddruckAnlegen(entwurfID))
+        gelesen = elementeLesen(entwurfID, ersteSeite);
+    if (!gelesen)
+        return vorschau;
+    const QList<Seitenelement> elemente = *gelesen;
 
     for (const Seitenelement& e : elemente) {
         if (e.Typ > 200)
@@ -314,6 +342,8 @@ bool ArbeitsstundennachweisDrucken(std::int32_t entwurfID, bool ersteSeite, std:
         case 1: anschriftDrucken(l, e); break;
         case 200:
             tabelleDrucken(l, e);
+            if (l.abgebrochen)
+                return abbrechen(l);
             if (l.beendet)
                 return true;
             break;

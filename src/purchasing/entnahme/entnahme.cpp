@@ -1261,10 +1261,13 @@ void Entnahme::BuchungsbelegDrucken_Click()
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
     kontext.ProjektID = projekt;
     kontext.Projektname = projektname();
-    // Each copy a print job of its own; the renderer tells of its own failures.
+    // Each copy a print job of its own; the renderer tells of its own
+    // failures, once: the copies after a failed one would fail alike.
     for (int i = 0; i < *kopien; ++i) {
         bool ersteSeite = true;
-        (void)print::EntwurfDrucken(kEntwurf, ersteSeite, kDokument, pp::drucker(), false, kontext);
+        if (print::EntwurfDrucken(kEntwurf, ersteSeite, kDokument, pp::drucker(), false, kontext) !=
+            print::Druckergebnis::gedruckt)
+            break;
     }
 }
 

@@ -402,10 +402,13 @@ void Materialdaten::Command35_Click()
             pp::drucker().setzeKopien(1);
             print::Entwurfskontext kontext = print::kontextAusAuftrag();
             kontext.Jahr = jahr;
-            // Each copy a print job of its own; the renderer tells of its failures.
+            // Each copy a print job of its own; the renderer tells of its
+            // failures, once: the copies after a failed one would fail alike.
             for (int i = 0; i < kopien; ++i) {
                 bool ersteSeite = true;
-                (void)print::EntwurfDrucken(kKontenEntwurf, ersteSeite, kKontenDruck, pp::drucker(), false, kontext);
+                if (print::EntwurfDrucken(kKontenEntwurf, ersteSeite, kKontenDruck, pp::drucker(), false, kontext) !=
+                    print::Druckergebnis::gedruckt)
+                    break;
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/rechte.h"
 #include "data/listen.h"
+#include "data/nachschlagen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
@@ -100,11 +101,28 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     // the note prints is not on the paper and stays for the next note.
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
     std::vector<std::pair<std::int64_t, double>> aufDemSchein;
+    // The receiver chosen under "Angenommen von:" now; without a choice, the
+    // receivers the rows on the note were booked with, so that the note
+    // names whom the list of issued material names.
+    const std::int32_t abholer = gewählterAbholer();
+    QString abholerName = Abholer();
     try {
+        QList<std::int32_t> gebucht;
         auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT rowid, Anzahl FROM Kommissionen WHERE AuftragID = ? AND [zurück] = 0"), {Wert(auftrag)});
-        for (; !rs.eof(); rs.nächsterDatensatz())
+            QStringLiteral("SELECT rowid, Anzahl, AbholerID FROM Kommissionen WHERE AuftragID = ? AND [zurück] = 0 "
+                           "ORDER BY Datum, rowid"),
+            {Wert(auftrag)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
             aufDemSchein.emplace_back(rs.feld(0).alsGanzzahl(), rs.feld(1).alsDouble());
+            const auto id = static_cast<std::int32_t>(rs.feld(2).istNull() ? 0 : rs.feld(2).alsGanzzahl());
+            if (id > 0 && !gebucht.contains(id)) gebucht << id;
+        }
+        rs.schließen();
+        if (abholer == 0) {
+            QStringList namen;
+            for (const std::int32_t id : gebucht) namen << data::GetMitarbeiterSuchname(id).trimmed();
+            abholerName = namen.join(QStringLiteral(", "));
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
@@ -113,7 +131,7 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     // Every copy is a print job of its own, all of one content: the
     // receiver and the order are taken once.
     print::Entwurfskontext kontext = print::kontextAusAuftrag();
-    kontext.Abholer = Abholer();
+    kontext.Abholer = abholerName;
     pp::drucker().setzeKopien(1);
     bool alleGedruckt = kopien > 0;
     for (int i = 0; i < kopien; ++i) {
@@ -134,10 +152,18 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     jetzt.setTime(QTime(jetzt.time().hour(), jetzt.time().minute(), jetzt.time().second()));
     try {
         platform::db::Transaktion t(db());
-        for (const auto& [zeile, anzahl] : aufDemSchein)
-            db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE rowid = ? AND AuftragID = ? AND "
-                                          "[zurück] = 0 AND Anzahl = ?"),
-                           {Wert(jetzt), Wert(zeile), Wert(auftrag), Wert(anzahl)});
+        // The receiver the note names took the goods on it: the rows name
+        // that receiver from now on, as a booking with the choice would.
+        for (const auto& [zeile, anzahl] : aufDemSchein) {
+            if (abholer > 0)
+                db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ?, AbholerID = ? WHERE rowid = ? AND "
+                                              "AuftragID = ? AND [zurück] = 0 AND Anzahl = ?"),
+                               {Wert(jetzt), Wert(abholer), Wert(zeile), Wert(auftrag), Wert(anzahl)});
+            else
+                db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE rowid = ? AND AuftragID = ? AND "
+                                              "[zurück] = 0 AND Anzahl = ?"),
+                               {Wert(jetzt), Wert(zeile), Wert(auftrag), Wert(anzahl)});
+        }
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -84,7 +84,12 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
             const auto herkunft = static_cast<std::int16_t>(c.feld(3).alsGanzzahl());
             const QString name = bezeichnung(artikel, herkunft);
             Label34->setText(name);
-            Label36->setText(QString::number(c.feld(4).alsGanzzahl()));
+            // "Barcode:" names the container's own item by the barcode it
+            // carries, as it is scanned; a sub-hired container has no item
+            // of this company's and no barcode.
+            const auto gerät = static_cast<std::int32_t>(c.feld(4).alsGanzzahl());
+            const bool eigen = c.feld(5).istNull() || c.feld(5).alsGanzzahl() <= 0;
+            Label36->setText(eigen && gerät > 0 ? data::GetZusatzcode(gerät).trimmed() : QString());
             const long long bedarf = nochBenötigt(artikel, herkunft, static_cast<std::int32_t>(std::max<long long>(0, c.feld(5).alsGanzzahl())));
             if (bedarf < 1) zeile(name, artikel, herkunft, QStringLiteral("0"), QStringLiteral("1"), bedarf, 1 - bedarf);
         }

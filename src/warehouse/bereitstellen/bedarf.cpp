@@ -341,6 +341,17 @@ void Bereitstellen::Grid1_Click(int zeile, int spalte)
 
 void Bereitstellen::Command2_Click()
 {
+    // A count is a whole number as typed ("1x" or "1,5" is none): anything
+    // else is refused before it is read, the frame stays open with the text
+    // for correcting and nothing is staged.
+    static const QRegularExpression ganzeZahl(QStringLiteral("^\\s*-?[0-9]+\\s*$"));
+    if (!ganzeZahl.match(Text2->text()).hasMatch()) {
+        dialogs::meldung(QStringLiteral("Unzulässige Anzahl!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         dialogs::kWächter);
+        Text2->setFocus();
+        Text2->selectAll();
+        return;
+    }
     const double wert = data::GetZahlwert(Text2->text());
     // Far outside the 16-bit count: the booking refuses it like any other.
     const int anzahl = std::abs(wert) > 1e6 ? 1000000 : static_cast<int>(std::lround(wert));

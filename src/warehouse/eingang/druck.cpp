@@ -54,8 +54,12 @@ bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr, 
     bool alle = kopien > 0;
     for (int i = 0; i < kopien; ++i) {
         bool ersteSeite = true;
-        if (print::EntwurfDrucken(entwurfID, ersteSeite, druckNr, pp::drucker(), false) != print::Druckergebnis::gedruckt)
-            alle = false;
+        const print::Druckergebnis ergebnis = print::EntwurfDrucken(entwurfID, ersteSeite, druckNr, pp::drucker(), false);
+        // Refused before anything was drawn (a layout that cannot be read,
+        // say): the user has been told why, once; the other copies would be
+        // refused alike.
+        if (ergebnis == print::Druckergebnis::abgelehnt) return false;
+        if (ergebnis != print::Druckergebnis::gedruckt) alle = false;
     }
     if (kopien > 0 && !alle) dialogs::meldung(QStringLiteral("Fehler beim Drucken!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
     return alle;

@@ -243,6 +243,21 @@ TEST_F(Stundennachweis, EinLesefehlerDerPeriodenWirdGezeigt)
     EXPECT_FALSE(t.contains(QStringLiteral("Summe")));
 }
 
+// A layout that cannot be read: told once, and no page goes to the printer.
+TEST_F(Stundennachweis, EinEntwurfDerNichtGelesenWerdenKann)
+{
+    stunde(40, QDateTime(märzErster, QTime(8, 0)), QDateTime(märzErster, QTime(9, 0)), 12.5, 40);
+    db().ausführen(QStringLiteral("ALTER TABLE Druckelemente DROP COLUMN Seite1"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Seite1)\n 3061");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, text);
+    EXPECT_FALSE(print::ArbeitsstundennachweisDrucken(25, true, 25, pp::drucker(), false, kontext));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+}
+
 // Attachments follow the printed proof: an optional one only after Yes; a
 // missing file or a kind the print service does not print is reported.
 TEST_F(Stundennachweis, AnlagenNachDemDruck)

@@ -321,6 +321,40 @@ TEST_F(Entnahmeschein, UeberZweiSeitenMitSumme)
     EXPECT_EQ(zeile(oben + 20, 2), (QStringList{"Summe", "27.00"}));
 }
 
+// An article name wider than its column wraps inside its row: the row is as
+// high as its lines, and the next row and the sum start below its last line.
+TEST_F(Entnahmeschein, EinLangerArtikelnameBleibtInSeinerZeile)
+{
+    einfügen("Artikel", {{"ArtikelID", 4}, {"Artikel", "Gaffer-Tape schwarz 50 mm"}, {"MengeneinheitsID", 1},
+                         {"gelöscht", 0}});
+    zeile(4, -8, 4.525, 0, 0, 0);
+    zeile(1, -3, 2.5, 0, 0, 0);
+    ASSERT_EQ(drucken(10, 19), print::Druckergebnis::gedruckt);
+
+    // The name takes two lines in its 31.5 mm column: in Arial 10 pt
+    // "Gaffer-Tape schwarz" is 93.4 pt (32.9 mm) wide, "schwarz 50 mm" 70.3 pt
+    // (24.8 mm). The other cells stand on the row's first line.
+    EXPECT_EQ(zeile(105), (QStringList{"8.00", "5", "Gaffer-Tape", "", "", "", "4.5250", "8.000", "36.20"}));
+    const QList<double> höhen = zeilenhöhen();
+    ASSERT_EQ(höhen.size(), 5);
+    EXPECT_EQ(höhen[0], 100);
+    EXPECT_EQ(höhen[1], 105);
+    // One line of the row's font further down: its second line.
+    const double zeilenabstand = höhen[2] - höhen[1];
+    EXPECT_GT(zeilenabstand, 3);
+    EXPECT_LT(zeilenabstand, 5);
+    EXPECT_EQ(zeile(höhen[2]), (QStringList{"schwarz 50 mm"}));
+    // The next row starts a row's height (5 mm) and a line below the first.
+    EXPECT_DOUBLE_EQ(höhen[3], 110 + zeilenabstand);
+    EXPECT_EQ(zeile(höhen[3]), (QStringList{"3.00", "5", "Schraube", "", "", "", "2.5000", "3.000", "7.50"}));
+    EXPECT_DOUBLE_EQ(höhen[4], 115 + zeilenabstand);
+    EXPECT_EQ(zeile(höhen[4]), (QStringList{"Summe", "43.70"}));
+    // No line of the name reaches into the next row.
+    for (const pp::Vorgang& v : texte())
+        if (v.text == QStringLiteral("schwarz 50 mm"))
+            EXPECT_LE(v.y2, höhen[3] + 1e-9);
+}
+
 TEST_F(Entnahmeschein, OhneArbeitsplatztabelleKopfUndSummeNull)
 {
     db().ausführen(QStringLiteral("DROP TABLE ") + platform::db::dialekt::bezeichner(schema::entnahmeTabellenname()));

@@ -1,8 +1,13 @@
-// A designed document whose rows, columns or address cannot be read:
+// A designed document whose rows, columns, layout or address cannot be read:
 // the engine's failure is told in the one message box of database failures,
 // and the document never stands on paper as if it were complete without a
-// word (the heading row alone, no address lines).
+// word (the heading row alone, no address lines, an empty page).
 #include "umgebung.h"
+
+#include "support/roh.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -93,6 +98,73 @@ TEST_F(Lesefehler, SpaltenDieNichtGelesenWerdenKoennen)
     ASSERT_EQ(drucken(6, 15), print::Druckergebnis::gedruckt);
     gezeigt(text);
     EXPECT_TRUE(texte().isEmpty());
+}
+
+// The first page's layout cannot be read: told once, and no page goes to
+// the printer, not even an empty one.
+TEST_F(Lesefehler, EinEntwurfDerNichtGelesenWerdenKann)
+{
+    db().ausführen(QStringLiteral("ALTER TABLE Druckelemente DROP COLUMN Seite1"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Seite1)\n 3061");
+    erwarteMeldung(text);
+    EXPECT_EQ(drucken(6, 15), print::Druckergebnis::abgelehnt);
+    gezeigt(text);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+}
+
+// A printer on which the layout table goes at the first page break, before
+// the follow page's elements are read (as when another workstation breaks
+// the file meanwhile).
+class Seitenwechselziel : public pp::AufzeichnungsZiel {
+public:
+    std::function<void()> beimSeitenwechsel;
+
+protected:
+    void seiteBeginnen() override
+    {
+        pp::AufzeichnungsZiel::seiteBeginnen();
+        if (beimSeitenwechsel)
+            std::exchange(beimSeitenwechsel, {})();
+    }
+};
+
+// The follow page's layout cannot be read when the first page is full: told
+// once, and the document is thrown away rather than printed with the first
+// page's rows alone.
+TEST_F(Lesefehler, EineFolgeseiteDieNichtGelesenWerdenKann)
+{
+    // 19 rows of 5 mm fit below the heading row (100 to 200 mm): the 20th
+    // begins the follow page.
+    for (int i = 0; i < 24; ++i)
+        einfügen("Einkaufskorb", {{"AngebotID", 11}, {"Anzahl", 3}, {"gelöscht", false}});
+    const QString text = QStringLiteral("Die Tabelle oder Abfrage 'Druckelemente' wurde nicht gefunden.\n 3078");
+    erwarteMeldung(text);
+    testumgebung::Rohzugriff roh(db().datei());
+    Seitenwechselziel ziel;
+    ziel.beimSeitenwechsel = [&] {
+        roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente RENAME TO Druckelemente_weg"));
+    };
+    pp::DruckerErsatz drucker(ziel);
+    bool erste = true;
+    EXPECT_EQ(print::EntwurfDrucken(6, erste, 15, pp::drucker(), false, kontext),
+              print::Druckergebnis::nichtGedruckt);
+    roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente_weg RENAME TO Druckelemente"));
+    gezeigt(text);
+    // The first page was drawn with its 19 rows, the follow page begun, and
+    // then the document was thrown away: nothing went to the printer.
+    QStringList erste19;
+    for (const pp::Vorgang& v : ziel.vorgänge(pp::Vorgangsart::Text))
+        if (v.seite == 1 && v.text == QStringLiteral("Schraube M8"))
+            erste19 << QString::number(v.y1);
+    EXPECT_EQ(erste19.size(), 19);
+    EXPECT_EQ(erste19.last(), QStringLiteral("195"));
+    EXPECT_TRUE(ziel.vorgänge(pp::Vorgangsart::Dokumentende).isEmpty());
+    EXPECT_EQ(ziel.vorgänge(pp::Vorgangsart::Dokumentabbruch).size(), 1);
+    EXPECT_EQ(ziel.vorgänge().back().art, pp::Vorgangsart::Dokumentabbruch);
+    bool aufSeite2 = false;
+    for (const pp::Vorgang& v : ziel.vorgänge(pp::Vorgangsart::Text))
+        aufSeite2 = aufSeite2 || v.seite == 2;
+    EXPECT_FALSE(aufSeite2);
 }
 
 TEST_F(Lesefehler, EineAnschriftDieNichtGelesenWerdenKann)

@@ -300,27 +300,44 @@ TEST_F(Angaben, AnredeJeDokument)
 }
 
 // The salutation, the message and the payment agreement pass a failing step
-// over: their panel stands without rows, the preview is drawn. The others
-// let the failure go to the caller.
+// over: their panel stands without rows, the preview is emptied and the
+// renderer tells once that the layout cannot be read. The others let the
+// failure go to the caller, which tells it; they draw no preview, so
+// nothing else is told.
 TEST_F(Angaben, FehlerDerPanels)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen(0, 11));
     testumgebung::Rohzugriff roh(db().datei());
     roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente RENAME TO Druckelemente_weg"));
+    const QString fehler = QStringLiteral("Die Tabelle oder Abfrage 'Druckelemente' wurde nicht gefunden.\n 3078");
     const std::pair<int, const char*> übergangen[] = {
         {12, "Anrede"}, {203, "Eigenschaften der zsätzlichen Mitteilung"}, {202, "Eigenschaften Zahlungsvereinbarung"}};
     for (const auto& [typ, titel] : übergangen) {
         SCOPED_TRACE(typ);
         const qsizetype gezeichnet = seite.vorgänge(Vorgangsart::Löschen).size();
+        const std::size_t gezeigt = dialoge->angezeigt().size();
+        dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, fehler);
         EXPECT_NO_THROW(d->elementWiederZeigen(typ));
+        ASSERT_TRUE(dialoge.prüfen());
+        ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+        EXPECT_EQ(dialoge->angezeigt().back().text, fehler);
         EXPECT_TRUE(d->Hintergrund->isVisible());
         EXPECT_EQ(d->Hintergrund->title(), u8(titel));
         EXPECT_TRUE(gitter().isEmpty());
         EXPECT_EQ(d->Label11->text(), QString::number(typ));
         EXPECT_EQ(seite.vorgänge(Vorgangsart::Löschen).size(), gezeichnet + 1);
+        // Nothing stands on the emptied page.
+        const QList<pp::Vorgang>& alle = seite.vorgänge();
+        qsizetype letzte = alle.size() - 1;
+        while (letzte >= 0 && alle[letzte].art != Vorgangsart::Löschen)
+            --letzte;
+        for (qsizetype i = letzte + 1; i < alle.size(); ++i)
+            EXPECT_NE(alle[i].art, Vorgangsart::Text) << alle[i].text.toStdString();
     }
+    const std::size_t gezeigt = dialoge->angezeigt().size();
     for (int typ : {1, 4, 5, 6, 11, 23, 25, 27, 26, 10})
         EXPECT_THROW(d->elementWiederZeigen(typ), platform::db::DbFehler) << typ;
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt);
     roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente_weg RENAME TO Druckelemente"));
 }
 

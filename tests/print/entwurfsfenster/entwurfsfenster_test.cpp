@@ -281,21 +281,29 @@ TEST_F(Entwerfen, DatumTextUndElementliste)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
-// A panel of the free text passes its failures over; the page number's
-// failure goes to the caller.
+// A panel of the free text passes its failures over; the preview it draws
+// tells once that the layout cannot be read. The page number's failure goes
+// to the caller, which tells it; nothing else is told for it.
 TEST_F(Entwerfen, FehlerDerPanels)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen(24, 24));
     const QString vorher = d->Label8->text();
     testumgebung::Rohzugriff roh(db().datei());
     roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente RENAME TO Druckelemente_weg"));
+    const QString fehler = QStringLiteral("Die Tabelle oder Abfrage 'Druckelemente' wurde nicht gefunden.\n 3078");
+    const std::size_t gezeigt = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, fehler);
     d->HinzufügenText_Click();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
+    EXPECT_EQ(dialoge->angezeigt().back().text, fehler);
     EXPECT_TRUE(d->Hintergrund->isVisible());
     EXPECT_EQ(d->Hintergrund->title(), QStringLiteral("Text"));
     EXPECT_TRUE(gitter().isEmpty());
     EXPECT_EQ(d->Label8->text(), vorher);
     EXPECT_EQ(d->Label11->text(), QStringLiteral("28"));
     EXPECT_THROW(d->HinzufügenSeitennummer_Click(), platform::db::DbFehler);
+    EXPECT_EQ(dialoge->angezeigt().size(), gezeigt + 1);
     roh.ausführen(QStringLiteral("ALTER TABLE Druckelemente_weg RENAME TO Druckelemente"));
 }
 

@@ -661,6 +661,26 @@ TEST_F(Entnahmeschein, KopienUndZeilenJeProjekt)
     EXPECT_EQ(dokumente(), 4);
 }
 
+// Two copies of a voucher whose layout cannot be read: the engine's failure
+// is told once, and no page goes to the printer.
+TEST_F(Entnahmeschein, EinEntwurfDerNichtGelesenWerdenKannWirdEinmalGezeigt)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messe"));
+    db().ausführen(QStringLiteral("ALTER TABLE Druckelemente DROP COLUMN Seite1"));
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Seite1)\n 3061");
+    const std::size_t vorher = dialoge->angezeigt().size();
+    dialoge->druckerBeantworten(Druckerwahl{});
+    dialoge->eingabeBeantworten(QStringLiteral("2"), QStringLiteral("Anzahl Exemplare angeben!"));
+    dialoge->meldungBeantworten(Knopf::ok, text);
+    menü(w->BuchungsbelegDrucken);
+    ASSERT_TRUE(dialoge.prüfen());
+    // The printer dialog, the copies prompt and the one message.
+    ASSERT_EQ(dialoge->angezeigt().size(), vorher + 3);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+}
+
 TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());

@@ -9,6 +9,7 @@
 
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
+#include "platform/controls/gitter.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/print/druckerziel.h"
@@ -16,12 +17,14 @@
 #include "support/druck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -193,6 +196,76 @@ TEST_F(Lieferscheine, ZweiExemplareZuruecknahmeUndNachdruck)
     EXPECT_EQ(artikelzeilen(3), posten);
     EXPECT_NE(stempel().value(0), QStringLiteral("0"));
     EXPECT_EQ(stempel().value(0), stempel().value(1));
+}
+
+// The receiver under "Angenommen von:" reaches the note and the rows alike.
+// A person added there after the first bookings and then chosen: the note
+// names her, and so does the list of issued material for the rows on it. A
+// note printed with no receiver chosen (the choice goes when the window is
+// left) names the receiver the rows on it were booked with.
+TEST_F(Lieferscheine, DerAbholerStehtAufDemScheinUndInDenZeilen)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("1001"));
+    // "Mitarbeiter hinzufügen": the address window stores the person; back
+    // in goods out the list holds her, with no entry chosen.
+    const long schäfer = static_cast<long>(einfügen(QStringLiteral("Mitarbeiter"), {{QStringLiteral("Suchname"), QStringLiteral("Schäfer")},
+                                                                                  {QStringLiteral("zuAdrID"), 1}}));
+    const long long berg = wert(QStringLiteral("SELECT ID FROM Mitarbeiter WHERE Suchname = 'Berg'")).alsGanzzahl();
+    ctl::zeigen(ctl::fenster(QStringLiteral("Auftragserfassung")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    QStringList personen;
+    for (const QString& e : einträge(w->List8)) personen << e.left(39).trimmed();
+    EXPECT_EQ(personen, (QStringList{QStringLiteral("Berg"), QStringLiteral("Schäfer")}));
+    EXPECT_EQ(w->List8->selectedItems().size(), 0);
+    eintragKlicken(w->List8, QStringLiteral("Schäfer"));
+    drucken(QStringLiteral("1"));
+    ASSERT_EQ(dokumente(), 1);
+    const pp::Vorgang* abholer = papier.text(QStringLiteral("Abholer: Schäfer"));
+    ASSERT_NE(abholer, nullptr);
+    EXPECT_DOUBLE_EQ(abholer->x1, 80);
+    EXPECT_DOUBLE_EQ(abholer->y1, 100);
+    const auto abholerDerZeilen = [this] {
+        QStringList ids;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT AbholerID FROM Kommissionen WHERE AuftragID = ? ORDER BY InventarNr"),
+                                      {Wert(n)});
+        for (; !rs.eof(); rs.nächsterDatensatz()) ids << QString::number(rs.feld(0).alsGanzzahl());
+        return ids;
+    };
+    EXPECT_EQ(abholerDerZeilen(), QStringList{QString::number(schäfer)});
+
+    // Booked with Berg chosen; the window left and come back to, the choice
+    // is gone: the next note names Berg from the row it lists.
+    eintragKlicken(w->List8, QStringLiteral("Berg"));
+    scannen(QStringLiteral("1002"));
+    ctl::zeigen(ctl::fenster(QStringLiteral("Auftragserfassung")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_EQ(w->List8->selectedItems().size(), 0);
+    drucken(QStringLiteral("1"));
+    ASSERT_EQ(dokumente(), 2);
+    QStringList abholerzeilen;
+    for (const pp::Vorgang& v : dokument(2))
+        if (v.text.startsWith(QStringLiteral("Abholer:"))) abholerzeilen << v.text;
+    EXPECT_EQ(abholerzeilen, QStringList{QStringLiteral("Abholer: Berg")});
+    EXPECT_EQ(abholerDerZeilen(), (QStringList{QString::number(schäfer), QString::number(berg)}));
+
+    // "Wo ist was" names each item's receiver in its "Abholer" column.
+    auto* liste = ctl::fenster(QStringLiteral("Woistwas"));
+    ASSERT_NE(liste, nullptr);
+    ctl::zeigen(liste);
+    QApplication::setActiveWindow(liste);
+    warten();
+    const auto* grid = liste->findChild<ctl::Gitter*>(QStringLiteral("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    QStringList abholerspalte;
+    for (int r = 0; r < grid->zeilen(); ++r)
+        if (grid->text(r, 1) == QStringLiteral("Scheinwerfer")) abholerspalte << grid->text(r, 7);
+    std::sort(abholerspalte.begin(), abholerspalte.end());
+    EXPECT_EQ(abholerspalte, (QStringList{QStringLiteral("Berg"), QStringLiteral("Schäfer")}));
 }
 
 TEST_F(Lieferscheine, ZweiScheineEinzelnUndAlleZurueck)

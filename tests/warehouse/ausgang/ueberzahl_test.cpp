@@ -30,7 +30,7 @@ protected:
         kabel = mietartikel(QStringLiteral("Kabel"), 5);
         bedarf(kabel, 1, 1);
         koffer = mietartikel(QStringLiteral("Koffer"), 0);
-        kofferteil = gerät(koffer);
+        kofferteil = gerät(koffer, QStringLiteral("FC-0001B"));
         nebel = mietartikel(QStringLiteral("Nebelmaschine"), 0);
         nebelteil[0] = gerät(nebel);
         nebelteil[1] = gerät(nebel);
@@ -111,7 +111,8 @@ TEST_F(Ueberzahl, UeberzaehligesWirdEntnommenUndZugemietetesHinzugebucht)
     EXPECT_FALSE(w->Frame9->isVisible());
     EXPECT_EQ(w->Label55->text(), QStringLiteral("Überzahl von Case  3 bearbeiten"));
     EXPECT_EQ(w->Label34->text(), QStringLiteral("Koffer"));
-    EXPECT_EQ(w->Label36->text(), QString::number(kofferteil));
+    // The case's own item by its barcode, not by its inventory number.
+    EXPECT_EQ(w->Label36->text(), QStringLiteral("FC-0001B"));
     EXPECT_EQ(w->ZielContainerID, container);
     EXPECT_EQ(w->AktuellerContainerID, container);
     EXPECT_TRUE(w->Option2[0]->isChecked());

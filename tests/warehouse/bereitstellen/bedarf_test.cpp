@@ -134,7 +134,7 @@ TEST_F(Bedarf, EineZahlUeberDemLagerortOderUnterEinsWirdAbgelehnt)
     };
     for (const Fall& fall : {Fall{"13", "Lagerort Halle B enthält 12 Stück: 13 Stück können nicht bereitgestellt werden!"},
                              Fall{"0", "Lagerort Halle B enthält 12 Stück: 0 Stück können nicht bereitgestellt werden!"},
-                             Fall{"x", "Lagerort Halle B enthält 12 Stück: 0 Stück können nicht bereitgestellt werden!"},
+                             Fall{"x", "Unzulässige Anzahl!"},
                              Fall{"40000", "Lagerort Halle B enthält 12 Stück: 40000 Stück können nicht bereitgestellt werden!"}}) {
         dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
         ASSERT_NO_FATAL_FAILURE(zählen(4, QString::fromLatin1(fall.anzahl)));
@@ -148,6 +148,43 @@ TEST_F(Bedarf, EineZahlUeberDemLagerortOderUnterEinsWirdAbgelehnt)
     EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
     EXPECT_TRUE(bereitgestellt().isEmpty());
     EXPECT_EQ(lager(kabel).size(), 2);
+}
+
+// A count that is not a whole number as typed is refused before anything
+// is read from it: "1x" does not stage 1. The frame stays open with the text
+// marked in the field, which has the focus; corrected, the count is staged.
+TEST_F(Bedarf, EineAnzahlDieKeineGanzeZahlIstWirdAbgelehnt)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    for (const char* anzahl : {"1x", "1,5", "1.0", "x1", "", " ", "1 2"}) {
+        SCOPED_TRACE(anzahl);
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Unzulässige Anzahl!"));
+        bedarfKlicken(3);
+        ASSERT_TRUE(w->Frame8->isVisible());
+        w->Text2->selectAll();
+        taste(w->Text2, Qt::Key_Backspace);
+        tippen(w->Text2, QString::fromLatin1(anzahl));
+        taste(w->Text2, Qt::Key_Return);
+        ASSERT_TRUE(dialoge.prüfen());
+        const auto& m = dialoge->angezeigt().back();
+        EXPECT_EQ(m.titel, kWächter);
+        EXPECT_EQ(m.symbol, platform::dialogs::Symbol::ausruf);
+        EXPECT_EQ(m.knöpfe, platform::dialogs::Knöpfe::ok);
+        EXPECT_TRUE(w->Frame8->isVisible());
+        EXPECT_EQ(w->Text2->text(), QString::fromLatin1(anzahl));
+        EXPECT_EQ(w->Text2->selectedText(), QString::fromLatin1(anzahl));
+        EXPECT_TRUE(w->Text2->hasFocus());
+        EXPECT_TRUE(bereitgestellt().isEmpty());
+        EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 5 0 0").arg(hA).arg(kabel),
+                                             QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel)}));
+        taste(w->Text2, Qt::Key_Escape);
+    }
+    EXPECT_EQ(dialoge->angezeigt().size(), 7u);
+    // Blanks around a whole number are no part of it: " 1 " stages 1.
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral(" 1 ")));
+    EXPECT_FALSE(w->Frame8->isVisible());
+    EXPECT_EQ(bereitgestellt(), QStringList{QStringLiteral("1 %1 %2 %3 1 0 %4 '0' %5 0").arg(n).arg(pKabel).arg(kabel).arg(hA).arg(person)});
+    EXPECT_EQ(dialoge->angezeigt().size(), 7u);
 }
 
 TEST_F(Bedarf, EinFehlerNachDemEintragLaesstNichtsZurueck)

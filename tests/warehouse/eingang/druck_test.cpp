@@ -123,6 +123,29 @@ TEST_F(Druck, EinMisslungenesDokumentendeMarkiertNichts)
     EXPECT_EQ(bestätigt(zehn), QStringLiteral("0 alt"));
 }
 
+// A return note whose layout cannot be read: the engine's failure is told
+// once for all copies, no page goes to the printer and nothing is marked.
+TEST_F(Druck, EinEntwurfDerNichtGelesenWerdenKannWirdEinmalGezeigt)
+{
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    db().ausführen(QStringLiteral("ALTER TABLE Druckelemente DROP COLUMN Seite1"));
+    Druckerwahl wahl;
+    wahl.kopien = 2;
+    dialoge->druckerBeantworten(wahl);
+    const std::size_t vorher = dialoge->angezeigt().size();
+    const QString text = QStringLiteral("Zu wenige Parameter. Erwartet: 1. (Unbekannter Name: Seite1)\n 3061");
+    dialoge->meldungBeantworten(Knopf::ok, text);
+    klicken(w->Command13);
+    EXPECT_TRUE(dialoge.prüfen());
+    // The printer dialog and the one message.
+    ASSERT_EQ(dialoge->angezeigt().size(), vorher + 2);
+    EXPECT_EQ(dialoge->angezeigt().back().text, text);
+    EXPECT_TRUE(papier.vorgänge().isEmpty());
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("0 alt"));
+}
+
 TEST_F(Druck, EinRueckgabescheinAlsPdf)
 {
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
