@@ -1,6 +1,7 @@
 // Goods out against a second workstation that writes between the user's
 // choice and the booking: the system issue, the container choice that covers
-// a shortage, and the guard's options after a correction. Each case expects
+// a shortage, the guard's options after a correction, and the vehicle panel.
+// Each case expects
 // the window's own refusal with nothing written, or the change applied as a
 // change; the figures are those the case works out.
 #include "warehouse/listenklick.h"
@@ -366,6 +367,105 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Nur den verfügbaren Bestand von 3 Stück ausgeben"), 3},
         // 3 of 5 issued, 1 back, corrected to 6: 5 - 1 = 4 may be out, 5 issued in all.
         Korrekturfall{"MitRueckgabe", 5, 0, 5, 3, 1, "6", "3", 4, QStringLiteral("Nur die gebuchte Anzahl von 4 Stück ausgeben"), 5}),
+    testumgebung::NachName());
+
+// --- the vehicle panel -------------------------------------------------------------------
+
+// Vehicle "Sprinter" of order n; a deleted vehicle "Alt" (of order 99) waits
+// to be taken again. Another workstation writes right before "OK" or
+// "&Löschen" writes.
+class FahrzeugNebenher : public Nebenher {
+public:
+    long sprinter = 0, alt = 0;
+
+    void SetUp() override
+    {
+        Nebenher::SetUp();
+        sprinter = static_cast<long>(einfügen(QStringLiteral("AuftragsFahrzeuge"), {{QStringLiteral("AuftragID"), Wert(n)},
+                                                                                  {QStringLiteral("Bezeichnung"), QStringLiteral("Sprinter")},
+                                                                                  {QStringLiteral("gelöscht"), false}}));
+        alt = static_cast<long>(einfügen(QStringLiteral("AuftragsFahrzeuge"), {{QStringLiteral("AuftragID"), 99},
+                                                                             {QStringLiteral("Bezeichnung"), QStringLiteral("Alt")},
+                                                                             {QStringLiteral("gelöscht"), true}}));
+    }
+    // "Bezeichnung|AuftragID|gelöscht" of every vehicle row, by id.
+    QStringList fahrzeuge()
+    {
+        QStringList z;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Bezeichnung, AuftragID, gelöscht FROM AuftragsFahrzeuge ORDER BY FahrzeugID"));
+        for (; !rs.eof(); rs.nächsterDatensatz())
+            z << QStringLiteral("%1|%2|%3").arg(rs.feld(0).alsText()).arg(rs.feld(1).alsGanzzahl()).arg(rs.feld(2).alsGanzzahl());
+        return z;
+    }
+};
+
+struct Fahrzeugfall {
+    const char* name;
+    enum { neu, umbenennen, löschen } was;
+    std::function<void(FahrzeugNebenher&)> schritt;
+    QString meldung;
+    // The vehicle rows afterwards, by id: n stands for order n, %1 for order m.
+    QStringList danach;
+};
+
+class FahrzeugpanelNebenher : public FahrzeugNebenher, public ::testing::WithParamInterface<Fahrzeugfall> {};
+
+TEST_P(FahrzeugpanelNebenher, SchreibtNurDasGehalteneFahrzeug)
+{
+    const Fahrzeugfall& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    if (f.was == Fahrzeugfall::neu) {
+        auftragstest::klicken(w->Command14);
+    } else {
+        eintragKlicken(w->List7, QStringLiteral("Sprinter"), true);
+    }
+    ASSERT_TRUE(w->Frame8->isVisible());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { f.schritt(*this); });
+    if (f.was == Fahrzeugfall::löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Fahrzeug wirklich löschen?"));
+    if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+    if (f.was == Fahrzeugfall::löschen) {
+        auftragstest::klicken(w->Command21);
+    } else {
+        w->Text4->clear();
+        tippen(w->Text4, QStringLiteral("LKW"));
+        taste(w->Text4, Qt::Key_Return);
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame8->isVisible());
+    QStringList erwartet;
+    for (QString z : f.danach) erwartet << z.replace(QStringLiteral("|n|"), QStringLiteral("|%1|").arg(n)).replace(QStringLiteral("%1"), QString::number(m));
+    EXPECT_EQ(fahrzeuge(), erwartet);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+const QString kFahrzeugFehlt = QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgang, FahrzeugpanelNebenher,
+    ::testing::Values(
+        Fahrzeugfall{"NeuOhneStoerung", Fahrzeugfall::neu, [](FahrzeugNebenher&) {}, QString(),
+                     {QStringLiteral("Sprinter|n|0"), QStringLiteral("LKW|n|0")}},
+        // The deleted row was taken by order m meanwhile: the new vehicle gets a row of its own.
+        Fahrzeugfall{"NeuGeloeschteZeileInzwischenVergeben", Fahrzeugfall::neu,
+                     [](FahrzeugNebenher& t) {
+                         t.zweite().ausführen(QStringLiteral("UPDATE AuftragsFahrzeuge SET AuftragID = ?, Bezeichnung = 'Bus', gelöscht = false "
+                                                             "WHERE FahrzeugID = ?"),
+                                              {Wert(t.m), Wert(t.alt)});
+                     },
+                     QString(),
+                     {QStringLiteral("Sprinter|n|0"), QStringLiteral("Bus|%1|0"), QStringLiteral("LKW|n|0")}},
+        Fahrzeugfall{"UmbenennenGeloescht", Fahrzeugfall::umbenennen,
+                     [](FahrzeugNebenher& t) {
+                         t.zweite().ausführen(QStringLiteral("UPDATE AuftragsFahrzeuge SET gelöscht = true WHERE FahrzeugID = ?"), {Wert(t.sprinter)});
+                     },
+                     kFahrzeugFehlt, {QStringLiteral("Sprinter|n|-1"), QStringLiteral("Alt|99|-1")}},
+        Fahrzeugfall{"LoeschenGeloeschtUndNeuVergeben", Fahrzeugfall::löschen,
+                     [](FahrzeugNebenher& t) {
+                         t.zweite().ausführen(QStringLiteral("UPDATE AuftragsFahrzeuge SET AuftragID = ?, Bezeichnung = 'Bus' WHERE FahrzeugID = ?"),
+                                              {Wert(t.m), Wert(t.sprinter)});
+                     },
+                     kFahrzeugFehlt, {QStringLiteral("Bus|%1|0"), QStringLiteral("Alt|99|-1")}}),
     testumgebung::NachName());
 
 } // namespace
