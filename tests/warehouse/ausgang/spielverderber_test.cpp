@@ -1,9 +1,8 @@
 // Goods out against a second workstation that writes between the user's
 // choice and the booking: the system issue, the container choice that covers
 // a shortage, the guard's options after a correction, and the vehicle panel.
-// Each case expects
-// the window's own refusal with nothing written, or the change applied as a
-// change; the figures are those the case works out.
+// Each case expects the window's own refusal with nothing written, or the
+// change applied as a change; the figures are those the case works out.
 #include "warehouse/listenklick.h"
 #include "umgebung.h"
 
