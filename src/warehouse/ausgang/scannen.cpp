@@ -165,8 +165,8 @@ void Warenausgang::Command18_Click()
     };
     // A guard of a correction: the figure it offers is what may be out
     // after the correction, so the correction is finished with it (and what
-    // came back), instead of booking it as a new issue on top.
-    // An offer of 0 books nothing, as it does for an issue.
+    // came back), instead of booking it as a new issue on top. An offer of 0
+    // books nothing, as it does for an issue.
     auto korrigieren = [&](std::int16_t draußen) {
         Command17_Click();
         if (draußen > 0) korrekturBuchen(fall.artikel, fall.herkunft, fall.lieferant, static_cast<std::int16_t>(fall.zurück + draußen));
