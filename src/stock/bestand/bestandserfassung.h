@@ -557,6 +557,12 @@ private:
     // The same with its message; false when refused.
     bool barcodesPrüfen(int position);
     void zugangSpeichern();
+    // What the item entry was opened for, kept until it closes: the article
+    // and its group, and in a change the item (0 for new pieces). The save
+    // writes to them, whatever the lists show by then.
+    long zugangArtikel_ = 0;
+    long zugangGruppe_ = 0;
+    long zugangTeil_ = 0;
 
     // The kit and system halves' connections and their state at load.
     void kombiVerbinden();

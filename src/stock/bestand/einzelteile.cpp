@@ -115,9 +115,11 @@ void Bestandserfassung::BestandÄnderungen_Click()
     // The fields start from the stored row (the cost with all its decimals).
     Wert datum, preis, serie, code;
     bool einsetzbar = false;
+    long artikel = 0;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einzelteile WHERE InventarNr = ?"), {nr});
         if (rs.eof()) return;
+        artikel = static_cast<long>(rs.feld(QStringLiteral("ArtikelbezeichnungID")).alsGanzzahl());
         datum = rs.feld(QStringLiteral("Anschaffungsdatum"));
         preis = rs.feld(QStringLiteral("Anschaffungspreis"));
         serie = rs.feld(QStringLiteral("SerienNr"));
@@ -129,6 +131,10 @@ void Bestandserfassung::BestandÄnderungen_Click()
     }
     menutod();
     Bearbeitungsmodus = true;
+    // The entry holds the item and its article until it closes.
+    zugangTeil_ = nr;
+    zugangArtikel_ = artikel;
+    zugangGruppe_ = gruppenID();
     Frame4->setTitle(QStringLiteral("Ändern der Stammdaten"));
     Command7->hide();
     Command9->hide();

@@ -10,6 +10,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "stock/bestand/intern.h"
 
@@ -42,6 +43,8 @@ bool istBetrag(const QString& text)
     static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?(\d|[.,]\d))"));
     return zahl.match(text).hasMatch();
 }
+
+const QString kArtikelFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
 
 double prozentDesArtikels(long artikel)
 {
@@ -83,6 +86,9 @@ void Bestandserfassung::BestandZugang_Click()
     }
     rahmenÖffnen(Frame3, Command6, Command5);
     Bearbeitungsmodus = false;
+    zugangArtikel_ = artikel;
+    zugangGruppe_ = gruppenID();
+    zugangTeil_ = 0;
     Text9->clear();
     Text9->setFocus();
     Label38->setText(QStringLiteral("Wieviele ") + artikelname() +
@@ -190,7 +196,7 @@ QString Bestandserfassung::barcodeFehler(int& position)
     // off or not), none twice among the new pieces. Compared as a scan
     // compares barcodes: without the blanks around them, whatever the case.
     const int bis = Bearbeitungsmodus ? 1 : std::min<int>(NeuAnzahl, position);
-    const long selbst = Bearbeitungsmodus ? inventarNr() : 0;
+    const long selbst = Bearbeitungsmodus ? zugangTeil_ : 0;
     for (int p = 1; p <= bis; ++p) {
         const QString code = gespeicherterBarcode(NeuZusatzcode[p]);
         if (code.isEmpty()) continue;
@@ -250,7 +256,7 @@ void Bestandserfassung::Command10_Click()
     if (!barcodesPrüfen(p)) return;
     double prozent = 0;
     try {
-        prozent = prozentDesArtikels(artikelID());
+        prozent = prozentDesArtikels(zugangArtikel_);
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
@@ -277,8 +283,9 @@ void Bestandserfassung::Command12_Click() { zugangSpeichern(); }
 
 void Bestandserfassung::zugangSpeichern()
 {
-    const long artikel = artikelID();
-    const long einzelteil = Bearbeitungsmodus ? inventarNr() : 0;
+    // The article and item the entry was opened for.
+    const long artikel = zugangArtikel_;
+    const long einzelteil = Bearbeitungsmodus ? zugangTeil_ : 0;
     const auto standort = core::zustand().StandortID;
     auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
     auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
@@ -286,12 +293,23 @@ void Bestandserfassung::zugangSpeichern()
     bool gespeichert = false;
     std::optional<DbFehler> aufbaufehler;
     int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
+    bool gesperrt = false;
     try {
         Transaktion t(db());
+        // The article as the entry holds it: still there, in its group, and
+        // not being edited at another workstation (its price is written here).
+        {
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
+                                                         "AND gelöscht = False AND ArtikelgruppenID = ?"),
+                                          {artikel, zugangGruppe_});
+            if (rs.eof()) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kArtikelFehlt);
+            const QString inhaber = rs.feld(0).alsText().trimmed();
+            gesperrt = !inhaber.isEmpty() && inhaber != QStringLiteral("0") && inhaber != core::zustand().Arbeitsplatzname;
+        }
         // Refused before anything is written: a barcode that names another
         // item. The check runs again here, under the file's write lock.
-        fehler = barcodeFehler(position);
-        if (!fehler.isEmpty()) {
+        if (!gesperrt) fehler = barcodeFehler(position);
+        if (gesperrt || !fehler.isEmpty()) {
             // taken back: nothing is written
         } else if (!Bearbeitungsmodus) {
             // Appended one after the other, so the pieces get ascending numbers.
@@ -320,10 +338,13 @@ void Bestandserfassung::zugangSpeichern()
                 sql += QStringLiteral(", Zusatzcode = ?");
                 werte << Wert(code);
             }
-            werte << Wert(einzelteil);
-            db().ausführen(sql + QStringLiteral(" WHERE InventarNr = ?"), werte);
+            // The item as the entry holds it: still in the stock and of its
+            // article; a written-off item's row may have gone to a new item.
+            werte << Wert(einzelteil) << artikel;
+            eineZeileGeändert(db().ausführen(sql + QStringLiteral(" WHERE InventarNr = ? AND gelöscht = False AND ArtikelbezeichnungID = ?"), werte),
+                              QStringLiteral("Das Gerät ist nicht mehr vorhanden."));
         }
-        if (fehler.isEmpty()) {
+        if (!gesperrt && fehler.isEmpty()) {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
             db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
                            {data::GetZahlwert(Text15->text()), artikel});
@@ -334,8 +355,29 @@ void Bestandserfassung::zugangSpeichern()
             if (gespeichert) t.bestätigen();
         }
     } catch (const DbFehler& f) {
-        // Nothing stored: the rent frame stays open with every piece.
         fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The article or the item is gone: nothing stored, the entry
+            // closes and the lists show what is there now.
+            rahmenSchließen(Frame5);
+            Bearbeitungsmodus = false;
+            if (f.text() == kArtikelFehlt)
+                Combo1_Click();
+            else
+                Combo2_Click();
+            menuwach();
+        }
+        // Otherwise nothing stored: the rent frame stays open with every piece.
+        return;
+    }
+    if (gesperrt) {
+        // Nothing stored; the lock test names the other workstation. The rent
+        // frame stays open, to be saved once the article is free.
+        try {
+            (void)core::GetSperrinhaber(kArtikelTabelle, kArtikelID, artikel);
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+        }
         return;
     }
     if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);

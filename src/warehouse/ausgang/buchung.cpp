@@ -475,6 +475,8 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
         if (anzahlVon(sql, {Wert(a.inventarNr), Wert(a.artikel)}) == 0) throw Ausgabeablehnung{QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
     }
     fahrzeugPrüfen(a.fahrzeug, auftrag);
+    // A row of a system: its position is still the order's own.
+    if (systemposition_ > 0 && !data::zeileVorhanden(db(), systemposition(systemposition_, auftrag))) throw Ausgabeablehnung{kSystemFehlt};
     if (a.ausContainer)
         db().ausführen(QStringLiteral("DELETE FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0"), {Wert(a.inventarNr)});
     const long long bedarf = offenerBedarf(auftrag, a.artikel, a.herkunft, a.lieferant);

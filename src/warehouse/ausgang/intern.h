@@ -3,6 +3,7 @@
 // container-choice, surplus and take-back panels have in common.
 #pragma once
 
+#include "data/geloeschte_zeilen.h"
 #include "platform/dialogs/dialoge.h"
 #include "warehouse/intern.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QDateTime;
+class QListWidget;
 
 namespace platform::controls {
 class Gitter;
@@ -98,6 +100,12 @@ struct Packstück {
 // whose article, kind and supplier they are. When that row is gone, any free
 // row of the supplier serves (stock row 0).
 Packstück wofürGepackt(Packstück p);
+// A system position of the order as the system issue holds it: live and the
+// order's own ("Die Position ist nicht mehr vorhanden!…" when not).
+extern const QString kSystemFehlt;
+data::GehalteneZeile systemposition(std::int32_t position, std::int32_t auftrag);
+// The system list: the order's live system positions.
+void systemlisteFüllen(QListWidget* liste, std::int32_t auftrag);
 // The vehicle chosen for a booking, checked under the write lock: still the
 // order's own and not deleted (0: none chosen). Else DbFehler 3021.
 void fahrzeugPrüfen(std::int32_t fahrzeug, std::int32_t auftrag);

@@ -215,11 +215,17 @@ void Warenausgang::Command1_Click()
         return;
     }
 
-    // A correction: the typed count is what the order has issued of the
-    // article for this supplier in all. What came back at goods in stays
-    // booked; what is still out is undone and the rest of the count booked
-    // again, each part into the place it went out in: all of it or nothing.
     Korrekturmodus = false;
+    korrekturBuchen(artikel, herkunft, lieferant, menge);
+}
+
+// A correction: the typed count is what the order has issued of the
+// article for this supplier in all. What came back at goods in stays
+// booked; what is still out is undone and the rest of the count booked
+// again, each part into the place it went out in: all of it or nothing.
+void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t menge)
+{
+    const std::int32_t auftrag = auftragNr();
     long long ausgegeben = 0;
     long long zurückgekommen = 0;
     const QList<Wert> schlüssel{Wert(auftrag), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)};
@@ -255,7 +261,13 @@ void Warenausgang::Command1_Click()
     if (a.anzahl > 0) {
         const Buchungsergebnis e = ausgabePrüfen(a);
         if (e != Buchungsergebnis::gebucht) {
-            // Nothing was undone; the guard's options book on what is issued now, as a new issue.
+            // Nothing was undone. The guard's figures are those after the
+            // undo: its options finish this correction with them (what came
+            // back stays counted), not a new issue on top of what is out.
+            if (e == Buchungsergebnis::wächter) {
+                wächterfall_.korrektur = true;
+                wächterfall_.zurück = static_cast<std::int16_t>(zurückgekommen);
+            }
             Grid1Aktuell();
             if (e != Buchungsergebnis::wächter) menuwach();
             return;
@@ -350,11 +362,13 @@ void Warenausgang::ContainerwahlÖffnen()
     const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     const std::int32_t lieferant = Label43->text().trimmed().toInt();
     while (Grid2->zeilen() > 2) Grid2->zeileEntfernen(Grid2->zeilen() - 1);
+    // Only containers at home: what a container out with an order holds is
+    // not on the shelf to be taken.
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT C.Name, C.lfdNr, C.ContainerID, Sum(I.Anzahl) AS Inhalt "
                                                      "FROM Container AS C INNER JOIN Containerinhalt AS I ON I.ContainerID = C.ContainerID "
                                                      "WHERE I.ArtikelID = ? AND I.HerkunftID = ? AND I.LieferantID = ? AND I.gelöscht = false "
-                                                     "AND C.gelöscht = false "
+                                                     "AND C.gelöscht = false AND Nz(C.AuftragID, 0) = 0 "
                                                      "GROUP BY C.Name, C.lfdNr, C.ContainerID ORDER BY C.Name, C.lfdNr"),
                                       {Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)});
         for (; !rs.eof(); rs.nächsterDatensatz())
@@ -470,6 +484,9 @@ void Warenausgang::Command15_Click()
                 b.anzahl = *ausLager;
                 if (b.anzahl > 0) (void)ausgabeSchreiben(b);
                 if (lose) {
+                    // The container as chosen: still there and at home, not
+                    // gone out with another order meanwhile.
+                    if (const auto ablehnung = korrektur::containerDaheimPrüfen(container)) throw Ausgabeablehnung{*ablehnung};
                     auto rs = db().öffneRecordset(inhalt, inhaltWerte, RecordsetArt::Dynaset);
                     b.anzahl = static_cast<std::int16_t>(*ausContainer - korrektur::zeilenVerringern(rs, *ausContainer));  // only what the rows held
                     if (b.anzahl > 0) (void)ausgabeSchreiben(b);

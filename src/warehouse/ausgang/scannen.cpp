@@ -163,6 +163,15 @@ void Warenausgang::Command18_Click()
         if (menge > 0) WarenAusgangBuchen(0, fall.artikel, fall.herkunft, menge, auftrag, ZielContainerID, fall.lieferant);
         Grid1Aktuell();
     };
+    // A guard of a correction: the figure it offers is what may be out
+    // after the correction, so the correction is finished with it (and what
+    // came back), instead of booking it as a new issue on top. An offer of 0
+    // books nothing, as it does for an issue.
+    auto korrigieren = [&](std::int16_t draußen) {
+        Command17_Click();
+        if (draußen > 0) korrekturBuchen(fall.artikel, fall.herkunft, fall.lieferant, static_cast<std::int16_t>(fall.zurück + draußen));
+        Grid1Aktuell();
+    };
     if (gewählt == 3) {
         Command17_Click();
         return;
@@ -171,7 +180,10 @@ void Warenausgang::Command18_Click()
     case 0:
         if (gewählt == 5) {
             artikelSetzen();
-            buchen(fall.verfügbar);
+            if (fall.korrektur)
+                korrigieren(fall.verfügbar);
+            else
+                buchen(fall.verfügbar);
         }
         if (gewählt == 4) {
             // The containers that hold the article; the window stays locked
@@ -212,7 +224,12 @@ void Warenausgang::Command18_Click()
         }
         break;
     case 3:
-        if (gewählt == 4) buchen(fall.bedarf);
+        if (gewählt == 4) {
+            if (fall.korrektur)
+                korrigieren(fall.bedarf);
+            else
+                buchen(fall.bedarf);
+        }
         if (gewählt == 5) {
             artikelSetzen();
             hinzubuchen(static_cast<std::int16_t>(fall.eingegeben - fall.bedarf));

@@ -8,6 +8,8 @@
 #include "data/bestand.h"
 #include "data/charge.h"
 #include "data/container.h"
+#include "data/geloeschte_zeilen.h"
+#include "data/listen.h"
 #include "data/zumiete.h"
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -49,6 +52,23 @@ struct Ablehnung {
 
 } // namespace
 
+const QString kSystemFehlt = QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.");
+
+data::GehalteneZeile systemposition(std::int32_t position, std::int32_t auftrag)
+{
+    return {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID"), position, {{QStringLiteral("AuftragID"), Wert(auftrag)}},
+            kSystemFehlt};
+}
+
+void systemlisteFüllen(QListWidget* liste, std::int32_t auftrag)
+{
+    liste->clear();
+    data::ListeFüllen(liste,
+                      QStringLiteral("SELECT Artikel, DetaillID FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = false "
+                                     "AND HerkunftID = 3 ORDER BY Artikel"),
+                      {Wert(auftrag)}, QStringLiteral("Artikel"), QStringLiteral("DetaillID"));
+}
+
 void Warenausgang::List9_Click()
 {
     const QListWidgetItem* e = List9->currentItem();
@@ -65,11 +85,22 @@ void Warenausgang::Command5_Click()
         return;
     }
 
+    // The entry names the position by its id: another workstation may have
+    // deleted it since the list was filled, and another order's position may
+    // have taken its row. Only the order's own live position is issued.
+    const data::GehalteneZeile gehalten = systemposition(position, auftrag);
     QList<Systemzeile> zeilen;
     std::optional<Ablehnung> ablehnung;
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID FROM Ladeliste WHERE DetaillID = ?"),
-                                      {Wert(position)});
+        if (!data::zeileVorhanden(db(), gehalten)) {
+            dialogs::meldung(kSystemFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, korrektur::kWächter);
+            systemlisteFüllen(List9, auftrag);
+            Command5->setEnabled(false);
+            menuwach();
+            return;
+        }
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
+                                      {Wert(position), Wert(auftrag)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             Systemzeile z;
             z.anzahl = static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl());
@@ -139,11 +170,34 @@ void Warenausgang::Command5_Click()
     // The booking pass: each row its own issue with the booking's own checks;
     // a row it refuses stays unbooked and the next one follows. A guard
     // raised on the way keeps the article and figures of its own check.
+    // Each row's booking checks again under the write lock that the position
+    // is still there; once it is gone, no further row is booked. Nor once the
+    // chosen vehicle is gone (the refusal refills the list): the rest would
+    // go out in no vehicle.
     std::optional<Wächterfall> gezeigt;
-    for (const Systemzeile& z : zeilen) {
-        std::int16_t menge = z.anzahl;
-        if (WarenAusgangBuchen(0, z.artikel, z.herkunft, menge, auftrag, 0, z.lieferant) == Buchungsergebnis::wächter)
-            gezeigt = wächterfall_;
+    bool weg = false;
+    const std::int32_t fahrzeug = gewählteId(List7);
+    {
+        systemposition_ = position;
+        const auto ende = qScopeGuard([this] { systemposition_ = 0; });
+        for (const Systemzeile& z : zeilen) {
+            std::int16_t menge = z.anzahl;
+            const Buchungsergebnis e = WarenAusgangBuchen(0, z.artikel, z.herkunft, menge, auftrag, 0, z.lieferant);
+            if (e == Buchungsergebnis::wächter) gezeigt = wächterfall_;
+            if (e == Buchungsergebnis::abgelehnt) {
+                try {
+                    weg = !data::zeileVorhanden(db(), gehalten);
+                } catch (const DbFehler& f) {
+                    dialogs::fehlerMelden(f);
+                    weg = true;
+                }
+                if (weg || gewählteId(List7) != fahrzeug) break;  // the refusal said so
+            }
+        }
+    }
+    if (weg) {
+        systemlisteFüllen(List9, auftrag);
+        Command5->setEnabled(false);
     }
     Grid1Aktuell();
     if (gezeigt && Frame9->isVisible()) {

@@ -442,11 +442,7 @@ void Warenausgang::Form_Activate()
         if (Grid4->zeilen() < 3) Frame2->hide();
         Text1->clear();
     }
-    List9->clear();
-    data::ListeFüllen(List9,
-                      QStringLiteral("SELECT Artikel, DetaillID FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = false "
-                                     "AND HerkunftID = 3 ORDER BY Artikel"),
-                      {Wert(auftrag.AuftragNr)}, QStringLiteral("Artikel"), QStringLiteral("DetaillID"));
+    systemlisteFüllen(List9, auftrag.AuftragNr);
     Command5->setEnabled(false);  // until a system is chosen again
 }
 

@@ -301,6 +301,10 @@ public:
     void ContainerTabelle(std::int32_t ContainerID);
     // Opens the container-choice panel for the article of the shown guard.
     void ContainerwahlÖffnen();
+    // The correction of what the order has issued of the article, kind and
+    // supplier to `menge` in all (the quantity panel's mode "2", and the
+    // guard's options after a correction).
+    void korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t menge);
 
     // Event handlers.
     void Grid1_Click();
@@ -389,7 +393,13 @@ private:
         std::int16_t bedarf = 0;
         std::int16_t eingegeben = 0;
         QString scan;
+        // Raised by a correction: its figures are those after the undo, and
+        // what had come back (zurück) stays counted.
+        bool korrektur = false;
+        std::int16_t zurück = 0;
     } wächterfall_;
+    // The system position whose rows the system issue is booking (0: none).
+    std::int32_t systemposition_ = 0;
     // The vehicle panel's own mode: the vehicle being renamed, 0 for a new one.
     std::int32_t bearbeitetesFahrzeug_ = 0;
     std::int32_t fahrzeugAuftrag_ = 0;  // the order the renamed vehicle was listed for
