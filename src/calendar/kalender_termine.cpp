@@ -433,8 +433,11 @@ void Kalender::Command9_Click()
     const QList<QListWidgetItem*> gewählt = List3->selectedItems();
     if (gewählt.isEmpty())
         return warnen(QStringLiteral("Die Angabe des Intervalls ist erforderlich"), nullptr, QStringLiteral("Der Eingebewächter"));
+    // An empty start day is a rule without a date; a typed one that is no
+    // date (31.02.2027) is told as the date fields tell it.
     const std::optional<QDate> vonTag = data::lesen::datumAusText(Text12->text());
-    if (!vonTag) return warnen(QStringLiteral("Termin ohne Datum !"), Text12);
+    if (Text12->text().trimmed().isEmpty()) return warnen(QStringLiteral("Termin ohne Datum !"), Text12);
+    if (!vonTag) return warnen(QStringLiteral("Das ist kein Datum!"), Text12);
     if (Text7->text().isEmpty()) return warnen(QStringLiteral("Text eingeben"), Text7);
     // The start time and the end are tested as in the one-off panel: a rule
     // without them would be stored empty, or with a reused row's old dates.

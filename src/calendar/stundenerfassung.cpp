@@ -560,7 +560,7 @@ void Stundenerfassung::tabelleFüllen(bool eingabeLeeren)
             } else {
                 const QDateTime b = bis.alsDatumZeit();
                 const double h = stundenZwischen(von.alsDouble(), bis.alsDouble());
-                z << b.toString(QStringLiteral("dd.MM.yyyy")) << b.toString(QStringLiteral("hh.mm")) << core::betragText(h);
+                z << b.toString(QStringLiteral("dd.MM.yyyy")) << b.toString(QStringLiteral("hh:mm")) << core::betragText(h);
                 stunden += h;
                 kosten += core::währung(h * k);
                 preis += core::währung(h * pr);
