@@ -13,6 +13,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
@@ -268,14 +269,7 @@ void Fahrzeuge::sperreFreigeben()
 {
     // Only this workstation's own lock: the row may have gone to another
     // vehicle meanwhile, held by whoever changes that one.
-    if (gesperrt_) {
-        try {
-            db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = '0' WHERE FahrzeugID = ? AND gesperrt = ?"),
-                           {Wert(bearbeitet_), Wert(core::zustand().Arbeitsplatzname)});
-        } catch (const DbFehler&) {
-            // Passed over: the program frees its own locks when it ends.
-        }
-    }
+    if (gesperrt_) core::EigenenDatensatzFreigeben(kTabelle, kSchlüssel, Wert(bearbeitet_));
     gesperrt_ = false;
     bearbeitet_ = 0;
 }
@@ -435,8 +429,10 @@ bool Fahrzeuge::speichern()
     auto single = [&](const QLineEdit* f) { return Wert(static_cast<double>(static_cast<float>(zahl(f)))); };
     const QList<Wert> werte{Text1->text(), Text2->text(), Wert(zahl(Text3)), Wert(zahl(Text4)), Wert(zahl(Text5)), Wert(zahl(Text6)),
                             Wert(zahl(Text7)), Wert(zahl(Text8)), single(Text9), single(Text10), single(Text11)};
-    const QString setzen = QStringLiteral("Kennzeichen = ?, Beschreibung = ?, Tagesmiete = ?, KmPreis = ?, Tageskosten = ?, KmKosten = ?, "
-                                          "Zuladung = ?, Volumen = ?, Länge = ?, Breite = ?, Höhe = ?, gelöscht = False, gesperrt = '0'");
+    static const QStringList spalten{QStringLiteral("Kennzeichen"), QStringLiteral("Beschreibung"), QStringLiteral("Tagesmiete"),
+                                     QStringLiteral("KmPreis"),     QStringLiteral("Tageskosten"),  QStringLiteral("KmKosten"),
+                                     QStringLiteral("Zuladung"),    QStringLiteral("Volumen"),      QStringLiteral("Länge"),
+                                     QStringLiteral("Breite"),      QStringLiteral("Höhe")};
     const Wert platz(core::zustand().Arbeitsplatzname);
     const Wert name(Text1->text().trimmed());
     // The vehicle "&Ändern" opened, while this workstation still holds it.
@@ -445,71 +441,53 @@ bool Fahrzeuge::speichern()
         return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = False AND Kennzeichen = ?"), {name})
                    .alsGanzzahl() > 0;
     };
-    // A refusal found under the write lock, told after the transaction went back.
-    QString abgelehnt;
-    try {
+    if (!neu_ && bearbeitet_ == 0) return false;
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Checked first, so that the message waits for no other workstation.
+        if (!neu_ && !data::zeileVorhanden(db(), geändert)) dialogs::ablehnen(kNichtGespeichert);
+        if (neu_ && nameVergeben()) dialogs::ablehnen(QStringLiteral("Name doppelt!"));
+        Transaktion t(db());
         if (!neu_) {
-            if (bearbeitet_ == 0) return false;
-            if (!data::zeileVorhanden(db(), geändert)) abgelehnt = kNichtGespeichert;
-        } else if (nameVergeben()) {
-            abgelehnt = QStringLiteral("Name doppelt!");
-        }
-        if (abgelehnt.isEmpty()) {
-            Transaktion t(db());
-            if (!neu_) {
-                // Only the fields changed since the change opened, so that
-                // nothing this workstation did not change is written back.
-                // Checked again by the write itself: gone meanwhile, it writes nothing.
-                static const char* const spalten[] = {"Kennzeichen", "Beschreibung", "Tagesmiete", "KmPreis", "Tageskosten", "KmKosten",
-                                                      "Zuladung",    "Volumen",      "Länge",      "Breite",  "Höhe"};
-                const QList<QLineEdit*> f = felder();
-                QString geänderte;
-                QList<Wert> p;
-                for (int i = 0; i < f.size(); ++i) {
-                    if (i < gezeigt_.size() && f[i]->text() == gezeigt_[i]) continue;
-                    geänderte += QStringLiteral("[") + QString::fromUtf8(spalten[i]) + QStringLiteral("] = ?, ");
-                    p << werte[i];
-                }
-                p << data::identitätswerte(geändert);
-                if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + geänderte + QStringLiteral("gelöscht = False, gesperrt = '0' WHERE ") +
-                                       data::identität(geändert),
-                                   p) != 1)
-                    abgelehnt = kNichtGespeichert;
-            } else if (nameVergeben()) {
-                // Tested again and written in one transaction, so that two
-                // workstations never store one name twice.
-                abgelehnt = QStringLiteral("Name doppelt!");
-            } else {
-                // A deleted vehicle that a transport position still names keeps
-                // its row, so that the order does not take the new vehicle for it.
-                const Wert frei = db().einzelwert(
-                    QStringLiteral("SELECT Min(FahrzeugID) FROM Fahrzeuge WHERE gelöscht = True AND ") + core::freiOderEigen() +
-                        QStringLiteral(" AND NOT EXISTS (SELECT * FROM Auftragsdetaills WHERE Auftragsdetaills.HerkunftID = 4 "
-                                       "AND Auftragsdetaills.ArtikelID = Fahrzeuge.FahrzeugID AND Auftragsdetaills.gelöscht = False)"),
-                    {platz});
-                bool geschrieben = false;
-                if (!frei.istNull()) {
-                    QList<Wert> p = werte;
-                    p << frei;
-                    geschrieben = db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + setzen +
-                                                     QStringLiteral(" WHERE FahrzeugID = ? AND gelöscht = True"),
-                                                 p) > 0;
-                }
-                if (!geschrieben)
-                    db().ausführen(QStringLiteral("INSERT INTO Fahrzeuge (Kennzeichen, Beschreibung, Tagesmiete, KmPreis, Tageskosten, "
-                                                  "KmKosten, Zuladung, Volumen, Länge, Breite, Höhe, gelöscht, gesperrt) "
-                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, False, '0')"),
-                                   werte);
+            // Only the fields changed since the change opened, so that
+            // nothing this workstation did not change is written back.
+            // Checked again by the write itself: gone meanwhile, it writes nothing.
+            const QList<QLineEdit*> f = felder();
+            QString geänderte;
+            QList<Wert> p;
+            for (int i = 0; i < f.size(); ++i) {
+                if (i < gezeigt_.size() && f[i]->text() == gezeigt_[i]) continue;
+                geänderte += QStringLiteral("[") + spalten[i] + QStringLiteral("] = ?, ");
+                p << werte[i];
             }
-            if (abgelehnt.isEmpty()) t.bestätigen();
+            p << data::identitätswerte(geändert);
+            platform::db::eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + geänderte +
+                                                               QStringLiteral("gelöscht = False, gesperrt = '0' WHERE ") +
+                                                               data::identität(geändert),
+                                                           p),
+                                            kNichtGespeichert);
+        } else if (nameVergeben()) {
+            // Tested again and written in one transaction, so that two
+            // workstations never store one name twice.
+            dialogs::ablehnen(QStringLiteral("Name doppelt!"));
+        } else {
+            // A deleted vehicle that a transport position still names keeps
+            // its row, so that the order does not take the new vehicle for it;
+            // nor is one taken that another workstation holds.
+            const data::GelöschteZeilen frei{
+                kTabelle, kSchlüssel, QString(),
+                core::freiOderEigen() +
+                    QStringLiteral(" AND NOT EXISTS (SELECT * FROM Auftragsdetaills WHERE Auftragsdetaills.HerkunftID = 4 "
+                                   "AND Auftragsdetaills.ArtikelID = Fahrzeuge.FahrzeugID AND Auftragsdetaills.gelöscht = False)"),
+                {platz}};
+            data::Feldwerte neu = data::feldwerte(spalten, werte);
+            neu << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
+            (void)data::gelöschteZeileOderNeue(db(), frei, neu);
         }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
-    if (!abgelehnt.isEmpty()) {
-        meldung(abgelehnt);
+        t.bestätigen();
+    });
+    if (a.fehlgeschlagen()) return false;
+    if (a.ablehnung) {
+        meldung(*a.ablehnung);
         if (neu_) Text1->setFocus();
         return false;
     }

@@ -11,6 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
@@ -344,15 +345,9 @@ bool Kalender::terminSperren(bool regel, long id)
 void Kalender::terminFreigeben()
 {
     // Only this workstation's own lock on the row it opened.
-    if (terminGesperrt_) {
-        try {
-            db().ausführen(QStringLiteral("UPDATE ") + (gesperrtRegel_ ? QStringLiteral("RegelTermine") : QStringLiteral("Termine")) +
-                               QStringLiteral(" SET gesperrt = '0' WHERE TerminID = ? AND gesperrt = ?"),
-                           {Wert(terminID_), Wert(core::zustand().Arbeitsplatzname)});
-        } catch (const DbFehler&) {
-            // Passed over: the program frees its own locks when it ends.
-        }
-    }
+    if (terminGesperrt_)
+        core::EigenenDatensatzFreigeben(gesperrtRegel_ ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"),
+                                        Wert(terminID_));
     terminGesperrt_ = false;
 }
 
@@ -438,8 +433,11 @@ void Kalender::Command9_Click()
     const QList<QListWidgetItem*> gewählt = List3->selectedItems();
     if (gewählt.isEmpty())
         return warnen(QStringLiteral("Die Angabe des Intervalls ist erforderlich"), nullptr, QStringLiteral("Der Eingebewächter"));
+    // An empty start day is a rule without a date; a typed one that is no
+    // date (31.02.2027) is told as the date fields tell it.
     const std::optional<QDate> vonTag = data::lesen::datumAusText(Text12->text());
-    if (!vonTag) return warnen(QStringLiteral("Termin ohne Datum !"), Text12);
+    if (Text12->text().trimmed().isEmpty()) return warnen(QStringLiteral("Termin ohne Datum !"), Text12);
+    if (!vonTag) return warnen(QStringLiteral("Das ist kein Datum!"), Text12);
     if (Text7->text().isEmpty()) return warnen(QStringLiteral("Text eingeben"), Text7);
     // The start time and the end are tested as in the one-off panel: a rule
     // without them would be stored empty, or with a reused row's old dates.
@@ -476,9 +474,8 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
     // the same: one deleted meanwhile is not brought back, and one that took
     // over its row is not overwritten.
     const data::GehalteneZeile gehalten = gehaltenerTermin(regel);
-    QString fehlt;
-    try {
-        if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, gehalten.fehlt);
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
+        if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
         if (TerminÄndern) {
             // A change keeps the appointment's owner: the panel shows none.
@@ -499,20 +496,13 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
         }
         t.bestätigen();
         if (TerminÄndern) terminGesperrt_ = false;
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return false;
-        }
-        fehlt = f.text();
-    }
-    if (!fehlt.isEmpty()) {
-        // Told after the transaction went back; the panel keeps what was typed.
-        warnen(fehlt, nullptr);
+    });
+    if (a.ablehnung) {
+        // The panel keeps what was typed.
+        warnen(*a.ablehnung, nullptr);
         Tagesanzeige();
-        return false;
     }
-    return true;
+    return a.geschrieben;
 }
 
 void Kalender::terminLöschen(bool regel)
@@ -521,17 +511,13 @@ void Kalender::terminLöschen(bool regel)
     if (dialogs::meldung(QStringLiteral("Wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) !=
         dialogs::Knopf::ja)
         return;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Only the appointment opened: gone or taken over meanwhile, nothing is deleted.
         data::zeileLöschen(db(), gehaltenerTermin(regel), {{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
         terminGesperrt_ = false;
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-        warnen(f.text(), nullptr);
-    }
+    });
+    if (a.fehlgeschlagen()) return;
+    if (a.ablehnung) warnen(*a.ablehnung, nullptr);
     if (regel) Command7_Click();
     else Command5_Click();
     Tagesanzeige();

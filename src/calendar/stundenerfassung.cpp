@@ -16,6 +16,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/zustand.h"
@@ -193,12 +194,11 @@ Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"
     Command4 = knopf(Frame2, QStringLiteral("Command4"), QStringLiteral("OK"), 1560, 3900, 1500, 480);
     Command3 = knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("&Löschen"), 3240, 3900, 1500, 480);
     Command7 = knopf(Frame2, QStringLiteral("Command7"), QStringLiteral("Abbrechen"), 4920, 3900, 1500, 480);
-    Command3->setEnabled(false);
     IDNr = neu<QLineEdit>(Frame2, QStringLiteral("IDNr"), 6000, 360, 900, 315);
     IDNr->hide();
     Ändernflag = neu<QLineEdit>(Frame2, QStringLiteral("Ändernflag"), 6000, 780, 900, 315);
-    Ändernflag->setText(QStringLiteral("0"));
     Ändernflag->hide();
+    rahmenVorbereiten(Rahmenart::neuePeriode);
     rahmenAnlegen(fl);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Stundenerfassung::Combo1_Click);
@@ -301,7 +301,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
     data::RahmenZentrieren(Frame2, this);
     // A badge prepares a period of its own: nothing of a period shown or
     // given up before is held, deleted or saved from here.
-    alsNeuePeriode();
+    rahmenVorbereiten(Rahmenart::neuePeriode);
     if (!eintragWählen(Combo3, personalID)) {
         // No staff entry has the badge: an empty frame, which stores nothing
         // until a person is chosen.
@@ -319,7 +319,6 @@ void Stundenerfassung::AusweisStempeln(long personalID)
             {Wert(personalID)});
         if (rs.eof()) {
             rs.schließen();
-            alsNeuePeriode();
             periodeLeeren();
             // The person's own project and rates, as the last period booked
             // for the person carries them; none before the first.
@@ -337,9 +336,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
             Text2->clear();
             return;
         }
-        periodeGezeigt_ = true;
-        Ändernflag->setText(QStringLiteral("-1"));
-        IDNr->setText(rs.feld(QStringLiteral("ID")).alsText());
+        rahmenVorbereiten(Rahmenart::ausstempeln, rs.feld(QStringLiteral("ID")).alsGanzzahl());
         periodeGelesen_ = periodenstand(core::zustand().Datenbank, rs.feld(QStringLiteral("ID")).alsGanzzahl());
         const QDateTime von = rs.feld(QStringLiteral("von")).alsDatumZeit();
         Datumin1->setzeDatum(von.date());
@@ -399,9 +396,8 @@ void Stundenerfassung::Command4_Click()
     const long projekt = gewählteId(Combo2);
     const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
     auto& db = core::zustand().Datenbank;
-    QString abgelehnt;
     bool projektFehlt = false;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         platform::db::Transaktion t(db);
         // The project as the list shows it, checked under the write lock:
         // removed by another workstation meanwhile, or its row taken by a new
@@ -409,42 +405,36 @@ void Stundenerfassung::Command4_Click()
         if (projekt > 0 && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND Trim(Projektname) = ?"),
                                          {Wert(static_cast<std::int64_t>(projekt)), Wert(projektname)})
                                .istNull()) {
-            abgelehnt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
             projektFehlt = true;
-        } else {
-            // A period whose project was removed meanwhile stays removed with it.
-            auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
-                                        {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
-            if (änderung && rs.eof()) {
-                abgelehnt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
-            } else if (änderung && periodenstand(db, IDNr->text().trimmed().toLongLong()) != periodeGelesen_) {
-                // Changed by another workstation since it was opened here: it
-                // is not written back with what this frame read.
-                abgelehnt = QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!");
-            } else {
-                if (änderung) rs.bearbeiten();
-                else rs.neu();
-                rs.setze(QStringLiteral("ProjektNr"), Wert(projekt));
-                rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
-                if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
-                rs.setze(QStringLiteral("PersonalID"), Wert(gewählteId(Combo3)));
-                rs.setze(QStringLiteral("gelöscht"), Wert(false));
-                rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
-                rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
-                rs.setze(QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime()));
-                rs.setze(QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson));
-                rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
-                rs.aktualisieren();
-            }
+            dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
         }
-        if (abgelehnt.isEmpty()) t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
-    if (!abgelehnt.isEmpty()) {
-        // Told after the transaction went back; the frame keeps what was typed.
-        dialogs::meldung(abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        // A period whose project was removed meanwhile stays removed with it.
+        auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
+                                    {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
+        if (änderung && rs.eof()) dialogs::ablehnen(QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"));
+        // Changed by another workstation since it was opened here: it is not
+        // written back with what this frame read.
+        if (änderung && periodenstand(db, IDNr->text().trimmed().toLongLong()) != periodeGelesen_)
+            dialogs::ablehnen(QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+        if (änderung) rs.bearbeiten();
+        else rs.neu();
+        rs.setze(QStringLiteral("ProjektNr"), Wert(projekt));
+        rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
+        if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
+        rs.setze(QStringLiteral("PersonalID"), Wert(gewählteId(Combo3)));
+        rs.setze(QStringLiteral("gelöscht"), Wert(false));
+        rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
+        rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
+        rs.setze(QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime()));
+        rs.setze(QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson));
+        rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
+        rs.aktualisieren();
+        t.bestätigen();
+    });
+    if (a.fehlgeschlagen()) return;
+    if (a.ablehnung) {
+        // The frame keeps what was typed.
+        dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         if (projektFehlt) {
             projektlistenFüllen();
             Combo2->setCurrentIndex(-1);
@@ -452,36 +442,28 @@ void Stundenerfassung::Command4_Click()
         }
         return;
     }
-    periodeGezeigt_ = false;
     Tabelle();
     Frame2->hide();
     menuwach();
 }
 
-void Stundenerfassung::alsNeuePeriode()
+void Stundenerfassung::rahmenVorbereiten(Rahmenart art, long long id)
 {
-    Ändernflag->setText(QStringLiteral("0"));
-    IDNr->clear();
-    Command3->setEnabled(false);
+    const bool gespeichert = art != Rahmenart::neuePeriode;
+    Ändernflag->setText(gespeichert ? QStringLiteral("-1") : QStringLiteral("0"));
+    IDNr->setText(gespeichert ? QString::number(id) : QString());
+    Command3->setEnabled(art == Rahmenart::ändern);
 }
 
 void Stundenerfassung::periodeLeeren()
 {
     for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5}) f->clear();
     Combo2->setCurrentIndex(-1);
-    periodeGezeigt_ = false;
 }
 
 void Stundenerfassung::filterAnwenden()
 {
     tabelleFüllen(!Frame2->isVisible());
-}
-
-void Stundenerfassung::eingabeZurücksetzen()
-{
-    Text1->clear();
-    Text2->clear();
-    Ändernflag->setText(QStringLiteral("0"));
 }
 
 void Stundenerfassung::Command5_Click()
@@ -500,7 +482,7 @@ void Stundenerfassung::Command7_Click()
 {
     // Given up: the frame holds no period any more, so that neither a later
     // badge nor "&Löschen" takes it up again.
-    alsNeuePeriode();
+    rahmenVorbereiten(Rahmenart::neuePeriode);
     Frame2->hide();
     menuwach();
     Grid1->show();
@@ -578,7 +560,7 @@ void Stundenerfassung::tabelleFüllen(bool eingabeLeeren)
             } else {
                 const QDateTime b = bis.alsDatumZeit();
                 const double h = stundenZwischen(von.alsDouble(), bis.alsDouble());
-                z << b.toString(QStringLiteral("dd.MM.yyyy")) << b.toString(QStringLiteral("hh.mm")) << core::betragText(h);
+                z << b.toString(QStringLiteral("dd.MM.yyyy")) << b.toString(QStringLiteral("hh:mm")) << core::betragText(h);
                 stunden += h;
                 kosten += core::währung(h * k);
                 preis += core::währung(h * pr);
@@ -597,8 +579,10 @@ void Stundenerfassung::tabelleFüllen(bool eingabeLeeren)
     zeilen << summe;
     Grid1->zeilenFüllen(2, zeilen);
     if (eingabeLeeren) {
-        Command3->setEnabled(false);
-        eingabeZurücksetzen();
+        // After a save, a delete or a refill with the frame closed.
+        rahmenVorbereiten(Rahmenart::neuePeriode);
+        Text1->clear();
+        Text2->clear();
     }
     Grid1->show();
 }
@@ -630,7 +614,6 @@ void Stundenerfassung::periodeÖffnen(int zeile)
     menutod();
     data::RahmenZentrieren(Frame2, this);
     const QString id = Grid1->text(zeile, 0).trimmed();
-    IDNr->setText(id);
     try {
         periodeGelesen_ = periodenstand(core::zustand().Datenbank, id.toLongLong());
         auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
@@ -661,10 +644,8 @@ void Stundenerfassung::periodeÖffnen(int zeile)
         // Passed over: the fields keep what they showed.
     }
     Grid1->setzeZeile(zeile);
-    periodeGezeigt_ = true;
-    Command3->setEnabled(true);
+    rahmenVorbereiten(Rahmenart::ändern, id.toLongLong());
     Frame2->setTitle(QStringLiteral("Änderung"));
-    Ändernflag->setText(QStringLiteral("-1"));
     setzeAbbruchknopf(Command7);
 }
 
@@ -672,7 +653,7 @@ void Stundenerfassung::StundenNeu_Click()
 {
     // A new period holds none and starts empty: "&Löschen" is not offered,
     // and nothing typed or opened before is taken into it.
-    alsNeuePeriode();
+    rahmenVorbereiten(Rahmenart::neuePeriode);
     periodeLeeren();
     Combo3->setCurrentIndex(-1);
     data::RahmenZentrieren(Frame2, this);

@@ -150,9 +150,13 @@ protected:
     void Form_Unload() override;
 
 private:
-    void eingabeZurücksetzen();
-    // The frame as a new period: no period held, "&Löschen" not offered.
-    void alsNeuePeriode();
+    // What the entry frame holds: a new period, the stored period `id`
+    // prepared for a clock-out, or the stored period `id` opened from the
+    // table for a change. Every way into and out of the frame sets it here:
+    // the hidden Ändernflag and IDNr, and whether "&Löschen" is offered (for
+    // a period opened from the table only).
+    enum class Rahmenart { neuePeriode, ausstempeln, ändern };
+    void rahmenVorbereiten(Rahmenart art, long long id = 0);
     // Empties what the frame showed of a stored period.
     void periodeLeeren();
     void periodeÖffnen(int zeile);
@@ -172,9 +176,6 @@ private:
     // The project frame's own mode, apart from the entry frame's Ändernflag:
     // 0 a new project, else the ID of the project being renamed.
     long umbenanntesProjekt_ = 0;
-    // Whether the entry frame shows a stored period (opened from the table
-    // or prepared for a clock-out) that was not saved from it.
-    bool periodeGezeigt_ = false;
     // What the period opened for a change held when it was read.
     QString periodeGelesen_;
     // The project whose lock the project frame took for renaming.

@@ -19,6 +19,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
@@ -218,29 +219,23 @@ void Stundenerfassung::Command13_Click()
     // a removed project is not brought back, nor a finished one reopened.
     const data::GehalteneZeile gehalten{kTabelle, kSchlüssel, umbenanntesProjekt_,
                                         {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kProjektFehlt};
-    QString fehlt;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         if (umbenanntesProjekt_ == 0) {
             (void)data::ProjektAnlegen(db, name);
         } else {
-            if (!data::zeileVorhanden(db, gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kProjektFehlt);
+            if (!data::zeileVorhanden(db, gehalten)) dialogs::ablehnen(kProjektFehlt);
             Transaktion t(db);
             data::zeileÄndern(db, gehalten, {{QStringLiteral("Projektname"), Wert(name)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
             t.bestätigen();
             projektGesperrt_ = false;
         }
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-        fehlt = f.text();
-    }
+    });
+    if (a.fehlgeschlagen()) return;
     projektFreigeben();
     umbenanntesProjekt_ = 0;
     Frame5->hide();
     menuwach();
-    if (!fehlt.isEmpty()) hinweis(fehlt);
+    if (a.ablehnung) hinweis(*a.ablehnung);
     nachProjektänderung();
 }
 
@@ -256,14 +251,8 @@ void Stundenerfassung::projektFreigeben()
 {
     // Only this workstation's own lock: the row may have gone to another
     // project meanwhile, held by whoever works on that one.
-    if (projektGesperrt_ && umbenanntesProjekt_ > 0) {
-        try {
-            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Projekte SET gesperrt = '0' WHERE ID = ? AND gesperrt = ?"),
-                                                {Wert(static_cast<std::int64_t>(umbenanntesProjekt_)), Wert(core::zustand().Arbeitsplatzname)});
-        } catch (const DbFehler&) {
-            // Passed over: the lock stays until the program frees its own at the end.
-        }
-    }
+    if (projektGesperrt_ && umbenanntesProjekt_ > 0)
+        core::EigenenDatensatzFreigeben(kTabelle, kSchlüssel, Wert(static_cast<std::int64_t>(umbenanntesProjekt_)));
     projektGesperrt_ = false;
 }
 
@@ -285,7 +274,7 @@ void Stundenerfassung::ProjektEntfernen_Click()
     // The project asked about: still live, of that name and held by no other
     // workstation; one removed and taken over meanwhile is left alone.
     const data::GehalteneZeile gehalten{kTabelle, kSchlüssel, id, {}, kProjektFehlt};
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         Transaktion t(db);
         const Wert schlüssel(static_cast<std::int64_t>(id));
         QList<Wert> p = data::identitätswerte(gehalten);
@@ -296,13 +285,9 @@ void Stundenerfassung::ProjektEntfernen_Click()
                                         kProjektFehlt);
         db.ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ProjektNr = ?"), {schlüssel});
         t.bestätigen();
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-        hinweis(f.text());
-    }
+    });
+    if (a.fehlgeschlagen()) return;
+    if (a.ablehnung) hinweis(*a.ablehnung);
     nachProjektänderung();
 }
 
@@ -348,25 +333,21 @@ void Stundenerfassung::Command11_Click()
         p << projekt;
     }
     auto& db = core::zustand().Datenbank;
-    bool projektFehlt = false;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         Transaktion t(db);
         // The filtered project as the list shows it: removed meanwhile, or its
         // row taken by another project, no rate is set on its periods.
-        projektFehlt = mitProjekt && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND "
-                                                                  "Trim(Projektname) = ?"),
-                                                   {projekt, Wert(ctl::kurztextAus(Combo5->currentText()).trimmed())})
-                                         .istNull();
-        if (!projektFehlt) {
-            db.ausführen(sql, p);
-            t.bestätigen();
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
-    if (projektFehlt) {
-        hinweis(kProjektFehlt);
+        if (mitProjekt && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND "
+                                                       "Trim(Projektname) = ?"),
+                                        {projekt, Wert(ctl::kurztextAus(Combo5->currentText()).trimmed())})
+                              .istNull())
+            dialogs::ablehnen(kProjektFehlt);
+        db.ausführen(sql, p);
+        t.bestätigen();
+    });
+    if (a.fehlgeschlagen()) return;
+    if (a.ablehnung) {
+        hinweis(*a.ablehnung);
         Frame4->hide();
         menuwach();
         nachProjektänderung();

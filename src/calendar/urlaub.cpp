@@ -11,6 +11,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
@@ -363,11 +364,10 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
 {
     const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
     const data::GehalteneZeile gehalten = gehaltenerUrlaub();
-    QString fehlt;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Checked first, so that the message waits for no other workstation,
         // and again by the write under the lock.
-        if (ändern_ && !data::zeileVorhanden(db(), gehalten)) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, gehalten.fehlt);
+        if (ändern_ && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
         if (ändern_) {
             // The lock goes back with the write.
@@ -384,19 +384,10 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
         }
         t.bestätigen();
         if (ändern_) gesperrt_ = false;
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return false;
-        }
-        fehlt = f.text();
-    }
-    if (!fehlt.isEmpty()) {
-        // Told after the transaction went back; the panel keeps what was typed.
-        fehltMelden(fehlt);
-        return false;
-    }
-    return true;
+    });
+    // The panel keeps what was typed.
+    if (a.ablehnung) fehltMelden(*a.ablehnung);
+    return a.geschrieben;
 }
 
 data::GehalteneZeile Urlaub::gehaltenerUrlaub() const
@@ -440,14 +431,7 @@ void Urlaub::neuAuflisten()
 void Urlaub::sperreFreigeben()
 {
     // Only this workstation's own lock on the row it opened.
-    if (gesperrt_) {
-        try {
-            db().ausführen(QStringLiteral("UPDATE Urlaub SET gesperrt = '0' WHERE UrlaubID = ? AND gesperrt = ?"),
-                           {Wert(urlaubID_), Wert(core::zustand().Arbeitsplatzname)});
-        } catch (const DbFehler&) {
-            // Passed over: the program frees its own locks when it ends.
-        }
-    }
+    if (gesperrt_) core::EigenenDatensatzFreigeben(kTabelle, kSchlüssel, Wert(urlaubID_));
     gesperrt_ = false;
 }
 
@@ -457,22 +441,15 @@ void Urlaub::Command2_Click()
     if (dialogs::meldung(QStringLiteral("Urlaubstermin wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          QStringLiteral("Vorbix")) != dialogs::Knopf::ja)
         return;
-    try {
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Only the vacation opened, while it is still the person's.
         data::zeileEntfernen(db(), gehaltenerUrlaub());
-    } catch (const DbFehler& f) {
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-        gesperrt_ = false;
-        Command3_Click();
-        fehltMelden(f.text());
-        return;
-    }
+    });
+    if (a.fehlgeschlagen()) return;
     gesperrt_ = false;
     Command3_Click();
-    neuAuflisten();
+    if (a.ablehnung) fehltMelden(*a.ablehnung);
+    else neuAuflisten();
 }
 
 // --- keys ------------------------------------------------------------------------------------

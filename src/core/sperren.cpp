@@ -120,6 +120,18 @@ void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte,
     }
 }
 
+void EigenenDatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte, const Wert& schlüssel)
+{
+    try {
+        const QString t = tabellenname(tabelle);
+        const QString k = spaltenname(tabelle, schlüsselspalte);
+        zustand().Datenbank.ausführen(QStringLiteral("UPDATE %1 SET gesperrt = '0' WHERE %2 = ? AND gesperrt = ?").arg(t, k),
+                                      {schlüssel, zustand().Arbeitsplatzname});
+    } catch (const DbFehler&) {
+        // passed over: nothing is freed, the lock stays until the program frees its own at the end
+    }
+}
+
 void EigeneSperrenFreigeben(const QString& tabelle)
 {
     try {

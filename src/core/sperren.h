@@ -36,6 +36,11 @@ const QString& freiOderEigen();
 // Frees the rows with that key. Nothing is reported.
 void DatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
 
+// Frees the rows with that key that this workstation holds, and only those:
+// a row that went to another record meanwhile keeps the lock of whoever
+// works on that one. Nothing is reported.
+void EigenenDatensatzFreigeben(const QString& tabelle, const QString& schlüsselspalte, const platform::db::Wert& schlüssel);
+
 // Frees every row of the table that this workstation holds.
 void EigeneSperrenFreigeben(const QString& tabelle);
 

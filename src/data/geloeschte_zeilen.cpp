@@ -39,7 +39,8 @@ std::optional<std::int64_t> ersteNehmen(Verbindung& v, const GelöschteZeilen& z
                                        .arg(z.schlüssel, z.tabelle,
                                             z.bedingung.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(z.bedingung),
                                             z.reihenfolge.isEmpty() ? QStringLiteral("[%1]").arg(z.schlüssel)
-                                                                    : z.reihenfolge));
+                                                                    : z.reihenfolge),
+                                   z.bedingungswerte);
     if (frei.istNull()) return std::nullopt;
     const std::int64_t id = frei.alsGanzzahl();
     // The row found a moment ago is no longer a deleted one: nothing is

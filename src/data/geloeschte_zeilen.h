@@ -39,6 +39,9 @@ struct GelöschteZeilen {
     // Which deleted rows may be taken (a condition of the program, such as
     // "nothing names the id any more"); empty: every one.
     QString bedingung = {};
+    // The values bound to the condition's parameters, in their order (such
+    // as the workstation name of core::freiOderEigen).
+    QList<platform::db::Wert> bedingungswerte = {};
 };
 
 // Writes `übernehmen` into the first deleted row of the table, and

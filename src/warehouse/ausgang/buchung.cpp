@@ -342,7 +342,7 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
         }
 
         // Demand: what the demand grid shows of the article, kind and supplier.
-        const std::optional<long long> offen = rasterbedarf(a.artikel, a.herkunft, a.lieferant);
+        const std::optional<long long> offen = rasterbedarf(*Grid1, a.artikel, a.herkunft, a.lieferant);
         wächterfall_ = {a.artikel, a.herkunft, a.lieferant, 0, 0, a.anzahl, Text1->text()};
         // A correction frees what the order has issued of the article, so
         // its line may have left the grid: the order's figure then.

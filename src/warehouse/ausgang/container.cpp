@@ -131,18 +131,6 @@ Packstück wofürGepackt(Packstück p)
     return p;
 }
 
-std::optional<long long> Warenausgang::rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const
-{
-    using korrektur::ganzzahl;
-    std::optional<long long> offen;
-    for (int r = 1; r < Grid1->zeilen(); ++r) {
-        if (Grid1->text(r, 2).trimmed().isEmpty()) continue;  // the empty row and group headings carry no article
-        if (ganzzahl(Grid1->text(r, 2)) == artikel && ganzzahl(Grid1->text(r, 3)) == herkunft && ganzzahl(Grid1->text(r, 6)) == lieferant)
-            offen = offen.value_or(0) + ganzzahl(Grid1->text(r, 0));
-    }
-    return offen;
-}
-
 // --- the lists ---------------------------------------------------------------------------
 
 void Warenausgang::ContainerAktuell()
@@ -249,7 +237,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         const auto summe = summen(inhalt);
         for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
             const auto& [artikel, herkunft, lieferant] = it.key();
-            const std::optional<long long> offen = rasterbedarf(artikel, herkunft, lieferant);
+            const std::optional<long long> offen = rasterbedarf(*Grid1, artikel, herkunft, lieferant);
             if (!offen) {
                 AchtungSound();
                 Fehler(4);
@@ -269,7 +257,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             ablehnen({QStringLiteral("Dieser Container ist nicht mehr vorhanden!")});
             return;
         }
-        if (!rasterbedarf(static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
+        if (!rasterbedarf(*Grid1, static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
                           static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl()),
                           static_cast<std::int32_t>(eigen[QStringLiteral("LieferantID")].alsGanzzahl()))) {
             AchtungSound();

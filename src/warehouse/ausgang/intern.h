@@ -57,6 +57,12 @@ Lagerzahlen lagerzahlen(std::int32_t artikelID, std::int16_t herkunftID, std::in
 // What the order still needs of the article, kind and supplier: its dispatch
 // rows (a sub-hired demand as the supplier's offers) less what it has issued.
 long long offenerBedarf(std::int32_t auftrag, std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lieferantID);
+// What the demand grid (Grid1) shows as still to be issued of the article,
+// kind and supplier (0: own stock); none when it has no line of them. Two
+// offers of one supplier for one article are two lines of one demand: their
+// rests add up, as the check under the write lock adds them.
+std::optional<long long> rasterbedarf(const platform::controls::Gitter& bedarf, std::int32_t artikel, std::int16_t herkunft,
+                                      std::int32_t lieferant);
 
 // A refusal found inside a booking's transaction: shown after the rollback.
 struct Ausgabeablehnung {

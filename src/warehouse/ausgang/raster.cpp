@@ -97,6 +97,18 @@ using Schlüssel = std::tuple<long long, long long, long long>;
 
 } // namespace
 
+std::optional<long long> rasterbedarf(const ctl::Gitter& bedarf, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)
+{
+    using korrektur::ganzzahl;
+    std::optional<long long> offen;
+    for (int r = 1; r < bedarf.zeilen(); ++r) {
+        if (bedarf.text(r, 2).trimmed().isEmpty()) continue;  // the empty row and group headings carry no article
+        if (ganzzahl(bedarf.text(r, 2)) == artikel && ganzzahl(bedarf.text(r, 3)) == herkunft && ganzzahl(bedarf.text(r, 6)) == lieferant)
+            offen = offen.value_or(0) + ganzzahl(bedarf.text(r, 0));
+    }
+    return offen;
+}
+
 void Warenausgang::Grid1Aktuell()
 {
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;

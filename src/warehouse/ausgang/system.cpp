@@ -131,7 +131,7 @@ void Warenausgang::Command5_Click()
                                       korrektur::kWächter, false};
                 break;
             }
-            const std::optional<long long> offen = rasterbedarf(z.artikel, z.herkunft, z.lieferant);
+            const std::optional<long long> offen = rasterbedarf(*Grid1, z.artikel, z.herkunft, z.lieferant);
             if (!offen) {
                 Text1->clear();
                 ablehnung = Ablehnung{QStringLiteral("Dieses System enthält nicht benötigte Artikel!"), korrektur::kWächter};

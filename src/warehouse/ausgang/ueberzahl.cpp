@@ -61,7 +61,7 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
 
     // What the order still needs of an article, kind and supplier, as the demand grid shows it.
     auto nochBenötigt = [this](std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) {
-        return rasterbedarf(artikel, herkunft, lieferant).value_or(0);
+        return rasterbedarf(*Grid1, artikel, herkunft, lieferant).value_or(0);
     };
     auto zeile = [this](const QString& text, long long artikel, long long herkunft, const QString& lieferant, const QString& menge,
                         long long bedarf, long long zuviel) {

@@ -491,11 +491,6 @@ private:
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
-    // What the demand grid shows as still to be issued of the article, kind
-    // and supplier (0: own stock); none when it has no line of them. Two
-    // offers of one supplier for one article are two lines of one demand:
-    // their rests add up, as the check under the write lock adds them.
-    std::optional<long long> rasterbedarf(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant) const;
 };
 
 // Registers the windows of the warehouse area.

@@ -463,6 +463,22 @@ TEST_F(Fahrzeugfenster, EinGelöschtesFahrzeugEinesTransportsBehältSeineZeile)
     EXPECT_EQ(anzahl(), 3);
 }
 
+TEST_F(Fahrzeugfenster, EinGelöschtesFahrzeugDasEinAndererArbeitsplatzHältBleibtSeins)
+{
+    // The lowest deleted row is held by another workstation, the next by this one.
+    const long fremd = fahrzeug(QStringLiteral("Alter LKW"), true, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    const long eigen =
+        fahrzeug(QStringLiteral("Alter Bus"), true, {{QStringLiteral("gesperrt"), core::zustand().Arbeitsplatzname}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    menü(w->FahrzeugNeu);
+    tippen(w->Text1, QStringLiteral("Sprinter"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(zeile(fremd), QStringLiteral("Alter LKW|||||||||||1|PLATZ2"));
+    EXPECT_EQ(zeile(eigen), QStringLiteral("Sprinter| |0|0|0|0|0|0|0|0|0|0|0"));
+    EXPECT_EQ(anzahl(), 2);
+}
+
 TEST_F(Fahrzeugfenster, LöschenMarkiertOhneFrage)
 {
     const long lkw = fahrzeug(QStringLiteral("LKW 1"));

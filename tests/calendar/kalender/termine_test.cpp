@@ -363,6 +363,50 @@ TEST_F(Termine, PrüfungenBeiderPanels)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM RegelTermine")).alsGanzzahl(), 0);
 }
 
+TEST_F(Termine, EinRegelterminAnEinemTagDenEsNichtGibtIstKeinDatum)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2027, 2, 1)));
+    struct Fall {
+        const char* getippt;
+        const char* meldung;
+    };
+    // A day typed that does not exist is no date; an empty field is a rule without one.
+    const Fall fälle[] = {{"31.02.2027", "Das ist kein Datum!"},
+                          {"29.02.2027", "Das ist kein Datum!"},
+                          {"12.13.2027", "Das ist kein Datum!"},
+                          {"", "Termin ohne Datum !"}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.getippt);
+        w->HinzufügenRegelTermin->trigger();
+        warten();
+        ASSERT_TRUE(w->Frame4->isVisible());
+        QTest::mouseClick(w->List3->viewport(), Qt::LeftButton, {}, w->List3->visualItemRect(w->List3->item(1)).center());
+        for (const auto& [feld, text] : {std::pair<QLineEdit*, QString>{w->Text12, QString::fromUtf8(f.getippt)},
+                                         {w->Text10, QStringLiteral("9:00")},
+                                         {w->Text11, QStringLiteral("01.03.2027")},
+                                         {w->Text9, QStringLiteral("10,00")},
+                                         {w->Text7, QStringLiteral("Wartung")}}) {
+            feld->setFocus();
+            QTest::keyClicks(feld, text);
+        }
+        ASSERT_EQ(w->Text9->text(), QStringLiteral("10:00"));
+        ASSERT_EQ(w->Text12->text(), QString::fromUtf8(f.getippt));
+        const std::size_t vorher = dialoge->angezeigt().size();
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(f.meldung));
+        klick(w->Command9);
+        ASSERT_EQ(dialoge->angezeigt().size(), vorher + 1);
+        const auto& m = dialoge->angezeigt().back();
+        EXPECT_EQ(m.text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(m.titel, QStringLiteral("Der Eingabewächter"));
+        EXPECT_EQ(m.symbol, platform::dialogs::Symbol::ausruf);
+        EXPECT_FALSE(m.unerwartet) << m.grund.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w->Text12);
+        EXPECT_TRUE(w->Frame4->isVisible());
+        klick(w->Command7);
+    }
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM RegelTermine")).alsGanzzahl(), 0);
+}
+
 TEST_F(Termine, MonatlicherTerminVom31JanuarAm30April)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 1, 31)));

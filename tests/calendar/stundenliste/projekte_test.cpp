@@ -101,7 +101,7 @@ TEST_F(StundenProjekte, EntfernenUndEinNeuesNimmtDieIdOhneDieAltenStunden)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE gelöscht = true")).alsInt(), 1);
     EXPECT_EQ(projektliste(), QStringList{QStringLiteral("Aufbau")});
     EXPECT_EQ(w->Combo5->currentIndex(), -1);
-    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Albers|03.03.2026|08:00|03.03.2026|10.00|2,00|20,00|35,00", "Summe||||||2,00|40,00|70,00"}));
+    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Albers|03.03.2026|08:00|03.03.2026|10:00|2,00|20,00|35,00", "Summe||||||2,00|40,00|70,00"}));
 
     // A new project: the frame opens empty, OK waits for the name.
     w->ProjektNeu->trigger();
@@ -309,7 +309,7 @@ TEST_F(StundenProjekte, StundensatzFuerAlleOderEinProjekt)
     EXPECT_FALSE(w->Frame4->isVisible());
     EXPECT_EQ(sätze(berger), (QStringList{"35.5/35", "35.5/35", "35.5/35"}));
     EXPECT_EQ(sätze(albers), QStringList{"18/30"});
-    EXPECT_EQ(zeilen().first(), QStringLiteral("Lager|Berger|02.03.2026|08:00|02.03.2026|12.00|4,00|35,50|35,00"));
+    EXPECT_EQ(zeilen().first(), QStringLiteral("Lager|Berger|02.03.2026|08:00|02.03.2026|12:00|4,00|35,50|35,00"));
 
     // The price on one project only; Abbrechen stores nothing.
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Aufbau")));

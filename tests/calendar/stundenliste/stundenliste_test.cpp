@@ -53,13 +53,13 @@ TEST_F(Stundenliste, StundenUndSummenJePeriode)
     klick(w->Check1);
     klick(w->Check1);
     EXPECT_EQ(zeilen(), (QStringList{
-                            "Aufbau|Berger|02.03.2026|08:00|02.03.2026|08.10|0,16|20,00|35,00",
-                            "Aufbau|Berger|03.03.2026|08:00|03.03.2026|16.10|8,16|20,00|35,00",
-                            "Lager|Berger|04.03.2026|08:00|04.03.2026|16.00|8,00||",
-                            "Lager|Albers|05.03.2026|09:00|05.03.2026|17.30|8,50|18,50|",
-                            "Aufbau|Albers|06.03.2026|09:10|06.03.2026|09.00|-0,17|20,00|35,00",
+                            "Aufbau|Berger|02.03.2026|08:00|02.03.2026|08:10|0,16|20,00|35,00",
+                            "Aufbau|Berger|03.03.2026|08:00|03.03.2026|16:10|8,16|20,00|35,00",
+                            "Lager|Berger|04.03.2026|08:00|04.03.2026|16:00|8,00||",
+                            "Lager|Albers|05.03.2026|09:00|05.03.2026|17:30|8,50|18,50|",
+                            "Aufbau|Albers|06.03.2026|09:10|06.03.2026|09:00|-0,17|20,00|35,00",
                             " |Albers|07.03.2026|07:30||||20,00|35,00",
-                            "Lager|Berger|28.03.2026|22:00|29.03.2026|06.00|8,00|10,00|10,00",
+                            "Lager|Berger|28.03.2026|22:00|29.03.2026|06:00|8,00|10,00|10,00",
                             // 0.16 + 8.16 + 8 + 8.5 - 0.17 + 8 hours; 0.16*20 + 8.16*20 + 8.5*18.5 - 0.17*20 + 8*10;
                             // 0.16*35 + 8.16*35 - 8*1 - 0.17*35 + 8*10 (a rate below 0 shows empty but counts).
                             "Summe||||||32,65|400,25|357,25",
@@ -68,6 +68,35 @@ TEST_F(Stundenliste, StundenUndSummenJePeriode)
     if (tzVorher.isNull()) qunsetenv("TZ");
     else qputenv("TZ", tzVorher);
     tzset();
+}
+
+TEST_F(Stundenliste, EineGetipptePeriodeZeigtBeideUhrzeitenAlsStundenUndMinuten)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Berger")));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Aufbau")));
+    for (const auto& [feld, text] : {std::pair<QWidget*, QString>{w->Datumin1, QStringLiteral("02.03.2026")},
+                                     {w->Text1, QStringLiteral("07:30")},
+                                     {w->Datumin2, QStringLiteral("02.03.2026")},
+                                     {w->Text2, QStringLiteral("16:00")}}) {
+        feld->setFocus();
+        warten();
+        QTest::keyClicks(feld, text);
+    }
+    w->Text5->setFocus();
+    warten();
+    ASSERT_EQ(w->Datumin1->datum(), QDate(2026, 3, 2));
+    ASSERT_EQ(w->Datumin2->datum(), QDate(2026, 3, 2));
+    klick(w->Command4);
+    ASSERT_FALSE(w->Frame2->isVisible());
+    // 07:30 to 16:00 are 8.5 hours, without rates.
+    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Berger|02.03.2026|07:30|02.03.2026|16:00|8,50||", "Summe||||||8,50|0,00|0,00"}));
+    EXPECT_EQ(w->Grid1->text(2, 4), QStringLiteral("07:30"));
+    EXPECT_EQ(w->Grid1->text(2, 6), QStringLiteral("16:00"));
 }
 
 TEST_F(Stundenliste, FilterNachPersonProjektUndTagen)
@@ -80,7 +109,7 @@ TEST_F(Stundenliste, FilterNachPersonProjektUndTagen)
     periode(albers, lager, tag(2026, 3, 3, 10), Wert(), 20, 35);
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
-    EXPECT_EQ(zeilen(), (QStringList{"Lager|Albers|03.03.2026|08:00|03.03.2026|09.30|1,50|20,00|35,00",
+    EXPECT_EQ(zeilen(), (QStringList{"Lager|Albers|03.03.2026|08:00|03.03.2026|09:30|1,50|20,00|35,00",
                                      "Lager|Albers|03.03.2026|10:00||||20,00|35,00", "Summe||||||1,50|30,00|52,50"}));
     klick(w->Command9);
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QStringLiteral("Aufbau")));
@@ -90,9 +119,9 @@ TEST_F(Stundenliste, FilterNachPersonProjektUndTagen)
     w->Datumin6->setzeDatum(QDate(2026, 3, 4));
     klick(w->Command8);
     klick(w->Check1);
-    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Berger|02.03.2026|00:00|02.03.2026|01.30|1,50|20,00|35,00",
-                                     "Lager|Albers|03.03.2026|08:00|03.03.2026|09.30|1,50|20,00|35,00",
-                                     "Aufbau|Berger|03.03.2026|22:30|05.03.2026|00.00|25,50|20,00|35,00",
+    EXPECT_EQ(zeilen(), (QStringList{"Aufbau|Berger|02.03.2026|00:00|02.03.2026|01:30|1,50|20,00|35,00",
+                                     "Lager|Albers|03.03.2026|08:00|03.03.2026|09:30|1,50|20,00|35,00",
+                                     "Aufbau|Berger|03.03.2026|22:30|05.03.2026|00:00|25,50|20,00|35,00",
                                      "Summe||||||28,50|570,00|997,50"}));
     // Two periods of 1.5 hours at 20.00 and 35.00.
     w->Datumin6->setzeDatum(QDate(2026, 3, 3));
@@ -147,7 +176,7 @@ TEST_F(Stundenliste, PeriodeÖffnenÄndernUndLöschen)
     klick(w->Command4);
     EXPECT_FALSE(w->Frame2->isVisible());
     EXPECT_TRUE(w->Frame3->isEnabled());
-    EXPECT_EQ(zeilen()[0], QStringLiteral("Aufbau|Berger|02.03.2026|07:30|02.03.2026|12.00|4,50|20,00|35,00"));
+    EXPECT_EQ(zeilen()[0], QStringLiteral("Aufbau|Berger|02.03.2026|07:30|02.03.2026|12:00|4,50|20,00|35,00"));
 
     // Delete: No keeps it, Yes removes it.
     zelleKlicken(w->Grid1, 2, 2);
