@@ -72,17 +72,6 @@ bool ankreuzwert(const QString& schlüssel)
     return platform::settings::lesen(QStringLiteral("User"), schlüssel) == QStringLiteral("True");
 }
 
-// Frees this workstation's lock on one block; another workstation's stays.
-void eigeneSperreFreigeben(long id)
-{
-    try {
-        db().ausführen(QStringLiteral("UPDATE Mitteilungen SET gesperrt = '0' WHERE MitteilungID = ? AND gesperrt = ?"),
-                       {static_cast<long long>(id), core::zustand().Arbeitsplatzname});
-    } catch (const DbFehler&) {
-        // Passed over: the lock stays until this workstation frees its locks.
-    }
-}
-
 } // namespace
 
 void Auftragserfassung::druckfeldAufbauen()
@@ -295,7 +284,7 @@ bool Auftragserfassung::bausteinNeuSpeichern()
 void Auftragserfassung::Command18_Click()
 {
     if (!bausteinNeuSpeichern()) return;
-    if (const long id = gewählterBaustein()) eigeneSperreFreigeben(id);
+    if (const long id = gewählterBaustein()) core::EigenenDatensatzFreigeben(kMitteilungen, kMitteilungID, static_cast<long long>(id));
 }
 
 void Auftragserfassung::Command21_Click()

@@ -531,12 +531,7 @@ void Entnahme::Command2_Click()
     setzeAbbruchknopf(nullptr);
     StatusBar1->setzeText(1, QString());
     // Only this workstation's own lock on the chosen project is freed.
-    if (const std::int32_t id = projektID()) {
-        dialogs::übergehen([&] {
-            db().ausführen(QStringLiteral("UPDATE Projekte SET gesperrt = '0' WHERE ID = ? AND gesperrt = ?"),
-                           {id, core::zustand().Arbeitsplatzname});
-        });
-    }
+    if (const std::int32_t id = projektID()) core::EigenenDatensatzFreigeben(kProjekte, QStringLiteral("ID"), Wert(id));
 }
 
 void Entnahme::Projekterledigt_Click()

@@ -305,15 +305,9 @@ void Bestandserfassung::Command37_Click()
 
 void Bestandserfassung::Command38_Click()
 {
-    if (angebotID_ > 0) {
-        try {
-            // Only the lock this workstation holds on the offer it opened.
-            db().ausführen(QStringLiteral("UPDATE ZugAngebote SET gesperrt = '0' WHERE AngebotID = ? AND gesperrt = ?"),
-                           {static_cast<std::int32_t>(angebotID_), core::zustand().Arbeitsplatzname});
-        } catch (const DbFehler&) {
-            // passed over as every release: the lock stays until released again
-        }
-    }
+    // Only the lock this workstation holds on the offer it opened.
+    if (angebotID_ > 0)
+        core::EigenenDatensatzFreigeben(QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID"), Wert(static_cast<std::int32_t>(angebotID_)));
     Datensatzänderung = false;
     angebotID_ = 0;
     rahmenSchließen(Frame17);
