@@ -273,7 +273,7 @@ TEST_P(AuftragLöschen, NurWasDerAuftragNochIstUndNiemandHält)
     EXPECT_TRUE(spoiler->ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(dialoge->angezeigt().size(), fall.meldung.isEmpty() ? 1u : 2u);
-    if (!fall.meldung.isEmpty()) EXPECT_EQ(dialoge->angezeigt()[1].titel, kWächter);
+    if (!fall.meldung.isEmpty()) { EXPECT_EQ(dialoge->angezeigt()[1].titel, kWächter); }
     EXPECT_EQ(vorhanden(messe), fall.danachDa);
     const auto zeilen = [&](const char* sql) {
         return static_cast<int>(wert(QString::fromUtf8(sql), {messe}).alsGanzzahl());
