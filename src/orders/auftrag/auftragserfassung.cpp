@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QVariant>
 
 namespace orders {
 
@@ -385,6 +386,7 @@ void Auftragserfassung::AuftragNr_Change()
         ~Zeiger() { QApplication::restoreOverrideCursor(); }
     } zeiger;
     const long n = auftragNr();
+    setProperty("gelesenerAuftrag", QVariant());
     if (n == 0) {
         Ablaufzeigen();
         aktuellenAuftragFüllen();
@@ -464,6 +466,15 @@ void Auftragserfassung::AuftragNr_Change()
             StatusBar1->setzeText(1, QStringLiteral("Sachbearbeiter: ") +
                                          data::GetSuchname(static_cast<std::int32_t>(feld("PersonalID").alsGanzzahl())).trimmed());
         });
+    // The header columns the save writes, as read: it writes only those
+    // whose field shows something else by then (Speichern).
+    QVariantMap gelesen{{QStringLiteral("AuftragNr"), QVariant::fromValue<qlonglong>(n)}};
+    for (const char* spalte : {"Datum", "bisDatum", "SaalNr", "AdressenID", "Text", "Titel", "Reservierung", "Auftrag",
+                               "geschützt", "abgesagt", "SprachID"}) {
+        const Wert w = feld(spalte);
+        gelesen.insert(QString::fromUtf8(spalte), w.istNull() ? QVariant() : QVariant(w.alsText()));
+    }
+    setProperty("gelesenerAuftrag", gelesen);
     rs.schließen();
     Ablaufzeigen();
     // The fields show the stored order and its customer and venue now.

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QVariant>
 
 namespace orders {
 
@@ -238,9 +239,19 @@ bool Auftragserfassung::Speichern()
     const bool angebotGeändert = Angeb->isChecked() != angebotGelesen_;
     const bool berechnetGeändert = berech->isChecked() != berechnetGelesen_;
 
+    // The header as the window read it (AuftragNr_Change): a column whose
+    // field still shows what was read is not written, so that what another
+    // workstation stored into it since stays. For another order than the
+    // one read every field is written.
+    const QVariantMap gelesen = property("gelesenerAuftrag").toMap();
+    const bool gelesenGilt = n > 0 && gelesen.value(QStringLiteral("AuftragNr")).toLongLong() == n;
     // A value its column cannot take is not written: the column keeps what it
     // held, the rest is stored, and the user is told which fields those are.
     QStringList nichtGespeichert;
+    QString gesperrtIn;       // a row another workstation holds, found under the write lock
+    QString gesperrtSpalte;
+    long gesperrtId = 0;
+    QVariantMap kopfJetzt;    // the header columns written, as the row holds them now
     try {
         auto breiten = [](const QString& tabelle) {
             QHash<QString, int> b;
@@ -249,10 +260,19 @@ bool Auftragserfassung::Speichern()
             return b;
         };
         struct Satz {
+            const QVariantMap* gelesen = nullptr;  // the row as read, for the header
             QStringList zuweisungen;
             QList<Wert> werte;
+            QVariantMap geschrieben;               // what the header now holds, for the next save
             void setze(const QString& spalte, const Wert& w)
             {
+                const QVariant jetzt = w.istNull() ? QVariant() : QVariant(w.alsText());
+                if (gelesen) {
+                    const auto alt = gelesen->constFind(spalte);
+                    if (alt != gelesen->cend() && alt->isValid() == jetzt.isValid() && alt->toString() == jetzt.toString())
+                        return;
+                    geschrieben.insert(spalte, jetzt);
+                }
                 zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
                 werte << w;
             }
@@ -273,6 +293,7 @@ bool Auftragserfassung::Speichern()
         };
 
         Satz auftrag;
+        if (gelesenGilt) auftrag.gelesen = &gelesen;
         if (auftragSchreiben) {
             const auto b = breiten(kAuftrag);
             const auto von = uhrzeit(vonUhrzeit->text());
@@ -319,28 +340,56 @@ bool Auftragserfassung::Speichern()
         }
 
         platform::db::Transaktion t(db());
-        // A row removed meanwhile (another workstation deleted it) stores nothing.
-        auto schreiben = [](const QString& tabelle, const QString& schlüssel, long id, Satz& s, const QString& fehlt) {
-            if (s.zuweisungen.isEmpty()) return;
+        // A row removed meanwhile (another workstation deleted it) stores
+        // nothing; nor does one that another workstation took the lock of
+        // since the test above (it is tested again here, under the file's
+        // write lock, and told once the transaction has gone back).
+        auto schreiben = [&](const QString& tabelle, const QString& schlüssel, long id, Satz& s, const QString& fehlt,
+                             bool gesperrt) {
+            if (s.zuweisungen.isEmpty()) return true;
             s.werte << Wert(id);
-            platform::db::eineZeileGeändert(
-                db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?")
-                                   .arg(tabelle, s.zuweisungen.join(QStringLiteral(", ")), schlüssel),
-                               s.werte),
-                fehlt);
+            QString bedingung = QStringLiteral("[%1] = ?").arg(schlüssel);
+            if (gesperrt) {
+                bedingung += QStringLiteral(" AND ") + core::freiOderEigen();
+                s.werte << core::zustand().Arbeitsplatzname;
+            }
+            const int geändert = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
+                                                    .arg(tabelle, s.zuweisungen.join(QStringLiteral(", ")), bedingung),
+                                                s.werte);
+            if (geändert == 0 && gesperrt &&
+                !db().einzelwert(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] = ?").arg(schlüssel, tabelle), {id}).istNull()) {
+                gesperrtIn = tabelle;
+                gesperrtSpalte = schlüssel;
+                gesperrtId = id;
+                return false;
+            }
+            platform::db::eineZeileGeändert(geändert, fehlt);
+            return true;
         };
-        schreiben(kAuftrag, QStringLiteral("AuftragNr"), n, auftrag, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
-        schreiben(kAdressen, QStringLiteral("AdressenID"), kunde, adresse,
-                  QStringLiteral("Die Adresse ist nicht mehr vorhanden."));
-        schreiben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal, säle,
-                  QStringLiteral("Der Saal ist nicht mehr vorhanden."));
-        t.bestätigen();
+        if (schreiben(kAuftrag, QStringLiteral("AuftragNr"), n, auftrag, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), true) &&
+            schreiben(kAdressen, QStringLiteral("AdressenID"), kunde, adresse,
+                      QStringLiteral("Die Adresse ist nicht mehr vorhanden."), true)) {
+            schreiben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal, säle,
+                      QStringLiteral("Der Saal ist nicht mehr vorhanden."), false);
+            t.bestätigen();
+            kopfJetzt = auftrag.geschrieben;
+        }
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the changes stay on screen with their marks.
         dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
                                        .symbol = Symbol::kritisch,
                                        .titel = kWächter});
         return false;
+    }
+    if (!gesperrtIn.isEmpty()) {
+        // Gone back with nothing written; the holder is named now.
+        (void)fremdGesperrt(gesperrtIn, gesperrtSpalte, gesperrtId);
+        return false;
+    }
+    if (gelesenGilt) {
+        QVariantMap neu = gelesen;
+        for (auto it = kopfJetzt.cbegin(); it != kopfJetzt.cend(); ++it) neu.insert(it.key(), it.value());
+        setProperty("gelesenerAuftrag", neu);
     }
     if (auftragSchreiben) {
         if (angebotGeändert) angebotGelesen_ = Angeb->isChecked();

@@ -291,27 +291,36 @@ void Auftragserfassung::List4_DblClick()
     QListWidgetItem* gewählt = List4->currentItem();
     if (!gewählt) return;  // nothing chosen: the frame stays open
     const long id = ctl::idAus(gewählt->text());
+    // The entry names the master order by its id and the name it showed: a
+    // row deleted meanwhile and taken over by a new master order is another one.
+    const QString name = ctl::textAus(gewählt->text()).trimmed();
     const long n = auftragNr();
     int geschrieben = 0;
     bool gibtEs = true;
+    bool auftragDa = true;
     try {
         platform::db::Transaktion t(db());
         // Only into a master order that is still there, and only while no
         // other workstation holds the order.
-        gibtEs = !db().einzelwert(QStringLiteral("SELECT GesamtID FROM Gesamtaufträge WHERE GesamtID = ? AND gelöscht = False"),
-                                  {id})
+        gibtEs = !db().einzelwert(QStringLiteral("SELECT GesamtID FROM Gesamtaufträge WHERE GesamtID = ? AND gelöscht = False "
+                                                 "AND Trim(Gesamtauftrag) = ?"),
+                                  {id, name})
                       .istNull();
         if (gibtEs)
             geschrieben = db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Gesamtauftrag = ? WHERE AuftragNr = ? AND ") +
                                              core::freiOderEigen(),
                                          {id, n, core::zustand().Arbeitsplatzname});
-        t.bestätigen();
+        if (geschrieben == 0)
+            auftragDa = !db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).istNull();
+        if (geschrieben == 1) t.bestätigen();
     } catch (const DbFehler& f) {
         nichtGeschrieben(f);
         return;
     }
     if (!gibtEs) {
-        // Deleted meanwhile: the list shows what there is now.
+        // Deleted meanwhile: told once the transaction has ended, and the
+        // list shows what there is now; the frame stays open for another choice.
+        dialogs::meldung(QStringLiteral("Der Gesamtauftrag ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
         data::ListeFüllen(List4, QStringLiteral("SELECT Gesamtauftrag, GesamtID FROM Gesamtaufträge WHERE gelöscht = False"),
                           QStringLiteral("Gesamtauftrag"), QStringLiteral("GesamtID"));
         return;
@@ -320,9 +329,10 @@ void Auftragserfassung::List4_DblClick()
         gesamtanzeige(id);
         GesamtNr->setText(QString::number(id));
         aktuellenAuftragFüllen();
+    } else if (!auftragDa) {
+        dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
     } else {
-        // Either the order has no row (nothing to write) or another
-        // workstation holds it: its message says so.
+        // Another workstation holds the order: its message says so.
         (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
     }
     Command19_Click();
@@ -341,11 +351,15 @@ void Auftragserfassung::Auftraglösen_Click()
     const long n = auftragNr();
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return;
     try {
+        // One statement: the lock is tested where the row is written.
         if (db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Gesamtauftrag = 0 WHERE AuftragNr = ? AND ") +
                                core::freiOderEigen(),
                            {n, core::zustand().Arbeitsplatzname})
             == 0) {
-            (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
+            if (db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).istNull())
+                dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
+            else
+                (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
             return;
         }
     } catch (const DbFehler& f) {

@@ -7,6 +7,7 @@
 #include "orders/auftrag/intern.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
@@ -192,32 +193,43 @@ bool Auftragserfassung::zuordnungSetzen(const QString& spalte, long id)
             // workstation held it already.
             const core::Sperrwächter sperre(kAuftrag, QStringLiteral("AuftragNr"), n);
             if (!sperre.gehalten()) {
-                core::GetSperrinhaber(kAuftrag, QStringLiteral("AuftragNr"), n);  // tells who holds it
+                // Another workstation holds it (the lock message tells who), or it is gone.
+                if (core::GetSperrinhaber(kAuftrag, QStringLiteral("AuftragNr"), n) == QStringLiteral("0"))
+                    dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                                     dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
                 return false;
             }
             // Another customer has none of the previous one's contact persons.
             const QString sql = spalte == QStringLiteral("AdressenID")
-                                    ? QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ?, Ansprech = 0 WHERE AuftragNr = ?")
-                                    : QStringLiteral("UPDATE Verleihaufträge SET [%1] = ? WHERE AuftragNr = ?").arg(spalte);
-            if (saal) {
-                // The venue is tested with the write: another workstation
-                // may have deleted it since it was chosen.
-                bool fehlt = false;
-                {
-                    platform::db::Transaktion t(db());
-                    fehlt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {id}).alsGanzzahl() == 0;
-                    if (!fehlt) {
-                        db().ausführen(sql, {id, n});
-                        t.bestätigen();
-                    }
-                }
-                if (fehlt) {
-                    dialogs::meldung(QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
-                                     dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
-                    return false;
-                }
-            } else {
-                db().ausführen(sql, {id, n});
+                                    ? QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ?, Ansprech = 0 WHERE AuftragNr = ? AND ")
+                                    : QStringLiteral("UPDATE Verleihaufträge SET [%1] = ? WHERE AuftragNr = ? AND ").arg(spalte);
+            // The chosen row is tested with the write: another workstation may
+            // have deleted it since it was listed (a contact person is the
+            // shown customer's only), and the order as well. What refused is
+            // told once the transaction has gone back.
+            QString fehlt;
+            {
+                platform::db::Transaktion t(db());
+                const auto da = [&](const QString& abfrage, const QList<Wert>& werte) {
+                    return !db().einzelwert(abfrage, werte).istNull();
+                };
+                if (saal && !da(QStringLiteral("SELECT SaalNr FROM Säle WHERE SaalNr = ?"), {id}))
+                    fehlt = QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden.");
+                else if (spalte == QStringLiteral("AdressenID") &&
+                         !da(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ?"), {id}))
+                    fehlt = QStringLiteral("Die Adresse ist nicht mehr vorhanden.");
+                else if (spalte == QStringLiteral("Ansprech") &&
+                         !da(QStringLiteral("SELECT AbteilungID FROM Abteilungen WHERE AbteilungID = ? AND AdressenID = ?"),
+                             {id, adressenNr()}))
+                    fehlt = QStringLiteral("Der Ansprechpartner ist nicht mehr vorhanden.");
+                else if (db().ausführen(sql + core::freiOderEigen(), {id, n, core::zustand().Arbeitsplatzname}) != 1)
+                    fehlt = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
+                else
+                    t.bestätigen();
+            }
+            if (!fehlt.isEmpty()) {
+                dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+                return false;
             }
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);  // the order keeps what it had
@@ -282,8 +294,12 @@ void Auftragserfassung::List2_DblClick()
     const QString spalte = modus == kKunde ? QStringLiteral("AdressenID")
                            : modus == kAnsprech ? QStringLiteral("Ansprech")
                                                 : QStringLiteral("SaalNr");
-    // A refused take keeps the panel open: the user may cancel it.
-    if (!zuordnungSetzen(spalte, id)) return;
+    // A refused take keeps the panel open, with the entries there are now:
+    // the user may choose again or cancel it.
+    if (!zuordnungSetzen(spalte, id)) {
+        if (Frame2->isVisible()) auswahlÖffnen(modus);
+        return;
+    }
     Command5_Click();
 }
 

@@ -108,20 +108,30 @@ void Auftragserfassung::Auftraglöschen_Click()
     // An order that another workstation edits is not deleted.
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return;
     QString abgelehnt;
+    bool gesperrt = false;
+    bool weg = false;
     try {
         platform::db::Transaktion t(db());
         const QList<Wert> nr{n};
         // Read inside the deletion's transaction, so that another workstation's
-        // invoice or goods issue cannot come in between.
-        abgelehnt = löschenAbgelehnt(n);
-        if (abgelehnt.isEmpty()) {
+        // deletion, lock, invoice or goods issue cannot come in between.
+        const QList<Wert> frei{n, core::zustand().Arbeitsplatzname};
+        weg = db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), nr).istNull();
+        gesperrt = !weg && db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ? AND ") +
+                                               core::freiOderEigen(),
+                                           frei)
+                               .istNull();
+        if (!weg && !gesperrt) abgelehnt = löschenAbgelehnt(n);
+        if (!weg && !gesperrt && abgelehnt.isEmpty()) {
             db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ?"), nr);
-            db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ?"), nr);
-            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ?"), nr);
+            db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ? AND gelöscht = False"), nr);
+            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ? AND gelöscht = False"), nr);
             db().ausführen(QStringLiteral("DELETE FROM Kommissionen WHERE AuftragID = ?"), nr);
             db().ausführen(QStringLiteral("DELETE FROM Aufgaben WHERE AuftragID = ?"), nr);
             db().ausführen(QStringLiteral("UPDATE ZugemBestand SET AuftragID = 0 WHERE AuftragID = ?"), nr);
-            db().ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), nr);
+            platform::db::eineZeileGeändert(
+                db().ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ? AND ") + core::freiOderEigen(), frei),
+                QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
@@ -129,10 +139,19 @@ void Auftragserfassung::Auftraglöschen_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    // Told after the transaction has ended: nothing was deleted.
+    if (gesperrt) {
+        (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
+        return;
+    }
     if (!abgelehnt.isEmpty()) {
-        // Shown after the transaction has ended: nothing was deleted.
         dialogs::meldung(abgelehnt, Knöpfe::ok, Symbol::ausruf, kWächter);
         return;
+    }
+    if (weg) {
+        // Another workstation deleted it: said so, and the window goes on
+        // to the first order there is, as after a deletion here.
+        dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
     }
     // What was typed into the deleted order has nothing left to go into.
     Geändert[0] = Geändert[1] = Geändert[2] = false;

@@ -4,6 +4,7 @@
 #include "orders/auftrag/auftragserfassung.h"
 
 #include "orders/auftrag/intern.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
@@ -48,6 +49,15 @@ std::optional<QTime> uhrzeitAus(const QString& text)
         if (t.isValid()) return t;
     }
     return std::nullopt;
+}
+
+// A schedule entry held by its id: written only while it is not deleted and
+// still belongs to the order it was read for (a deleted entry's row is taken
+// over by the next new entry, of whichever order).
+data::GehalteneZeile eintragDesAuftrags(long ablaufID, long auftragNr)
+{
+    return {QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"), ablaufID,
+            {{QStringLiteral("AuftragNr"), Wert(auftragNr)}}, QStringLiteral("Der Eintrag des Zeitplans ist nicht mehr vorhanden.")};
 }
 
 // The order number at the start of a calendar cell, 0 for none.
@@ -212,19 +222,25 @@ void Auftragserfassung::Command8_Click()
     const QList<Wert> werte{n, text, QDateTime(*tag, *zeit), false};
     try {
         platform::db::Transaktion t(db());
-        if (EintragÄndern && ablaufID_ > 0)
-            db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET AuftragNr = ?, [Text] = ?, Zeit = ?, gelöscht = ? "
-                                          "WHERE AblaufID = ?"),
-                           werte + QList<Wert>{ablaufID_});
-        else
+        if (EintragÄndern && ablaufID_ > 0) {
+            // The entry the frame was opened for, while it is still one of this order's.
+            data::zeileÄndern(db(), eintragDesAuftrags(ablaufID_, n),
+                              {{QStringLiteral("Text"), text}, {QStringLiteral("Zeit"), QDateTime(*tag, *zeit)}});
+        } else {
+            // A new entry only for an order that is still there.
+            if (db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).istNull())
+                platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
             (void)zeileSchreiben(QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"),
                                  {QStringLiteral("AuftragNr"), QStringLiteral("Text"), QStringLiteral("Zeit"), QStringLiteral("gelöscht")},
                                  werte);
+        }
         t.bestätigen();
     } catch (const DbFehler& f) {
-        // The frame stays open with what was typed.
+        // Gone back: nothing written. A failure leaves the frame open with
+        // what was typed; an entry or order that is no longer there closes
+        // it, and the schedule shows what there is now.
         dialogs::fehlerMelden(f, {.symbol = dialogs::Symbol::kritisch, .titel = kWächter});
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
     }
     Ablaufzeigen();
     Command6_Click();
@@ -233,10 +249,11 @@ void Auftragserfassung::Command8_Click()
 void Auftragserfassung::Command7_Click()
 {
     try {
-        db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AblaufID = ?"), {ablaufID_});
+        // The entry the frame was opened for, while it is still one of this order's.
+        data::zeileLöschen(db(), eintragDesAuftrags(ablaufID_, auftragNr()));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f, {.symbol = dialogs::Symbol::kritisch, .titel = kWächter});
-        return;
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
     }
     Command6_Click();
     Ablaufzeigen();

@@ -4,6 +4,7 @@
 
 #include "orders/auftrag/intern.h"
 #include "core/aktueller_auftrag.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/listen.h"
 #include "data/verfuegbarkeit.h"
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <functional>
 
 namespace orders {
 
@@ -95,18 +97,41 @@ void Auftragserfassung::Speicherflag_Click()
 
 namespace {
 
-// A direct write of the order row; a failure is shown.
-bool schreiben(const QString& sql, const QList<Wert>& werte)
+// A direct write of the order row (the assignments take the values), with
+// what goes with it (dazu) in the same transaction. It is written only while
+// the row is there and no other workstation holds it, tested under the
+// file's write lock; a refusal goes back with nothing written and is told
+// afterwards (the lock message, or that the order is gone), as is a failure.
+bool schreiben(const QString& zuweisungen, QList<Wert> werte, long auftrag, const std::function<void()>& dazu = {})
 {
+    bool gesperrt = false;
     try {
         platform::db::Transaktion t(db());
-        db().ausführen(sql, werte);
-        t.bestätigen();
-        return true;
+        werte << Wert(auftrag) << Wert(core::zustand().Arbeitsplatzname);
+        const int geändert = db().ausführen(
+            QStringLiteral("UPDATE Verleihaufträge SET %1 WHERE AuftragNr = ? AND ").arg(zuweisungen) + core::freiOderEigen(), werte);
+        if (geändert == 0) {
+            gesperrt = !db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag})
+                            .istNull();
+            if (!gesperrt) platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+        } else {
+            platform::db::eineZeileGeändert(geändert, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+            if (dazu) dazu();
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
+    if (gesperrt) {
+        try {
+            (void)core::GetSperrinhaber(kAuftrag, QStringLiteral("AuftragNr"), auftrag);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -116,14 +141,10 @@ void Auftragserfassung::Check6_Click()
     if (laden_) return;
     const long n = auftragNr();
     const bool an = Check6->isChecked();
-    try {
-        // The order and its dispatch rows together, or neither.
-        platform::db::Transaktion t(db());
-        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET abgesagt = ? WHERE AuftragNr = ?"), {an, n});
-        db().ausführen(QStringLiteral("UPDATE Ladeliste SET abgesagt = ? WHERE AuftragID = ?"), {an, n});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // The order and its dispatch rows together, or neither.
+    if (!schreiben(QStringLiteral("abgesagt = ?"), {an}, n, [&] {
+            db().ausführen(QStringLiteral("UPDATE Ladeliste SET abgesagt = ? WHERE AuftragID = ?"), {an, n});
+        })) {
         const QScopedValueRollback<bool> still(laden_, true);
         Check6->setChecked(!an);
         return;
@@ -134,7 +155,7 @@ void Auftragserfassung::Check6_Click()
 void Auftragserfassung::Check7_Click()
 {
     if (laden_) return;
-    if (!schreiben(QStringLiteral("UPDATE Verleihaufträge SET bezahlt = ? WHERE AuftragNr = ?"), {Check7->isChecked(), auftragNr()})) {
+    if (!schreiben(QStringLiteral("bezahlt = ?"), {Check7->isChecked()}, auftragNr())) {
         const QScopedValueRollback<bool> still(laden_, true);
         Check7->setChecked(!Check7->isChecked());
     }
@@ -143,8 +164,19 @@ void Auftragserfassung::Check7_Click()
 void Auftragserfassung::Option1_Click(int index)
 {
     if (laden_) return;
-    (void)schreiben(QStringLiteral("UPDATE Verleihaufträge SET Auftragstyp = ? WHERE AuftragNr = ?"),
-                    {index == 0 ? 0 : 1, auftragNr()});
+    if (schreiben(QStringLiteral("Auftragstyp = ?"), {index == 0 ? 0 : 1}, auftragNr())) return;
+    // Refused: the buttons show what is stored (none for an order that is gone).
+    Wert typ;
+    try {
+        typ = db().einzelwert(QStringLiteral("SELECT Auftragstyp FROM Verleihaufträge WHERE AuftragNr = ?"), {auftragNr()});
+    } catch (const DbFehler&) {
+        // Passed over: the buttons show no type.
+    }
+    const QScopedValueRollback<bool> still(laden_, true);
+    for (QRadioButton* o : Option1) o->setAutoExclusive(false);
+    Option1[0]->setChecked(!typ.istNull() && typ.alsGanzzahl() == 0);
+    Option1[1]->setChecked(!typ.istNull() && typ.alsGanzzahl() == 1);
+    for (QRadioButton* o : Option1) o->setAutoExclusive(true);
 }
 
 // --- clerk ----------------------------------------------------------------------
@@ -194,8 +226,7 @@ void Auftragserfassung::Command30_Click()
     }
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftragNr())) return;
     const QString eintrag = Combo2->currentText();
-    if (!schreiben(QStringLiteral("UPDATE Verleihaufträge SET PersonalID = ? WHERE AuftragNr = ?"),
-                   {ctl::idAus(eintrag), auftragNr()}))
+    if (!schreiben(QStringLiteral("PersonalID = ?"), {ctl::idAus(eintrag)}, auftragNr()))
         return;  // the frame stays open
     const bool neu = NeuerAuftrag;
     Command31_Click();
