@@ -313,6 +313,8 @@ void Warenausgang::Command1_Click()
             b.anzahl = static_cast<std::int16_t>(teile.at(i));
             (void)ausgabeSchreiben(b);
         }
+        // Sale material: the shortage follows the stock in the same transaction.
+        if (herkunft == 22 && überJahresdatei_) data::FehlbestandSchreiben(db(), artikel);
         ausgabeBestätigen(t);
     } catch (const Ausgabeablehnung& f) {
         verkaufZurück();
@@ -325,8 +327,6 @@ void Warenausgang::Command1_Click()
         for (auto& x : r.entnahmen) x.wiederherstellen();
         buchungsfehler(f);
     }
-    // Sale material: the shortage follows the stock, booked or not.
-    if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
     Grid1Aktuell();
     menuwach();
     Text1->clear();
@@ -474,6 +474,8 @@ void Warenausgang::Command15_Click()
                     b.anzahl = static_cast<std::int16_t>(*ausContainer - korrektur::zeilenVerringern(rs, *ausContainer));  // only what the rows held
                     if (b.anzahl > 0) (void)ausgabeSchreiben(b);
                 }
+                // Sale material: the shortage follows the stock in the same transaction.
+                if (herkunft == 22 && überJahresdatei_) data::FehlbestandSchreiben(db(), artikel);
                 ausgabeBestätigen(t);
             } catch (const Ausgabeablehnung& f) {
                 verkaufZurück();
@@ -484,7 +486,6 @@ void Warenausgang::Command15_Click()
                 buchungsfehler(f);
                 e = Buchungsergebnis::abgelehnt;
             }
-            if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
         }
     }
     Grid1Aktuell();
