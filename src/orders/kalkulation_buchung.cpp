@@ -395,12 +395,12 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
         // A sale the change replaces: its article's future sales change too.
         std::int32_t ersetzterVerkauf = 0;
         if (e.ändern) {
-            auto vorher = db().öffneRecordset(QStringLiteral("SELECT ArtikelID FROM Auftragsdetaills WHERE DetaillID = ? "
-                                                             "AND AuftragID = ? AND HerkunftID = 22 AND gelöscht = False"),
-                                              {Wert(bearbeitet), Wert(auftragNr)});
-            if (!vorher.eof()) ersetzterVerkauf = static_cast<std::int32_t>(vorher.feld(0).alsGanzzahl());
-        }
-        if (e.ändern) {
+            {
+                auto vorher = db().öffneRecordset(QStringLiteral("SELECT ArtikelID FROM Auftragsdetaills WHERE DetaillID = ? "
+                                                                 "AND AuftragID = ? AND HerkunftID = 22 AND gelöscht = False"),
+                                                  {Wert(bearbeitet), Wert(auftragNr)});
+                if (!vorher.eof()) ersetzterVerkauf = static_cast<std::int32_t>(vorher.feld(0).alsGanzzahl());
+            }
             // The row opened for change, as long as it is still this order's
             // undeleted position and no other workstation holds it.
             QStringList zuweisungen;
