@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,14 +58,40 @@ double zahlOderNull(const Wert& w) { return w.istNull() ? 0.0 : w.alsDouble(); }
 // to the figure counted.
 void bestandPrüfen(Verbindung& f, std::int32_t artikelID, double vorher);
 
-// Whether a booking of its own can take the main database into its
-// transaction for the shortage figure: not while this workstation's main
-// connection is inside a transaction of its own (its caller then writes the
-// figure), which would keep the booking from the main file's lock.
-bool hauptFrei()
+// How a booking of its own writes the shortage figure with the stock it
+// changes, before its transaction commits.
+enum class Fehlbestandsweg {
+    keiner,     // no main database open: there is no figure to write
+    angehängt,  // the main database attached to the booking's connection: in its transaction
+    // This workstation's main connection is inside a transaction of its own
+    // (the caller's booking), which keeps the booking from attaching the main
+    // file for writing: the figure goes through that connection, in the
+    // caller's transaction, from the stock the booking's connection sees.
+    hauptTransaktion,
+};
+
+Fehlbestandsweg fehlbestandsweg()
 {
     const Verbindung& haupt = core::zustand().Datenbank;
-    return haupt.istOffen() && !haupt.inTransaktion();
+    if (!haupt.istOffen()) return Fehlbestandsweg::keiner;
+    return haupt.inTransaktion() ? Fehlbestandsweg::hauptTransaktion : Fehlbestandsweg::angehängt;
+}
+
+// The shortage figure from the stock `bestand` gives and what `v` sees of
+// minimum stock, open supplier orders and future sales, written through `v`.
+void fehlbestandAus(Verbindung& v, std::int32_t artikelID, const std::function<double()>& bestand);
+
+// The figure of a booking of its own on `f` (this year's file), on the way
+// `weg` says.
+void fehlbestandMitschreiben(Fehlbestandsweg weg, Verbindung& f, std::int32_t artikelID)
+{
+    switch (weg) {
+    case Fehlbestandsweg::keiner: return;
+    case Fehlbestandsweg::angehängt: FehlbestandSchreiben(f, artikelID); return;
+    case Fehlbestandsweg::hauptTransaktion:
+        fehlbestandAus(core::zustand().Datenbank, artikelID, [&] { return GetVerkaufsArtikelbestand(f, artikelID); });
+        return;
+    }
 }
 
 } // namespace
@@ -81,9 +108,9 @@ void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eing
     schema::FibuDatenbankÖffnen(jahrestext(jahr));
     auto& f = fibu();
     // A batch of this year changes the stock the shortage counts: the figure
-    // is written with the batch, the main database attached for it.
-    const bool fehlbestand = jahr == QDate::currentDate().year() && hauptFrei();
-    if (fehlbestand) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
+    // is written with the batch.
+    const Fehlbestandsweg weg = jahr == QDate::currentDate().year() ? fehlbestandsweg() : Fehlbestandsweg::keiner;
+    if (weg == Fehlbestandsweg::angehängt) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
     // The write lock is taken first, so that no other workstation reads the
     // same highest batch number before this row is in.
     Transaktion t(f);
@@ -91,7 +118,7 @@ void ChargeEinbuchen(const QDateTime& datum, std::int32_t artikelID, double eing
     ChargeEinbuchen(f, jahr,
                     Chargenzugang{datum, artikelID, eingang, preis, länge, breite, höhe, buchungstext, lsDatum, bNr,
                                   lieferantID, Wert(), personalID});
-    if (fehlbestand) FehlbestandSchreiben(f, artikelID);
+    fehlbestandMitschreiben(weg, f, artikelID);
     t.bestätigen();
 }
 
@@ -165,10 +192,11 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
 
     const bool projektPrüfen = projekt && !projekt->projektname.isEmpty();
     // A booking of its own writes the shortage figure with the stock it
-    // changes (a caller's transaction writes it itself): the main database
-    // is attached for it and for the project's check.
-    const bool fehlbestand = !außen && hauptFrei();
-    if (fehlbestand || projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
+    // changes (inside a caller's transaction on the yearly file the caller
+    // writes it): the main database is attached for it where it can be, and
+    // for the project's check.
+    const Fehlbestandsweg weg = außen ? Fehlbestandsweg::keiner : fehlbestandsweg();
+    if (weg == Fehlbestandsweg::angehängt || projektPrüfen) f.anhängen(core::zustand().Datenbank.datei(), QStringLiteral("haupt"));
 
     // Reading the group stocks and booking them out is one step for all workstations.
     std::optional<Transaktion> t;
@@ -258,10 +286,8 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
     if (rest > kRest)
         throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Der Bestand der Chargen reicht nicht aus."));
-    if (fehlbestand) {
-        FehlbestandSchreiben(f, artikelID);
-        if (ersetzterArtikel != 0 && ersetzterArtikel != artikelID) FehlbestandSchreiben(f, ersetzterArtikel);
-    }
+    fehlbestandMitschreiben(weg, f, artikelID);
+    if (ersetzterArtikel != 0 && ersetzterArtikel != artikelID) fehlbestandMitschreiben(weg, f, ersetzterArtikel);
     if (t) t->bestätigen();
     menge = 0;
     return 0;
@@ -397,22 +423,13 @@ double offeneBestellmenge(Verbindung& v, std::int32_t artikelID)
     return zahlOderNull(rs.feld(0)) - zahlOderNull(rs.feld(1));
 }
 
-} // namespace
-
-void FehlbestandSchreiben(Verbindung& v, std::int32_t artikelID)
+void fehlbestandAus(Verbindung& v, std::int32_t artikelID, const std::function<double()>& bestand)
 {
     double differenz = 0;
     try {
         const double mindestbestand = zahlOderNull(
             v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
-        double bestand = 0;
-        if (v.tabelleExistiert(QStringLiteral("ArtikelKonten"))) {
-            bestand = GetVerkaufsArtikelbestand(v, artikelID);
-        } else {
-            Verbindung jahr = schema::fibuVerbindung(diesesJahr(), true);
-            bestand = GetVerkaufsArtikelbestand(jahr, artikelID);
-        }
-        differenz = bestand + offeneBestellmenge(v, artikelID) - mindestbestand;
+        differenz = bestand() + offeneBestellmenge(v, artikelID) - mindestbestand;
     } catch (const DbFehler&) {
         // Skipped, as every failing read here: the difference starts from 0.
     }
@@ -423,6 +440,17 @@ void FehlbestandSchreiben(Verbindung& v, std::int32_t artikelID)
     }
     v.ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
                 {differenz >= 0 ? 0.0 : -differenz, artikelID});
+}
+
+} // namespace
+
+void FehlbestandSchreiben(Verbindung& v, std::int32_t artikelID)
+{
+    fehlbestandAus(v, artikelID, [&] {
+        if (v.tabelleExistiert(QStringLiteral("ArtikelKonten"))) return GetVerkaufsArtikelbestand(v, artikelID);
+        Verbindung jahr = schema::fibuVerbindung(diesesJahr(), true);
+        return GetVerkaufsArtikelbestand(jahr, artikelID);
+    });
 }
 
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID)

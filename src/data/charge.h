@@ -24,9 +24,12 @@ namespace data {
 // --- the stock ledger ---------------------------------------------------------
 
 // A booking below that takes its own transaction on this year's file writes
-// the article's shortage figure (Artikel.Fehlbestand) in that transaction, so
-// that the figure follows the stock whatever another workstation books; one
-// inside a caller's transaction leaves that to the caller
+// the article's shortage figure (Artikel.Fehlbestand) before that
+// transaction commits, so that the figure follows the stock whatever another
+// workstation books: with the main database attached, in that transaction;
+// while this workstation's main connection is inside a transaction of its
+// own (the caller's booking), through it, in the caller's transaction. One
+// inside a caller's transaction on the yearly file leaves that to the caller
 // (FehlbestandSchreiben).
 
 // Books one new batch of the article into the yearly file of the year of

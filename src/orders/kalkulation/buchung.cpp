@@ -392,7 +392,15 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
             if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
 
         std::int32_t gespeichert = 0;
+        // A sale the change replaces: its article's future sales change too.
+        std::int32_t ersetzterVerkauf = 0;
         if (e.ändern) {
+            {
+                auto vorher = db().öffneRecordset(QStringLiteral("SELECT ArtikelID FROM Auftragsdetaills WHERE DetaillID = ? "
+                                                                 "AND AuftragID = ? AND HerkunftID = 22 AND gelöscht = False"),
+                                                  {Wert(bearbeitet), Wert(auftragNr)});
+                if (!vorher.eof()) ersetzterVerkauf = static_cast<std::int32_t>(vorher.feld(0).alsGanzzahl());
+            }
             // The row opened for change, as long as it is still this order's
             // undeleted position and no other workstation holds it.
             QStringList zuweisungen;
@@ -431,9 +439,11 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
         if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, e.anzahl);
         if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, e.anzahl);
         for (const Systemzeile& z : zeilen) ladezeile(z.herkunft, z.artikel, z.anzahl);
-        // A sale's shortage figure is stored with the booking, so that a
-        // workstation that ends in between never leaves it stale.
-        if (herkunft == 22) data::FehlbestandAktualisieren(artikelID);
+        // A sale's shortage figure is stored with the booking, or nothing is:
+        // a workstation that ends in between never leaves it stale.
+        if (herkunft == 22) data::FehlbestandSchreiben(db(), artikelID);
+        if (ersetzterVerkauf != 0 && (herkunft != 22 || ersetzterVerkauf != artikelID))
+            data::FehlbestandSchreiben(db(), ersetzterVerkauf);
         t.bestätigen();
         GespeicherteDetaillID = gespeichert;
     } catch (const Ablehnung& a) {

@@ -214,6 +214,9 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
             const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
             platform::db::Transaktion t(db());
             rest = ausgabeSchreiben(a);
+            // Sale material left the stock: the purchasing's shortage follows
+            // it in the same transaction, from what that transaction sees.
+            if (a.herkunft == 22 && überJahresdatei_) data::FehlbestandSchreiben(db(), a.artikel);
             ausgabeBestätigen(t);
         } catch (const NeuFragen&) {
             continue;  // booked elsewhere meanwhile: the checks and the question again
@@ -228,8 +231,6 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
             return Buchungsergebnis::abgelehnt;
         }
         Anzahl = rest;
-        // Sale material left the stock: the purchasing's shortage follows it.
-        if (a.herkunft == 22) data::FehlbestandAktualisieren(a.artikel);
         menuwach();
         Text1->clear();
         Text1->setFocus();
@@ -521,9 +522,11 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
 
     // Sale material: withdrawn from the current year's stock ledger. Booked
     // over the yearly file's connection (WarenAusgangBuchen), it is part of
-    // this transaction; otherwise the yearly file commits on its own and the
-    // withdrawal's rows, those above the highest row of now, are taken back
-    // when this transaction goes back (verkaufZurück).
+    // this transaction, and the caller writes the shortage figure in it;
+    // otherwise the yearly file commits on its own (the withdrawal writes the
+    // figure in this transaction) and the withdrawal's rows, those above the
+    // highest row of now, are taken back when this transaction goes back
+    // (verkaufZurück).
     if (a.herkunft == 22) {
         double menge = a.anzahl;
         if (überJahresdatei_) {

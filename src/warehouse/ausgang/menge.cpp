@@ -325,6 +325,8 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
             b.anzahl = static_cast<std::int16_t>(teile.at(i));
             (void)ausgabeSchreiben(b);
         }
+        // Sale material: the shortage follows the stock in the same transaction.
+        if (herkunft == 22 && überJahresdatei_) data::FehlbestandSchreiben(db(), artikel);
         ausgabeBestätigen(t);
     } catch (const Ausgabeablehnung& f) {
         verkaufZurück();
@@ -337,8 +339,6 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
         for (auto& x : r.entnahmen) x.wiederherstellen();
         buchungsfehler(f);
     }
-    // Sale material: the shortage follows the stock, booked or not.
-    if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
     Grid1Aktuell();
     menuwach();
     Text1->clear();
@@ -491,6 +491,8 @@ void Warenausgang::Command15_Click()
                     b.anzahl = static_cast<std::int16_t>(*ausContainer - korrektur::zeilenVerringern(rs, *ausContainer));  // only what the rows held
                     if (b.anzahl > 0) (void)ausgabeSchreiben(b);
                 }
+                // Sale material: the shortage follows the stock in the same transaction.
+                if (herkunft == 22 && überJahresdatei_) data::FehlbestandSchreiben(db(), artikel);
                 ausgabeBestätigen(t);
             } catch (const Ausgabeablehnung& f) {
                 verkaufZurück();
@@ -501,7 +503,6 @@ void Warenausgang::Command15_Click()
                 buchungsfehler(f);
                 e = Buchungsergebnis::abgelehnt;
             }
-            if (herkunft == 22) data::FehlbestandAktualisieren(artikel);
         }
     }
     Grid1Aktuell();

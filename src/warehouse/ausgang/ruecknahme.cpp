@@ -194,6 +194,10 @@ bool Warenausgang::zurückBuchen(bool verkaufsmaterial, const std::function<void
             const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
             Transaktion t(db());
             schreiben(e);
+            // Sale material: the shortage follows the stock in the same
+            // transaction (only over the yearly file does a take-back hold any).
+            if (jahr)
+                for (const std::int32_t artikel : e.verkaufsartikel) data::FehlbestandSchreiben(db(), artikel);
             // The stock table lives in the main file: over the yearly file's
             // connection it is rebuilt after the commit.
             if (e.bestandNeu && !jahr) aufbaufehler = data::BestandstabelleNeuAufbauen();
@@ -219,8 +223,6 @@ bool Warenausgang::zurückBuchen(bool verkaufsmaterial, const std::function<void
         return false;
     }
     if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);
-    // Sale material: the shortage follows the stock.
-    for (std::int32_t artikel : e.verkaufsartikel) data::FehlbestandAktualisieren(artikel);
     return gebucht;
 }
 

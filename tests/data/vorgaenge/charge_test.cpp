@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <functional>
+
 using namespace vorgangstest;
 namespace fn = platform::db::fehlernummer;
 
@@ -239,6 +241,76 @@ TEST_F(DatenCharge, Fehlbestand)
     }
     // An article without a row: nothing changes, nothing fails.
     data::FehlbestandAktualisieren(4711);
+}
+
+// A booking of its own writes the shortage figure before it commits. While
+// this workstation's main connection is inside a transaction of its own (the
+// caller's booking) the figure goes into that transaction: stored when the
+// caller commits, not at all when it goes back; and a figure that cannot be
+// written books nothing in the yearly file either.
+// The case: minimum stock 10, 5 in stock, no supplier order, no sale to come;
+// the figure stands at 99, which no booking here gives.
+TEST_F(DatenCharge, FehlbestandInDerTransaktionDerBuchung)
+{
+    enum class Haupt { frei, bestätigt, zurück, abgelehnt };
+    const struct {
+        const char* was;
+        std::function<void(std::int32_t)> buchen;
+        Haupt haupt;
+        double bestand;      // after the booking
+        double fehlbestand;  // stored afterwards
+    } fälle[] = {
+        {"Zugang", [&](std::int32_t id) { einbuchen(id, 4); }, Haupt::frei, 9, 1},
+        {"Zugang im Hauptvorgang", [&](std::int32_t id) { einbuchen(id, 4); }, Haupt::bestätigt, 9, 1},
+        {"Zugang, Hauptvorgang zurück", [&](std::int32_t id) { einbuchen(id, 4); }, Haupt::zurück, 9, 99},
+        {"Zugang, Fehlbestand abgelehnt", [&](std::int32_t id) { einbuchen(id, 4); }, Haupt::abgelehnt, 5, 99},
+        {"Entnahme im Hauptvorgang",
+         [&](std::int32_t id) {
+             double menge = 3;
+             data::ChargenAusbuchen(menge, 0, 0, 0, id, QStringLiteral("x"), 0);
+         },
+         Haupt::bestätigt, 2, 8},
+        {"Entnahme, Fehlbestand abgelehnt",
+         [&](std::int32_t id) {
+             double menge = 3;
+             data::ChargenAusbuchen(menge, 0, 0, 0, id, QStringLiteral("x"), 0);
+         },
+         Haupt::abgelehnt, 5, 99},
+        {"Korrektur im Hauptvorgang",
+         [&](std::int32_t id) {
+             double menge = 3;
+             data::ChargenKorrigieren(menge, 0, 0, 0, id, QStringLiteral("Korrektur"), 0);
+         },
+         Haupt::bestätigt, 2, 8},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        const auto id = artikel(1, {{QStringLiteral("Mindestbestand"), 10.0}});
+        einbuchen(id, 5);
+        db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = 99 WHERE ArtikelID = ?"), {id});
+        const auto fehlbestand = [&] {
+            return wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {id}).alsDouble();
+        };
+        if (f.haupt == Haupt::abgelehnt)
+            roh(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE OF Fehlbestand ON Artikel BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END;"));
+        if (f.haupt == Haupt::frei || f.haupt == Haupt::abgelehnt) {
+            if (f.haupt == Haupt::abgelehnt)
+                EXPECT_THROW(f.buchen(id), platform::db::DbFehler);
+            else
+                f.buchen(id);
+        } else {
+            platform::db::Transaktion t(db());
+            f.buchen(id);
+            // Not yet visible to another workstation.
+            Verbindung andere = Verbindung::öffnen(db().datei());
+            EXPECT_DOUBLE_EQ(andere.einzelwert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {id}).alsDouble(), 99);
+            if (f.haupt == Haupt::bestätigt) t.bestätigen();
+        }
+        if (f.haupt == Haupt::abgelehnt) roh(QStringLiteral("DROP TRIGGER nein;"));
+        EXPECT_FALSE(db().inTransaktion());
+        EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(id), f.bestand);
+        EXPECT_DOUBLE_EQ(fehlbestand(), f.fehlbestand);
+    }
 }
 
 TEST_F(DatenCharge, KünftigeVerkäufeUndOffeneBestellungen)
