@@ -14,6 +14,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -254,16 +255,16 @@ void Auftragserfassung::Combo3_Click()
 {
     if (laden_ || Combo3->currentIndex() < 0) return;
     const long sprache = ctl::idAus(Combo3->currentText());
-    try {
-        platform::db::Transaktion t(db());
-        sprachvorgabeSetzen(sprache);
-        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET SprachID = ? WHERE AuftragNr = ?"), {sprache, auftragNr()});
-        t.bestätigen();
+    // Only into the order the window shows, while no other workstation holds
+    // it; the default language is stored with it.
+    if (schreiben(QStringLiteral("SprachID = ?"), {sprache}, auftragNr(), [&] { sprachvorgabeSetzen(sprache); })) {
         sprachID_ = sprache;
         core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        return;
     }
+    // Refused: the list shows the language stored before.
+    const QSignalBlocker still(Combo3);
+    if (!ctl::eintragWählen(Combo3, sprachID_)) Combo3->setCurrentIndex(-1);
 }
 
 } // namespace orders

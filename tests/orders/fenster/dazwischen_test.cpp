@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <QComboBox>
+
 #include <memory>
 #include <optional>
 
@@ -248,6 +250,56 @@ INSTANTIATE_TEST_SUITE_P(
         Flaggenfall{"nur Vermietung geloescht", "Option1_1", "Auftragstyp", löschen, kWegDirekt, false},
         Flaggenfall{"nur Vermietung gesperrt", "Option1_1", "Auftragstyp", sperren, kFremd, false}),
     testumgebung::NachName());
+
+// --- the language ---------------------------------------------------------------------
+
+struct Sprachfall {
+    const char* name;
+    Schritt schritt;
+    QString meldung;       // the refusal; empty: stored
+};
+void PrintTo(const Sprachfall& fall, std::ostream* os) { *os << fall.name; }
+
+class Sprachwahl : public AmAnderenPlatz, public ::testing::WithParamInterface<Sprachfall> {};
+
+// PLATZ1 chooses "Englisch" for "Messe" with the keyboard.
+TEST_P(Sprachwahl, NurInDenGezeigtenAuftragUndNurUngesperrt)
+{
+    const Sprachfall fall = GetParam();
+    const long englisch = static_cast<long>(
+        einfügen(QStringLiteral("Fremdsprachen"), {{QStringLiteral("Sprache"), QStringLiteral("Englisch")}, {QStringLiteral("gelöscht"), false}}));
+    db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET SprachID = 0 WHERE AuftragNr = ?"), {messe});
+    öffnenBeiMesse();
+    ASSERT_EQ(f->Combo3->currentIndex(), 0);
+    const Wert vorgabe = wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Sprache'"));
+    auto spoiler = dazwischen(fall.schritt);
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    f->Combo3->setFocus();
+    QTest::keyClick(f->Combo3, Qt::Key_Down);
+    warten();
+    EXPECT_TRUE(spoiler->ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    const Wert vorgabeDanach = wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Sprache'"));
+    if (fall.meldung.isEmpty()) {
+        EXPECT_TRUE(dialoge->angezeigt().empty());
+        EXPECT_EQ(spalte(QStringLiteral("SprachID"), messe), QString::number(englisch));
+        EXPECT_EQ(vorgabeDanach.alsText(), QString::number(englisch));
+        EXPECT_EQ(spalte(QStringLiteral("Text"), messe), QStringLiteral("Aufbau ab 7"));
+        return;
+    }
+    // Refused: nothing written, the list back on the stored language.
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(f->Combo3->currentIndex(), 0);
+    EXPECT_EQ(vorgabeDanach.alsText(), vorgabe.alsText());
+    if (vorhanden(messe)) EXPECT_EQ(spalte(QStringLiteral("SprachID"), messe), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Sprachwahl,
+                         ::testing::Values(Sprachfall{"geloescht", löschen, kWegDirekt},
+                                           Sprachfall{"geloescht und neu", löschenUndNeu, kWegDirekt},
+                                           Sprachfall{"gesperrt", sperren, kFremd},
+                                           Sprachfall{"inzwischen geaendert", geändert, QString()}),
+                         testumgebung::NachName());
 
 // --- the deletion -----------------------------------------------------------------------
 
