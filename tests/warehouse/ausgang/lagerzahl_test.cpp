@@ -31,38 +31,8 @@ namespace {
 
 namespace ctl = platform::controls;
 
-class Lagerzahl : public MitWarenausgang {
+class Lagerzahl : public MitZweitemPlatz {
 protected:
-    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
-    long m = 0;
-
-    void SetUp() override
-    {
-        MitWarenausgang::SetUp();
-        m = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 5, 18)}});
-        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        MitWarenausgang::TearDown();
-    }
-    // An issue by count of the article to an order, as a booking writes it.
-    void ausgabe(long auftragNr, long artikelID, int anzahl, int zurück = 0)
-    {
-        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(auftragNr)},
-                                                 {QStringLiteral("ArtikelID"), Wert(artikelID)},
-                                                 {QStringLiteral("HerkunftID"), 1},
-                                                 {QStringLiteral("InventarNr"), 0},
-                                                 {QStringLiteral("ContainerID"), 0},
-                                                 {QStringLiteral("Anzahl"), anzahl},
-                                                 {QStringLiteral("Anzahlzurück"), zurück},
-                                                 {QStringLiteral("Datum"), tag(2022, 5, 20, 9)},
-                                                 {QStringLiteral("LieferantID"), 0},
-                                                 {QStringLiteral("Personal"), 0},
-                                                 {QStringLiteral("zurück"), 0},
-                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}});
-    }
     // Out at customers on every order: issued less returned.
     long long außerHaus(long artikelID)
     {

@@ -28,41 +28,15 @@ constexpr long kPosition = 500;
 
 const QString kAnderer = QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r");
 
-class Nebenher : public MitWarenausgang {
+class Nebenher : public MitZweitemPlatz {
 public:
-    using MitWarenausgang::n;
-    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
-    long m = 0;
+    using MitZweitemPlatz::n;
+    using MitZweitemPlatz::platz2;
+    using MitZweitemPlatz::m;
+    using MitZweitemPlatz::ausgabe;
 
     static platform::db::Verbindung& zweite() { return core::zustand().Datenbank; }
 
-    void SetUp() override
-    {
-        MitWarenausgang::SetUp();
-        m = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 5, 18)}});
-        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        MitWarenausgang::TearDown();
-    }
-    // An issue by count, as a booking writes it (inside a case when container > 0).
-    void ausgabe(long auftragNr, long artikelID, int anzahl, int zurück = 0, long container = 0)
-    {
-        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(auftragNr)},
-                                                 {QStringLiteral("ArtikelID"), Wert(artikelID)},
-                                                 {QStringLiteral("HerkunftID"), 1},
-                                                 {QStringLiteral("InventarNr"), 0},
-                                                 {QStringLiteral("ContainerID"), Wert(container)},
-                                                 {QStringLiteral("Anzahl"), anzahl},
-                                                 {QStringLiteral("Anzahlzurück"), zurück},
-                                                 {QStringLiteral("Datum"), tag(2022, 5, 20, 9)},
-                                                 {QStringLiteral("LieferantID"), 0},
-                                                 {QStringLiteral("Personal"), 0},
-                                                 {QStringLiteral("zurück"), 0},
-                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}});
-    }
     long long ausgegeben(long auftragNr, long artikelID)
     {
         return zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"),

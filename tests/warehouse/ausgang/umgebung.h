@@ -6,6 +6,9 @@
 // 13-digit " 4006381333931"); staff member `person` is logged in.
 #include "warehouse/lagerumgebung.h"
 #include "warehouse/ausgang/warenausgang.h"
+#include "../../support/arbeitsplatz.h"
+
+#include <optional>
 
 namespace ausgangstest {
 
@@ -49,6 +52,43 @@ protected:
         const int r = zeileVon(g, name);
         ASSERT_GE(r, 2) << qPrintable(name);
         zelleKlicken(g, r, 0);
+    }
+};
+
+// The same, with a second workstation PLATZ2 on the file and a second order m
+// (01.06.2022 8:00 to 05.06.2022 18:00).
+class MitZweitemPlatz : public MitWarenausgang {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    long m = 0;
+
+    void SetUp() override
+    {
+        MitWarenausgang::SetUp();
+        m = auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 5, 18)}});
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        MitWarenausgang::TearDown();
+    }
+    // An issue by count of the article to an order, as a booking writes it
+    // (inside a case when container > 0).
+    void ausgabe(long auftragNr, long artikelID, int anzahl, int zurück = 0, long container = 0)
+    {
+        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), Wert(auftragNr)},
+                                                 {QStringLiteral("ArtikelID"), Wert(artikelID)},
+                                                 {QStringLiteral("HerkunftID"), 1},
+                                                 {QStringLiteral("InventarNr"), 0},
+                                                 {QStringLiteral("ContainerID"), Wert(container)},
+                                                 {QStringLiteral("Anzahl"), anzahl},
+                                                 {QStringLiteral("Anzahlzurück"), zurück},
+                                                 {QStringLiteral("Datum"), tag(2022, 5, 20, 9)},
+                                                 {QStringLiteral("LieferantID"), 0},
+                                                 {QStringLiteral("Personal"), 0},
+                                                 {QStringLiteral("zurück"), 0},
+                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}});
     }
 };
 
