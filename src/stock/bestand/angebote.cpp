@@ -16,6 +16,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/dialogs/dialoge.h"
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "stock/bestand/intern.h"
 
