@@ -42,9 +42,6 @@ void Kalkulation::Command2_Click()
                                                              "AND AuftragID = ? AND Ausgegeben = True"),
                                               {id, auftrag})
                               .eof();
-        // Only this order's undeleted position, under this workstation's lock
-        // of it (taken when it was opened); accessory positions another
-        // workstation holds stay, with their dispatch rows, and are named afterwards.
         // The sale articles whose future sales go with the position and its accessories.
         QList<std::int32_t> verkauft;
         if (!ausgegeben)
@@ -54,6 +51,9 @@ void Kalkulation::Command2_Click()
                                                {auftrag, id, id});
                  !rs.eof(); rs.nächsterDatensatz())
                 verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        // Only this order's undeleted position, under this workstation's lock
+        // of it (taken when it was opened); accessory positions another
+        // workstation holds stay, with their dispatch rows, and are named afterwards.
         if (!ausgegeben)
             gelöscht = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE DetaillID = ? "
                                                      "AND AuftragID = ? AND gelöscht = False AND ") +
