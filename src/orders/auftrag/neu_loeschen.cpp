@@ -4,6 +4,7 @@
 #include "orders/auftrag/intern.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/charge.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/dialogs/dialoge.h"
@@ -123,6 +124,13 @@ void Auftragserfassung::Auftraglöschen_Click()
                                .istNull();
         if (!weg && !gesperrt) abgelehnt = löschenAbgelehnt(n);
         if (!weg && !gesperrt && abgelehnt.isEmpty()) {
+            // The sale articles whose future sales leave with the order.
+            QList<std::int32_t> verkauft;
+            for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
+                                                              "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL"),
+                                               nr);
+                 !rs.eof(); rs.nächsterDatensatz())
+                verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ?"), nr);
             db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ? AND gelöscht = False"), nr);
             db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ? AND gelöscht = False"), nr);
@@ -132,6 +140,8 @@ void Auftragserfassung::Auftraglöschen_Click()
             platform::db::eineZeileGeändert(
                 db().ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ? AND ") + core::freiOderEigen(), frei),
                 QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+            // Their shortage figures are stored with the deletion, or nothing is.
+            for (const std::int32_t artikel : verkauft) data::FehlbestandSchreiben(db(), artikel);
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

@@ -8,6 +8,7 @@
 #include "orders/auftrag/intern.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
+#include "data/charge.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "platform/controls/aenderung.h"
@@ -183,6 +184,15 @@ long Auftragserfassung::verschieben(double tage)
         db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET Zeit = Zeit + ? WHERE AuftragNr = ?"), {tage, n});
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Datum = Datum + ?, bisDatum = bisDatum + ? WHERE AuftragNr = ?"),
                        zeitraum);
+        // A sale moved past now, or from before now to later, changes its
+        // article's future sales: the figures are stored with the shift.
+        QList<std::int32_t> verkauft;
+        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
+                                                          "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL"),
+                                           {n});
+             !rs.eof(); rs.nächsterDatensatz())
+            verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        for (const std::int32_t artikel : verkauft) data::FehlbestandSchreiben(db(), artikel);
         t.bestätigen();
     } catch (const Gesperrt&) {
         (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);
@@ -275,6 +285,14 @@ long Auftragserfassung::duplizieren(double tage)
             db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET zuID = ? WHERE DetaillID = ? AND AuftragID = ?"),
                            {*haupt, kopieVon.value(p.alteId), neu});
         }
+        // The copy's sales add to their articles' future sales: the figures
+        // are stored with the copy.
+        QList<std::int32_t> verkauft;
+        for (const Position& p : positionen) {
+            const std::int32_t artikel = static_cast<std::int32_t>(p.werte[1].alsGanzzahl());
+            if (p.werte[2].alsGanzzahl() == 22 && artikel != 0 && !verkauft.contains(artikel)) verkauft << artikel;
+        }
+        for (const std::int32_t artikel : verkauft) data::FehlbestandSchreiben(db(), artikel);
         t.bestätigen();
     } catch (const DbFehler& f) {
         nichtGeschrieben(f, QStringLiteral("Der Auftrag wurde nicht dupliziert:"));

@@ -8,6 +8,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/bedarf.h"
+#include "data/charge.h"
 #include "data/zahlwert.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -41,6 +42,15 @@ void Kalkulation::Command2_Click()
                                                              "AND AuftragID = ? AND Ausgegeben = True"),
                                               {id, auftrag})
                               .eof();
+        // The sale articles whose future sales go with the position and its accessories.
+        QList<std::int32_t> verkauft;
+        if (!ausgegeben)
+            for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
+                                                              "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL "
+                                                              "AND (DetaillID = ? OR zuID = ?)"),
+                                               {auftrag, id, id});
+                 !rs.eof(); rs.nächsterDatensatz())
+                verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
         // Only this order's undeleted position, under this workstation's lock
         // of it (taken when it was opened); accessory positions another
         // workstation holds stay, with their dispatch rows, and are named afterwards.
@@ -60,6 +70,8 @@ void Kalkulation::Command2_Click()
                                           "(SELECT DetaillID FROM Auftragsdetaills WHERE zuID = ? AND AuftragID = ? "
                                           "AND gelöscht = False)"),
                            {id, auftrag, id, auftrag});
+            // Their shortage figures are stored with the deletion, or nothing is.
+            for (const std::int32_t artikel : verkauft) data::FehlbestandSchreiben(db(), artikel);
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
