@@ -453,6 +453,21 @@ void FehlbestandSchreiben(Verbindung& v, std::int32_t artikelID)
     });
 }
 
+QList<std::int32_t> VerkaufsartikelDesAuftrags(Verbindung& v, std::int32_t auftrag, std::int32_t position)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? AND HerkunftID = 22 "
+                                 "AND gelöscht = False AND ArtikelID IS NOT NULL");
+    QList<Wert> werte{Wert(auftrag)};
+    if (position > 0) {
+        sql += QStringLiteral(" AND (DetaillID = ? OR zuID = ?)");
+        werte << Wert(position) << Wert(position);
+    }
+    QList<std::int32_t> artikel;
+    for (auto rs = v.öffneRecordset(sql, werte); !rs.eof(); rs.nächsterDatensatz())
+        artikel << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+    return artikel;
+}
+
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID)
 {
     return db()

@@ -156,6 +156,10 @@ void FehlbestandAktualisieren(std::int32_t artikelID);
 void FehlbestandSchreiben(platform::db::Verbindung& v, std::int32_t artikelID);
 // The quantity of the article in live order positions dated after now.
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID);
+// The sale articles of the order's live positions, each once: those whose
+// shortage figure a change of the order moves. With `position` above 0 only
+// that position's and its accessories'. Read through `v`.
+QList<std::int32_t> VerkaufsartikelDesAuftrags(platform::db::Verbindung& v, std::int32_t auftrag, std::int32_t position = 0);
 // Ordered less delivered over the article's supplier orders that are not
 // cancelled.
 double GetOffeneBestellmenge(std::int32_t artikelID);

@@ -125,12 +125,7 @@ void Auftragserfassung::Auftraglöschen_Click()
         if (!weg && !gesperrt) abgelehnt = löschenAbgelehnt(n);
         if (!weg && !gesperrt && abgelehnt.isEmpty()) {
             // The sale articles whose future sales leave with the order.
-            QList<std::int32_t> verkauft;
-            for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
-                                                              "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL"),
-                                               nr);
-                 !rs.eof(); rs.nächsterDatensatz())
-                verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+            const QList<std::int32_t> verkauft = data::VerkaufsartikelDesAuftrags(db(), static_cast<std::int32_t>(n));
             db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ?"), nr);
             db().ausführen(QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AuftragNr = ? AND gelöscht = False"), nr);
             db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE AuftragID = ? AND gelöscht = False"), nr);

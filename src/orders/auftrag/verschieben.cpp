@@ -186,13 +186,8 @@ long Auftragserfassung::verschieben(double tage)
                        zeitraum);
         // A sale moved past now, or from before now to later, changes its
         // article's future sales: the figures are stored with the shift.
-        QList<std::int32_t> verkauft;
-        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
-                                                          "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL"),
-                                           {n});
-             !rs.eof(); rs.nächsterDatensatz())
-            verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-        for (const std::int32_t artikel : verkauft) data::FehlbestandSchreiben(db(), artikel);
+        for (const std::int32_t artikel : data::VerkaufsartikelDesAuftrags(db(), static_cast<std::int32_t>(n)))
+            data::FehlbestandSchreiben(db(), artikel);
         t.bestätigen();
     } catch (const Gesperrt&) {
         (void)fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n);

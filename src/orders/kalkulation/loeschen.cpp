@@ -43,14 +43,10 @@ void Kalkulation::Command2_Click()
                                               {id, auftrag})
                               .eof();
         // The sale articles whose future sales go with the position and its accessories.
-        QList<std::int32_t> verkauft;
-        if (!ausgegeben)
-            for (auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ArtikelID FROM Auftragsdetaills WHERE AuftragID = ? "
-                                                              "AND HerkunftID = 22 AND gelöscht = False AND ArtikelID IS NOT NULL "
-                                                              "AND (DetaillID = ? OR zuID = ?)"),
-                                               {auftrag, id, id});
-                 !rs.eof(); rs.nächsterDatensatz())
-                verkauft << static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        const QList<std::int32_t> verkauft =
+            ausgegeben ? QList<std::int32_t>()
+                       : data::VerkaufsartikelDesAuftrags(db(), static_cast<std::int32_t>(auftrag.alsGanzzahl()),
+                                                          static_cast<std::int32_t>(id.alsGanzzahl()));
         // Only this order's undeleted position, under this workstation's lock
         // of it (taken when it was opened); accessory positions another
         // workstation holds stay, with their dispatch rows, and are named afterwards.

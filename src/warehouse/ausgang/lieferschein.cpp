@@ -154,15 +154,14 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
         platform::db::Transaktion t(db());
         // The receiver the note names took the goods on it: the rows name
         // that receiver from now on, as a booking with the choice would.
+        const QString sql = QStringLiteral("UPDATE Kommissionen SET [zurück] = ?") +
+                            (abholer > 0 ? QStringLiteral(", AbholerID = ?") : QString()) +
+                            QStringLiteral(" WHERE rowid = ? AND AuftragID = ? AND [zurück] = 0 AND Anzahl = ?");
         for (const auto& [zeile, anzahl] : aufDemSchein) {
-            if (abholer > 0)
-                db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ?, AbholerID = ? WHERE rowid = ? AND "
-                                              "AuftragID = ? AND [zurück] = 0 AND Anzahl = ?"),
-                               {Wert(jetzt), Wert(abholer), Wert(zeile), Wert(auftrag), Wert(anzahl)});
-            else
-                db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = ? WHERE rowid = ? AND AuftragID = ? AND "
-                                              "[zurück] = 0 AND Anzahl = ?"),
-                               {Wert(jetzt), Wert(zeile), Wert(auftrag), Wert(anzahl)});
+            QList<Wert> werte{Wert(jetzt)};
+            if (abholer > 0) werte << Wert(abholer);
+            werte << Wert(zeile) << Wert(auftrag) << Wert(anzahl);
+            db().ausführen(sql, werte);
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
