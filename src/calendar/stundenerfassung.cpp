@@ -114,6 +114,33 @@ QString jetztAlsText()
     return QTime::currentTime().toString(QStringLiteral("hh:mm"));
 }
 
+// The chosen entry's text; empty when none is chosen.
+QString gewählterEintrag(const QComboBox* liste)
+{
+    return liste->currentIndex() < 0 ? QString() : liste->currentText();
+}
+
+// The entry chosen before a refill, chosen again: the same id under the same
+// name. False, and nothing chosen, when the list no longer holds it so.
+bool wiederWählen(QComboBox* liste, const QString& vorher)
+{
+    const long id = ctl::idAus(vorher);
+    const QString name = ctl::kurztextAus(vorher);
+    for (int i = 0; i < liste->count(); ++i)
+        if (ctl::idAus(liste->itemText(i)) == id && ctl::kurztextAus(liste->itemText(i)) == name) {
+            liste->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
+// An entry the list lacks, added at its end and chosen.
+void eigenenEintragWählen(QComboBox* liste, const QString& eintrag)
+{
+    liste->addItem(eintrag);
+    liste->setCurrentIndex(liste->count() - 1);
+}
+
 } // namespace
 
 Stundenerfassung::Stundenerfassung() : Fenster(QStringLiteral("Stundenerfassung"))
@@ -264,6 +291,55 @@ void Stundenerfassung::Form_Load()
     Label7->setText(einheit);
 }
 
+void Stundenerfassung::Form_Activate()
+{
+    // The window stands open all day for the badges: staff and projects made
+    // at other workstations meanwhile are offered too.
+    listenLesen(true);
+}
+
+void Stundenerfassung::listenLesen(bool rahmenHalten)
+{
+    // Whether the list keeps its choice.
+    auto lesen = [](QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id) {
+        const QString vorher = gewählterEintrag(liste);
+        füllen(liste, sql, anzeige, id);
+        return vorher.isEmpty() || wiederWählen(liste, vorher);
+    };
+    if (!Frame1->isHidden()) (void)lesen(Combo1, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    const bool person = lesen(Combo4, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    const bool projekt = lesen(Combo5, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+    rahmenlistenLesen(rahmenHalten && !Frame2->isHidden());
+    // The table shows what the filters say.
+    if (!person || !projekt) tabelleFüllen(Frame2->isHidden());
+}
+
+void Stundenerfassung::rahmenlistenLesen(bool halten)
+{
+    auto lesen = [halten](QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id) {
+        const QString vorher = halten ? gewählterEintrag(liste) : QString();
+        füllen(liste, sql, anzeige, id);
+        // What the open frame shows stays, also what the list no longer
+        // holds so; the save checks the project.
+        if (!vorher.isEmpty() && !wiederWählen(liste, vorher)) eigenenEintragWählen(liste, vorher);
+    };
+    lesen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lesen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+}
+
+void Stundenerfassung::eigeneWahlZeigen(long projekt, long person)
+{
+    // A period without a project, on one made elsewhere since the lists were
+    // read, or of someone no longer staff, is not given what the lists
+    // showed before: OK writes back what the period holds.
+    if (projekt == 0) Combo2->setCurrentIndex(-1);
+    else if (!eintragWählen(Combo2, projekt))
+        eigenenEintragWählen(Combo2, ctl::eintrag(data::GetProjektname(static_cast<std::int32_t>(projekt)), projekt));
+    if (person == 0) Combo3->setCurrentIndex(-1);
+    else if (!eintragWählen(Combo3, person))
+        eigenenEintragWählen(Combo3, ctl::eintrag(data::GetSuchname(static_cast<std::int32_t>(person)), person));
+}
+
 void Stundenerfassung::Combo1_Click()
 {
     if (Combo1->currentIndex() < 0) return;
@@ -275,8 +351,8 @@ void Stundenerfassung::Command1_Click()
 {
     if (Combo1->currentIndex() < 0) return;
     AktuellePerson = ctl::idAus(Combo1->currentText());
-    menuwach();
     Frame1->hide();
+    menuwach();
     setWindowTitle(QStringLiteral("Arbeitsstundenerfassung für ") + ctl::kurztextAus(Combo1->currentText()));
     Tabelle();
     Combo4->setFocus();
@@ -298,6 +374,9 @@ void Stundenerfassung::AusweisStempeln(long personalID)
     raise();
     activateWindow();
     Frame1->hide();
+    // A badge made or a project begun at another workstation since the lists
+    // were read is known.
+    listenLesen(false);
     data::RahmenZentrieren(Frame2, this);
     // A badge prepares a period of its own: nothing of a period shown or
     // given up before is held, deleted or saved from here.
@@ -343,7 +422,7 @@ void Stundenerfassung::AusweisStempeln(long personalID)
         Text1->setText(von.time().toString(QStringLiteral("hh:mm")));
         Datumin2->setzeDatum(QDate::currentDate());
         Text2->setText(jetztAlsText());
-        eintragWählen(Combo2, static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()));
+        eigeneWahlZeigen(static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()), personalID);
         Text3->setText(QString::number(rs.feld(QStringLiteral("Kosten")).alsDouble(), 'f', 2));
         Text4->setText(QString::number(rs.feld(QStringLiteral("Preis")).alsDouble(), 'f', 2));
         Text5->setText(rs.feld(QStringLiteral("Text")).alsGetrimmterText());
@@ -436,8 +515,10 @@ void Stundenerfassung::Command4_Click()
         // The frame keeps what was typed.
         dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         if (projektFehlt) {
-            projektlistenFüllen();
-            Combo2->setCurrentIndex(-1);
+            // The lists read again, the project gone no longer offered; a
+            // filter that showed it shows all, and so does the table.
+            listenLesen(true);
+            füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
             Combo2->setFocus();
         }
         return;
@@ -453,6 +534,7 @@ void Stundenerfassung::rahmenVorbereiten(Rahmenart art, long long id)
     Ändernflag->setText(gespeichert ? QStringLiteral("-1") : QStringLiteral("0"));
     IDNr->setText(gespeichert ? QString::number(id) : QString());
     Command3->setEnabled(art == Rahmenart::ändern);
+    rahmenart_ = art;
 }
 
 void Stundenerfassung::periodeLeeren()
@@ -500,6 +582,11 @@ void Stundenerfassung::menutod()
 
 void Stundenerfassung::menuwach()
 {
+    // Not while a frame that holds them is still open: the identification, a
+    // period opened for a change, a project or a rate (a print or a project
+    // frame over a change ends with it still open).
+    if (!Frame1->isHidden() || (!Frame2->isHidden() && rahmenart_ == Rahmenart::ändern) || !Frame4->isHidden() || !Frame5->isHidden())
+        return;
     for (QMenu* m : {Datei, Stunden}) m->menuAction()->setEnabled(true);
     DateiSchaltzentrale->setEnabled(true);
     Frame3->setEnabled(true);
@@ -614,12 +701,14 @@ void Stundenerfassung::periodeÖffnen(int zeile)
     menutod();
     data::RahmenZentrieren(Frame2, this);
     const QString id = Grid1->text(zeile, 0).trimmed();
+    // Nothing of a period opened before stays offered.
+    rahmenlistenLesen(false);
     try {
         periodeGelesen_ = periodenstand(core::zustand().Datenbank, id.toLongLong());
         auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
         if (!rs.eof()) {
-            eintragWählen(Combo2, static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()));
-            eintragWählen(Combo3, static_cast<long>(rs.feld(QStringLiteral("PersonalID")).alsGanzzahl()));
+            eigeneWahlZeigen(static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()),
+                             static_cast<long>(rs.feld(QStringLiteral("PersonalID")).alsGanzzahl()));
             const Wert von = rs.feld(QStringLiteral("von")), bis = rs.feld(QStringLiteral("bis"));
             if (!von.istNull()) {
                 Datumin1->setzeDatum(von.alsDatumZeit().date());
@@ -654,12 +743,13 @@ void Stundenerfassung::StundenNeu_Click()
     // A new period holds none and starts empty: "&Löschen" is not offered,
     // and nothing typed or opened before is taken into it.
     rahmenVorbereiten(Rahmenart::neuePeriode);
+    rahmenlistenLesen(false);
     periodeLeeren();
-    Combo3->setCurrentIndex(-1);
     data::RahmenZentrieren(Frame2, this);
     Frame2->setTitle(QStringLiteral("Arbeitszeiteingabe"));
     Combo3->setFocus();
-    Combo2->setCurrentIndex(Combo5->currentIndex());
+    // The project of the filter, as it shows it.
+    (void)wiederWählen(Combo2, gewählterEintrag(Combo5));
     Datumin1->setzeDatum(QDate::currentDate());
     Datumin2->setzeDatum(QDate::currentDate());
 }

@@ -147,6 +147,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload() override;
 
 private:
@@ -157,6 +158,17 @@ private:
     // a period opened from the table only).
     enum class Rahmenart { neuePeriode, ausstempeln, ändern };
     void rahmenVorbereiten(Rahmenart art, long long id = 0);
+    // The period's own project and person in the frame's lists, also where
+    // the lists lack them: none for no project, otherwise an entry of their own.
+    void eigeneWahlZeigen(long projekt, long person);
+    // The staff and project lists read again (another workstation may have
+    // added or changed one meanwhile). A filter keeps its choice while its
+    // list still holds it under the name shown; one that lost it shows all
+    // again, and the table is refilled to match. An open entry frame keeps
+    // what it shows when `rahmenHalten`; otherwise its lists start unchosen.
+    void listenLesen(bool rahmenHalten);
+    // The entry frame's person and project lists read again, as above.
+    void rahmenlistenLesen(bool halten);
     // Empties what the frame showed of a stored period.
     void periodeLeeren();
     void periodeÖffnen(int zeile);
@@ -173,6 +185,13 @@ private:
     // Gives back the lock that renaming took, if any.
     void projektFreigeben();
 
+    // What the entry frame is open for, as rahmenVorbereiten set it.
+    Rahmenart rahmenart_ = Rahmenart::neuePeriode;
+    // The person and project (with its name as the filter showed it) the
+    // rate frame was opened for; 0 for every project.
+    long satzPerson_ = 0;
+    long satzProjekt_ = 0;
+    QString satzProjektname_;
     // The project frame's own mode, apart from the entry frame's Ändernflag:
     // 0 a new project, else the ID of the project being renamed.
     long umbenanntesProjekt_ = 0;

@@ -300,6 +300,11 @@ void Stundenerfassung::stundensatzÖffnen(int spalte)
         return;
     }
     menutod();
+    // The frame holds the person and project of the rows shown when it opens,
+    // whatever a later refill of the lists does to the filters.
+    satzPerson_ = gewählteId(Combo4);
+    satzProjekt_ = Combo5->currentIndex() >= 0 ? gewählteId(Combo5) : 0;
+    satzProjektname_ = ctl::kurztextAus(Combo5->currentText()).trimmed();
     Frame4->setProperty("Tag", spalte);
     Frame4->setTitle((spalte == kSpalteKosten ? QStringLiteral("Stundenlohn für ") : QStringLiteral("Stundenpreis für "))
                      + ctl::kurztextAus(Combo4->currentText()).trimmed());
@@ -325,9 +330,9 @@ void Stundenerfassung::Command11_Click()
     // Every period of the person (on the filtered project), whatever the date
     // filter shows, deleted ones too.
     QString sql = QStringLiteral("UPDATE Stunden SET ") + spalte + QStringLiteral(" = ? WHERE PersonalID = ?");
-    QList<Wert> p{Wert(satz), Wert(static_cast<std::int64_t>(gewählteId(Combo4)))};
-    const bool mitProjekt = Combo5->currentIndex() >= 0;
-    const Wert projekt(static_cast<std::int64_t>(gewählteId(Combo5)));
+    QList<Wert> p{Wert(satz), Wert(static_cast<std::int64_t>(satzPerson_))};
+    const bool mitProjekt = satzProjekt_ > 0;
+    const Wert projekt(static_cast<std::int64_t>(satzProjekt_));
     if (mitProjekt) {
         sql += QStringLiteral(" AND ProjektNr = ?");
         p << projekt;
@@ -339,7 +344,7 @@ void Stundenerfassung::Command11_Click()
         // row taken by another project, no rate is set on its periods.
         if (mitProjekt && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND "
                                                        "Trim(Projektname) = ?"),
-                                        {projekt, Wert(ctl::kurztextAus(Combo5->currentText()).trimmed())})
+                                        {projekt, Wert(satzProjektname_)})
                               .istNull())
             dialogs::ablehnen(kProjektFehlt);
         db.ausführen(sql, p);
@@ -360,8 +365,8 @@ void Stundenerfassung::Command11_Click()
 
 void Stundenerfassung::Command10_Click()
 {
-    menuwach();
     Frame4->hide();
+    menuwach();
 }
 
 // --- the working-hours proof ----------------------------------------------------------------

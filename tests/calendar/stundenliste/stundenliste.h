@@ -113,6 +113,16 @@ protected:
         return z;
     }
 
+    // The field's text replaced by typing, as the user selects it and types over it.
+    void neuTippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        tippen(feld, text);
+        warten();
+    }
+
     void klick(QWidget* knopf)
     {
         QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));

@@ -69,14 +69,6 @@ protected:
         return QString::number(id);
     }
     QString sperre(long projekt) { return wert(QStringLiteral("SELECT gesperrt FROM Projekte WHERE ID = ?"), {Wert(projekt)}).alsText(); }
-    void neuTippen(QLineEdit* feld, const QString& text)
-    {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Delete);
-        tippen(feld, text);
-        warten();
-    }
     // The main menu and back, as the user clicks the menu strip beside the window.
     void umwegÜberDasMenü()
     {
