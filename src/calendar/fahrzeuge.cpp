@@ -47,6 +47,10 @@ const QString kRecht = QStringLiteral("Fahrzeuge");
 const QString kNichtGespeichert = QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
                                                  "Nicht gespeichert.");
 const QString kFehlt = QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden.");
+// A live row under another name: renamed at another workstation, or deleted
+// there and taken by another vehicle. The two look alike.
+const QString kUmbenannt =
+    QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.");
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
@@ -339,8 +343,7 @@ void Fahrzeuge::FahrzeugÄndern_Click()
         // another vehicle: nothing to change.
         if (!data::zeileVorhanden(db(), {kTabelle, kSchlüssel, id, {{QStringLiteral("Kennzeichen"), Wert(gewählterName_)}}})) {
             sperreFreigeben();
-            meldung(QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
-            Tabelle();
+            nichtMehrWieGewählt(id, QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
             return;
         }
         // Held now: the fields show what is stored, also what another
@@ -377,9 +380,8 @@ void Fahrzeuge::FahrzeugLöschen_Click()
         if (db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE ") + data::identität(zeile) +
                                QStringLiteral(" AND ") + core::freiOderEigen(),
                            p) != 1) {
-            meldung(kFehlt);
             Command3_Click();
-            Tabelle();
+            nichtMehrWieGewählt(id, kFehlt);
             return;
         }
     } catch (const DbFehler& f) {
@@ -388,6 +390,26 @@ void Fahrzeuge::FahrzeugLöschen_Click()
     }
     Command3_Click();
     Tabelle();
+}
+
+void Fahrzeuge::nichtMehrWieGewählt(long id, const QString& wennWeg)
+{
+    Tabelle();
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ? AND gelöscht = False"), {Wert(id)});
+    if (rs.eof()) {
+        meldung(wennWeg);
+        return;
+    }
+    const QString inhaber = rs.feld(0).alsText().trimmed();
+    rs.schließen();
+    // Held by another workstation meanwhile: choosing it again tells so.
+    if (inhaber == QStringLiteral("0") || inhaber == core::zustand().Arbeitsplatzname) meldung(kUmbenannt);
+    for (int i = 0; i < List1->count(); ++i)
+        if (ctl::idAus(List1->item(i)->text()) == id) {
+            List1->setCurrentRow(i);
+            List1->item(i)->setSelected(true);
+            break;
+        }
 }
 
 // --- save and cancel -----------------------------------------------------------------------

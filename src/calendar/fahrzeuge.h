@@ -103,6 +103,10 @@ private:
     QString gewählterName_;
     // Fills the fields from the stored vehicle; false when there is none.
     bool anzeigen(long id);
+    // The vehicle chosen was not the row to write any more: tells why, as the
+    // row stands now (gone: `wennWeg`), refreshes the list and shows a row
+    // still there chosen under its name now.
+    void nichtMehrWieGewählt(long id, const QString& wennWeg);
     // What the fields showed when the change opened, read after the lock was
     // taken: a save writes only the fields changed since.
     QStringList gezeigt_;

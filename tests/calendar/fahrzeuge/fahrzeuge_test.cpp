@@ -29,6 +29,9 @@ using kalkulationstest::kWächter;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
 
+const QString kUmbenanntOderErsetzt =
+    QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.");
+
 // What a list entry shows: its text before the blanks that hide its id.
 QString gezeigt(const QString& eintrag) { return eintrag.left(eintrag.indexOf(QString(320, QLatin1Char(' ')))); }
 
@@ -410,6 +413,42 @@ TEST_F(Fahrzeugfenster, ZweiArbeitsplätzeÜbernehmenNieEineZeile)
     EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(hier)}).alsText(), QStringLiteral("PLATZ2"));
 }
 
+// Renamed at another workstation after it was chosen: not called deleted,
+// nothing written; shown under its new name, it is changed or deleted then.
+class Umbenannt : public Fahrzeugfenster, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Umbenannt, WirdNichtGelöschtGenannt)
+{
+    const bool löschen = GetParam();
+    const long sprinter = fahrzeug(QStringLiteral("Sprinter"));
+    fahrzeug(QStringLiteral("Bus"));
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("Sprinter"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Sprinter 2' WHERE FahrzeugID = ?"), {Wert(sprinter)});
+    dialoge->meldungBeantworten(Knopf::ok, kUmbenanntOderErsetzt);
+    menü(löschen ? w->FahrzeugLöschen : w->FahrzeugÄndern);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(zeile(sprinter), QStringLiteral("Sprinter 2|||||||||||0|0"));
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(liste(), (QStringList{"Bus", "Sprinter 2"}));
+    ASSERT_NE(w->List1->currentItem(), nullptr);
+    EXPECT_EQ(gezeigt(w->List1->currentItem()->text()), QStringLiteral("Sprinter 2"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("Sprinter 2"));
+    // As it is shown now, it is the one changed or deleted.
+    menü(löschen ? w->FahrzeugLöschen : w->FahrzeugÄndern);
+    ASSERT_TRUE(dialoge.prüfen());
+    if (löschen) {
+        EXPECT_EQ(liste(), QStringList{QStringLiteral("Bus")});
+    } else {
+        EXPECT_TRUE(w->Text1->isEnabled());
+        EXPECT_EQ(zeile(sprinter), QStringLiteral("Sprinter 2|||||||||||0|") + core::zustand().Arbeitsplatzname);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Umbenannt, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "Loeschen" : "Aendern"); });
+
 TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
 {
     const long lkw = fahrzeug(QStringLiteral("LKW 1"));
@@ -419,7 +458,7 @@ TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
     // Meanwhile another workstation deletes it, and a new vehicle takes its row.
     andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ?"), {Wert(lkw)});
     andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Kran', gelöscht = False WHERE FahrzeugID = ?"), {Wert(lkw)});
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden."));
+    dialoge->meldungBeantworten(Knopf::ok, kUmbenanntOderErsetzt);
     menü(w->FahrzeugLöschen);
     EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
     EXPECT_EQ(zeile(lkw), QStringLiteral("Kran|||||||||||0|0"));
@@ -428,7 +467,7 @@ TEST_F(Fahrzeugfenster, LöschenTrifftNurDasGewählteFahrzeug)
     // "&Ändern" of a vehicle whose row another vehicle took meanwhile opens no change.
     wählen(QStringLiteral("Kran"));
     andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bagger' WHERE FahrzeugID = ?"), {Wert(lkw)});
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht."));
+    dialoge->meldungBeantworten(Knopf::ok, kUmbenanntOderErsetzt);
     menü(w->FahrzeugÄndern);
     EXPECT_FALSE(w->Text1->isEnabled());
     EXPECT_EQ(zeile(lkw), QStringLiteral("Bagger|||||||||||0|0"));
@@ -700,10 +739,12 @@ INSTANTIATE_TEST_SUITE_P(
                          ausführen(QStringLiteral("UPDATE Fahrzeuge SET Kennzeichen = 'Bus', gelöscht = False, gesperrt = '0' WHERE FahrzeugID = ?"),
                                    {Wert(id)});
                      },
-                     "Das Fahrzeug ist nicht mehr vorhanden.", "Bus||89|0.65||||||||0|0"},
+                     "Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.",
+                     "Bus||89|0.65||||||||0|0"},
         Fahrzeugfall{"Löschen, von Platz 2 gesperrt", true,
                      [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"), {Wert(id)}); },
-                     "Das Fahrzeug ist nicht mehr vorhanden.", "Sprinter||89|0.65||||||||0|PLATZ2"}),
+                     "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
+                     "Sprinter||89|0.65||||||||0|PLATZ2"}),
     testumgebung::NachName{});
 
 } // namespace
