@@ -35,21 +35,8 @@ using stundentest::Stundenliste;
 
 const QString kProjektFehlt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
 
-class StundenHalten : public Stundenliste {
+class StundenHalten : public stundentest::StundenlisteZuZweit {
 protected:
-    std::unique_ptr<testumgebung::ZweiterArbeitsplatz> platz2;
-
-    void SetUp() override
-    {
-        Stundenliste::SetUp();
-        platz2 = std::make_unique<testumgebung::ZweiterArbeitsplatz>(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        Stundenliste::TearDown();
-    }
-
     // A period as stored: project ("ohne" for none)|person.
     QString gespeichert(long id)
     {
@@ -70,15 +57,24 @@ protected:
         return n;
     }
     long alsZweiterArbeitsplatz(const std::function<long()>& schritt) { return platz2->als(schritt); }
-    // The main menu and back, as the user clicks the menu strip beside the window.
-    void umwegÜberDasMenü()
+};
+
+// The same with the recording print target in place of the printer.
+class StundenHaltenMitDruck : public StundenHalten {
+protected:
+    pp::AufzeichnungsZiel papier;
+    std::optional<pp::DruckerErsatz> ersatz;
+
+    void SetUp() override
     {
-        auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
-        ctl::zeigen(menü);
-        QApplication::setActiveWindow(menü);
-        warten();
-        QApplication::setActiveWindow(w);
-        warten();
+        StundenHalten::SetUp();
+        print::entwurfsfensterRegistrieren();
+        ersatz.emplace(papier);
+    }
+    void TearDown() override
+    {
+        ersatz.reset();
+        StundenHalten::TearDown();
     }
 };
 
@@ -220,22 +216,8 @@ struct Satzfall {
 };
 void PrintTo(const Satzfall& f, std::ostream* os) { *os << f.name; }
 
-class NachAbgelehnterPeriode : public StundenHalten, public ::testing::WithParamInterface<Satzfall> {
+class NachAbgelehnterPeriode : public StundenHaltenMitDruck, public ::testing::WithParamInterface<Satzfall> {
 protected:
-    pp::AufzeichnungsZiel papier;
-    std::optional<pp::DruckerErsatz> ersatz;
-
-    void SetUp() override
-    {
-        StundenHalten::SetUp();
-        print::entwurfsfensterRegistrieren();
-        ersatz.emplace(papier);
-    }
-    void TearDown() override
-    {
-        ersatz.reset();
-        StundenHalten::TearDown();
-    }
     // The dates of the proof's table, above the signature's date line.
     QStringList tage() const
     {
@@ -310,23 +292,7 @@ struct Zwischenschritt {
 };
 void PrintTo(const Zwischenschritt& f, std::ostream* os) { *os << f.name; }
 
-class WährendEinerÄnderung : public StundenHalten, public ::testing::WithParamInterface<Zwischenschritt> {
-protected:
-    pp::AufzeichnungsZiel papier;
-    std::optional<pp::DruckerErsatz> ersatz;
-
-    void SetUp() override
-    {
-        StundenHalten::SetUp();
-        print::entwurfsfensterRegistrieren();
-        ersatz.emplace(papier);
-    }
-    void TearDown() override
-    {
-        ersatz.reset();
-        StundenHalten::TearDown();
-    }
-
+class WährendEinerÄnderung : public StundenHaltenMitDruck, public ::testing::WithParamInterface<Zwischenschritt> {
 public:
     void drucken()
     {

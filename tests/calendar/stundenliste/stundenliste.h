@@ -10,6 +10,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "shell/schaltzentrale.h"
+#include "support/arbeitsplatz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QLocale>
 #include <QStringList>
+
+#include <memory>
 
 namespace stundentest {
 
@@ -148,6 +151,34 @@ protected:
 
 private:
     QLocale vorher_;
+};
+
+// The same with a second workstation on the database file.
+class StundenlisteZuZweit : public Stundenliste {
+protected:
+    std::unique_ptr<testumgebung::ZweiterArbeitsplatz> platz2;
+
+    void SetUp() override
+    {
+        Stundenliste::SetUp();
+        platz2 = std::make_unique<testumgebung::ZweiterArbeitsplatz>(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        Stundenliste::TearDown();
+    }
+
+    // The main menu and back, as the user clicks the menu strip beside the window.
+    void umwegÜberDasMenü()
+    {
+        auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+        ctl::zeigen(menü);
+        QApplication::setActiveWindow(menü);
+        warten();
+        QApplication::setActiveWindow(w);
+        warten();
+    }
 };
 
 } // namespace stundentest

@@ -255,8 +255,10 @@ TEST_P(NeuNachAbbruch, BietetKeinLöschenUndBeginntLeer)
         EXPECT_EQ(w->Text3->text(), QString());
         EXPECT_EQ(w->Text4->text(), QString());
     }
-    // "&Löschen" clicked anyway deletes nothing and asks nothing.
-    w->Command3->click();
+    // "&Löschen" is off; its handler run all the same deletes nothing and
+    // asks nothing: the frame holds no stored period.
+    EXPECT_FALSE(w->Command3->isEnabled());
+    w->Command3_Click();
     warten();
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ?"), {Wert(alt)}).alsGanzzahl(), 1);
 

@@ -23,28 +23,14 @@ namespace ctl = platform::controls;
 using auftragstest::tag;
 using platform::db::Wert;
 using platform::dialogs::Knopf;
-using stundentest::Stundenliste;
 
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kKeinMitarbeiter = QStringLiteral("Kein Mitarbeiter angegeben!");
 const QString kProjektFehlt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
 const QString kEintragFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
 
-class StundenZwischen : public Stundenliste {
+class StundenZwischen : public stundentest::StundenlisteZuZweit {
 protected:
-    std::unique_ptr<testumgebung::ZweiterArbeitsplatz> platz2;
-
-    void SetUp() override
-    {
-        Stundenliste::SetUp();
-        platz2 = std::make_unique<testumgebung::ZweiterArbeitsplatz>(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        Stundenliste::TearDown();
-    }
-
     // Every period: person|project|von|bis|Kosten|Preis|gelöscht, by ID.
     QStringList perioden()
     {
@@ -69,16 +55,6 @@ protected:
         return QString::number(id);
     }
     QString sperre(long projekt) { return wert(QStringLiteral("SELECT gesperrt FROM Projekte WHERE ID = ?"), {Wert(projekt)}).alsText(); }
-    // The main menu and back, as the user clicks the menu strip beside the window.
-    void umwegÜberDasMenü()
-    {
-        auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
-        ctl::zeigen(menü);
-        QApplication::setActiveWindow(menü);
-        warten();
-        QApplication::setActiveWindow(w);
-        warten();
-    }
 };
 
 // --- badges ------------------------------------------------------------------------------------
