@@ -474,8 +474,9 @@ void Stundenerfassung::Command4_Click()
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
     const long projekt = gewählteId(Combo2);
     const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
+    const long person = gewählteId(Combo3);
     auto& db = core::zustand().Datenbank;
-    bool projektFehlt = false;
+    bool projektFehlt = false, personFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         platform::db::Transaktion t(db);
         // The project as the list shows it, checked under the write lock:
@@ -486,6 +487,12 @@ void Stundenerfassung::Command4_Click()
                                .istNull()) {
             projektFehlt = true;
             dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+        }
+        // The person's address deleted meanwhile: no hours for nobody.
+        if (db.einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ?"), {Wert(static_cast<std::int64_t>(person))})
+                .istNull()) {
+            personFehlt = true;
+            dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
         }
         // A period whose project was removed meanwhile stays removed with it.
         auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
@@ -500,7 +507,7 @@ void Stundenerfassung::Command4_Click()
         rs.setze(QStringLiteral("ProjektNr"), Wert(projekt));
         rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
         if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
-        rs.setze(QStringLiteral("PersonalID"), Wert(gewählteId(Combo3)));
+        rs.setze(QStringLiteral("PersonalID"), Wert(person));
         rs.setze(QStringLiteral("gelöscht"), Wert(false));
         rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
         rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
@@ -520,6 +527,10 @@ void Stundenerfassung::Command4_Click()
             listenLesen(true);
             füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
             Combo2->setFocus();
+        } else if (personFehlt) {
+            listenLesen(true);
+            füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+            Combo3->setFocus();
         }
         return;
     }

@@ -206,6 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         Periodenfall{"Änderung, Periode gelöscht", true,
                      [](long periode, long) { ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(periode)}); },
                      "Dieser Eintrag ist nicht mehr vorhanden!", {}},
+        // The person's address deleted at the other workstation: no hours for nobody.
+        Periodenfall{"neu, Person gelöscht", false,
+                     [](long, long) { ausführen(QStringLiteral("DELETE FROM Adressen WHERE Suchname = 'Albers'")); },
+                     "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+        Periodenfall{"Änderung, Person gelöscht", true,
+                     [](long, long) { ausführen(QStringLiteral("DELETE FROM Adressen WHERE Suchname = 'Albers'")); },
+                     "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
         Periodenfall{"Änderung, Periode mit ihrem Projekt entfernt", true,
                      [](long periode, long) {
                          ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ID = ?"), {Wert(periode)});
