@@ -280,7 +280,6 @@ void Stundenerfassung::Form_Load()
         menutod();
         füllen(Combo1, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     }
-    füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     füllen(Combo4, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     projektlistenFüllen();
     setzeAbbruchknopf(Command2);

@@ -138,11 +138,11 @@ void Stundenerfassung::rahmenAnlegen(QWidget* fl)
 
 void Stundenerfassung::projektlistenFüllen()
 {
-    // An open entry frame keeps the project it shows.
-    const long gewählt = Frame2->isVisible() ? gewählteId(Combo2) : 0;
-    füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
     füllen(Combo5, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
-    if (gewählt > 0) eintragWählen(Combo2, gewählt);
+    // An open entry frame keeps the project it shows, under the name it
+    // shows: one whose row went to another project meanwhile is not swapped
+    // for that one.
+    rahmenlistenLesen(Frame2->isVisible());
 }
 
 void Stundenerfassung::nachProjektänderung()

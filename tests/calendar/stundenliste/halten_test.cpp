@@ -149,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Aufbau|Cordes"}),
     testumgebung::NachName{});
 
+// A project made here while a new period is open leaves the period's project
+// as the user chose it: Lager, removed elsewhere and its row taken by Tour,
+// is refused at OK and not swapped for Tour.
+TEST_F(StundenHalten, EinProjektNeuBehältDasProjektDerOffenenPeriode)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+    tippen(w->Text1, QStringLiteral("13:00"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {Wert(lager)});
+    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
+    w->ProjektNeu->trigger();
+    warten();
+    tippen(w->Text7, QStringLiteral("Halle"));
+    klick(w->Command13);
+    ASSERT_FALSE(w->Frame5->isVisible());
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(rahmen(), QStringLiteral("Lager|Albers"));
+    dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden")).alsInt(), 0);
+}
+
 // --- the lists read again ---------------------------------------------------------------------
 
 TEST_F(StundenHalten, EinNeuerMitarbeiterStempeltMitSeinemAusweis)
