@@ -773,7 +773,8 @@ void Stundenerfassung::Command3_Click()
         return;
     int entfernt = 0;
     try {
-        entfernt = core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"),
+        // Not one removed with its project meanwhile: it stays with the project.
+        entfernt = core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ? AND gelöscht = false"),
                                                        {Wert(IDNr->text().trimmed().toLongLong())});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);

@@ -245,7 +245,18 @@ TEST_F(StundenZwischen, EinEntferntesProjektVerschwindetAusDenListen)
               1);
 }
 
-TEST_F(StundenZwischen, LöschenEinerInzwischenEntferntenPeriodeWirdGesagt)
+// Deleted outright, or removed with its project (the withdrawal window marks
+// a finished project's periods so): nothing of it is deleted from here.
+struct Löschfall {
+    const char* name;
+    const char* schritt;  // run by the other workstation, on the period's ID
+    int übrig;            // rows of the period afterwards
+};
+void PrintTo(const Löschfall& f, std::ostream* os) { *os << f.name; }
+
+class PeriodeLöschen : public StundenZwischen, public ::testing::WithParamInterface<Löschfall> {};
+
+TEST_P(PeriodeLöschen, EineInzwischenEntfernteWirdGesagt)
 {
     const long id = periode(albers, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
     const long andere = periode(berger, aufbau, tag(2026, 3, 3, 8), tag(2026, 3, 3, 12), 20, 35);
@@ -253,15 +264,21 @@ TEST_F(StundenZwischen, LöschenEinerInzwischenEntferntenPeriodeWirdGesagt)
     klick(w->Command9);
     zelleKlicken(w->Grid1, 2, 2);
     ASSERT_EQ(w->IDNr->text(), QString::number(id));
-    testumgebung::Dazwischen dazwischen(*platz2, [&] { ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(id)}); });
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { ausführen(QString::fromUtf8(GetParam().schritt), {Wert(id)}); });
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Eintrag löschen?"));
     dialoge->meldungBeantworten(Knopf::ok, kEintragFehlt);
     klick(w->Command3);
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ?"), {Wert(id)}).alsInt(), GetParam().übrig);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ?"), {Wert(andere)}).alsInt(), 1);
     EXPECT_EQ(zeilen().size(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, PeriodeLöschen,
+                         ::testing::Values(Löschfall{"gelöscht", "DELETE FROM Stunden WHERE ID = ?", 0},
+                                           Löschfall{"mit dem Projekt entfernt", "UPDATE Stunden SET gelöscht = true WHERE ID = ?", 1}),
+                         testumgebung::NachName{});
 
 // The way back from the main menu before the write: the period opened is
 // the one saved and deleted.
