@@ -209,6 +209,63 @@ TEST_F(StundenHalten, NachEinemAnderenFensterSindDieListenNeuGelesen)
     EXPECT_EQ(ctl::kurztextAus(w->Combo5->currentText()), QStringLiteral("Lager"));
 }
 
+// Another window and back while the entry frame is open: what was typed and
+// chosen in it stays, also a person the lists lack, and OK saves it so.
+struct Umwegfall {
+    const char* name;
+    bool ändern;  // Cordes's period, no longer staff, opened from the table; else a new one typed for Albers
+    const char* gespeichert;  // project|person|von|bis stored
+};
+void PrintTo(const Umwegfall& f, std::ostream* os) { *os << f.name; }
+
+class UmwegBeiOffenemRahmen : public StundenHalten, public ::testing::WithParamInterface<Umwegfall> {};
+
+TEST_P(UmwegBeiOffenemRahmen, LässtGetipptesUndGewähltesStehen)
+{
+    const long cordes = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Cordes")},
+                                                                               {QStringLiteral("Personal"), false},
+                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long alt = periode(cordes, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 18, 30);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    if (GetParam().ändern) {
+        zelleKlicken(w->Grid1, 2, 2);
+        ASSERT_EQ(w->IDNr->text(), QString::number(alt));
+    } else {
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        warten();
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+        w->Datumin1->setzeDatum(QDate(2026, 3, 3));
+        w->Datumin2->setzeDatum(QDate(2026, 3, 3));
+        tippen(w->Text1, QStringLiteral("13:00"));
+    }
+    neuTippen(w->Text2, QStringLiteral("17:15"));
+    const QString gezeigt = rahmen();
+    // Meanwhile a new project elsewhere; the window is read again on the way back.
+    alsZweiterArbeitsplatz([&] { return projekt(QStringLiteral("Tour")); });
+    umwegÜberDasMenü();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_TRUE(namen(w->Combo2).contains(QStringLiteral("Tour")));
+    EXPECT_EQ(rahmen(), gezeigt);
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("17:15"));
+    EXPECT_EQ(w->Ändernflag->text(), GetParam().ändern ? QStringLiteral("-1") : QStringLiteral("0"));
+    klick(w->Command4);
+    ASSERT_FALSE(w->Frame2->isVisible());
+    const long id = GetParam().ändern ? alt
+                                      : static_cast<long>(wert(QStringLiteral("SELECT Max(ID) FROM Stunden")).alsGanzzahl());
+    const QDateTime von = wert(QStringLiteral("SELECT von FROM Stunden WHERE ID = ?"), {Wert(id)}).alsDatumZeit();
+    const QDateTime bis = wert(QStringLiteral("SELECT bis FROM Stunden WHERE ID = ?"), {Wert(id)}).alsDatumZeit();
+    EXPECT_EQ(gespeichert(id) + QLatin1Char('|') + von.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + QLatin1Char('|') +
+                  bis.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+              QString::fromUtf8(GetParam().gespeichert));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, UmwegBeiOffenemRahmen,
+                         ::testing::Values(Umwegfall{"neue Periode", false, "Lager|Albers|03.03.2026 13:00|03.03.2026 17:15"},
+                                           Umwegfall{"Periode eines Ehemaligen", true, "Aufbau|Cordes|02.03.2026 08:00|02.03.2026 17:15"}),
+                         testumgebung::NachName{});
+
 // The rate frame keeps the person and project it was opened for when the
 // lists are read again behind it: Lager renamed meanwhile is refused, not
 // taken for every project of Albers.
