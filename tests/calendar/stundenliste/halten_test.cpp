@@ -155,10 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StundenHalten, EinProjektNeuBehältDasProjektDerOffenenPeriode)
 {
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
-    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-    warten();
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+    ASSERT_NO_FATAL_FAILURE(neuePeriode(QStringLiteral("Albers"), QStringLiteral("Lager")));
     tippen(w->Text1, QStringLiteral("13:00"));
     andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {Wert(lager)});
     andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
@@ -232,10 +229,7 @@ TEST_P(UmwegBeiOffenemRahmen, LässtGetipptesUndGewähltesStehen)
         zelleKlicken(w->Grid1, 2, 2);
         ASSERT_EQ(w->IDNr->text(), QString::number(alt));
     } else {
-        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-        warten();
-        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
-        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+        ASSERT_NO_FATAL_FAILURE(neuePeriode(QStringLiteral("Albers"), QStringLiteral("Lager")));
         w->Datumin1->setzeDatum(QDate(2026, 3, 3));
         w->Datumin2->setzeDatum(QDate(2026, 3, 3));
         tippen(w->Text1, QStringLiteral("13:00"));
@@ -322,10 +316,7 @@ TEST_P(NachAbgelehnterPeriode, ErreichenSatzUndNachweisNurDieGezeigtenZeilen)
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo5, QString::fromUtf8(fall.filter)));
     // A period on Lager, which another workstation renames meanwhile: refused, and given up.
-    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-    warten();
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+    ASSERT_NO_FATAL_FAILURE(neuePeriode(QStringLiteral("Albers"), QStringLiteral("Lager")));
     tippen(w->Text1, QStringLiteral("13:00"));
     andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
     dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);

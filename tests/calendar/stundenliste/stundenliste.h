@@ -104,6 +104,15 @@ protected:
         warten();
     }
 
+    // "&Stunden" › "&Neu" by its key, and the person and project chosen in the frame.
+    void neuePeriode(const QString& wer, const QString& was)
+    {
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        warten();
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, wer));
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, was));
+    }
+
     // The rows from row 2 on, without the hidden id: each row joined by "|".
     QStringList zeilen() const
     {
