@@ -180,7 +180,7 @@ bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 {
     return !db().einzelwert(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE ContainerID = ? AND Anzahl - Anzahlzurück  > 0 "
                                            "AND AuftragID = ?"),
-                            {Wert(containerID), Wert(core::aktuellerAuftrag().AuftragNr)})
+                            {Wert(containerID), Wert(auftrag_.AuftragNr)})
                 .istNull();
 }
 
@@ -189,7 +189,7 @@ bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 void Warenausgang::Containerausgeben(std::int32_t& containerID)
 {
     const std::int32_t c = containerID;
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     auto ablehnen = [this](const Ablehnung& a) {
         AchtungSound();
         if (a.wächter)
@@ -278,7 +278,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             if (kiste > 0) geräte.append(kiste);
             for (const Packstück& i : inhalt)
                 if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
-            const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
+            const QDateTime stichtag(auftrag_.bis, QTime(0, 0));
             for (std::int32_t nr : geräte) {
                 const std::int32_t regel = data::GetArtikelIDausInventarNr(nr);
                 if (regel > 0 && data::GetWartungsID(regel) > 0 && data::istWartungFällig(nr, stichtag)) {
@@ -395,7 +395,47 @@ void Warenausgang::List5_Click()
 
 void Warenausgang::List4_Click()
 {
-    if (const std::int32_t id = gewählteId(List4)) ZielContainerID = id;
+    if (const std::int32_t id = gewählteId(List4)) {
+        ZielContainerID = id;
+        packzielMerken();
+    }
+}
+
+namespace {
+const QString kPackziel = QStringLiteral("SELECT InventarNr, AuftragID, gelöscht FROM Container WHERE ContainerID = ?");
+} // namespace
+
+void Warenausgang::packzielMerken()
+{
+    packziel_ = Packziel{ZielContainerID, 0, 0};
+    if (ZielContainerID <= 0) return;
+    try {
+        auto rs = db().öffneRecordset(kPackziel, {Wert(ZielContainerID)});
+        if (rs.eof() || rs.feld(2).alsBool()) return;  // gone already: the booking refuses it
+        packziel_.inventarNr = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        packziel_.auftrag = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+    } catch (const DbFehler&) {
+        // Unread, the target matches nothing: the booking refuses it.
+        packziel_.inventarNr = -1;
+    }
+}
+
+bool Warenausgang::packzielHalten(std::int32_t container)
+{
+    if (container <= 0) return false;
+    // A target set without a choice of the user is taken as it stands now.
+    if (packziel_.id != container) packzielMerken();
+    return true;
+}
+
+std::optional<QString> Warenausgang::packzielPrüfen(std::int32_t container) const
+{
+    auto rs = db().öffneRecordset(kPackziel, {Wert(container)});
+    if (rs.eof() || rs.feld(2).alsBool() || container != packziel_.id || rs.feld(0).alsGanzzahl() != packziel_.inventarNr)
+        return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+    if (rs.feld(1).alsGanzzahl() == packziel_.auftrag) return std::nullopt;
+    return packziel_.auftrag == 0 ? QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")
+                                  : QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!");
 }
 
 void Warenausgang::Text7_KeyPress(int& taste)

@@ -261,6 +261,7 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
                                               {QStringLiteral("Warenausgang"), true}});
     // That issue added its piece to the order's row, as the booking does.
     db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahl = Anzahl + 1 WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(gaffa)});
+    w->Grid1Aktuell();  // the grids show it, as after that booking
 
     // "&Alle zurück an Lager": its withdrawals for this order go back to the
     // batches, in the file of each year.
