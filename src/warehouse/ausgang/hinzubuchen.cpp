@@ -151,8 +151,9 @@ bool Warenausgang::trotzRechnungHinzubuchen()
 
 bool Warenausgang::eigenenAuftragZeigen()
 {
-    // The calculation books into the order window's current order: that is
-    // this window's order again, or nothing opens (the order window said why).
+    // The calculation and the printed documents work on the order window's
+    // current order: that is this window's order again, or nothing opens
+    // (the order window said why).
     return core::aktuellerAuftrag().AuftragNr == auftrag_.AuftragNr || core::auftragÖffnen(auftrag_.AuftragNr);
 }
 

@@ -88,6 +88,9 @@ QString Warenausgang::Abholer() const
 
 void Warenausgang::DruckeEditierenLieferschein_Click()
 {
+    // The note's head comes from the order window's current order: this
+    // window's order, or nothing prints.
+    if (!eigenenAuftragZeigen()) return;
     // The printer set-up form: the printer and paper chosen hold for this
     // program's prints; the system's default printer stays as it is.
     if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Lieferschein"))) return;

@@ -51,7 +51,6 @@ public:
     // Form variables.
     std::int32_t BuchenderMitarbeiter = 0;
     // The order the window was opened for, taken when it loads.
-    core::AktuellerAuftrag auftrag_;
     std::int32_t auftragNr() const { return auftrag_.AuftragNr; }
     bool Korrekturmodus = false;
     std::int16_t BestandInsgesamt = 0;
@@ -510,6 +509,9 @@ private:
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
+    // The order the window was opened for (Form_Load): every booking, list
+    // and document of the window is of this order.
+    core::AktuellerAuftrag auftrag_;
     // The packing target as it was when the user chose it: the case's own
     // item and where the case was (its order; 0 at home, as the surplus
     // panel shows it). packzielMerken() reads it for ZielContainerID;

@@ -738,14 +738,7 @@ INSTANTIATE_TEST_SUITE_P(
 // it carries no Gaffa, and ledger and issue add up to the 5 there are.
 TEST_F(Packziel, VerkaufsmaterialLiegtNieImContainer)
 {
-    const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
-                                                                                      {QStringLiteral("gelöscht"), false}}));
-    const long gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
-                                                                            {QStringLiteral("MengeneinheitsID"), 1},
-                                                                            {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
-                                                                            {QStringLiteral("gelöscht"), false}}));
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
+    const long gaffa = gaffa5();
     bedarf(gaffa, 22, 2);
     ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
     scannen(QStringLiteral("7001"));
