@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/charge.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <optional>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace warehouse {
@@ -299,7 +301,13 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     const std::int32_t fahrzeug = gewählteId(List7);
     const std::int32_t abholer = gewählteId(List8);
     const QDateTime jetzt = QDateTime::currentDateTime();
+    // Sale material in the contents (staged into the case, or left there by
+    // older bookings) is sold with the case: the booking then runs over the current year's
+    // file with the main file attached, one transaction over both.
+    const bool verkauf = std::any_of(inhalt.cbegin(), inhalt.cend(), [](const Packstück& i) { return i.herkunft == 22; });
     try {
+        std::optional<platform::db::Verbindung> jahr = verkauf ? jahresverbindung(22) : std::nullopt;
+        const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         platform::db::Transaktion t(db());
         if (const auto a = vergeben(c, auftrag)) throw *a;
         // The contents and the order's demand again under the lock: another
@@ -319,6 +327,14 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             if (it.value() > offen)
                 throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
                                 QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
+            // Sale material leaves the stock ledger with the case, as any
+            // issue of it does: only as far as the ledger holds it.
+            if (herkunft == 22 && it.value() > std::nearbyint(data::GetVerkaufsArtikelbestand(db(), artikel))) {
+                std::int32_t id = artikel;
+                std::int16_t art = herkunft;
+                throw Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + data::GetArtikelbezeichnung(id, art).trimmed() +
+                                kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
+            }
         }
         fahrzeugPrüfen(fahrzeug, auftrag);
         scanMarkeSchreiben();
@@ -347,6 +363,19 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             }
             schreiben(i);
         }
+        // The sale material is sold to the order: withdrawn from the ledger,
+        // and out of the case's contents, so that the case never carries it
+        // to another order.
+        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+            const auto& [artikel, herkunft, lieferant] = it.key();
+            if (herkunft != 22) continue;
+            double menge = static_cast<double>(it.value());
+            data::ChargenAusbuchen(db(), menge, 0, 0, 0, artikel, QString::number(auftrag), BuchenderMitarbeiter);
+            data::FehlbestandSchreiben(db(), artikel);
+        }
+        if (verkauf)
+            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
+                           {Wert(c)});
 
         // The container itself, deleted or not.
         auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),

@@ -769,5 +769,87 @@ TEST_F(Packziel, VerkaufsmaterialLiegtNieImContainer)
     EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 5.0);
 }
 
+// Order n needs the case and Gaffa; the ledger holds 5. Gaffa lies in the
+// case's contents at home (staged into it). Scanned at goods out, the case
+// goes out whole and sells its Gaffa to order n: withdrawn from the ledger,
+// and out of the case's contents. Where the ledger does not cover it, also
+// when another workstation withdrew Gaffa right before the write, the case
+// stays at home and nothing is booked.
+struct Verkaufsinhaltfall {
+    const char* name;
+    int imCase;                               // Gaffa in the case, as much as the order needs
+    std::function<void(Packziel&)> schritt;   // the other workstation, right before the write
+    QString meldung;                          // the refusal; empty: issued
+    double lager;                             // the ledger afterwards
+};
+
+class VerkaufsinhaltImContainer : public Packziel, public ::testing::WithParamInterface<Verkaufsinhaltfall> {
+public:
+    long gaffa = 0;
+};
+
+TEST_P(VerkaufsinhaltImContainer, GehtNurMitEntnahmeHinaus)
+{
+    const Verkaufsinhaltfall& f = GetParam();
+    gaffa = gaffa5();
+    bedarf(gaffa, 22, f.imCase);
+    einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(c)},
+                                                {QStringLiteral("ArtikelID"), Wert(gaffa)},
+                                                {QStringLiteral("HerkunftID"), 22},
+                                                {QStringLiteral("InventarNr"), 0},
+                                                {QStringLiteral("LieferantID"), 0},
+                                                {QStringLiteral("Anzahl"), f.imCase},
+                                                {QStringLiteral("gelöscht"), false},
+                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        if (f.schritt) f.schritt(*this);
+    });
+    if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+    scannen(QStringLiteral("7001"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), f.meldung.isEmpty() ? 0u : 1u);
+    const bool aus = f.meldung.isEmpty();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), aus ? n : 0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), f.lager);
+    // Issued to the order with the case, or nothing.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                  "AND ContainerID = ?"),
+                   {Wert(n), Wert(gaffa), Wert(c)}),
+              aus ? f.imCase : 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                  "AND Warenausgang = true"),
+                   {Wert(n), Wert(gaffa)}),
+              aus ? f.imCase : 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(koffer)}),
+              aus ? 1 : 0);
+    // Sold, it no longer lies in the case; refused, the case keeps it.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
+                   {Wert(c)}),
+              aus ? 0 : f.imCase);
+    EXPECT_EQ(zeileVon(w->Grid1, QStringLiteral("Gaffa (Verkauf)")) >= 2, !aus);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+const QString kGaffaReichtNicht = QStringLiteral("Der Lagerbestand reicht nicht aus!\rGaffa\rDer Container wird nicht ausgegeben!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgabe, VerkaufsinhaltImContainer,
+    ::testing::Values(
+        // 2 of 5 sold with the case: 3 stay in the ledger.
+        Verkaufsinhaltfall{"Verkauft", 2, nullptr, QString(), 3.0},
+        // 6 in the case, 5 in the ledger.
+        Verkaufsinhaltfall{"LagerReichtNicht", 6, nullptr, kGaffaReichtNicht, 5.0},
+        // Another workstation withdraws 4 of the 5 meanwhile: 1 left for 2.
+        Verkaufsinhaltfall{"InzwischenEntnommen", 2,
+                           [](Packziel& t) {
+                               double menge = 4;
+                               data::ChargenAusbuchen(menge, 0, 0, 0, static_cast<std::int32_t>(
+                                                                         static_cast<VerkaufsinhaltImContainer&>(t).gaffa),
+                                                      QStringLiteral("Projekt"), 0);
+                           },
+                           kGaffaReichtNicht, 1.0}),
+    testumgebung::NachName());
+
 } // namespace
 } // namespace ausgangstest
