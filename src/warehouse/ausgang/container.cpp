@@ -462,7 +462,13 @@ std::optional<QString> Warenausgang::packzielPrüfen(std::int32_t container) con
     auto rs = db().öffneRecordset(kPackziel, {Wert(container)});
     if (rs.eof() || rs.feld(2).alsBool() || container != packziel_.id || rs.feld(0).alsGanzzahl() != packziel_.inventarNr)
         return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
-    if (rs.feld(1).alsGanzzahl() == packziel_.auftrag) return std::nullopt;
+    // At home or out on this order, as it was: never a case at another
+    // customer, even one shown in the surplus panel while it was out.
+    const long long wo = rs.feld(1).alsGanzzahl();
+    if (wo == packziel_.auftrag) {
+        if (wo == 0 || wo == auftrag_.AuftragNr) return std::nullopt;
+        return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+    }
     return packziel_.auftrag == 0 ? QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")
                                   : QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!");
 }

@@ -687,6 +687,28 @@ TEST_F(UeberzahlPanel, DasBarcodefeldPacktNurAusDemGezeigtenContainerAus)
     EXPECT_EQ(inC(c), 5);
 }
 
+// The scanned cable lies in case Nr. 2, which is out with another order; the
+// guard's option "Containerinhalt anzeigen" shows that case. An item issued
+// afterwards is not packed into a case at another customer.
+TEST_F(UeberzahlPanel, EinContainerBeiEinemAnderenAuftragWirdNichtBepackt)
+{
+    gerät(kabel);  // one cable free on the shelf: the scan meets the case, not the stock
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("5001"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->ZielContainerID, c2);
+    auftragstest::klicken(w->Command4);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    scannen(QStringLiteral("1001"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(artikel)}), 0);
+    EXPECT_EQ(inC(c2), 1);
+    EXPECT_EQ(w->ZielContainerID, 0);
+}
+
 // The correction shows 4 cables issued of the 6 order n needs; the user
 // corrects to 3 to take one back. Right before the write another
 // workstation issues 2 more on the same order: the correction takes back
