@@ -198,6 +198,7 @@ Buchungsergebnis Warenausgang::WarenAusgangBuchen(std::int32_t InventarNr, std::
     a.anzahl = Anzahl;
     a.container = ContainerID;
     a.lieferant = LieferantID;
+    a.packziel = packzielHalten(ContainerID);  // every caller passes the packing target
     a.ausContainer = ausContainerNehmen_ && InventarNr > 0;
     // The item leaves its container with the issue: it no longer counts as packed.
     if (a.ausContainer) a.freierBestand = 1;
@@ -276,6 +277,11 @@ void Warenausgang::ausgabeAbgelehnt(const QString& text)
 {
     AchtungSound();
     dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+    // A packing target that moved is no longer chosen.
+    if (packzielVerworfen_) {
+        packzielVerworfen_ = false;
+        Command29_Click();
+    }
     Text1->clear();
     menuwach();
 }
@@ -293,7 +299,7 @@ void Warenausgang::buchungsfehler(const DbFehler& f)
 
 Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     a.fahrzeug = gewählteId(List7);
     a.abholer = gewählteId(List8);
     a.kombi = 0;
@@ -314,7 +320,7 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
                 menuwach();
                 return Buchungsergebnis::abgelehnt;
             }
-            const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
+            const QDateTime stichtag(auftrag_.bis, QTime(0, 0));
             if ((Wartungsprüfung == 1 || Wartungsprüfung == 2) && data::istWartungFällig(a.inventarNr, stichtag)) {
                 AchtungSound();
                 if (Wartungsprüfung == 2) {
@@ -453,7 +459,7 @@ void Warenausgang::lagerorteSetzen(const Ausgabe& a, std::int32_t auftrag, std::
 
 std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     const QDateTime jetzt = QDateTime::currentDateTime();
     std::int16_t rest = a.anzahl;
 
@@ -478,6 +484,13 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
     fahrzeugPrüfen(a.fahrzeug, auftrag);
     // A row of a system: its position is still the order's own.
     if (systemposition_ > 0 && !data::zeileVorhanden(db(), systemposition(systemposition_, auftrag))) throw Ausgabeablehnung{kSystemFehlt};
+    // The packing target: still that case, still where it was when chosen.
+    if (a.packziel) {
+        if (const auto ablehnung = packzielPrüfen(a.container)) {
+            packzielVerworfen_ = true;
+            throw Ausgabeablehnung{*ablehnung};
+        }
+    }
     if (a.ausContainer)
         db().ausführen(QStringLiteral("DELETE FROM Containerinhalt WHERE InventarNr = ? AND LieferantID = 0"), {Wert(a.inventarNr)});
     const long long bedarf = offenerBedarf(auftrag, a.artikel, a.herkunft, a.lieferant);
@@ -518,7 +531,10 @@ std::int16_t Warenausgang::ausgabeSchreiben(const Ausgabe& a)
                                    QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!")};
     }
 
-    if (a.container > 0) inContainerPacken(a, jetzt);
+    // Sold material leaves with the customer: the row names the packing
+    // target, the case's contents do not list it (as a sold item leaves its
+    // case), so the case never takes it out again.
+    if (a.container > 0 && a.herkunft != 22 && a.herkunft != 24) inContainerPacken(a, jetzt);
 
     // Sale material: withdrawn from the current year's stock ledger. Booked
     // over the yearly file's connection (WarenAusgangBuchen), it is part of
@@ -590,7 +606,7 @@ std::int16_t zugemieteteZuordnen(std::int32_t auftrag, std::int32_t artikelID, s
 
 void Warenausgang::inLadelisteSperren(std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t LieferantID)
 {
-    ladelisteMarkieren(core::aktuellerAuftrag().AuftragNr, ArtikelID, HerkunftID, LieferantID, true);
+    ladelisteMarkieren(auftrag_.AuftragNr, ArtikelID, HerkunftID, LieferantID, true);
 }
 
 void ladelisteMarkieren(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, bool ausgegeben)

@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/charge.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <optional>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace warehouse {
@@ -180,7 +182,7 @@ bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 {
     return !db().einzelwert(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE ContainerID = ? AND Anzahl - Anzahlzurück  > 0 "
                                            "AND AuftragID = ?"),
-                            {Wert(containerID), Wert(core::aktuellerAuftrag().AuftragNr)})
+                            {Wert(containerID), Wert(auftrag_.AuftragNr)})
                 .istNull();
 }
 
@@ -189,7 +191,7 @@ bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 void Warenausgang::Containerausgeben(std::int32_t& containerID)
 {
     const std::int32_t c = containerID;
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     auto ablehnen = [this](const Ablehnung& a) {
         AchtungSound();
         if (a.wächter)
@@ -278,7 +280,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             if (kiste > 0) geräte.append(kiste);
             for (const Packstück& i : inhalt)
                 if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
-            const QDateTime stichtag(core::aktuellerAuftrag().bis, QTime(0, 0));
+            const QDateTime stichtag(auftrag_.bis, QTime(0, 0));
             for (std::int32_t nr : geräte) {
                 const std::int32_t regel = data::GetArtikelIDausInventarNr(nr);
                 if (regel > 0 && data::GetWartungsID(regel) > 0 && data::istWartungFällig(nr, stichtag)) {
@@ -299,7 +301,13 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
     const std::int32_t fahrzeug = gewählteId(List7);
     const std::int32_t abholer = gewählteId(List8);
     const QDateTime jetzt = QDateTime::currentDateTime();
+    // Sale material in the contents (staged into the case, or left there by
+    // older bookings) is sold with the case: the booking then runs over the current year's
+    // file with the main file attached, one transaction over both.
+    const bool verkauf = std::any_of(inhalt.cbegin(), inhalt.cend(), [](const Packstück& i) { return i.herkunft == 22; });
     try {
+        std::optional<platform::db::Verbindung> jahr = verkauf ? jahresverbindung(22) : std::nullopt;
+        const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         platform::db::Transaktion t(db());
         if (const auto a = vergeben(c, auftrag)) throw *a;
         // The contents and the order's demand again under the lock: another
@@ -319,6 +327,14 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             if (it.value() > offen)
                 throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
                                 QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
+            // Sale material leaves the stock ledger with the case, as any
+            // issue of it does: only as far as the ledger holds it.
+            if (herkunft == 22 && it.value() > std::nearbyint(data::GetVerkaufsArtikelbestand(db(), artikel))) {
+                std::int32_t id = artikel;
+                std::int16_t art = herkunft;
+                throw Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + data::GetArtikelbezeichnung(id, art).trimmed() +
+                                kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
+            }
         }
         fahrzeugPrüfen(fahrzeug, auftrag);
         scanMarkeSchreiben();
@@ -347,6 +363,19 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             }
             schreiben(i);
         }
+        // The sale material is sold to the order: withdrawn from the ledger,
+        // and out of the case's contents, so that the case never carries it
+        // to another order.
+        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+            const auto& [artikel, herkunft, lieferant] = it.key();
+            if (herkunft != 22) continue;
+            double menge = static_cast<double>(it.value());
+            data::ChargenAusbuchen(db(), menge, 0, 0, 0, artikel, QString::number(auftrag), BuchenderMitarbeiter);
+            data::FehlbestandSchreiben(db(), artikel);
+        }
+        if (verkauf)
+            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
+                           {Wert(c)});
 
         // The container itself, deleted or not.
         auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
@@ -395,7 +424,53 @@ void Warenausgang::List5_Click()
 
 void Warenausgang::List4_Click()
 {
-    if (const std::int32_t id = gewählteId(List4)) ZielContainerID = id;
+    if (const std::int32_t id = gewählteId(List4)) {
+        ZielContainerID = id;
+        packzielMerken();
+    }
+}
+
+namespace {
+const QString kPackziel = QStringLiteral("SELECT InventarNr, AuftragID, gelöscht FROM Container WHERE ContainerID = ?");
+} // namespace
+
+void Warenausgang::packzielMerken()
+{
+    packziel_ = Packziel{ZielContainerID, 0, 0};
+    if (ZielContainerID <= 0) return;
+    try {
+        auto rs = db().öffneRecordset(kPackziel, {Wert(ZielContainerID)});
+        if (rs.eof() || rs.feld(2).alsBool()) return;  // gone already: the booking refuses it
+        packziel_.inventarNr = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
+        packziel_.auftrag = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+    } catch (const DbFehler&) {
+        // Unread, the target matches nothing: the booking refuses it.
+        packziel_.inventarNr = -1;
+    }
+}
+
+bool Warenausgang::packzielHalten(std::int32_t container)
+{
+    if (container <= 0) return false;
+    // A target set without a choice of the user is taken as it stands now.
+    if (packziel_.id != container) packzielMerken();
+    return true;
+}
+
+std::optional<QString> Warenausgang::packzielPrüfen(std::int32_t container) const
+{
+    auto rs = db().öffneRecordset(kPackziel, {Wert(container)});
+    if (rs.eof() || rs.feld(2).alsBool() || container != packziel_.id || rs.feld(0).alsGanzzahl() != packziel_.inventarNr)
+        return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+    // At home or out on this order, as it was: never a case at another
+    // customer, even one shown in the surplus panel while it was out.
+    const long long wo = rs.feld(1).alsGanzzahl();
+    if (wo == packziel_.auftrag) {
+        if (wo == 0 || wo == auftrag_.AuftragNr) return std::nullopt;
+        return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+    }
+    return packziel_.auftrag == 0 ? QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")
+                                  : QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!");
 }
 
 void Warenausgang::Text7_KeyPress(int& taste)

@@ -34,7 +34,7 @@ void Warenausgang::List7Aktuell()
     data::ListeFüllen(List7,
                       QStringLiteral("SELECT Bezeichnung, FahrzeugID FROM AuftragsFahrzeuge WHERE AuftragID = ? AND gelöscht = false "
                                      "ORDER BY Bezeichnung"),
-                      {Wert(core::aktuellerAuftrag().AuftragNr)}, QStringLiteral("Bezeichnung"), QStringLiteral("FahrzeugID"));
+                      {Wert(auftrag_.AuftragNr)}, QStringLiteral("Bezeichnung"), QStringLiteral("FahrzeugID"));
 }
 
 QString Warenausgang::Fahrzeugname(std::int32_t fahrzeugID)
@@ -71,7 +71,7 @@ void Warenausgang::List7_DblClick()
     menutod();
     fahrzeugBearbeiten_ = true;
     bearbeitetesFahrzeug_ = static_cast<std::int32_t>(ctl::idAus(e->text()));
-    fahrzeugAuftrag_ = core::aktuellerAuftrag().AuftragNr;
+    fahrzeugAuftrag_ = auftrag_.AuftragNr;
     Label52->setText(QStringLiteral("Fahrzeug bearbeiten"));
     Text4->setText(ctl::kurztextAus(e->text()));
     Command21->setEnabled(true);
@@ -93,7 +93,7 @@ void Warenausgang::Command19_Click()
     }
     // A new vehicle belongs to the order shown now; a renamed one stays the
     // vehicle the panel was opened for.
-    const std::int32_t auftrag = fahrzeugBearbeiten_ ? fahrzeugAuftrag_ : core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = fahrzeugBearbeiten_ ? fahrzeugAuftrag_ : auftrag_.AuftragNr;
     try {
         platform::db::Transaktion t(db());
         if (fahrzeugBearbeiten_) {
@@ -165,7 +165,7 @@ void Warenausgang::Command24_Click()
     if (!adressen) return;
     ctl::zeigen(adressen);
     if (auto* nr = adressen->findChild<ctl::Beschriftung*>(QStringLiteral("AdrNr")))
-        nr->setText(QString::number(core::aktuellerAuftrag().AdressenID));
+        nr->setText(QString::number(auftrag_.AdressenID));
     if (auto* panel = adressen->findChild<QWidget*>(QStringLiteral("Frame11"))) data::RahmenZentrieren(panel, panel->parentWidget());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QComboBox>
@@ -128,10 +129,39 @@ void angebotWählen(QWidget* k, std::int32_t angebot)
 
 } // namespace
 
+bool Warenausgang::trotzRechnungHinzubuchen()
+{
+    // An invoice printed already would no longer match the order: asked first.
+    bool berechnet = false;
+    try {
+        const platform::db::Wert b =
+            core::zustand().Datenbank.einzelwert(QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                                 {platform::db::Wert(static_cast<long long>(auftrag_.AuftragNr))});
+        berechnet = !b.istNull() && b.alsBool();
+    } catch (const platform::db::DbFehler& f) {
+        platform::dialogs::fehlerMelden(f);
+        return false;
+    }
+    return !berechnet ||
+           platform::dialogs::meldung(QStringLiteral("Der Auftrag wurde bereits berechnet!\n"
+                                                     "Soll das Material trotzdem hinzugebucht werden?"),
+                                      platform::dialogs::Knöpfe::jaNein, platform::dialogs::Symbol::frage,
+                                      platform::dialogs::kWächter) == platform::dialogs::Knopf::ja;
+}
+
+bool Warenausgang::eigenenAuftragZeigen()
+{
+    // The calculation and the printed documents work on the order window's
+    // current order: that is this window's order again, or nothing opens
+    // (the order window said why).
+    return core::aktuellerAuftrag().AuftragNr == auftrag_.AuftragNr || core::auftragÖffnen(auftrag_.AuftragNr);
+}
+
 void Warenausgang::hinzubuchen(std::int16_t anzahl)
 {
+    if (!ctl::fenster(QStringLiteral("Kalkulation"))) return;
+    if (!trotzRechnungHinzubuchen() || !eigenenAuftragZeigen()) return;
     ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
-    if (!k) return;
     const std::int32_t artikel = Label7->text().trimmed().toInt();
     const std::int16_t herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     ctl::zeigen(k);
@@ -162,7 +192,7 @@ void Warenausgang::hinzubuchen(std::int16_t anzahl)
 void Warenausgang::ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& HerkunftID, std::int32_t& LieferantID, std::int16_t& Anzahl)
 {
     ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
-    if (!k) return;
+    if (!k || !eigenenAuftragZeigen()) return;
     try {
         ctl::zeigen(k);
         kopfSetzen(k);

@@ -149,8 +149,6 @@ namespace {
 
 const QString kKorrektur = QStringLiteral("Korrektur Warenausgang");
 
-std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
-
 std::int32_t eintragsnummer(const QListWidgetItem* e) { return e ? static_cast<std::int32_t>(data::GetZahlwert(e->text())) : 0; }
 
 } // namespace
@@ -191,6 +189,7 @@ void Warenausgang::Grid3_Click()
         Label53->setText(kKorrektur);
         Frame1->setProperty("Tag", QStringLiteral("2"));
         Text2->setText(menge);
+        korrekturGesehen_ = korrektur::ganzzahl(menge);
         Label5->setText(bezeichnung);
         Label7->setText(QString::number(artikel));
         Label43->setText(QString::number(lieferant));
@@ -493,8 +492,17 @@ void Warenausgang::Command7_Click()
     const auto herkunft = static_cast<std::int16_t>(Label10->text().trimmed().toInt());
     const std::int32_t lieferant = Label43->text().trimmed().toInt();
     // Every issue of the article that is still out; what came back at goods
-    // in stays booked, rows and movements.
+    // in stays booked, rows and movements. Only what the panel showed: an
+    // issue another workstation changed meanwhile is not taken back unseen.
     (void)zurückBuchen(herkunft == 22, [&](Rücknahmeergebnis& e) {
+        const long long jetzt =
+            db().einzelwert(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = ? "
+                                           "AND LieferantID = ?"),
+                            {Wert(auftragNr()), Wert(artikel), Wert(static_cast<int>(herkunft)), Wert(lieferant)})
+                .alsGanzzahl();
+        if (jetzt != korrekturGesehen_)
+            throw Ausgabeablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat die Ausgabe dieses Artikels inzwischen geändert.") +
+                                   QStringLiteral("\r") + QStringLiteral("Ausgegeben sind jetzt: ") + zahl(jetzt)};
         Rücknahme was;
         was.ArtikelID = artikel;
         was.HerkunftID = herkunft;

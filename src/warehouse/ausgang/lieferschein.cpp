@@ -88,6 +88,9 @@ QString Warenausgang::Abholer() const
 
 void Warenausgang::DruckeEditierenLieferschein_Click()
 {
+    // The note's head comes from the order window's current order: this
+    // window's order, or nothing prints.
+    if (!eigenenAuftragZeigen()) return;
     // The printer set-up form: the printer and paper chosen hold for this
     // program's prints; the system's default printer stays as it is.
     if (!pp::druckerEinrichten(dialogs::Druckform::einrichten, QStringLiteral("Lieferschein"))) return;
@@ -99,7 +102,7 @@ void Warenausgang::DruckeEditierenLieferschein_Click()
     // The rows the note lists, as they stand before it prints: only these are
     // stamped afterwards. A row another workstation adds, or adds to, while
     // the note prints is not on the paper and stays for the next note.
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     std::vector<std::pair<std::int64_t, double>> aufDemSchein;
     // The receiver chosen under "Angenommen von:" now; without a choice, the
     // receivers the rows on the note were booked with, so that the note
@@ -176,7 +179,7 @@ QStringList Warenausgang::gedruckteLieferscheine()
     QStringList zeiten;
     auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT [zurück] FROM Kommissionen WHERE AuftragID = ? AND [zurück] > 0 "
                                                  "ORDER BY [zurück]"),
-                                  {Wert(core::aktuellerAuftrag().AuftragNr)});
+                                  {Wert(auftrag_.AuftragNr)});
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         const QString zeit = rs.feld(0).alsDatumZeit().toString(kZeitformat);
         if (!zeiten.contains(zeit)) zeiten << zeit;
@@ -194,7 +197,7 @@ void Warenausgang::List6Füllen(const QStringList& zeiten)
 
 void Warenausgang::DruckenRückgängig_Click()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     QStringList zeiten;
     try {
         zeiten = gedruckteLieferscheine();
@@ -246,7 +249,7 @@ void Warenausgang::Command23_Click()
     QStringList zeiten;
     try {
         db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = 0 WHERE AuftragID = ? AND [zurück] >= ? AND [zurück] < ?"),
-                       {Wert(core::aktuellerAuftrag().AuftragNr), Wert(stempel - kHalbeSekunde), Wert(stempel + kHalbeSekunde)});
+                       {Wert(auftrag_.AuftragNr), Wert(stempel - kHalbeSekunde), Wert(stempel + kHalbeSekunde)});
         zeiten = gedruckteLieferscheine();
     } catch (const DbFehler& f) {
         zurücknahmeFehler(f);
@@ -265,7 +268,7 @@ void Warenausgang::Command28_Click()
                          QStringLiteral("Sicherheitsabfrage")) != Knopf::ja)
         return;
     try {
-        db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = 0 WHERE AuftragID = ?"), {Wert(core::aktuellerAuftrag().AuftragNr)});
+        db().ausführen(QStringLiteral("UPDATE Kommissionen SET [zurück] = 0 WHERE AuftragID = ?"), {Wert(auftrag_.AuftragNr)});
     } catch (const DbFehler& f) {
         zurücknahmeFehler(f);
         return;

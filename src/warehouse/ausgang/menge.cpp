@@ -36,8 +36,6 @@ using platform::db::Transaktion;
 
 namespace {
 
-std::int32_t auftragNr() { return core::aktuellerAuftrag().AuftragNr; }
-
 // A count read from a box or label; nothing when it is beyond 16 bits (the
 // refusal is shown).
 std::optional<std::int16_t> anzahlAus(const QString& text)
@@ -179,9 +177,13 @@ void Warenausgang::Command1_Click()
     if (modus == QStringLiteral("3")) {
         // Bulk material out of the container, spread over its rows; the
         // material stays at home.
+        QString ablehnung;
         if (menge > 0) {
             try {
                 Transaktion t(db());
+                // Only while the container shown is still there and at home,
+                // as the panel's other ways of taking out check it.
+                if (const auto a = korrektur::containerDaheimPrüfen(AktuellerContainerID)) throw Ausgabeablehnung{*a};
                 // Sub-hired contents may also lie in the container as their
                 // stock rows (kind 7, the item number naming the row).
                 auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = ? AND gelöscht = false "
@@ -194,9 +196,15 @@ void Warenausgang::Command1_Click()
                 korrektur::zeilenVerringern(rs, menge);  // a rest beyond the rows is dropped
                 rs.schließen();
                 t.bestätigen();
+            } catch (const Ausgabeablehnung& f) {
+                ablehnung = f.text;
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }
+        }
+        if (!ablehnung.isEmpty()) {
+            AchtungSound();
+            dialogs::meldung(ablehnung, Knöpfe::ok, Symbol::ausruf, kWächter);
         }
         Grid1Aktuell();
         menuwach();
@@ -216,15 +224,20 @@ void Warenausgang::Command1_Click()
     }
 
     Korrekturmodus = false;
-    korrekturBuchen(artikel, herkunft, lieferant, menge);
+    korrekturBuchen(artikel, herkunft, lieferant, menge, korrekturGesehen_);
 }
 
 // A correction: the typed count is what the order has issued of the
 // article for this supplier in all. What came back at goods in stays
 // booked; what is still out is undone and the rest of the count booked
 // again, each part into the place it went out in: all of it or nothing.
-void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t menge)
+void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t getippt,
+                                   long long gesehen)
 {
+    // The typed total as a change of what the user saw.
+    const auto alsÄnderung = [getippt, gesehen](long long jetzt) {
+        return static_cast<std::int16_t>(std::clamp(getippt + (jetzt - gesehen), 0LL, korrektur::kHöchstmenge));
+    };
     const std::int32_t auftrag = auftragNr();
     long long ausgegeben = 0;
     long long zurückgekommen = 0;
@@ -244,6 +257,7 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
         menuwach();
         return;
     }
+    const std::int16_t menge = alsÄnderung(ausgegeben);
     if (menge < zurückgekommen) {
         dialogs::meldung(wenigerAlsZurück(zurückgekommen), Knöpfe::ok, Symbol::ausruf, kWächter);
         Grid1Aktuell();
@@ -255,6 +269,7 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
     a.herkunft = herkunft;
     a.lieferant = lieferant;
     a.container = ZielContainerID;
+    (void)packzielHalten(a.container);  // used when nothing of the article is out
     a.anzahl = static_cast<std::int16_t>(menge - zurückgekommen);
     // The undone part is free again for the checks.
     a.freierBedarf = a.freierBestand = static_cast<std::int16_t>(ausgegeben - zurückgekommen);
@@ -267,6 +282,7 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
             if (e == Buchungsergebnis::wächter) {
                 wächterfall_.korrektur = true;
                 wächterfall_.zurück = static_cast<std::int16_t>(zurückgekommen);
+                wächterfall_.gesehen = ausgegeben;
             }
             Grid1Aktuell();
             if (e != Buchungsergebnis::wächter) menuwach();
@@ -283,11 +299,13 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
         // Under the lock: what came back at goods in meanwhile counts too,
         // and the places the open material went out in, in the order issued.
         long long zurückJetzt = 0;
+        std::int16_t mengeJetzt = menge;
         {
             auto rs = db().öffneRecordset(summen, schlüssel);
+            mengeJetzt = alsÄnderung(rs.feld(0).alsGanzzahl());
             zurückJetzt = rs.feld(1).alsGanzzahl();
         }
-        if (menge < zurückJetzt) throw Ausgabeablehnung{wenigerAlsZurück(zurückJetzt)};
+        if (mengeJetzt < zurückJetzt) throw Ausgabeablehnung{wenigerAlsZurück(zurückJetzt)};
         QList<std::pair<std::int32_t, long long>> orte;
         {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Anzahl - Nz(Anzahlzurück, 0) FROM Kommissionen WHERE AuftragID = ? "
@@ -310,8 +328,9 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
         zurück(was, r);
         // Each place takes up to what it held, in that order; more than before
         // goes where the first part went.
-        long long rest = menge - zurückJetzt;
-        if (orte.isEmpty()) orte.append({ZielContainerID, 0});
+        long long rest = mengeJetzt - zurückJetzt;
+        const bool insPackziel = orte.isEmpty();
+        if (insPackziel) orte.append({ZielContainerID, 0});
         QList<long long> teile;
         for (const auto& o : orte) {
             teile << std::min(rest, o.second);
@@ -322,6 +341,7 @@ void Warenausgang::korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, 
             if (teile.at(i) <= 0) continue;
             Ausgabe b = a;
             b.container = orte.at(i).first;
+            b.packziel = insPackziel && b.container > 0;
             b.anzahl = static_cast<std::int16_t>(teile.at(i));
             (void)ausgabeSchreiben(b);
         }
@@ -468,6 +488,7 @@ void Warenausgang::Command15_Click()
     a.herkunft = herkunft;
     a.lieferant = lieferant;
     a.container = ZielContainerID;
+    a.packziel = packzielHalten(a.container);
     a.anzahl = static_cast<std::int16_t>(*ausLager + (lose ? *ausContainer : 0));
     a.freierBestand = lose ? *ausContainer : 0;  // out of the container, no longer packed
     if (a.anzahl > 0) {

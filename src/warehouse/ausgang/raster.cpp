@@ -111,7 +111,7 @@ std::optional<long long> rasterbedarf(const ctl::Gitter& bedarf, std::int32_t ar
 
 void Warenausgang::Grid1Aktuell()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     Grid1->setUpdatesEnabled(false);
     Grid3->setUpdatesEnabled(false);
     ErsteSichtbareZeile = Grid1->obersteZeile();

@@ -43,7 +43,7 @@ struct Teil {
 
 void Warenausgang::zurück(const Rücknahme& was, Rücknahmeergebnis& ergebnis)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     QString wo = QStringLiteral("AuftragID = ?");
     QList<Wert> werte{Wert(auftrag)};
     auto und = [&](const char* feld, const auto& wert) {

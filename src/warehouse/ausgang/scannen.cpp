@@ -67,7 +67,7 @@ void Warenausgang::Text1_KeyPress(int& taste)
     }
     Label43->setText(QStringLiteral("0"));
     std::int16_t eins = 1;
-    WarenAusgangBuchen(inventarNr, artikel, herkunft, eins, core::aktuellerAuftrag().AuftragNr, ZielContainerID, 0);
+    WarenAusgangBuchen(inventarNr, artikel, herkunft, eins, auftrag_.AuftragNr, ZielContainerID, 0);
     Grid1Aktuell();
 }
 
@@ -150,7 +150,7 @@ void Warenausgang::Command18_Click()
     // The options act on the article and the figures of the check that
     // raised this guard, whatever was booked since.
     const Wächterfall fall = wächterfall_;
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     auto artikelSetzen = [&] {
         Label7->setText(QString::number(fall.artikel));
         Label10->setText(QString::number(fall.herkunft));
@@ -169,7 +169,8 @@ void Warenausgang::Command18_Click()
     // books nothing, as it does for an issue.
     auto korrigieren = [&](std::int16_t draußen) {
         Command17_Click();
-        if (draußen > 0) korrekturBuchen(fall.artikel, fall.herkunft, fall.lieferant, static_cast<std::int16_t>(fall.zurück + draußen));
+        if (draußen > 0) korrekturBuchen(fall.artikel, fall.herkunft, fall.lieferant, static_cast<std::int16_t>(fall.zurück + draußen),
+                                        fall.gesehen);
         Grid1Aktuell();
     };
     if (gewählt == 3) {
@@ -259,7 +260,7 @@ void Warenausgang::Command18_Click()
 
 void Warenausgang::Command27_Click()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     struct Bedarf {
         std::int32_t artikel;
         std::int16_t herkunft;

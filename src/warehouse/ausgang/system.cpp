@@ -78,7 +78,7 @@ void Warenausgang::List9_Click()
 void Warenausgang::Command5_Click()
 {
     menutod();
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     const std::int32_t position = gewählteId(List9);
     if (position == 0) {  // no system chosen
         menuwach();

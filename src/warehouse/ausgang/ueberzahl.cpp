@@ -57,6 +57,7 @@ void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
 {
     data::RahmenZentrieren(Frame2, Frame2->parentWidget());
     ZielContainerID = ContainerID;
+    packzielMerken();
     while (Grid4->zeilen() >= 3) Grid4->zeileEntfernen(Grid4->zeilen() - 1);
 
     // What the order still needs of an article, kind and supplier, as the demand grid shows it.
@@ -181,20 +182,7 @@ void Warenausgang::Grid4_Click()
         return;
     }
     if (Option2[1]->isChecked()) {
-        // An invoice printed already would no longer match the order: asked first.
-        bool berechnet = false;
-        try {
-            const Wert b = db().einzelwert(QStringLiteral("SELECT berechnet FROM Verleihaufträge WHERE AuftragNr = ?"),
-                                           {Wert(static_cast<long long>(core::aktuellerAuftrag().AuftragNr))});
-            berechnet = !b.istNull() && b.alsBool();
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-            return;
-        }
-        if (berechnet && dialogs::meldung(QStringLiteral("Der Auftrag wurde bereits berechnet!\n"
-                                                         "Soll das Material trotzdem hinzugebucht werden?"),
-                                          dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, dialogs::kWächter) != dialogs::Knopf::ja)
-            return;
+        if (!trotzRechnungHinzubuchen()) return;
         std::int16_t anzahl = static_cast<std::int16_t>(std::min<long long>(zuviel, korrektur::kHöchstmenge));
         menuwach();
         // A sub-hired line goes over with its supplier: the calculation then
@@ -208,19 +196,24 @@ void Warenausgang::Text3_KeyPress(int& taste)
     if (taste != 13) return;
     const std::int32_t nr = data::GetInventarNrausBarcode(Text3->text().trimmed());
     if (nr > 0) {
-        // Out of whichever container holds it and out of this order's issue.
-        // Only while the container shown is still at home.
+        // Out of the container shown and out of this order's issue. Only
+        // while that container is still at home and holds the item.
         QString ablehnung;
         (void)zurückBuchen(false, [&](Rücknahmeergebnis& e) {
             if (const auto a = korrektur::containerDaheimPrüfen(AktuellerContainerID)) {
                 ablehnung = *a;
                 return;  // nothing written: the empty transaction commits nothing
             }
+            if (db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 "
+                                              "AND ContainerID = ? AND gelöscht = false"),
+                               {Wert(nr), Wert(AktuellerContainerID)}) == 0) {
+                ablehnung = QStringLiteral("Artikel nicht enthalten");
+                return;
+            }
             Rücknahme was;
             was.InventarNr = nr;
             was.LieferantID = 0;
             zurück(was, e);
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0"), {Wert(nr)});
         });
         if (!ablehnung.isEmpty()) {
             AchtungSound();

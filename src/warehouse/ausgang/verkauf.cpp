@@ -118,7 +118,7 @@ void Warenausgang::Command25_Click()
 
 void Warenausgang::Command26_Click()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftrag_.AuftragNr;
     const std::int32_t artikel = static_cast<std::int32_t>(data::GetZahlwert(Label7->text()));
     const std::int32_t fahrzeug = gewähltesFahrzeug();
     const std::int32_t abholer = gewählterAbholer();

@@ -395,12 +395,13 @@ void Warenausgang::Form_Load()
 {
     const ctl::Faktoren faktoren = ctl::alsArbeitsfenster(this);
     ctl::skalieren(this, faktoren);
-    setWindowTitle(QStringLiteral("Materialausgabe Auftrag-Nr. ") + QString::number(core::aktuellerAuftrag().AuftragNr));
+    auftrag_ = core::aktuellerAuftrag();
+    setWindowTitle(QStringLiteral("Materialausgabe Auftrag-Nr. ") + QString::number(auftrag_.AuftragNr));
     rasterEinrichten();  // after the scaling: column widths stay as designed
     Label2->setText(QStringLiteral("Eingabe Barcode"));
     Text1->clear();
     Text4->clear();
-    StatusBar1->setzeText(2, core::aktuellerAuftrag().Bestand);
+    StatusBar1->setzeText(2, auftrag_.Bestand);
     Timer1->start();
 
     const auto& z = core::zustand();
@@ -412,7 +413,7 @@ void Warenausgang::Form_Load()
 
 void Warenausgang::Form_Activate()
 {
-    const auto& auftrag = core::aktuellerAuftrag();
+    const auto& auftrag = auftrag_;
     // Each step is passed over when it fails: the window shows what it can.
     try {
         schema::AuftragsbedarfsabfrageSetzen();

@@ -5,8 +5,10 @@
 // (WarenAusgangBuchen) that checks it first and then writes it in one
 // transaction, takes scanned barcodes in Text1, raises the input guard
 // (Frame9) when a check fails, and keeps the order's vehicles and receivers.
-// The window reads the order through core::aktuellerAuftrag() at the moment
-// it needs it; it holds no record locks.
+// The window works on the order it was opened for (the order window's
+// current order when it loaded), whatever order the order window shows
+// later; it holds no record locks.
+#include "core/aktueller_auftrag.h"
 #include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
@@ -48,6 +50,8 @@ public:
 
     // Form variables.
     std::int32_t BuchenderMitarbeiter = 0;
+    // The order the window was opened for, taken when it loads.
+    std::int32_t auftragNr() const { return auftrag_.AuftragNr; }
     bool Korrekturmodus = false;
     std::int16_t BestandInsgesamt = 0;
     std::int16_t MengeVerfügbar = 0;
@@ -303,8 +307,18 @@ public:
     void ContainerwahlÖffnen();
     // The correction of what the order has issued of the article, kind and
     // supplier to `menge` in all (the quantity panel's mode "2", and the
-    // guard's options after a correction).
-    void korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t menge);
+    // guard's options after a correction). `gesehen` is what the order had
+    // issued in all when the user read it: what another workstation issued
+    // or took back since stays, the user's change is applied as a change.
+    // The order was invoiced already: whether the user still wants material
+    // added to it (asked; true when it was not invoiced).
+    bool trotzRechnungHinzubuchen();
+    // Makes this window's order the order window's current one again before
+    // the calculation opens on it; false when the order window refused.
+    bool eigenenAuftragZeigen();
+    void korrekturBuchen(std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant, std::int16_t menge, long long gesehen);
+    // The issued count the correction panel showed when it opened.
+    long long korrekturGesehen_ = 0;
 
     // Event handlers.
     void Grid1_Click();
@@ -397,6 +411,7 @@ private:
         // what had come back (zurück) stays counted.
         bool korrektur = false;
         std::int16_t zurück = 0;
+        long long gesehen = 0;  // the issued count its figures start from
     } wächterfall_;
     // The system position whose rows the system issue is booking (0: none).
     std::int32_t systemposition_ = 0;
@@ -423,6 +438,9 @@ private:
         std::int32_t abholer = 0;
         // The item comes out of its container with the issue.
         bool ausContainer = false;
+        // The container is the window's packing target: packed into only
+        // while it is still as the user chose it (packziel_).
+        bool packziel = false;
         // What the caller's own writes free before this issue is written
         // (a correction undoes the order's issue, the container choice takes
         // material out of a container): that much more demand and stock.
@@ -491,6 +509,23 @@ private:
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
+    // The order the window was opened for (Form_Load): every booking, list
+    // and document of the window is of this order.
+    core::AktuellerAuftrag auftrag_;
+    // The packing target as it was when the user chose it: the case's own
+    // item and where the case was (its order; 0 at home, as the surplus
+    // panel shows it). packzielMerken() reads it for ZielContainerID;
+    // packzielPrüfen() checks it under the write lock and gives the refusal.
+    struct Packziel {
+        std::int32_t id = 0;
+        std::int32_t inventarNr = 0;
+        std::int32_t auftrag = 0;
+    } packziel_;
+    void packzielMerken();
+    // True for a packing target (container > 0), its state held for the check.
+    bool packzielHalten(std::int32_t container);
+    std::optional<QString> packzielPrüfen(std::int32_t container) const;
+    bool packzielVerworfen_ = false;  // refused under the lock: the choice goes after the rollback
 };
 
 // Registers the windows of the warehouse area.

@@ -134,8 +134,10 @@ void Wareneingang::Containerannahme(std::int32_t containerID)
         const std::int32_t fall = data::GetContainerInventarNr(containerID);
         // The container's rows of this order only: one packed again after an
         // earlier order keeps that order's rows as they are.
+        // Sold material never comes back: the case does not hold it.
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID, LieferantID, InventarNr, Anzahlzurück "
-                                                     "FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ?"),
+                                                     "FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ? AND ") +
+                                          QLatin1String(kNichtVerkauft),
                                       {Wert(containerID), Wert(core::aktuellerAuftrag().AuftragNr)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs.feld(0).alsGanzzahl();
@@ -188,13 +190,22 @@ void Wareneingang::Command4_Click()
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
     const QDateTime jetzt = QDateTime::currentDateTime();
     bool gebucht = false;
+    QString ablehnung;
     try {
         platform::db::Transaktion t(db());
+        // Unpacking empties the case: only while it is at home or still out
+        // on this order, not when it went out again with another meanwhile.
+        if (auspacken) {
+            auto ct = db().öffneRecordset(QStringLiteral("SELECT AuftragID, gelöscht FROM Container WHERE ContainerID = ?"), {Wert(container)});
+            if (ct.eof() || ct.feld(1).alsBool()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
+            const long long wo = ct.feld(0).alsGanzzahl();
+            if (wo != 0 && wo != auftrag) throw Ablehnung{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
+        }
         std::set<std::tuple<long long, long long, long long>> zugemietet;
         // Material sold at goods out (sale articles, items of the rental
         // stock sold) does not come back with the container.
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ? "
-                                                     "AND Anzahl > Nz(Anzahlzurück, 0) AND HerkunftID <> 22 AND HerkunftID <> 24"),
+                                                     "AND Anzahl > Nz(Anzahlzurück, 0) AND ") + QLatin1String(kNichtVerkauft),
                                       {Wert(container), Wert(auftrag)}, RecordsetArt::Dynaset);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();
@@ -219,11 +230,17 @@ void Wareneingang::Command4_Click()
         if (auspacken) data::ContainerInhaltLeeren(container);
         t.bestätigen();
         gebucht = true;
+    } catch (const Ablehnung& a) {
+        ablehnung = a.text;
     } catch (const DbFehler& f) {
         // The booking has gone back before the message.
         dialogs::fehlerMelden(f);
     }
-    if (gebucht) Grid1Aktuell();
+    if (!ablehnung.isEmpty()) {
+        AchtungSound();
+        dialogs::meldung(ablehnung, Knöpfe::ok, Symbol::ausruf, kWächter);
+    }
+    if (gebucht || !ablehnung.isEmpty()) Grid1Aktuell();
     Command3_Click();
 }
 

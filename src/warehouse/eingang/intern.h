@@ -23,6 +23,14 @@ struct Ablehnung {
     bool ton = true;
 };
 
+// Material sold at goods out (sale articles, items of the rental stock
+// sold) never comes back at goods in: the rows of goods in leave it out.
+inline constexpr const char* kNichtVerkauft = "HerkunftID <> 22 AND HerkunftID <> 24";
+inline bool istVerkauft(long long herkunft) { return herkunft == 22 || herkunft == 24; }
+// Why a sold line books nothing here.
+inline const QString kVerkauftKommtNichtZurück = QStringLiteral("Dieses Material wurde verkauft und wird hier nicht zurückgebucht!\r"
+                                                               "Unverbrauchtes nimmt die Materialausgabe zurück.");
+
 // A movement back into the warehouse.
 void bewegungAnhängen(std::int32_t auftrag, const QDateTime& datum, std::int32_t artikel, std::int16_t herkunft,
                       std::int32_t lieferant, long long anzahl, std::int32_t inventarNr, std::int32_t personal);

@@ -72,7 +72,7 @@ void containerDaheim(std::int32_t auftrag, std::int32_t container)
     if (container <= 0) return;
     // Sold material (kinds 22 and 24) does not come back and keeps nothing out.
     const Wert draußen = db().einzelwert(QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ? "
-                                                        "AND Anzahl > Nz(Anzahlzurück, 0) AND HerkunftID <> 22 AND HerkunftID <> 24"),
+                                                        "AND Anzahl > Nz(Anzahlzurück, 0) AND ") + QLatin1String(kNichtVerkauft),
                                          {Wert(auftrag), Wert(container)});
     if (!draußen.istNull()) return;
     // Out on this order, and nothing of the order in it is out any more.
@@ -156,7 +156,10 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
     if (Grid3->hintergrund(zeile, spalte) == kGrau || Grid3->text(zeile, 2).trimmed().isEmpty()) return;
     // Material sold at goods out (a sale article, an item of the rental
     // stock sold) does not come back.
-    if (zahlAus(Grid3->text(zeile, 3)) == 24 || zahlAus(Grid3->text(zeile, 3)) == 22) return;
+    if (istVerkauft(zahlAus(Grid3->text(zeile, 3)))) {
+        dialogs::meldung(kVerkauftKommtNichtZurück, Knöpfe::ok, Symbol::ausruf, kWächter);
+        return;
+    }
     menutod();
     Grid3->setzeZeile(zeile);
     data::ZeileMarkieren(*Grid3);
@@ -256,7 +259,7 @@ void Wareneingang::Command2_Click()
     const auto herkunft = static_cast<std::int16_t>(Label10->text().toLongLong());
     const auto lieferant = static_cast<std::int32_t>(Label11->text().toLongLong());
     const QDateTime jetzt = QDateTime::currentDateTime();
-    if (herkunft == 22 || herkunft == 24) {
+    if (istVerkauft(herkunft)) {
         // Sold at goods out: nothing of it comes back here.
         menuwach();
         barcodeboxBereit();
@@ -393,7 +396,7 @@ void Wareneingang::Command11_Click()
         };
         QList<Nachtrag> nachzutragen;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Kommissionen WHERE AuftragID = ? AND Anzahl > Nz(Anzahlzurück, 0) "
-                                                     "AND HerkunftID <> 22 AND HerkunftID <> 24"),
+                                                     "AND ") + QLatin1String(kNichtVerkauft),
                                       {Wert(auftrag)}, RecordsetArt::Dynaset);
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs[QStringLiteral("Anzahl")].alsGanzzahl();

@@ -451,7 +451,7 @@ void Wareneingang::Grid1Aktuell()
         rs.schließen();
 
         const bool nochDraußen = std::any_of(material.cbegin(), material.cend(), [](const Zeile& z) {
-            return z.herkunft != 22 && z.herkunft != 24 && z.anzahl - z.zurück >= 1;
+            return !istVerkauft(z.herkunft) && z.anzahl - z.zurück >= 1;
         });
         QString gruppeZurück, gruppeDraußen;
         for (const Zeile& z : material) {
@@ -468,7 +468,7 @@ void Wareneingang::Grid1Aktuell()
             }
             // Material sold at goods out does not come back: it stands beside
             // what is still out, and leaves with the last of it.
-            if ((z.herkunft == 22 || z.herkunft == 24) && !nochDraußen) continue;
+            if (istVerkauft(z.herkunft) && !nochDraußen) continue;
             const long long rest = z.anzahl - z.zurück;
             if (rest < 1) {
                 // Back completely: the order's dispatch rows of the article are no longer issued.

@@ -2,10 +2,13 @@
 // the order's lump sum handed over; the goods-out window stays open.
 #include "umgebung.h"
 
+#include "../../support/faelle.h"
+
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,6 +124,80 @@ TEST_F(Hinzubuchen, UeberzaehligesGehtMitDerPauschaleAnDieKalkulation)
     // Nothing was booked here.
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste")), 1);
 }
+
+// The third spotlight, which order n does not need, scanned; the guard's
+// option "Diesen Artikel zusätzlich buchen" chosen.
+class Zusaetzlich : public Hinzubuchen {
+protected:
+    void zusätzlichBuchen()
+    {
+        scannen(QStringLiteral("4006381333931"));
+        ASSERT_TRUE(w->Frame9->isVisible());
+        ASSERT_EQ(w->FehlNr->text(), QStringLiteral("5"));
+        ASSERT_EQ(w->Option1[4]->text(), QStringLiteral("Diesen Artikel zusätzlich buchen"));
+        w->Option1[4]->setChecked(true);
+        auftragstest::klicken(w->Command18);
+        warten();
+    }
+    QString kalkulationsauftrag()
+    {
+        ctl::Fenster* k = ctl::fenster(QStringLiteral("Kalkulation"));
+        if (!k || !k->isVisible()) return QString();
+        return k->findChild<QLabel*>(QStringLiteral("AuftragNr")) ? k->findChild<QLabel*>(QStringLiteral("AuftragNr"))->text()
+                                                                 : k->findChild<QLineEdit*>(QStringLiteral("AuftragNr"))->text();
+    }
+};
+
+// The goods-out window of order n stays open while the order window moves
+// on to order m: the window still issues to n and adds to n.
+TEST_F(Zusaetzlich, DasFensterBleibtBeiSeinemAuftrag)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 7, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 7, 2, 18)}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    f->show();
+    QApplication::setActiveWindow(f);
+    warten();
+    f->auftragÖffnen(m);
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Materialausgabe Auftrag-Nr. %1").arg(n));
+    scannen(QStringLiteral("1001"));
+    scannen(QStringLiteral("1002"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ?"), {Wert(n)}), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID <> ?"), {Wert(n)}), 0);
+    ASSERT_NO_FATAL_FAILURE(zusätzlichBuchen());
+    EXPECT_EQ(kalkulationsauftrag(), QString::number(n));
+}
+
+// Order n was invoiced: the extra material is asked for first; "Nein" opens
+// nothing, "Ja" opens the calculation with the position.
+struct Berechnetfall {
+    const char* name;
+    Knopf antwort;
+    bool kalkulation;
+};
+
+class ZusaetzlichBerechnet : public Zusaetzlich, public ::testing::WithParamInterface<Berechnetfall> {};
+
+TEST_P(ZusaetzlichBerechnet, ErstNachDerFrage)
+{
+    db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET berechnet = true, RechNr = 1 WHERE AuftragNr = ?"), {Wert(n)});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("1001"));
+    scannen(QStringLiteral("1002"));
+    dialoge->meldungBeantworten(GetParam().antwort,
+                                QStringLiteral("Der Auftrag wurde bereits berechnet!\nSoll das Material trotzdem hinzugebucht werden?"));
+    ASSERT_NO_FATAL_FAILURE(zusätzlichBuchen());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(kalkulationsauftrag(), GetParam().kalkulation ? QString::number(n) : QString());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Ladeliste")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hinzubuchen, ZusaetzlichBerechnet,
+                         ::testing::Values(Berechnetfall{"Nein", Knopf::nein, false}, Berechnetfall{"Ja", Knopf::ja, true}),
+                         testumgebung::NachName());
 
 } // namespace
 } // namespace ausgangstest

@@ -432,14 +432,8 @@ TEST_F(Lagerzahl, DieMarkeDesEtikettsGehtMitDerBuchung)
 // both files as they were, the failure is shown, and the next issue stores.
 TEST_F(Lagerzahl, VerkaufsmaterialInEinerTransaktionUeberBeideDateien)
 {
-    const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
-                                                                                      {QStringLiteral("gelöscht"), false}}));
-    const long gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
-                                                                            {QStringLiteral("MengeneinheitsID"), 1},
-                                                                            {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
-                                                                            {QStringLiteral("gelöscht"), false}}));
+    const long gaffa = gaffa5();
     const QDateTime jetzt = QDateTime::currentDateTime();
-    data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
     bedarf(gaffa, 22, 2);
     // Minimum stock 4 and no sale to come: the shortage is 4 less the stock.
     db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 4, Fehlbestand = 9 WHERE ArtikelID = ?"), {Wert(gaffa)});

@@ -192,14 +192,7 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
 {
     const long kabel = mietartikel(QStringLiteral("Kabel"), 5);
     bedarf(kabel, 1, 3);
-    const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
-                                                                                      {QStringLiteral("gelöscht"), false}}));
-    const long gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
-                                                                            {QStringLiteral("MengeneinheitsID"), 1},
-                                                                            {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
-                                                                            {QStringLiteral("gelöscht"), false}}));
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
+    const long gaffa = gaffa5();
     double eins = 1;
     data::ChargenAusbuchen(eins, 0, 0, 0, gaffa, QStringLiteral("99"), 0);  // another order's
     bedarf(gaffa, 22, 2);
@@ -261,6 +254,7 @@ TEST_F(Ruecknahme, AllesZurueckLeertNurDieContainerDerZeilenUndGibtVerkaufsmater
                                               {QStringLiteral("Warenausgang"), true}});
     // That issue added its piece to the order's row, as the booking does.
     db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahl = Anzahl + 1 WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(gaffa)});
+    w->Grid1Aktuell();  // the grids show it, as after that booking
 
     // "&Alle zurück an Lager": its withdrawals for this order go back to the
     // batches, in the file of each year.

@@ -4,13 +4,15 @@
 // into and a return at goods in, and leave the return, the sale and the case's
 // contents as the case worked out by hand says. Also a sold item leaves its
 // case, a case taken back whole keeps the sale, and the checks of a sale, a
-// correction and a container issue hold against a second workstation.
+// correction, a container issue, the packing target and the surplus panel
+// hold against a second workstation.
 #include "umgebung.h"
 
 #include "../../support/arbeitsplatz.h"
 #include "../../support/faelle.h"
 
 #include "data/bestand.h"
+#include "data/charge.h"
 #include "platform/controls/gitter.h"
 
 #include <QGroupBox>
@@ -523,6 +525,352 @@ INSTANTIATE_TEST_SUITE_P(
         Containerfall{"BedarfAusgegeben", [](Wege& t) { t.ausgegeben(t.kabel, 1, 0, 1, 0); },
                       QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.\r"
                                      "Der Auftrag benötigt nur noch:  1")}),
+    testumgebung::NachName());
+
+// --- what the user saw: the packing target, the count shown, the case shown ---------------
+
+// The case went out whole on order n and was chosen as the packing target by
+// its barcode; order n needs 2 cables. Right before the 2 cables are booked
+// into it, another workstation moves the case: nothing goes out, and the
+// case is no longer the target.
+class Packziel : public Wege {
+public:
+    using Wege::n;
+    long zweiteKiste = 0;  // another case's own item, barcode " 7002"
+    void SetUp() override
+    {
+        Wege::SetUp();
+        einfügen(QStringLiteral("Containertypen"), {{QStringLiteral("Name"), QStringLiteral("Case")}, {QStringLiteral("gelöscht"), false}});
+        zweiteKiste = gerät(koffer, QStringLiteral(" 7002"));
+        bedarf(kabel, 1, 2);
+        bedarf(koffer, 1, 1);
+    }
+};
+
+struct Packzielfall {
+    const char* name;
+    std::function<void(Packziel&)> schritt;
+    QString meldung;        // the refusal, empty: packed
+};
+
+class PackzielNebenher : public Packziel, public ::testing::WithParamInterface<Packzielfall> {};
+
+TEST_P(PackzielNebenher, NurInDenContainerWieErGewaehltWurde)
+{
+    const Packzielfall& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("7001"));
+    ASSERT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), n);
+    tippen(w->Text7, QStringLiteral("7001"));
+    taste(w->Text7, Qt::Key_Return);
+    ASSERT_EQ(w->ZielContainerID, c);
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Kabel")));
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { f.schritt(*this); });
+    if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+    anzahl(QStringLiteral("2"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), f.meldung.isEmpty() ? 0u : 1u);
+    const long long gepackt = f.meldung.isEmpty() ? 2 : 0;
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(kabel)}),
+              gepackt);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(c)}),
+              gepackt);
+    EXPECT_EQ(w->ZielContainerID, f.meldung.isEmpty() ? c : 0);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+const QString kNichtAusgegeben = QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!");
+const QString kNichtVorhanden = QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgabe, PackzielNebenher,
+    ::testing::Values(
+        Packzielfall{"OhneStoerung", [](Packziel&) {}, QString()},
+        // Goods in booked the case back whole.
+        Packzielfall{"ZurueckGebucht",
+                     [](Packziel& t) {
+                         t.schreiben(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = Anzahl WHERE ContainerID = ?"), {Wert(t.c)});
+                         t.schreiben(QStringLiteral("UPDATE Container SET AuftragID = 0 WHERE ContainerID = ?"), {Wert(t.c)});
+                     },
+                     kNichtAusgegeben},
+        // Booked back and out again with another order.
+        Packzielfall{"MitEinemAnderenAuftragUnterwegs",
+                     [](Packziel& t) {
+                         t.schreiben(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = Anzahl WHERE ContainerID = ?"), {Wert(t.c)});
+                         t.schreiben(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(t.n + 1000), Wert(t.c)});
+                     },
+                     kNichtAusgegeben},
+        Packzielfall{"Geloescht",
+                     [](Packziel& t) { t.schreiben(QStringLiteral("UPDATE Container SET gelöscht = true WHERE ContainerID = ?"), {Wert(t.c)}); },
+                     kNichtVorhanden},
+        // Deleted, and its row given to another case, which is out on order n too.
+        Packzielfall{"GeloeschtUndNeuVergeben",
+                     [](Packziel& t) {
+                         t.schreiben(QStringLiteral("UPDATE Container SET InventarNr = ?, lfdNr = 2 WHERE ContainerID = ?"),
+                                     {Wert(t.zweiteKiste), Wert(t.c)});
+                     },
+                     kNichtVorhanden}),
+    testumgebung::NachName());
+
+// The surplus panel of the case at home (5 cables, order n needs 1). While
+// its count panel "Aus Container auspacken" is open, another workstation
+// issues the case whole to another order: the count takes nothing out.
+// Also its barcode box unpacks only from the case it shows, never from a
+// case out with another order.
+class UeberzahlPanel : public Wege {
+public:
+    long c2 = 0;  // "Case" Nr. 2, out with another order, holds cable " 5001"
+    void SetUp() override
+    {
+        Wege::SetUp();
+        bedarf(kabel, 1, 1);
+        bedarf(koffer, 1, 1);
+        inhalt(c, kabel, 0, 5);
+        const long kiste2 = gerät(koffer, QStringLiteral(" 7002"));
+        c2 = static_cast<long>(einfügen(QStringLiteral("Container"), {{QStringLiteral("Name"), QStringLiteral("Case")},
+                                                                    {QStringLiteral("lfdNr"), 2},
+                                                                    {QStringLiteral("ArtikelID"), Wert(koffer)},
+                                                                    {QStringLiteral("HerkunftID"), 1},
+                                                                    {QStringLiteral("InventarNr"), Wert(kiste2)},
+                                                                    {QStringLiteral("LieferantID"), 0},
+                                                                    {QStringLiteral("AuftragID"), Wert(n + 1000)},
+                                                                    {QStringLiteral("gelöscht"), false},
+                                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        inhalt(c2, kabel, kabelteil, 1);
+    }
+    // The case scanned, its guard's option "Containerinhalt anzeigen".
+    void panelÖffnen()
+    {
+        scannen(QStringLiteral("7001"));
+        ASSERT_TRUE(w->Frame9->isVisible());
+        w->Option1[4]->setChecked(true);
+        auftragstest::klicken(w->Command18);
+        ASSERT_TRUE(w->Frame2->isVisible());
+        ASSERT_EQ(w->AktuellerContainerID, c);
+    }
+    long long inC(long container)
+    {
+        return zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(container)});
+    }
+};
+
+TEST_F(UeberzahlPanel, DieAnzahlPrueftDenContainerUnterDerSperre)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(panelÖffnen());
+    int r = -1;
+    for (int i = 2; i < w->Grid4->zeilen(); ++i)
+        if (w->Grid4->text(i, 0) == QStringLiteral("Kabel")) r = i;
+    ASSERT_GE(r, 2);
+    zelleKlicken(w->Grid4, r, 0);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        schreiben(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n + 1000), Wert(c)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    anzahl(QStringLiteral("3"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(inC(c), 5);
+}
+
+TEST_F(UeberzahlPanel, DasBarcodefeldPacktNurAusDemGezeigtenContainerAus)
+{
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(panelÖffnen());
+    const auto vorher = dialoge->angezeigt().size();
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Artikel nicht enthalten"));
+    tippen(w->Text3, QStringLiteral("5001"));
+    taste(w->Text3, Qt::Key_Return);
+    EXPECT_EQ(dialoge->angezeigt().size(), vorher + 1);
+    EXPECT_EQ(inC(c2), 1);
+    EXPECT_EQ(inC(c), 5);
+}
+
+// The scanned cable lies in case Nr. 2, which is out with another order; the
+// guard's option "Containerinhalt anzeigen" shows that case. An item issued
+// afterwards is not packed into a case at another customer.
+TEST_F(UeberzahlPanel, EinContainerBeiEinemAnderenAuftragWirdNichtBepackt)
+{
+    gerät(kabel);  // one cable free on the shelf: the scan meets the case, not the stock
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("5001"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->ZielContainerID, c2);
+    auftragstest::klicken(w->Command4);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    scannen(QStringLiteral("1001"));
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(artikel)}), 0);
+    EXPECT_EQ(inC(c2), 1);
+    EXPECT_EQ(w->ZielContainerID, 0);
+}
+
+// The correction shows 4 cables issued of the 6 order n needs; the user
+// corrects to 3 to take one back. Right before the write another
+// workstation issues 2 more on the same order: the correction takes back
+// the one the user meant, and "&Alle zurück an Lager" takes back nothing it
+// did not show.
+struct Korrekturfall {
+    const char* name;
+    std::function<void(Wege&)> korrigieren;
+    QString meldung;
+    long long ausgegeben;  // the order's cables afterwards
+};
+
+class KorrekturNebenher : public Wege, public ::testing::WithParamInterface<Korrekturfall> {};
+
+TEST_P(KorrekturNebenher, DerAndereAusgabeBleibt)
+{
+    const Korrekturfall& f = GetParam();
+    bedarf(kabel, 1, 6);
+    ausgegeben(kabel, 1, 0, 4, 0);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Kabel")));
+    ASSERT_EQ(w->Text2->text(), QStringLiteral("4"));
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { ausgegeben(kabel, 1, 0, 2, 0); });
+    if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+    f.korrigieren(*this);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), f.meldung.isEmpty() ? 0u : 1u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(kabel)}),
+              f.ausgegeben);
+    EXPECT_EQ(bewegt(kabel, true), f.ausgegeben);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Korrektur, KorrekturNebenher,
+    ::testing::Values(
+        // 4 seen, 3 typed: one back of the 6 out.
+        Korrekturfall{"Anzahl", [](Wege& t) { t.anzahl(QStringLiteral("3")); }, QString(), 5},
+        Korrekturfall{"AlleZurueck", [](Wege& t) { t.knopf(t.fenster()->Command7); },
+                      QStringLiteral("Ein anderer Arbeitsplatz hat die Ausgabe dieses Artikels inzwischen geändert.\r"
+                                     "Ausgegeben sind jetzt:  6"),
+                      6}),
+    testumgebung::NachName());
+
+// Order n needs the case and 2 rolls of the sale article Gaffa (5 in the
+// ledger). The case goes out whole and is the packing target; 2 Gaffa are
+// issued with it: they are sold, so the case's contents do not list them.
+// Taken back whole, the case gives the sale back to the ledger; issued again
+// it carries no Gaffa, and ledger and issue add up to the 5 there are.
+TEST_F(Packziel, VerkaufsmaterialLiegtNieImContainer)
+{
+    const long gaffa = gaffa5();
+    bedarf(gaffa, 22, 2);
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("7001"));
+    tippen(w->Text7, QStringLiteral("7001"));
+    taste(w->Text7, Qt::Key_Return);
+    ASSERT_EQ(w->ZielContainerID, c);
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid1, QStringLiteral("Gaffa (Verkauf)")));
+    anzahl(QStringLiteral("2"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 3.0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                  "AND ContainerID = ?"),
+                   {Wert(n), Wert(gaffa), Wert(c)}),
+              2);
+    const QString imCase = QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false");
+    EXPECT_EQ(zahl(imCase, {Wert(c)}), 0);
+
+    ASSERT_NO_FATAL_FAILURE(klicke(w->Grid3, QStringLiteral("Koffer")));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Container mit gesamten Inhalt zurück?"));
+    doppelklick(w->List1, 0);
+    ASSERT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), 0);
+    EXPECT_EQ(zahl(imCase, {Wert(c)}), 0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 5.0);
+
+    scannen(QStringLiteral("7001"));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), n);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE ArtikelID = ? AND HerkunftID = 22"), {Wert(gaffa)}), 0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), 5.0);
+}
+
+// Order n needs the case and Gaffa; the ledger holds 5. Gaffa lies in the
+// case's contents at home (staged into it). Scanned at goods out, the case
+// goes out whole and sells its Gaffa to order n: withdrawn from the ledger,
+// and out of the case's contents. Where the ledger does not cover it, also
+// when another workstation withdrew Gaffa right before the write, the case
+// stays at home and nothing is booked.
+struct Verkaufsinhaltfall {
+    const char* name;
+    int imCase;                               // Gaffa in the case, as much as the order needs
+    std::function<void(Packziel&)> schritt;   // the other workstation, right before the write
+    QString meldung;                          // the refusal; empty: issued
+    double lager;                             // the ledger afterwards
+};
+
+class VerkaufsinhaltImContainer : public Packziel, public ::testing::WithParamInterface<Verkaufsinhaltfall> {
+public:
+    long gaffa = 0;
+};
+
+TEST_P(VerkaufsinhaltImContainer, GehtNurMitEntnahmeHinaus)
+{
+    const Verkaufsinhaltfall& f = GetParam();
+    gaffa = gaffa5();
+    bedarf(gaffa, 22, f.imCase);
+    einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(c)},
+                                                {QStringLiteral("ArtikelID"), Wert(gaffa)},
+                                                {QStringLiteral("HerkunftID"), 22},
+                                                {QStringLiteral("InventarNr"), 0},
+                                                {QStringLiteral("LieferantID"), 0},
+                                                {QStringLiteral("Anzahl"), f.imCase},
+                                                {QStringLiteral("gelöscht"), false},
+                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        if (f.schritt) f.schritt(*this);
+    });
+    if (!f.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, f.meldung);
+    scannen(QStringLiteral("7001"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), f.meldung.isEmpty() ? 0u : 1u);
+    const bool aus = f.meldung.isEmpty();
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), aus ? n : 0);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(gaffa), f.lager);
+    // Issued to the order with the case, or nothing.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                  "AND ContainerID = ?"),
+                   {Wert(n), Wert(gaffa), Wert(c)}),
+              aus ? f.imCase : 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Materialfluss WHERE AuftragID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                  "AND Warenausgang = true"),
+                   {Wert(n), Wert(gaffa)}),
+              aus ? f.imCase : 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(koffer)}),
+              aus ? 1 : 0);
+    // Sold, it no longer lies in the case; refused, the case keeps it.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
+                   {Wert(c)}),
+              aus ? 0 : f.imCase);
+    EXPECT_EQ(zeileVon(w->Grid1, QStringLiteral("Gaffa (Verkauf)")) >= 2, !aus);
+    EXPECT_TRUE(w->Text1->isEnabled());
+}
+
+const QString kGaffaReichtNicht = QStringLiteral("Der Lagerbestand reicht nicht aus!\rGaffa\rDer Container wird nicht ausgegeben!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgabe, VerkaufsinhaltImContainer,
+    ::testing::Values(
+        // 2 of 5 sold with the case: 3 stay in the ledger.
+        Verkaufsinhaltfall{"Verkauft", 2, nullptr, QString(), 3.0},
+        // 6 in the case, 5 in the ledger.
+        Verkaufsinhaltfall{"LagerReichtNicht", 6, nullptr, kGaffaReichtNicht, 5.0},
+        // Another workstation withdraws 4 of the 5 meanwhile: 1 left for 2.
+        Verkaufsinhaltfall{"InzwischenEntnommen", 2,
+                           [](Packziel& t) {
+                               double menge = 4;
+                               data::ChargenAusbuchen(menge, 0, 0, 0, static_cast<std::int32_t>(
+                                                                         static_cast<VerkaufsinhaltImContainer&>(t).gaffa),
+                                                      QStringLiteral("Projekt"), 0);
+                           },
+                           kGaffaReichtNicht, 1.0}),
     testumgebung::NachName());
 
 } // namespace

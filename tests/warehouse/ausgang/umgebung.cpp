@@ -1,5 +1,9 @@
 #include "umgebung.h"
 
+#include "data/charge.h"
+
+#include <QDateTime>
+
 #include "data/bestand.h"
 #include "platform/sound/warnton.h"
 
@@ -22,6 +26,19 @@ void MitWarenausgang::SetUp()
     teil[1] = gerät(artikel, QStringLiteral(" 1002"));
     teil[2] = gerät(artikel, QStringLiteral(" 4006381333931"));
     bedarf(artikel, 1, 2);
+}
+
+long MitWarenausgang::gaffa5()
+{
+    const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"), {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
+                                                                                      {QStringLiteral("gelöscht"), false}}));
+    const long id = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
+                                                                         {QStringLiteral("MengeneinheitsID"), 1},
+                                                                         {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
+                                                                         {QStringLiteral("gelöscht"), false}}));
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    data::ChargeEinbuchen(jetzt, id, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
+    return id;
 }
 
 long MitWarenausgang::mietartikel(const QString& name, int stück, const QMap<QString, Wert>& werte)

@@ -32,6 +32,9 @@ protected:
 
     // A rental article of the group with `stück` items in stock; their barcodes are their numbers.
     long mietartikel(const QString& name, int stück, const QMap<QString, Wert>& werte = {});
+    // The sale article "Gaffa" (group "Verbrauch") with one batch of 5 in
+    // this year's stock ledger.
+    long gaffa5();
     // An item on the shelf "A-Regal 3".
     long gerät(long artikelID, const QString& barcode = QString());
     // A loading-list row of order n (or auftragNr) for its whole time.

@@ -46,15 +46,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(MitWarenausgang::SetUp());
-        const long eg = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"),
-                                                   {{QStringLiteral("Artikelgruppe"), QStringLiteral("Verbrauch")},
-                                                    {QStringLiteral("gelöscht"), false}}));
-        gaffa = static_cast<long>(einfügen(QStringLiteral("Artikel"), {{QStringLiteral("Artikel"), QStringLiteral("Gaffa")},
-                                                                      {QStringLiteral("MengeneinheitsID"), 1},
-                                                                      {QStringLiteral("ArtikelgruppenID"), Wert(eg)},
-                                                                      {QStringLiteral("gelöscht"), false}}));
-        const QDateTime jetzt = QDateTime::currentDateTime();
-        data::ChargeEinbuchen(jetzt, gaffa, 5, 3.0, 0, 0, 0, QStringLiteral("Zugang"), jetzt, 0, jetzt, 0, 0);
+        gaffa = gaffa5();
         bedarf(gaffa, 22, 2);
         // Minimum stock 6, no supplier order and no sale to come: the shortage
         // is 6 less the stock. The figure stands at 9, which no booking here

@@ -143,6 +143,7 @@ TEST_F(Menge, ZugemietetesWirdFreiSobaldEsZurueckIst)
     EXPECT_EQ(bewegungen(), QStringList{QStringLiteral("%1|1|%2|10|0").arg(scheinwerfer).arg(lieferant)});
 }
 
+// A click on a sold line opens no count and says why; a group line does nothing.
 TEST_F(Menge, VerkaufteMietgeraeteUndGruppenzeilenIgnorierenDenKlick)
 {
     ausgeben(kabel, 24, 2);
@@ -151,10 +152,14 @@ TEST_F(Menge, VerkaufteMietgeraeteUndGruppenzeilenIgnorierenDenKlick)
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
     ASSERT_EQ(zeilen(w->Grid3).size(), 3);
     ASSERT_EQ(w->Grid3->text(3, 3), QStringLiteral(" 24"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Material wurde verkauft und wird hier nicht zurückgebucht!\r"
+                                                          "Unverbrauchtes nimmt die Materialausgabe zurück."));
     zelleKlicken(w->Grid3, 3, 1);
     zelleKlicken(w->Grid3, 2, 1);
+    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
     EXPECT_FALSE(w->Frame1->isVisible());
     EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_TRUE(bewegungen().isEmpty());
 }
 
 TEST_F(Menge, BarcodepflichtigeArtikelKommenUeberDieAuswahlZurueck)

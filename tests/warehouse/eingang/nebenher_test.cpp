@@ -140,5 +140,40 @@ TEST_F(Nebenher, EineZaehlungNimmtNurWasNochDraussenIst)
     EXPECT_EQ(bewegungen(), QStringList{QStringLiteral("%1|1|0|4|0").arg(kabel)});
 }
 
+// The case with 4 cables came back for order n; its question is open with
+// "auspacken" chosen. Meanwhile another workstation books it back and issues
+// it packed to order m: "Ja" empties nothing, the case at m keeps its 4
+// cables and m's rows their case.
+TEST_F(Nebenher, EinInzwischenWiederAusgegebenerContainerWirdNichtAusgepackt)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), lagertest::tag(2022, 6, 10, 8)}, {QStringLiteral("bisDatum"), lagertest::tag(2022, 6, 12, 18)}});
+    einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(container)}, {QStringLiteral("ArtikelID"), Wert(kabel)},
+                                                {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("InventarNr"), 0},
+                                                {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 4},
+                                                {QStringLiteral("gelöscht"), false}});
+    ausgeben(kabel, 1, 4, 0, 0, container);
+    ausgeben(kiste, 1, 1, fall, 0, container);
+    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n), Wert(container)});
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    scannen(QStringLiteral("3001"));
+    ASSERT_TRUE(w->Frame2->isVisible());
+    klicken(w->Option2[3]);
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = Anzahl, Personal = ? WHERE ContainerID = ?"), {Wert(berg), Wert(container)});
+        ausgeben(kabel, 1, 4, 0, 0, container, m);
+        ausgeben(kiste, 1, 1, fall, 0, container, m);
+        db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(m), Wert(container)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sind Sie sicher dass der Container vollständig ist?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    klicken(w->Command4);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().size(), 2u);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = false"), {Wert(container)}), 4);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ContainerID = ?"), {Wert(m), Wert(container)}), 2);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(container)}), m);
+    EXPECT_TRUE(bewegungen().isEmpty());
+}
+
 } // namespace
 } // namespace eingangstest

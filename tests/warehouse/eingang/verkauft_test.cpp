@@ -92,7 +92,9 @@ TEST_F(Verkauft, DerContainerBringtVerkauftesNichtZurueck)
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
     EXPECT_EQ(draußen(), (QStringList{QStringLiteral(" 4|Kabel"), QStringLiteral(" 1|Scheinwerfer"), QStringLiteral(" 1|Transportkiste"),
                                       QStringLiteral(" 3|Gaffa")}));
-    // A click on a sold line opens nothing.
+    // A click on a sold line opens nothing and says why.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Material wurde verkauft und wird hier nicht zurückgebucht!\r"
+                                                          "Unverbrauchtes nimmt die Materialausgabe zurück."));
     zeileKlicken(QStringLiteral("Gaffa"));
     EXPECT_FALSE(w->Frame1->isVisible());
     EXPECT_FALSE(w->Frame2->isVisible());
@@ -100,6 +102,10 @@ TEST_F(Verkauft, DerContainerBringtVerkauftesNichtZurueck)
 
     scannen(QStringLiteral("3001"));
     ASSERT_TRUE(w->Frame2->isVisible());
+    // What the case should hold: the cables and the case, nothing sold.
+    QStringList sollte;
+    for (const QString& z : zeilen(w->Grid2)) sollte << z.section(QLatin1Char('|'), 0, 1);
+    EXPECT_EQ(sollte, (QStringList{QStringLiteral(" 4|Kabel"), QStringLiteral(" 1|Transportkiste")}));
     klicken(w->Option2[1]);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sind Sie sicher dass der Container vollständig ist?"));
     klicken(w->Command4);

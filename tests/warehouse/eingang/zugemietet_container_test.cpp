@@ -158,8 +158,15 @@ TEST_F(ZugemietetImContainer, EinContainerAufEinemAnderenAuftragBleibtUnterwegs)
     ausgeben(kiste, 1, 1, fall, 0, container);
     ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
     scannen(QStringLiteral("3001"));
-    ASSERT_NO_FATAL_FAILURE(buchen(3));
+    // Unpacking would empty the case at m's customer: refused, nothing booked.
+    ASSERT_TRUE(w->Frame2->isVisible());
+    klicken(w->Option2[3]);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sind Sie sicher dass der Container vollständig ist?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    klicken(w->Command4);
+    EXPECT_FALSE(w->Frame2->isVisible());
     EXPECT_EQ(containerAuftrag(container), m);
+    EXPECT_TRUE(bewegungen().isEmpty());
 }
 
 TEST_F(ZugemietetImContainer, EinTeilInEinenZweitenContainerVerlaesstDenErsten)
