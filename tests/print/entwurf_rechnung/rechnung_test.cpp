@@ -621,6 +621,37 @@ TEST_F(Rechnung, SechsstelligeSummenInIhrerZelle)
     }
 }
 
+// Unit prices of five and six digits stand in the "Preis" cell of the
+// built-in layouts: right-aligned as its heading, clear of the days figure
+// ("1.0") of their row by at least the millimetre a cell keeps to its border.
+TEST_F(Rechnung, FünfUndSechsstelligePreiseInIhrerZelle)
+{
+    position({101, 6, 0, "Bühnenpaket", 1, 12500, 1, 2});
+    position({101, 6, 0, "Großbühne", 1, 188991.74, 1, 2});
+    for (const auto& [entwurf, druckNr] : {std::pair{11, 0}, std::pair{4, 1}}) {
+        SCOPED_TRACE(druckNr);
+        const qsizetype vorher = papier.vorgänge().size();
+        ASSERT_EQ(drucken(entwurf, druckNr), print::Druckergebnis::gedruckt);
+        const QList<pp::Vorgang> texte = papier.vorgänge().mid(vorher);
+        const pp::Vorgang* kopf = nullptr;
+        for (const auto& v : texte)
+            if (!kopf && v.art == Vorgangsart::Text && v.text == QStringLiteral("Preis")) kopf = &v;
+        ASSERT_TRUE(kopf);
+        for (const char* preis : {"12500.00", "188991.74"}) {
+            const pp::Vorgang* p = nullptr;
+            for (const auto& v : texte)
+                if (!p && v.art == Vorgangsart::Text && v.text == QString::fromLatin1(preis)) p = &v;
+            ASSERT_TRUE(p) << preis;
+            EXPECT_NEAR(p->x2, kopf->x2, 0.01) << preis;
+            const pp::Vorgang* tage = nullptr;
+            for (const auto& v : texte)
+                if (v.art == Vorgangsart::Text && v.text == QStringLiteral("1.0") && std::abs(v.y1 - p->y1) < 0.01) tage = &v;
+            ASSERT_TRUE(tage) << preis;
+            EXPECT_GE(p->x1 - tage->x2, 1.0) << preis << ": " << p->x1 << " nach " << tage->x2;
+        }
+    }
+}
+
 // On a new database the order confirmation's built-in layout, the quotation's
 // twin, brings the quotation's columns for document 3: its table prints the
 // positions.
