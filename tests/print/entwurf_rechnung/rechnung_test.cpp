@@ -134,6 +134,21 @@ protected:
         position({101, 1, 10, "Gelöscht", 1, 1000, 1, 2, 0, 0, nullptr, true});
     }
 
+    // What one print of the design put on the paper (the print itself checked).
+    QList<pp::Vorgang> neuGedruckt(std::int32_t entwurf, std::int32_t druckNr)
+    {
+        const qsizetype vorher = papier.vorgänge().size();
+        EXPECT_EQ(drucken(entwurf, druckNr), print::Druckergebnis::gedruckt);
+        return papier.vorgänge().mid(vorher);
+    }
+    // The first text on that paper that reads `text`, nullptr for none.
+    static const pp::Vorgang* ersterText(const QList<pp::Vorgang>& vorgänge, const QString& text)
+    {
+        for (const auto& v : vorgänge)
+            if (v.art == Vorgangsart::Text && v.text == text) return &v;
+        return nullptr;
+    }
+
     // One print; the print options, when they are shown, are handled by
     // `bedienen` and confirmed with "OK".
     print::Druckergebnis drucken(std::int32_t entwurf = 11, std::int32_t druckNr = 0, bool vorschau = false,
@@ -630,17 +645,11 @@ TEST_F(Rechnung, FünfUndSechsstelligePreiseInIhrerZelle)
     position({101, 6, 0, "Großbühne", 1, 188991.74, 1, 2});
     for (const auto& [entwurf, druckNr] : {std::pair{11, 0}, std::pair{4, 1}}) {
         SCOPED_TRACE(druckNr);
-        const qsizetype vorher = papier.vorgänge().size();
-        ASSERT_EQ(drucken(entwurf, druckNr), print::Druckergebnis::gedruckt);
-        const QList<pp::Vorgang> texte = papier.vorgänge().mid(vorher);
-        const pp::Vorgang* kopf = nullptr;
-        for (const auto& v : texte)
-            if (!kopf && v.art == Vorgangsart::Text && v.text == QStringLiteral("Preis")) kopf = &v;
+        const QList<pp::Vorgang> texte = neuGedruckt(entwurf, druckNr);
+        const pp::Vorgang* kopf = ersterText(texte, QStringLiteral("Preis"));
         ASSERT_TRUE(kopf);
         for (const char* preis : {"12500.00", "188991.74"}) {
-            const pp::Vorgang* p = nullptr;
-            for (const auto& v : texte)
-                if (!p && v.art == Vorgangsart::Text && v.text == QString::fromLatin1(preis)) p = &v;
+            const pp::Vorgang* p = ersterText(texte, QString::fromLatin1(preis));
             ASSERT_TRUE(p) << preis;
             EXPECT_NEAR(p->x2, kopf->x2, 0.01) << preis;
             const pp::Vorgang* tage = nullptr;
