@@ -443,20 +443,19 @@ private:
             const QString name = a->text().section(QLatin1Char('\t'), 0, 0);
             if (eintrag(name, "&Paste"))
                 einfügen = a;
-            // Cut, undo, redo and delete go through the window's key preview as their keys do.
+            // Cut, undo, redo and delete are pressed as their keys: the window's
+            // key preview and the field's own key handlers see them as they see
+            // the keys, and the field carries them out.
             const int befehl = eintrag(name, "Cu&t") ? 24 : eintrag(name, "&Undo") ? 26
                                : eintrag(name, "&Redo") ? 25 : eintrag(name, "Delete") ? 127 : 0;
-            if (befehl && fenster && fenster->tastenvorschau()) {
+            if (befehl && fenster) {
                 QPointer<QWidget> ziel = feld;
                 QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
                 QObject::connect(a, &QAction::triggered, feld, [ziel, befehl] {
                     if (!ziel)
                         return;
                     ziel->setFocus(Qt::OtherFocusReason);
-                    Fenster* f = fensterVon(ziel);
-                    if (!f || !änderungVorschauen(f, ziel, befehl))
-                        return;
-                    befehlAusführen(ziel, befehl);
+                    befehlstasteDrücken(ziel, befehl);
                 });
             }
         }
@@ -474,34 +473,29 @@ private:
         e->accept();
         return true;
     }
-    // Carries out cut (24), undo (26), redo (25) or delete (127) in a text field.
-    static void befehlAusführen(QWidget* feld, int befehl)
+    // Presses and releases in `feld` the key of cut (24), undo (26), redo
+    // (25) or delete (127), as the user types it.
+    static void befehlstasteDrücken(QWidget* feld, int befehl)
     {
-        if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
-            switch (befehl) {
-            case 24: zeile->cut(); break;
-            case 26: zeile->undo(); break;
-            case 25: zeile->redo(); break;
-            default: zeile->del(); break;
-            }
-            return;
+        QKeyCombination kombination(Qt::Key_Delete);
+        QString text;
+        if (befehl != 127) {
+            const QKeySequence::StandardKey standard = befehl == 24   ? QKeySequence::Cut
+                                                       : befehl == 26 ? QKeySequence::Undo
+                                                                      : QKeySequence::Redo;
+            const QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
+            if (tasten.isEmpty() || tasten.first().isEmpty())
+                return;
+            kombination = tasten.first()[0];
+            text = QString(QChar(befehl));
         }
-        auto tun = [befehl](auto* kasten) {
-            switch (befehl) {
-            case 24: kasten->cut(); break;
-            case 26: kasten->undo(); break;
-            case 25: kasten->redo(); break;
-            default: {
-                QTextCursor zeiger = kasten->textCursor();
-                zeiger.removeSelectedText();
-                kasten->setTextCursor(zeiger);
-            }
-            }
-        };
-        if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld))
-            tun(kasten);
-        else if (auto* kasten = qobject_cast<QTextEdit*>(feld))
-            tun(kasten);
+        QPointer<QWidget> ziel = feld;
+        QKeyEvent druck(QEvent::KeyPress, kombination.key(), kombination.keyboardModifiers(), text);
+        QApplication::sendEvent(ziel, &druck);
+        if (!ziel)
+            return;
+        QKeyEvent los(QEvent::KeyRelease, kombination.key(), kombination.keyboardModifiers(), text);
+        QApplication::sendEvent(ziel, &los);
     }
     // A text box of one of the program's windows that holds one of its proposals.
     static QLineEdit* vorschlagsfeld(QWidget* w)

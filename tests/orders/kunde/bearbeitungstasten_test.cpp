@@ -4,7 +4,10 @@
 #include "orders/fenster/umgebung.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 
 namespace auftragstest {
 namespace {
@@ -92,6 +95,81 @@ TEST_F(AuftragPlatzhalterTaste, DerPlatzhaltersaalNimmtKeinAusschneiden)
     EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Kein Veranstaltungsort gewählt !"));
     EXPECT_FALSE(f->Geändert[2]);
 }
+
+} // namespace
+} // namespace auftragstest
+
+namespace auftragstest {
+namespace {
+
+// A cut, an undo or a delete in the order's title, by its key or by the
+// entry of the field's context menu, marks the order as typing does, and
+// the save writes the title as it stands on screen.
+struct Titelfall {
+    const char* name;
+    Qt::Key taste;              // the key; Qt::Key_unknown: the menu entry
+    Qt::KeyboardModifiers zusatz;
+    const char* eintrag;        // the context menu's entry, as the toolkit names it
+    const char* danach;         // the title on screen and stored
+};
+
+class AuftragTitelBearbeiten : public MitAuftragsfenster, public ::testing::WithParamInterface<Titelfall> {};
+
+TEST_P(AuftragTitelBearbeiten, DieÄnderungMarkiertDenAuftragUndWirdGespeichert)
+{
+    const auto& fall = GetParam();
+    const long n = auftrag({{QStringLiteral("Datum"), tag(1980, 3, 1, 8)}, {QStringLiteral("bisDatum"), tag(1980, 3, 2, 18)},
+                            {QStringLiteral("Titel"), QStringLiteral("Rock am Ring")}});
+    öffnen();
+    ASSERT_EQ(f->VTitel->text(), QStringLiteral("Rock am Ring"));
+    ASSERT_FALSE(f->Geändert[0]);
+    f->VTitel->setFocus();
+    warten();
+    ASSERT_EQ(QApplication::focusWidget(), f->VTitel);
+    f->VTitel->setSelection(4, 8);  // " am Ring"
+    const bool rückgängig = QByteArray(fall.name).startsWith("Rueck");
+    if (rückgängig) {
+        // typed first and saved: the undo then takes back what is stored
+        QTest::keyClick(f->VTitel, Qt::Key_X, Qt::ControlModifier);
+        warten();
+        ASSERT_EQ(f->VTitel->text(), QStringLiteral("Rock"));
+        ASSERT_TRUE(f->Speichern());
+        ASSERT_FALSE(f->Geändert[0]);
+    }
+    if (fall.taste != Qt::Key_unknown) {
+        QTest::keyClick(f->VTitel, fall.taste, fall.zusatz);
+    } else {
+        QTimer::singleShot(0, [&fall] {
+            auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menü) return;
+            for (QAction* a : menü->actions())
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", fall.eintrag)) {
+                    menü->close();
+                    a->trigger();
+                    return;
+                }
+            menü->close();
+        });
+        QContextMenuEvent kontext(QContextMenuEvent::Mouse, QPoint(5, 5), f->VTitel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f->VTitel, &kontext);
+    }
+    warten();
+    EXPECT_EQ(f->VTitel->text(), QString::fromUtf8(fall.danach));
+    EXPECT_TRUE(f->Geändert[0]);
+    EXPECT_TRUE(f->Speichern());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Titel FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsText(), QString::fromUtf8(fall.danach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, AuftragTitelBearbeiten,
+    ::testing::Values(Titelfall{"StrgX", Qt::Key_X, Qt::ControlModifier, "", "Rock"},
+                      Titelfall{"UmschaltEntf", Qt::Key_Delete, Qt::ShiftModifier, "", "Rock"},
+                      Titelfall{"RueckStrgZ", Qt::Key_Z, Qt::ControlModifier, "", "Rock am Ring"},
+                      Titelfall{"MenueAusschneiden", Qt::Key_unknown, {}, "Cu&t", "Rock"},
+                      Titelfall{"MenueLoeschen", Qt::Key_unknown, {}, "Delete", "Rock"},
+                      Titelfall{"RueckMenue", Qt::Key_unknown, {}, "&Undo", "Rock am Ring"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace auftragstest
