@@ -2,12 +2,10 @@
 // address or the venue as typing does: marked, saved with the order; the
 // placeholder venue refuses them as a typed key.
 #include "orders/fenster/umgebung.h"
+#include "support/oberflaeche.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTimer>
 
 namespace auftragstest {
 namespace {
@@ -139,19 +137,7 @@ TEST_P(AuftragTitelBearbeiten, DieÄnderungMarkiertDenAuftragUndWirdGespeichert)
     if (fall.taste != Qt::Key_unknown) {
         QTest::keyClick(f->VTitel, fall.taste, fall.zusatz);
     } else {
-        QTimer::singleShot(0, [&fall] {
-            auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menü) return;
-            for (QAction* a : menü->actions())
-                if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", fall.eintrag)) {
-                    menü->close();
-                    a->trigger();
-                    return;
-                }
-            menü->close();
-        });
-        QContextMenuEvent kontext(QContextMenuEvent::Mouse, QPoint(5, 5), f->VTitel->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(f->VTitel, &kontext);
+        ASSERT_TRUE(testumgebung::kontextmenüwahl(f->VTitel, fall.eintrag));
     }
     warten();
     EXPECT_EQ(f->VTitel->text(), QString::fromUtf8(fall.danach));
