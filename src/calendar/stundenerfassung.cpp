@@ -71,7 +71,7 @@ using namespace stunden;
 
 namespace {
 
-const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname");
+const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname");
 
 // A time of day typed as "hh:mm" (or "h:mm", "hh.mm").
 std::optional<QTime> uhrzeit(const QString& text)

@@ -81,7 +81,7 @@ void WerBinIch::Form_Load()
     ctl::skalieren(this, f);
     ctl::setzeFenstergeometrie(this, (b.breiteTwips() - kBreite) / 2, (b.höheTwips() - kHöhe) / 2,
                                kBreite * f.horizontal, kHöhe * f.vertikal);
-    data::ListeFüllen(Combo1, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true "
+    data::ListeFüllen(Combo1, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 "
                                              "ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     // Nothing chosen; from now on a choice enables OK.

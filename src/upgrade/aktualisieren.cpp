@@ -181,11 +181,14 @@ std::vector<Schritt> zweiteGruppe()
 
 // Bestand1 is made anew for this workstation's branch at every start; an
 // existing Bestand2 stays as the start-up has just set it.
-// Older databases hold two faults of the factory layouts: the invoice's number
-// right-aligned to end at 10 mm (off the page's left edge) and the tax-rate
-// column 7 % wide (the table ran past the page's right edge). Rows still as
+// Older databases hold three faults of the factory layouts: the invoice's
+// number right-aligned to end at 10 mm (off the page's left edge), a second
+// tax-rate column of the quotation at the place of the first, and tax-rate
+// columns 7 % wide (the table ran past the page's right edge). Rows still as
 // the factory wrote them are put where the layout means them; a row the users
-// changed stays as they left it.
+// changed stays as they left it. The tax-rate columns are put right once, while
+// the quotation's pair still shows the factory's rows: afterwards a width the
+// users chose in the designer is theirs, 7 % too.
 void werkslayoutBerichtigen(Lauf& lauf)
 {
     const QString nummer = QStringLiteral(
@@ -194,6 +197,11 @@ void werkslayoutBerichtigen(Lauf& lauf)
     überspringend([&] { lauf.db().ausführen(nummer, {Wert(110), Wert(true)}); });
     überspringend([&] { lauf.db().ausführen(nummer, {Wert(50), Wert(false)}); });
     überspringend([&] {
+        const QString paar = QStringLiteral("DruNr = 1 AND [left] = 12 AND [Name] = 'Steuer' AND Nz(FeldID, 0) = 10");
+        if (lauf.db().einzelwert(QStringLiteral("SELECT Count(*) FROM Tabellendruck WHERE ") + paar).alsInt() < 2) return;
+        // The factory appended the 5 % column of the pair last: it stays.
+        lauf.db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE ") + paar +
+                            QStringLiteral(" AND ID <> (SELECT Max(ID) FROM Tabellendruck WHERE ") + paar + QStringLiteral(")"));
         lauf.db().ausführen(QStringLiteral("UPDATE Tabellendruck SET [width] = 5 WHERE DruNr IN (0, 1, 17) AND FeldID = 10 "
                                            "AND [width] = 7 AND [Name] = 'Steuer'"));
     });

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -167,6 +169,29 @@ QStringList sichtbareFenster()
             namen.append(f->name());
     namen.sort();
     return namen;
+}
+
+bool kontextmenüwahl(QWidget* feld, const char* eintrag)
+{
+    bool gewählt = false;
+    QTimer::singleShot(0, [eintrag, &gewählt] {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menü) return;
+        QAction* wahl = nullptr;
+        for (QAction* a : menü->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QLineEdit", eintrag) ||
+                a->text().section(QLatin1Char('\t'), 0, 0) == QCoreApplication::translate("QWidgetTextControl", eintrag))
+                wahl = a;
+        menü->close();
+        if (wahl && wahl->isEnabled()) {
+            gewählt = true;
+            wahl->trigger();
+        }
+    });
+    QContextMenuEvent kontext(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(feld, &kontext);
+    QCoreApplication::processEvents();
+    return gewählt;
 }
 
 } // namespace testumgebung

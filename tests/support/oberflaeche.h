@@ -48,4 +48,9 @@ bool menüeintragKlicken(QMenuBar* leiste, QMenu* menü, QAction* eintrag);
 // The program's windows that the user sees, by name, sorted.
 QStringList sichtbareFenster();
 
+// Opens the context menu of a text field as a right click does and picks the
+// entry the toolkit names `eintrag` (its untranslated text, such as "Cu&t");
+// false when the menu did not offer it.
+bool kontextmenüwahl(QWidget* feld, const char* eintrag);
+
 } // namespace testumgebung

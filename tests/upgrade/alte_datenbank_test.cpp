@@ -420,8 +420,9 @@ TEST_F(UpgradeAlteDatenbank, ListenformateWerdenEinmalAngefuegt)
     EXPECT_EQ(wert("SELECT ID FROM Tabellendruck WHERE Name = 'neu'").alsInt(), 26);
 }
 
-// The factory's invoice number off the page and its 7 % tax-rate column are
-// put where the layout means them; rows the users changed stay.
+// The factory's invoice number off the page, its 7 % tax-rate columns and the
+// quotation's second tax-rate column are put where the layout means them;
+// rows the users changed stay, and so does a width chosen afterwards.
 TEST_F(UpgradeAlteDatenbank, DasWerkslayoutDerRechnungKommtAufDieSeite)
 {
     upgrade::DatenbankAktualisieren();
@@ -432,7 +433,11 @@ TEST_F(UpgradeAlteDatenbank, DasWerkslayoutDerRechnungKommtAufDieSeite)
     db().ausführen(einfügen, {11, 110, 10, false});  // its follow pages
     db().ausführen(einfügen, {11, 120, 10, true});   // moved down by a user
     db().ausführen(einfügen, {12, 110, 10, true});   // another design
+    // As the factory wrote them: 7 % for the invoice, the quotation and the
+    // contract, and the quotation's second column of 5 % at the same place.
     db().ausführen("UPDATE Tabellendruck SET [width] = 7 WHERE FeldID = 10");
+    db().ausführen("INSERT INTO Tabellendruck (DruNr, Name, [left], [width], Zeilenhöhe, Ausrichtung, FeldID) "
+                   "VALUES (1, 'Steuer', 12, 5, 4, 1, 10)");
     db().ausführen("INSERT INTO Tabellendruck (DruNr, Name, [left], [width], FeldID) VALUES (4, 'Steuer', 80, 7, 10)");
 
     upgrade::DatenbankAktualisieren();
@@ -442,11 +447,19 @@ TEST_F(UpgradeAlteDatenbank, DasWerkslayoutDerRechnungKommtAufDieSeite)
          !rs.eof(); rs.nächsterDatensatz())
         elemente << QStringLiteral("%1 %2 %3 %4").arg(zeigen(rs.feld(0)), zeigen(rs.feld(1)), zeigen(rs.feld(2)), zeigen(rs.feld(3)));
     EXPECT_EQ(elemente, (QStringList{"11 110 192 -1", "11 50 192 0", "11 120 10 -1", "12 110 10 -1"}));
-    QStringList spalten;
-    for (auto rs = db().öffneRecordset("SELECT DruNr, [width] FROM Tabellendruck WHERE FeldID = 10 ORDER BY DruNr");
-         !rs.eof(); rs.nächsterDatensatz())
-        spalten << zeigen(rs.feld(0)) + " " + zeigen(rs.feld(1));
-    EXPECT_EQ(spalten, (QStringList{"0 5", "1 5", "4 7", "17 5"}));
+    const auto spalten = [] {
+        QStringList s;
+        for (auto rs = db().öffneRecordset("SELECT DruNr, [width] FROM Tabellendruck WHERE FeldID = 10 ORDER BY DruNr");
+             !rs.eof(); rs.nächsterDatensatz())
+            s << zeigen(rs.feld(0)) + " " + zeigen(rs.feld(1));
+        return s;
+    };
+    EXPECT_EQ(spalten(), (QStringList{"0 5", "1 5", "4 7", "17 5"}));
+    // The invoice's column widened to 7 % in the designer stays at the next starts.
+    db().ausführen("UPDATE Tabellendruck SET [width] = 7 WHERE DruNr = 0 AND FeldID = 10");
+    upgrade::DatenbankAktualisieren();
+    upgrade::DatenbankAktualisieren();
+    EXPECT_EQ(spalten(), (QStringList{"0 7", "1 5", "4 7", "17 5"}));
 }
 
 TEST_F(UpgradeAlteDatenbank, ZweiterLaufAendertNichtsUndBehaeltNeueBarcodes)

@@ -39,10 +39,11 @@ namespace {
 long long zehntausendstel(double betrag) { return std::llround(core::währung(betrag) * 10000.0); }
 double betrag(long long zehntausendstel) { return static_cast<double>(zehntausendstel) / 10000.0; }
 
-// Label, currency text and amount, with no blank added between them.
+// Label, currency text and amount, with one blank after the label's colon.
 QString mitWährung(const QString& bezeichnung, long long wert)
 {
-    return bezeichnung + core::zustand().Währungszeichen + core::betragText(betrag(wert)) + QStringLiteral("\n");
+    const QString abstand = bezeichnung.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    return bezeichnung + abstand + core::zustand().Währungszeichen + core::betragText(betrag(wert)) + QStringLiteral("\n");
 }
 
 } // namespace

@@ -172,7 +172,8 @@ void Kalkulation::Tabelle()
             geld(p.anzahl),
             text,
             geld(p.preis),
-            p.prozent.istNull() ? QString() : core::zahltext(p.prozent.alsDouble()),
+            // The discount with the decimal comma, as it is typed ("5,5").
+            p.prozent.istNull() ? QString() : core::zahltext(p.prozent.alsDouble()).replace(QLatin1Char('.'), QLatin1Char(',')),
             p.preis.istNull() ? QString() : core::betragText(preis - rabatt),
             geld(p.kosten),
             datum(p.datum, "dd.MM.yy"),

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QHash>
@@ -15,7 +16,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
+#include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
 #include <algorithm>
 #include <memory>
@@ -50,6 +53,20 @@ QPointer<Fenster>& zuletztVerborgen()
 {
     static QPointer<Fenster> f;
     return f;
+}
+
+// The time stamp of the last mouse press in the application.
+quint64& letzterMausdruck()
+{
+    static quint64 zeit = 0;
+    return zeit;
+}
+
+// Per frame shown: the time stamp of the mouse press that came last before.
+QHash<const QWidget*, quint64>& gezeigtNachDruck()
+{
+    static QHash<const QWidget*, quint64> zeiten;
+    return zeiten;
 }
 
 // Removes the window from the registry; true when the registry made it.
@@ -171,10 +188,20 @@ protected:
                 return kontextmenü(static_cast<QWidget*>(objekt), static_cast<QContextMenuEvent*>(e));
             return objekt->isWidgetType();
         case QEvent::MouseButtonPress:
+            letzterMausdruck() = static_cast<QMouseEvent*>(e)->timestamp();
+            [[fallthrough]];
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             // Nothing behind an open frame takes a click.
-            return objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt));
+            if (objekt->isWidgetType() && verdeckt(static_cast<QWidget*>(objekt)))
+                return true;
+            // A double click whose first click opened a frame does not go on
+            // into the control that the frame put under the pointer.
+            if (e->type() == QEvent::MouseButtonDblClick && objekt->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(objekt);
+                return klickVorDemRahmen(w, static_cast<QMouseEvent*>(e)->timestamp());
+            }
+            return false;
         case QEvent::Shortcut:
             return kürzelVerdeckt(objekt);
         default:
@@ -207,13 +234,21 @@ protected:
             alsGetipptEinfügen(w, QGuiApplication::clipboard()->text());
             return true;
         }
+        // Cut, undo and redo change the field's text: the window sees them
+        // as the control characters they are typed as, and may refuse them
+        // as it refuses a typed key; the field then carries them out.
+        if (const int befehl = änderungsbefehl(taste)) {
+            if (fenster->tastenvorschau() && !änderungVorschauen(fenster, w, befehl)) {
+                e->accept();
+                return true;
+            }
+            return false;
+        }
         if (!fenster->tastenvorschau() || taste->text().isEmpty())
             return false;  // nothing of the program ran: the key goes its usual way
-        // The editing keys (mark all, copy, cut, undo, redo) are commands of
-        // the field, no typed characters: a window that lets only digits
-        // through must not take them away.
-        for (const QKeySequence::StandardKey befehl : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
-                                                       QKeySequence::Undo, QKeySequence::Redo})
+        // Mark all and copy are commands of the field, no typed characters:
+        // a window that lets only digits through must not take them away.
+        for (const QKeySequence::StandardKey befehl : {QKeySequence::SelectAll, QKeySequence::Copy})
             if (taste->matches(befehl))
                 return false;
         // Tab moves the focus before any key handler could see it.
@@ -251,6 +286,29 @@ protected:
 private:
     using QObject::QObject;
 
+    // The code a key that changes a field's text by a command of the field
+    // is typed as: cut 24 (Ctrl+X, Shift+Delete), undo 26 (Ctrl+Z), redo 25
+    // (Ctrl+Y); 0 for any other key.
+    static int änderungsbefehl(const QKeyEvent* taste)
+    {
+        if (taste->matches(QKeySequence::Cut))
+            return 24;
+        if (taste->matches(QKeySequence::Undo))
+            return 26;
+        if (taste->matches(QKeySequence::Redo))
+            return 25;
+        return 0;
+    }
+    // The window's key preview for a command that changes the text of
+    // `feld`; false when the window refused it (the command is not carried out).
+    static bool änderungVorschauen(Fenster* fenster, QWidget* feld, int befehl)
+    {
+        QPointer<QWidget> ziel = feld;
+        int taste = befehl;
+        fenster->Form_KeyPress(taste);
+        return taste != 0 && ziel && QApplication::focusWidget() == ziel;
+    }
+
     // The program's window a control belongs to, also from a menu or a
     // list that pops up out of it.
     static Fenster* fensterVon(QWidget* w)
@@ -259,6 +317,23 @@ private:
             if (auto* f = qobject_cast<Fenster*>(w))
                 return f;
         return nullptr;
+    }
+    // True for the second click of a double click whose first click opened
+    // the frame that `w` lies in: it belongs to what was clicked first, not
+    // to the control the frame put under the pointer.
+    static bool klickVorDemRahmen(const QWidget* w, quint64 zeit)
+    {
+        const Fenster* f = fensterVon(const_cast<QWidget*>(w));
+        if (!f)
+            return false;
+        for (const QPointer<QWidget>& r : f->offeneRahmen_) {
+            if (!r || !r->isAncestorOf(w))
+                continue;
+            const quint64 druck = gezeigtNachDruck().value(r, 0);
+            return druck && zeit >= druck &&
+                   zeit - druck <= static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        }
+        return false;
     }
     static bool verdeckt(QWidget* w)
     {
@@ -358,12 +433,31 @@ private:
         if (!menü)
             return false;
         // The standard menus name their entry with the toolkit's own translation.
+        auto eintrag = [](const QString& name, const char* text) {
+            return name == QCoreApplication::translate("QLineEdit", text) ||
+                   name == QCoreApplication::translate("QWidgetTextControl", text);
+        };
         QAction* einfügen = nullptr;
+        Fenster* fenster = fensterVon(feld);
         for (QAction* a : menü->actions()) {
             const QString name = a->text().section(QLatin1Char('\t'), 0, 0);
-            if (name == QCoreApplication::translate("QLineEdit", "&Paste") ||
-                name == QCoreApplication::translate("QWidgetTextControl", "&Paste"))
+            if (eintrag(name, "&Paste"))
                 einfügen = a;
+            // Cut, undo, redo and delete are pressed as their keys: the window's
+            // key preview and the field's own key handlers see them as they see
+            // the keys, and the field carries them out.
+            const int befehl = eintrag(name, "Cu&t") ? 24 : eintrag(name, "&Undo") ? 26
+                               : eintrag(name, "&Redo") ? 25 : eintrag(name, "Delete") ? 127 : 0;
+            if (befehl && fenster) {
+                QPointer<QWidget> ziel = feld;
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(a, &QAction::triggered, feld, [ziel, befehl] {
+                    if (!ziel)
+                        return;
+                    ziel->setFocus(Qt::OtherFocusReason);
+                    befehlstasteDrücken(ziel, befehl);
+                });
+            }
         }
         if (einfügen) {
             QObject::disconnect(einfügen, &QAction::triggered, nullptr, nullptr);
@@ -378,6 +472,30 @@ private:
         menü->exec(e->globalPos());
         e->accept();
         return true;
+    }
+    // Presses and releases in `feld` the key of cut (24), undo (26), redo
+    // (25) or delete (127), as the user types it.
+    static void befehlstasteDrücken(QWidget* feld, int befehl)
+    {
+        QKeyCombination kombination(Qt::Key_Delete);
+        QString text;
+        if (befehl != 127) {
+            const QKeySequence::StandardKey standard = befehl == 24   ? QKeySequence::Cut
+                                                       : befehl == 26 ? QKeySequence::Undo
+                                                                      : QKeySequence::Redo;
+            const QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
+            if (tasten.isEmpty() || tasten.first().isEmpty())
+                return;
+            kombination = tasten.first()[0];
+            text = QString(QChar(befehl));
+        }
+        QPointer<QWidget> ziel = feld;
+        QKeyEvent druck(QEvent::KeyPress, kombination.key(), kombination.keyboardModifiers(), text);
+        QApplication::sendEvent(ziel, &druck);
+        if (!ziel)
+            return;
+        QKeyEvent los(QEvent::KeyRelease, kombination.key(), kombination.keyboardModifiers(), text);
+        QApplication::sendEvent(ziel, &los);
     }
     // A text box of one of the program's windows that holds one of its proposals.
     static QLineEdit* vorschlagsfeld(QWidget* w)
@@ -618,6 +736,20 @@ bool Fenster::knopftaste(QWidget* fokus, const QKeyEvent* taste)
     }
     if (!zählt(knopf) || !bereit(knopf))
         return false;
+    // A date still being typed is taken first, with what follows its change;
+    // one that is none is told and presses nothing.
+    if (knopf != fokus && taste->key() != Qt::Key_Escape) {
+        QPointer<QPushButton> gedrückt = knopf;
+        for (QWidget* w = fokus; w && w != this; w = w->parentWidget()) {
+            if (auto* datum = qobject_cast<Datumsfeld*>(w)) {
+                if (!datum->eingabeÜbernehmen())
+                    return true;
+                break;
+            }
+        }
+        if (!gedrückt || !bereit(gedrückt))
+            return true;
+    }
     knopf->click();
     return true;
 }
@@ -722,6 +854,7 @@ void Fenster::rahmenGezeigt(QWidget* rahmen)
         return;
     offeneRahmen_.removeIf([rahmen](const QPointer<QWidget>& r) { return r.isNull() || r == rahmen; });
     offeneRahmen_.append(rahmen);
+    gezeigtNachDruck().insert(rahmen, letzterMausdruck());
     QWidget* fokus = focusWidget();
     if (imRahmen(rahmen, fokus))
         return;
@@ -736,6 +869,7 @@ void Fenster::rahmenVerborgen(QWidget* rahmen)
     if (!r || !offeneRahmen_.contains(rahmen))
         return;
     offeneRahmen_.removeIf([rahmen](const QPointer<QWidget>& o) { return o.isNull() || o == rahmen; });
+    gezeigtNachDruck().remove(rahmen);
     const QPointer<QWidget> vorher = r->fokusVorher;
     r->fokusVorher = nullptr;
     if (QWidget* oben = offenerRahmen()) {

@@ -115,6 +115,9 @@ Druckoptionen::Druckoptionen() : Fenster(QStringLiteral("Druckoptionen"))
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // A disabled caption ("Graphik drucken" for a design without a graphic)
+    // stays readable on the grey.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     setPalette(p);
     ctl::setzeFenstergeometrie(this, 0, 0, 6615, 9255);
     setFixedSize(size());
@@ -131,11 +134,11 @@ Druckoptionen::Druckoptionen() : Fenster(QStringLiteral("Druckoptionen"))
     const QString tipp = QStringLiteral("Erfassung eines neuen Textbausteins");
     const auto knöpfe = [&](double top, const char* n1, const char* n2, const char* n3, QPushButton*& k1,
                             QPushButton*& k2, QPushButton*& k3) {
-        // Three equal buttons across the width, close together, so that the
-        // longest caption fits.
-        k1 = ctl::knopf(this, QString::fromUtf8(n1), speichern, rand, top, 1975);
-        k2 = ctl::knopf(this, QString::fromUtf8(n2), ändern, rand + 2020, top, 1975);
-        k3 = ctl::knopf(this, QString::fromUtf8(n3), löschen, rand + 4040, top, 1975);
+        // Three buttons across the width, close together, each as wide as
+        // its caption needs with room to spare: the longest caption first.
+        k1 = ctl::knopf(this, QString::fromUtf8(n1), speichern, rand, top, 2265);
+        k2 = ctl::knopf(this, QString::fromUtf8(n2), ändern, rand + 2310, top, 1830);
+        k3 = ctl::knopf(this, QString::fromUtf8(n3), löschen, rand + 4185, top, 1830);
         k1->setToolTip(tipp);
     };
 

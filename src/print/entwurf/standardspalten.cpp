@@ -18,11 +18,12 @@ struct Spalte {
 
 // Priced documents: sets 0, 1, 3 and 17 share their first ten columns; 3
 // (order confirmation) is the same as 1 (quotation).
+// "Preis" and "Betrag" are wide enough for six-digit figures (188991,74 and
+// 224900,17) with the margin of the other cells; "Artikel" gives the room.
 const Spalte preisspalten[] = {
-    {"Pos.", 3.950034f, 4.5f, 2, 0},    {"Anz.", 5.049952f, 4.5f, 2, 1},   {"Artikel", 34.07421f, 4.5f, 0, 2},
+    {"Pos.", 3.950034f, 4.5f, 2, 0},    {"Anz.", 5.049952f, 4.5f, 2, 1},   {"Artikel", 31.467547f, 4.5f, 0, 2},
     {"vom", 4.673164f, 4.5f, 2, 3},     {"bis", 4.673164f, 4.5f, 2, 4},    {"Tage", 4.919912f, 4.5f, 2, 5},
-    {"Preis", 6.193337f, 4.5f, 1, 6},   {"(%)", 5.716927f, 4.5f, 1, 7},    {"Rabatt", 6.669748f, 4.5f, 1, 8},
-    // Wide enough for six-digit sums (224900,17) with the margin of the other cells.
+    {"Preis", 8.8f, 4.5f, 1, 6},        {"(%)", 5.716927f, 4.5f, 1, 7},    {"Rabatt", 6.669748f, 4.5f, 1, 8},
     {"Betrag", 8.8f, 4.5f, 1, 9},
 };
 const Spalte steuer = {"Steuer", 0, 4.5f, 1, 10};

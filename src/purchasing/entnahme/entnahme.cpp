@@ -320,7 +320,7 @@ void Entnahme::Form_Load()
         MitarbeiterID = benutzer;
         return;
     }
-    data::ListeFüllen(Combo3, QStringLiteral("SELECT AdressenID, Suchname FROM Adressen WHERE Personal = True ORDER BY Suchname"),
+    data::ListeFüllen(Combo3, QStringLiteral("SELECT AdressenID, Suchname FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     {
         const QSignalBlocker stumm(Combo3);

@@ -291,7 +291,7 @@ void Materialdaten::Angeboteingabe()
     DTPicker1->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame6, this);
     data::ListeFüllen(Combo4,
-                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True ORDER BY Suchname"),
+                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Combo4->setCurrentIndex(-1);
     Combo4->setFocus();

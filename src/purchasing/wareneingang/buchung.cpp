@@ -158,13 +158,16 @@ void WareneingangEinkauf::Command1_Click()
         } catch (const DbFehler&) {
             // passed over: the question comes without a proposal
         }
+        // An answer left empty (or no number) ends the booking before anything
+        // is written, and says so.
+        const auto nichtGebucht = [] { warnen(QStringLiteral("Der Wareneingang ist nicht gebucht.")); };
         const auto ve = zahlAus(dialogs::eingabe(QStringLiteral("Stückzahl in Verpackungseinheit?"), name, vorschlag));
-        if (!ve) return;
+        if (!ve) return nichtGebucht();
         const auto ab = zahlAus(dialogs::eingabe(QStringLiteral("Ab welcher Stückzahl ist der Preis gültig?"), name));
-        if (!ab) return;
+        if (!ab) return nichtGebucht();
         std::fesetround(FE_TONEAREST);
         const double stufe = std::nearbyint(*ab);
-        if (stufe < -32768 || stufe > 32767) return;
+        if (stufe < -32768 || stufe > 32767) return nichtGebucht();
         antworten.append({*ve, static_cast<int>(stufe)});
     }
 

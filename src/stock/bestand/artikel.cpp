@@ -217,8 +217,12 @@ void Bestandserfassung::artikeleingabeÖffnen(bool leer)
     if (!bearbeiterBestimmen()) return;
     Bearbeitungsmodus = false;
     knöpfeSetzen(Command3, Command4);
-    // A copy keeps the values of the article shown.
-    if (leer) ArtikelAnzeigeDarstellung();
+    // A copy keeps the values of the article shown; a new article starts
+    // without them, the barcode tick too.
+    if (leer) {
+        ArtikelAnzeigeDarstellung();
+        Check4->setChecked(false);
+    }
     ArtikelEingabeDarstellung();
     Frame2[0]->show();
     Frame2[0]->raise();

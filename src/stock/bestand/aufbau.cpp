@@ -379,7 +379,8 @@ void Bestandserfassung::rahmenAufbauen(QWidget* fläche)
     Text21->setToolTip(QStringLiteral("Ohne Eingabe wird hier die InventarNr automatisch eingetragen"));
     Check2 = kästchen(Frame4, QStringLiteral("Check2"), QStringLiteral("einsetzbar"), 240 + lb, 2670, 1500);
     Command7 = knopf(Frame4, QStringLiteral("Command7"), QStringLiteral("nächster"), 240, 3030, 2300, 420);
-    Command10 = knopf(Frame4, QStringLiteral("Command10"), QStringLiteral("Weiter"), 2770, 3030, 2300, 420);
+    // The last piece's "Weiter" stands where "nächster" stood on the pages before.
+    Command10 = knopf(Frame4, QStringLiteral("Command10"), QStringLiteral("Weiter"), 240, 3030, 2300, 420);
     Command9 = knopf(Frame4, QStringLiteral("Command9"), QStringLiteral("vorheriger"), 240, 3540, 2300, 420);
     Command8 = knopf(Frame4, QStringLiteral("Command8"), QStringLiteral("Abbrechen"), 2770, 3540, 2300, 420);
     Command10->hide();

@@ -214,7 +214,7 @@ void Inventur::Form_Load()
                       QStringLiteral("SELECT Artikelgruppe, ArtikelgruppenID FROM Artikelgruppen WHERE gelöscht = False "
                                      "ORDER BY Artikelgruppe"),
                       QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
-    data::ListeFüllen(Combo4, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = True ORDER BY Suchname"),
+    data::ListeFüllen(Combo4, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Command1->setEnabled(false);
     Command4->setEnabled(false);

@@ -360,7 +360,7 @@ void Materialwartung::Wartungdurchführen_Click()
     setzeAbbruchknopf(Command17);
     // Everyone picks his name, also while somebody is logged in.
     Combo3->clear();
-    data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = True ORDER BY Suchname"),
+    data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Combo3->setCurrentIndex(-1);
     Combo3->setFocus();

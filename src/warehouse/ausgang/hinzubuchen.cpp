@@ -64,9 +64,13 @@ void aktivieren(QWidget* fenster, const QString& name, bool an)
     if (auto* w = fenster->findChild<QWidget*>(name)) w->setEnabled(an);
 }
 
+// The calculation's entry frame, centred, titled for the article added.
 void rahmenZeigen(QWidget* k)
 {
-    if (auto* rahmen = k->findChild<QWidget*>(QStringLiteral("Frame1"))) data::RahmenZentrieren(rahmen, rahmen->parentWidget());
+    auto* rahmen = k->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    if (!rahmen) return;
+    rahmen->setTitle(QStringLiteral("Hinzufügen Artikel"));
+    data::RahmenZentrieren(rahmen, rahmen->parentWidget());
 }
 
 // The order's lump sum: a price above 0 with its VAT and the sum, each as
@@ -200,7 +204,6 @@ void Warenausgang::ArtikelHinzuBuchen(std::int32_t& ArtikelID, std::int16_t& Her
         setzen(k, QStringLiteral("Label10"), QStringLiteral("Auswahl Artikelgruppe"));
         setzen(k, QStringLiteral("Label11"), QStringLiteral("Auswahl Artikel"));
         rahmenZeigen(k);
-        if (auto* rahmen = k->findChild<QGroupBox*>(QStringLiteral("Frame1"))) rahmen->setTitle(QStringLiteral("Hinzufügen Artikel"));
         setzen(k, QStringLiteral("Herkunft"), QString::number(HerkunftID));
         artikelWählen(k, HerkunftID, ArtikelID);
         // Sub-hired material goes over as its supplier's offer, chosen among

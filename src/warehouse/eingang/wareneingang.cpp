@@ -291,7 +291,7 @@ void Wareneingang::Form_Load()
 {
     menutod();
     try {
-        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
+        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     } catch (const DbFehler&) {
         // Passed over: an empty list leaves only "Abbrechen".

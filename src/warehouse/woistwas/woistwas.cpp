@@ -199,11 +199,12 @@ void Woistwas::Form_Load()
     Grid1->setzeFesteZeilen(1);
     Grid1->setzeFesteSpalten(0);
     Grid1->setzeZeilenhöhe(1, 1);
+    // The dates are shown whole also where a laptop screen narrows the window.
     const struct {
         const char* kopf;
         double breite;
-    } spalten[9] = {{"Anzahl", 750},  {"Artikel", 3500}, {"Auftrag", 800},          {"Kunde", 2000}, {"seit", 1000},
-                    {"bis", 1000},    {"Kontrolliert von", 2000}, {"Abholer", 2000}, {"Venue", 2000}};
+    } spalten[9] = {{"Anzahl", 750},  {"Artikel", 3300}, {"Auftrag", 800},          {"Kunde", 2000}, {"seit", 1300},
+                    {"bis", 1300},    {"Kontrolliert von", 1900}, {"Abholer", 1900}, {"Venue", 2000}};
     for (int s = 0; s < 9; ++s) {
         Grid1->setzeText(0, s, QString::fromUtf8(spalten[s].kopf));
         Grid1->setzeSpaltenbreite(s, spalten[s].breite);

@@ -214,6 +214,36 @@ const QMap<QString, std::function<void()>>& vorbereitungen()
                  {platform::db::Wert(QDateTime(heute, QTime(10, 0))), platform::db::Wert(QDateTime(heute, QTime(12, 30))),
                   platform::db::Wert(QStringLiteral("Besprechung"))});
          }},
+        // A machine out at a customer since today until a day in the next
+        // year: the list shows its dates whole.
+        {QStringLiteral("Woistwas"),
+         [] {
+             auto& db = core::zustand().Datenbank;
+             using platform::db::Wert;
+             auto neu = [&db](const QString& sql, const QList<Wert>& werte = {}) {
+                 db.ausführen(sql, werte);
+                 return Wert(db.letzteId());
+             };
+             const Wert saal = neu(QStringLiteral("INSERT INTO Säle (Saalname, gesperrt) VALUES ('Stadthalle', '0')"));
+             const Wert kunde = neu(QStringLiteral("INSERT INTO Adressen (Suchname, gesperrt) VALUES ('Stadthalle Fürt', '0')"));
+             const QDateTime seit(QDate(2026, 12, 28), QTime(16, 40)), bis(QDate(2027, 1, 21), QTime(18, 0));
+             const Wert auftrag = neu(QStringLiteral("INSERT INTO Verleihaufträge (Datum, bisDatum, AdressenID, SaalNr, Titel, gesperrt) "
+                                                     "VALUES (?, ?, ?, ?, 'Gala', '0')"),
+                                      {Wert(seit), Wert(bis), kunde, saal});
+             const Wert gruppe = neu(QStringLiteral("INSERT INTO Artikelgruppen (Artikelgruppe, gelöscht) "
+                                                    "VALUES ('Bühnennebel & Effekte', False)"));
+             const Wert artikel = neu(QStringLiteral("INSERT INTO ArtikelBezeichnungen (ArtikelBezeichnung, ArtikelgruppenID, gelöscht) "
+                                                     "VALUES ('Nebelmaschine Höllenfeuer', ?, False)"),
+                                      {gruppe});
+             const Wert lager = db.einzelwert(QStringLiteral("SELECT Max(AdressenID) FROM Adressen WHERE Suchname = 'Lager'"));
+             neu(QStringLiteral("INSERT INTO Kommissionen (AuftragID, ContainerID, Anzahl, ArtikelID, HerkunftID, InventarNr, Datum, "
+                                "Personal1, geladen, Personal, zurück, LieferantID, FahrzeugID, Anzahlzurück, AbholerID, "
+                                "RücklieferID, Rückgabebestätigt, gesperrt) VALUES (?, 0, 8, ?, 1, 0, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, '0')"),
+                 {auftrag, artikel, Wert(seit), lager});
+             neu(QStringLiteral("INSERT INTO Ladeliste (AuftragID, ArtikelID, HerkunftID, Anzahl, vonDatum, bisDatum) "
+                                "VALUES (?, ?, 1, 8, ?, ?)"),
+                 {auftrag, artikel, Wert(seit), Wert(bis)});
+         }},
     };
     return v;
 }

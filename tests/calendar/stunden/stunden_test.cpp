@@ -338,17 +338,17 @@ TEST_F(KalenderStunden, IdentifikationBeimLadenOhneAnmeldung)
     EXPECT_TRUE(s->Frame1->isVisible());
     EXPECT_EQ(s->Frame1->title(), QStringLiteral("Weisen Sie sich aus"));
     EXPECT_FALSE(s->Command1->isEnabled());
-    // Every address with the staff flag, the placeholder " Kein Adressat" first.
+    // Every address with the staff flag but the placeholder " Kein Adressat", which is nobody.
     QStringList namen;
     for (int i = 0; i < s->Combo1->count(); ++i) namen << ctl::kurztextAus(s->Combo1->itemText(i));
-    EXPECT_EQ(namen, (QStringList{"Kein Adressat", "Albers", "Berger"}));
+    EXPECT_EQ(namen, (QStringList{"Albers", "Berger"}));
     EXPECT_EQ(s->Combo1->currentIndex(), -1);
-    EXPECT_EQ(s->Combo3->count(), 3);
+    EXPECT_EQ(s->Combo3->count(), 2);
     EXPECT_EQ(s->Combo2->count(), 2);
     EXPECT_EQ(s->Label6->text(), QStringLiteral("(€/Std.)"));
     EXPECT_EQ(s->Label7->text(), QStringLiteral("(€/Std.)"));
 
-    s->Combo1->setCurrentIndex(2);
+    s->Combo1->setCurrentIndex(1);
     EXPECT_TRUE(s->Command1->isEnabled());
     s->Command1->click();
     EXPECT_TRUE(s->Frame1->isHidden());

@@ -92,13 +92,14 @@ TEST_F(GetPersonalID, OkGibtDieGewählteId)
         auto* liste = f->findChild<QComboBox*>(QStringLiteral("Combo1"));
         auto* ok = f->findChild<QPushButton*>(QStringLiteral("Command6"));
         ASSERT_TRUE(liste && ok);
-        EXPECT_EQ(liste->count(), 2);
+        // Staff only; the placeholder address is nobody to be.
+        EXPECT_EQ(liste->count(), 1);
         EXPECT_EQ(liste->currentIndex(), -1);
         // Enter does nothing while nothing is chosen.
         EXPECT_FALSE(ok->isEnabled());
         taste(liste, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(f->PersonalID->text(), QStringLiteral("-1"));
-        liste->setCurrentIndex(1);
+        liste->setCurrentIndex(0);
         EXPECT_TRUE(ok->isEnabled());
         EXPECT_TRUE(ok->isDefault());
         ok->click();
@@ -121,21 +122,24 @@ TEST_F(GetPersonalID, DieFrageHatDenFokusUndNimmtDieTasten)
     EXPECT_EQ(id, meier);
 }
 
-TEST_F(GetPersonalID, DerPlatzhalterMitEnter)
+TEST_F(GetPersonalID, DerPlatzhalterStehtNichtZurWahl)
 {
-    // The first entry enables OK as well; its id is 1.
+    // " Kein Adressat" is marked staff, but nobody identifies as it: the
+    // first entry is the first person, taken with Enter.
     EXPECT_EQ(fragen([](shell::WerBinIch* f) {
+                  ASSERT_EQ(f->Combo1->count(), 1);
+                  EXPECT_TRUE(f->Combo1->itemText(0).startsWith(QStringLiteral("Meier")));
                   f->Combo1->setCurrentIndex(0);
                   taste(f->Combo1, Qt::Key_Return, QStringLiteral("\r"));
               }),
-              1);
+              meier);
 }
 
 TEST_F(GetPersonalID, AbbrechenUndEscGebenNull)
 {
     EXPECT_EQ(fragen([](shell::WerBinIch* f) { f->Command8->click(); }), 0);
     EXPECT_EQ(fragen([](shell::WerBinIch* f) {
-                  f->Combo1->setCurrentIndex(1);
+                  f->Combo1->setCurrentIndex(0);
                   taste(f->Combo1, Qt::Key_Escape, QString(QChar(27)));
               }),
               0);
@@ -176,7 +180,7 @@ TEST_F(GetPersonalID, AndereFensterNehmenKeineEingabenDerTimerLäuft)
         QTimer::singleShot(20, [&, f] {
             timer = true;
             klicken();
-            f->Combo1->setCurrentIndex(1);
+            f->Combo1->setCurrentIndex(0);
             f->Command6->click();
         });
     });

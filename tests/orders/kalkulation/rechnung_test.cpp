@@ -246,8 +246,8 @@ TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
     warten();
     dialoge->eingabeBeantworten(s("50"), s("Geben Sie den Betrag der Teilzahlung ein!"));
     const QString w = core::zustand().Währungszeichen;
-    dialoge->meldungBeantworten(Knopf::ja, s("Bisher offener Betrag:") + w + s("119,00\nGezahlter Betrag:") + w +
-                                               s("50,00\nRestbetrag:") + w + s("69,00\nTeilzahlung erfassen?"));
+    dialoge->meldungBeantworten(Knopf::ja, s("Bisher offener Betrag: ") + w + s("119,00\nGezahlter Betrag: ") + w +
+                                               s("50,00\nRestbetrag: ") + w + s("69,00\nTeilzahlung erfassen?"));
     auftragstest::klicken(f->Command33);
     warten();
     ASSERT_TRUE(dialoge.prüfen());

@@ -227,4 +227,13 @@ TEST_F(Leerauftrag, WiederAktivZeigtDieGespeichertenPositionen)
     EXPECT_TRUE(gezeigt(QStringLiteral("Nebel")));
 }
 
+// A discount of 5.5 % shows with the decimal comma, as the user typed it.
+TEST_F(Positionsgitter, DerRabattZeigtDasDezimalkomma)
+{
+    db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET [Rabatt%] = 5.5 WHERE DetaillID = ?"), {Wert(scheinwerfer)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_EQ(k->Grid1->text(8, 2), QStringLiteral("Scheinwerfer"));
+    EXPECT_EQ(k->Grid1->text(8, 4), QStringLiteral(" 5,5"));
+}
+
 } // namespace kalkulationstest

@@ -105,7 +105,7 @@ const QString kBetrag = QStringLiteral("Geben Sie den Betrag der Teilzahlung ein
 
 QString teil(const QString& offen, const QString& gezahlt, const QString& rest)
 {
-    return QStringLiteral("Bisher offener Betrag:€%1\nGezahlter Betrag:€%2\nRestbetrag:€%3\nTeilzahlung erfassen?")
+    return QStringLiteral("Bisher offener Betrag: €%1\nGezahlter Betrag: €%2\nRestbetrag: €%3\nTeilzahlung erfassen?")
         .arg(offen, gezahlt, rest);
 }
 
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         // More than open: the rest is named, and recorded nowhere.
         Zahlungsfall{{{QStringLiteral("150"), QString()},
                       {std::nullopt, QStringLiteral("Der Zahlungsbetrag übersteigt den offenen Betrag!\n"
-                                                    "Gezahlter Betrag: €150.00\nOffener Betrag: €100.00\nRestbetrag:€50.00\n"
+                                                    "Gezahlter Betrag: €150.00\nOffener Betrag: €100.00\nRestbetrag: €50.00\n"
                                                     "Wenn Sie den Ja-Button Klicken dann wird der Auftrag als bezahlt markiert.\n"
                                                     "Der Restbetrag bleibt unberücksichtigt.\n")}},
                      0.0, "-1"},

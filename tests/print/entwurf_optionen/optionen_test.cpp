@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +149,17 @@ TEST_F(Optionen, BausteineAendernLoeschenUndGrenzen)
         EXPECT_EQ(einträge(d.Combo1), QStringList{QStringLiteral("nur Angebot")});
         // Nothing chosen: change and delete do nothing.
         EXPECT_FALSE(d.Check1_0->isEnabled());
+        // Disabled, "Graphik drucken" still reads on the window's grey: its
+        // caption (left of the box) is drawn clearly darker than the ground.
+        {
+            const QImage bild = d.Check1_0->grab().toImage();
+            const int grund = d.palette().color(QPalette::Window).lightness();
+            int schrift = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width() * 2 / 3; ++x)
+                    if (grund - bild.pixelColor(x, y).lightness() > 48) ++schrift;
+            EXPECT_GT(schrift, 20);
+        }
         EXPECT_FALSE(d.Text2->isEnabled());
         // Empty texts are not stored; long ones are cut to 150 characters.
         d.Text1->clear();

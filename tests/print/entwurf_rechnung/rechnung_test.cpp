@@ -134,6 +134,21 @@ protected:
         position({101, 1, 10, "Gelöscht", 1, 1000, 1, 2, 0, 0, nullptr, true});
     }
 
+    // What one print of the design put on the paper (the print itself checked).
+    QList<pp::Vorgang> neuGedruckt(std::int32_t entwurf, std::int32_t druckNr)
+    {
+        const qsizetype vorher = papier.vorgänge().size();
+        EXPECT_EQ(drucken(entwurf, druckNr), print::Druckergebnis::gedruckt);
+        return papier.vorgänge().mid(vorher);
+    }
+    // The first text on that paper that reads `text`, nullptr for none.
+    static const pp::Vorgang* ersterText(const QList<pp::Vorgang>& vorgänge, const QString& text)
+    {
+        for (const auto& v : vorgänge)
+            if (v.art == Vorgangsart::Text && v.text == text) return &v;
+        return nullptr;
+    }
+
     // One print; the print options, when they are shown, are handled by
     // `bedienen` and confirmed with "OK".
     print::Druckergebnis drucken(std::int32_t entwurf = 11, std::int32_t druckNr = 0, bool vorschau = false,
@@ -617,6 +632,31 @@ TEST_F(Rechnung, SechsstelligeSummenInIhrerZelle)
                 EXPECT_LE(v.x2, zelleRechts) << summe;
             }
             EXPECT_GE(gefunden, 1) << summe;
+        }
+    }
+}
+
+// Unit prices of five and six digits stand in the "Preis" cell of the
+// built-in layouts: right-aligned as its heading, clear of the days figure
+// ("1.0") of their row by at least the millimetre a cell keeps to its border.
+TEST_F(Rechnung, FünfUndSechsstelligePreiseInIhrerZelle)
+{
+    position({101, 6, 0, "Bühnenpaket", 1, 12500, 1, 2});
+    position({101, 6, 0, "Großbühne", 1, 188991.74, 1, 2});
+    for (const auto& [entwurf, druckNr] : {std::pair{11, 0}, std::pair{4, 1}}) {
+        SCOPED_TRACE(druckNr);
+        const QList<pp::Vorgang> texte = neuGedruckt(entwurf, druckNr);
+        const pp::Vorgang* kopf = ersterText(texte, QStringLiteral("Preis"));
+        ASSERT_TRUE(kopf);
+        for (const char* preis : {"12500.00", "188991.74"}) {
+            const pp::Vorgang* p = ersterText(texte, QString::fromLatin1(preis));
+            ASSERT_TRUE(p) << preis;
+            EXPECT_NEAR(p->x2, kopf->x2, 0.01) << preis;
+            const pp::Vorgang* tage = nullptr;
+            for (const auto& v : texte)
+                if (v.art == Vorgangsart::Text && v.text == QStringLiteral("1.0") && std::abs(v.y1 - p->y1) < 0.01) tage = &v;
+            ASSERT_TRUE(tage) << preis;
+            EXPECT_GE(p->x1 - tage->x2, 1.0) << preis << ": " << p->x1 << " nach " << tage->x2;
         }
     }
 }

@@ -186,11 +186,10 @@ TEST_F(Entnahmefenster, MitarbeiterWählenOhneAnmeldung)
     ASSERT_NO_FATAL_FAILURE(öffnen());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Entnahme von Verbrauchsware"));
     ASSERT_TRUE(w->Frame9->isVisible());
-    // The new database's address 1 counts as staff too.
-    ASSERT_EQ(w->Combo3->count(), 3);
-    EXPECT_EQ(ctl::textAus(w->Combo3->itemText(0)), QStringLiteral("Kein Adressat"));
-    EXPECT_EQ(ctl::textAus(w->Combo3->itemText(1)), QStringLiteral("Albers"));
-    EXPECT_EQ(ctl::textAus(w->Combo3->itemText(2)), QStringLiteral("Berger"));
+    // The new database's address 1 is marked staff too, but is nobody to choose.
+    ASSERT_EQ(w->Combo3->count(), 2);
+    EXPECT_EQ(ctl::textAus(w->Combo3->itemText(0)), QStringLiteral("Albers"));
+    EXPECT_EQ(ctl::textAus(w->Combo3->itemText(1)), QStringLiteral("Berger"));
     EXPECT_FALSE(w->Command7->isEnabled());
     EXPECT_FALSE(w->List1->isEnabled());
     EXPECT_FALSE(w->Projekt->menuAction()->isEnabled());
@@ -199,7 +198,7 @@ TEST_F(Entnahmefenster, MitarbeiterWählenOhneAnmeldung)
     // Berger chosen with the keys: OK, and the window is open for him.
     QTest::keyClick(w->Combo3, Qt::Key_End);
     warten();
-    ASSERT_EQ(w->Combo3->currentIndex(), 2);
+    ASSERT_EQ(w->Combo3->currentIndex(), 1);
     EXPECT_TRUE(w->Command7->isEnabled());
     QTest::keyClick(w->Combo3, Qt::Key_Return);
     warten();

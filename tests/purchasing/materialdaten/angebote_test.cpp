@@ -153,6 +153,9 @@ TEST_F(Angebote, KabelInMeterRechnetBeiJederTasteUndSpeichertDieGanzenStücke)
     EXPECT_TRUE(f->Command5->isEnabled());
     EXPECT_FALSE(f->Command6->isEnabled());
     EXPECT_FALSE(f->Artikel->menuAction()->isEnabled());
+    // The suppliers to choose from: the placeholder address is none.
+    for (int i = 0; i < f->Combo4->count(); ++i) EXPECT_NE(ctl::idAus(f->Combo4->itemText(i)), 1) << i;
+    EXPECT_GT(f->Combo4->count(), 0);
     ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
 
     tippen(f->Text3[0], QStringLiteral("1"));

@@ -468,16 +468,22 @@ TEST_P(UnbekannterSatz, WirdNichtGebucht)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, UnbekannterSatz, ::testing::ValuesIn(kFremdsätze), [](const auto& i) { return std::string(i.param.name); });
 
+// A question cancelled, left empty or answered with no number ends the
+// booking before anything is written, and says that nothing was booked.
 TEST_F(Buchung, EineAbgebrocheneOderFalscheAntwortSchreibtNichts)
 {
     beispiel(1);
     for (auto fall : {std::initializer_list<const char*>{"10", "5", "1", nullptr}, std::initializer_list<const char*>{"10", "x"},
-                      std::initializer_list<const char*>{"10", "40000"}}) {
+                      std::initializer_list<const char*>{"10", "40000"}, std::initializer_list<const char*>{"10", ""},
+                      std::initializer_list<const char*>{""}}) {
         dialoge->meldungBeantworten(Knopf::ja, kFrage);
         antworten(fall);
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingang ist nicht gebucht."));
         if (!w) ASSERT_NO_FATAL_FAILURE(buchen());
         else QTest::mouseClick(w->Command1, Qt::LeftButton);
         warten();
+        EXPECT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
         EXPECT_EQ(korb(), 3);
         EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
     }

@@ -214,6 +214,27 @@ TEST_F(Mietartikel, KopieIstEinNeuerArtikelMitDenWertenDesGezeigten)
     EXPECT_EQ(f->Combo2->count(), 2);
 }
 
+// A new article starts without the "Barcode erforderlich" of the article
+// shown before, and is stored so; a copy keeps the tick with the other values.
+TEST_F(Mietartikel, NeuerArtikelErbtKeinBarcodeErforderlich)
+{
+    const long a = artikel(g, QStringLiteral("Nebelmaschine"), {{QStringLiteral("Barcodeerf"), true}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(f->Check4->isChecked());
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelNeu));
+    EXPECT_FALSE(f->Check4->isChecked());
+    tippen(f->Text2, QStringLiteral("Fluidkanister"));
+    klick(f->Command3);
+    const long neu = f->artikelID();
+    ASSERT_NE(neu, a);
+    EXPECT_FALSE(spalte(QStringLiteral("Barcodeerf"), neu).alsBool());
+
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->Artikelkopieren));
+    EXPECT_TRUE(f->Check4->isChecked());
+}
+
 TEST_F(Mietartikel, ÄnderungUnterDerSperreUndAnderswoAbgelehnt)
 {
     const long a = artikel(g, QStringLiteral("Spot"));

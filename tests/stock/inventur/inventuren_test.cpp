@@ -88,7 +88,8 @@ TEST_F(Inventuren, CtrlIÖffnetMitDerIdentifizierungUndEscapeSchließt)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Inventur"));
     EXPECT_TRUE(f->Frame3->isVisible());
     EXPECT_FALSE(f->Command4->isEnabled());
-    EXPECT_EQ(einträge(f->Combo4), (QStringList{QStringLiteral("Kein Adressat"), QStringLiteral("Huber"), QStringLiteral("Meier")}));
+    // Staff to identify as; the placeholder address is nobody.
+    EXPECT_EQ(einträge(f->Combo4), (QStringList{QStringLiteral("Huber"), QStringLiteral("Meier")}));
     EXPECT_FALSE(offen(f->MNuInventur, f->InventurÄndern));
     EXPECT_FALSE(offen(f->MNuInventur, f->InventurLöschen));
     EXPECT_FALSE(offen(f->MNuInventur, f->InventurAbschließen));

@@ -152,7 +152,7 @@ TEST_F(Lauf, DreiSchritteBestandenEinTonUndNächsteWartung)
     // Everyone picks his name; the logged-in Meier is not proposed.
     QStringList namen;
     for (int i = 0; i < f->Combo3->count(); ++i) namen << ctl::textAus(f->Combo3->itemText(i));
-    EXPECT_EQ(namen, (QStringList{QStringLiteral("Kein Adressat"), QStringLiteral("Huber"), QStringLiteral("Meier")}));
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Huber"), QStringLiteral("Meier")}));  // not the placeholder address
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_FALSE(f->Command16->isEnabled());
     ASSERT_TRUE(wählen(f->Combo3, huber));
