@@ -546,6 +546,7 @@ void Kalkulation::ZubehörAnbieten(std::int32_t gespeicherteDetaillID)
     core::Zubehörangebot angebot;
     angebot.Quelle = core::Zubehörquelle::Kalkulation;
     angebot.zuID = gespeicherteDetaillID;
+    angebot.AuftragNr = auftragNr();
     angebot.ArtikelID = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
     angebot.HerkunftID = static_cast<std::int16_t>(herkunft);
     angebot.Anzahl = static_cast<long long>(data::GetZahlwert(Text5->text()));
