@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace orders {
@@ -392,6 +394,10 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
             if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
 
         std::int32_t gespeichert = 0;
+        std::set<std::pair<int, std::int32_t>> ausgegeben;
+        // A cancelled order's material is no demand, also where it is booked anew.
+        const bool abgesagt =
+            db().einzelwert(QStringLiteral("SELECT abgesagt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(auftragNr)}).alsBool();
         // A sale the change replaces: its article's future sales change too.
         std::int32_t ersetzterVerkauf = 0;
         if (e.ändern) {
@@ -414,6 +420,15 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
                                                 mit);
             if (geändert != 1) throw Ablehnung{QStringLiteral("Die Position wurde inzwischen gelöscht!"), nullptr};
             gespeichert = bearbeitet;
+            // Material already out stays out: the rows written anew keep the
+            // mark of the article and kind they had.
+            {
+                auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT HerkunftID, ArtikelID FROM Ladeliste WHERE DetaillID = ? "
+                                                             "AND AuftragID = ? AND Ausgegeben = True"),
+                                              {Wert(bearbeitet), Wert(auftragNr)});
+                for (; !rs.eof(); rs.nächsterDatensatz())
+                    ausgegeben.insert({static_cast<int>(rs.feld(0).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())});
+            }
             // Its earlier dispatch rows, and the accessories booked for it (this order's).
             db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
                            {Wert(bearbeitet), Wert(auftragNr)});
@@ -432,9 +447,9 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
         const auto ladezeile = [&](int art, std::int32_t id, double menge) {
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, ArtikelID, Anzahl, "
                                           "vonDatum, bisDatum, zuID, abgesagt, Ausgegeben) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, False, False)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
                            {Wert(gespeichert), Wert(auftragNr), Wert(art), Wert(id), Wert(int(menge)), Wert(e.dispVon),
-                            Wert(e.dispBis)});
+                            Wert(e.dispBis), Wert(abgesagt), Wert(ausgegeben.count({art, id}) > 0)});
         };
         if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, e.anzahl);
         if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, e.anzahl);
