@@ -8,6 +8,7 @@
 #include "data/preispositionen.h"
 #include "core/geld.h"
 #include "schema/abfragen.h"
+#include "schema/auftragstabellen.h"
 #include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
 #include "core/zustand.h"
@@ -418,6 +419,8 @@ void IndizesAnlegen(Lauf& lauf)
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteBeginnIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteEndeIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), schema::kommissionenMengenIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Verleihaufträge"), schema::auftragslisteKundenIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Adressen"), QStringLiteral("Suchname")); });
     überspringend([&] {
         lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), QString::fromUtf8(schema::kommissionenOffenFeld),
                                QString::fromUtf8(schema::kommissionenOffen));
