@@ -50,6 +50,18 @@ protected:
         // As the order window prints it: its copies, then the tick.
         ASSERT_EQ(print::EntwurfKopienDrucken(11, 0, 1), print::Druckergebnis::gedruckt);
     }
+    // The standard invoice of order n on paper: every text drawn.
+    QStringList standardrechnungTexte()
+    {
+        pp::AufzeichnungsZiel papier;
+        pp::DruckerErsatz ersatz(papier);
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        print::Standardauftrag a;
+        a.AuftragNr = static_cast<std::int32_t>(n);
+        a.AdressenID = 1;
+        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
+        return papier.texte();
+    }
     // The texts drawn on the height of the first text t.
     static QStringList zeileVon(const pp::AufzeichnungsZiel& papier, const QString& t)
     {
@@ -139,14 +151,7 @@ TEST_P(EinBetragAufJedemWeg, RechnungenUndOffenerBetrag)
     };
 
     {
-        pp::AufzeichnungsZiel papier;
-        pp::DruckerErsatz ersatz(papier);
-        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
-        print::Standardauftrag a;
-        a.AuftragNr = static_cast<std::int32_t>(n);
-        a.AdressenID = 1;
-        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
-        const QStringList t = papier.texte();
+        const QStringList t = standardrechnungTexte();
         const int von = t.lastIndexOf(QStringLiteral("Summe"));
         ASSERT_GE(von, 0);
         EXPECT_EQ(t.mid(von, fall.summen.size()), fall.summen);
@@ -219,14 +224,7 @@ protected:
     // The standard invoice on paper: its end amount.
     QString rechnungDrucken()
     {
-        pp::AufzeichnungsZiel papier;
-        pp::DruckerErsatz ersatz(papier);
-        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
-        print::Standardauftrag a;
-        a.AuftragNr = static_cast<std::int32_t>(n);
-        a.AdressenID = 1;
-        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
-        const QStringList t = papier.texte();
+        const QStringList t = standardrechnungTexte();
         const int bei = t.lastIndexOf(s("Endbetrag"));
         return bei < 0 || bei + 1 >= t.size() ? QString() : t[bei + 1];
     }
@@ -312,24 +310,15 @@ TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
         const Wert w = wert(s("SELECT [%1] FROM Verleihaufträge WHERE AuftragNr = ?").arg(s(feld)), {Wert(n)});
         return w.istNull() ? s("-") : core::betragText(w.alsDouble());
     };
-    const auto standardrechnung = [&](pp::AufzeichnungsZiel& papier) {
-        pp::DruckerErsatz ersatz(papier);
-        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
-        print::Standardauftrag a;
-        a.AuftragNr = static_cast<std::int32_t>(n);
-        a.AdressenID = 1;
-        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
-        const QStringList t = papier.texte();
+    const auto standardrechnung = [&] {
+        const QStringList t = standardrechnungTexte();
         const int von = t.lastIndexOf(s("Summe"));
         return von < 0 ? QStringList() : t.mid(von, 6);
     };
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
     EXPECT_EQ(k->Label32->text(), s("119,00"));
-    {
-        pp::AufzeichnungsZiel papier;
-        EXPECT_EQ(standardrechnung(papier),
-                  QStringList({s("Summe"), s("100,00"), s("zzgl.  19% Mehrwertsteuer"), s("19,00"), s("Endbetrag"), s("119,00")}));
-    }
+    EXPECT_EQ(standardrechnung(),
+              QStringList({s("Summe"), s("100,00"), s("zzgl.  19% Mehrwertsteuer"), s("19,00"), s("Endbetrag"), s("119,00")}));
     EXPECT_EQ(gespeichert("offen"), s("119,00"));
 
     // 50,00 paid through the open invoices of the order window.
@@ -365,11 +354,8 @@ TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
     QApplication::setActiveWindow(k);
     warten();
     EXPECT_EQ(k->Label32->text(), s("178,50"));
-    {
-        pp::AufzeichnungsZiel papier;
-        EXPECT_EQ(standardrechnung(papier),
-                  QStringList({s("Summe"), s("150,00"), s("zzgl.  19% Mehrwertsteuer"), s("28,50"), s("Endbetrag"), s("178,50")}));
-    }
+    EXPECT_EQ(standardrechnung(),
+              QStringList({s("Summe"), s("150,00"), s("zzgl.  19% Mehrwertsteuer"), s("28,50"), s("Endbetrag"), s("178,50")}));
     EXPECT_EQ(gespeichert("offen"), s("128,50"));
     EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
 
