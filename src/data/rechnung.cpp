@@ -41,18 +41,19 @@ qint64 zählerwert(const QString& text)
 // invoice printed again is what the customer owes and a partial payment
 // stays. An order marked paid whose invoice now asks for more is open again;
 // an invoice lowered below what was paid owes nothing, and gezahlt keeps
-// the credit.
+// the credit (a credit note on which nothing was paid stays negative).
 void offenSchreiben(Verbindung& v, std::int32_t auftrag, double endbetrag)
 {
     auto rs = v.öffneRecordset(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
     if (rs.eof()) return;
-    const double gezahlt = rs.feld(0).istNull() ? 0 : rs.feld(0).alsDouble();
+    const double gezahlt = rs.feld(0).istNull() ? 0 : core::währung(rs.feld(0).alsDouble());
     rs.schließen();
-    const double offen = core::währung(core::währung(endbetrag) - core::währung(gezahlt));
+    double offen = core::währung(core::währung(endbetrag) - gezahlt);
+    if (offen < 0 && gezahlt > 0) offen = 0;
     if (offen > 0)
         v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ?, bezahlt = False WHERE AuftragNr = ?"), {offen, auftrag});
     else
-        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = 0 WHERE AuftragNr = ?"), {auftrag});
+        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {offen, auftrag});
 }
 
 // Vorname, a blank and Name of the first row; Null when one of them is Null.
