@@ -243,7 +243,7 @@ std::optional<Kalkulation::Buchungszeitraum> Kalkulation::zeitraumPrüfen()
 
     const Buchungszeitraum z{zeitpunkt(Text1->text(), Text3->text()), zeitpunkt(Text2->text(), Text4->text()),
                              zeitpunkt(Text41->text(), Text39->text()), zeitpunkt(Text40->text(), Text38->text())};
-    const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& auftrag = eigenerAuftrag();
     const QDateTime auftragVon = auftragszeit(auftrag.von, auftrag.vonUhrzeit);
     const QDateTime auftragBis = auftragszeit(auftrag.bis, auftrag.bisUhrzeit);
     const QString außerhalb = QStringLiteral("Das eingegebene Datum befindet sich ausserhalb des Auftragszeitraumes");
@@ -394,6 +394,7 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
             if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
 
         std::int32_t gespeichert = 0;
+        zubehörBehalten_ = false;
         std::set<std::pair<int, std::int32_t>> ausgegeben;
         // A cancelled order's material is no demand, also where it is booked anew.
         const bool abgesagt =
@@ -429,10 +430,17 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
                 for (; !rs.eof(); rs.nächsterDatensatz())
                     ausgegeben.insert({static_cast<int>(rs.feld(0).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())});
             }
+            // Accessories of which some are out already stay booked as they
+            // are, marks and all; they are not offered again.
+            if (herkunft == 0 || herkunft == 1 || herkunft == 2)
+                zubehörBehalten_ = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND AuftragID = ? "
+                                                                  "AND Ausgegeben = True"),
+                                                   {Wert(bearbeitet), Wert(auftragNr)})
+                                       .alsGanzzahl() > 0;
             // Its earlier dispatch rows, and the accessories booked for it (this order's).
-            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
-                           {Wert(bearbeitet), Wert(auftragNr)});
-            if (herkunft == 0 || herkunft == 1 || herkunft == 2) {
+            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ? AND Nz(zuID, 0) <> ?"),
+                           {Wert(bearbeitet), Wert(auftragNr), Wert(zubehörBehalten_ ? bearbeitet : -1)});
+            if (!zubehörBehalten_ && (herkunft == 0 || herkunft == 1 || herkunft == 2)) {
                 db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE zuID = ? AND AuftragID = ?"),
                                {Wert(bearbeitet), Wert(auftragNr)});
                 db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE zuID = ? AND AuftragID = ?"),
@@ -557,7 +565,7 @@ void Kalkulation::ZubehörAnbieten(std::int32_t gespeicherteDetaillID)
 {
     const int herkunft = Herkunft->text().toInt();
     if (herkunft != 1 && herkunft != 2) return;
-    if (Combo2->currentIndex() < 0) return;
+    if (Combo2->currentIndex() < 0 || zubehörBehalten_) return;
     core::Zubehörangebot angebot;
     angebot.Quelle = core::Zubehörquelle::Kalkulation;
     angebot.zuID = gespeicherteDetaillID;

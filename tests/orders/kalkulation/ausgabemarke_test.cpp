@@ -66,6 +66,36 @@ TEST_P(MarkeNachÄnderung, DerPreisÄndertNurDenPreis)
     EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE DetaillID = ? AND gelöscht = False"), {Wert(spotPosition)}), 1);
 }
 
+// The spots' cables went out with them as an accessory position: a price
+// correction of the spots keeps that position and its issued dispatch row,
+// so the cables are still at the customer and billed.
+TEST_P(MarkeNachÄnderung, DasZubehörBleibtMitSeinerMarke)
+{
+    const Markenfall& fall = GetParam();
+    if (*fall.auftrag) db().ausführen(s(fall.auftrag), {Wert(n)});
+    const long kabel = position({{s("HerkunftID"), 1}, {s("ArtikelID"), Wert(aKabel)}, {s("Artikel"), s("Kabel")},
+                                 {s("Anzahl"), 4}, {s("Preis"), 1.5}, {s("Tage"), 3.0}, {s("zuID"), Wert(spotPosition)}});
+    dispatch(kabel, aKabel, 1, 4);
+    db().ausführen(s("UPDATE Ladeliste SET zuID = ? WHERE DetaillID = ?"), {Wert(spotPosition), Wert(kabel)});
+    db().ausführen(s(fall.zeilen), {Wert(n)});
+    db().ausführen(s("UPDATE Auftragsdetaills SET Rechnungstext = 'Scheinwerfer' WHERE DetaillID = ?"), {Wert(spotPosition)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    k->Text6->selectAll();
+    QTest::keyClicks(k->Text6, s("9,50"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_DOUBLE_EQ(wert(s("SELECT Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(spotPosition)}).alsDouble(), 9.5);
+    if (fall.ausgegeben) {
+        EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE DetaillID = ? AND gelöscht = False AND zuID = ?"),
+                         {Wert(kabel), Wert(spotPosition)}),
+                  1);
+        EXPECT_EQ(ladeliste(kabel), QStringList{s("1|%1|4|31.05.2022 14:00|04.06.2022 10:00|%2").arg(aKabel).arg(spotPosition)});
+    }
+    // Whatever is booked for the spots and their cables keeps the mark.
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ? AND %1 = False").arg(s(fall.marke)), {Wert(n)}), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fälle, MarkeNachÄnderung,
     ::testing::Values(Markenfall{"Ausgegeben", "", "UPDATE Ladeliste SET Ausgegeben = True WHERE AuftragID = ?", true, "Ausgegeben"},
