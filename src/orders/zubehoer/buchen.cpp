@@ -313,6 +313,9 @@ bool ZubehörBuchen::kalkulationBuchen()
                                 Wert(auftragNr)}) != 1)
                 throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, weg);
         }
+        // A cancelled order's material is no demand, also its accessories booked now.
+        const bool abgesagt =
+            db().einzelwert(QStringLiteral("SELECT abgesagt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(auftragNr)}).alsBool();
         const QStringList spalten{
             QStringLiteral("AuftragID"), QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),
             QStringLiteral("Datum"),     QStringLiteral("bisDatum"),  QStringLiteral("Preis"),      QStringLiteral("Rabatt%"),
@@ -340,9 +343,9 @@ bool ZubehörBuchen::kalkulationBuchen()
             }
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, Anzahl, ArtikelID, "
                                           "vonDatum, bisDatum, gesperrt, zuID, abgesagt, Ausgegeben) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, '0', ?, False, False)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, '0', ?, ?, False)"),
                            {Wert(detaill), Wert(auftragNr), Wert(int(herkunft)), Wert(menge), Wert(artikel), Wert(dispVon),
-                            Wert(dispBis), Wert(haupt)});
+                            Wert(dispBis), Wert(haupt), Wert(abgesagt)});
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

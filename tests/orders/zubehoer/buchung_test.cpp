@@ -213,6 +213,45 @@ TEST_F(Zubehörbuchung, EineGeänderteHauptpositionBietetIhrZubehörNeuAn)
     EXPECT_EQ(zubehörpositionen(haupt), 0);
 }
 
+// The cables went out with the spots: a change of the spots keeps them
+// booked as they are, issued, and offers them no second time.
+TEST_F(Zubehörbuchung, AusgegebenesZubehörBleibtBeiEinerÄnderung)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    db().ausführen(s("UPDATE Ladeliste SET Ausgegeben = True WHERE AuftragID = ?"), {Wert(MitZubehör::n)});
+    dialoge->meldungBeantworten(Knopf::ok, s("Die Bearbeitung dieser Position ist unzulässig.\rEs wurden bereits Artikel "
+                                              "ausgegeben!"));
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(haupt));
+    k->Text6->setFocus();
+    k->Text6->selectAll();
+    tippen(k->Text6, s("9,50"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_FALSE(ctl::istGeladen(s("ZubehörBuchen")));
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND ArtikelID = ? AND Anzahl = 8 AND Ausgegeben = True"),
+                     {Wert(haupt), Wert(kabel)}),
+              1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ? AND Ausgegeben = False"), {Wert(MitZubehör::n)}), 0);
+}
+
+// A cancelled order's accessories are no demand either.
+TEST_F(Zubehörbuchung, ZubehörEinesAbgesagtenAuftragsIstAbgesagt)
+{
+    db().ausführen(s("UPDATE Verleihaufträge SET abgesagt = True WHERE AuftragNr = ?"), {Wert(MitZubehör::n)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND ArtikelID = ? AND Anzahl = 8 AND abgesagt = True"),
+                     {Wert(haupt), Wert(kabel)}),
+              1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE (DetaillID = ? OR zuID = ?) AND abgesagt = False"),
+                     {Wert(haupt), Wert(haupt)}),
+              0);
+}
+
 TEST_F(Zubehörbuchung, SchließfeldUndNichtBuchenZeigenDieKalkulationWieder)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> wege{
