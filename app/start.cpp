@@ -239,7 +239,7 @@ bool DatenbankÖffnen()
     });
 
     öffnungsschritt([&] {
-        z.Datenbank.abfrageSetzen(QStringLiteral("Bestand2"), schema::bestand2Sql(z.StandortID));
+        z.Datenbank.abfrageSetzen(QStringLiteral("Bestand2"), schema::bestand2Sql(schema::bestandsstandort()));
     });
 
     upgrade::DatenbankAktualisieren();

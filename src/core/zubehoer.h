@@ -29,6 +29,8 @@ struct Zubehörangebot {
     std::int32_t zuID = 0;
     // System lines only: the system the line belongs to.
     std::int32_t SystemID = 0;
+    // Order positions only: the order the position belongs to.
+    std::int32_t AuftragNr = 0;
     // The owner as stored in that row, and its count.
     std::int32_t ArtikelID = 0;
     std::int16_t HerkunftID = 0;

@@ -36,8 +36,9 @@ std::optional<DbFehler> BestandstabelleNeuAufbauen()
         platform::db::Transaktion t(db);
         // Both queries read the branch this workstation runs for now: a
         // branch chosen in the settings counts from the next rebuild on, not
-        // from the next start.
-        const int standort = core::zustand().StandortID;
+        // from the next start. Without a branch the counts stay those of the
+        // branch the shared queries name.
+        const int standort = schema::bestandsstandort();
         schritt([&] {
             const QString sql = schema::bestand1Sql(standort);
             if (db.abfrageSql(QStringLiteral("Bestand1")) != sql) db.abfrageSetzen(QStringLiteral("Bestand1"), sql);

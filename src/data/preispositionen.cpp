@@ -133,4 +133,16 @@ core::Steuersummen steuersummen(const std::vector<Preisposition>& positionen)
     return s;
 }
 
+double rechnungsendbetrag(std::int32_t auftragNr)
+{
+    const platform::db::Wert pauschal = lesen::db().einzelwert(
+        QStringLiteral("SELECT Gesamtpreis FROM Verleihaufträge WHERE AuftragNr = ?"), {platform::db::Wert(auftragNr)});
+    core::Steuersummen summen;
+    if (!pauschal.istNull() && pauschal.alsDouble() != 0)
+        summen.hinzufügen(2, pauschal.alsDouble());
+    else
+        summen = steuersummen(preispositionenLesen(auftragNr, {false, Preissortierung::Text::Rechnungstext}));
+    return summen.endbetrag();
+}
+
 } // namespace data

@@ -56,6 +56,10 @@ std::vector<Preisposition> preispositionenLesen(std::int32_t auftragNr, Preissor
 
 // The sums by tax code of the counted positions.
 core::Steuersummen steuersummen(const std::vector<Preisposition>& positionen);
+// The end amount the order's invoice prints, at this workstation's rates: a
+// flat price (Gesamtpreis) is the net at the standard rate, otherwise the
+// sums of its positions. Throws DbFehler.
+double rechnungsendbetrag(std::int32_t auftragNr);
 
 // Texts in the engine's order, Null first.
 int textVergleich(const platform::db::Wert& a, const platform::db::Wert& b);

@@ -39,17 +39,21 @@ qint64 zählerwert(const QString& text)
 // Inside an open transaction: the order's open amount becomes the invoice's
 // end amount less what has been paid on it (kept in gezahlt), so a corrected
 // invoice printed again is what the customer owes and a partial payment
-// stays. A paid order keeps its figures.
+// stays. An order marked paid whose invoice now asks for more is open again;
+// an invoice lowered below what was paid owes nothing, and gezahlt keeps
+// the credit (a credit note on which nothing was paid stays negative).
 void offenSchreiben(Verbindung& v, std::int32_t auftrag, double endbetrag)
 {
-    auto rs = v.öffneRecordset(QStringLiteral("SELECT gezahlt, bezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
     if (rs.eof()) return;
-    const bool bezahlt = !rs.feld(1).istNull() && rs.feld(1).alsBool();
-    if (bezahlt) return;
-    const double gezahlt = rs.feld(0).istNull() ? 0 : rs.feld(0).alsDouble();
+    const double gezahlt = rs.feld(0).istNull() ? 0 : core::währung(rs.feld(0).alsDouble());
     rs.schließen();
-    v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ? AND bezahlt = False"),
-                {core::währung(core::währung(endbetrag) - gezahlt), auftrag});
+    double offen = core::währung(core::währung(endbetrag) - gezahlt);
+    if (offen < 0 && gezahlt > 0) offen = 0;
+    if (offen > 0)
+        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ?, bezahlt = False WHERE AuftragNr = ?"), {offen, auftrag});
+    else
+        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {offen, auftrag});
 }
 
 // Vorname, a blank and Name of the first row; Null when one of them is Null.

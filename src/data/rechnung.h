@@ -81,8 +81,10 @@ void RechnungsnummerVergeben();
 
 // The open amount of an invoice printed with this end amount: the end amount
 // less what has been paid on the order (gezahlt), so a corrected invoice
-// printed again is what the customer owes and partial payments stay. An order
-// marked paid keeps its figures. One transaction; a failure goes to the caller.
+// printed again is what the customer owes and partial payments stay. Above 0
+// the order is open again, also one marked paid; below what was paid it owes
+// 0 and gezahlt keeps the credit (a credit note on which nothing was paid keeps
+// its negative amount). One transaction; a failure goes to the caller.
 void OffenenBetragSpeichern(std::int32_t auftragNr, double endbetrag);
 // upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 

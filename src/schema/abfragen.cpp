@@ -3,6 +3,8 @@
 #include "schema/erzeugen.h"
 #include "core/zustand.h"
 
+#include <QRegularExpression>
+
 namespace schema {
 
 using platform::db::DbFehler;
@@ -148,9 +150,25 @@ void MomentbedarfsabfrageAnlegen()
     abfrageNeu(QStringLiteral("Momentbedarfsabfrage"), momentbedarfSql());
 }
 
-void BestandsabfragenAnlegen()
+int bestandsstandort()
 {
-    const int standort = core::zustand().StandortID;
+    const int eigener = core::zustand().StandortID;
+    if (eigener > 0) return eigener;
+    QString gespeichert;
+    try {
+        gespeichert = core::zustand().Datenbank.abfrageSql(QStringLiteral("Bestand1"));
+    } catch (const DbFehler&) {
+        return eigener;  // no query yet: nothing of another branch to keep
+    }
+    static const QRegularExpression niederlassung(QStringLiteral("Niederlassung =\\s*(\\d+)\\s"));
+    const QRegularExpressionMatch m = niederlassung.match(gespeichert);
+    return m.hasMatch() ? m.captured(1).toInt() : eigener;
+}
+
+void BestandsabfragenAnlegen() { BestandsabfragenAnlegen(bestandsstandort()); }
+
+void BestandsabfragenAnlegen(int standort)
+{
     if (!abfrageNeu(QStringLiteral("Bestand1"), bestand1Sql(standort))) return;
     abfrageNeu(QStringLiteral("Bestand2"), bestand2Sql(standort));
 }

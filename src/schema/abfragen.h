@@ -27,8 +27,14 @@ void AuftragsbedarfsabfrageGesamtauftragSetzen();
 // moment over the scratch table Überschneidung.
 void MomentbedarfsabfrageAnlegen();
 // Creates Bestand1 and then Bestand2, the usable items and kits of the
-// workstation's branch. Ends when Bestand1 exists already.
+// branch (bestandsstandort() unless given). Ends when Bestand1 exists already.
 void BestandsabfragenAnlegen();
+void BestandsabfragenAnlegen(int standortId);
+// The branch whose stock the shared queries and the table Bestand count for
+// this workstation: its own branch; for a workstation that has none yet, the
+// branch the stored query Bestand1 counts, so that its start leaves the
+// figures of the other workstations as they are (0 when no query names one).
+int bestandsstandort();
 // Creates WoistwasAbfrage, the own material that is out at customers.
 void WoistwasAbfrageAnlegen();
 

@@ -33,7 +33,7 @@ QList<FeldDef> anschriftFelder()
 
 void AdressenTabelleAnlegen()
 {
-    TabellenDef def{QStringLiteral("Adressen"), anschriftFelder(), {QStringLiteral("AdressenID")}};
+    TabellenDef def{QStringLiteral("Adressen"), anschriftFelder(), {QStringLiteral("AdressenID"), QStringLiteral("Suchname")}};
     def.felder << FeldDef::autoNummer(QStringLiteral("AdressenID")) << t("gesperrt", 12)
                << f("Forcolor", Feldtyp::Long) << f("Backcolor", Feldtyp::Long) << t("IBAN", 50)
                << t("BIC", 50) << f("Niederlassung", Feldtyp::Boolean)

@@ -45,7 +45,7 @@ void VerleihaufträgeTabelleAnlegen()
         // What the customer has paid on the invoice: a reprint stores its end amount less this as open.
         FeldDef::von("gezahlt", T::Currency),
     };
-    def.indexFelder = {"AuftragNr", "AdressenID", "SaalNr", "Gesamtauftrag"};
+    def.indexFelder = {"AuftragNr", "AdressenID", "SaalNr", "Gesamtauftrag", auftragslisteKundenIndex};
     if (!tabelleNeu(def)) return;
 
     // The placeholder order: it becomes order 1 of the new table.

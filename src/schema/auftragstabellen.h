@@ -7,6 +7,11 @@
 
 namespace schema {
 
+// The orders of a customer in date order with the columns the order list by
+// customer shows: the list reads them customer by customer (Adressen by
+// Suchname) from this index alone, without sorting all orders.
+inline constexpr const char* auftragslisteKundenIndex = "AdressenID, Datum, bisDatum, AuftragNr, Titel";
+
 // Verleihaufträge, with the placeholder order 1 (customer 1, venue 1).
 void VerleihaufträgeTabelleAnlegen();
 // Auftragsdetaills; zuID, BereichID and Steuer come from the upgrade.

@@ -5,9 +5,15 @@
 #include "upgrade/upgrade.h"
 
 #include "data/lagerinhalt.h"
+#include "data/preispositionen.h"
+#include "core/geld.h"
+#include "schema/abfragen.h"
+#include "schema/auftragstabellen.h"
 #include "schema/ladelistentabellen.h"
 #include "schema/schema.h"
 #include "core/zustand.h"
+
+#include <algorithm>
 
 namespace upgrade {
 
@@ -209,8 +215,38 @@ void werkslayoutBerichtigen(Lauf& lauf)
 
 void bestandsabfrage(Lauf&)
 {
+    const int standort = schema::bestandsstandort();
     überspringend([] { core::zustand().Datenbank.abfrageLöschen(QStringLiteral("Bestand1")); });
-    schema::BestandsabfragenAnlegen();
+    schema::BestandsabfragenAnlegen(standort);
+}
+
+// The sum paid on an invoice, which older databases did not record: their
+// payments lowered the open amount. Filled once, in the run that adds the
+// column (after the steps that complete the positions the end amount reads),
+// so a later change of an order is never taken for a payment: an
+// invoiced order has paid its end amount less the open amount (all of it
+// when marked paid); an order without an open amount has recorded nothing.
+void gezahltNachtragen(Lauf& lauf)
+{
+    if (!lauf.angefügt(QStringLiteral("Verleihaufträge"), QStringLiteral("gezahlt"))) return;
+    auto& db = lauf.db();
+    struct Rechnung {
+        std::int32_t auftrag;
+        double offen;
+        bool bezahlt;
+    };
+    std::vector<Rechnung> rechnungen;
+    for (auto rs = db.öffneRecordset(QStringLiteral("SELECT AuftragNr, offen, bezahlt FROM Verleihaufträge "
+                                                    "WHERE berechnet = True AND offen Is Not Null"));
+         !rs.eof(); rs.nächsterDatensatz())
+        rechnungen.push_back({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsDouble(),
+                              !rs.feld(2).istNull() && rs.feld(2).alsBool()});
+    for (const Rechnung& r : rechnungen)
+        überspringend([&] {
+            const double end = core::währung(data::rechnungsendbetrag(r.auftrag));
+            const double bezahlt = r.bezahlt ? end : std::max(0.0, core::währung(end - core::währung(r.offen)));
+            db.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gezahlt = ? WHERE AuftragNr = ?"), {bezahlt, r.auftrag});
+        });
 }
 
 // The default barcode of an item: its inventory number with one blank in front.
@@ -376,6 +412,7 @@ std::vector<Schritt> jederStart()
         feld("ArtkelLager", "Höhe", T::Double),
         feld("Bereitgestelltes", "InventarNr", T::Long),
         feld("Bereitgestelltes", "ausContainerID", T::Long),
+        ablauf(gezahltNachtragen),
     };
 }
 
@@ -390,6 +427,8 @@ void IndizesAnlegen(Lauf& lauf)
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteBeginnIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Ladeliste"), schema::ladelisteEndeIndex); });
     überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), schema::kommissionenMengenIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Verleihaufträge"), schema::auftragslisteKundenIndex); });
+    überspringend([&] { lauf.db().indexAnlegen(QStringLiteral("Adressen"), QStringLiteral("Suchname")); });
     überspringend([&] {
         lauf.db().indexAnlegen(QStringLiteral("Kommissionen"), QString::fromUtf8(schema::kommissionenOffenFeld),
                                QString::fromUtf8(schema::kommissionenOffen));

@@ -123,6 +123,7 @@ void feldschritt(Lauf& lauf, const Feldschritt& s)
             lauf.vergessen(s.tabelle);
             db.feldAnfügen(name, s.feld);
         }
+        lauf.anfügen(s.tabelle, s.feld.name);
         return;
     }
 

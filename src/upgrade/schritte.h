@@ -14,6 +14,7 @@
 #include "platform/dialogs/uebergehen.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,11 +50,18 @@ public:
     QString gespeicherterName(const QString& tabelle);
     // The run changed the table or may have created it: read it again when needed.
     void vergessen(const QString& tabelle);
+    // A field step of this run added the field (names compared without regard to case).
+    void anfügen(const QString& tabelle, const QString& feld) { angefügt_ << (tabelle + QLatin1Char('.') + feld).toLower(); }
+    bool angefügt(const QString& tabelle, const QString& feld) const
+    {
+        return angefügt_.contains((tabelle + QLatin1Char('.') + feld).toLower());
+    }
 
 private:
     platform::db::Verbindung& db_;
     std::optional<QStringList> tabellen_;
     QHash<QString, std::optional<QList<platform::db::FeldDef>>> felder_;
+    QSet<QString> angefügt_;
 };
 
 // What a field step does with a field of that name that exists already.

@@ -7,6 +7,7 @@
 #include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
+#include "schema/abfragen.h"
 #include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -253,6 +254,48 @@ TEST_F(Start, JederGedruckteEntwurfInNeuerUndAlterDatenbank)
     neustart();
     ASSERT_EQ(app::Main(), app::Start::Weiter);
     EXPECT_EQ(stand(), vorher);
+}
+
+// Workstation "Kasse" counts the stock of branch 2: 3 spots and 1 kit. A
+// second workstation that starts without a branch keeps those figures for
+// everybody: the counts and the shared queries stay those of branch 2.
+TEST_F(Start, OhneNiederlassungBleibtDerBestandDerAnderen)
+{
+    neueDatenbank();
+    {
+        Verbindung v = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));
+        for (int i = 1; i <= 3; ++i)
+            v.ausführen(QStringLiteral("INSERT INTO Einzelteile (InventarNr, ArtikelbezeichnungID, Einsetzbar, gelöscht, KombiID, "
+                                       "Niederlassung) VALUES (?, 7, True, False, 0, 2)"),
+                        {i});
+        v.ausführen(QStringLiteral("INSERT INTO Kombinationen (KombiArtikelID, Einsetzbar, gelöscht, Niederlassung) "
+                                   "VALUES (9, True, False, 2)"));
+    }
+    const auto bestand = [] {
+        QStringList zeilen;
+        for (auto rs = core::zustand().Datenbank.öffneRecordset(
+                 QStringLiteral("SELECT HerkunftID, ArtikelID, Anzahl FROM Bestand ORDER BY HerkunftID, ArtikelID"));
+             !rs.eof(); rs.nächsterDatensatz())
+            zeilen << QStringLiteral("%1|%2|%3").arg(rs.feld(0).alsInt()).arg(rs.feld(1).alsInt()).arg(rs.feld(2).alsInt());
+        return zeilen;
+    };
+    const QStringList zweiter{"1|7|3", "2|9|1"};
+    {
+        testumgebung::Dialogskript d;
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        EXPECT_EQ(bestand(), zweiter);
+    }
+    neustart();
+
+    settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QString());
+    settings::speichern(QStringLiteral("Pfade"), QStringLiteral("User"), QStringLiteral("Lager"));
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    ASSERT_TRUE(d.prüfen());
+    EXPECT_EQ(bestand(), zweiter);
+    EXPECT_EQ(core::zustand().Datenbank.abfrageSql(QStringLiteral("Bestand1")), schema::bestand1Sql(2));
+    EXPECT_EQ(core::zustand().Datenbank.abfrageSql(QStringLiteral("Bestand2")), schema::bestand2Sql(2));
 }
 
 // A database of an earlier version whose order confirmation was laid out

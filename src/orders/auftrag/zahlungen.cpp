@@ -140,21 +140,11 @@ long long Auftragserfassung::offenerBetrag()
     if (!gelistet.istNull()) return zehntausendstel(data::GetZahlwert(offeneRechnungen->text(markiert_, 5)));
     const auto n = static_cast<std::int32_t>(offeneRechnungen->text(markiert_, 3).toLong());
     try {
-        // The end amount the order's invoice prints: a flat price is the net at
-        // the standard rate, else the sums by tax code of its positions.
-        double pauschal = 0, gezahlt = 0;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Gesamtpreis, gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
-        if (!rs.eof()) {
-            pauschal = rs.feld(0).istNull() ? 0 : rs.feld(0).alsDouble();
-            gezahlt = rs.feld(1).istNull() ? 0 : rs.feld(1).alsDouble();
-        }
-        rs.schließen();
-        core::Steuersummen summen;
-        if (pauschal != 0)
-            summen.hinzufügen(2, pauschal);
-        else
-            summen = data::steuersummen(data::preispositionenLesen(n, {false, data::Preissortierung::Text::Rechnungstext}));
-        return std::max(0LL, zehntausendstel(summen.endbetrag()) - zehntausendstel(gezahlt));
+        // The end amount the order's invoice prints, less what was paid on it.
+        const Wert gezahltWert = db().einzelwert(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
+        const double gezahlt = gezahltWert.istNull() ? 0 : gezahltWert.alsDouble();
+        const double endbetrag = data::rechnungsendbetrag(n);
+        return std::max(0LL, zehntausendstel(endbetrag) - zehntausendstel(gezahlt));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return 0;

@@ -1,6 +1,6 @@
 // The areas of the calculation window: the two area lists, the switch that
 // widens them to every order, and the naming frame in which an area is
-// created, renamed or deleted. Only an area of the current order is renamed
+// created, renamed or deleted. Only an area of the window's order is renamed
 // or deleted; a new area takes a deleted row inside one transaction, so that
 // two workstations never take the same one.
 #include "orders/kalkulation/kalkulation.h"
@@ -36,8 +36,6 @@ const QString kNichtGewählt = QStringLiteral("Wählen Sie zuerst einen Bereich 
 const QString kFremderBereich = QStringLiteral("Der Bereich gehört nicht zu diesem Auftrag!\n"
                                                "Ändern und löschen lassen sich nur die Bereiche dieses Auftrags.");
 
-std::int32_t aktuellerAuftrag() { return core::aktuellerAuftrag().AuftragNr; }
-
 } // namespace
 
 void Kalkulation::bereicheVerbinden()
@@ -60,7 +58,7 @@ void Kalkulation::Combo4aktuell()
     const QString sql = Check2->isChecked()
                             ? QStringLiteral("SELECT Bereich, BereichID FROM Bereiche WHERE gelöscht = False")
                             : QStringLiteral("SELECT Bereich, BereichID FROM Bereiche WHERE gelöscht = False AND AuftragID = ?");
-    const QList<Wert> werte = Check2->isChecked() ? QList<Wert>{} : QList<Wert>{aktuellerAuftrag()};
+    const QList<Wert> werte = Check2->isChecked() ? QList<Wert>{} : QList<Wert>{auftragNr()};
     for (QComboBox* liste : {Combo4, Combo5})
         data::ListeFüllen(liste, sql, werte, QStringLiteral("Bereich"), QStringLiteral("BereichID"));
 }
@@ -86,7 +84,7 @@ std::optional<long> Kalkulation::eigenerBereich()
     try {
         const auto auftrag = data::lesen::ersterWert(
             QStringLiteral("SELECT AuftragID FROM Bereiche WHERE BereichID = ? AND gelöscht = False"), {id});
-        if (auftrag && !auftrag->istNull() && auftrag->alsGanzzahl() == aktuellerAuftrag() && aktuellerAuftrag() != 0) return id;
+        if (auftrag && !auftrag->istNull() && auftrag->alsGanzzahl() == auftragNr() && auftragNr() != 0) return id;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return std::nullopt;
@@ -134,7 +132,7 @@ void Kalkulation::Command12_Click()
         return;
     }
     const QString name = Text33->text();
-    const std::int32_t auftrag = aktuellerAuftrag();
+    const std::int32_t auftrag = auftragNr();
     try {
         if (namensrahmenUmbenennen_) {
             const auto id = eigenerBereich();
@@ -179,7 +177,7 @@ void Kalkulation::Command15_Click()
                         core::zahltext(verwendet->alsDouble());
         } else {
             data::zeileLöschen(db(), {QStringLiteral("Bereiche"), QStringLiteral("BereichID"), *id,
-                                      {{QStringLiteral("AuftragID"), aktuellerAuftrag()}}, kFremderBereich});
+                                      {{QStringLiteral("AuftragID"), auftragNr()}}, kFremderBereich});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

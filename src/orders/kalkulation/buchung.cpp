@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace orders {
@@ -241,7 +243,7 @@ std::optional<Kalkulation::Buchungszeitraum> Kalkulation::zeitraumPrüfen()
 
     const Buchungszeitraum z{zeitpunkt(Text1->text(), Text3->text()), zeitpunkt(Text2->text(), Text4->text()),
                              zeitpunkt(Text41->text(), Text39->text()), zeitpunkt(Text40->text(), Text38->text())};
-    const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& auftrag = eigenerAuftrag();
     const QDateTime auftragVon = auftragszeit(auftrag.von, auftrag.vonUhrzeit);
     const QDateTime auftragBis = auftragszeit(auftrag.bis, auftrag.bisUhrzeit);
     const QString außerhalb = QStringLiteral("Das eingegebene Datum befindet sich ausserhalb des Auftragszeitraumes");
@@ -392,6 +394,11 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
             if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
 
         std::int32_t gespeichert = 0;
+        zubehörBehalten_ = false;
+        std::set<std::pair<int, std::int32_t>> ausgegeben;
+        // A cancelled order's material is no demand, also where it is booked anew.
+        const bool abgesagt =
+            db().einzelwert(QStringLiteral("SELECT abgesagt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(auftragNr)}).alsBool();
         // A sale the change replaces: its article's future sales change too.
         std::int32_t ersetzterVerkauf = 0;
         if (e.ändern) {
@@ -414,10 +421,26 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
                                                 mit);
             if (geändert != 1) throw Ablehnung{QStringLiteral("Die Position wurde inzwischen gelöscht!"), nullptr};
             gespeichert = bearbeitet;
+            // Material already out stays out: the rows written anew keep the
+            // mark of the article and kind they had.
+            {
+                auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT HerkunftID, ArtikelID FROM Ladeliste WHERE DetaillID = ? "
+                                                             "AND AuftragID = ? AND Ausgegeben = True"),
+                                              {Wert(bearbeitet), Wert(auftragNr)});
+                for (; !rs.eof(); rs.nächsterDatensatz())
+                    ausgegeben.insert({static_cast<int>(rs.feld(0).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())});
+            }
+            // Accessories of which some are out already stay booked as they
+            // are, marks and all; they are not offered again.
+            if (herkunft == 0 || herkunft == 1 || herkunft == 2)
+                zubehörBehalten_ = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND AuftragID = ? "
+                                                                  "AND Ausgegeben = True"),
+                                                   {Wert(bearbeitet), Wert(auftragNr)})
+                                       .alsGanzzahl() > 0;
             // Its earlier dispatch rows, and the accessories booked for it (this order's).
-            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ?"),
-                           {Wert(bearbeitet), Wert(auftragNr)});
-            if (herkunft == 0 || herkunft == 1 || herkunft == 2) {
+            db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ? AND AuftragID = ? AND Nz(zuID, 0) <> ?"),
+                           {Wert(bearbeitet), Wert(auftragNr), Wert(zubehörBehalten_ ? bearbeitet : -1)});
+            if (!zubehörBehalten_ && (herkunft == 0 || herkunft == 1 || herkunft == 2)) {
                 db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE zuID = ? AND AuftragID = ?"),
                                {Wert(bearbeitet), Wert(auftragNr)});
                 db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE zuID = ? AND AuftragID = ?"),
@@ -432,9 +455,9 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
         const auto ladezeile = [&](int art, std::int32_t id, double menge) {
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, ArtikelID, Anzahl, "
                                           "vonDatum, bisDatum, zuID, abgesagt, Ausgegeben) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, False, False)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
                            {Wert(gespeichert), Wert(auftragNr), Wert(art), Wert(id), Wert(int(menge)), Wert(e.dispVon),
-                            Wert(e.dispBis)});
+                            Wert(e.dispBis), Wert(abgesagt), Wert(ausgegeben.count({art, id}) > 0)});
         };
         if (herkunft == 1 || herkunft == 2 || herkunft == 7) ladezeile(herkunft, artikelID, e.anzahl);
         if (herkunft == 22 || herkunft == 24) ladezeile(herkunft, artikelID, e.anzahl);
@@ -542,10 +565,11 @@ void Kalkulation::ZubehörAnbieten(std::int32_t gespeicherteDetaillID)
 {
     const int herkunft = Herkunft->text().toInt();
     if (herkunft != 1 && herkunft != 2) return;
-    if (Combo2->currentIndex() < 0) return;
+    if (Combo2->currentIndex() < 0 || zubehörBehalten_) return;
     core::Zubehörangebot angebot;
     angebot.Quelle = core::Zubehörquelle::Kalkulation;
     angebot.zuID = gespeicherteDetaillID;
+    angebot.AuftragNr = auftragNr();
     angebot.ArtikelID = static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
     angebot.HerkunftID = static_cast<std::int16_t>(herkunft);
     angebot.Anzahl = static_cast<long long>(data::GetZahlwert(Text5->text()));

@@ -216,7 +216,7 @@ void Kalkulation::HinzufügenVerkauf_Click()
 
 void Kalkulation::Frame1Clear()
 {
-    const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& a = eigenerAuftrag();
     QString rabatt = QStringLiteral("0");
     try {
         rabatt = kalkulation::zahlAlsText(data::GetKundenrabatt(a.AdressenID));
@@ -359,7 +359,7 @@ void Kalkulation::Rabattholen()
     if (core::zustand().Änderungsmodus) return;
     QString rabatt = QStringLiteral("0");
     try {
-        rabatt = kalkulation::zahlAlsText(data::GetKundenrabatt(core::aktuellerAuftrag().AdressenID));
+        rabatt = kalkulation::zahlAlsText(data::GetKundenrabatt(eigenerAuftrag().AdressenID));
     } catch (const DbFehler&) {
         // No customer row: no discount.
     }

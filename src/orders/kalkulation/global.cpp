@@ -126,7 +126,7 @@ void Kalkulation::Kopfzeile_Click(int spalte)
     Datumsfeld1->hide();
     Text31->hide();
 
-    const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& a = eigenerAuftrag();
     struct Variante {
         int spalte;
         const char* titel;
@@ -236,7 +236,7 @@ void Kalkulation::Command9_Click()
             betroffen = arten.contains(rs.feld(1).istNull() ? -1 : rs.feld(1).alsInt());
         QDateTime neu;
         if (betroffen && (abrechnung || disposition)) {
-            const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+            const core::AktuellerAuftrag& a = eigenerAuftrag();
             if (disposition && Datumsfeld1->istLeer())
                 return ablehnen(QStringLiteral("Das eingegebene Datum ist ungültig"), Datumsfeld1);
             const QDate tag = Datumsfeld1->datum();

@@ -185,7 +185,8 @@ void Kalkulation::Form_Load()
 void Kalkulation::Form_Activate()
 {
     const bool gitterAn = Grid1->isEnabled();
-    const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    eigenerAuftrag_ = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& a = eigenerAuftrag_;
     // The same order again: its label fires no change, yet another workstation
     // may have changed its positions meanwhile; the grid is read anew below.
     const bool selberAuftrag = AuftragNr->text() == QString::number(a.AuftragNr) && Option1[0]->isChecked();

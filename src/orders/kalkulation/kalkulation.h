@@ -14,6 +14,7 @@
 // Booking an entry, deleting and editing a stored position and the global
 // changes belong to the booking half of this window; they work on the same
 // controls.
+#include "core/aktueller_auftrag.h"
 #include "platform/controls/fenster.h"
 
 #include <QDateTime>
@@ -515,7 +516,13 @@ private:
     // The area chosen in Combo4, when it is one of the current order (else a message).
     std::optional<long> eigenerBereich();
     std::int32_t auftragNr() const;
+    // The order this window shows, as the order window held it when this
+    // window became active: the window keeps it while the order window moves on.
+    const core::AktuellerAuftrag& eigenerAuftrag() const { return eigenerAuftrag_; }
 
+    core::AktuellerAuftrag eigenerAuftrag_;
+    // The position just changed kept its accessories (some were out already).
+    bool zubehörBehalten_ = false;
     bool namensrahmenUmbenennen_ = false;
     QGroupBox* namensrahmenAufrufer_ = nullptr;
 };

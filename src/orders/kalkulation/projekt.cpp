@@ -70,7 +70,7 @@ void Kalkulation::projektÖffnen(const QString& herkunft, const QString& titel)
     Frame25->setTitle(QStringLiteral("Projekt suchen"));
     menutod();
 
-    const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& a = eigenerAuftrag();
     const QString von = a.von.isValid() ? a.von.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     const QString bis = a.bis.isValid() ? a.bis.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     Text1->setText(von);

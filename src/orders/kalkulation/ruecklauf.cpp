@@ -155,7 +155,7 @@ void Kalkulation::KorrekturbuchungenÖffnen()
 
 void Kalkulation::Command23_GotFocus()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragNr();
     std::vector<Gruppe> gruppen;
     std::vector<Disposition> dispositionen;
     try {

@@ -397,7 +397,7 @@ void Kalkulation::Command5_Click()
         platform::db::Transaktion t(db());
         da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True "
                                            "WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False AND AuftragID = ?"),
-                            {id, Wert(static_cast<std::int32_t>(core::aktuellerAuftrag().AuftragNr))})
+                            {id, Wert(auftragNr())})
              > 0;
         if (da) db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE DetaillID = ?"), {id});
         t.bestätigen();

@@ -204,6 +204,9 @@ void ZubehörBuchen::füllen(const core::Zubehörangebot& a)
     Quelle->setText(kalkulation ? kKalkulation : kBestand);
     zuID->setText(QString::number(a.zuID));
     systemID_ = a.SystemID;
+    auftragNr_ = a.AuftragNr;
+    hauptArtikel_ = a.ArtikelID;
+    hauptHerkunft_ = a.HerkunftID;
     Frame1->setVisible(kalkulation);
     std::int32_t id = a.ArtikelID;
     std::int16_t art = a.HerkunftID;
@@ -271,9 +274,10 @@ bool ZubehörBuchen::kalkulationBuchen()
     const auto* k = dynamic_cast<Kalkulation*>(ctl::fenster(kKalkulation));
     if (!k) return true;
     const auto haupt = static_cast<std::int32_t>(data::GetZahlwert(zuID->text()));
-    // The main position's order (read below), whichever order the order
-    // window shows by now.
-    std::int32_t auftragNr = 0;
+    // The order the window was opened for, whichever order the order window
+    // shows by now.
+    const std::int32_t auftragNr = auftragNr_;
+    const QString weg = QStringLiteral("Die Position, zu der das Zubehör gehört, ist nicht mehr vorhanden.");
     const bool berechnen = Check1[1]->isChecked();
     const bool positionen = Check1[2]->isChecked();
     const QDateTime beginn = kalkulation::eintragszeit(k->Text1->text(), k->Text3->text());
@@ -288,24 +292,30 @@ bool ZubehörBuchen::kalkulationBuchen()
         Wert bereich, steuer;
         double hauptProzent = 0;
         {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT BereichID, Steuer, [Rabatt%], AuftragID FROM "
-                                                         "Auftragsdetaills WHERE DetaillID = ? AND gelöscht = False"),
-                                          {Wert(haupt)});
-            // Without its main position nothing is booked.
-            if (rs.eof())
-                throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
-                               QStringLiteral("Die Position, zu der das Zubehör gehört, ist nicht mehr vorhanden."));
+            // The main position by its identity: this order's live row of the
+            // article it was booked with. Without it nothing is booked (its row
+            // may be another order's position by now).
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT BereichID, Steuer, [Rabatt%] FROM Auftragsdetaills "
+                                                         "WHERE DetaillID = ? AND AuftragID = ? AND ArtikelID = ? "
+                                                         "AND HerkunftID = ? AND gelöscht = False"),
+                                          {Wert(haupt), Wert(auftragNr), Wert(hauptArtikel_), Wert(int(hauptHerkunft_))});
+            if (rs.eof()) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, weg);
             bereich = rs.feld(0);
             steuer = rs.feld(1);
             hauptProzent = rs.feld(2).istNull() ? 0 : rs.feld(2).alsDouble();
-            auftragNr = static_cast<std::int32_t>(rs.feld(3).alsGanzzahl());
         }
         if (!positionen && berechnen) {
             // The accessories' rent goes into the main price; its discount follows it.
             const double preis = core::währung(data::GetZahlwert(Label9->text()));
-            db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Preis = ?, Rabatt = ? WHERE DetaillID = ?"),
-                           {Wert(preis), Wert(core::anzeigeRunden(preis * hauptProzent / 100)), Wert(haupt)});
+            if (db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Preis = ?, Rabatt = ? WHERE DetaillID = ? "
+                                              "AND AuftragID = ? AND gelöscht = False"),
+                               {Wert(preis), Wert(core::anzeigeRunden(preis * hauptProzent / 100)), Wert(haupt),
+                                Wert(auftragNr)}) != 1)
+                throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, weg);
         }
+        // A cancelled order's material is no demand, also its accessories booked now.
+        const bool abgesagt =
+            db().einzelwert(QStringLiteral("SELECT abgesagt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(auftragNr)}).alsBool();
         const QStringList spalten{
             QStringLiteral("AuftragID"), QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl"),
             QStringLiteral("Datum"),     QStringLiteral("bisDatum"),  QStringLiteral("Preis"),      QStringLiteral("Rabatt%"),
@@ -333,9 +343,9 @@ bool ZubehörBuchen::kalkulationBuchen()
             }
             db().ausführen(QStringLiteral("INSERT INTO Ladeliste (DetaillID, AuftragID, HerkunftID, Anzahl, ArtikelID, "
                                           "vonDatum, bisDatum, gesperrt, zuID, abgesagt, Ausgegeben) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, '0', ?, False, False)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, '0', ?, ?, False)"),
                            {Wert(detaill), Wert(auftragNr), Wert(int(herkunft)), Wert(menge), Wert(artikel), Wert(dispVon),
-                            Wert(dispBis), Wert(haupt)});
+                            Wert(dispBis), Wert(haupt), Wert(abgesagt)});
         }
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -118,6 +118,10 @@ private:
     void zeileAnhängen(long long menge, const QString& bezeichnung, std::int32_t id, int herkunft);
 
     std::int32_t systemID_ = 0;
+    // The main position as the window was opened for it: its order, article and kind.
+    std::int32_t auftragNr_ = 0;
+    std::int32_t hauptArtikel_ = 0;
+    std::int16_t hauptHerkunft_ = 0;
     int gemerkteZeile_ = -1;
     int gemerkteSpalte_ = -1;
 };

@@ -111,18 +111,29 @@ bool mitBestandSpeichern(Schreiben&& schreiben)
 }
 
 // Why a kit article cannot be deleted: orders book it (positions not
-// deleted, dispatch rows) or systems hold it as a line. Its row would be
-// reused by the next kit article, and those would name the wrong kit. Empty
-// when nothing names it.
+// deleted, dispatch rows), systems hold it as a line, an accessory list names
+// it (as the article or as an accessory) or a supplier offers it for
+// sub-hire. Its row would be reused by the next kit article, and those would
+// name the wrong kit. Empty when nothing names it.
 QString kombiartikelBelegt(long id)
 {
     const Wert k(static_cast<std::int32_t>(id));
-    const auto gefunden = [&](const QString& sql) { return db().einzelwert(sql, {k}).alsGanzzahl() > 0; };
+    const auto gefunden = [&](const QString& sql) {
+        QList<Wert> werte;
+        for (qsizetype i = sql.count(QLatin1Char('?')); i > 0; --i) werte << k;
+        return db().einzelwert(sql, werte).alsGanzzahl() > 0;
+    };
     if (gefunden(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE ArtikelID = ? AND HerkunftID = 2 AND gelöscht = False")) ||
         gefunden(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 2")))
         return QStringLiteral("Löschen ist nicht möglich!\nIn Aufträgen wird auf diesen Kombinationsartikel verwiesen!");
     if (gefunden(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ArtikelID = ? AND HerkunftID = 2")))
         return QStringLiteral("Löschen ist nicht möglich!\nIn der Systemzusammenstellung wird auf diesen Kombinationsartikel verwiesen!");
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM Zubehör WHERE gelöscht = False AND ((ArtikelID = ? AND HerkunftID = 2) "
+                                "OR (zuArtikelID = ? AND ZuHerkunftID = 2))")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn Zubehörlisten wird auf diesen Kombinationsartikel verwiesen!");
+    if (gefunden(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE ArtikelbezeichnungID = ? AND HerkunftID = 2 "
+                                "AND gelöscht = False")))
+        return QStringLiteral("Löschen ist nicht möglich!\nIn Zumietangeboten wird auf diesen Kombinationsartikel verwiesen!");
     return {};
 }
 

@@ -3,6 +3,7 @@
 // deleted unless a position uses them.
 #include "umgebung.h"
 
+#include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "platform/controls/listeneintrag.h"
 #include "support/datenbank.h"
@@ -160,6 +161,41 @@ TEST_F(Bereiche, LöschenNurOhnePositionen)
     klick(k->Command13);
     EXPECT_TRUE(k->Frame1->isVisible());
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereiche WHERE gelöscht = False")).alsGanzzahl(), 2);
+}
+
+// The order window moved on to another order while the calculation shows
+// this one: the areas listed, created, renamed and deleted are those of the
+// calculation's order.
+TEST_F(Bereiche, DieBereicheSindDieDesAuftragsDerKalkulation)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenMitEintrag());
+    f->auftragÖffnen(andererAuftrag);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().AuftragNr, andererAuftrag);
+
+    wählen(QStringLiteral("Bühne"));
+    klick(k->Command11);
+    ASSERT_TRUE(k->Frame13->isVisible());
+    k->Text33->selectAll();
+    tippen(k->Text33, QStringLiteral("Hauptbühne"));
+    klick(k->Command12);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bereich FROM Bereiche WHERE BereichID = ?"), {bühne}).alsText(), QStringLiteral("Hauptbühne"));
+    EXPECT_EQ(einträge(k->Combo4), QStringList{"Hauptbühne"});
+
+    // A new area takes the deleted row for this order.
+    klick(k->Command14);
+    tippen(k->Text33, QStringLiteral("Foyer"));
+    klick(k->Command12);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bereich & '|' & AuftragID FROM Bereiche WHERE BereichID = ?"), {alt}).alsText(),
+              QStringLiteral("Foyer|%1").arg(n));
+    EXPECT_EQ(einträge(k->Combo4), (QStringList{"Hauptbühne", "Foyer"}));
+
+    wählen(QStringLiteral("Foyer"));
+    klick(k->Command11);
+    klick(k->Command15);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Bereiche WHERE BereichID = ?"), {alt}).alsBool());
+    EXPECT_EQ(einträge(k->Combo4), QStringList{"Hauptbühne"});
+    EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
 }
 
 TEST_F(Bereiche, OhneSchreibrechtÖffnetDerNamensrahmenNicht)

@@ -4,6 +4,8 @@
 // writing nothing.
 #include "buchung.h"
 
+#include "core/aktueller_auftrag.h"
+
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/statusleiste.h"
@@ -147,6 +149,28 @@ TEST_F(Buchung, FehlbestandUnterDeutschemGebietsschema)
     EXPECT_EQ(k->FehlerLabel->text(), s("0"));
     EXPECT_EQ(k->StatusBar1->text(2), s("Fehlbestand"));
     EXPECT_TRUE(dialoge->angezeigt().empty()) << testumgebung::beschreibung(dialoge->angezeigt().front());
+}
+
+// The order window moved on to an order in July while the calculation shows
+// the order of 01.06. 08:00 to 03.06. 18:00: the entry proposes and checks
+// that period and books into that order.
+TEST_F(Buchung, DerZeitraumIstDerDesAuftragsDerKalkulation)
+{
+    const long juli = auftrag({{s("Datum"), tag(2022, 7, 11, 9)}, {s("bisDatum"), tag(2022, 7, 12, 17)}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    f->auftragÖffnen(juli);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().AuftragNr, juli);
+    const long vorher = neueste();
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("1")));
+    EXPECT_EQ(k->Text3->text(), s("08:00"));
+    EXPECT_EQ(k->Text4->text(), s("18:00"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    ASSERT_TRUE(dialoge.prüfen());
+    const long neu = neueste();
+    ASSERT_NE(neu, vorher);
+    EXPECT_EQ(wert(s("SELECT AuftragID FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(neu)}).alsGanzzahl(), n);
+    EXPECT_EQ(zeitraum(neu), s("01.06.2022 08:00-03.06.2022 18:00"));
 }
 
 // Return in the count books the position and closes the frame, as "OK" does.

@@ -3,6 +3,7 @@
 // dates; the kinds ticked only, in one go.
 #include "buchung.h"
 
+#include "core/aktueller_auftrag.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/statusleiste.h"
 
@@ -110,6 +111,28 @@ TEST_F(Global, AnfangsdatumMitUndOhneNeueTage)
         // The verdict is made again (the fixture's stock is short of Scheinwerfer).
         EXPECT_EQ(k->StatusBar1->text(2), s("Fehlbestand"));
     }
+}
+
+// The order window moved on to an order in July while the calculation shows
+// the order of 01.06. to 03.06.: the change proposes and checks that period.
+TEST_F(Global, DerZeitraumIstDerDesAuftragsDerKalkulation)
+{
+    const long juli = auftrag({{s("Datum"), tag(2022, 7, 11, 9)}, {s("bisDatum"), tag(2022, 7, 12, 17)}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    f->auftragÖffnen(juli);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().AuftragNr, juli);
+    ASSERT_NO_FATAL_FAILURE(kopfKlicken(7));
+    EXPECT_EQ(k->Datumsfeld1->datum(), QDate(2022, 6, 1));
+    EXPECT_EQ(k->Text32->text(), s("08:00"));
+    ankreuzen(1);
+    k->Text32->clear();
+    tippen(k->Text32, s("10,30"));
+    dialoge->meldungBeantworten(Knopf::nein, s("Anzahl der berechneten Tage anpassen?"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command9));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(k->Frame11->isVisible());
+    EXPECT_EQ(rabatt(spot), s("-|-|3|01.06. 10:30-02.06. 00:30"));
 }
 
 TEST_F(Global, BerechneteTageUndDisposition)

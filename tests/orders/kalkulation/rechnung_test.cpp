@@ -50,6 +50,18 @@ protected:
         // As the order window prints it: its copies, then the tick.
         ASSERT_EQ(print::EntwurfKopienDrucken(11, 0, 1), print::Druckergebnis::gedruckt);
     }
+    // The standard invoice of order n on paper: every text drawn.
+    QStringList standardrechnungTexte()
+    {
+        pp::AufzeichnungsZiel papier;
+        pp::DruckerErsatz ersatz(papier);
+        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+        print::Standardauftrag a;
+        a.AuftragNr = static_cast<std::int32_t>(n);
+        a.AdressenID = 1;
+        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
+        return papier.texte();
+    }
     // The texts drawn on the height of the first text t.
     static QStringList zeileVon(const pp::AufzeichnungsZiel& papier, const QString& t)
     {
@@ -139,14 +151,7 @@ TEST_P(EinBetragAufJedemWeg, RechnungenUndOffenerBetrag)
     };
 
     {
-        pp::AufzeichnungsZiel papier;
-        pp::DruckerErsatz ersatz(papier);
-        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
-        print::Standardauftrag a;
-        a.AuftragNr = static_cast<std::int32_t>(n);
-        a.AdressenID = 1;
-        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
-        const QStringList t = papier.texte();
+        const QStringList t = standardrechnungTexte();
         const int von = t.lastIndexOf(QStringLiteral("Summe"));
         ASSERT_GE(von, 0);
         EXPECT_EQ(t.mid(von, fall.summen.size()), fall.summen);
@@ -198,6 +203,99 @@ INSTANTIATE_TEST_SUITE_P(
                   "zzgl.  7% Mehrwertsteuer auf 20,50", "1,44", "Endbetrag", "647,68"}}),
     testumgebung::NachName());
 
+// The open invoices of the order window: the order's row clicked, then the
+// button (Command14 "bezahlt", Command33 a partial payment).
+class Nachdruck : public KalkulationUndRechnung {
+protected:
+    static QString s(const char* t) { return QString::fromUtf8(t); }
+    void SetUp() override
+    {
+        KalkulationUndRechnung::SetUp();
+        bühne = position({{s("HerkunftID"), 6}, {s("ArtikelID"), 0}, {s("Artikel"), s("Bühne")}, {s("Rechnungstext"), s("Bühne")},
+                          {s("Anzahl"), 1}, {s("Tage"), 1.0}, {s("Preis"), 100.0}, {s("Kosten"), 0.0}});
+        ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+        k->hide();
+    }
+    QString gespeichert(const char* feld)
+    {
+        const Wert w = wert(s("SELECT [%1] FROM Verleihaufträge WHERE AuftragNr = ?").arg(s(feld)), {Wert(n)});
+        return w.istNull() ? s("-") : core::betragText(w.alsDouble());
+    }
+    // The standard invoice on paper: its end amount.
+    QString rechnungDrucken()
+    {
+        const QStringList t = standardrechnungTexte();
+        const int bei = t.lastIndexOf(s("Endbetrag"));
+        return bei < 0 || bei + 1 >= t.size() ? QString() : t[bei + 1];
+    }
+    // The open invoices listed: order number and open amount of each row.
+    QStringList offeneListe()
+    {
+        QApplication::setActiveWindow(f);
+        warten();
+        f->AnsichtOffene->trigger();
+        warten();
+        QStringList zeilen;
+        for (int z = 2; z + 1 < f->offeneRechnungen->zeilen(); ++z)
+            zeilen << f->offeneRechnungen->text(z, 3) + s("|") + f->offeneRechnungen->text(z, 5);
+        return zeilen;
+    }
+    void zahlen(QPushButton* knopf)
+    {
+        ASSERT_EQ(offeneListe(), QStringList{QString::number(n) + s("|") + gespeichert("offen")});
+        ctl::Gitter* liste = f->offeneRechnungen;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(liste->columnViewportPosition(1) + 5, liste->rowViewportPosition(2) + 2));
+        warten();
+        auftragstest::klicken(knopf);
+        warten();
+        ASSERT_TRUE(dialoge.prüfen());
+        QTest::mouseClick(f->Command13, Qt::LeftButton);
+        warten();
+    }
+    long bühne = 0;
+};
+
+// 119,00 paid in full and marked "bezahlt"; a forgotten 50,00 line makes the
+// invoice 178,50: 59,50 are owed, and the order is listed again.
+TEST_F(Nachdruck, BezahltUndErhöhtÖffnetDenRest)
+{
+    EXPECT_EQ(rechnungDrucken(), s("119,00"));
+    ASSERT_NO_FATAL_FAILURE(zahlen(f->Command14));
+    EXPECT_EQ(gespeichert("bezahlt"), s("-1,00"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("119,00"));
+    EXPECT_EQ(offeneListe(), QStringList());
+
+    andererArbeitsplatz(s("INSERT INTO Auftragsdetaills (AuftragID, HerkunftID, ArtikelID, Artikel, Rechnungstext, Anzahl, Tage, "
+                          "Preis, Kosten, Steuer, gelöscht, zuID, BereichID, Datum, bisDatum) "
+                          "VALUES (?, 6, 0, 'Nebel', 'Nebel', 1, 1, 50, 0, 2, False, 0, 1, ?, ?)"),
+                        {Wert(n), tag(2022, 6, 1, 8), tag(2022, 6, 3, 18)});
+    EXPECT_EQ(rechnungDrucken(), s("178,50"));
+    EXPECT_EQ(gespeichert("offen"), s("59,50"));
+    EXPECT_EQ(gespeichert("bezahlt"), s("0,00"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("119,00"));
+    EXPECT_EQ(offeneListe(), QStringList{QString::number(n) + s("|59,50")});
+}
+
+// 50,00 paid on 119,00; the stage is corrected to 30,00 net, 35,70: nothing
+// is owed, and marking the order paid keeps the 50,00 that came in.
+TEST_F(Nachdruck, UnterDasGezahlteGesenktIstNichtsOffen)
+{
+    EXPECT_EQ(rechnungDrucken(), s("119,00"));
+    dialoge->eingabeBeantworten(s("50"), s("Geben Sie den Betrag der Teilzahlung ein!"));
+    dialoge->meldungBeantworten(Knopf::ja);
+    ASSERT_NO_FATAL_FAILURE(zahlen(f->Command33));
+    EXPECT_EQ(gespeichert("offen"), s("69,00"));
+
+    andererArbeitsplatz(s("UPDATE Auftragsdetaills SET Preis = 30 WHERE DetaillID = ?"), {Wert(bühne)});
+    EXPECT_EQ(rechnungDrucken(), s("35,70"));
+    EXPECT_EQ(gespeichert("offen"), s("0,00"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
+    ASSERT_NO_FATAL_FAILURE(zahlen(f->Command14));
+    EXPECT_EQ(gespeichert("bezahlt"), s("-1,00"));
+    EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
+}
+
 // An invoice printed again after the order changed: the customer's paper,
 // the calculation and the open amount agree, and a partial payment made on
 // the first invoice still counts. 100,00 at 19 %: 119,00; 50,00 paid leaves
@@ -212,24 +310,15 @@ TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
         const Wert w = wert(s("SELECT [%1] FROM Verleihaufträge WHERE AuftragNr = ?").arg(s(feld)), {Wert(n)});
         return w.istNull() ? s("-") : core::betragText(w.alsDouble());
     };
-    const auto standardrechnung = [&](pp::AufzeichnungsZiel& papier) {
-        pp::DruckerErsatz ersatz(papier);
-        dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
-        print::Standardauftrag a;
-        a.AuftragNr = static_cast<std::int32_t>(n);
-        a.AdressenID = 1;
-        print::StandarddokumentDrucken(print::kStandardRechnung, {}, a);
-        const QStringList t = papier.texte();
+    const auto standardrechnung = [&] {
+        const QStringList t = standardrechnungTexte();
         const int von = t.lastIndexOf(s("Summe"));
         return von < 0 ? QStringList() : t.mid(von, 6);
     };
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
     EXPECT_EQ(k->Label32->text(), s("119,00"));
-    {
-        pp::AufzeichnungsZiel papier;
-        EXPECT_EQ(standardrechnung(papier),
-                  QStringList({s("Summe"), s("100,00"), s("zzgl.  19% Mehrwertsteuer"), s("19,00"), s("Endbetrag"), s("119,00")}));
-    }
+    EXPECT_EQ(standardrechnung(),
+              QStringList({s("Summe"), s("100,00"), s("zzgl.  19% Mehrwertsteuer"), s("19,00"), s("Endbetrag"), s("119,00")}));
     EXPECT_EQ(gespeichert("offen"), s("119,00"));
 
     // 50,00 paid through the open invoices of the order window.
@@ -265,11 +354,8 @@ TEST_F(KalkulationUndRechnung, NachdruckNachÄnderungFolgtDemEndbetrag)
     QApplication::setActiveWindow(k);
     warten();
     EXPECT_EQ(k->Label32->text(), s("178,50"));
-    {
-        pp::AufzeichnungsZiel papier;
-        EXPECT_EQ(standardrechnung(papier),
-                  QStringList({s("Summe"), s("150,00"), s("zzgl.  19% Mehrwertsteuer"), s("28,50"), s("Endbetrag"), s("178,50")}));
-    }
+    EXPECT_EQ(standardrechnung(),
+              QStringList({s("Summe"), s("150,00"), s("zzgl.  19% Mehrwertsteuer"), s("28,50"), s("Endbetrag"), s("178,50")}));
     EXPECT_EQ(gespeichert("offen"), s("128,50"));
     EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
 

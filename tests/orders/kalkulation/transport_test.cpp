@@ -337,6 +337,26 @@ TEST_F(Transport, LöschenMarkiertDieZeileUndNimmtIhreLadelistenzeilen)
     EXPECT_GT(gitterzeile(andere), 0);
 }
 
+// The order window moved on to another order while the calculation shows
+// this one: the transport of the calculation's order is deleted all the same.
+TEST_F(Transport, LöschenTrifftDenAuftragDerKalkulation)
+{
+    const long anderer = auftrag({{QStringLiteral("Datum"), tag(2022, 7, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 7, 2, 18)}});
+    ASSERT_NO_FATAL_FAILURE(öffnenMitTransport());
+    const long id = sprinterfahrt();
+    k->Tabelle();
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    ASSERT_TRUE(k->Frame6->isVisible());
+    f->auftragÖffnen(anderer);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().AuftragNr, anderer);
+    klick(k->Command5);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht FROM Auftragsdetaills WHERE DetaillID = ? AND AuftragID = ?"), {id, n}).alsGanzzahl(),
+              -1);
+    EXPECT_FALSE(k->Frame6->isVisible());
+}
+
 TEST_F(Transport, EingabefehlerSpeichernNichts)
 {
     const struct {

@@ -6,6 +6,8 @@
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/roh.h"
 
 #include <QComboBox>
@@ -211,6 +213,45 @@ TEST_F(Zubehörbuchung, EineGeänderteHauptpositionBietetIhrZubehörNeuAn)
     EXPECT_EQ(zubehörpositionen(haupt), 0);
 }
 
+// The cables went out with the spots: a change of the spots keeps them
+// booked as they are, issued, and offers them no second time.
+TEST_F(Zubehörbuchung, AusgegebenesZubehörBleibtBeiEinerÄnderung)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    db().ausführen(s("UPDATE Ladeliste SET Ausgegeben = True WHERE AuftragID = ?"), {Wert(MitZubehör::n)});
+    dialoge->meldungBeantworten(Knopf::ok, s("Die Bearbeitung dieser Position ist unzulässig.\rEs wurden bereits Artikel "
+                                              "ausgegeben!"));
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(haupt));
+    k->Text6->setFocus();
+    k->Text6->selectAll();
+    tippen(k->Text6, s("9,50"));
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command7));
+    EXPECT_FALSE(ctl::istGeladen(s("ZubehörBuchen")));
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND ArtikelID = ? AND Anzahl = 8 AND Ausgegeben = True"),
+                     {Wert(haupt), Wert(kabel)}),
+              1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ? AND Ausgegeben = False"), {Wert(MitZubehör::n)}), 0);
+}
+
+// A cancelled order's accessories are no demand either.
+TEST_F(Zubehörbuchung, ZubehörEinesAbgesagtenAuftragsIstAbgesagt)
+{
+    db().ausführen(s("UPDATE Verleihaufträge SET abgesagt = True WHERE AuftragNr = ?"), {Wert(MitZubehör::n)});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE zuID = ? AND ArtikelID = ? AND Anzahl = 8 AND abgesagt = True"),
+                     {Wert(haupt), Wert(kabel)}),
+              1);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE (DetaillID = ? OR zuID = ?) AND abgesagt = False"),
+                     {Wert(haupt), Wert(haupt)}),
+              0);
+}
+
 TEST_F(Zubehörbuchung, SchließfeldUndNichtBuchenZeigenDieKalkulationWieder)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> wege{
@@ -280,5 +321,51 @@ TEST_F(Zubehörbuchung, ZubehörKommtInDenAuftragDerHauptposition)
     EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ?"), {Wert(anderer)}), 0);
     core::aktuellerAuftrag().AuftragNr = static_cast<std::int32_t>(MitZubehör::n);
 }
+
+// While the window is open a colleague deletes the spot position and the
+// next booking on another order takes its row (Mischpult, 80,00). Whichever
+// way the cables are booked, nothing reaches the other order: no position,
+// no dispatch row, its price stays 80,00; the message says why.
+struct Buchungsweg {
+    const char* name;
+    bool berechnen, positionen;
+};
+void PrintTo(const Buchungsweg& w, std::ostream* os) { *os << w.name; }
+
+class ZubehörNachWiedervergabe : public MitZubehör, public ::testing::WithParamInterface<Buchungsweg> {};
+
+TEST_P(ZubehörNachWiedervergabe, NichtsFürDenAnderenAuftrag)
+{
+    const Buchungsweg& weg = GetParam();
+    const long anderer = auftrag({{s("Datum"), kalkulationstest::tag(2022, 6, 1, 8)},
+                                  {s("bisDatum"), kalkulationstest::tag(2022, 6, 3, 18)}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(spotBuchen(s("4")));
+    const long haupt = neueste();
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[1], weg.berechnen));
+    ASSERT_NO_FATAL_FAILURE(setzen(b->Check1[2], weg.positionen));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(s("Daten.mdb")), s("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(s("DELETE FROM Ladeliste WHERE DetaillID = ?"), {Wert(haupt)});
+        db().ausführen(s("UPDATE Auftragsdetaills SET AuftragID = ?, Artikel = 'Mischpult', Preis = 80, Rabatt = 0, "
+                         "gelöscht = False WHERE DetaillID = ?"),
+                       {Wert(anderer), Wert(haupt)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_NO_FATAL_FAILURE(klick(b->Command1));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_TRUE(dialoge->angezeigt()[0].text.startsWith(s("Die Position, zu der das Zubehör gehört, ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt()[0].text.toStdString();
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Auftragsdetaills WHERE zuID = ? AND gelöscht = False"), {Wert(haupt)}), 0);
+    EXPECT_EQ(anzahl(s("SELECT Count(*) FROM Ladeliste WHERE AuftragID = ?"), {Wert(anderer)}), 0);
+    EXPECT_DOUBLE_EQ(wert(s("SELECT Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(haupt)}).alsDouble(), 80.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, ZubehörNachWiedervergabe,
+                         ::testing::Values(Buchungsweg{"Ladeliste", false, false}, Buchungsweg{"Hauptpreis", true, false},
+                                           Buchungsweg{"EigenePositionen", true, true}),
+                         testumgebung::NachName());
 
 } // namespace zubehoertest

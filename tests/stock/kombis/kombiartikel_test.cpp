@@ -323,6 +323,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  {ka});
                          },
                          "Löschen ist nicht möglich!\nIn der Systemzusammenstellung wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"eine Zubehörliste nennt ihn",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO Zubehör (zuArtikelID, ZuHerkunftID, ArtikelID, HerkunftID, Anzahl, "
+                                                "gelöscht) VALUES (12, 1, ?, 2, 1, False)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn Zubehörlisten wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"er bekommt eine Zubehörliste",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO Zubehör (zuArtikelID, ZuHerkunftID, ArtikelID, HerkunftID, Anzahl, "
+                                                "gelöscht) VALUES (?, 2, 12, 1, 2, False)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn Zubehörlisten wird auf diesen Kombinationsartikel verwiesen!"},
+        Kombiartikelfall{"ein Zumietangebot nennt ihn",
+                         [](long ka) {
+                             core::zustand().Datenbank.ausführen(
+                                 QStringLiteral("INSERT INTO ZugAngebote (ArtikelbezeichnungID, HerkunftID, AdressenID, Preis, "
+                                                "gelöscht) VALUES (?, 2, 3, 25, False)"),
+                                 {ka});
+                         },
+                         "Löschen ist nicht möglich!\nIn Zumietangeboten wird auf diesen Kombinationsartikel verwiesen!"},
         Kombiartikelfall{"gelöscht und von einem neuen Kombiartikel genommen",
                          [](long ka) {
                              core::zustand().Datenbank.ausführen(
