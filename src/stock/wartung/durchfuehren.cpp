@@ -99,10 +99,17 @@ Laufvorschrift laufvorschrift(std::int32_t artikelID)
     return v;
 }
 
-std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID)
+std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID)
 {
     try {
         platform::db::Transaktion t(db());
+        // The item chosen, still in the stock and of its article: a
+        // written-off item, or its number given to a new item, gets no run.
+        const data::GehalteneZeile gerät{QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+                                         {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}},
+                                         QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+        if (!data::zeileVorhanden(db(), gerät))
+            throw DbFehler(3021, gerät.fehlt);
         const Wert offen = db().einzelwert(
             QStringLiteral("SELECT Min(ID) FROM Wartungen WHERE InventarNr = ? AND OK = False AND gelöscht = False"),
             {Wert(inventarNr)});
@@ -430,7 +437,7 @@ void Materialwartung::Command16_Click()
                          kWächter);
         return;
     }
-    const std::int32_t lauf = laufÖffnen(teil, WartungsPersonalID);
+    const std::int32_t lauf = laufÖffnen(teil, aufgabeArtikel_, WartungsPersonalID);
     if (lauf == 0)
         return;
     Label36->setText(QString::number(lauf));

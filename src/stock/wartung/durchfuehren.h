@@ -35,8 +35,10 @@ Laufvorschrift laufvorschrift(std::int32_t artikelID);
 
 // The item's run: its first unfinished row (never one marked deleted) is
 // continued, else a row is appended; either way the staff member becomes
-// its PersonalID. The run's id, 0 after a failure (shown).
-[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID);
+// its PersonalID. An item no longer in the stock as the article's gets none
+// ("Das Gerät ist nicht mehr vorhanden."). The run's id, 0 after a failure or
+// a refusal (shown).
+[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID);
 
 // The documented steps of the run: step id and the moment of its first
 // documentation row of a passed step (a failed measurement documents no step).

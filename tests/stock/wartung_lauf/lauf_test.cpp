@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
@@ -740,6 +741,42 @@ TEST_F(Lauf, EinLaufDessenZeileInzwischenGelöschtWurdeSchließtNichtAb)
     EXPECT_FALSE(f->Frame6->isVisible());
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE gelöscht = False")), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
+}
+
+// "OK" on the person starts the run of the item chosen; right before the
+// write another workstation writes the item off, maybe giving its number to
+// an item of another article. No run is started for it: the message, no run
+// row, the person's panel stays open.
+TEST_F(Lauf, EinLaufNurFürDasGezeigteGerät)
+{
+    const struct Fall {
+        const char* name;
+        bool gelöscht, anderer;
+    } fälle[] = {
+        {"ausgebucht", true, false},
+        {"Nummer an ein anderes Gerät", false, true},
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                       {artikelID, teil});
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                           {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        EXPECT_EQ(läufe(), 0);
+        EXPECT_FALSE(f->Frame6->isVisible());
+        EXPECT_TRUE(f->Frame8->isVisible());
+        dialoge->leeren();
+        platform::controls::alleFensterVerwerfen();
+        f = nullptr;
+    }
 }
 
 // The step "Druck messen" (at most 5 bar) is shown and 6 bar typed, while
