@@ -416,10 +416,29 @@ void Inventur::Rück_Click()
     // The count as it stands when asked: taken back only while it is that
     // one, not one another station made after taking this one back.
     double gesehen = 0;
+    QString gezeigt;
+    const auto artikel = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 0)));
     try {
+        const Wert person = db().einzelwert(
+            QStringLiteral("SELECT PersonalID FROM Inventur WHERE InventurID = ? AND InventarNr = ?"),
+            {Wert(inventur_), Wert(nr)});
         gesehen = isgezählt(nr, inventur_);
+        // The count the row shows, by its day and its counter: one another
+        // station took back or counted anew since then is not undone.
+        if (gesehen != 0)
+            gezeigt = (gesehen > 0 ? platform::db::datumAus(gesehen).toString(QStringLiteral("dd.MM.yy ")) : QString()) +
+                      QLatin1Char('|') + data::GetSuchname(static_cast<std::int32_t>(person.alsGanzzahl()));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    const QString zeigt = Sollbestand->text(zeile, 4) + QLatin1Char('|') + Sollbestand->text(zeile, 5);
+    if (gezeigt != (zeigt == QStringLiteral("|") ? QString() : zeigt)) {
+        dialogs::meldung(kZählungGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
+        SollbestandAktuell();
+        Sollbestand->setzeObersteZeile(oben);
+        orteZeileLesen(artikel, false);
+        Text2->setFocus();
         return;
     }
     if (dialogs::meldung(QStringLiteral("Soll die Zählung von InventarNr ") + zahl(nr) + QStringLiteral(" rückgängig gemacht werden?"),
@@ -427,7 +446,6 @@ void Inventur::Rück_Click()
         Text2->setFocus();
         return;
     }
-    const auto artikel = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 0)));
     try {
         const int geändert = db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 "
                                                            "WHERE InventurID = ? AND InventarNr = ? AND gezählt <> 0 AND gezählt = ?"),

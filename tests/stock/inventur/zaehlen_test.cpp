@@ -726,6 +726,43 @@ public:
     }
 };
 
+// The row of s1 shows Meier's count; before "Rückgängig" another station
+// takes it back, maybe counting it anew as Huber. What the row shows is no
+// longer stored: no question, the message, the other station's state kept,
+// the grids read again.
+TEST_F(Zählen, RückgängigNurDerGezeigtenZählung)
+{
+    const struct Fall {
+        const char* name;
+        bool neu;            // counted anew as Huber
+        const char* zählung;
+        const char* orte;
+    } fälle[] = {
+        {"zurückgenommen", false, "0/0", " 3| 1|0|2"},
+        {"zurückgenommen und neu gezählt", true, "1/%1", " 3| 1|1|1"},
+    };
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        scannen(s1);
+        ASSERT_EQ(zählung(s1), QStringLiteral("1/%1").arg(meier));
+        zellklick(f->Sollbestand, teilZeile(s1));
+        ASSERT_TRUE(f->Rück->isEnabled());
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventarNr = ?"),
+                                  {fall.neu ? tageszahl(QDateTime::currentDateTime()) : 0.0, fall.neu ? huber : 0L, s1});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(kZählungGeändert));
+        klick(f->Rück);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(zählung(s1), QString::fromUtf8(fall.zählung).arg(huber));
+        EXPECT_EQ(orte(spot), QString::fromUtf8(fall.orte));
+        EXPECT_EQ(f->Sollbestand->text(teilZeile(s1), 5), fall.neu ? QStringLiteral("Huber") : QString());
+        dialoge->leeren();
+        db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 WHERE InventarNr = ?"), {s1});
+    }
+}
+
 TEST_P(ZählenZwischen, JedesSchreibenGegenDenAnderenPlatz)
 {
     const Spoiler& fall = GetParam();
