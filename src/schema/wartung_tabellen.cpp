@@ -65,7 +65,9 @@ void WartungsablaufTabelleAnlegen()
 
 // One documented step of a run; the protocol reads the rows of a run by WartungsID.
 // A measurement outside the limits is kept too, marked nichtBestanden, so that
-// the protocol shows it before the repaired step's row.
+// the protocol shows it before the repaired step's row. The row keeps the
+// step's name, tool and limits (Grenzemax, Grenzemin) as the run tested them:
+// a protocol printed later names them, whatever the step holds by then.
 void WartungsdokumentationTabelleAnlegen()
 {
     const TabellenDef def{
@@ -87,6 +89,9 @@ void WartungsdokumentationTabelleAnlegen()
             FeldDef::von("WartungsID", Long),
             FeldDef::text("Bericht", 255),
             FeldDef::von("nichtBestanden", Boolean),
+            FeldDef::text("Werkzeug", 50),
+            FeldDef::von("Grenzemax", Single),
+            FeldDef::von("Grenzemin", Single),
         },
         {"ID", "WartungsID"},
     };

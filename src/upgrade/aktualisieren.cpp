@@ -284,6 +284,17 @@ std::vector<Schritt> jederStart()
         // Failed measurements of a maintenance run; the rows of older runs all passed.
         feld("Wartungsdokumentation", "nichtBestanden", T::Boolean),
         füllen("Wartungsdokumentation", "nichtBestanden", 0),
+        // The tool and limits a documented step was tested against; older
+        // rows take them from their step's row as it stands at the upgrade.
+        text("Wartungsdokumentation", "Werkzeug", 50),
+        feld("Wartungsdokumentation", "Grenzemax", T::Single),
+        feld("Wartungsdokumentation", "Grenzemin", T::Single),
+        füllenMit("Wartungsdokumentation", "Werkzeug",
+                  "Nz((SELECT a.Werkzeug FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), ' ')"),
+        füllenMit("Wartungsdokumentation", "Grenzemax",
+                  "Nz((SELECT a.[max] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
+        füllenMit("Wartungsdokumentation", "Grenzemin",
+                  "Nz((SELECT a.[min] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
         text("Adressen", "IBAN", 50),
         text("Adressen", "BIC", 50),
         text("Abteilungen", "IBAN", 50),

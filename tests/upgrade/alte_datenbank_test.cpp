@@ -64,6 +64,8 @@ const AlteTabelle alteTabellen[] = {
     {"Artikel", {"VK", "Gewicht", "Volumen", "Fehlbestand", "ArtikelNr"}},
     {"Barcodes", {"Barcodevergeben"}},
     {"Graphics", {"Filename2", "Left2", "Top2", "Width2", "Height2", "TableTop2", "TableBottom2"}},
+    {"Wartungsarbeiten", {"gesperrt"}},
+    {"Wartungsdokumentation", {"nichtBestanden", "Werkzeug", "Grenzemax", "Grenzemin"}},
 };
 
 // Tables of a new database that an older one lacks and the upgrade does not
@@ -204,6 +206,13 @@ protected:
         d.ausführen("INSERT INTO Barcodes (InventarNr, Artikelbezeichnung) VALUES (123, 'Scheinwerfer')");
         d.ausführen("INSERT INTO Auftragsbedarf (ArtikelID, Bedarf) VALUES (1, 5)");
         d.ausführen("INSERT INTO Graphics (Filename, DruckNr, [Left], [Top]) VALUES ('C:\\Bilder\\Logo.bmp', 0, 150, 10)");
+        // A documented step of an older run, and one whose step row is gone.
+        d.ausführen("INSERT INTO Wartungsarbeiten (ID, Arbeitsschritt, Werkzeug, [max], [min], gelöscht) "
+                    "VALUES (1, 'Druck messen', 'Manometer', 5, 0, False)");
+        d.ausführen("INSERT INTO Wartungsdokumentation (ID, WartungsID, ArbeitsschrittID, Arbeitsschritt, [max]) "
+                    "VALUES (1, 1, 1, 'Druck messen', 4)");
+        d.ausführen("INSERT INTO Wartungsdokumentation (ID, WartungsID, ArbeitsschrittID, Arbeitsschritt, [max]) "
+                    "VALUES (2, 1, 9, 'Isolation', 0)");
     }
 
     QMap<QString, QList<FeldDef>> referenz;
@@ -344,6 +353,10 @@ TEST_F(UpgradeAlteDatenbank, BehaeltJedeZeileUndFuelltNurLeereFelder)
         {"SELECT Count(*) FROM Masseinheiten", "5"},
         {"SELECT Count(*) FROM Einstellungen", "6"},
         {"SELECT Count(*) FROM Barcodes WHERE isnull(InventarNr)", "1"},
+        {"SELECT Werkzeug & '|' & Grenzemax & '|' & Grenzemin & '|' & nichtBestanden FROM Wartungsdokumentation "
+         "WHERE ID = 1",
+         "Manometer|5|0|0"},
+        {"SELECT Werkzeug & '|' & Grenzemax & '|' & Grenzemin FROM Wartungsdokumentation WHERE ID = 2", " |0|0"},
         {"SELECT Filename2 & '|' & Left2 & '|' & Top2 & '|' & Width2 & '|' & Height2 & '|' & TableTop2 & '|' & "
          "TableBottom2 FROM Graphics",
          "C:\\Programme\\Vorbix\\0.WMF|1|1|1|1|20|200"},

@@ -132,12 +132,17 @@ void Bestandserfassung::gruppeSpeichern()
     const QString name = Text1->text();
     long gruppe = umbenennen ? gruppenID() : 0;
     bool doppelt = false;
+    bool weg = false;
     try {
         Transaktion t(db());
         if (umbenennen) {
-            db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET Artikelgruppe = ?, gelöscht = 0, gesperrt = '0' "
-                                          "WHERE ArtikelgruppenID = ?"),
-                           {name, gruppe});
+            // Only the live group this workstation holds locked since the
+            // rename began: one that another workstation deleted meanwhile
+            // (and perhaps gave to a new group) is left as it is.
+            weg = db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET Artikelgruppe = ?, gesperrt = '0' "
+                                                "WHERE ArtikelgruppenID = ? AND gelöscht = 0 AND gesperrt = ?"),
+                                 {name, gruppe, core::zustand().Arbeitsplatzname})
+                  != 1;
             db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gesperrt = '0' WHERE gesperrt = ?"),
                            {core::zustand().Arbeitsplatzname});
         } else {
@@ -174,6 +179,13 @@ void Bestandserfassung::gruppeSpeichern()
     if (doppelt) {
         dialogs::meldung(QStringLiteral("Artikelgruppe doppelt!"));
         Text1->setFocus();
+        return;
+    }
+    if (weg) {
+        dialogs::meldung(QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kAchtung);
+        Command2_Click();
+        Combo1aktuell();
         return;
     }
 

@@ -452,14 +452,27 @@ void Inventur::InventurLöschen_Click()
         dialogs::fehlerMelden(f);
         return;
     }
+    if (id == inventur_)
+        inventurEntfernt();
+    else
+        Combo1Füllen();
+}
+
+bool Inventur::inventurOffen()
+{
+    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Inventuren WHERE ID = ? AND bearbeitbar = True"),
+                           {Wert(inventur_)})
+               .alsGanzzahl() > 0;
+}
+
+void Inventur::inventurEntfernt()
+{
     Combo1Füllen();
-    if (id == inventur_) {
-        // Counts would go to a stocktaking that no longer exists.
-        inventur_ = 0;
-        Orte->setzeZeilen(2);
-        Sollbestand->setzeZeilen(2);
-        Rück->setEnabled(false);
-    }
+    // Counts would go to a stocktaking that no longer exists.
+    inventur_ = 0;
+    Orte->setzeZeilen(2);
+    Sollbestand->setzeZeilen(2);
+    Rück->setEnabled(false);
 }
 
 // --- overview ------------------------------------------------------------------------------
@@ -477,7 +490,7 @@ void Inventur::OrteAktuell()
                                                       "GROUP BY ArtikelbezeichnungID"));
         QHash<std::int32_t, long long> außer;
         for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
-                                                          "WHERE HerkunftID = 1 AND LieferantID = 0 GROUP BY ArtikelID"));
+                                                          "WHERE HerkunftID = 1 AND Nz(LieferantID, 0) = 0 GROUP BY ArtikelID"));
              !rs.eof(); rs.nächsterDatensatz())
             außer.insert(static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
                          std::llround(rs.feld(1).alsDouble() - rs.feld(2).alsDouble()));

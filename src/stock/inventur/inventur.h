@@ -140,11 +140,12 @@ public:
     void Text4_KeyUp();
     void Command5_Click();
     void Command6_Click();
-    // Marks up to `anzahl` open rows of the article counted; gives the rows marked.
     // Marks that many open rows of the article as counted and gives the number
     // marked; -1 (nothing marked, the number to book set to what is open) when
-    // fewer rows are open than that.
+    // fewer rows are open than that; kInventurFehlt (nothing marked, told,
+    // the window emptied) when the stocktaking was deleted meanwhile.
     int alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl);
+    static constexpr int kInventurFehlt = -2;
 
     // The valuation, its export, print and layout.
     void MnuAuswertungAnzeigen_Click();
@@ -162,6 +163,11 @@ private:
     void aufbauen();
     void gitterEinrichten();
     void Combo1Füllen();
+    // Whether the stocktaking being counted is still there and open for counting.
+    bool inventurOffen();
+    // The stocktaking being counted is gone: the list is read again and
+    // nothing is shown that a count could go into.
+    void inventurEntfernt();
     // Gives the open stocktakings the items stamped since the reference day
     // that they lack; the first open stocktaking is stamped now.
     void neueEinzelteileAufnehmen();

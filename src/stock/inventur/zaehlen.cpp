@@ -50,6 +50,14 @@ namespace {
 using namespace inventurintern;
 using intern::kAchtung;
 
+const QString kInventurWeg =
+    QStringLiteral("Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
+const QString kZählungGeändert =
+    QStringLiteral("Die Zählung wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+
+// The stocktaking was gone under the write lock: the transaction goes back.
+struct Weg {};
+
 void bereitsGezählt()
 {
     platform::sound::warnton();
@@ -200,7 +208,7 @@ void Inventur::Text2_KeyPress(int& taste)
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Kommissionen.AuftragID, Verleihaufträge.AdressenID, Verleihaufträge.Datum, Verleihaufträge.bisDatum "
                            "FROM Kommissionen INNER JOIN Verleihaufträge ON Kommissionen.AuftragID = Verleihaufträge.AuftragNr "
-                           "WHERE Kommissionen.InventarNr = ? AND Kommissionen.LieferantID = 0 AND Kommissionen.Anzahl = 1 "
+                           "WHERE Kommissionen.InventarNr = ? AND Nz(Kommissionen.LieferantID, 0) = 0 AND Kommissionen.Anzahl = 1 "
                            "AND Kommissionen.Anzahlzurück = 0"),
             {Wert(nr)});
         if (!rs.eof()) {
@@ -332,7 +340,12 @@ void Inventur::Command18_Click()
         } else if (nummer == 0 && gewählt == 1) {
             dialogs::meldung(QStringLiteral("Es werden jetzt nur ") + zahl(zuBuchen_) + QStringLiteral(" Stück als gezählt verbucht!"),
                              Knöpfe::ok, Symbol::ausruf, kAchtung);
-            if (alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_) < 0) {
+            const int gebucht = alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_);
+            if (gebucht == kInventurFehlt) {
+                Command17_Click();
+                return;
+            }
+            if (gebucht < 0) {
                 Fehler(0);
                 return;
             }
@@ -403,10 +416,29 @@ void Inventur::Rück_Click()
     // The count as it stands when asked: taken back only while it is that
     // one, not one another station made after taking this one back.
     double gesehen = 0;
+    QString gezeigt;
+    const auto artikel = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 0)));
     try {
+        const Wert person = db().einzelwert(
+            QStringLiteral("SELECT PersonalID FROM Inventur WHERE InventurID = ? AND InventarNr = ?"),
+            {Wert(inventur_), Wert(nr)});
         gesehen = isgezählt(nr, inventur_);
+        // The count the row shows, by its day and its counter: one another
+        // station took back or counted anew since then is not undone.
+        if (gesehen != 0)
+            gezeigt = (gesehen > 0 ? platform::db::datumAus(gesehen).toString(QStringLiteral("dd.MM.yy ")) : QString()) +
+                      QLatin1Char('|') + data::GetSuchname(static_cast<std::int32_t>(person.alsGanzzahl()));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    const QString zeigt = Sollbestand->text(zeile, 4) + QLatin1Char('|') + Sollbestand->text(zeile, 5);
+    if (gezeigt != (zeigt == QStringLiteral("|") ? QString() : zeigt)) {
+        dialogs::meldung(kZählungGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
+        SollbestandAktuell();
+        Sollbestand->setzeObersteZeile(oben);
+        orteZeileLesen(artikel, false);
+        Text2->setFocus();
         return;
     }
     if (dialogs::meldung(QStringLiteral("Soll die Zählung von InventarNr ") + zahl(nr) + QStringLiteral(" rückgängig gemacht werden?"),
@@ -414,11 +446,15 @@ void Inventur::Rück_Click()
         Text2->setFocus();
         return;
     }
-    const auto artikel = static_cast<std::int32_t>(zellzahl(Sollbestand->text(zeile, 0)));
     try {
-        (void)db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 "
-                                            "WHERE InventurID = ? AND InventarNr = ? AND gezählt <> 0 AND gezählt = ?"),
-                             {Wert(inventur_), Wert(nr), Wert(gesehen)});
+        const int geändert = db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 "
+                                                           "WHERE InventurID = ? AND InventarNr = ? AND gezählt <> 0 AND gezählt = ?"),
+                                            {Wert(inventur_), Wert(nr), Wert(gesehen)});
+        // A count another station took back, or counted anew, since the
+        // question: nothing is undone, and the user is told why. (A row that
+        // was not counted when asked has nothing to undo.)
+        if (geändert == 0 && gesehen != 0)
+            dialogs::meldung(kZählungGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -509,12 +545,25 @@ void Inventur::Command5_Click()
                 break;
             }
         if (eingegeben_ > rest) {
+            // More than the overview shows is a surplus only in a
+            // stocktaking that is still there.
+            if (!inventurOffen()) {
+                dialogs::meldung(kInventurWeg, Knöpfe::ok, Symbol::ausruf, kWächter);
+                inventurEntfernt();
+                menuwach();
+                return;
+            }
             zuBuchen_ = static_cast<int>(std::max(rest, 0LL));
             Fehler(0);
             return;
         }
         zuBuchen_ = eingegeben_;
-        if (alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_) < 0) {
+        const int gebucht = alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_);
+        if (gebucht == kInventurFehlt) {
+            menuwach();
+            return;
+        }
+        if (gebucht < 0) {
             // Fewer open now than the overview showed: the panel offers the rest.
             Fehler(0);
             return;
@@ -542,32 +591,44 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
     static const QString kOffen = QStringLiteral(
         "FROM Inventur AS I INNER JOIN Einzelteile AS E ON E.InventarNr = I.InventarNr "
         "WHERE I.InventurID = ? AND I.ArtikelbezeichnungID = ? AND I.gezählt = 0 AND I.gelöscht = False "
-        "AND NOT EXISTS (SELECT 1 FROM Kommissionen AS K WHERE K.InventarNr = I.InventarNr AND K.LieferantID = 0 "
+        "AND NOT EXISTS (SELECT 1 FROM Kommissionen AS K WHERE K.InventarNr = I.InventarNr AND Nz(K.LieferantID, 0) = 0 "
         "AND K.HerkunftID = 1 AND K.Anzahl > Nz(K.Anzahlzurück, 0))");
     int markiert = 0;
     long long offen = -1;
+    bool weg = false;
     if (anzahl > 0) {
         try {
             // Counted and checked in one transaction: rows another station
             // counted since the entry opened are not there to mark any more,
             // and then nothing is marked and the panel offers what is left.
+            // A stocktaking deleted meanwhile has no rows open
+            // either, and nothing over is a surplus: it is told as gone.
             Transaktion t(db());
+            weg = !inventurOffen();
+            if (weg) throw Weg{};
             offen = db().einzelwert(QStringLiteral("SELECT Count(*) ") + kOffen, {Wert(inventur_), Wert(artikelID)}).alsGanzzahl();
             if (offen >= anzahl) {
                 // The count is a whole number in 1 to 32767, written as digits.
                 markiert = db().ausführen(
                     QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 I.ID ").arg(anzahl) + kOffen +
                         QStringLiteral(" ORDER BY IIf(Nz((SELECT Sum(K.Anzahl - Nz(K.Anzahlzurück, 0)) FROM Kommissionen AS K "
-                                       "WHERE K.InventarNr = 0 AND K.LieferantID = 0 AND K.HerkunftID = 1 AND K.ArtikelID = I.ArtikelbezeichnungID "
+                                       "WHERE K.InventarNr = 0 AND Nz(K.LieferantID, 0) = 0 AND K.HerkunftID = 1 AND K.ArtikelID = I.ArtikelbezeichnungID "
                                        "AND E.Lagerort = 'Auftrag ' & K.AuftragID), 0) > 0, 1, 0), I.ID)"),
                     {Wert(QDateTime::currentDateTime()), Wert(person_), Wert(inventur_), Wert(artikelID)});
                 t.bestätigen();
             }
+        } catch (const Weg&) {
+            // Rolled back, nothing written: told below.
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             offen = -1;
             markiert = 0;
         }
+    }
+    if (weg) {
+        dialogs::meldung(kInventurWeg, Knöpfe::ok, Symbol::ausruf, kWächter);
+        inventurEntfernt();
+        return kInventurFehlt;
     }
     orteZeileLesen(artikelID, true);
     SollbestandAktuell();
@@ -591,7 +652,7 @@ void Inventur::orteZeileLesen(std::int32_t artikelID, bool markieren)
                                 {Wert(artikelID)})
                     .alsGanzzahl();
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
-                                                     "WHERE HerkunftID = 1 AND LieferantID = 0 AND ArtikelID = ?"),
+                                                     "WHERE HerkunftID = 1 AND Nz(LieferantID, 0) = 0 AND ArtikelID = ?"),
                                       {Wert(artikelID)});
         if (!rs.eof()) unterwegs = std::llround(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
         rs.schließen();

@@ -332,6 +332,7 @@ void Materialfluss::Command31_Click()
     for (QCheckBox* c : Check) werte << Wert(c->isChecked());
     werte << Wert(gewählteRegel());
     long id = änderungsID_;
+    bool weg = false;
     try {
         if (neu) {
             if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Stationen WHERE gelöscht = False AND Bezeichnung = ?"),
@@ -351,16 +352,26 @@ void Materialfluss::Command31_Click()
             id = static_cast<long>(db().letzteId());
         } else {
             if (id == 0) return;
-            db().ausführen(QStringLiteral("UPDATE Stationen SET Bezeichnung = ?, Beschreibung = ?, Artikellöschen = ?, "
-                                          "nichteinsetzbaranzeigen = ?, optional = ?, nichteinsetzbarautomatisch = ?, "
-                                          "immer = ?, Fahrzeuganzeigen = ?, Zielcontaineranzeigen = ?, "
-                                          "Abholeranzeigen = ?, Containerprüfen = ?, Kombinationenprüfen = ?, "
-                                          "WartungsvorschriftID = ?, gelöscht = False, gesperrt = '0' WHERE ID = ?"),
-                           werte << Wert(id));
+            // Only the live station the edit began with: one that another
+            // workstation deleted meanwhile is not brought back by the save.
+            weg = db().ausführen(QStringLiteral("UPDATE Stationen SET Bezeichnung = ?, Beschreibung = ?, Artikellöschen = ?, "
+                                                 "nichteinsetzbaranzeigen = ?, optional = ?, nichteinsetzbarautomatisch = ?, "
+                                                 "immer = ?, Fahrzeuganzeigen = ?, Zielcontaineranzeigen = ?, "
+                                                 "Abholeranzeigen = ?, Containerprüfen = ?, Kombinationenprüfen = ?, "
+                                                 "WartungsvorschriftID = ?, gesperrt = '0' WHERE ID = ? AND gelöscht = False"),
+                                  werte << Wert(id)) != 1;
         }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;  // the edit stays open with what was typed
+    }
+    if (weg) {
+        dialogs::meldung(QStringLiteral("Die Station ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+        Command30_Click();
+        stationenFüllen();
+        VorherAktuell();
+        return;
     }
     menuwach();
     stationenFüllen();

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <optional>
 
 namespace stock {
 
@@ -62,38 +63,53 @@ Laufschritt schrittAus(const platform::db::Recordset& rs)
 const QString kSchrittfelder = QStringLiteral(
     "a.ID, a.Arbeitsschritt, a.Werkzeug, a.Arbeitsanweisung, a.[max], a.[min], a.Einheitmax, a.Einheitmin");
 
+const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt ist nicht mehr vorhanden.");
+const QString kSchrittGeändert =
+    QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+
+// The live row of the work step; none when it is gone or marked deleted.
+std::optional<Laufschritt> lebenderSchritt(std::int32_t arbeitsschrittID)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT ") + kSchrittfelder +
+                                      QStringLiteral(" FROM Wartungsarbeiten AS a WHERE a.ID = ? AND a.gelöscht = False"),
+                                  {Wert(arbeitsschrittID)});
+    if (rs.eof())
+        return std::nullopt;
+    return schrittAus(rs);
+}
+
 } // namespace
 
-QList<Laufschritt> laufschritte(std::int32_t artikelID)
+Laufvorschrift laufvorschrift(std::int32_t artikelID)
 {
-    QList<Laufschritt> schritte;
+    Laufvorschrift v;
     if (artikelID == 0)
-        return schritte;
-    const std::int32_t vorschrift = data::GetWartungsID(artikelID);
-    if (vorschrift == 0)
-        return schritte;
+        return v;
+    v.id = data::GetWartungsID(artikelID);
+    if (v.id == 0)
+        return v;
+    v.bezeichnung = data::GetWartungsvorschrift(v.id);
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT ") + kSchrittfelder +
             QStringLiteral(" FROM Wartungsarbeiten AS a INNER JOIN Wartungsablauf AS w ON w.ArbeitsschrittID = a.ID "
                            "WHERE w.VorschriftID = ? AND w.gelöscht = False ORDER BY w.Reihenfolge, w.ID"),
-        {Wert(vorschrift)});
+        {Wert(v.id)});
     for (; !rs.eof(); rs.nächsterDatensatz())
-        schritte << schrittAus(rs);
-    return schritte;
+        v.schritte << schrittAus(rs);
+    return v;
 }
 
-Laufschritt laufschritt(std::int32_t arbeitsschrittID)
-{
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT ") + kSchrittfelder +
-                                      QStringLiteral(" FROM Wartungsarbeiten AS a WHERE a.ID = ?"),
-                                  {Wert(arbeitsschrittID)});
-    return rs.eof() ? Laufschritt{} : schrittAus(rs);
-}
-
-std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID)
+std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID)
 {
     try {
         platform::db::Transaktion t(db());
+        // The item chosen, still in the stock and of its article: a
+        // written-off item, or its number given to a new item, gets no run.
+        const data::GehalteneZeile gerät{QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+                                         {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}},
+                                         QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+        if (!data::zeileVorhanden(db(), gerät))
+            throw DbFehler(3021, gerät.fehlt);
         const Wert offen = db().einzelwert(
             QStringLiteral("SELECT Min(ID) FROM Wartungen WHERE InventarNr = ? AND OK = False AND gelöscht = False"),
             {Wert(inventarNr)});
@@ -182,31 +198,54 @@ QString grenzeinheit(const Laufschritt& schritt)
     return {};
 }
 
-bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
-                          const Laufschritt& schritt, const QString& messwert, const QString& bericht,
-                          std::int32_t personalID, bool bestanden)
+Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
+                                  const Laufvorschrift& vorschrift, const Laufschritt& schritt,
+                                  const QString& messwert, const QString& bericht, std::int32_t personalID,
+                                  bool bestanden)
 {
+    bool abgelehnt = false;
     try {
         const double wert = data::GetZahlwert(messwert);
         std::int32_t artikel = artikelID;
         std::int16_t herkunft = 1;
         const QString bezeichnung = data::GetArtikelbezeichnung(artikel, herkunft).left(50);
-        const std::int32_t vorschrift = data::GetWartungsID(artikelID);
-        const QString vorschriftname = data::GetWartungsvorschrift(vorschrift).left(75);
         const QString text = bericht.isEmpty() ? QStringLiteral(" ") : bericht.left(255);
         const auto leer = [](const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; };
+        platform::db::Transaktion t(db());
+        const auto ablehnen = [&](const QString& warum) {
+            abgelehnt = true;
+            throw DbFehler(3021, warum);
+        };
+        // The run row is the item's own and still live.
+        const data::GehalteneZeile lauf{QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
+                                        {{QStringLiteral("InventarNr"), Wert(inventarNr)},
+                                         {QStringLiteral("extern"), Wert(false)}},
+                                        QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")};
+        if (!data::zeileVorhanden(db(), lauf))
+            ablehnen(lauf.fehlt);
+        // The step is tested against the limits the panel showed: its row
+        // must still be that step, with what the panel showed of it. A row
+        // that another step took, or a limit changed meanwhile, is refused.
+        const std::optional<Laufschritt> jetzt = lebenderSchritt(schritt.id);
+        if (!jetzt || jetzt->arbeitsschritt != schritt.arbeitsschritt)
+            ablehnen(kSchrittFehlt);
+        if (*jetzt != schritt)
+            ablehnen(kSchrittGeändert);
         db().ausführen(
             QStringLiteral("INSERT INTO Wartungsdokumentation (ArtikelBezeichnung, InventarNr, VorschriftID, Vorschrift, "
                            "ArbeitsschrittID, Arbeitsschritt, [max], Einheitmax, [min], Einheitmin, PersonalID, Datum, "
-                           "WartungsID, Bericht, nichtBestanden) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Wert(leer(bezeichnung)), Wert(inventarNr), Wert(vorschrift), Wert(leer(vorschriftname)), Wert(schritt.id),
-             Wert(leer(schritt.arbeitsschritt.left(50))), Wert(schritt.max > 0 ? wert : 0.0),
+                           "WartungsID, Bericht, nichtBestanden, Werkzeug, Grenzemax, Grenzemin) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {Wert(leer(bezeichnung)), Wert(inventarNr), Wert(vorschrift.id), Wert(leer(vorschrift.bezeichnung.left(75))),
+             Wert(schritt.id), Wert(leer(schritt.arbeitsschritt.left(50))), Wert(schritt.max > 0 ? wert : 0.0),
              Wert(leer(schritt.einheitMax)), Wert(schritt.min > 0 ? wert : 0.0), Wert(leer(schritt.einheitMin)),
-             Wert(personalID), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden)});
-        return true;
+             Wert(personalID), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden),
+             Wert(leer(schritt.werkzeug.left(50))), Wert(schritt.max), Wert(schritt.min)});
+        t.bestätigen();
+        return Dokumentiert::ja;
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
-        return false;
+        return abgelehnt ? Dokumentiert::überholt : Dokumentiert::fehler;
     }
 }
 
@@ -386,24 +425,26 @@ void Materialwartung::Command16_Click()
         return;
     WartungsPersonalID = static_cast<std::int32_t>(ctl::idAus(Combo3->currentText()));
     const std::int32_t teil = aufgabeTeil_;
-    QList<Laufschritt> schritte;
+    Laufvorschrift vorschrift;
     try {
-        schritte = laufschritte(aufgabeArtikel_);
+        vorschrift = laufvorschrift(aufgabeArtikel_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
-    if (schritte.isEmpty()) {
+    if (vorschrift.schritte.isEmpty()) {
         dialogs::meldung(QStringLiteral("Keine Arbeitsschritte definiert!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
                          kWächter);
         return;
     }
-    const std::int32_t lauf = laufÖffnen(teil, WartungsPersonalID);
+    const std::int32_t lauf = laufÖffnen(teil, aufgabeArtikel_, WartungsPersonalID);
     if (lauf == 0)
         return;
     Label36->setText(QString::number(lauf));
+    // The run works through the rule and its steps as read now.
+    lauf_ = vorschrift;
     QList<QStringList> zeilen;
-    for (const Laufschritt& s : schritte)
+    for (const Laufschritt& s : lauf_.schritte)
         zeilen << QStringList{s.arbeitsschritt, QString::number(s.id), QString()};
     Grid3->zeilenFüllen(2, zeilen);
     Grid3->setzeZeile(2);
@@ -441,18 +482,12 @@ bool Materialwartung::ArbeitsschrittAnzeigen()
     aktuellerSchritt_ = aktuell;
     Grid3->setzeZeile(aktuell);
     data::ZeileMarkieren(*Grid3);
-    schrittZeigen(nummer(Grid3->text(aktuell, 1)));
+    schrittZeigen(lauf_.schritte.value(aktuell - 2));
     return true;
 }
 
-void Materialwartung::schrittZeigen(std::int32_t arbeitsschrittID)
+void Materialwartung::schrittZeigen(const Laufschritt& s)
 {
-    Laufschritt s;
-    try {
-        s = laufschritt(arbeitsschrittID);
-    } catch (const DbFehler&) {
-        // Passed over: the step shows without its texts.
-    }
     Frame4->hide();
     Check1->setChecked(false);
     if (s.id != 0) {
@@ -481,17 +516,11 @@ void Materialwartung::Command11_Click()
 {
     if (aktuellerSchritt_ < 2)
         return;
-    // The step shown, whatever row was clicked since.
-    const std::int32_t id = nummer(Grid3->text(aktuellerSchritt_, 1));
-    Laufschritt s;
-    try {
-        s = laufschritt(id);
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // The step shown, whatever row was clicked since, with the limits the
+    // panel showed.
+    if (aktuellerSchritt_ - 2 >= lauf_.schritte.size())
         return;
-    }
-    s.id = id;
-    s.arbeitsschritt = Grid3->text(aktuellerSchritt_, 0);
+    const Laufschritt s = lauf_.schritte.at(aktuellerSchritt_ - 2);
     switch (schrittPrüfen(s, Text5->text(), Check1->isChecked())) {
     case Prüfergebnis::ohneMesswert:
         dialogs::meldung(QStringLiteral("Bitte geben Sie einen Messwert ein!"), dialogs::Knöpfe::ok,
@@ -502,10 +531,12 @@ void Materialwartung::Command11_Click()
     case Prüfergebnis::unterMinimum:
         // The measurement outside the limits is kept for the protocol,
         // without the report, which belongs to the repair.
-        if (!schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, s, Text5->text(),
-                                  QString(), WartungsPersonalID, false))
-            return;
-        Fehler();
+        switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s,
+                                     Text5->text(), QString(), WartungsPersonalID, false)) {
+        case Dokumentiert::ja: Fehler(); return;
+        case Dokumentiert::fehler: return;
+        case Dokumentiert::überholt: laufSchließen(); return;
+        }
         return;
     case Prüfergebnis::nichtErledigt:
         Fehler();
@@ -513,13 +544,17 @@ void Materialwartung::Command11_Click()
     case Prüfergebnis::bestanden:
         break;
     }
-    if (!schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, s,
-                              Text5->text(), Text6->toPlainText(), WartungsPersonalID))
-        return;
-    (void)ArbeitsschrittAnzeigen();
+    switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s, Text5->text(),
+                                 Text6->toPlainText(), WartungsPersonalID)) {
+    case Dokumentiert::ja: (void)ArbeitsschrittAnzeigen(); return;
+    case Dokumentiert::fehler: return;
+    case Dokumentiert::überholt: laufSchließen(); return;
+    }
 }
 
-void Materialwartung::Command15_Click()
+void Materialwartung::Command15_Click() { laufSchließen(); }
+
+void Materialwartung::laufSchließen()
 {
     Frame6->hide();
     setzeStandardknopf(nullptr);

@@ -17,18 +17,28 @@ struct Laufschritt {
     std::int32_t id = 0;
     QString arbeitsschritt, werkzeug, arbeitsanweisung, einheitMax, einheitMin;
     double max = 0, min = 0;
+    bool operator==(const Laufschritt&) const = default;
 };
 
-// The live steps of the rule of the rental article, in the rule's order;
-// none for article 0 or an article without a rule.
-QList<Laufschritt> laufschritte(std::int32_t artikelID);
-// The step's row (also one marked deleted); no id when there is none.
-Laufschritt laufschritt(std::int32_t arbeitsschrittID);
+// The rule a run works through: its id and name and its live steps in the
+// rule's order, as they stood when the run began. The run shows, tests and
+// documents these, whatever the article or the steps are given meanwhile.
+struct Laufvorschrift {
+    std::int32_t id = 0;
+    QString bezeichnung;
+    QList<Laufschritt> schritte;
+};
+
+// The rule of the rental article with its steps; no steps for article 0 or
+// an article without a rule.
+Laufvorschrift laufvorschrift(std::int32_t artikelID);
 
 // The item's run: its first unfinished row (never one marked deleted) is
 // continued, else a row is appended; either way the staff member becomes
-// its PersonalID. The run's id, 0 after a failure (shown).
-[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t personalID);
+// its PersonalID. An item no longer in the stock as the article's gets none
+// ("Das Gerät ist nicht mehr vorhanden."). The run's id, 0 after a failure or
+// a refusal (shown).
+[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID);
 
 // The documented steps of the run: step id and the moment of its first
 // documentation row of a passed step (a failed measurement documents no step).
@@ -51,14 +61,26 @@ bool istMesswert(const QString& text);
 QString grenzwerttext(const Laufschritt& schritt);
 QString grenzeinheit(const Laufschritt& schritt);
 
+// What became of a step's documentation.
+enum class Dokumentiert {
+    ja,
+    fehler,     // the write failed (shown); the panel keeps what was typed
+    überholt,   // the run or the step is no longer as the panel shows it (shown): nothing written
+};
+
 // Appends the documentation row of a passed step (the value in max and/or
 // min by the limits the step has; an empty report as one blank, at most 255
 // characters), or with `bestanden` false that of a measurement outside the
-// limits, which the protocol shows before the step's passing row. False
-// after a failure (shown).
-[[nodiscard]] bool schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
-                                        const Laufschritt& schritt, const QString& messwert, const QString& bericht,
-                                        std::int32_t personalID, bool bestanden = true);
+// limits, which the protocol shows before the step's passing row. The row
+// names the run's rule and keeps the step's name, tool and limits as the run
+// showed them, so that a later protocol prints what was run. Under the write
+// lock the run row is still the item's and the step's row still the step
+// shown, with the tool, limits and units shown; else nothing is written.
+[[nodiscard]] Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr,
+                                                std::int32_t artikelID, const Laufvorschrift& vorschrift,
+                                                const Laufschritt& schritt, const QString& messwert,
+                                                const QString& bericht, std::int32_t personalID,
+                                                bool bestanden = true);
 
 // The run is finished at that moment, and so is the item's last maintenance:
 // both rows in one transaction. False after a failure (shown).

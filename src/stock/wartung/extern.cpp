@@ -35,13 +35,20 @@ double externeNettokosten(const QString& brutto)
     return core::anzeigeRunden(data::GetZahlwert(brutto) / (1 + satz / 100));
 }
 
-std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum, std::int32_t personalID,
-                                     double kosten, platform::db::Verbindung& db)
+std::int32_t externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
+                                     std::int32_t personalID, double kosten, platform::db::Verbindung& db)
 {
     const QList<Wert> werte{Wert(inventarNr), Wert(datum), Wert(true), Wert(personalID),
                             Wert(kosten), Wert(true), Wert(false)};
     try {
         platform::db::Transaktion t(db);
+        // The item the panel names, still in the stock and of its article: a
+        // written-off item, or its number given to a new item, takes no run.
+        const data::GehalteneZeile gerät{QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+                                         {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}},
+                                         QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+        if (!data::zeileVorhanden(db, gerät))
+            throw DbFehler(3021, gerät.fehlt);
         const auto id = static_cast<std::int32_t>(data::gelöschteZeileOderNeue(
             db, {QStringLiteral("Wartungen"), QStringLiteral("ID")},
             data::feldwerte({QStringLiteral("InventarNr"), QStringLiteral("Datum"), QStringLiteral("OK"),
@@ -181,7 +188,7 @@ void Materialwartung::Command30_Click()
     if (Text8->text().isEmpty())
         Text8->setText(QStringLiteral("0"));
     const auto person = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
-    if (externeWartungSpeichern(aufgabeTeil_, Datumin1->datum(), person, externeNettokosten(Text8->text())) == 0)
+    if (externeWartungSpeichern(aufgabeTeil_, aufgabeArtikel_, Datumin1->datum(), person, externeNettokosten(Text8->text())) == 0)
         return;
     Command32_Click();
 }

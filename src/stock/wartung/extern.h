@@ -18,9 +18,11 @@ double externeNettokosten(const QString& brutto);
 // Records an outside run of the item (OK, extern, the date without a time of
 // day, who did it, the net cost): it takes over the first run row marked
 // deleted, of any item, keeping its id, else it appends one. One transaction
-// under the write lock, so two workstations never take one row. The item's
-// last maintenance stays. Gives the run's id, 0 after a failure (shown).
-[[nodiscard]] std::int32_t externeWartungSpeichern(std::int32_t inventarNr, const QDate& datum,
+// under the write lock, so two workstations never take one row; an item no
+// longer in the stock as that article's ("Das Gerät ist nicht mehr
+// vorhanden.") takes none. The item's last maintenance stays. Gives the run's
+// id, 0 after a failure or a refusal (shown).
+[[nodiscard]] std::int32_t externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
                                                    std::int32_t personalID, double kosten,
                                                    platform::db::Verbindung& db = core::zustand().Datenbank);
 

@@ -19,6 +19,7 @@
 // class and their handlers in their own files of this folder.
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
+#include "stock/wartung/durchfuehren.h"
 
 #include <QDate>
 #include <QHash>
@@ -324,10 +325,15 @@ public:
 
 private:
     void laufAufbauen();
-    void schrittZeigen(std::int32_t arbeitsschrittID);
+    void schrittZeigen(const Laufschritt& schritt);
     void laufBeenden();
+    // Closes the run panels; the run row stays open for the next start.
+    void laufSchließen();
     // The Grid3 row of the step shown.
     int aktuellerSchritt_ = -1;
+    // The rule and the steps of the open run, as read at its start: Grid3
+    // row 2 + i shows step i.
+    Laufvorschrift lauf_;
 
     void verlaufAufbauen();
     void externAufbauen();

@@ -510,6 +510,12 @@ void Materialwartung::Command4_Click()
     const long regel = gewählt(Combo1);
     const long arbeit = gewählt(Combo2);
     if (regel <= 0 || arbeit <= 0) return;
+    // The rule and the work step as the lists show them: a row that another
+    // workstation deleted and gave to a new rule or step takes no step.
+    const data::GehalteneZeile regelGezeigt = regelAlsGezeigt(regel, ctl::textAus(Combo1->currentText()));
+    const data::GehalteneZeile arbeitGezeigt{kArbeiten, QStringLiteral("ID"), arbeit,
+                                             {{QStringLiteral("Arbeitsschritt"), Wert(ctl::textAus(Combo2->currentText()))}},
+                                             kArbeitFehlt};
     const auto doppelt = [&] {
         return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? "
                                               "AND ArbeitsschrittID = ? AND gelöscht = False"),
@@ -525,10 +531,8 @@ void Materialwartung::Command4_Click()
             Transaktion t(db());
             schonDa = doppelt();
             if (!schonDa) {
-                if (!data::zeileVorhanden(db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regel}))
-                    eineZeileGeändert(0, kRegelFehlt);
-                if (!data::zeileVorhanden(db(), {kArbeiten, QStringLiteral("ID"), arbeit}))
-                    eineZeileGeändert(0, kArbeitFehlt);
+                if (!data::zeileVorhanden(db(), regelGezeigt)) eineZeileGeändert(0, kRegelFehlt);
+                if (!data::zeileVorhanden(db(), arbeitGezeigt)) eineZeileGeändert(0, kArbeitFehlt);
                 schrittAnhängen(regel, arbeit);
                 t.bestätigen();
             }

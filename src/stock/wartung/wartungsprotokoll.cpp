@@ -44,8 +44,22 @@ enum Typ : int {
 
 bool istZeile(int typ) { return typ >= Artikelbezeichnung && typ <= Prüfvorschrift; }
 
+// The rule a run worked through: the one its documented steps name (the
+// first row's), else, for a run without any (or rows that name none), the
+// article's.
+QString laufvorschrift(std::int32_t wartungsID, const Prüfling& teil)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT TOP 1 Vorschrift FROM Wartungsdokumentation WHERE WartungsID = ? ORDER BY ID"),
+        {Wert(wartungsID)});
+    const QString genannt = rs.eof() ? QString() : rs.feld(0).alsText().trimmed();
+    if (!genannt.isEmpty())
+        return genannt;
+    return data::GetWartungsvorschrift(data::GetWartungsID(teil.artikelID));
+}
+
 // The value of an item line.
-QString zeilenwert(int typ, const Prüfling& teil)
+QString zeilenwert(int typ, std::int32_t wartungsID, const Prüfling& teil)
 {
     std::int32_t artikel = teil.artikelID;
     std::int16_t herkunft = 1;
@@ -55,7 +69,7 @@ QString zeilenwert(int typ, const Prüfling& teil)
     case Seriennummer: return data::GetSerienNr(teil.inventarNr);
     case Inventarnummer: return QString::number(teil.inventarNr);
     case Wartungsintervall: return QString::number(data::GetWartungsintervall(teil.artikelID)) + QStringLiteral(" Tage");
-    case Prüfvorschrift: return data::GetWartungsvorschrift(data::GetWartungsID(teil.artikelID));
+    case Prüfvorschrift: return laufvorschrift(wartungsID, teil);
     default: return {};
     }
 }
@@ -76,10 +90,11 @@ QList<Schritt> schritteLesen(std::int32_t wartungsID)
 {
     QList<Schritt> schritte;
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT a.Arbeitsschritt, a.Werkzeug, d.Datum, d.[max] AS dmax, d.Einheitmax, d.[min] AS dmin, "
-                       "d.Einheitmin, a.[max] AS amax, a.[min] AS amin, d.Bericht, d.PersonalID, d.nichtBestanden "
-                       "FROM Wartungsdokumentation AS d INNER JOIN Wartungsarbeiten AS a ON d.ArbeitsschrittID = a.ID "
-                       "WHERE d.WartungsID = ? ORDER BY d.ID"),
+        // The step as the run tested it, kept in its row: a step changed
+        // since, or whose row a new step took, does not rewrite the protocol.
+        QStringLiteral("SELECT d.Arbeitsschritt, d.Werkzeug, d.Datum, d.[max] AS dmax, d.Einheitmax, d.[min] AS dmin, "
+                       "d.Einheitmin, d.Grenzemax, d.Grenzemin, d.Bericht, d.PersonalID, d.nichtBestanden "
+                       "FROM Wartungsdokumentation AS d WHERE d.WartungsID = ? ORDER BY d.ID"),
         {Wert(wartungsID)});
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         Schritt s;
@@ -300,7 +315,7 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
             print::SchriftSetzen(ziel, 1.0f, print::schriftwerteLesen(*rs, ziel));
             QString text;
             if (istZeile(typ))
-                text = zeilenwert(typ, teil);
+                text = zeilenwert(typ, wartungsID, teil);
             else if (typ != Arbeitsschritte)
                 text = elementtext;
             double x = rs->feld(QStringLiteral("left")).alsDouble() * f;

@@ -2,6 +2,8 @@
 // group's lock between two workstations, deletion, and the stations window.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -213,6 +215,32 @@ TEST_F(Artikelgruppen, LöschenEinerGruppeDieDerAndereUmbenennt)
     ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
     EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"), {g}), 0);
     EXPECT_EQ(gesperrt(g), QStringLiteral("PLATZ2"));
+}
+
+// While this workstation renames "Licht", the other one deletes it right
+// before the save and gives its row to its new group "Bühne": the rename
+// leaves the new group as it is, says so and ends.
+TEST_F(Artikelgruppen, UmbenennenEinerInzwischenGelöschtenGruppe)
+{
+    const long g = gruppe(QStringLiteral("Licht"));
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+    QTest::keyClicks(f->Text1, QStringLiteral("Ton"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Artikelgruppen SET Artikelgruppe = 'Bühne', "
+                                                           "gesperrt = '0' WHERE ArtikelgruppenID = ?"),
+                                            {g});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    eingabe(f->Text1);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(gruppenname(g), QStringLiteral("Bühne"));
+    EXPECT_EQ(gesperrt(g), QStringLiteral("0"));
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_FALSE(f->Bearbeitungsmodus);
 }
 
 TEST_F(Artikelgruppen, OhneSchreibrechtKeineNeueGruppe)

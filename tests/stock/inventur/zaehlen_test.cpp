@@ -309,6 +309,39 @@ TEST_F(Zählen, EinTeilEinerKombination)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// Issue rows of the own stock from older data carry no supplier (Null): s4
+// and the cable k1 are out on order 4711 so. Both count as out in the
+// overview, the scan of s4 asks to take it back from the order, and the count
+// by quantity leaves k1 alone.
+TEST_F(Zählen, EigeneAusgabeOhneLieferantIstUnterwegs)
+{
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET LieferantID = Null WHERE InventarNr = ?"), {s4});
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("ArtikelID"), kabel},
+                                              {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), Wert()},
+                                              {QStringLiteral("InventarNr"), k1}, {QStringLiteral("Anzahl"), 1},
+                                              {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("ContainerID"), 0}});
+    laden(inventur);
+    EXPECT_EQ(orte(spot), QStringLiteral(" 3| 1| 0| 2"));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 1| 0| 2"));
+
+    dialoge->meldungBeantworten(Knopf::nein, QStringLiteral("Dieser Artikel ist für den Auftrag mit der Nummer: \r 4711\runterwegs. "
+                                                            "vom: 01.12.2026 bis zum: 31.12.2026\rKunde: Stadthalle\r"
+                                                            "Artikel von diesem Auftrag zurückbuchen?"));
+    scannen(s4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(s4), QStringLiteral("0/0"));
+
+    zellklick(f->Orte, orteZeile(kabel));
+    ASSERT_TRUE(f->Frame5->isVisible());
+    tippen(f->Text4, QStringLiteral("2"));
+    eingabe(f->Text4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zählung(k1), QStringLiteral("0/0"));
+    EXPECT_EQ(zählung(k2), QStringLiteral("1/%1").arg(meier));
+    EXPECT_EQ(zählung(k3), QStringLiteral("1/%1").arg(meier));
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 1|2|0"));
+}
+
 TEST_F(Zählen, RückgängigNurEinerGezähltenZeile)
 {
     ASSERT_TRUE(wählen(f->Combo2, licht));
@@ -657,6 +690,9 @@ namespace {
 // as a change; the overview row read again either way.
 enum class Weg { scan, rückgängig, menge };
 
+const char* const kZählungGeändert = "Die Zählung wurde inzwischen an einem anderen Arbeitsplatz geändert.";
+const char* const kInventurWeg = "Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht.";
+
 struct Spoiler {
     const char* name;
     Weg weg;
@@ -690,6 +726,43 @@ public:
     }
 };
 
+// The row of s1 shows Meier's count; before "Rückgängig" another station
+// takes it back, maybe counting it anew as Huber. What the row shows is no
+// longer stored: no question, the message, the other station's state kept,
+// the grids read again.
+TEST_F(Zählen, RückgängigNurDerGezeigtenZählung)
+{
+    const struct Fall {
+        const char* name;
+        bool neu;            // counted anew as Huber
+        const char* zählung;
+        const char* orte;
+    } fälle[] = {
+        {"zurückgenommen", false, "0/0", " 3| 1|0|2"},
+        {"zurückgenommen und neu gezählt", true, "1/%1", " 3| 1|1|1"},
+    };
+    ASSERT_TRUE(wählen(f->Combo2, licht));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        scannen(s1);
+        ASSERT_EQ(zählung(s1), QStringLiteral("1/%1").arg(meier));
+        zellklick(f->Sollbestand, teilZeile(s1));
+        ASSERT_TRUE(f->Rück->isEnabled());
+        alsZweiter([&] {
+            return db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventarNr = ?"),
+                                  {fall.neu ? tageszahl(QDateTime::currentDateTime()) : 0.0, fall.neu ? huber : 0L, s1});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(kZählungGeändert));
+        klick(f->Rück);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(zählung(s1), QString::fromUtf8(fall.zählung).arg(huber));
+        EXPECT_EQ(orte(spot), QString::fromUtf8(fall.orte));
+        EXPECT_EQ(f->Sollbestand->text(teilZeile(s1), 5), fall.neu ? QStringLiteral("Huber") : QString());
+        dialoge->leeren();
+        db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 WHERE InventarNr = ?"), {s1});
+    }
+}
+
 TEST_P(ZählenZwischen, JedesSchreibenGegenDenAnderenPlatz)
 {
     const Spoiler& fall = GetParam();
@@ -701,11 +774,12 @@ TEST_P(ZählenZwischen, JedesSchreibenGegenDenAnderenPlatz)
     }
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(*this); });
+    if (fall.weg == Weg::rückgängig)
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Soll die Zählung von InventarNr  %1 rückgängig gemacht werden?").arg(s1));
     if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
     switch (fall.weg) {
     case Weg::scan: scannen(s1); break;
     case Weg::rückgängig:
-        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Soll die Zählung von InventarNr  %1 rückgängig gemacht werden?").arg(s1));
         klick(f->Rück);
         break;
     case Weg::menge:
@@ -740,12 +814,18 @@ INSTANTIATE_TEST_SUITE_P(
                     t.db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE InventarNr = ?"),
                                      {tageszahl(QDateTime::currentDateTime().addSecs(60)), t.huber, t.s1});
                 },
-                nullptr, "s1", "huber", " 3| 1|1|1", false},
+                kZählungGeändert, "s1", "huber", " 3| 1|1|1", false},
         Spoiler{"Rückgängig, inzwischen zurückgenommen", Weg::rückgängig, "",
                 [](ZählenZwischen& t) {
                     t.db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 WHERE InventarNr = ?"), {t.s1});
                 },
-                nullptr, "s1", "0", " 3| 1|0|2", false},
+                kZählungGeändert, "s1", "0", " 3| 1|0|2", false},
+        Spoiler{"Menge 1, Inventur inzwischen gelöscht", Weg::menge, "1",
+                [](ZählenZwischen& t) {
+                    t.db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {t.inventur});
+                    t.db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ?"), {t.inventur});
+                },
+                kInventurWeg, "k1", "0", "keine Zeile", false},
         Spoiler{"Menge 2, eins inzwischen gezählt", Weg::menge, "2", [](ZählenZwischen& t) { t.zählen("k1", t.huber); }, nullptr,
                 "k3", "meier", " 3| 0|3|0", false},
         Spoiler{"Menge 1, alle inzwischen gezählt", Weg::menge, "1",

@@ -68,6 +68,29 @@ INSTANTIATE_TEST_SUITE_P(
              QString()}),
     testumgebung::NachName{});
 
+// A station being changed that another workstation deletes right before the
+// save is not brought back: the message, the station stays deleted under its
+// old name, the edit closes.
+TEST_F(MitMaterialfluss, EineInzwischenGelöschteStationWirdNichtGespeichert)
+{
+    const long reinigung = station(QStringLiteral("Reinigung"), 4);
+    flussÖffnen();
+    klickStation(QStringLiteral("Reinigung"));
+    ASSERT_TRUE(mmenü(m->mnuStation, m->StationÄndern));
+    tippen(m->Text1, QStringLiteral("Pflege"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ?"), {reinigung});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Station ist nicht mehr vorhanden."));
+    klick(m->Command31);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & gelöscht FROM Stationen WHERE ID = ?"), {reinigung}).alsText(),
+              QStringLiteral("Reinigung/-1"));
+    EXPECT_FALSE(m->Frame2->isVisible());
+}
+
 } // namespace
 
 } // namespace bestandtest

@@ -682,5 +682,45 @@ TEST_F(Vorschriften, EineVeralteteRegelTrifftNichtDieNeueRegelInIhrerZeile)
     EXPECT_EQ(texte(f->List1), QStringList{});
 }
 
+// A step is given to the rule shown: right before the write, another
+// workstation deletes the rule or the work step chosen and gives its row to
+// a new one. Nothing is appended to the new rule, and the step is not the
+// new work step.
+TEST_F(Vorschriften, EinSchrittNurZurGezeigtenRegelUndArbeit)
+{
+    const struct Fall {
+        const char* name;
+        const char* sql;  // the reused row's id bound
+        bool regelZeile;
+        QString meldung;
+    } fälle[] = {
+        {"Regel", "UPDATE Wartungsvorschriften SET Bezeichnung = 'Monatscheck' WHERE ID = ?", true,
+         QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.\n 3021")},
+        {"Arbeit", "UPDATE Wartungsarbeiten SET Arbeitsschritt = 'Lüfter' WHERE ID = ?", false,
+         QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.\n 3021")},
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        const long r = regel(QStringLiteral("Jahrescheck %1").arg(QString::fromUtf8(fall.name)), 30);
+        const long a = arbeit(QStringLiteral("Sicht %1").arg(QString::fromUtf8(fall.name)));
+        klick(f->Command3);
+        ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+        ASSERT_TRUE(wählen(f->Combo1, r));
+        ASSERT_TRUE(wählen(f->Combo2, a));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QString::fromUtf8(fall.sql), {fall.regelZeile ? r : a});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+        klick(f->Command4);
+        EXPECT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsablauf WHERE VorschriftID = ? OR ArbeitsschrittID = ?"), {r, a}),
+                  0);
+    }
+}
+
 } // namespace
 } // namespace wartungstest

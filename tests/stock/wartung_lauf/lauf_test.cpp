@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "platform/controls/aenderung.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/tageszahl.h"
@@ -14,6 +15,7 @@
 #include "platform/print/drucker.h"
 #include "platform/sound/warnton.h"
 #include "print/dialoge/druckvorsch.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -739,6 +741,154 @@ TEST_F(Lauf, EinLaufDessenZeileInzwischenGelöschtWurdeSchließtNichtAb)
     EXPECT_FALSE(f->Frame6->isVisible());
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE gelöscht = False")), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
+}
+
+// "OK" on the person starts the run of the item chosen; right before the
+// write another workstation writes the item off, maybe giving its number to
+// an item of another article. No run is started for it: the message, no run
+// row, the person's panel stays open.
+TEST_F(Lauf, EinLaufNurFürDasGezeigteGerät)
+{
+    const struct Fall {
+        const char* name;
+        bool gelöscht, anderer;
+    } fälle[] = {
+        {"ausgebucht", true, false},
+        {"Nummer an ein anderes Gerät", false, true},
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                       {artikelID, teil});
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                           {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        EXPECT_EQ(läufe(), 0);
+        EXPECT_FALSE(f->Frame6->isVisible());
+        EXPECT_TRUE(f->Frame8->isVisible());
+        dialoge->leeren();
+        platform::controls::alleFensterVerwerfen();
+        f = nullptr;
+    }
+}
+
+// The step "Druck messen" (at most 5 bar) is shown and 6 bar typed, while
+// another workstation changes what the panel shows: the step, its row or
+// the run. Either while the panel is open (before "Ok") or right before the
+// program's write, the measurement is neither tested against nor filed under
+// what the row holds now: the message, nothing documented for the step, the
+// panel closed and the run left open.
+struct Schrittstörung {
+    const char* name;
+    const char* sql;      // played by PLATZ2, the step's id bound where it asks for one
+    bool mitSchritt;      // the step's id is bound
+    bool amSchreiben;     // right before the write, else while the panel is open
+    const char* meldung;
+};
+
+const char* const kSchrittWeg = "Der Arbeitsschritt ist nicht mehr vorhanden.\n 3021";
+const char* const kSchrittGeändert = "Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert.\n 3021";
+const char* const kLaufWeg = "Die Wartungsinformation ist nicht mehr vorhanden.\n 3021";
+const char* const kNeueArbeit = "UPDATE Wartungsarbeiten SET Arbeitsschritt = 'Lautstärke', Werkzeug = 'Pegelmesser', "
+                                "[max] = 100, Einheitmax = 'dB', gelöscht = False WHERE ID = ?";
+
+class LaufGestört : public Lauf, public ::testing::WithParamInterface<Schrittstörung> {};
+
+TEST_P(LaufGestört, DerSchrittWirdNurGegenDasGezeigteGeprüftUndAbgelegt)
+{
+    const Schrittstörung& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    ASSERT_EQ(f->Label31->text(), QStringLiteral("Maximalwert: 5.00 bar"));
+    const auto stören = [&] {
+        if (fall.mitSchritt)
+            db().ausführen(QString::fromUtf8(fall.sql), {druck});
+        else
+            db().ausführen(QString::fromUtf8(fall.sql));
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    std::optional<testumgebung::Dazwischen> dazwischen;
+    if (fall.amSchreiben)
+        dazwischen.emplace(platz2, stören);
+    else
+        platz2.als(stören);
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    messen(QStringLiteral("6"));
+    ASSERT_TRUE(dialoge.prüfen());
+    if (dazwischen) EXPECT_TRUE(dazwischen->ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE ArbeitsschrittID = ?"), {druck}), 0);
+    EXPECT_EQ(dokumentiert(), 1);  // the look
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(f->Frame9->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = True")), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufGestört,
+    ::testing::Values(
+        Schrittstörung{"geloescht_offen", "UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?", true, false, kSchrittWeg},
+        Schrittstörung{"geloescht_schreiben", "UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?", true, true, kSchrittWeg},
+        Schrittstörung{"neueArbeit_offen", kNeueArbeit, true, false, kSchrittWeg},
+        Schrittstörung{"neueArbeit_schreiben", kNeueArbeit, true, true, kSchrittWeg},
+        Schrittstörung{"grenze_offen", "UPDATE Wartungsarbeiten SET [max] = 7 WHERE ID = ?", true, false, kSchrittGeändert},
+        Schrittstörung{"grenze_schreiben", "UPDATE Wartungsarbeiten SET [max] = 7 WHERE ID = ?", true, true, kSchrittGeändert},
+        Schrittstörung{"werkzeug_schreiben", "UPDATE Wartungsarbeiten SET Werkzeug = 'Druckprüfer' WHERE ID = ?", true, true,
+                       kSchrittGeändert},
+        Schrittstörung{"lauf_schreiben", "UPDATE Wartungen SET gelöscht = True", false, true, kLaufWeg}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// While the run is open under "Jahresprüfung", the office gives the article
+// the rule "Halbjahresprüfung" (one step of its own). The run's steps are
+// documented under the rule whose steps it shows, and the protocol printed
+// later names that rule, and each step with the tool and limit it was tested
+// against, also after the office gave the pressure step's row to a new work
+// step "Lautstärke" (at most 100 dB, "Pegelmesser").
+TEST_F(Lauf, DerLaufUndSeinProtokollNennenWasErZeigte)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    const long halbjahr = regel(QStringLiteral("Halbjahresprüfung"), 180);
+    schritt(halbjahr, arbeit(QStringLiteral("Reinigen")), 1);
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ? WHERE ArtikelBezeichnungID = ?"),
+                              {halbjahr, artikelID});
+    });
+    abhaken();
+    messen(QStringLiteral("4"));
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    messen(QStringLiteral("3"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE VorschriftID = ? "
+                                    "AND Vorschrift = 'Jahresprüfung'"),
+                     {regelID}),
+              3);
+
+    alsZweiter([&] { return db().ausführen(QString::fromUtf8(kNeueArbeit), {druck}); });
+    pp::AufzeichnungsZiel vorschau;
+    print::entwurfsfensterRegistrieren();
+    print::VorschauErsatz vorschauErsatz(vorschau);
+    klick(f->Command25);
+    ASSERT_TRUE(f->Frame10->isVisible());
+    ASSERT_EQ(f->List2->count(), 1);
+    QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, {}, f->List2->visualItemRect(f->List2->item(0)).center());
+    warten();
+    klick(f->Command23);
+    ASSERT_TRUE(dialoge.prüfen());
+    const QStringList texte = vorschau.texte();
+    for (const char* t : {"Jahresprüfung", "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "Isolation", ">2.00 MOhm"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"Halbjahresprüfung", "Lautstärke", "Pegelmesser", "< 100.00 bar"})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(t))) << t;
 }
 
 } // namespace

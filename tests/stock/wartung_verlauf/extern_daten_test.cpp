@@ -57,10 +57,14 @@ TEST_F(ExterneWartung, ZweiArbeitsplätzeNehmenNieDieselbeFreieZeile)
                                                            {QStringLiteral("OK"), true},
                                                            {QStringLiteral("extern"), true},
                                                            {QStringLiteral("gelöscht"), true}});
+    for (const long nr : {11, 12})
+        einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("InventarNr"), nr},
+                                                 {QStringLiteral("ArtikelbezeichnungID"), 5},
+                                                 {QStringLiteral("gelöscht"), false}});
     const QDate tag(2026, 12, 1);
-    const std::int32_t erster = stock::externeWartungSpeichern(11, tag, 2, 100);
+    const std::int32_t erster = stock::externeWartungSpeichern(11, 5, tag, 2, 100);
     EXPECT_EQ(erster, alt);
-    const std::int32_t zweiter = alsZweiter([&] { return stock::externeWartungSpeichern(12, tag, 3, 84.45, db()); });
+    const std::int32_t zweiter = alsZweiter([&] { return stock::externeWartungSpeichern(12, 5, tag, 3, 84.45, db()); });
     EXPECT_EQ(zweiter, alt + 1);
     EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|11|2|100|-1|-1|0").arg(alt),
                                     QStringLiteral("%1|12|3|84.45|-1|-1|0").arg(alt + 1)}));

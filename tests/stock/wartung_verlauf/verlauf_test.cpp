@@ -416,7 +416,7 @@ TEST_F(Verlauf, EinAußenlaufDenEinAndererArbeitsplatzInzwischenGelöschtHatBlei
     alsZweiter([&] {
         return db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
     });
-    ASSERT_EQ(alsZweiter([&] { return stock::externeWartungSpeichern(anderes, QDate(2026, 6, 1), service, 10, db()); }),
+    ASSERT_EQ(alsZweiter([&] { return stock::externeWartungSpeichern(anderes, artikelID, QDate(2026, 6, 1), service, 10, db()); }),
               außen);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.\n 3021"));
@@ -460,7 +460,7 @@ TEST_F(Verlauf, AußenlaufLöschenGegenEinenAnderenArbeitsplatz)
         testumgebung::Dazwischen dazwischen(platz2, [&] {
             if (fall.löschen) db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
             if (fall.neu != 0)
-                ASSERT_EQ(stock::externeWartungSpeichern(fall.neu == 1 ? anderes : teil, QDate(2026, 6, 1), service, 10, db()), außen);
+                ASSERT_EQ(stock::externeWartungSpeichern(fall.neu == 1 ? anderes : teil, artikelID, QDate(2026, 6, 1), service, 10, db()), außen);
         });
         dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
         if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, fehlt);
@@ -475,6 +475,56 @@ TEST_F(Verlauf, AußenlaufLöschenGegenEinenAnderenArbeitsplatz)
         // The new record stays whole; without one the run ends deleted.
         if (fall.neu != 0) EXPECT_EQ(läufe(), QStringList{neuerLauf});
         else EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Wartungen WHERE ID = ?"), {außen}), -1);
+        dialoge->leeren();
+        ctl::alleFensterVerwerfen();
+        f = nullptr;
+    }
+}
+
+// An outside run of the item the panel names, 119 gross on 01.12.2026 by the
+// service firm; right before the write another workstation writes the item
+// off, maybe giving its number to an item of another article. The run is
+// recorded only for the item shown, still in the stock.
+TEST_F(Verlauf, AußenwartungNurFürDasGezeigteGerät)
+{
+    const struct Fall {
+        const char* name;
+        bool gelöscht;      // the item is written off
+        bool anderer;       // its number goes to an item of another article
+        bool gespeichert;
+    } fälle[] = {
+        {"unverändert", false, false, true},
+        {"ausgebucht", true, false, false},
+        {"ausgebucht, Nummer an ein anderes Gerät", false, true, false},
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                       {artikelID, teil});
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
+        ASSERT_TRUE(wählen(f->Combo4, service));
+        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
+        tippen(f->Text8, QStringLiteral("119"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                           {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
+        });
+        if (!fall.gespeichert)
+            dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
+        klick(f->Command30);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        if (fall.gespeichert)
+            EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|%2|%3|-1|%4|100|-1|0")
+                                                .arg(wert(QStringLiteral("SELECT Max(ID) FROM Wartungen")).alsText())
+                                                .arg(teil)
+                                                .arg(platform::db::tageszahl(QDate(2026, 12, 1)))
+                                                .arg(service)}));
+        else
+            EXPECT_EQ(läufe(), QStringList{});
         dialoge->leeren();
         ctl::alleFensterVerwerfen();
         f = nullptr;

@@ -97,13 +97,23 @@ protected:
                                                       {QStringLiteral("gelöscht"), false}});
     }
     // A documented step as a run stores it: the value in max for an upper
-    // limit, in min for a lower one.
+    // limit, in min for a lower one; the step's name, tool and limits as the
+    // step's row holds them.
     void dokumentiert(long wartung, long arbeit, double max, double min, const QString& bericht, long person,
                       const QDateTime& datum)
     {
+        const auto vom = [&](const char* feld) {
+            return wert(QStringLiteral("SELECT [%1] FROM Wartungsarbeiten WHERE ID = ?").arg(QString::fromUtf8(feld)), {arbeit});
+        };
         einfügen(QStringLiteral("Wartungsdokumentation"),
                  {{QStringLiteral("WartungsID"), wartung},
                   {QStringLiteral("ArbeitsschrittID"), arbeit},
+                  {QStringLiteral("Arbeitsschritt"), vom("Arbeitsschritt")},
+                  {QStringLiteral("Werkzeug"), vom("Werkzeug")},
+                  {QStringLiteral("Grenzemax"), vom("max")},
+                  {QStringLiteral("Grenzemin"), vom("min")},
+                  {QStringLiteral("VorschriftID"), vorschrift},
+                  {QStringLiteral("Vorschrift"), QStringLiteral("Jahresprüfung")},
                   {QStringLiteral("InventarNr"), teil},
                   {QStringLiteral("max"), max},
                   {QStringLiteral("Einheitmax"), max > 0 ? QStringLiteral("bar") : QStringLiteral(" ")},
@@ -239,6 +249,10 @@ TEST_F(Protokoll, BeideGrenzenUndDieFehlmessungVorDerReparatur)
         einfügen(QStringLiteral("Wartungsdokumentation"),
                  {{QStringLiteral("WartungsID"), zweiter},
                   {QStringLiteral("ArbeitsschrittID"), spannung},
+                  {QStringLiteral("Arbeitsschritt"), QStringLiteral("Spannung")},
+                  {QStringLiteral("Werkzeug"), QStringLiteral("Messgerät")},
+                  {QStringLiteral("Grenzemax"), 5.0},
+                  {QStringLiteral("Grenzemin"), 2.0},
                   {QStringLiteral("InventarNr"), teil},
                   {QStringLiteral("max"), wert},
                   {QStringLiteral("Einheitmax"), QStringLiteral("bar")},
