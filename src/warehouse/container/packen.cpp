@@ -274,14 +274,18 @@ void Containerbearbeiten::Inventarliste(std::int32_t gruppe)
     // Each part of the list stands on its own: a failing query leaves its part
     // out, and the list goes on with the next one.
     try {
+        // The items are counted per article id first, so that the designations
+        // are compared once per article, not once per item; an article's id
+        // names one designation, so the groups are those of designation and id.
         auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID, Count(Einzelteile.InventarNr) AS Menge "
-                           "FROM Artikelbezeichnungen INNER JOIN Einzelteile ON Artikelbezeichnungen.ArtikelbezeichnungID = Einzelteile.ArtikelbezeichnungID "
-                           "WHERE Artikelbezeichnungen.ArtikelgruppenID = ? AND Einzelteile.KombiID = 0 AND Einzelteile.Einsetzbar = True "
-                           "AND Einzelteile.gelöscht = False "
-                           "GROUP BY Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID "
+            QStringLiteral("SELECT Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID, E.Menge "
+                           "FROM Artikelbezeichnungen INNER JOIN (SELECT ArtikelbezeichnungID, Count(InventarNr) AS Menge FROM Einzelteile "
+                           "WHERE KombiID = 0 AND Einsetzbar = True AND gelöscht = False AND ArtikelbezeichnungID IN "
+                           "(SELECT ArtikelbezeichnungID FROM Artikelbezeichnungen WHERE ArtikelgruppenID = ?) GROUP BY ArtikelbezeichnungID) AS E "
+                           "ON Artikelbezeichnungen.ArtikelbezeichnungID = E.ArtikelbezeichnungID "
+                           "WHERE Artikelbezeichnungen.ArtikelgruppenID = ? "
                            "ORDER BY Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID"),
-            p);
+            {Wert(gruppe), Wert(gruppe)});
         for (bool erste = true; !rs.eof(); rs.nächsterDatensatz(), erste = false) {
             if (erste) abschnitt(QStringLiteral("eigene Artikel"));
             const auto id = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());

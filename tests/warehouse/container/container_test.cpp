@@ -212,6 +212,25 @@ TEST_F(Container, AlleAlsContainer)
     EXPECT_TRUE(w->Frame4->isVisible());
 }
 
+// " 501" has an older deleted row before its live "Rack": "Alle als
+// Container" makes the live row a "Kiste", and the deleted one stays deleted.
+TEST_F(Container, AlleAlsContainerNimmtDieLebendeZeileDesGeraets)
+{
+    const long alt = container(QStringLiteral("Kiste"), 7, teil[0], 0, true);
+    const long rack = container(QStringLiteral("Rack"), 1, teil[0]);
+    inhalt(rack, kabel, 4);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie wirklich alle \nFlightcase\nals Container des Typs\nKiste\ndefinieren?"));
+    klicken(w->Command5);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Container WHERE InventarNr = ? AND gelöscht = False"), {Wert(teil[0])}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Container WHERE ContainerID = ?"), {Wert(alt)}), -1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Name FROM Container WHERE ContainerID = ?"), {Wert(rack)}).alsText(), QStringLiteral("Kiste"));
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(rack)});
+}
+
 TEST_F(Container, LöschenNurDaheim)
 {
     const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
