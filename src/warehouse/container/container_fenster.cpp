@@ -994,10 +994,13 @@ void Containerbearbeiten::ContainerLöschen_Click()
     const data::GehalteneZeile container = gehaltenerContainer();
     const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
     const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
-    // Staged for an order, the staging's entries name the case by its id: a
-    // new case in its row would take them over.
+    // Staged for an order it has not gone out on yet. A staging the case went
+    // out with is done; its entries keep naming the id, which is then not
+    // taken again by a new case while they are live.
     auto istBereitgestellt = [c] {
-        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False"), {Wert(c)})
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False "
+                                              "AND AuftragNr NOT IN (SELECT AuftragID FROM Kommissionen WHERE ContainerID = ?)"),
+                               {Wert(c), Wert(c)})
                    .alsGanzzahl() > 0;
     };
     try {

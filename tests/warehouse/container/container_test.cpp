@@ -418,6 +418,26 @@ TEST_F(Container, EinBereitgestellterContainerWirdNichtGeloescht)
     EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
 }
 
+// The case was staged for order 7 and went out and came back with it: that
+// staging is done, and the case can be deleted.
+TEST_F(Container, EinMitSeinemAuftragZurueckgekehrterContainerWirdGeloescht)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(c)},
+                                                  {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false}});
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("InventarNr"), Wert(teil[0])}, {QStringLiteral("ContainerID"), Wert(c)},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 1}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Container wirklich löschen ?"));
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_TRUE(container().isEmpty());
+}
+
 // A deleted container's id that a staged entry still names is not taken by
 // a new container; once nothing names it, it is.
 TEST_F(Container, EineNeueAnlageNimmtKeineNochGenannteNummer)
