@@ -994,12 +994,15 @@ void Containerbearbeiten::ContainerLöschen_Click()
     const data::GehalteneZeile container = gehaltenerContainer();
     const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
     const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
-    // Staged for an order it has not gone out on yet. A staging the case went
-    // out with is done; its entries keep naming the id, which is then not
-    // taken again by a new case while they are live.
+    // Staged for an order it has not gone out on since. A staging the case
+    // went out with is done; its entries keep naming the id, which is then
+    // not taken again by a new case while they are live. Staged once more
+    // for the same order after it came back, it is staged again. Rows
+    // without a date count as gone out with.
     auto istBereitgestellt = [c] {
-        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False "
-                                              "AND AuftragNr NOT IN (SELECT AuftragID FROM Kommissionen WHERE ContainerID = ?)"),
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes AS B WHERE B.ContainerID = ? AND B.gelöscht = False "
+                                              "AND NOT EXISTS (SELECT K.AuftragID FROM Kommissionen AS K WHERE K.ContainerID = ? "
+                                              "AND K.AuftragID = B.AuftragNr AND (K.Datum IS NULL OR B.Datum IS NULL OR K.Datum >= B.Datum))"),
                                {Wert(c), Wert(c)})
                    .alsGanzzahl() > 0;
     };

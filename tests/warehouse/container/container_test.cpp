@@ -438,6 +438,28 @@ TEST_F(Container, EinMitSeinemAuftragZurueckgekehrterContainerWirdGeloescht)
     EXPECT_TRUE(container().isEmpty());
 }
 
+// The case went out on order 7 and came back, and was then staged for order 7
+// once more: that later staging is not done, and the case stays.
+TEST_F(Container, EinNachDerRueckkehrWiederBereitgestellterContainerBleibt)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("InventarNr"), Wert(teil[0])}, {QStringLiteral("ContainerID"), Wert(c)},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 1},
+                                              {QStringLiteral("Datum"), Wert(QDateTime(QDate(2026, 12, 1), QTime(10, 0)))}});
+    einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(c)},
+                                                  {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false},
+                                                  {QStringLiteral("Datum"), Wert(QDateTime(QDate(2026, 12, 5), QTime(9, 0)))}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!"));
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
+}
+
 // A deleted container's id that a staged entry still names is not taken by
 // a new container; once nothing names it, it is.
 TEST_F(Container, EineNeueAnlageNimmtKeineNochGenannteNummer)
