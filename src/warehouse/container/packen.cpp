@@ -683,7 +683,7 @@ Containerbearbeiten::Packergebnis Containerbearbeiten::packungSchreiben(const Pa
             // home; its bulk row (own stock) or its row of the delivery.
             if (!data::istContainerFrei(entnahme.container)) return Packergebnis::entnahmeFehlt;
             auto rs = db().öffneRecordset(QStringLiteral("SELECT I.ContainerInhaltID, I.Anzahl FROM Containerinhalt AS I INNER JOIN Container AS C "
-                                                         "ON C.ContainerID = I.ContainerID WHERE I.ContainerID = ? AND I.LieferantID = ? "
+                                                         "ON C.ContainerID = I.ContainerID WHERE I.ContainerID = ? AND Nz(I.LieferantID, 0) = ? "
                                                          "AND I.ArtikelID = ? AND I.HerkunftID = ? AND I.InventarNr = ? AND I.gelöscht = False "
                                                          "AND C.gelöscht = False AND C.InventarNr = ? ORDER BY I.ContainerInhaltID"),
                                           {Wert(entnahme.container), Wert(z.lieferant), Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(z.bestand),
@@ -886,7 +886,7 @@ void Containerbearbeiten::auswahlFüllen()
                                  "FROM Containerinhalt INNER JOIN Container ON Containerinhalt.ContainerID = Container.ContainerID "
                                  "WHERE Containerinhalt.gelöscht = False AND Container.gelöscht = False AND Containerinhalt.ArtikelID = ? "
                                  "AND Containerinhalt.HerkunftID = ? AND Containerinhalt.ContainerID <> ? AND Containerinhalt.InventarNr = ? AND ");
-    sql += z.lieferant != 0 ? QStringLiteral("Containerinhalt.LieferantID > 0 ") : QStringLiteral("Containerinhalt.LieferantID = 0 ");
+    sql += z.lieferant != 0 ? QStringLiteral("Containerinhalt.LieferantID > 0 ") : QStringLiteral("Nz(Containerinhalt.LieferantID, 0) = 0 ");
     sql += QStringLiteral("GROUP BY Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, Containerinhalt.LieferantID, "
                           "Container.InventarNr "
                           "ORDER BY Container.Name, Container.lfdNr");
