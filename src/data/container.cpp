@@ -42,7 +42,7 @@ void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t co
 
     {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Sum(Anzahl) AS Menge "
-                                                     "FROM Containerinhalt WHERE ContainerID = ? AND LieferantID = 0 "
+                                                     "FROM Containerinhalt WHERE ContainerID = ? AND Nz(LieferantID, 0) = 0 "
                                                      "AND gelöscht = False GROUP BY ArtikelID, HerkunftID "
                                                      "ORDER BY ArtikelID, HerkunftID"),
                                       {Wert(containerID)});

@@ -296,7 +296,7 @@ void Bereitstellen::Grid1_Click(int zeile, int spalte)
                                                               "AND gelöscht = False"),
                                                {Wert(artikel), Wert(herkunft)});
         if (!container.istNull()) {
-            containerRahmenZeigen(artikel, herkunft);
+            containerRahmenZeigen(artikel, herkunft, lager, static_cast<std::int32_t>(Grid1->text(zeile, 6).trimmed().toLong()));
             return;
         }
     } catch (const DbFehler& f) {
@@ -359,8 +359,8 @@ void Bereitstellen::Command2_Click()
     const auto herkunft = static_cast<std::int16_t>(HerkunftID->text().toInt());
     const auto position = static_cast<std::int32_t>(DetaillID->text().toLong());
     if (!Bereitstellenprüfen(static_cast<std::int16_t>(std::clamp(anzahl, -32768, 32767)), artikel, herkunft, QStringLiteral("0"))) {
-        menuwach();
         Frame8->hide();
+        freigeben();
         return;
     }
     Buchung b{anzahl, artikel, herkunft, zählziel_.container, position, QStringLiteral("0"), zählziel_.lager};
@@ -370,13 +370,13 @@ void Bereitstellen::Command2_Click()
     if (!Bereitstellenbuchen(b)) {
         if (containerAbgelehnt_) {
             Frame8->hide();
-            menuwach();
+            freigeben();
             nachBuchungFüllen();
         }
         return;
     }
     Frame8->hide();
-    menuwach();
+    freigeben();
     Grid1Aktuell();
     Grid4Aktuell();
     List3_Click();
@@ -385,7 +385,7 @@ void Bereitstellen::Command2_Click()
 void Bereitstellen::Command3_Click()
 {
     Frame8->hide();
-    menuwach();
+    freigeben();
 }
 
 // --- scanning ---------------------------------------------------------------------------------
@@ -457,6 +457,9 @@ void Bereitstellen::Text1_KeyPress(int& taste)
             }
         }
 
+        // The place the scan takes from, decided now: a line clicked or a
+        // label scanned while "Bereich wählen" waits does not move it.
+        const std::int32_t lager = Lagerort;
         if (!Bereitstellenprüfen(1, artikel, herkunft, barcode)) {
             ende();
             return;
@@ -486,7 +489,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
             setzeAbbruchknopf(Command7);
             menutod();
             if (!wartenBisVerborgen(Frame11)) return;
-            menuwach();
+            freigeben();
             if (!bereichGewählt_ || !gewählt(List5)) {
                 ende();
                 return;
@@ -495,7 +498,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
         }
 
         const std::int32_t container = data::GetContainerIDausInventarNr(nr);
-        if (Bereitstellenbuchen(1, artikel, herkunft, container, position, barcode, Lagerort)) nachBuchungFüllen();
+        if (Bereitstellenbuchen(1, artikel, herkunft, container, position, barcode, lager)) nachBuchungFüllen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -542,7 +545,7 @@ void Bereitstellen::Command5_Click()
 {
     Frame10->hide();
     // Another frame that holds the window keeps it locked.
-    if (!Frame8->isVisible() && !Frame11->isVisible() && !Frame12->isVisible() && !rahmenVersetzt_) menuwach();
+    freigeben();
     Text1->clear();
     if (Text1->isEnabled()) Text1->setFocus();
 }
@@ -553,14 +556,14 @@ void Bereitstellen::Command8_Click()
 {
     if (!gewählt(List5)) return;
     bereichGewählt_ = true;
-    menuwach();
     Frame11->hide();
+    freigeben();
 }
 
 void Bereitstellen::Command7_Click()
 {
     Frame11->hide();
-    menuwach();
+    freigeben();
 }
 
 } // namespace warehouse

@@ -206,7 +206,7 @@ void Bereitstellen::rasterEinrichten()
     einrichten(Grid4, {{"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"Anzahl", 700, 4}, {"Artikel", 2700, 1},
                        {"Bereich", 2700, 1}, {"aus Lagerort", 2700, 1}}, 1);
     einrichten(Grid5, {{"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"", 1, 1}, {"Anzahl", 1000, 4},
-                       {"Artikel", 3000, 1}, {"Container", 3000, 1}, {"aus Lagerort", 3000, 1}, {"Barcode", 3000, 1}}, 1);
+                       {"Artikel", 3000, 1}, {"Container", 3000, 1}, {"aus Lagerort", 3000, 1}, {"Barcode", 3000, 1}, {"", 1, 1}}, 1);
 }
 
 // --- load and activation -------------------------------------------------------------------
@@ -289,6 +289,14 @@ void Bereitstellen::menuwach()
     for (QWidget* w : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Grid3), static_cast<QWidget*>(List1),
                        static_cast<QWidget*>(Text1)})
         w->setEnabled(true);
+}
+
+void Bereitstellen::freigeben()
+{
+    // "Lagerort wählen" takes no lock of its own; the other frames and the
+    // container frame opened from a line do.
+    if (Frame8->isVisible() || Frame11->isVisible() || Frame12->isVisible() || rahmenVersetzt_) return;
+    menuwach();
 }
 
 bool Bereitstellen::gewählt(const QListWidget* liste)

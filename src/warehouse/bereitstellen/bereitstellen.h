@@ -135,6 +135,9 @@ public:
 
     void menutod();
     void menuwach();
+    // A frame closes: the window is unlocked once no other frame or waiting
+    // question holds it.
+    void freigeben();
     void Grid1Aktuell();
     void Grid4Aktuell();
     void List1aktuell();
@@ -148,8 +151,8 @@ public:
     bool Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
                              std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID);
     // Undoes the entry on the current line of the undo grid; true when it is
-    // undone now or was no live entry any more, false when the undo failed
-    // (reported).
+    // undone now or was no live entry any more, false when the undo was
+    // refused (its case is out on an order) or failed (reported).
     bool Rückgängigbuchen();
 
 protected:
@@ -190,7 +193,7 @@ private:
     // Makes the place the current source place; false (told by the name's
     // box) when this branch has no such place.
     bool lagerortSetzen(std::int32_t id);
-    void containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID);
+    void containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lager, std::int32_t position);
     // Waits in a local loop until the frame is hidden; false when the window
     // went meanwhile.
     bool wartenBisVerborgen(QWidget* rahmen);
@@ -234,6 +237,12 @@ private:
         std::int32_t container = 0;
         std::int32_t containerGerät = 0;
     } zählziel_;
+    // What "Container bereitstellen" was opened for from a place line: that
+    // line's place and position, while the frame is open (rahmenVersetzt_).
+    struct Containerziel {
+        std::int32_t lager = 0;
+        std::int32_t position = 0;
+    } containerziel_;
     // The last booking was refused because its container is gone or out.
     bool containerAbgelehnt_ = false;
     // The place of "Container bereitstellen" before it was brought to the centre.

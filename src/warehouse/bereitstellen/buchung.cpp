@@ -259,45 +259,64 @@ bool Bereitstellen::Rückgängigbuchen()
     const Wert id = zelle(0), artikel = zelle(2), herkunft = zelle(3), lager = zelle(5), anzahl = zelle(6);
     const auto container = static_cast<std::int32_t>(zelle(4).alsGanzzahl());
     const QString barcode = Grid5->text(zeile, 10);
+    const Wert containerGerät = zelle(11);
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    // A case out on an order keeps what it took with it: told after the rollback.
+    struct Unterwegs {};
     try {
-        platform::db::Transaktion t(db());
-        // Only the entry the line was read for, still live, gives anything
-        // back: undone once (here or at another workstation), or its row
-        // taken by another staging meanwhile, it changes nothing more.
-        const int weg = db().ausführen(
-            QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False AND AuftragNr = ? AND DetaillID = ? "
-                           "AND ArtikelID = ? AND HerkunftID = ? AND ContainerID = ? AND ausLagerID = ? AND Anzahl = ? AND Barcode = ?"),
-            {id, Wert(auftrag), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
-        if (weg == 0) return true;
-        const bool ausGanzemContainer =
-            db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl() > 0;
-        eintragZurück(static_cast<std::int32_t>(artikel.alsGanzzahl()), static_cast<std::int16_t>(herkunft.alsGanzzahl()),
-                      static_cast<std::int32_t>(lager.alsGanzzahl()), static_cast<int>(anzahl.alsGanzzahl()));
-        const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
-        // Out of the container the staging packed a count into. A numbered
-        // item's row was never written by a staging, and a line of a whole
-        // container stays what it was.
-        if (container > 0 && !ausGanzemContainer && nr == 0)
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = IIf(Anzahl > ?, Anzahl - ?, 0), letzteKontrolle = ?, Personal = ? "
-                                          "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
-                                          "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND Nz(LieferantID, 0) = 0 AND gelöscht = False)"),
-                           {anzahl, anzahl, Wert(QDateTime::currentDateTime()), Wert(Personal), Wert(container), artikel, herkunft});
-        // The line of a whole case itself: its contents came with it and go back with it.
-        if (container > 0 && !ausGanzemContainer && nr != 0 && data::istContainer(nr) && data::GetContainerIDausInventarNr(nr) == container) {
-            auto inhalt = db().öffneRecordset(QStringLiteral("SELECT ID, ArtikelID, HerkunftID, ausLagerID, Anzahl FROM Bereitgestelltes "
-                                                             "WHERE AuftragNr = ? AND ausContainerID = ? AND gelöscht = False ORDER BY ID"),
-                                              {Wert(auftrag), Wert(container)});
-            for (; !inhalt.eof(); inhalt.nächsterDatensatz()) {
-                platform::db::eineZeileGeändert(
-                    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {inhalt.feld(0)}),
-                    QStringLiteral("Der bereitgestellte Eintrag ist nicht mehr vorhanden."));
-                eintragZurück(static_cast<std::int32_t>(inhalt.feld(1).alsGanzzahl()), static_cast<std::int16_t>(inhalt.feld(2).alsGanzzahl()),
-                              static_cast<std::int32_t>(inhalt.feld(3).alsGanzzahl()), static_cast<int>(inhalt.feld(4).alsGanzzahl()));
+        try {
+            platform::db::Transaktion t(db());
+            // Only the entry the line was read for, still live, gives anything
+            // back: undone once (here or at another workstation), or its row
+            // taken by another staging meanwhile, it changes nothing more.
+            const int weg = db().ausführen(
+                QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False AND AuftragNr = ? AND DetaillID = ? "
+                               "AND ArtikelID = ? AND HerkunftID = ? AND ContainerID = ? AND ausLagerID = ? AND Anzahl = ? AND Barcode = ?"),
+                {id, Wert(auftrag), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
+            if (weg == 0) return true;
+            const bool ausGanzemContainer =
+                db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl() > 0;
+            const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
+            // A count packed into the case, and the line of a whole case
+            // itself, whose contents came with it and go back with it.
+            const bool inDenContainer =
+                container > 0 && !ausGanzemContainer && nr == 0 &&
+                db().einzelwert(QStringLiteral("SELECT Count(*) FROM Container WHERE ContainerID = ? AND gelöscht = False AND InventarNr = ?"),
+                                {Wert(container), containerGerät})
+                        .alsGanzzahl() > 0;
+            const bool eigeneZeile =
+                container > 0 && !ausGanzemContainer && nr != 0 && data::istContainer(nr) && data::GetContainerIDausInventarNr(nr) == container;
+            // The case went out with what was staged into it: neither its
+            // contents nor the staging place change while it is away.
+            if ((inDenContainer || eigeneZeile) && !data::istContainerFrei(container)) throw Unterwegs{};
+            eintragZurück(static_cast<std::int32_t>(artikel.alsGanzzahl()), static_cast<std::int16_t>(herkunft.alsGanzzahl()),
+                          static_cast<std::int32_t>(lager.alsGanzzahl()), static_cast<int>(anzahl.alsGanzzahl()));
+            // Out of the case the staging packed the count into, still that
+            // case as listed. A numbered item's row was never written by a
+            // staging, and a line of a whole container stays what it was.
+            if (inDenContainer)
+                db().ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = IIf(Anzahl > ?, Anzahl - ?, 0), letzteKontrolle = ?, Personal = ? "
+                                              "WHERE ContainerInhaltID = (SELECT Min(ContainerInhaltID) FROM Containerinhalt WHERE ContainerID = ? "
+                                              "AND ArtikelID = ? AND HerkunftID = ? AND InventarNr = 0 AND Nz(LieferantID, 0) = 0 AND gelöscht = False)"),
+                               {anzahl, anzahl, Wert(QDateTime::currentDateTime()), Wert(Personal), Wert(container), artikel, herkunft});
+            if (eigeneZeile) {
+                auto inhalt = db().öffneRecordset(QStringLiteral("SELECT ID, ArtikelID, HerkunftID, ausLagerID, Anzahl FROM Bereitgestelltes "
+                                                                 "WHERE AuftragNr = ? AND ausContainerID = ? AND gelöscht = False ORDER BY ID"),
+                                                  {Wert(auftrag), Wert(container)});
+                for (; !inhalt.eof(); inhalt.nächsterDatensatz()) {
+                    platform::db::eineZeileGeändert(
+                        db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False"), {inhalt.feld(0)}),
+                        QStringLiteral("Der bereitgestellte Eintrag ist nicht mehr vorhanden."));
+                    eintragZurück(static_cast<std::int32_t>(inhalt.feld(1).alsGanzzahl()), static_cast<std::int16_t>(inhalt.feld(2).alsGanzzahl()),
+                                  static_cast<std::int32_t>(inhalt.feld(3).alsGanzzahl()), static_cast<int>(inhalt.feld(4).alsGanzzahl()));
+                }
             }
+            t.bestätigen();
+            return true;
+        } catch (const Unterwegs&) {
+            dialogs::meldung(QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            return false;
         }
-        t.bestätigen();
-        return true;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;

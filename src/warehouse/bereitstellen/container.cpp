@@ -72,7 +72,9 @@ void Bereitstellen::nachBuchungFüllen()
 {
     Grid1Aktuell();
     Grid4Aktuell();
-    List1aktuell();
+    // An open container frame keeps the case the user is choosing; its
+    // booking checks the case again.
+    if (!rahmenVersetzt_) List1aktuell();
     List3_aktuell();
 }
 
@@ -133,7 +135,13 @@ void Bereitstellen::Grid4_Click()
                                   bezeichnung(artikel, herkunft),
                                   data::GetContainername(c),
                                   ortsname(static_cast<std::int32_t>(rs.feld(5).alsGanzzahl())),
-                                  rs.feld(7).alsText()};
+                                  rs.feld(7).alsText(),
+                                  // The case as listed, by its own item: an undo changes only that case.
+                                  zahl(c > 0 ? db().einzelwert(QStringLiteral("SELECT Nz(Max(InventarNr), 0) FROM Container "
+                                                                               "WHERE ContainerID = ? AND gelöscht = False"),
+                                                               {Wert(c)})
+                                                   .alsGanzzahl()
+                                             : 0)};
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -181,7 +189,7 @@ void Bereitstellen::Command11_Click()
 void Bereitstellen::Command9_Click()
 {
     Frame12->hide();
-    menuwach();
+    freigeben();
 }
 
 // --- staged containers --------------------------------------------------------------------------
@@ -276,10 +284,11 @@ void Bereitstellen::List2_Click()
     const std::int32_t c = gewählteId(List2);
     if (c == 0) return;
     Grid3->setzeZeilen(2);
-    // The position of the demand grid's current line.
-    std::int32_t position = 0;
+    // The position of the line the frame was opened from, else of the
+    // demand grid's current line.
+    std::int32_t position = rahmenVersetzt_ ? containerziel_.position : 0;
     const int z = Grid1->zeile();
-    if (z >= 2 && z < Grid1->zeilen())
+    if (!rahmenVersetzt_ && z >= 2 && z < Grid1->zeilen())
         position = ganz(Grid1->text(z, Grid1->text(z, 1).trimmed().isEmpty() ? 0 : 6));
     QList<QStringList> zeilen;
     try {
@@ -295,9 +304,12 @@ void Bereitstellen::List2_Click()
     setzeStandardknopf(Command29);
 }
 
-void Bereitstellen::containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID)
+void Bereitstellen::containerRahmenZeigen(std::int32_t artikelID, std::int16_t herkunftID, std::int32_t lager, std::int32_t position)
 {
     menutod();
+    // The frame books from its line's place for its line's position, whatever
+    // a question answered or a scan refilled meanwhile.
+    containerziel_ = Containerziel{lager, position};
     if (!rahmenVersetzt_) {
         rahmenLeft_ = Frame6->x();
         rahmenTop_ = Frame6->y();
@@ -380,7 +392,7 @@ void Bereitstellen::Command29_Click()
                 b.container = c;
                 b.detaill = z.position;
                 b.barcode = z.barcode;
-                b.lager = Lagerort;
+                b.lager = rahmenVersetzt_ ? containerziel_.lager : Lagerort;
                 // The case itself stands at the place; its contents came in it.
                 b.ausContainer = i == 0 ? 0 : c;
                 zeileBuchen(b);
@@ -416,7 +428,7 @@ void Bereitstellen::Command4_Click()
     }
     Command4->hide();
     if (abbruchknopf() == Command4) setzeAbbruchknopf(nullptr);
-    menuwach();
+    freigeben();
     Text1->clear();
     if (Text1->isEnabled()) Text1->setFocus();
 }

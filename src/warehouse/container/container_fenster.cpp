@@ -934,15 +934,20 @@ void Containerbearbeiten::Command5_Click()
             auto c = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Name, gelöscht FROM Container WHERE InventarNr = ? "
                                                         "ORDER BY ContainerID"),
                                          {nr});
-            std::int32_t zeile = 0;
+            // The item's live container is rewritten, else its first row: a
+            // deleted row revived beside a live one would give the item two.
+            std::int32_t zeile = 0, lebendeZeile = 0;
             bool überspringen = false;
             for (; !c.eof(); c.nächsterDatensatz()) {
                 const bool lebend = !c[QStringLiteral("gelöscht")].alsBool();
+                const auto id = static_cast<std::int32_t>(c[QStringLiteral("ContainerID")].alsGanzzahl());
                 if (lebend && c[QStringLiteral("Name")].alsText().trimmed().compare(typ, Qt::CaseInsensitive) == 0) überspringen = true;
                 // A container out on an order keeps its type and its order.
-                if (lebend && !data::istContainerFrei(static_cast<std::int32_t>(c[QStringLiteral("ContainerID")].alsGanzzahl()))) überspringen = true;
-                if (zeile == 0) zeile = static_cast<std::int32_t>(c[QStringLiteral("ContainerID")].alsGanzzahl());
+                if (lebend && !data::istContainerFrei(id)) überspringen = true;
+                if (zeile == 0) zeile = id;
+                if (lebend && lebendeZeile == 0) lebendeZeile = id;
             }
+            if (lebendeZeile != 0) zeile = lebendeZeile;
             if (überspringen) continue;
             const std::int16_t lfd = GetNächsteContainerNummer(typ);
             const QList<Wert> werte{nr, Wert(artikel), Wert(typ), Wert(static_cast<int>(lfd)), Wert(Bearbeiter), Wert(QDateTime::currentDateTime())};
@@ -989,10 +994,16 @@ void Containerbearbeiten::ContainerLöschen_Click()
     const data::GehalteneZeile container = gehaltenerContainer();
     const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
     const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
-    // Staged for an order, the staging's entries name the case by its id: a
-    // new case in its row would take them over.
+    // Staged for an order it has not gone out on since. A staging the case
+    // went out with is done; its entries keep naming the id, which is then
+    // not taken again by a new case while they are live. Staged once more
+    // for the same order after it came back, it is staged again. Rows
+    // without a date count as gone out with.
     auto istBereitgestellt = [c] {
-        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ContainerID = ? AND gelöscht = False"), {Wert(c)})
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes AS B WHERE B.ContainerID = ? AND B.gelöscht = False "
+                                              "AND NOT EXISTS (SELECT K.AuftragID FROM Kommissionen AS K WHERE K.ContainerID = ? "
+                                              "AND K.AuftragID = B.AuftragNr AND (K.Datum IS NULL OR B.Datum IS NULL OR K.Datum >= B.Datum))"),
+                               {Wert(c), Wert(c)})
                    .alsGanzzahl() > 0;
     };
     try {
@@ -1076,7 +1087,7 @@ void Containerbearbeiten::Grid1_Click(int zeile, int spalte)
             sql += QStringLiteral(" AND InventarNr = ? AND LieferantID > 0");
             p.append(Wert(bestand_));
         } else {
-            sql += QStringLiteral(" AND LieferantID = 0");
+            sql += QStringLiteral(" AND Nz(LieferantID, 0) = 0");
         }
         sql += QStringLiteral(" GROUP BY InventarNr, HerkunftID, LieferantID ORDER BY InventarNr");
         auto rs = db().öffneRecordset(sql, p);
@@ -1193,7 +1204,7 @@ void Containerbearbeiten::anzahlÄndern(int neueAnzahl)
                 const Wert l = db().einzelwert(QStringLiteral("SELECT LieferantID FROM ZugemBestand WHERE ID = ?"), {Wert(bestand_)});
                 lieferant = l.istNull() ? 0 : static_cast<std::int32_t>(l.alsGanzzahl());
             }
-            const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND LieferantID = ? "
+            const QString bedingung = QStringLiteral("ContainerID = ? AND gelöscht = false AND HerkunftID = ? AND ArtikelID = ? AND Nz(LieferantID, 0) = ? "
                                                      "AND InventarNr = ?");
             const QList<Wert> p{Wert(c), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_), Wert(lieferant), Wert(bestand_)};
             // The count typed replaces the one shown: when another workstation
@@ -1254,7 +1265,7 @@ void Containerbearbeiten::entnahmeListeFüllen(bool mitBarcode)
     List1->clear();
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT InventarNr FROM Containerinhalt WHERE ContainerID = ? AND HerkunftID = ? AND ArtikelID = ? "
-                                                     "AND InventarNr > 0 AND LieferantID = 0 AND gelöscht = false GROUP BY InventarNr ORDER BY InventarNr"),
+                                                     "AND InventarNr > 0 AND Nz(LieferantID, 0) = 0 AND gelöscht = false GROUP BY InventarNr ORDER BY InventarNr"),
                                       {Wert(aktuellerContainer()), Wert(static_cast<int>(herkunftID_)), Wert(artikelID_)});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long nr = rs.feld(0).alsGanzzahl();
@@ -1311,7 +1322,7 @@ void Containerbearbeiten::Command9_Click()
             ziel = zielPrüfen();
             if (ziel.isEmpty()) {
                 // Out of this container only: another workstation may have moved the item meanwhile.
-                unpackRows(QStringLiteral("InventarNr = ? AND LieferantID = 0 AND ContainerID = ? AND gelöscht = false"),
+                unpackRows(QStringLiteral("InventarNr = ? AND Nz(LieferantID, 0) = 0 AND ContainerID = ? AND gelöscht = false"),
                            {Wert(e->data(Qt::UserRole).toLongLong()), Wert(aktuellerContainer())}, Bearbeiter);
                 t.bestätigen();
             }
@@ -1339,7 +1350,7 @@ void Containerbearbeiten::Command14_Click()
         ziel = zielPrüfen();
         if (ziel.isEmpty()) {
             // One statement: all of the article's own rows go, or none.
-            unpackRows(QStringLiteral("ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? AND LieferantID = 0"),
+            unpackRows(QStringLiteral("ContainerID = ? AND ArtikelID = ? AND HerkunftID = ? AND Nz(LieferantID, 0) = 0"),
                        {Wert(aktuellerContainer()), Wert(artikelID_), Wert(static_cast<int>(herkunftID_))}, Bearbeiter);
             t.bestätigen();
         }
@@ -1370,10 +1381,10 @@ void Containerbearbeiten::Text2_KeyPress(int& taste)
         ziel = zielPrüfen();
         if (!ziel.isEmpty()) throw Abgelehnt{ziel};
         const Wert drin = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Containerinhalt WHERE InventarNr = ? AND ContainerID = ? AND gelöscht = false "
-                                                         "AND LieferantID = 0"),
+                                                         "AND Nz(LieferantID, 0) = 0"),
                                           {Wert(nr), Wert(aktuellerContainer())});
         if (aktuellerContainer() != 0 && drin.alsGanzzahl() > 0) {
-            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND LieferantID = 0 "
+            geändert = db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE InventarNr = ? AND Nz(LieferantID, 0) = 0 "
                                                      "AND gelöscht = false"),
                                       {Wert(nr)});
             t.bestätigen();

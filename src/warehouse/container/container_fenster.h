@@ -12,6 +12,8 @@
 #include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
 
+#include <QHash>
+
 #include <cstdint>
 
 class QAction;
@@ -45,6 +47,7 @@ struct Packzeile {
 struct Entnahme {
     std::int32_t container = 0;
     int anzahl = 0;
+    std::int32_t gerät = 0;  // the container's own item when it was listed
 };
 
 class Containerbearbeiten : public platform::controls::Fenster {
@@ -300,6 +303,7 @@ private:
     Packzeile packzeile_;
     std::int32_t packNr_ = 0;   // the item number of the packing: a scanned item, 0 a quantity, or the delivery
     int auswahlZeile_ = 0;      // chosen row of "Container auswählen!"
+    QHash<std::int32_t, std::int32_t> auswahlGeräte_;  // its containers' own items as listed, by ContainerID
     int lagerAnteil_ = 0;       // the stock part shown there
     int gesamt_ = 0;            // the total shown there
     bool fehlerAusEditor_ = false;

@@ -274,14 +274,18 @@ void Containerbearbeiten::Inventarliste(std::int32_t gruppe)
     // Each part of the list stands on its own: a failing query leaves its part
     // out, and the list goes on with the next one.
     try {
+        // The items are counted per article id first, so that the designations
+        // are compared once per article, not once per item; an article's id
+        // names one designation, so the groups are those of designation and id.
         auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID, Count(Einzelteile.InventarNr) AS Menge "
-                           "FROM Artikelbezeichnungen INNER JOIN Einzelteile ON Artikelbezeichnungen.ArtikelbezeichnungID = Einzelteile.ArtikelbezeichnungID "
-                           "WHERE Artikelbezeichnungen.ArtikelgruppenID = ? AND Einzelteile.KombiID = 0 AND Einzelteile.Einsetzbar = True "
-                           "AND Einzelteile.gelöscht = False "
-                           "GROUP BY Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID "
+            QStringLiteral("SELECT Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID, E.Menge "
+                           "FROM Artikelbezeichnungen INNER JOIN (SELECT ArtikelbezeichnungID, Count(InventarNr) AS Menge FROM Einzelteile "
+                           "WHERE KombiID = 0 AND Einsetzbar = True AND gelöscht = False AND ArtikelbezeichnungID IN "
+                           "(SELECT ArtikelbezeichnungID FROM Artikelbezeichnungen WHERE ArtikelgruppenID = ?) GROUP BY ArtikelbezeichnungID) AS E "
+                           "ON Artikelbezeichnungen.ArtikelbezeichnungID = E.ArtikelbezeichnungID "
+                           "WHERE Artikelbezeichnungen.ArtikelgruppenID = ? "
                            "ORDER BY Artikelbezeichnungen.Artikelbezeichnung, Artikelbezeichnungen.ArtikelbezeichnungID"),
-            p);
+            {Wert(gruppe), Wert(gruppe)});
         for (bool erste = true; !rs.eof(); rs.nächsterDatensatz(), erste = false) {
             if (erste) abschnitt(QStringLiteral("eigene Artikel"));
             const auto id = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
@@ -675,13 +679,15 @@ Containerbearbeiten::Packergebnis Containerbearbeiten::packungSchreiben(const Pa
         if (ausLager > 0 && zahlenDer(z).frei() < ausLager) return Packergebnis::zuWenig;
         const QDateTime jetzt = QDateTime::currentDateTime();
         if (entnahme.container != 0) {
-            // The other container is still there and at home; its bulk row (own stock) or its row of the delivery.
+            // The other container is still the case listed (its own item) and at
+            // home; its bulk row (own stock) or its row of the delivery.
             if (!data::istContainerFrei(entnahme.container)) return Packergebnis::entnahmeFehlt;
             auto rs = db().öffneRecordset(QStringLiteral("SELECT I.ContainerInhaltID, I.Anzahl FROM Containerinhalt AS I INNER JOIN Container AS C "
-                                                         "ON C.ContainerID = I.ContainerID WHERE I.ContainerID = ? AND I.LieferantID = ? "
+                                                         "ON C.ContainerID = I.ContainerID WHERE I.ContainerID = ? AND Nz(I.LieferantID, 0) = ? "
                                                          "AND I.ArtikelID = ? AND I.HerkunftID = ? AND I.InventarNr = ? AND I.gelöscht = False "
-                                                         "AND C.gelöscht = False ORDER BY I.ContainerInhaltID"),
-                                          {Wert(entnahme.container), Wert(z.lieferant), Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(z.bestand)});
+                                                         "AND C.gelöscht = False AND C.InventarNr = ? ORDER BY I.ContainerInhaltID"),
+                                          {Wert(entnahme.container), Wert(z.lieferant), Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(z.bestand),
+                                           Wert(entnahme.gerät)});
             if (rs.eof() || rs.feld(1).alsGanzzahl() < entnahme.anzahl) return Packergebnis::entnahmeFehlt;
             const Wert zeile = rs.feld(0);
             if (rs.feld(1).alsGanzzahl() > entnahme.anzahl)
@@ -872,15 +878,17 @@ void Containerbearbeiten::Command13_Click()
 void Containerbearbeiten::auswahlFüllen()
 {
     while (Grid2->zeilen() > 2) Grid2->zeileEntfernen(Grid2->zeilen() - 1);
+    auswahlGeräte_.clear();
     const Packzeile& z = packzeile_;
     // Own stock: only bulk rows, the only rows a count can be taken from.
     QString sql = QStringLiteral("SELECT Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, "
-                                 "Containerinhalt.LieferantID, Sum(Containerinhalt.Anzahl) AS Menge "
+                                 "Containerinhalt.LieferantID, Sum(Containerinhalt.Anzahl) AS Menge, Container.InventarNr "
                                  "FROM Containerinhalt INNER JOIN Container ON Containerinhalt.ContainerID = Container.ContainerID "
                                  "WHERE Containerinhalt.gelöscht = False AND Container.gelöscht = False AND Containerinhalt.ArtikelID = ? "
                                  "AND Containerinhalt.HerkunftID = ? AND Containerinhalt.ContainerID <> ? AND Containerinhalt.InventarNr = ? AND ");
-    sql += z.lieferant != 0 ? QStringLiteral("Containerinhalt.LieferantID > 0 ") : QStringLiteral("Containerinhalt.LieferantID = 0 ");
-    sql += QStringLiteral("GROUP BY Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, Containerinhalt.LieferantID "
+    sql += z.lieferant != 0 ? QStringLiteral("Containerinhalt.LieferantID > 0 ") : QStringLiteral("Nz(Containerinhalt.LieferantID, 0) = 0 ");
+    sql += QStringLiteral("GROUP BY Containerinhalt.ContainerInhaltID, Containerinhalt.ContainerID, Container.Name, Container.lfdNr, Containerinhalt.LieferantID, "
+                          "Container.InventarNr "
                           "ORDER BY Container.Name, Container.lfdNr");
     try {
         auto rs = db().öffneRecordset(sql, {Wert(z.artikel), Wert(static_cast<int>(z.herkunft)), Wert(aktuellerContainer()), Wert(z.bestand)});
@@ -888,6 +896,7 @@ void Containerbearbeiten::auswahlFüllen()
             // A case out on an order holds what the order's issue rows name: nothing is taken from it at home.
             if (!data::istContainerFrei(static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()))) continue;
             const auto lieferant = static_cast<std::int32_t>(rs.feld(4).alsGanzzahl());
+            auswahlGeräte_.insert(static_cast<std::int32_t>(rs.feld(1).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(6).alsGanzzahl()));
             Grid2->zeileHinzufügen(rs.feld(2).alsText().trimmed() + QStringLiteral(" Nr. ") + QString::number(rs.feld(3).alsGanzzahl()) + QLatin1Char('\t') +
                                    QString::number(rs.feld(5).alsGanzzahl()) + QLatin1Char('\t') + QString::number(rs.feld(1).alsGanzzahl()) +
                                    QLatin1Char('\t') + (lieferant > 0 ? data::GetSuchname(lieferant) : QStringLiteral("Eigenes")) + QLatin1Char('\t') +
@@ -974,7 +983,8 @@ void Containerbearbeiten::Command17_Click()
     }
     if (!schreibrecht()) return;
     auswahlRechnen();
-    const Entnahme e{static_cast<std::int32_t>(zahlIn(Grid2, auswahlZeile_, 2)), x};
+    const auto quelle = static_cast<std::int32_t>(zahlIn(Grid2, auswahlZeile_, 2));
+    const Entnahme e{quelle, x, auswahlGeräte_.value(quelle)};
     // A surplus goes back to the stock at home: nothing of the packing comes from there.
     switch (ArtikelSchreiben(gesamt_, x > Buchungswunsch ? 0 : lagerAnteil_, e)) {
     case Packergebnis::geschrieben:

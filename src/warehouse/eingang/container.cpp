@@ -144,6 +144,8 @@ void Wareneingang::Containerannahme(std::int32_t containerID)
             if (anzahl <= rs.feld(5).alsGanzzahl()) continue;
             std::int32_t artikel = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
             std::int16_t herkunft = static_cast<std::int16_t>(rs.feld(2).alsGanzzahl());
+            // Sold material never comes back: the case does not hold it.
+            if (herkunft == 22 || herkunft == 24) continue;
             // A sub-hired row carries its stock row's id, no item of ours: it has no barcode.
             const auto inventarNr = rs.feld(3).alsGanzzahl() == 0 ? static_cast<std::int32_t>(rs.feld(4).alsGanzzahl()) : 0;
             const QString name = data::GetArtikelbezeichnung(artikel, herkunft);

@@ -24,7 +24,7 @@ using auftragstest::klicken;
 const QString kFehlt = QStringLiteral("Der Container ist nicht mehr vorhanden.");
 const QString kUnterwegs = QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
 
-enum class Störung { keine, gelöscht, wiederverwendet, ausgegeben, anzahl, gesperrt };
+enum class Störung { keine, gelöscht, wiederverwendet, ausgegeben, anzahl, gesperrt, umgepackt };
 
 struct Fall {
     std::string name;
@@ -35,7 +35,8 @@ struct Fall {
 };
 
 // "Kiste" Nr. 1 (own item " 801") is staged for order n and holds 4 "Kabel".
-class Inzwischen : public MitBereitstellen, public ::testing::WithParamInterface<Fall> {
+template <class Fälle>
+class InzwischenMit : public MitBereitstellen, public ::testing::WithParamInterface<Fälle> {
 protected:
     long flightcase = 0, kiste = 0, kistenInhalt = 0, fremdesTeil = 0;
     std::unique_ptr<testumgebung::ZweiterArbeitsplatz> platz2;
@@ -61,7 +62,7 @@ protected:
     }
     void störenBeim(int n)
     {
-        const Störung s = GetParam().störung;
+        const Störung s = this->GetParam().störung;
         if (s != Störung::keine) dazwischen = std::make_unique<testumgebung::Dazwischen>(*platz2, [this, s] { stören(s); }, n);
     }
     void stören(Störung s)
@@ -91,6 +92,12 @@ protected:
         case Störung::anzahl:
             db2.ausführen(QStringLiteral("UPDATE Containerinhalt SET Anzahl = Anzahl + 2 WHERE ContainerInhaltID = ?"), {Wert(kistenInhalt)});
             break;
+        case Störung::umgepackt:
+            // Deleted there with its stagings left, and a new "Rack" with 6 "Kabel" in the row.
+            db2.ausführen(QStringLiteral("UPDATE Container SET Name = 'Rack', InventarNr = ? WHERE ContainerID = ?"), {Wert(fremdesTeil), Wert(kiste)});
+            db2.ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"), {Wert(kiste)});
+            inhalt(kiste, kabel, 6);
+            break;
         case Störung::gesperrt:
             db2.ausführen(QStringLiteral("UPDATE Container SET gesperrt = 'PLATZ2' WHERE ContainerID = ?"), {Wert(kiste)});
             break;
@@ -109,6 +116,8 @@ protected:
         return wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ArtikelID = ? AND gelöscht = False"), {Wert(kabel)}).alsGanzzahl();
     }
 };
+
+using Inzwischen = InzwischenMit<Fall>;
 
 // The count frame packs 3 "Kabel" of Halle A into the staged case.
 class ZaehlenInDenContainer : public Inzwischen {};
@@ -149,6 +158,69 @@ INSTANTIATE_TEST_SUITE_P(Bereitstellen, ZaehlenInDenContainer,
                                            Fall{"Anzahl geändert", Störung::anzahl, {}, 9, true},
                                            // No staging takes a record lock on a container.
                                            Fall{"gesperrt", Störung::gesperrt, {}, 7, true}),
+                         testumgebung::NachName{});
+
+// 3 "Kabel" counted into the staged case are undone in "Bereitstellung
+// rückgängig machen"; meanwhile another workstation changes the case.
+struct Rücknahmefall {
+    std::string name;
+    Störung störung;
+    QString meldung;   // empty: no box
+    int kabelInKiste;  // live "Kabel" in the case's row afterwards
+    int halleA;        // "Kabel" in Halle A afterwards
+    int einträge;      // live "Kabel" entries afterwards
+};
+
+class RueckgaengigAusDemContainer : public InzwischenMit<Rücknahmefall> {};
+
+TEST_P(RueckgaengigAusDemContainer, DreiKabel)
+{
+    const Rücknahmefall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    eintragKlicken(w->List3, QStringLiteral("Kiste Nr. 1"));
+    bedarfKlicken(3);
+    ASSERT_TRUE(w->Frame8->isVisible());
+    w->Text2->selectAll();
+    tippen(w->Text2, QStringLiteral("3"));
+    taste(w->Text2, Qt::Key_Return);
+    ASSERT_EQ(kabelInKiste(), 7);
+    int zeile = -1;
+    for (int r = 2; r < w->Grid4->zeilen(); ++r)
+        if (w->Grid4->text(r, 0).trimmed() == QString::number(kabel)) zeile = r;
+    ASSERT_GE(zeile, 2);
+    zelleKlicken(w->Grid4, zeile, 6);
+    ASSERT_TRUE(w->Frame12->isVisible());
+    ASSERT_EQ(w->Grid5->text(2, 7), QStringLiteral("Kabel"));
+    zelleKlicken(w->Grid5, 2, 7);
+    störenBeim(1);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den gewählten Eintrag rückgängig machen?"));
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klicken(w->Command10);
+    warten();
+    if (dazwischen) {
+        EXPECT_TRUE(dazwischen->ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(kabelInKiste(), fall.kabelInKiste);
+    EXPECT_EQ(kabelEinträge(), fall.einträge);
+    EXPECT_EQ(lager(kabel).first(), QStringLiteral("%1 %2 1 %3 0 0").arg(hA).arg(kabel).arg(fall.halleA));
+    EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 %2 0 0").arg(kabel).arg(fall.halleA == 5 ? 0 : 3));
+    // A refused entry stays listed.
+    EXPECT_EQ(w->Grid5->zeilen(), fall.einträge == 1 ? 4 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bereitstellen, RueckgaengigAusDemContainer,
+                         ::testing::Values(Rücknahmefall{"ungestört", Störung::keine, {}, 4, 5, 0},
+                                           // Undone with the case there: nothing is given back twice.
+                                           Rücknahmefall{"gelöscht", Störung::gelöscht, {}, 0, 2, 0},
+                                           Rücknahmefall{"wiederverwendet", Störung::wiederverwendet, {}, 0, 2, 0},
+                                           // The new case keeps its 6; the 3 go back to Halle A.
+                                           Rücknahmefall{"umgepackt", Störung::umgepackt, {}, 6, 5, 0},
+                                           Rücknahmefall{"ausgegeben", Störung::ausgegeben, kUnterwegs, 7, 2, 1},
+                                           // Packed meanwhile: the 3 come out of 9.
+                                           Rücknahmefall{"Anzahl geändert", Störung::anzahl, {}, 6, 5, 0},
+                                           Rücknahmefall{"gesperrt", Störung::gesperrt, {}, 4, 5, 0}),
                          testumgebung::NachName{});
 
 // The case is staged whole from its Flightcase line; meanwhile another
@@ -269,6 +341,79 @@ TEST_F(MitBereitstellen, DerZaehlrahmenBuchtVonSeinemLagerort)
     EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 5 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 8 0 0").arg(hB).arg(kabel),
                                          QStringLiteral("-2 %1 1 4 0 0").arg(kabel)}));
     EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+// "AL-7" is staged already and lies in Halle A and Halle B: its scan waits in
+// "Lagerort wählen". Meanwhile Halle B is marked there, the line "Flightcase,
+// Halle A" opens the container frame and "Kiste Nr. 2" (5 "Kabel") is
+// chosen; the question's OK ends the scan as a double one. "Bereitstellen"
+// then books the case and its cables from Halle A.
+TEST_F(MitBereitstellen, DerContainerrahmenBuchtVonSeinerZeile)
+{
+    const long flightcase = mietartikel(QStringLiteral("Flightcase"), licht);
+    typ(QStringLiteral("Kiste"));
+    const long kiste = container(QStringLiteral("Kiste"), 2, gerät(flightcase, QStringLiteral(" 802")), flightcase);
+    inhalt(kiste, kabel, 5);
+    const long pKiste = position(n, bühne, QStringLiteral("Flightcase"));
+    ladeliste(n, pKiste, flightcase, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
+    artikellager(hA, flightcase, 1, 1);
+    artikellager(hB, flightcase, 1, 1);
+    artikellager(hB, scheinwerfer, 1, 1);
+    eintragen(n, scheinwerfer, 1, QStringLiteral("AL-7"));
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_EQ(bedarf().mid(1, 2), (QStringList{QStringLiteral(" 1|Flightcase|Halle A"), QStringLiteral(" 1|Flightcase|Halle B")}));
+    währendDesWartens(w->Frame10, [&] {
+        eintragKlicken(w->List4, QStringLiteral("Halle B"));
+        bedarfKlicken(3);
+        ASSERT_TRUE(w->Command4->isVisible());
+        eintragKlicken(w->List2, QStringLiteral("2"));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieses Gerät ist bereits bereitgestellt!"));
+        klicken(w->Command6);
+    });
+    scannen(QStringLiteral("AL-7"));
+    ASSERT_TRUE(w->Command29->isEnabled());
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(bereitgestellt().mid(1), (QStringList{QStringLiteral("1 %1 %2 %3 1 %4 %5 ' 802' %6 0").arg(n).arg(pKiste).arg(flightcase).arg(kiste).arg(hA).arg(person),
+                                                    QStringLiteral("5 %1 %2 %3 1 %4 %5 '0' %6 0").arg(n).arg(pKiste).arg(kabel).arg(kiste).arg(hA).arg(person)}));
+    EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 0 0 0").arg(hA).arg(flightcase), QStringLiteral("%1 %2 1 1 0 0").arg(hB).arg(flightcase),
+                                              QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 0 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 5 0 0").arg(kabel)}));
+}
+
+// The label of Halle A, then " 1001" (Halle A 3, Halle B 1), which two
+// positions need: "Bereich wählen" waits. Meanwhile the staged list's undo
+// frame is opened and closed; the demand grid stays locked, so a click on
+// "Kabel, Halle B" opens nothing, and the scan stages from Halle A.
+TEST_F(MitBereitstellen, DieRueckgaengigListeGibtDasFensterWaehrendDerBereichsfrageNichtFrei)
+{
+    artikellager(hB, scheinwerfer, 1, 1);
+    const long pFoyer = position(n, foyer, QStringLiteral("Scheinwerfer"));
+    ladeliste(n, pFoyer, scheinwerfer, 1, 1, tag(2022, 6, 1, 8), tag(2022, 6, 3, 18));
+    eintragen(n, gaffa, 22, QStringLiteral("0"));
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    ASSERT_EQ(bedarf().mid(1, 2), (QStringList{QStringLiteral(" 5|Kabel|Halle A"), QStringLiteral(" 10|Kabel|Halle B")}));
+    scannen(QStringLiteral("L%1").arg(hA));
+    währendDesWartens(w->Frame11, [&] {
+        zelleKlicken(w->Grid4, 2, 6);
+        ASSERT_TRUE(w->Frame12->isVisible());
+        klicken(w->Command9);
+        EXPECT_FALSE(w->Grid1->isEnabled());
+        bedarfKlicken(4);
+        EXPECT_FALSE(w->Frame8->isVisible());
+        if (w->Frame8->isVisible()) klicken(w->Command3);
+        eintragKlicken(w->List5, QStringLiteral("Bühne"));
+        klicken(w->Command8);
+    });
+    scannen(QStringLiteral("1001"));
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_TRUE(w->Grid1->isEnabled());
+    EXPECT_EQ(bereitgestellt().last(), QStringLiteral("1 %1 %2 %3 1 0 %4 ' 1001' %5 0").arg(n).arg(pLicht).arg(scheinwerfer).arg(hA).arg(person));
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("%1 %2 1 1 0 0").arg(hB).arg(scheinwerfer),
+                                                QStringLiteral("-2 %1 1 1 0 0").arg(scheinwerfer)}));
 }
 
 // The count frame keeps the container it was opened with, though the list's

@@ -284,5 +284,32 @@ TEST_F(Rueckgaengig, EineZeileOhneLieferantIstEigenerBestand)
     EXPECT_TRUE(dialoge->unerwartete().empty());
 }
 
+// 3 "Kabel" are counted into the staged case (7 now), and goods out issues
+// the case whole with them. "Alles rückgängig" afterwards leaves the case at
+// the customer as it went: its 7 cables, its staged lines, the staging place.
+TEST_F(Rueckgaengig, EinContainerBeimKundenBehaeltSeinenInhalt)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
+    eintragKlicken(w->List3, QStringLiteral("Kiste Nr. 1"));
+    ASSERT_NO_FATAL_FAILURE(zählen(3, QStringLiteral("3")));
+    ASSERT_EQ(kabelInKiste(), 7);
+    ausgabe(n, flightcase, 1, 1, wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste)}).alsGanzzahl(), 0, kiste,
+            person);
+    ausgabe(n, kabel, 1, 7, 0, 0, kiste, person);
+    ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
+    ASSERT_EQ(undoRaster(), (QStringList{QStringLiteral(" 3|Kabel|Kiste Nr. 1|Halle A|0"), QStringLiteral(" 1|Flightcase|Kiste Nr. 1|Rücknahmelager| 801")}));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+    klicken(w->Command11);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(kabelInKiste(), 7);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE AuftragNr = ? AND gelöscht = False"), {Wert(n)}).alsGanzzahl(), 2);
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 2 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 3 0 0").arg(kabel)}));
+    EXPECT_EQ(undoRaster(), (QStringList{QStringLiteral(" 3|Kabel|Kiste Nr. 1|Halle A|0"), QStringLiteral(" 1|Flightcase|Kiste Nr. 1|Rücknahmelager| 801")}));
+}
+
 } // namespace
 } // namespace bereitstellentest

@@ -212,6 +212,25 @@ TEST_F(Container, AlleAlsContainer)
     EXPECT_TRUE(w->Frame4->isVisible());
 }
 
+// " 501" has an older deleted row before its live "Rack": "Alle als
+// Container" makes the live row a "Kiste", and the deleted one stays deleted.
+TEST_F(Container, AlleAlsContainerNimmtDieLebendeZeileDesGeraets)
+{
+    const long alt = container(QStringLiteral("Kiste"), 7, teil[0], 0, true);
+    const long rack = container(QStringLiteral("Rack"), 1, teil[0]);
+    inhalt(rack, kabel, 4);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie wirklich alle \nFlightcase\nals Container des Typs\nKiste\ndefinieren?"));
+    klicken(w->Command5);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Container WHERE InventarNr = ? AND gelöscht = False"), {Wert(teil[0])}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Container WHERE ContainerID = ?"), {Wert(alt)}), -1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Name FROM Container WHERE ContainerID = ?"), {Wert(rack)}).alsText(), QStringLiteral("Kiste"));
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(rack)});
+}
+
 TEST_F(Container, LöschenNurDaheim)
 {
     const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
@@ -396,6 +415,48 @@ TEST_F(Container, EinBereitgestellterContainerWirdNichtGeloescht)
     dialoge->meldungBeantworten(Knopf::ok, bereitgestellt);
     menü(w->ContainerLöschen);
     ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
+}
+
+// The case was staged for order 7 and went out and came back with it: that
+// staging is done, and the case can be deleted.
+TEST_F(Container, EinMitSeinemAuftragZurueckgekehrterContainerWirdGeloescht)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(c)},
+                                                  {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false}});
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("InventarNr"), Wert(teil[0])}, {QStringLiteral("ContainerID"), Wert(c)},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 1}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Container wirklich löschen ?"));
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_TRUE(container().isEmpty());
+}
+
+// The case went out on order 7 and came back, and was then staged for order 7
+// once more: that later staging is not done, and the case stays.
+TEST_F(Container, EinNachDerRueckkehrWiederBereitgestellterContainerBleibt)
+{
+    const long c = container(QStringLiteral("Kiste"), 1, teil[0]);
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("InventarNr"), Wert(teil[0])}, {QStringLiteral("ContainerID"), Wert(c)},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 1},
+                                              {QStringLiteral("Datum"), Wert(QDateTime(QDate(2026, 12, 1), QTime(10, 0)))}});
+    einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(c)},
+                                                  {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false},
+                                                  {QStringLiteral("Datum"), Wert(QDateTime(QDate(2026, 12, 5), QTime(9, 0)))}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!"));
+    menü(w->ContainerLöschen);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
     EXPECT_EQ(container(), QStringList{QStringLiteral("Kiste 1 %1").arg(teil[0])});
 }
 

@@ -249,5 +249,27 @@ TEST_F(Inhalt, DieMengeNebenNummeriertenGeraetenIstEinstellbar)
     EXPECT_EQ(zeilen().last(), QStringLiteral("Kabel| %1| 1| 4").arg(kabel));
 }
 
+// An older bulk row without a supplier is own stock: it is listed with the
+// case's contents and the count editor changes it like any other.
+TEST_F(Inhalt, EineZeileOhneLieferantIstEigenerBestand)
+{
+    const long zeile = inhalt(c, kabel, 5);
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET LieferantID = NULL WHERE ContainerInhaltID = ?"), {Wert(zeile)});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingabe(w->Text11, QStringLiteral("501"));
+    ASSERT_EQ(zeilen(), (QStringList{QStringLiteral("Artikel|||"), QStringLiteral("Kabel| %1| 1| 5").arg(kabel)}));
+    zelle(3, 0);
+    ASSERT_TRUE(w->Text8->isVisible());
+    EXPECT_EQ(w->Text8->text(), QStringLiteral("5"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderung speichern?"));
+    w->Text8->setText(QStringLiteral("2"));
+    QTest::keyClick(w->Text8, Qt::Key_Return);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:2:0").arg(c)});
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("Artikel|||"), QStringLiteral("Kabel| %1| 1| 2").arg(kabel)}));
+}
+
 } // namespace
 } // namespace containertest

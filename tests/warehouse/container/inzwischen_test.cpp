@@ -30,7 +30,7 @@ using auftragstest::klicken;
 const QString kFehlt = QStringLiteral("Der Container ist nicht mehr vorhanden.");
 const QString kUnterwegs = QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
 
-enum class Störung { keine, gelöscht, wiederAlsRack, wiederGleicherName, ausgegeben, anzahl, gesperrt };
+enum class Störung { keine, gelöscht, wiederAlsRack, wiederGleicherName, ausgegeben, anzahl, gesperrt, quelleNeu };
 
 struct Fall {
     std::string name;
@@ -111,6 +111,12 @@ protected:
         case Störung::gesperrt:
             db2.ausführen(QStringLiteral("UPDATE Container SET gesperrt = 'PLATZ2' WHERE ContainerID = ?"), {Wert(ziel)});
             break;
+        case Störung::quelleNeu:
+            // "Kiste Nr. 2" deleted; a new "Rack" takes its row and gets 10 "Stativ".
+            db2.ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = True WHERE ContainerID = ?"), {Wert(andere)});
+            db2.ausführen(QStringLiteral("UPDATE Container SET Name = 'Rack', lfdNr = 1, InventarNr = ? WHERE ContainerID = ?"), {Wert(teil[2]), Wert(andere)});
+            inhalt(andere, stativ, 10);
+            break;
         case Störung::keine:
             break;
         }
@@ -134,7 +140,7 @@ protected:
         for (; !rs.eof(); rs.nächsterDatensatz())
             z << QStringLiteral("%1:%2").arg(rs.feld(0).alsGanzzahl() == kabel ? QStringLiteral("Kabel") : QStringLiteral("Stativ")).arg(rs.feld(1).alsGanzzahl());
         EXPECT_EQ(z, GetParam().inhalt);
-        if (!GetParam().meldung.isEmpty()) {
+        if (GetParam().meldung == kFehlt || GetParam().meldung == kUnterwegs) {
             // Refused: the window is free again and no frame is left open.
             EXPECT_TRUE(w->Combo3->isEnabled());
             EXPECT_FALSE(w->Frame10->isVisible());
@@ -266,13 +272,20 @@ TEST_P(AusAnderemContainer, Stativ)
     // Taken from "Kiste Nr. 2" only when packed.
     EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) FROM Containerinhalt WHERE ContainerID = ? AND gelöscht = False"), {Wert(andere)}),
               GetParam().meldung.isEmpty() ? 8 : 10);
+    // The choice is listed again as it is now.
+    if (GetParam().störung == Störung::quelleNeu) {
+        EXPECT_EQ(zeilen(w->Grid2), QStringList{QStringLiteral("Rack Nr. 1|10|%1|Eigenes|0").arg(andere)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Container, AusAnderemContainer,
                          ::testing::Values(Fall{"ungestört", Störung::keine, {}, {QStringLiteral("Kabel:4"), QStringLiteral("Stativ:4")}},
                                            Fall{"gelöscht", Störung::gelöscht, kFehlt, kGelöscht},
                                            Fall{"wieder als Rack", Störung::wiederAlsRack, kFehlt, kGelöscht},
-                                           Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, kWieVorher}),
+                                           Fall{"ausgegeben", Störung::ausgegeben, kUnterwegs, kWieVorher},
+                                           // The new case keeps its 10.
+                                           Fall{"Quelle neu vergeben", Störung::quelleNeu, QStringLiteral("So viel enthält der gewählte Container nicht!"),
+                                                kWieVorher}),
                          testumgebung::NachName{});
 
 // --- the input guard: an item of another container moved into this one ------------------------------

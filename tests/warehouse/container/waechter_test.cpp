@@ -343,6 +343,28 @@ TEST_F(Wächter, ScanOhneFreienBestandNimmtAusAnderemContainer)
               1);
 }
 
+// "Kiste Nr. 2" holds 10 "Stativ" of own stock in an older row without a
+// supplier; of 12 only 2 are free. Packing 4 takes the other 2 out of it.
+TEST_F(Wächter, EineZeileOhneLieferantGibtWieEigenerBestandHer)
+{
+    lagerbestand(stativ, 1, 12);
+    const long zeile = inhalt(a, stativ, 10);
+    db().ausführen(QStringLiteral("UPDATE Containerinhalt SET LieferantID = NULL WHERE ContainerInhaltID = ?"), {Wert(zeile)});
+    ASSERT_NO_FATAL_FAILURE(stativZählen(QStringLiteral("4")));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    option(1);
+    ok();
+    ASSERT_TRUE(w->Frame11->isVisible());
+    EXPECT_EQ(auswahl(), QStringList{QStringLiteral("Kiste Nr. 2|10|%1|Eigenes|0").arg(a)});
+    auswahlKlicken(2);
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("2"));
+    klicken(w->Command17);
+    warten();
+    EXPECT_FALSE(w->Frame11->isVisible());
+    EXPECT_EQ(anzahlIn(a), 8);
+    EXPECT_EQ(anzahlIn(ziel), 4);
+}
+
 // "Kiste Nr. 2" went out whole to order 40 with 4 "Stativ": they are out,
 // not packed at home. At home 12 - 4 = 8 are free, in the container window
 // as at goods out, and nothing is taken out of the case at the customer.

@@ -118,6 +118,23 @@ TEST_F(Verkauft, DerContainerBringtVerkauftesNichtZurueck)
     EXPECT_TRUE(draußen().isEmpty());
 }
 
+// The content check of the case lists what came in it and can come back:
+// the cables and the case, not the sold rolls nor the sold spotlight.
+TEST_F(Verkauft, DieInhaltskontrolleNenntNichtsVerkauftes)
+{
+    ausgeben(kabel, 1, 4, 0, 0, container);
+    ausgeben(gaffa, 22, 3, 0, 0, container);
+    ausgeben(scheinwerfer, 24, 1, teil[1], 0, container);
+    ausgeben(kiste, 1, 1, fall, 0, container);
+    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n), Wert(container)});
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    scannen(QStringLiteral("3001"));
+    ASSERT_TRUE(w->Frame2->isVisible());
+    QStringList gelistet;
+    for (int r = 2; r < w->Grid2->zeilen(); ++r) gelistet << w->Grid2->text(r, 0) + QLatin1Char('|') + w->Grid2->text(r, 1);
+    EXPECT_EQ(gelistet, (QStringList{QStringLiteral(" 4|Kabel"), QStringLiteral(" 1|Transportkiste")}));
+}
+
 // 6 of 10 cables came back with Frau Berg and a return note confirmed them;
 // "Alles zurück" takes the other 4 on a row of their own.
 TEST_F(Verkauft, AllesZurueckLaesstDieFruehereRueckgabeStehen)
