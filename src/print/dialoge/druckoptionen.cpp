@@ -1,5 +1,6 @@
 #include "print/dialoge/druckoptionen.h"
 
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
@@ -323,12 +324,47 @@ void Druckoptionen::Command4_Click()
 {
     if (AuftragNr <= 0)
         return;
+    namespace dialogs = platform::dialogs;
+    const QString tabelle = QString::fromUtf8("Verleihaufträge");
+    const QString schlüssel = QStringLiteral("AuftragNr");
+    auto& db = core::zustand().Datenbank;
+    bool geschrieben = false;
+    bool gesperrt = false;
     try {
-        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ?"),
-                                            {Text1->toPlainText(), AuftragNr});
+        // Checked first, so that the message waits for no other workstation.
+        if (core::GetSperrinhaber(tabelle, schlüssel, AuftragNr) != QStringLiteral("0"))
+            return;
+        platform::db::Transaktion t(db);
+        // The order of this print, while no other workstation holds it:
+        // tested again here, under the file's write lock.
+        const int geändert = db.ausführen(
+            QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ? AND ") + core::freiOderEigen(),
+            {Text1->toPlainText(), AuftragNr, core::zustand().Arbeitsplatzname});
+        if (geändert == 1) {
+            t.bestätigen();
+            geschrieben = true;
+        } else {
+            gesperrt = !db.einzelwert(QString::fromUtf8("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                      {AuftragNr})
+                            .istNull();
+        }
     } catch (const DbFehler& f) {
-        platform::dialogs::fehlerMelden(f);
+        dialogs::fehlerMelden(f);
+        return;
     }
+    if (geschrieben)
+        return;
+    // Told once the transaction has gone back: nothing was written.
+    if (gesperrt) {
+        try {
+            (void)core::GetSperrinhaber(tabelle, schlüssel, AuftragNr);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        return;
+    }
+    dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                     dialogs::kWächter);
 }
 
 void Druckoptionen::Check1_0_Click()
