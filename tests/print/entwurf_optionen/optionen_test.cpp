@@ -231,6 +231,7 @@ struct Mitteilungsfall {
     const char* schritt;  // the other workstation, right before the write
     const char* meldung;  // or none: written
     const char* zeilen;   // AuftragNr|Mitteilung of the orders afterwards
+    const char* gezeigt;  // the message box afterwards
 };
 
 class MitteilungDazwischen : public Optionen, public ::testing::WithParamInterface<Mitteilungsfall> {};
@@ -252,8 +253,7 @@ TEST_P(MitteilungDazwischen, SchreibtNurInDenGehaltenenAuftrag)
         if (f.meldung) {
             EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
         }
-        // The text stays for the print.
-        EXPECT_EQ(d.Text1->toPlainText(), QStringLiteral("altneu"));
+        EXPECT_EQ(d.Text1->toPlainText(), QString::fromUtf8(f.gezeigt));
     });
     const QString abfrage = QString::fromUtf8("SELECT AuftragNr, Mitteilung FROM Verleihaufträge WHERE AuftragNr >= 500 ORDER BY AuftragNr");
     QStringList stand = testumgebung::zeilen(db(), {abfrage});
@@ -263,15 +263,34 @@ TEST_P(MitteilungDazwischen, SchreibtNurInDenGehaltenenAuftrag)
 
 const Mitteilungsfall kMitteilungsfälle[] = {
     {"anderer Auftrag gesperrt", "UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = 501", nullptr,
-     "500|altneu 501|andere"},
+     "500|altneu 501|andere", "altneu"},
     {"Auftrag entfernt", "DELETE FROM Verleihaufträge WHERE AuftragNr = 500", "Der Auftrag ist nicht mehr vorhanden.",
-     "501|andere"},
+     "501|andere", "altneu"},
+    {"Mitteilung geaendert", "UPDATE Verleihaufträge SET Mitteilung = 'Halle 2' WHERE AuftragNr = 500",
+     "Die Mitteilung wurde inzwischen an einem anderen Arbeitsplatz geändert!", "500|Halle 2 501|andere", "Halle 2"},
     {"Auftrag gesperrt", "UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = 500",
      "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
-     "500|alt 501|andere"},
+     "500|alt 501|andere", "altneu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, MitteilungDazwischen, ::testing::ValuesIn(kMitteilungsfälle), testumgebung::NachName{});
+
+// Stored twice while the window stays open: the second store goes over the
+// first one's text, which is this user's own.
+TEST_F(Optionen, MitteilungZweimalGespeichert)
+{
+    (void)abfragen(0, {{203, ""}}, [&](print::Druckoptionen& d) {
+        d.Text1->setFocus();
+        QTest::keyClick(d.Text1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d.Text1, QStringLiteral("neu"));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        QTest::keyClicks(d.Text1, QStringLiteral("2"));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        EXPECT_TRUE(dialoge.prüfen());
+    });
+    EXPECT_EQ(db().einzelwert(QString::fromUtf8("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = 500")).alsText(),
+              QStringLiteral("altneu2"));
+}
 
 // Only order documents store their message with the order.
 TEST_F(Optionen, MitteilungNurBeiAuftragsdokumenten)
