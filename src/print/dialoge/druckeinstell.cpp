@@ -7,6 +7,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "schema/schema.h"
@@ -70,6 +71,33 @@ Recordset briefbogenzeilen(int druckNr, RecordsetArt art)
 {
     return db().öffneRecordset(QStringLiteral("SELECT * FROM Graphics WHERE DruckNr = ? ORDER BY rowid"), {druckNr},
                                art);
+}
+
+// The fields of the letterhead panel with their columns, the two file names first.
+struct Briefbogenfeld {
+    const char* spalte;
+    QWidget* feld;
+};
+
+QList<Briefbogenfeld> briefbogenfelder(const Druckeinstell& d)
+{
+    return {{"Filename", d.Label6},   {"Filename2", d.Label37}, {"Left", d.Text4},     {"Top", d.Text3},
+            {"Width", d.Text6_0},     {"Height", d.Text5},      {"Left2", d.Text31},   {"Top2", d.Text30},
+            {"Width2", d.Text6_1},    {"Height2", d.Text32},    {"TableTop2", d.Text33}, {"TableBottom2", d.Text34}};
+}
+constexpr int kDateifelder = 2;
+
+QString feldtext(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return QString();
+}
+
+void setzeFeldtext(QWidget* w, const QString& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
 }
 
 } // namespace
@@ -294,55 +322,47 @@ void Druckeinstell::Command1_Click()
 
 void Druckeinstell::HinzufügenBitmap_Click()
 {
-    const QList<QWidget*> felder{Label6, Label37, Text3, Text4, Text5, Text6_0, Text6_1, Text30, Text31, Text32, Text33, Text34};
-    std::optional<Recordset> rs;
-    bool lesbar = true;
-    try {
-        rs = briefbogenzeilen(druckNr_, RecordsetArt::Snapshot);
-    } catch (const DbFehler& f) {
-        // A missing table is made (the panel then opens empty); any other
-        // failure of the read leaves the fields as they were.
-        lesbar = f.nummer() == fn::TabelleFehlt;
-        if (lesbar) {
-            try {
-                schema::GraphicsTabelleAnlegen();
-            } catch (const DbFehler& g) {
-                dialogs::fehlerMelden(g);
-            }
-        }
-    }
     Frame4->setTitle(QStringLiteral("Hinzufügen von Graphiken"));
     Frame4->show();
     Frame4->raise();
     if (Frame2->isVisible()) Frame2->raise();
     setzeStandardknopf(Command7);
     setzeAbbruchknopf(Command8);
-    const auto setzen = [](QWidget* w, const QString& text) {
-        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    };
-    if (!lesbar) return;
-    if (!rs || rs->eof()) {
-        for (QWidget* w : felder) setzen(w, QString());
+    briefbogenLesen();
+}
+
+void Druckeinstell::briefbogenLesen()
+{
+    const QList<Briefbogenfeld> felder = briefbogenfelder(*this);
+    briefbogenGelesen_ = false;
+    briefbogenVorhanden_ = false;
+    briefbogenWerte_.clear();
+    briefbogenGezeigt_.clear();
+    std::optional<Recordset> rs;
+    try {
+        rs = briefbogenzeilen(druckNr_, RecordsetArt::Snapshot);
+    } catch (const DbFehler& f) {
+        // A missing table is made (the panel then opens empty, and a store
+        // writes the whole row into the one the table was made with); any
+        // other failure of the read leaves the fields as they were.
+        if (f.nummer() != fn::TabelleFehlt) return;
+        try {
+            schema::GraphicsTabelleAnlegen();
+        } catch (const DbFehler& g) {
+            dialogs::fehlerMelden(g);
+        }
+        for (const Briefbogenfeld& f : felder) setzeFeldtext(f.feld, QString());
         return;
     }
-    const auto text = [&](const char* feld) {
-        const Wert w = rs->feld(QString::fromUtf8(feld));
-        return w.istNull() ? QString() : w.alsText().trimmed();
-    };
-    const auto zahl = [&](const char* feld) { return zahlAnzeige(rs->feld(QString::fromUtf8(feld))); };
-    Label6->setText(text("Filename"));
-    Label37->setText(text("Filename2"));
-    Text3->setText(zahl("Top"));
-    Text4->setText(zahl("Left"));
-    Text5->setText(zahl("Height"));
-    Text6_0->setText(zahl("Width"));
-    Text6_1->setText(zahl("Width2"));
-    Text30->setText(zahl("Top2"));
-    Text31->setText(zahl("Left2"));
-    Text32->setText(zahl("Height2"));
-    Text33->setText(zahl("TableTop2"));
-    Text34->setText(zahl("TableBottom2"));
+    briefbogenGelesen_ = true;
+    briefbogenVorhanden_ = !rs->eof();
+    for (int i = 0; i < felder.size(); ++i) {
+        const Wert w = briefbogenVorhanden_ ? rs->feld(QString::fromUtf8(felder[i].spalte)) : Wert();
+        briefbogenWerte_ << w;
+        const QString text = i < kDateifelder ? (w.istNull() ? QString() : w.alsText().trimmed()) : zahlAnzeige(w);
+        setzeFeldtext(felder[i].feld, text);
+        briefbogenGezeigt_ << text;
+    }
 }
 
 void Druckeinstell::dateiWählen(QLabel* ziel)
@@ -386,51 +406,74 @@ void Druckeinstell::Command7_Click()
     DateiAuftragserfassung_Click();
 }
 
-// Writes the letterhead row in one step: the first row of the document, or a
-// new one. A failure is shown, nothing is kept of it, and the panel stays open.
+// Writes the letterhead row in one step: into the first row of the document
+// only the fields changed since the panel read it, each while it still holds
+// the value read then; or a new row. A row that moved meanwhile is refused
+// and shown as it is stored now. A failure is shown, nothing is kept of it,
+// and the panel stays open.
 bool Druckeinstell::briefbogenSpeichern()
 {
-    const struct {
-        const char* spalte;
-        QLineEdit* feld;
-    } zahlen[] = {{"Left", Text4},    {"Top", Text3},    {"Width", Text6_0},     {"Height", Text5},
-                  {"Left2", Text31},  {"Top2", Text30},  {"Width2", Text6_1},    {"Height2", Text32},
-                  {"TableTop2", Text33}, {"TableBottom2", Text34}};
+    const QList<Briefbogenfeld> felder = briefbogenfelder(*this);
     // Pasted text is not filtered: a field that holds no number is refused as
     // the engine refuses it for a number column.
-    for (const auto& z : zahlen) {
+    for (int i = kDateifelder; i < felder.size(); ++i) {
+        auto* feld = static_cast<QLineEdit*>(felder[i].feld);
         bool zahl = false;
-        QString t = z.feld->text().trimmed();
+        QString t = feld->text().trimmed();
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         t.toDouble(&zahl);
         if (!zahl) {
             dialogs::fehlerMelden(DbFehler(13, QString::fromUtf8("Typen unverträglich")),
                                   {QStringLiteral("Fehler")});
-            z.feld->setFocus();
+            feld->setFocus();
             return false;
         }
     }
+    const auto wert = [&](int i) -> Wert {
+        const QString text = feldtext(felder[i].feld);
+        if (i >= kDateifelder) return data::GetZahlwert(text);
+        // An empty follow-page file is no picture: stored as none.
+        return i == 1 && text.isEmpty() ? Wert() : Wert(text);
+    };
+    const auto geändert = [&](int i) {
+        return !briefbogenGelesen_ || i >= briefbogenGezeigt_.size() || feldtext(felder[i].feld) != briefbogenGezeigt_[i];
+    };
     for (int versuch = 0;; ++versuch) {
         try {
             Transaktion t(db());
             Recordset rs = briefbogenzeilen(druckNr_, RecordsetArt::Dynaset);
-            if (rs.eof())
-                rs.neu();
-            else
+            const bool vorhanden = !rs.eof();
+            if (briefbogenGelesen_) {
+                bool bewegt = vorhanden != briefbogenVorhanden_;
+                for (int i = 0; vorhanden && !bewegt && i < felder.size(); ++i)
+                    bewegt = geändert(i) && !(rs.feld(QString::fromUtf8(felder[i].spalte)) == briefbogenWerte_.value(i));
+                if (bewegt)
+                    dialogs::ablehnen(QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+            }
+            if (vorhanden) {
                 rs.bearbeiten();
-            rs.setze(QStringLiteral("DruckNr"), druckNr_);
-            rs.setze(QStringLiteral("Filename"), Label6->text());
-            // An empty follow-page file is no picture: stored as none.
-            rs.setze(QStringLiteral("Filename2"), Label37->text().isEmpty() ? Wert() : Wert(Label37->text()));
-            for (const auto& z : zahlen)
-                rs.setze(QString::fromUtf8(z.spalte), data::GetZahlwert(z.feld->text()));
+            } else {
+                rs.neu();
+                rs.setze(QStringLiteral("DruckNr"), druckNr_);
+            }
+            for (int i = 0; i < felder.size(); ++i)
+                if (!vorhanden || geändert(i)) rs.setze(QString::fromUtf8(felder[i].spalte), wert(i));
             rs.aktualisieren();
             t.bestätigen();
             return true;
         } catch (const DbFehler& f) {
+            if (f.nummer() == fn::KeinAktuellerDatensatz) {
+                // Gone back with nothing written; the panel shows the row as it is now.
+                dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+                briefbogenLesen();
+                return false;
+            }
             if (f.nummer() == fn::TabelleFehlt && versuch == 0) {
                 try {
                     schema::GraphicsTabelleAnlegen();
+                    // A table made anew holds nothing of another workstation:
+                    // the whole row goes into the one it was made with.
+                    briefbogenGelesen_ = false;
                     continue;
                 } catch (const DbFehler& g) {
                     dialogs::fehlerMelden(g, {QStringLiteral("Fehler")});

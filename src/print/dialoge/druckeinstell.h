@@ -6,8 +6,11 @@
 // print area at level 3. The window is opened by name from the order window
 // and every way out of it unloads it.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
@@ -119,10 +122,22 @@ private:
     QRadioButton* gesetzteOption() const;
     QString gewählteBeschriftung() const;
     void dateiWählen(QLabel* ziel);
+    // The letterhead row of the chosen document into the panel's fields, and
+    // what was read and shown is kept for the store.
+    void briefbogenLesen();
     bool briefbogenSpeichern();
 
     int druckNr_ = 0;
     int kopie_ = 0;
+    // The letterhead row as the panel read it: whether there was one, its
+    // stored values and the fields' texts as shown (in the order of
+    // briefbogenfelder), so that a store writes only what this user changed
+    // and only while nobody else changed it meanwhile. Not read (a failure
+    // other than a missing table): nothing to compare with.
+    bool briefbogenGelesen_ = false;
+    bool briefbogenVorhanden_ = false;
+    QList<platform::db::Wert> briefbogenWerte_;
+    QStringList briefbogenGezeigt_;
     bool listeGefüllt_ = false;
     bool durchBenutzer_ = false;
 };

@@ -1,5 +1,6 @@
 #include "print/dialoge/druckoptionen.h"
 
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
@@ -326,12 +327,68 @@ void Druckoptionen::Command4_Click()
 {
     if (AuftragNr <= 0)
         return;
+    namespace dialogs = platform::dialogs;
+    const QString tabelle = QString::fromUtf8("Verleihaufträge");
+    const QString schlüssel = QStringLiteral("AuftragNr");
+    auto& db = core::zustand().Datenbank;
+    const QString text = Text1->toPlainText();
+    bool geschrieben = false;
+    bool gesperrt = false;
+    std::optional<QString> bewegt;  // the message stored now, when another workstation changed it
     try {
-        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ?"),
-                                            {Text1->toPlainText(), AuftragNr});
+        // Checked first, so that the message waits for no other workstation.
+        if (core::GetSperrinhaber(tabelle, schlüssel, AuftragNr) != QStringLiteral("0"))
+            return;
+        platform::db::Transaktion t(db);
+        // The order of this print, while no other workstation holds it and
+        // its message is still the one this window read or stored: tested
+        // again here, under the file's write lock.
+        const QString stand = QString::fromUtf8("SELECT IIf(Mitteilung Is Null, '', Mitteilung), ") + core::freiOderEigen()
+                              + QString::fromUtf8(" FROM Verleihaufträge WHERE AuftragNr = ?");
+        auto rs = db.öffneRecordset(stand, {core::zustand().Arbeitsplatzname, AuftragNr});
+        if (!rs.eof()) {
+            const QString jetzt = rs.feld(0).alsText();
+            gesperrt = !rs.feld(1).alsBool();
+            rs.schließen();
+            if (!gesperrt && gespeicherteMitteilung && jetzt != *gespeicherteMitteilung) {
+                bewegt = jetzt;
+            } else if (!gesperrt) {
+                const int geändert = db.ausführen(
+                    QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ? AND ") + core::freiOderEigen(),
+                    {text, AuftragNr, core::zustand().Arbeitsplatzname});
+                if (geändert == 1) {
+                    t.bestätigen();
+                    geschrieben = true;
+                }
+            }
+        }
     } catch (const DbFehler& f) {
-        platform::dialogs::fehlerMelden(f);
+        dialogs::fehlerMelden(f);
+        return;
     }
+    if (geschrieben) {
+        gespeicherteMitteilung = text;
+        return;
+    }
+    // Told once the transaction has gone back: nothing was written.
+    if (bewegt) {
+        dialogs::meldung(QString::fromUtf8("Die Mitteilung wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, dialogs::kWächter);
+        // The window shows the message as it is stored now.
+        gespeicherteMitteilung = bewegt;
+        ctl::setzeText(Text1, *bewegt);
+        return;
+    }
+    if (gesperrt) {
+        try {
+            (void)core::GetSperrinhaber(tabelle, schlüssel, AuftragNr);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        return;
+    }
+    dialogs::meldung(QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                     dialogs::kWächter);
 }
 
 void Druckoptionen::Check1_0_Click()
@@ -403,7 +460,8 @@ Optionswahl DruckoptionenAbfragen(std::int32_t druckNr, const QMap<int, QString>
     if (elemente.contains(bausteinart::mitteilung)) {
         zeigen = true;
         try {
-            ctl::setzeText(d->Text1, data::GetMitteilung(kontext.AuftragNr));
+            d->gespeicherteMitteilung = data::GetMitteilung(kontext.AuftragNr);
+            ctl::setzeText(d->Text1, *d->gespeicherteMitteilung);
         } catch (const DbFehler&) {
             // Passed over: no order, no stored message.
         }

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +94,9 @@ public:
 
     // The order whose message "Text mit Auftrag speichern" writes.
     std::int32_t AuftragNr = 0;
+    // That order's message as this window last read or stored it (none when
+    // it could not be read): "Text mit Auftrag speichern" writes only over it.
+    std::optional<QString> gespeicherteMitteilung;
 
     void Combo4_Click();
     void Combo3_Click();

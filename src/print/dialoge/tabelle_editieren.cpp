@@ -7,6 +7,7 @@
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/ablehnung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
@@ -46,6 +47,27 @@ constexpr int kRandGriff = 3;  // pixels either side of a column border that tak
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
 double seitenbreite() { return core::zustand().Seitenbreite; }
+
+// The stored column set and font of a document as one text, to tell whether
+// another workstation saved the set since it was read.
+QString spaltenstand(int druNr)
+{
+    QStringList zeilen;
+    const QString abfragen[] = {
+        QString::fromUtf8("SELECT Name, [left], width, Ausrichtung, Zeilenhöhe, FeldID FROM Tabellendruck WHERE DruNr = ?"),
+        QStringLiteral("SELECT Font, Fontsize FROM Tabellenformat WHERE DruNr = ?")};
+    for (const QString& abfrage : abfragen) {
+        auto rs = db().öffneRecordset(abfrage, {druNr});
+        for (; !rs.eof(); rs.nächsterDatensatz()) {
+            QStringList werte{abfrage.section(QLatin1Char(' '), -4, -4)};  // the table
+            for (int i = 0; i < rs.feldAnzahl(); ++i)
+                werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
+            zeilen << werte.join(QLatin1Char('|'));
+        }
+    }
+    zeilen.sort();
+    return zeilen.join(QLatin1Char('\n'));
+}
 
 // The grid's alignment code for heading and cells of an alignment code of the list.
 int gitterausrichtung(int code)
@@ -159,7 +181,9 @@ void TabelleEditieren::öffnen()
         int ausrichtung = 0;
     };
     QList<Spalte> spalten;
+    gelesenerStand_.reset();
     try {
+        gelesenerStand_ = spaltenstand(TabelleEditierenDruNr);
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT Name, [left], width, Ausrichtung FROM Tabellendruck WHERE DruNr = ? ORDER BY [left]"),
             {TabelleEditierenDruNr});
@@ -361,8 +385,13 @@ bool TabelleEditieren::ÄnderungenSpeichern()
     QString font = Combo1->currentIndex() >= 0 ? Combo1->currentText() : gelesenerFont_;
     if (font.isEmpty()) font = QStringLiteral("Arial");
     const int größe = Text1->text().toInt() > 0 ? Text1->text().toInt() : 8;
-    try {
+    const QString bewegt = QStringLiteral("Die Spalten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         Transaktion t(db());
+        // The set is written anew as the grid holds it, and only while it is
+        // still stored as it was read: a set that another workstation saved
+        // meanwhile is not replaced by this one.
+        if (!gelesenerStand_ || spaltenstand(druNr) != *gelesenerStand_) dialogs::ablehnen(bewegt);
         db().ausführen(QStringLiteral("DELETE FROM Tabellendruck WHERE DruNr = ?"), {druNr});
         db().ausführen(QStringLiteral("DELETE FROM Tabellenformat WHERE DruNr = ?"), {druNr});
         double links = Grid1->spaltenbreite(0);
@@ -378,8 +407,12 @@ bool TabelleEditieren::ÄnderungenSpeichern()
             QStringLiteral("INSERT INTO Tabellenformat (DruNr, Font, Fontsize, gesperrt) VALUES (?, ?, ?, '0')"),
             {druNr, font, größe});
         t.bestätigen();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    });
+    if (a.fehlgeschlagen()) return false;
+    if (a.ablehnung) {
+        // Gone back with nothing written; the editor shows the set as it is stored now.
+        dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QString::fromUtf8("Der Eingabewächter"));
+        öffnen();
         return false;
     }
     geändert_ = false;

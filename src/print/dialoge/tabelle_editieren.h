@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -100,6 +101,9 @@ private:
     int gezogen_ = -1;     // the column whose right border is being dragged
     QList<int> ausrichtungen_;
     QString gelesenerFont_;  // the font name of the stored row
+    // The stored set as the editor read it (none when the read failed): a
+    // save writes only over that set.
+    std::optional<QString> gelesenerStand_;
 };
 
 } // namespace print

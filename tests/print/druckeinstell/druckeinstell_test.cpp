@@ -11,6 +11,8 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/oberflaeche.h"
 
 #include <QCheckBox>
@@ -225,6 +227,68 @@ TEST_F(Druckeinstellung, BriefbogenAbgelehnt)
         warten();
     }
 }
+
+// Another workstation changes the quotation's letterhead while the panel is
+// open: a field this user did not change keeps its value, and a field both
+// changed is refused and shown as stored.
+struct Briefbogenfall {
+    const char* name;
+    const char* vorher;  // the stored row before the panel opens, or none
+    QLineEdit* print::Druckeinstell::*feld;
+    const char* getippt;
+    const char* schritt;  // the other workstation, right before the store
+    bool abgelehnt;
+    const char* zeile;    // the stored row afterwards
+    const char* gezeigt;  // the field afterwards, when refused
+};
+
+class BriefbogenDazwischen : public Druckeinstellung, public ::testing::WithParamInterface<Briefbogenfall> {};
+
+TEST_P(BriefbogenDazwischen, SchreibtNurWasDieserBenutzerGeaendertHat)
+{
+    const Briefbogenfall& f = GetParam();
+    rechte({{QStringLiteral("AusdruckAngebot"), 3}});
+    if (f.vorher) db().ausführen(QString::fromUtf8(f.vorher));
+    wählen(&print::Druckeinstell::Option1_1);
+    briefbogenÖffnen();
+    QLineEdit* feld = d->*f.feld;
+    feld->selectAll();
+    tippen(feld, QString::fromUtf8(f.getippt));
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(f.schritt)); });
+    if (f.abgelehnt)
+        dialoge->meldungBeantworten(Knopf::ok,
+                                    QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    klick(d->Command7);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeilen(QString::fromUtf8(kGraphics).replace(QStringLiteral(" ORDER BY"), QStringLiteral(" WHERE DruckNr = 1 ORDER BY"))),
+              QStringList{QString::fromUtf8(f.zeile)});
+    if (f.abgelehnt) {
+        EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+        EXPECT_TRUE(d->Frame4->isVisible());
+        EXPECT_EQ(feld->text(), QString::fromUtf8(f.gezeigt));
+        EXPECT_FALSE(sichtbar("Auftragserfassung"));
+    } else {
+        EXPECT_TRUE(sichtbar("Auftragserfassung"));
+    }
+}
+
+#define KOPF "C:\\Programme\\Vorbix\\0.wmf"
+const Briefbogenfall kBriefbogenfälle[] = {
+    {"anderes Feld geaendert", nullptr, &print::Druckeinstell::Text33, "35",
+     "UPDATE Graphics SET [Top] = 7 WHERE DruckNr = 1", false, "1|" KOPF "|1|7|1|1|" KOPF "|1|1|1|1|35|200", nullptr},
+    {"andere Datei gewaehlt", nullptr, &print::Druckeinstell::Text33, "35",
+     "UPDATE Graphics SET Filename = '/b.png' WHERE DruckNr = 1", false, "1|/b.png|1|1|1|1|" KOPF "|1|1|1|1|35|200",
+     nullptr},
+    {"gleiches Feld geaendert", nullptr, &print::Druckeinstell::Text33, "35",
+     "UPDATE Graphics SET TableTop2 = 25 WHERE DruckNr = 1", true, "1|" KOPF "|1|1|1|1|" KOPF "|1|1|1|1|25|200", "25"},
+    {"leeres Feld gesetzt", "UPDATE Graphics SET Height2 = Null WHERE DruckNr = 1", &print::Druckeinstell::Text32, "20",
+     "UPDATE Graphics SET Height2 = 9 WHERE DruckNr = 1", true, "1|" KOPF "|1|1|1|1|" KOPF "|1|1|1|9|20|200", "9"},
+};
+#undef KOPF
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, BriefbogenDazwischen, ::testing::ValuesIn(kBriefbogenfälle), testumgebung::NachName{});
 
 // Copies ticked and unticked through the list, then the quotation prints one
 // job per ticked copy.

@@ -9,7 +9,9 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/settings/einstellungen.h"
+#include "support/arbeitsplatz.h"
 #include "support/datenbank.h"
+#include "support/faelle.h"
 #include "support/testumgebung.h"
 
 #include <QApplication>
@@ -232,6 +234,75 @@ TEST_F(Optionen, AlterBausteinNachWiederverwendung)
                                              "WHERE TextID = %1|Hallo|0|12|0")
                                   .arg(id)});
     }
+}
+
+// "Text mit Auftrag speichern" while another workstation works on the
+// print's order: it writes into that order only, while it is there and no
+// other workstation holds it, and says why when it writes nothing.
+struct Mitteilungsfall {
+    const char* name;
+    const char* schritt;  // the other workstation, right before the write
+    const char* meldung;  // or none: written
+    const char* zeilen;   // AuftragNr|Mitteilung of the orders afterwards
+    const char* gezeigt;  // the message box afterwards
+};
+
+class MitteilungDazwischen : public Optionen, public ::testing::WithParamInterface<Mitteilungsfall> {};
+
+TEST_P(MitteilungDazwischen, SchreibtNurInDenGehaltenenAuftrag)
+{
+    const Mitteilungsfall& f = GetParam();
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    (void)abfragen(0, {{203, ""}}, [&](print::Druckoptionen& d) {
+        ASSERT_EQ(d.Text1->toPlainText(), QStringLiteral("alt"));
+        d.Text1->setFocus();
+        QTest::keyClick(d.Text1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d.Text1, QStringLiteral("neu"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(f.schritt)); });
+        if (f.meldung) dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, QString::fromUtf8(f.meldung));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        EXPECT_TRUE(dialoge.prüfen());
+        if (f.meldung) {
+            EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+        }
+        EXPECT_EQ(d.Text1->toPlainText(), QString::fromUtf8(f.gezeigt));
+    });
+    const QString abfrage = QString::fromUtf8("SELECT AuftragNr, Mitteilung FROM Verleihaufträge WHERE AuftragNr >= 500 ORDER BY AuftragNr");
+    QStringList stand = testumgebung::zeilen(db(), {abfrage});
+    for (QString& z : stand) z = z.mid(abfrage.size() + 1);
+    EXPECT_EQ(stand.join(QLatin1Char(' ')).toStdString(), f.zeilen);
+}
+
+const Mitteilungsfall kMitteilungsfälle[] = {
+    {"anderer Auftrag gesperrt", "UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = 501", nullptr,
+     "500|altneu 501|andere", "altneu"},
+    {"Auftrag entfernt", "DELETE FROM Verleihaufträge WHERE AuftragNr = 500", "Der Auftrag ist nicht mehr vorhanden.",
+     "501|andere", "altneu"},
+    {"Mitteilung geaendert", "UPDATE Verleihaufträge SET Mitteilung = 'Halle 2' WHERE AuftragNr = 500",
+     "Die Mitteilung wurde inzwischen an einem anderen Arbeitsplatz geändert!", "500|Halle 2 501|andere", "Halle 2"},
+    {"Auftrag gesperrt", "UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = 500",
+     "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
+     "500|alt 501|andere", "altneu"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, MitteilungDazwischen, ::testing::ValuesIn(kMitteilungsfälle), testumgebung::NachName{});
+
+// Stored twice while the window stays open: the second store goes over the
+// first one's text, which is this user's own.
+TEST_F(Optionen, MitteilungZweimalGespeichert)
+{
+    (void)abfragen(0, {{203, ""}}, [&](print::Druckoptionen& d) {
+        d.Text1->setFocus();
+        QTest::keyClick(d.Text1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(d.Text1, QStringLiteral("neu"));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        QTest::keyClicks(d.Text1, QStringLiteral("2"));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        EXPECT_TRUE(dialoge.prüfen());
+    });
+    EXPECT_EQ(db().einzelwert(QString::fromUtf8("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = 500")).alsText(),
+              QStringLiteral("altneu2"));
 }
 
 // Only order documents store their message with the order.

@@ -10,6 +10,8 @@
 #include "platform/db/datenbank.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/oberflaeche.h"
 
 #include <QComboBox>
@@ -334,6 +336,74 @@ TEST_F(Spalteneditor, SpeichernOhneWirkung)
         warten();
     }
 }
+
+// Another workstation changes the stored set while the editor is open: a
+// save writes only over the set the editor read; otherwise it is refused and
+// the editor shows the set as stored now.
+struct Spaltenfall {
+    const char* name;
+    const char* schritt;  // the other workstation, right before the save
+    bool abgelehnt;
+    QStringList spalten;  // the loading list's column rows afterwards
+    const char* schrift;  // its font row afterwards
+};
+
+class SpaltenDazwischen : public Spalteneditor, public ::testing::WithParamInterface<Spaltenfall> {};
+
+TEST_P(SpaltenDazwischen, SchreibtNurUeberDenGelesenenStand)
+{
+    const Spaltenfall& f = GetParam();
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    zelleKlicken(1);
+    t->Text2->selectAll();
+    tippen(t->Text2, QStringLiteral("Menge"));
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(f.schritt)); });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen Speichern"));
+    if (f.abgelehnt)
+        dialoge->meldungBeantworten(Knopf::ok,
+                                    QStringLiteral("Die Spalten wurden inzwischen an einem anderen Arbeitsplatz geändert!"));
+    ASSERT_TRUE(menü(t->Menüleiste, t->Datei, t->DateiAuftragserfassung));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalten(), f.spalten);
+    EXPECT_EQ(zeilen(QString::fromUtf8(kSchrift)), QStringList{QString::fromUtf8(f.schrift)});
+    if (!f.abgelehnt) {
+        EXPECT_TRUE(sichtbar("Auftragserfassung"));
+        return;
+    }
+    // The editor stays and shows what is stored, with nothing to save.
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    ASSERT_TRUE(sichtbar("TabelleEditieren"));
+    EXPECT_FALSE(sichtbar("Auftragserfassung"));
+    EXPECT_FALSE(t->geändert());
+    QStringList köpfe{QStringLiteral("Rand")};
+    for (const QString& z : f.spalten) köpfe << z.section(QLatin1Char('|'), 0, 0);
+    köpfe << QStringLiteral("Rand");
+    EXPECT_EQ(reihe(0), köpfe);
+    EXPECT_EQ(t->Text1->text(), QString::fromUtf8(f.schrift).section(QLatin1Char('|'), 1, 1));
+}
+
+const Spaltenfall kSpaltenfälle[] = {
+    {"andere Liste geaendert", "UPDATE Tabellendruck SET Name = 'Preis' WHERE DruNr = 5", false,
+     {"Menge|10.00|7.00|2.00|1.81|0|0", "Artikel|17.00|33.00|0.00|1.81|0|0", "Gewicht|50.00|10.00|1.00|1.81|0|0",
+      "Volumen|60.00|10.00|2.00|1.81|0|0", "gepackt|70.00|10.00|2.00|1.81|0|0", "zurück|80.00|10.00|2.00|1.81|0|0"},
+     "Arial|8|0"},
+    {"Spalte umbenannt", "UPDATE Tabellendruck SET Name = 'Masse' WHERE DruNr = 4 AND Name = 'Gewicht'", true,
+     {"Anzahl|10.00|7.00|2.00|1.81|0|0", "Artikel|17.00|33.00|0.00|1.81|0|0", "Masse|50.00|10.00|1.00|1.81|0|0",
+      "Volumen|60.00|10.00|2.00|1.81|0|0", "gepackt|70.00|10.00|2.00|1.81|0|0", "zurück|80.00|10.00|2.00|1.81|0|0"},
+     "Arial|8|0"},
+    {"Spalte entfernt", "DELETE FROM Tabellendruck WHERE DruNr = 4 AND Name = 'zurück'", true,
+     {"Anzahl|10.00|7.00|2.00|1.81|0|0", "Artikel|17.00|33.00|0.00|1.81|0|0", "Gewicht|50.00|10.00|1.00|1.81|0|0",
+      "Volumen|60.00|10.00|2.00|1.81|0|0", "gepackt|70.00|10.00|2.00|1.81|0|0"},
+     "Arial|8|0"},
+    {"Schrift geaendert", "UPDATE Tabellenformat SET Fontsize = 10 WHERE DruNr = 4", true,
+     {"Anzahl|10.00|7.00|2.00|1.81|0|0", "Artikel|17.00|33.00|0.00|1.81|0|0", "Gewicht|50.00|10.00|1.00|1.81|0|0",
+      "Volumen|60.00|10.00|2.00|1.81|0|0", "gepackt|70.00|10.00|2.00|1.81|0|0", "zurück|80.00|10.00|2.00|1.81|0|0"},
+     "Arial|10|0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, SpaltenDazwischen, ::testing::ValuesIn(kSpaltenfälle), testumgebung::NachName{});
 
 } // namespace
 } // namespace druckeinstelltest
