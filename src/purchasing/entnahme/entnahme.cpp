@@ -922,6 +922,12 @@ void Entnahme::Command3_Click()
         if (f.text() == QStringLiteral("Das Projekt ist nicht mehr vorhanden.")) {
             dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
             List1_Aktuell();
+        } else if (f.text() == QStringLiteral("Die Entnahme ist nicht mehr vorhanden.")) {
+            // The row the panel changes went meanwhile: the panel closes on the sheet as it stands.
+            Command4_Click();
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            Grid1Aktuell();
+            dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
         } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
             bestandFehlt();
         else

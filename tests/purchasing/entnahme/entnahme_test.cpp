@@ -1111,6 +1111,57 @@ TEST_F(Materialentnahme, EinAndernortsEntfernteEntnahme)
     EXPECT_FALSE(w->Frame2->isVisible());
 }
 
+// "OK" on a changed withdrawal whose row another workstation removed or changed (removed and booked
+// anew) while the panel was open: refused, the other workstation's rows stay as they are, nothing of
+// this change is booked, the cost sheet is shown anew.
+struct Entnahmestörung {
+    const char* name;
+    double andereAnzahl;  // 0: removed; else changed to this count
+    QStringList danach;
+};
+
+class EntnahmeÄndern : public Materialentnahme, public ::testing::WithParamInterface<Entnahmestörung> {};
+
+TEST_P(EntnahmeÄndern, NurDieGehalteneZeile)
+{
+    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+    eingeben(w->Text1, QStringLiteral("5"));
+    klicken(w->Command3);
+    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+    klicken(w->Command4);
+    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
+    zelle(zeileMit(zweite), 2);
+    ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    eingeben(w->Text1, QStringLiteral("1"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (GetParam().andereAnzahl == 0) {
+            Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+            f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {Wert(static_cast<qint64>(zweite))});
+            return;
+        }
+        double menge = GetParam().andereAnzahl;
+        data::ChargenAusbuchen(menge, 0, 0, 0, static_cast<std::int32_t>(gaffa), QStringLiteral("ProjektNr."), 0,
+                               data::Projektentnahme{static_cast<std::int32_t>(messe), zweite, QStringLiteral("Messe")});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Entnahme ist nicht mehr vorhanden."));
+    klicken(w->Command3);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_EQ(projektzeilen(), GetParam().danach);
+    EXPECT_EQ(zeileMit(zweite), -1);
+    EXPECT_FALSE(w->Frame2->isVisible());
+}
+
+// Batch 1 holds 3 and batch 2 10; the project took 3 from batch 1 and 2 from batch 2. Changed to 4
+// elsewhere: batch 1 is empty (a row of 0), batch 2 gives 4.
+INSTANTIATE_TEST_SUITE_P(Fälle, EntnahmeÄndern,
+                         ::testing::Values(Entnahmestörung{"entfernt", 0, {"Gaffa:1 -3"}},
+                                           Entnahmestörung{"geaendert", 4, {"Gaffa:1 -3", "Gaffa:1 0", "Gaffa:2 -4"}}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 } // namespace
 
 namespace {
