@@ -429,11 +429,16 @@ double offeneBestellmenge(Verbindung& v, std::int32_t artikelID)
 
 void fehlbestandAus(Verbindung& v, std::int32_t artikelID, const std::function<double()>& bestand)
 {
-    // A figure from a part of its sum is no figure: a failing read fails the change with it.
-    const double mindestbestand =
-        zahlOderNull(v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
-    const double differenz =
-        bestand() + offeneBestellmenge(v, artikelID) - mindestbestand - künftigeVerkaufsmenge(v, artikelID);
+    double differenz = 0;
+    try {
+        const double mindestbestand =
+            zahlOderNull(v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
+        differenz = bestand() + offeneBestellmenge(v, artikelID) - mindestbestand - künftigeVerkaufsmenge(v, artikelID);
+    } catch (const DbFehler&) {
+        // A figure from a part of its sum would be wrong: the stored one stays, and the change
+        // goes on; the figure is worked out again with the article's next change.
+        return;
+    }
     v.ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
                 {differenz >= 0 ? 0.0 : -differenz, artikelID});
 }

@@ -152,7 +152,8 @@ void FehlbestandAktualisieren(std::int32_t artikelID);
 // is this year's yearly file with the main database attached (a booking of
 // stock), or the main database (a change of supplier orders; the stock is
 // then read from this year's file, made when it is missing). A failing read
-// or write goes to the caller, whose transaction then stores nothing.
+// writes no figure (the stored one stays); a failing write goes to the
+// caller, whose transaction then stores nothing.
 void FehlbestandSchreiben(platform::db::Verbindung& v, std::int32_t artikelID);
 // The quantity of the article in live order positions dated after now.
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID);

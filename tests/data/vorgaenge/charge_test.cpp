@@ -314,8 +314,8 @@ TEST_F(DatenCharge, FehlbestandInDerTransaktionDerBuchung)
 }
 
 // A figure that cannot be read whole (the open supplier orders unreadable) is not written: the
-// booking that would write it books nothing, and the figure alone stays as it was.
-// The case: minimum stock 10, 5 in stock, the figure at 99.
+// figure stays as it was, beside a withdrawal that is booked and alone.
+// The case: minimum stock 10, 5 in stock, the figure at 99; 3 withdrawn leave 2.
 TEST_F(DatenCharge, EinUnlesbarerTeilSchreibtKeinenFehlbestand)
 {
     const auto id = artikel(1, {{QStringLiteral("Mindestbestand"), 10.0}});
@@ -323,10 +323,10 @@ TEST_F(DatenCharge, EinUnlesbarerTeilSchreibtKeinenFehlbestand)
     db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = 99 WHERE ArtikelID = ?"), {id});
     roh(QStringLiteral("DROP TABLE Bestellungen;"));
     double menge = 3;
-    EXPECT_THROW(data::ChargenAusbuchen(menge, 0, 0, 0, id, QStringLiteral("x"), 0), platform::db::DbFehler);
+    data::ChargenAusbuchen(menge, 0, 0, 0, id, QStringLiteral("x"), 0);
     data::FehlbestandAktualisieren(id);
     EXPECT_FALSE(db().inTransaktion());
-    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(id), 5);
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(id), 2);
     EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {id}).alsDouble(), 99);
 }
 

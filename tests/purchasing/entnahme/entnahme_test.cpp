@@ -780,6 +780,18 @@ protected:
                                                  rs.feld(0).alsText(), rs.feld(1).alsText());
         return l;
     }
+    // 5 Gaffa withdrawn (3 of batch 1, 2 of batch 2) and the ledger row of batch 2 opened for a change.
+    void zweiteZeileÖffnen(long& zweite)
+    {
+        suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+        eingeben(w->Text1, QStringLiteral("5"));
+        klicken(w->Command3);
+        ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+        klicken(w->Command4);
+        zweite = w->Grid1->text(3, 0).trimmed().toLong();
+        zelle(zeileMit(zweite), 2);
+        ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    }
     // The cost sheet's row of the ledger row with this text in column 0.
     int zeileMit(long id) const
     {
@@ -1086,14 +1098,8 @@ TEST_F(Materialentnahme, DerFehlbestandFolgtJederÄnderung)
 // said so, nothing else removed, the cost sheet and the stock shown anew.
 TEST_F(Materialentnahme, EinAndernortsEntfernteEntnahme)
 {
-    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
-    eingeben(w->Text1, QStringLiteral("5"));
-    klicken(w->Command3);
-    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
-    klicken(w->Command4);
-    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
-    zelle(zeileMit(zweite), 2);
-    ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    long zweite = 0;
+    ASSERT_NO_FATAL_FAILURE(zweiteZeileÖffnen(zweite));
 
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] {
@@ -1120,18 +1126,14 @@ struct Entnahmestörung {
     QStringList danach;
 };
 
+void PrintTo(const Entnahmestörung& s, std::ostream* os) { *os << s.name; }
+
 class EntnahmeÄndern : public Materialentnahme, public ::testing::WithParamInterface<Entnahmestörung> {};
 
 TEST_P(EntnahmeÄndern, NurDieGehalteneZeile)
 {
-    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
-    eingeben(w->Text1, QStringLiteral("5"));
-    klicken(w->Command3);
-    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
-    klicken(w->Command4);
-    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
-    zelle(zeileMit(zweite), 2);
-    ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    long zweite = 0;
+    ASSERT_NO_FATAL_FAILURE(zweiteZeileÖffnen(zweite));
     eingeben(w->Text1, QStringLiteral("1"));
 
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
