@@ -1305,4 +1305,36 @@ TEST_F(Reste, ListeUndPrüfungen)
     EXPECT_TRUE(w->Command18->isEnabled());
 }
 
+
+// A remnant given back while another workstation deletes "Messe" (and a new project "Tour" takes its
+// row) right before the booking: nothing is booked back, for neither project; the panel closes on the
+// projects as they stand.
+class RestOhneProjekt : public Reste, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestOhneProjekt, BuchtNichtsZurück)
+{
+    picken(4);  // Gaffa, batch 2, 5 taken
+    eingeben(w->Text11, QStringLiteral("2"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        Verbindung v = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+        v.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {Wert(static_cast<qint64>(messe))});
+        if (GetParam())
+            v.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = False, Projektname = 'Tour' WHERE ID = ?"),
+                        {Wert(static_cast<qint64>(messe))});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    klicken(w->Command18);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_TRUE(reste().isEmpty());
+    EXPECT_FALSE(w->Frame6->isVisible());
+    EXPECT_EQ(w->List1->count(), GetParam() ? 1 : 0);
+    EXPECT_TRUE(w->List1->selectedItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, RestOhneProjekt, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "GeloeschtUndNeuVergeben" : "Geloescht"); });
+
 } // namespace
