@@ -207,6 +207,17 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
                         {projekt->projektID, projekt->projektname})
                    .alsGanzzahl() != 1)
         throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    // The row a change replaces must still be the project's: another
+    // workstation may have changed or removed it meanwhile.
+    std::int32_t ersetzterArtikel = 0;
+    if (ersetzt != 0) {
+        ersetzterArtikel = static_cast<std::int32_t>(
+            f.einzelwert(QStringLiteral("SELECT ArtikelID FROM ArtikelKonten WHERE ID = ? AND ProjektID = ?"),
+                         {static_cast<long long>(ersetzt), projekt->projektID})
+                .alsGanzzahl());
+        if (ersetzterArtikel == 0)
+            throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Die Entnahme ist nicht mehr vorhanden."));
+    }
     struct Gruppe {
         qint64 charge;
         Wert preis, länge, breite, höhe;
@@ -236,13 +247,9 @@ double ausbuchen(double& menge, double länge, double breite, double höhe, std:
     }
     if (gruppen.empty()) throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Kein aktueller Datensatz."));
     // The replaced row's article gets its stock back: its shortage too, when it is another one.
-    std::int32_t ersetzterArtikel = 0;
-    if (ersetzt != 0) {
-        ersetzterArtikel = static_cast<std::int32_t>(
-            f.einzelwert(QStringLiteral("SELECT ArtikelID FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)})
-                .alsGanzzahl());
-        f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)});
-    }
+    if (ersetzt != 0
+        && f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {static_cast<long long>(ersetzt)}) != 1)
+        throw DbFehler(fn::KeinAktuellerDatensatz, QStringLiteral("Die Entnahme ist nicht mehr vorhanden."));
 
     const QDateTime jetzt = QDateTime::currentDateTime();
     double rest = menge;
@@ -388,14 +395,11 @@ void FehlbestandAktualisieren(std::int32_t artikelID)
     double differenz = 0;
     try {
         const double mindestbestand = zahlOderNull(artikelfeld("Mindestbestand", artikelID));
-        differenz = GetVerkaufsArtikelbestand(artikelID) + GetOffeneBestellmenge(artikelID) - mindestbestand;
+        differenz = GetVerkaufsArtikelbestand(artikelID) + GetOffeneBestellmenge(artikelID) - mindestbestand
+                    - GetKünftigeVerkaufsmenge(artikelID);
     } catch (const DbFehler&) {
-        // Skipped, as every failing step here: the difference starts from 0.
-    }
-    try {
-        differenz -= GetKünftigeVerkaufsmenge(artikelID);
-    } catch (const DbFehler&) {
-        // Skipped: no future sales are counted.
+        // Skipped: a figure from a part of its sum would be wrong; the stored one stays.
+        return;
     }
     try {
         db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
@@ -427,16 +431,13 @@ void fehlbestandAus(Verbindung& v, std::int32_t artikelID, const std::function<d
 {
     double differenz = 0;
     try {
-        const double mindestbestand = zahlOderNull(
-            v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
-        differenz = bestand() + offeneBestellmenge(v, artikelID) - mindestbestand;
+        const double mindestbestand =
+            zahlOderNull(v.einzelwert(QStringLiteral("SELECT Mindestbestand FROM Artikel WHERE ArtikelID = ?"), {artikelID}));
+        differenz = bestand() + offeneBestellmenge(v, artikelID) - mindestbestand - künftigeVerkaufsmenge(v, artikelID);
     } catch (const DbFehler&) {
-        // Skipped, as every failing read here: the difference starts from 0.
-    }
-    try {
-        differenz -= künftigeVerkaufsmenge(v, artikelID);
-    } catch (const DbFehler&) {
-        // Skipped: no future sales are counted.
+        // A figure from a part of its sum would be wrong: the stored one stays, and the change
+        // goes on; the figure is worked out again with the article's next change.
+        return;
     }
     v.ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
                 {differenz >= 0 ? 0.0 : -differenz, artikelID});

@@ -100,7 +100,8 @@ struct Projektentnahme {
     std::int32_t projektID = 0;
     // Changing a withdrawal: the ledger row (its ID) that the new booking
     // replaces. It is left out of the groups and deleted in the booking's
-    // transaction; a row gone meanwhile deletes nothing. 0: a new withdrawal.
+    // transaction; a row gone meanwhile (or another project's) books nothing
+    // (3021 "Die Entnahme ist nicht mehr vorhanden."). 0: a new withdrawal.
     std::int64_t ersetzteZeile = 0;
     // When not empty: the project as the withdrawal window shows it. It must
     // still be live under this name in the main database, looked at under the
@@ -144,15 +145,15 @@ double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);
 
 // Stores in Artikel.Fehlbestand how far minimum stock (empty counts as 0) and
 // future sales exceed stock and open supplier orders; 0 when they do not.
-// Failing steps are passed over.
+// A failing step is passed over: a failing read leaves the stored figure.
 void FehlbestandAktualisieren(std::int32_t artikelID);
 // The same inside the caller's transaction on `v`, from what that transaction
 // sees, for a change of stock or orders that writes it with the change: `v`
 // is this year's yearly file with the main database attached (a booking of
 // stock), or the main database (a change of supplier orders; the stock is
 // then read from this year's file, made when it is missing). A failing read
-// is passed over as above; a failing write goes to the caller, whose
-// transaction then stores nothing.
+// writes no figure (the stored one stays); a failing write goes to the
+// caller, whose transaction then stores nothing.
 void FehlbestandSchreiben(platform::db::Verbindung& v, std::int32_t artikelID);
 // The quantity of the article in live order positions dated after now.
 double GetKünftigeVerkaufsmenge(std::int32_t artikelID);

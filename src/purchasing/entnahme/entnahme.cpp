@@ -922,6 +922,12 @@ void Entnahme::Command3_Click()
         if (f.text() == QStringLiteral("Das Projekt ist nicht mehr vorhanden.")) {
             dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
             List1_Aktuell();
+        } else if (f.text() == QStringLiteral("Die Entnahme ist nicht mehr vorhanden.")) {
+            // The row the panel changes went meanwhile: the panel closes on the sheet as it stands.
+            Command4_Click();
+            dialogs::meldung(f.text(), Knöpfe::ok, Symbol::ausruf, kWächter);
+            Grid1Aktuell();
+            dialogs::übergehenMitMeldung([&] { Grid2aktuell(); });
         } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
             bestandFehlt();
         else
@@ -1175,7 +1181,8 @@ void Entnahme::Command18_Click()
     if (mitBreite) inEinheit *= breite;
     if (mitHöhe) inEinheit *= höhe;
     const QDate tag = Datumin2->datum().isValid() ? Datumin2->datum() : QDate::currentDate();
-    bool zuViel = false;
+    const QString name = projektname();
+    bool zuViel = false, projektWeg = false;
     try {
         Verbindung fibu = schema::fibuVerbindung(diesesJahr(), true);
         // The main database for the shortage figure, written with the stock given back.
@@ -1183,8 +1190,13 @@ void Entnahme::Command18_Click()
         // The limit read under the write lock: two workstations cannot give
         // back more than the project took.
         Transaktion t(fibu);
-        zuViel = inEinheit > nettoentnahme(fibu, projekt, r.artikelID, r.charge, r.einheit) + 1e-9;
-        if (!zuViel) {
+        // The project shown, still live under its name: not one that took its row meanwhile.
+        projektWeg = fibu.einzelwert(QStringLiteral("SELECT Count(*) FROM Projekte WHERE ID = ? AND gelöscht = False AND Projektname = ?"),
+                                     {projekt, name})
+                         .alsGanzzahl()
+                     != 1;
+        zuViel = !projektWeg && inEinheit > nettoentnahme(fibu, projekt, r.artikelID, r.charge, r.einheit) + 1e-9;
+        if (!zuViel && !projektWeg) {
             fibu.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Länge, Breite, "
                                           "Höhe, Buchungstext, LSDatum, PersonalID, Datum, ProjektID) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'Rest', ?, ?, ?, ?)"),
@@ -1195,6 +1207,13 @@ void Entnahme::Command18_Click()
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (projektWeg) {
+        // Told after the rollback; the panel closes on the projects as they stand.
+        Command17_Click();
+        dialogs::meldung(QStringLiteral("Das Projekt ist nicht mehr vorhanden."), Knöpfe::ok, Symbol::ausruf, kWächter);
+        List1_Aktuell();
         return;
     }
     if (zuViel) {

@@ -742,35 +742,53 @@ void Materialdaten::Command20_Click()
     const auto lieferant = static_cast<std::int32_t>(ctl::idAus(e->text()));
     // The rows the notice lists: this supplier's marked rows of every date,
     // by the order's own supplier (a tier edited since may name another).
-    QList<std::pair<Wert, std::int32_t>> markiert;   // the order row and its article
-    try {
+    using Markiert = QList<std::pair<qint64, std::int32_t>>;   // the order row and its article
+    const auto markierteLesen = [&] {
+        Markiert m;
         for (auto rs = db().öffneRecordset(QStringLiteral("SELECT Bestellungen.BestellID, Bestellungen.ArtikelID FROM Bestellungen INNER JOIN "
                                                           "AngeboteEinkauf ON Bestellungen.AngebotID = AngeboteEinkauf.AngebotID "
-                                                          "WHERE Bestellungen.storniert = 0 AND Bestellungen.LieferantID = ?"),
+                                                          "WHERE Bestellungen.storniert = 0 AND Bestellungen.LieferantID = ? "
+                                                          "ORDER BY Bestellungen.BestellID"),
                                            {lieferant});
              !rs.eof(); rs.nächsterDatensatz())
-            markiert << std::pair{rs.feld(0), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())};
+            m << std::pair{rs.feld(0).alsGanzzahl(), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())};
+        return m;
+    };
+    Markiert markiert;
+    try {
+        markiert = markierteLesen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
     if (Check2->isChecked() && !drucken(7, kStorno, lieferant)) return;
     if (!Check1->isChecked()) return;
+    bool geändert = false;
     try {
-        // Exactly the rows of the notice are dated, all or none.
+        // Exactly the rows of the notice are dated, all or none: a row marked or unmarked
+        // elsewhere since they were read leaves every order as it is.
         Transaktion t(db());
-        QList<std::int32_t> artikel;
-        for (const auto& [id, a] : markiert)
-            if (db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ? AND storniert = 0"),
-                               {QDate::currentDate(), id})
-                    == 1
-                && !artikel.contains(a))
-                artikel << a;
-        // What is no longer ordered counts for the shortage again: written with the cancellation.
-        for (const std::int32_t a : artikel) data::FehlbestandSchreiben(db(), a);
-        t.bestätigen();
+        geändert = markierteLesen() != markiert;
+        if (!geändert) {
+            QList<std::int32_t> artikel;
+            for (const auto& [id, a] : markiert) {
+                db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ? AND storniert = 0"),
+                               {QDate::currentDate(), Wert(id)});
+                if (!artikel.contains(a)) artikel << a;
+            }
+            // What is no longer ordered counts for the shortage again: written with the cancellation.
+            for (const std::int32_t a : artikel) data::FehlbestandSchreiben(db(), a);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (geändert) {
+        dialogs::meldung(QStringLiteral("Die Stornierungen wurden inzwischen geändert. Es wurde nichts storniert;\r"
+                                        "bitte die Stornierung neu drucken."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Grid4Aktuell();
     }
 }
 

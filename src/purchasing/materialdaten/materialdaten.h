@@ -410,6 +410,7 @@ private:
 
     std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
     std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
+    QString angebotsArtikelname_;             // and its name as the window showed it
     // The article the stock account was opened for; its correction books for
     // it, whichever article the window shows meanwhile.
     std::int32_t kontoArtikel_ = 0;

@@ -269,6 +269,7 @@ void Materialdaten::Angeboteingabe()
     // The panel keeps its article: the article choice and the search stay
     // usable under it.
     angebotsArtikel_ = artikelID();
+    angebotsArtikelname_ = Label8[8]->text();
     QString einheit;
     try {
         const Wert id = db().einzelwert(QStringLiteral("SELECT MengeneinheitsID FROM Artikel WHERE ArtikelID = ?"),
@@ -402,20 +403,30 @@ bool Materialdaten::angebotSpeichern()
     }
     const std::int32_t lieferant = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
     const std::int32_t artikel = angebotsArtikel_;
+    // A new tier of this supplier's that the article already has; asked
+    // first, and again under the save's lock.
+    const auto doppelt = [&] {
+        return !Editiermodus
+               && db().einzelwert(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? "
+                                                 "AND ab = ? AND gelöscht = False"),
+                                  {artikel, lieferant, ab})
+                          .alsDouble()
+                      > 0;
+    };
+    const auto staffelDoppelt = [&] {
+        ablehnen(QStringLiteral("Doppelte Staffelmenge!"), Text3[1]);
+        Text3[1]->selectAll();
+    };
     try {
-        if (!Editiermodus &&
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND LieferantID = ? "
-                                           "AND ab = ? AND gelöscht = False"),
-                            {artikel, lieferant, ab})
-                    .alsDouble() > 0) {
-            ablehnen(QStringLiteral("Doppelte Staffelmenge!"), Text3[1]);
-            Text3[1]->selectAll();
+        if (doppelt()) {
+            staffelDoppelt();
             return false;
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
+    bool artikelWeg = false, nunDoppelt = false;
     try {
         for (int i : {3, 4, 7})
             if (Text3[i]->text().isEmpty()) Text3[i]->setText(QStringLiteral(" "));
@@ -435,23 +446,45 @@ bool Materialdaten::angebotSpeichern()
              QStringLiteral("LieferantenArtikelbezeichnung"), QStringLiteral("gelöscht"), QStringLiteral("gesperrt")},
             QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
         Transaktion t(db());
-        if (Editiermodus)
-            // The tier opened, while it is still live, the article's and the supplier's it was opened for.
-            data::zeileÄndern(db(),
-                              {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                               {{QStringLiteral("ArtikelID"), Wert(artikel)}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}},
-                               QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
-                              felder);
-        else
-            (void)data::gelöschteZeileOderNeue(db(), freieStaffeln(), felder);
-        t.bestätigen();
+        // The offer is for the article the panel was opened for: still live under the name shown.
+        artikelWeg = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelID = ? AND gelöscht = False "
+                                                    "AND Artikel = ?"),
+                                     {artikel, angebotsArtikelname_})
+                         .alsGanzzahl()
+                     != 1;
+        if (artikelWeg) throw DbFehler(3021, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        // A tier stored meanwhile is said after the transaction has gone back.
+        nunDoppelt = doppelt();
+        if (!nunDoppelt) {
+            if (Editiermodus)
+                // The tier opened, while it is still live, the article's and the supplier's it was opened for.
+                data::zeileÄndern(db(),
+                                  {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
+                                   {{QStringLiteral("ArtikelID"), Wert(artikel)}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}},
+                                   QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
+                                  felder);
+            else
+                (void)data::gelöschteZeileOderNeue(db(), freieStaffeln(), felder);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         if (f.nummer() == 3021) {
             dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
-            List1aktuell();
+            if (artikelWeg) {
+                // The window shows the group's articles as they stand now.
+                Command8_Click();
+                if (Combo6->currentIndex() >= 0) Combo6_Click();
+            } else {
+                List1aktuell();
+            }
         } else {
             dialogs::fehlerMelden(f);
         }
+        return false;
+    }
+    if (nunDoppelt) {
+        staffelDoppelt();
+        List1aktuell();
         return false;
     }
     List1aktuell();

@@ -23,6 +23,8 @@
 #include "platform/dialogs/uebergehen.h"
 #include "schema/fibu.h"
 
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
@@ -82,6 +84,13 @@ void WareneingangEinkauf::Command1_Click()
 {
     // Nothing is booked for nobody: the staff identification has not answered yet.
     if (PersonalID == 0) return;
+    // A cost line typed in the open panel is not in the basket yet: booked now, the receipt would
+    // lack it and the next one would share it out.
+    if (Frame10->isVisible()) {
+        warnen(QStringLiteral("Die Beschaffungskosten sind noch nicht gespeichert.\rBitte zuerst speichern oder abbrechen."),
+               QStringLiteral("Der Eingabewächter"));
+        return;
+    }
     const auto& z = core::zustand();
     QList<Korbzeile> zeilen;
     try {
@@ -117,6 +126,15 @@ void WareneingangEinkauf::Command1_Click()
                               "(0 %, %3 % und %4 %).\rBitte ändern Sie die Zeile, bevor Sie buchen.")
                    .arg(zeilenname(k), zahlSchlicht(k.steuer, 4), zahlSchlicht(z.ErmäßigterSteuersatz, 4),
                         zahlSchlicht(z.Mehrwertsteuersatz, 4)),
+               QStringLiteral("Der Eingabewächter"));
+        return;
+    }
+    // A cost line on invoice is credited to its payee: without one its money would go to no account.
+    for (const Korbzeile& k : zeilen) {
+        if (!k.istKosten() || k.zahlung != 1 || k.lieferantID > 0) continue;
+        warnen(QStringLiteral("Die Zeile „%1“ ist auf Rechnung, hat aber keinen Zahlungsempfänger.\r"
+                              "Bitte ändern Sie die Zeile, bevor Sie buchen.")
+                   .arg(zeilenname(k)),
                QStringLiteral("Der Eingabewächter"));
         return;
     }
@@ -183,11 +201,19 @@ void WareneingangEinkauf::Command1_Click()
     const QDate heute = QDate::currentDate();
 
     std::int32_t B = 0;
+    bool geändert = false;
     try {
         Verbindung fibu = schema::eigeneFibuVerbindung(QString::number(jahr));
         if (!fibu.istOffen()) return;  // the opening has said why; nothing is written
         fibu.anhängen(db().datei(), QStringLiteral("haupt"));
         Transaktion t(fibu);
+        // The basket as it was asked about and as the preview figured it: a line
+        // changed, added or removed meanwhile (the staff member's other
+        // workstation) books nothing.
+        geändert = korbLesen(fibu, PersonalID) != zeilen;
+        if (geändert)
+            throw DbFehler(3021, QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
+                                                "bitte den Korb prüfen und erneut buchen."));
         B = data::BelegnummerNehmen(fibu);
         for (int i = 0; i < artikel.size(); ++i) {
             const Korbzeile& a = artikel[i];
@@ -247,7 +273,7 @@ void WareneingangEinkauf::Command1_Click()
                 fibu.ausführen(QStringLiteral("INSERT INTO FibuKontoDaten (ID, Konto, Gegenkonto, Datum, Soll, Haben, [Text]) "
                                               "VALUES (?, ?, ?, ?, 0, ?, 'Wareneinkauf')"),
                                {Wert(B), Wert(static_cast<std::int32_t>(v.konto)), Wert(bestand), datum, Wert::währung(v.haben)});
-        // Only the lines booked; one changed or removed meanwhile takes the booking back.
+        // Exactly the lines booked.
         for (const Korbzeile& k : zeilen)
             if (fibu.ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
                                {Wert(k.id), Wert(PersonalID)}) != 1)
@@ -258,9 +284,24 @@ void WareneingangEinkauf::Command1_Click()
             for (const Korbzeile& a : artikel) data::FehlbestandSchreiben(fibu, a.artikelID);
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+        // Told after the transaction has gone back.
+        if (geändert)
+            warnen(f.text(), QStringLiteral("Der Eingabewächter"));
+        else
+            dialogs::fehlerMelden(f);
         EingangskorbAktuell();
         return;
+    }
+    // A receipt into an earlier year's file changes the stock the following years start with: their
+    // existing files take it on at once, and this year's shortage follows. A failure here leaves
+    // the booking as it is; the next carry-over of the purchasing window brings the stock along.
+    std::optional<DbFehler> vortragsfehler;
+    if (jahr < heute.year()) {
+        for (int j = jahr + 1; j <= heute.year() && !vortragsfehler; ++j)
+            if (QFileInfo::exists(schema::fibuDatei(QString::number(j))))
+                (void)data::SaldovortragBuchen(QString::number(j), &vortragsfehler);
+        if (!vortragsfehler && QFileInfo::exists(schema::fibuDatei(QString::number(heute.year()))))
+            for (const Korbzeile& a : artikel) data::FehlbestandAktualisieren(a.artikelID);
     }
     EingangskorbAktuell();
     // Said once the booking has gone in, over the emptied basket: with the
@@ -269,6 +310,7 @@ void WareneingangEinkauf::Command1_Click()
         dialogs::meldung(QStringLiteral("Der Vorgang erhält die Nr. %1.").arg(B), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
     else
         dialogs::meldung(QStringLiteral("Der Wareneingang ist gebucht."), dialogs::Knöpfe::ok, dialogs::Symbol::information);
+    if (vortragsfehler) dialogs::fehlerMelden(*vortragsfehler);
 }
 
 } // namespace purchasing

@@ -192,18 +192,19 @@ void WareneingangEinkauf::Command16_Click()
         Text9->setFocus();
         return;
     }
-    if (core::zustand().AutomatischeBuchung) {
-        if (Combo8->currentIndex() < 0) {
-            warnen(QStringLiteral("Kein Zahlungsmodus angegeben!"));
-            Combo8->setFocus();
-            return;
-        }
-        if (Combo9->currentIndex() < 0) {
-            warnen(QStringLiteral("Kein Zahlungsempfänger angegeben!"));
-            Combo9->setFocus();
-            return;
-        }
+    if (core::zustand().AutomatischeBuchung && Combo8->currentIndex() < 0) {
+        warnen(QStringLiteral("Kein Zahlungsmodus angegeben!"));
+        Combo8->setFocus();
+        return;
     }
+    // A line on invoice is credited to its payee's account, also without automatic booking.
+    if ((core::zustand().AutomatischeBuchung || Combo8->currentIndex() == 1) && Combo9->currentIndex() < 0) {
+        warnen(QStringLiteral("Kein Zahlungsempfänger angegeben!"));
+        Combo9->setFocus();
+        return;
+    }
+    // Nothing is stored for nobody: the staff identification has not answered yet.
+    if (PersonalID < 1) return;
     const long empfänger = Combo9->currentIndex() < 0 ? 0 : ctl::idAus(Combo9->currentText());
     const QDate datum = Kostendatum->datum();
     const QList<Wert> werte{Wert(netto), Wert(satzVon(Combo6)), Wert(empfänger), Wert(Text8->text()), Wert(datum),

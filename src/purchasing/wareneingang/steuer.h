@@ -47,6 +47,7 @@ struct Korbzeile {
     double betrag = 0;               // gross as entered
 
     bool istKosten() const { return artikelID < 1; }
+    bool operator==(const Korbzeile&) const = default;
     // The quantity in the article's unit and its net value.
     double menge() const { return anzahl * länge * breite * höhe; }
     double nettowert() const { return menge() * preis; }

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -230,7 +231,14 @@ void WareneingangEinkauf::Form_Activate()
 
     if (z.AktuellerBenutzer > 0) PersonalID = z.AktuellerBenutzer;
     if (PersonalID < 1) {
-        PersonalID = static_cast<std::int32_t>(data::GetPersonalID());
+        // While the identification waits the window takes no clicks or keys: a line saved
+        // meanwhile would belong to nobody.
+        setEnabled(false);
+        QPointer<WareneingangEinkauf> selbst(this);
+        const long antwort = data::GetPersonalID();
+        if (!selbst) return;
+        setEnabled(true);
+        PersonalID = static_cast<std::int32_t>(antwort);
         Text6->setFocus();
         if (PersonalID == 0) {
             menuwach();

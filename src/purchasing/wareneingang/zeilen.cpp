@@ -485,20 +485,11 @@ void WareneingangEinkauf::Command6_Click()
         Rechnungsdatum->setFocus();
         return;
     }
+    // Nothing is stored for nobody: the staff identification has not answered yet.
+    if (PersonalID < 1) return;
     const long lieferant = ctl::idAus(List1->currentItem()->text());
-    try {
-        // The line being changed takes the supplier it is given now.
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ? AND ArtikelID > 0 "
-                                           "AND LieferantID > 0 AND LieferantID <> ? AND ID <> ?"),
-                            {Wert(PersonalID), Wert(lieferant), Wert(EingabeZeilenID)})
-                .alsGanzzahl() > 0) {
-            warnen(QStringLiteral("Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!"));
-            return;
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
+    // The article as the panel shows it.
+    const QString artikelname = Label6->text();
 
     auto maß = [](const QLabel* l) {
         const double v = data::GetZahlwert(l->text());
@@ -519,6 +510,21 @@ void WareneingangEinkauf::Command6_Click()
     QString abgelehnt;
     try {
         Transaktion t(db());
+        // The line is for the article the panel was opened for: still live under the name shown,
+        // not one that took its row meanwhile.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelID = ? AND gelöscht = False AND Artikel = ?"),
+                            {Wert(EingabeArtikelID), Wert(artikelname)})
+                .alsGanzzahl()
+            != 1)
+            throw abgelehntWeil(abgelehnt, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        // The basket holds one supplier's articles, also against a line stored meanwhile; the line
+        // being changed takes the supplier it is given now.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ? AND ArtikelID > 0 "
+                                           "AND LieferantID > 0 AND LieferantID <> ? AND ID <> ?"),
+                            {Wert(PersonalID), Wert(lieferant), Wert(EingabeZeilenID)})
+                .alsGanzzahl()
+            > 0)
+            throw abgelehntWeil(abgelehnt, QStringLiteral("Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!"));
         double mehr = stück;
         if (EingabeZeilenID != 0) {
             auto alt = db().öffneRecordset(QStringLiteral("SELECT Anzahl, BestellID FROM Wareneingangskorb "
@@ -553,6 +559,13 @@ void WareneingangEinkauf::Command6_Click()
     } catch (const Abgelehnt&) {
         warnen(abgelehnt);
         if (abgelehnt == QStringLiteral("Anzahl > Bestellmenge")) Text1->setFocus();
+        if (abgelehnt == QStringLiteral("Der Artikel ist nicht mehr vorhanden.")) {
+            // The panel's article went: the panel closes on the articles and orders as they stand.
+            panelSchließen();
+            BaumAktuell();
+            Grid1Aktuell();
+            EingangskorbAktuell();
+        }
         return;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -578,8 +591,8 @@ void WareneingangEinkauf::Command7_Click()
     bool gefunden = true;
     try {
         Transaktion t(db());
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT BestellID, Anzahl FROM Wareneingangskorb WHERE ID = ?"),
-                                      {Wert(EingabeZeilenID)});
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT BestellID, Anzahl FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
+                                      {Wert(EingabeZeilenID), Wert(PersonalID)});
         if (rs.eof()) {
             gefunden = false;
         } else {
@@ -589,7 +602,8 @@ void WareneingangEinkauf::Command7_Click()
                                {anzahl, bestellung})
                 == 1)
                 bestellungFehlbestand(bestellung);
-            db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ?"), {Wert(EingabeZeilenID)});
+            db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ?"),
+                           {Wert(EingabeZeilenID), Wert(PersonalID)});
             t.bestätigen();
         }
     } catch (const DbFehler& f) {

@@ -313,6 +313,23 @@ TEST_F(DatenCharge, FehlbestandInDerTransaktionDerBuchung)
     }
 }
 
+// A figure that cannot be read whole (the open supplier orders unreadable) is not written: the
+// figure stays as it was, beside a withdrawal that is booked and alone.
+// The case: minimum stock 10, 5 in stock, the figure at 99; 3 withdrawn leave 2.
+TEST_F(DatenCharge, EinUnlesbarerTeilSchreibtKeinenFehlbestand)
+{
+    const auto id = artikel(1, {{QStringLiteral("Mindestbestand"), 10.0}});
+    einbuchen(id, 5);
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = 99 WHERE ArtikelID = ?"), {id});
+    roh(QStringLiteral("DROP TABLE Bestellungen;"));
+    double menge = 3;
+    data::ChargenAusbuchen(menge, 0, 0, 0, id, QStringLiteral("x"), 0);
+    data::FehlbestandAktualisieren(id);
+    EXPECT_FALSE(db().inTransaktion());
+    EXPECT_DOUBLE_EQ(data::GetVerkaufsArtikelbestand(id), 2);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {id}).alsDouble(), 99);
+}
+
 TEST_F(DatenCharge, KünftigeVerkäufeUndOffeneBestellungen)
 {
     const auto id = artikel(1);

@@ -140,10 +140,10 @@ TEST_F(DatenEntnahme, ÄnderungErsetztIhreZeile)
     // Changed to 5: its row goes, the 5 are booked.
     EXPECT_EQ(entnehmen(id, 5, 0, drei), 0);
     EXPECT_EQ(zeilen(id), (QStringList{"1 5 2 0", "1 -5 2 0"}));
-    // A row gone meanwhile deletes nothing else.
+    // A row gone meanwhile (changed or removed elsewhere): nothing is booked, nothing deleted.
     zeile({{"ChargenID", 2}, {"ArtikelID", id}, {"Eingang", 4.0}, {"Preis", 2.0}, {"Länge", 0.0}});
-    EXPECT_EQ(entnehmen(id, 1, 0, drei), 0);
-    EXPECT_EQ(zeilen(id), (QStringList{"1 5 2 0", "1 -5 2 0", "2 4 2 0", "1 0 2 0", "2 -1 2 0"}));
+    EXPECT_EQ(entnehmen(id, 1, 0, drei), fn::KeinAktuellerDatensatz);
+    EXPECT_EQ(zeilen(id), (QStringList{"1 5 2 0", "1 -5 2 0", "2 4 2 0"}));
 }
 
 TEST_F(DatenEntnahme, ZweiterArbeitsplatzNimmtDieLetztenStücke)

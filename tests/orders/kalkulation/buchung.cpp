@@ -33,8 +33,10 @@ void MitBuchung::SetUp()
                                                          {s("Kosten"), 100.0}, {s("Rechnungstext"), s("Aufbau und Abbau")},
                                                          {s("gelöscht"), false}}));
     gVerkauf = static_cast<long>(einfügen(s("ArtikelgruppenEinkauf"), {{s("Artikelgruppe"), s("Verbrauch")}, {s("gelöscht"), false}}));
+    // A sale article in pieces, as the purchasing window saves every article with its unit.
     gaffa = static_cast<long>(einfügen(s("Artikel"), {{s("Artikel"), s("Gaffa")}, {s("ArtikelgruppenID"), Wert(gVerkauf)},
-                                                      {s("VK"), 9.5}, {s("letzterEinkauf"), 4.0}, {s("gelöscht"), false}}));
+                                                      {s("MengeneinheitsID"), 1}, {s("VK"), 9.5}, {s("letzterEinkauf"), 4.0},
+                                                      {s("gelöscht"), false}}));
     // The system: 2 cables and 1 Lichtkoffer; a deleted line is not part of it.
     const auto linie = [this](long artikel, int herkunft, int anzahl, bool gelöscht) {
         einfügen(s("SystemZusammenstellung"), {{s("SystemID"), Wert(sKlein)}, {s("ArtikelID"), Wert(artikel)},

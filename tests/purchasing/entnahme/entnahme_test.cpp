@@ -779,6 +779,18 @@ protected:
                                                  rs.feld(0).alsText(), rs.feld(1).alsText());
         return l;
     }
+    // 5 Gaffa withdrawn (3 of batch 1, 2 of batch 2) and the ledger row of batch 2 opened for a change.
+    void zweiteZeileÖffnen(long& zweite)
+    {
+        suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
+        eingeben(w->Text1, QStringLiteral("5"));
+        klicken(w->Command3);
+        ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
+        klicken(w->Command4);
+        zweite = w->Grid1->text(3, 0).trimmed().toLong();
+        zelle(zeileMit(zweite), 2);
+        ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    }
     // The cost sheet's row of the ledger row with this text in column 0.
     int zeileMit(long id) const
     {
@@ -1085,14 +1097,8 @@ TEST_F(Materialentnahme, DerFehlbestandFolgtJederÄnderung)
 // said so, nothing else removed, the cost sheet and the stock shown anew.
 TEST_F(Materialentnahme, EinAndernortsEntfernteEntnahme)
 {
-    suchen(QStringLiteral("Gaffa"), QStringLiteral("Gaffa"));
-    eingeben(w->Text1, QStringLiteral("5"));
-    klicken(w->Command3);
-    ASSERT_EQ(projektzeilen(), (QStringList{"Gaffa:1 -3", "Gaffa:2 -2"}));
-    klicken(w->Command4);
-    const long zweite = w->Grid1->text(3, 0).trimmed().toLong();
-    zelle(zeileMit(zweite), 2);
-    ASSERT_EQ(w->Label3->text(), QString::number(zweite));
+    long zweite = 0;
+    ASSERT_NO_FATAL_FAILURE(zweiteZeileÖffnen(zweite));
 
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] {
@@ -1109,6 +1115,53 @@ TEST_F(Materialentnahme, EinAndernortsEntfernteEntnahme)
     EXPECT_EQ(zeileMit(zweite), -1);
     EXPECT_FALSE(w->Frame2->isVisible());
 }
+
+// "OK" on a changed withdrawal whose row another workstation removed or changed (removed and booked
+// anew) while the panel was open: refused, the other workstation's rows stay as they are, nothing of
+// this change is booked, the cost sheet is shown anew.
+struct Entnahmestörung {
+    const char* name;
+    double andereAnzahl;  // 0: removed; else changed to this count
+    QStringList danach;
+};
+
+void PrintTo(const Entnahmestörung& s, std::ostream* os) { *os << s.name; }
+
+class EntnahmeÄndern : public Materialentnahme, public ::testing::WithParamInterface<Entnahmestörung> {};
+
+TEST_P(EntnahmeÄndern, NurDieGehalteneZeile)
+{
+    long zweite = 0;
+    ASSERT_NO_FATAL_FAILURE(zweiteZeileÖffnen(zweite));
+    eingeben(w->Text1, QStringLiteral("1"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (GetParam().andereAnzahl == 0) {
+            Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+            f.ausführen(QStringLiteral("DELETE FROM ArtikelKonten WHERE ID = ?"), {Wert(static_cast<qint64>(zweite))});
+            return;
+        }
+        double menge = GetParam().andereAnzahl;
+        data::ChargenAusbuchen(menge, 0, 0, 0, static_cast<std::int32_t>(gaffa), QStringLiteral("ProjektNr."), 0,
+                               data::Projektentnahme{static_cast<std::int32_t>(messe), zweite, QStringLiteral("Messe")});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Entnahme ist nicht mehr vorhanden."));
+    klicken(w->Command3);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_EQ(projektzeilen(), GetParam().danach);
+    EXPECT_EQ(zeileMit(zweite), -1);
+    EXPECT_FALSE(w->Frame2->isVisible());
+}
+
+// Batch 1 holds 3 and batch 2 10; the project took 3 from batch 1 and 2 from batch 2. Changed to 4
+// elsewhere: batch 1 is empty (a row of 0), batch 2 gives 4.
+INSTANTIATE_TEST_SUITE_P(Fälle, EntnahmeÄndern,
+                         ::testing::Values(Entnahmestörung{"entfernt", 0, {"Gaffa:1 -3"}},
+                                           Entnahmestörung{"geaendert", 4, {"Gaffa:1 -3", "Gaffa:1 0", "Gaffa:2 -4"}}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
 
@@ -1250,5 +1303,37 @@ TEST_F(Reste, ListeUndPrüfungen)
     EXPECT_EQ(w->Text11->text(), QStringLiteral("0,5"));
     EXPECT_TRUE(w->Command18->isEnabled());
 }
+
+
+// A remnant given back while another workstation deletes "Messe" (and a new project "Tour" takes its
+// row) right before the booking: nothing is booked back, for neither project; the panel closes on the
+// projects as they stand.
+class RestOhneProjekt : public Reste, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestOhneProjekt, BuchtNichtsZurück)
+{
+    picken(4);  // Gaffa, batch 2, 5 taken
+    eingeben(w->Text11, QStringLiteral("2"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        Verbindung v = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
+        v.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = True WHERE ID = ?"), {Wert(static_cast<qint64>(messe))});
+        if (GetParam())
+            v.ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = False, Projektname = 'Tour' WHERE ID = ?"),
+                        {Wert(static_cast<qint64>(messe))});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+    klicken(w->Command18);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_TRUE(reste().isEmpty());
+    EXPECT_FALSE(w->Frame6->isVisible());
+    EXPECT_EQ(w->List1->count(), GetParam() ? 1 : 0);
+    EXPECT_TRUE(w->List1->selectedItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, RestOhneProjekt, ::testing::Values(false, true),
+                         [](const auto& i) { return std::string(i.param ? "GeloeschtUndNeuVergeben" : "Geloescht"); });
 
 } // namespace

@@ -516,6 +516,61 @@ TEST_F(Angebote, EineFreieStaffelNachDerEinesZweitenArbeitsplatzes)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf")), 4);
 }
 
+// "Angebot › Neu" for Band, Huber's 2,50 from 1 typed; right before the save another workstation
+// deletes Band (and gives its row to a new article "Gaffa"), or stores the same tier of Huber's:
+// the save is refused, and only the other workstation's rows stand.
+struct Neustörung {
+    const char* name;
+    enum { gelöscht, neuVergeben, gleicheStaffel } was;
+    const char* meldung;
+    const char* artikel;   // the row's article and gelöscht afterwards
+    int angebote;          // live offers on the row afterwards
+    bool panelOffen;
+};
+void PrintTo(const Neustörung& s, std::ostream* os) { *os << s.name; }
+
+const Neustörung kNeustörungen[] = {
+    {"Geloescht", Neustörung::gelöscht, "Der Artikel ist nicht mehr vorhanden.", "Band|-1", 0, false},
+    {"GeloeschtUndNeuVergeben", Neustörung::neuVergeben, "Der Artikel ist nicht mehr vorhanden.", "Gaffa|0", 0, false},
+    {"GleicheStaffelInzwischen", Neustörung::gleicheStaffel, "Doppelte Staffelmenge!", "Band|0", 1, true},
+};
+
+class NeuesAngebot : public Angebote, public ::testing::WithParamInterface<Neustörung> {};
+
+TEST_P(NeuesAngebot, NurFürDenGezeigtenArtikel)
+{
+    const Neustörung& s = GetParam();
+    const long band = artikel(g, QStringLiteral("Band"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+    ASSERT_NO_FATAL_FAILURE(neuesAngebot());
+    ASSERT_NO_FATAL_FAILURE(wählen(f->Combo4, huber));
+    tippen(f->Text3[2], QStringLiteral("2,50"));
+    tippen(f->Text3[1], QStringLiteral("1"));
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        if (s.was == Neustörung::gleicheStaffel) {
+            angebot(band, huber, 1, 3);
+            return;
+        }
+        db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(band)});
+        if (s.was == Neustörung::neuVergeben)
+            db().ausführen(QStringLiteral("UPDATE Artikel SET Artikel = 'Gaffa', gelöscht = False WHERE ArtikelID = ?"), {Wert(band)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(s.meldung));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command7));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, platform::dialogs::Symbol::ausruf);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Artikel & '|' & gelöscht FROM Artikel WHERE ArtikelID = ?"), {Wert(band)}).alsText(),
+              QString::fromUtf8(s.artikel));
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE ArtikelID = ? AND gelöscht = False"), {Wert(band)}),
+              s.angebote);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE Preis = 2.5")), 0);
+    EXPECT_EQ(f->Frame6->isVisible(), s.panelOffen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, NeuesAngebot, ::testing::ValuesIn(kNeustörungen), testumgebung::NachName{});
+
 TEST_F(Angebote, OhneSchreibrechtKeinPanel)
 {
     const long a = artikel(g, QStringLiteral("Ware"));

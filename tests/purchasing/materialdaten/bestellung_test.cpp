@@ -646,6 +646,31 @@ TEST_F(Bestellung, ÜbersichtMarkierenUndStornierenNurFürDenGewähltenLieferant
     EXPECT_TRUE(f->Artikel->menuAction()->isEnabled());
 }
 
+// Another workstation takes the mark off one of Anton's two marked orders while the notice prints:
+// the notice lists both, so neither is cancelled; said so, the running orders shown anew.
+TEST_F(Bestellung, EineStornierungStorniertNurWasIhrBlattListet)
+{
+    const long o = angebot(a, lieferantA, 1, 2);
+    const long r1 = bestellung(o, a, lieferantA, QDate(2026, 3, 2), 4, 0, 0);
+    const long r2 = bestellung(o, a, lieferantA, QDate(2026, 3, 2), 3, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Bestellung}, f->BestellungÜbersicht));
+    f->List3->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command16));
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = -1 WHERE BestellID = ?"), {Wert(r2)});
+    });
+    dialoge->druckerBeantworten(Druckerwahl{});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Stornierungen wurden inzwischen geändert. Es wurde nichts storniert;\r"
+                                                         "bitte die Stornierung neu drucken."));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command20));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(aufträge(), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT storniert FROM Bestellungen WHERE BestellID = ?"), {Wert(r1)}).alsDouble(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT storniert FROM Bestellungen WHERE BestellID = ?"), {Wert(r2)}).alsDouble(), -1);
+}
+
 TEST_F(Bestellung, KeineLaufendenBestellungen)
 {
     const long o = angebot(a, lieferantA, 1, 1);

@@ -129,6 +129,32 @@ TEST_F(Wareneingang, LadenNachDemBildschirmUndEineAnmeldungWechseltDenKorb)
     EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 
+// While the staff identification waits for its answer, the receipt window behind it takes no
+// clicks or keys: a cost line typed and saved there meanwhile would belong to nobody.
+TEST_F(Wareneingang, WährendDerIdentifikationWirdNichtsFürNiemandenGespeichert)
+{
+    core::zustand().AutomatischeBuchung = false;
+    bool gefragt = false;
+    data::setzePersonalfrage([&] {
+        gefragt = true;
+        auto* f = static_cast<purchasing::WareneingangEinkauf*>(ctl::fenster(QStringLiteral("WareneingangEinkauf")));
+        EXPECT_FALSE(f->isEnabled());
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        QTest::keyClicks(f->Text8, QStringLiteral("Fracht"));
+        QTest::keyClicks(f->Text9, QStringLiteral("5"));
+        QTest::mouseClick(f->Command16, Qt::LeftButton);
+        return peters;
+    });
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(w->PersonalID, peters);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb")).alsGanzzahl(), 0);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+}
+
 TEST_F(Wareneingang, DerBaumZeigtNurLebendeGruppenUndArtikelZugeklappt)
 {
     const long alt = static_cast<long>(einfügen(QStringLiteral("ArtikelgruppenEinkauf"),

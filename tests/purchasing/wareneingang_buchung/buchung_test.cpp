@@ -13,6 +13,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "schema/fibu.h"
+#include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
 #include <QFileInfo>
@@ -511,6 +512,112 @@ TEST_F(Buchung, EinFehlerAmEndeLässtBeideDateienUndDenKorb)
     EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
     EXPECT_EQ(wert(QStringLiteral("SELECT Preis FROM AngeboteEinkauf WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 0.25);
     EXPECT_EQ(gitter(w->Grid2, 1).size(), 4);
+}
+
+// The staff member's other workstation changes the basket while the booking asks its questions: the
+// Schraube line lowered from 10 to 4 or its price set to 1.80, the Kabel line removed, or a cost line
+// added. The basket is not booked as it was asked about: nothing is written, the basket shows the
+// lines as they stand.
+struct Korbstörung {
+    const char* name;
+    const char* sql;   // on the line of `ziel`, or an insert
+    bool kabel;        // the Kabel line, else Schraube's
+    long zeilen;       // lines in the basket afterwards
+};
+void PrintTo(const Korbstörung& s, std::ostream* os) { *os << s.name; }
+
+const Korbstörung kKorbstörungen[] = {
+    {"AnzahlGesenkt", "UPDATE Wareneingangskorb SET Anzahl = 4 WHERE ID = ?", false, 3},
+    {"PreisGeaendert", "UPDATE Wareneingangskorb SET Preis = 1.8 WHERE ID = ?", false, 3},
+    {"ZeileEntfernt", "DELETE FROM Wareneingangskorb WHERE ID = ?", true, 2},
+    {"KostenzeileHinzu",
+     "INSERT INTO Wareneingangskorb (ArtikelID, Anzahl, Preis, [Steuer%], AdressenID, Zahlung, [Text]) "
+     "SELECT 0, 1, 2, 19, AdressenID, 1, 'Verpackung' FROM Wareneingangskorb WHERE ID = ?",
+     false, 4},
+};
+
+class Korbänderung : public Buchung, public ::testing::WithParamInterface<Korbstörung> {};
+
+TEST_P(Korbänderung, BuchtNichtsAltes)
+{
+    const Korbstörung& s = GetParam();
+    const long schraubenzeile = linie(schraube, 10, 2.00, 1, 1);
+    const long kabelzeile = linie(kabel, 3, 0.50, 50, 1);
+    linie(0, 1, 9.50, 1, 0);
+    {
+        Verbindung f = schema::fibuVerbindung(QStringLiteral("2026"), true);
+    }
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QString::fromUtf8(s.sql), {Wert(s.kabel ? kabelzeile : schraubenzeile)});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"10", "5", "1", "2"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
+                                                         "bitte den Korb prüfen und erneut buchen."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(ledger(), QStringList());
+    EXPECT_EQ(buchhaltung(), QStringList{QStringLiteral("Nr|1")});
+    EXPECT_EQ(korb(), s.zeilen);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
+    EXPECT_EQ(gitter(w->Grid2, 1).size(), s.zeilen + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Korbänderung, ::testing::ValuesIn(kKorbstörungen), [](const auto& i) { return std::string(i.param.name); });
+
+// Without automatic booking a cost line on invoice stored without a payee would credit its money to
+// no account: "Buchen" refuses the basket, naming the line, before the safety question.
+TEST_F(Buchung, EineKostenzeileAufRechnungOhneEmpfängerWirdNichtGebucht)
+{
+    core::zustand().AutomatischeBuchung = false;
+    linie(schraube, 4, 5, 1, 1);
+    zeile(0, 1, 5, 19, 0, 1, 5.95, false, -1, QStringLiteral("Fracht"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Zeile „Fracht“ ist auf Rechnung, hat aber keinen Zahlungsempfänger.\r"
+                                                         "Bitte ändern Sie die Zeile, bevor Sie buchen."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(korb(), 2);
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+}
+
+// A receipt invoiced last year goes into last year's file; this year's file, made with 5 Schraube
+// carried over, counts the 10 received at once: 15 in stock, and with a minimum of 25, 10 short.
+TEST_F(Buchung, EinEingangMitRechnungAusDemVorjahrZähltImBestandDiesesJahres)
+{
+    const int dieses = QDate::currentDate().year(), vorjahr = dieses - 1;
+    {
+        Verbindung alt = schema::fibuVerbindung(QString::number(vorjahr), true);
+        Transaktion t(alt);
+        data::Chargenzugang c;
+        c.datum = QDateTime(QDate(vorjahr, 6, 1), QTime());
+        c.lsDatum = c.datum;
+        c.artikelID = static_cast<std::int32_t>(schraube);
+        c.eingang = 5;
+        c.preis = 1;
+        data::ChargeEinbuchen(alt, vorjahr, c);
+        t.bestätigen();
+    }
+    {
+        Verbindung neu = schema::fibuVerbindung(QString::number(dieses), true);
+    }
+    ASSERT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(schraube)), 5);
+    db().ausführen(QStringLiteral("UPDATE Artikel SET Mindestbestand = 25, Fehlbestand = 20 WHERE ArtikelID = ?"), {Wert(schraube)});
+    const long id = linie(schraube, 10, 2.00, 1, 1, false, QDate(vorjahr, 12, 30));
+    db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET LieferDatum = ? WHERE ID = ?"), {Wert(QDate(vorjahr, 12, 29)), Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(fibu(QString::number(vorjahr), {QStringLiteral("SELECT ChargenID, Eingang, BNr FROM ArtikelKonten ORDER BY ID")}),
+              (QStringList{"1|5|", "2|10|1"}));
+    EXPECT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(schraube)), 15);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 10);
 }
 
 TEST_F(Buchung, RechnungAusDemVorjahrUndEinZweiterArbeitsplatz)

@@ -9,11 +9,13 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/skript.h"
+#include "schema/fibu.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -727,5 +729,101 @@ TEST_P(Bausteinpflege, SchreibtNurDenGewähltenBaustein)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Bausteinpflege, ::testing::ValuesIn(kBausteinstörungen), testumgebung::NachName{});
+
+// --- a line's article and supplier under the save's lock ----------------------------------------
+
+// The Schraube panel typed (7 at 1.00 from Holzmann, cash); right before "OK" writes, another
+// workstation deletes Schraube (and gives its row to "Nagel"), or the staff member's other
+// workstation stores a line from Spedition. The line is not stored.
+struct Zeilenstörung {
+    const char* name;
+    enum { gelöscht, neuVergeben, andererLieferant } was;
+    const char* meldung;
+    long zeilen;        // lines in the basket afterwards
+    bool panelOffen;
+};
+void PrintTo(const Zeilenstörung& s, std::ostream* os) { *os << s.name; }
+
+const Zeilenstörung kZeilenstörungen[] = {
+    {"ArtikelGeloescht", Zeilenstörung::gelöscht, "Der Artikel ist nicht mehr vorhanden.", 0, false},
+    {"ArtikelNeuVergeben", Zeilenstörung::neuVergeben, "Der Artikel ist nicht mehr vorhanden.", 0, false},
+    {"ZeileEinesAnderenLieferanten", Zeilenstörung::andererLieferant,
+     "Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!", 1, true},
+};
+
+class Zeilenspeichern : public Zeilen, public ::testing::WithParamInterface<Zeilenstörung> {};
+
+TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
+{
+    const Zeilenstörung& s = GetParam();
+    ASSERT_NO_FATAL_FAILURE(zeileVorbereiten(QStringLiteral("7"), QStringLiteral("1")));
+    ASSERT_EQ(ctl::textAus(w->List1->currentItem()->text()), QStringLiteral("Holzmann"));
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (s.was == Zeilenstörung::andererLieferant) {
+            zeile(dübel, 1, 1, 19, spedition, 1, 1.19);
+            return;
+        }
+        db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(schraube)});
+        if (s.was == Zeilenstörung::neuVergeben)
+            db().ausführen(QStringLiteral("UPDATE Artikel SET Artikel = 'Nagel', gelöscht = False WHERE ArtikelID = ?"), {Wert(schraube)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(s.meldung));
+    klicken(w->Command6);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(korbzeilen(), s.zeilen);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE ArtikelID = ?"), {Wert(schraube)}).alsGanzzahl(), 0);
+    EXPECT_EQ(w->Frame4->isVisible(), s.panelOffen);
+    if (s.was != Zeilenstörung::andererLieferant) {
+        // The tree shows the articles as they stand.
+        EXPECT_TRUE(w->Baum->findItems(QStringLiteral("Schraube"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+        EXPECT_TRUE(w->Baum->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Zeilenspeichern, ::testing::ValuesIn(kZeilenstörungen), testumgebung::NachName{});
+
+// "Buchen" while the panel of a new cost line is open: refused, the freight typed there is stored
+// with "OK" into the basket it was typed for.
+TEST_F(Zeilen, BuchenBeiOffenerNeuerKostenzeile)
+{
+    zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
+    w->EingangskorbAktuell();
+    klicken(w->Command5);
+    ASSERT_TRUE(w->Frame10->isVisible());
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("10"));
+    w->Combo8->setCurrentIndex(0);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Beschaffungskosten sind noch nicht gespeichert.\r"
+                                                         "Bitte zuerst speichern oder abbrechen."));
+    klicken(w->Command1);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_EQ(korbzeilen(), 1);
+    EXPECT_FALSE(QFileInfo::exists(schema::fibuDatei(QString::number(QDate::currentDate().year()))));
+    klicken(w->Command16);
+    EXPECT_EQ(gitter(w->Grid2, 3), (QStringList{"1|Fracht|10.0000", "2|Schraube|6.0000", "|Summe netto|"}));
+}
+
+// Without automatic booking a cost line on invoice still needs its payee: its money is credited to
+// the payee's account.
+TEST_F(Zeilen, EineKostenzeileAufRechnungBrauchtEinenEmpfänger)
+{
+    core::zustand().AutomatischeBuchung = false;
+    klicken(w->Command5);
+    ASSERT_EQ(w->Combo9->currentIndex(), -1);
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("5"));
+    w->Combo8->setCurrentIndex(1);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Kein Zahlungsempfänger angegeben!"));
+    klicken(w->Command16);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_TRUE(w->Frame10->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Combo9);
+}
 
 } // namespace
