@@ -67,6 +67,11 @@ protected:
     // Rights switched on; the staff member logged in with this level of orders.
     void rechte(int aufträge);
     QString spalte(const QString& name, long auftragNr);
+    // The entries of the choice panel List2 (their texts without the ids),
+    // and a double click on one: press, release, double click, release, as
+    // the system delivers it.
+    QStringList auswahlEinträge() const;
+    void auswahlDoppelklick(const QString& text);
 };
 
 } // namespace auftragstest

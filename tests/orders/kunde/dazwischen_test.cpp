@@ -71,27 +71,6 @@ protected:
                                                                      {QStringLiteral("Kunde"), true},
                                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
     }
-    QStringList einträge() const
-    {
-        QStringList texte;
-        for (int i = 0; i < f->List2->count(); ++i) texte << ctl::textAus(f->List2->item(i)->text());
-        return texte;
-    }
-    void doppelklick(const QString& text)
-    {
-        const int zeile = static_cast<int>(einträge().indexOf(text));
-        ASSERT_GE(zeile, 0) << text.toStdString();
-        // Press, release, double click, release: as the system delivers a double click.
-        const QPoint p = f->List2->visualItemRect(f->List2->item(zeile)).center();
-        const QPoint global = f->List2->viewport()->mapToGlobal(p);
-        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                 QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(f->List2->viewport(), &e);
-        }
-        warten();
-    }
 };
 
 TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
@@ -107,7 +86,7 @@ TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
     ASSERT_TRUE(f->Frame2->isVisible());
     testumgebung::Dazwischen dazwischen(*platz2, [&] { fall.schritt(db(), z); });
     if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
-    doppelklick(QString::fromUtf8(fall.eintrag));
+    auswahlDoppelklick(QString::fromUtf8(fall.eintrag));
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
     const long gewählt = spalteName == QStringLiteral("AdressenID") ? z.adler
@@ -128,7 +107,7 @@ TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
         EXPECT_EQ(spalte(spalteName, z.auftrag), vorher);
     }
     EXPECT_TRUE(f->Frame2->isVisible());
-    EXPECT_EQ(einträge(), fall.danach);
+    EXPECT_EQ(auswahlEinträge(), fall.danach);
 }
 
 void adresseLöschen(platform::db::Verbindung& v, long id)
