@@ -33,14 +33,13 @@ struct Zeilen {
 
 // Order "Messe" of customer Adler in venue Halle, German, not cancelled,
 // with one dispatch row; the other customers and venues to choose from.
-class Gelesen : public MitAuftragsfenster {
+class Gelesen : public MitZweitemArbeitsplatz {
 protected:
-    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
     Zeilen z;
 
     void SetUp() override
     {
-        MitAuftragsfenster::SetUp();
+        MitZweitemArbeitsplatz::SetUp();
         z.adler = adresse(QStringLiteral("Adler"));
         z.berg = adresse(QStringLiteral("Berg"));
         z.clausen = adresse(QStringLiteral("Clausen"));
@@ -57,12 +56,6 @@ protected:
                            {QStringLiteral("Reservierung"), false}, {QStringLiteral("geschützt"), false}});
         einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("AuftragID"), Wert(z.messe)}, {QStringLiteral("abgesagt"), false}});
         db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 0 WHERE EinstellID = 1"));  // no clerk frame
-        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        MitAuftragsfenster::TearDown();
     }
     long adresse(const QString& suchname)
     {

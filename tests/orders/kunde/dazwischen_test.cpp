@@ -38,14 +38,13 @@ struct Wahlfall {
 };
 void PrintTo(const Wahlfall& fall, std::ostream* os) { *os << fall.name; }
 
-class Zuordnung : public MitAuftragsfenster, public ::testing::WithParamInterface<Wahlfall> {
+class Zuordnung : public MitZweitemArbeitsplatz, public ::testing::WithParamInterface<Wahlfall> {
 protected:
-    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
     Zeilen z;
 
     void SetUp() override
     {
-        MitAuftragsfenster::SetUp();
+        MitZweitemArbeitsplatz::SetUp();
         z.huber = adresse(QStringLiteral("Huber"));
         z.adler = adresse(QStringLiteral("Adler"));
         z.einkauf = static_cast<long>(einfügen(QStringLiteral("Abteilungen"), {{QStringLiteral("AdressenID"), Wert(z.huber)},
@@ -58,12 +57,6 @@ protected:
         z.auftrag = auftrag({{QStringLiteral("Datum"), tag(1980, 1, 1, 8)}, {QStringLiteral("bisDatum"), tag(1980, 1, 2, 18)},
                              {QStringLiteral("Titel"), QStringLiteral("Ball")}, {QStringLiteral("AdressenID"), Wert(z.huber)},
                              {QStringLiteral("Ansprech"), 0}});
-        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        MitAuftragsfenster::TearDown();
     }
     long adresse(const QString& suchname)
     {
