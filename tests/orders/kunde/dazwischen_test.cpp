@@ -7,6 +7,8 @@
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
 
+#include "addresses/adressenerfassung.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -38,7 +41,7 @@ struct Wahlfall {
 };
 void PrintTo(const Wahlfall& fall, std::ostream* os) { *os << fall.name; }
 
-class Zuordnung : public MitZweitemArbeitsplatz, public ::testing::WithParamInterface<Wahlfall> {
+class MitKunden : public MitZweitemArbeitsplatz {
 protected:
     Zeilen z;
 
@@ -65,6 +68,8 @@ protected:
                                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
     }
 };
+
+class Zuordnung : public MitKunden, public ::testing::WithParamInterface<Wahlfall> {};
 
 TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
 {
@@ -145,6 +150,68 @@ INSTANTIATE_TEST_SUITE_P(
                      v.ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {z.halle});
                  },
                  QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden."), {}}),
+    testumgebung::NachName());
+
+
+// The address window hands its address to the order while PLATZ2 deletes or
+// locks the order, deletes the address, or changes the order otherwise.
+struct Übergabefall {
+    const char* name;
+    std::function<void(platform::db::Verbindung&, const Zeilen&)> schritt;
+    QString meldung;  // the refusal; empty: written
+};
+void PrintTo(const Übergabefall& fall, std::ostream* os) { *os << fall.name; }
+
+class Übergabe : public MitKunden, public ::testing::WithParamInterface<Übergabefall> {};
+
+TEST_P(Übergabe, DerAuftragNimmtDieAdresseNurSolangeErUndSieDaSind)
+{
+    const Übergabefall fall = GetParam();
+    addresses::registrieren();
+    öffnen();
+    QTest::keyClick(f->VTitel, Qt::Key_F5);
+    warten();
+    auto* adressen = static_cast<addresses::Adressenerfassung*>(ctl::fenster(QStringLiteral("Adressenerfassung")));
+    ASSERT_TRUE(adressen->isVisible());
+    adressen->AdrNr->setText(QString::number(z.adler));
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { fall.schritt(db(), z); });
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klicken(adressen->anAuftrag);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    if (fall.meldung.isEmpty()) {
+        EXPECT_TRUE(dialoge->angezeigt().empty());
+        EXPECT_EQ(spalte(QStringLiteral("AdressenID"), z.auftrag), QString::number(z.adler));
+        EXPECT_EQ(spalte(QStringLiteral("Titel"), z.auftrag), QStringLiteral("Ball 2"));
+        return;
+    }
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    // Nothing written, and the address window stays with its address.
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE AdressenID = ?"), {Wert(z.adler)}).alsGanzzahl(), 0);
+    EXPECT_TRUE(adressen->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Übergabe,
+    ::testing::Values(
+        Übergabefall{"Auftrag geloescht",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     QStringLiteral("Der Auftrag ist nicht mehr vorhanden.")},
+        Übergabefall{"Auftrag gesperrt",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     kFremd},
+        Übergabefall{"Adresse geloescht", [](platform::db::Verbindung& v, const Zeilen& z) { adresseLöschen(v, z.adler); },
+                     QStringLiteral("Die Adresse ist nicht mehr vorhanden.")},
+        Übergabefall{"Auftrag inzwischen geaendert",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET Titel = 'Ball 2' WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     QString()}),
     testumgebung::NachName());
 
 } // namespace
