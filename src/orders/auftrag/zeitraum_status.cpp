@@ -188,8 +188,23 @@ void Auftragserfassung::Command30_Click()
     }
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftragNr())) return;
     const QString eintrag = Combo2->currentText();
-    if (!auftragDirektSchreiben(QStringLiteral("PersonalID = ?"), {ctl::idAus(eintrag)}, auftragNr()))
-        return;  // the frame stays open
+    const long person = ctl::idAus(eintrag);
+    // The clerk as listed, tested with the write: still marked as clerk
+    // under the name shown (another workstation may have deleted the address
+    // or taken the mark since the list was filled).
+    const auto nochDa = [&] {
+        if (db().einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ? AND Sachbearbeiter = True "
+                                           "AND Suchname = ?"),
+                            {person, ctl::textAus(eintrag)})
+                .istNull())
+            platform::db::eineZeileGeändert(0, QStringLiteral("Der Sachbearbeiter ist nicht mehr vorhanden."));
+    };
+    if (!auftragDirektSchreiben(QStringLiteral("PersonalID = ?"), {person}, auftragNr(), nochDa)) {
+        // The frame stays open with the clerks there are now.
+        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Sachbearbeiter = True ORDER BY Suchname"),
+                          QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        return;
+    }
     const bool neu = NeuerAuftrag;
     Command31_Click();
     if (neu) {
@@ -218,7 +233,19 @@ void Auftragserfassung::Combo3_Click()
     const long sprache = ctl::idAus(Combo3->currentText());
     // Only into the order the window shows, while no other workstation holds
     // it; the default language is stored with it.
-    if (auftragDirektSchreiben(QStringLiteral("SprachID = ?"), {sprache}, auftragNr(), [&] { sprachvorgabeSetzen(sprache); })) {
+    // The language as listed, tested with the write ("Deutsch" is always
+    // there): another workstation may have deleted it, or its row may hold
+    // another language now.
+    const QString name = ctl::textAus(Combo3->currentText());
+    const auto schreiben = [&] {
+        if (sprache != 0 && db().einzelwert(QStringLiteral("SELECT ID FROM Fremdsprachen WHERE ID = ? AND gelöscht = False "
+                                                           "AND Sprache = ?"),
+                                            {sprache, name})
+                                .istNull())
+            platform::db::eineZeileGeändert(0, QStringLiteral("Die Sprache ist nicht mehr vorhanden."));
+        sprachvorgabeSetzen(sprache);
+    };
+    if (auftragDirektSchreiben(QStringLiteral("SprachID = ?"), {sprache}, auftragNr(), schreiben)) {
         sprachID_ = sprache;
         kopfGeschrieben(QStringLiteral("SprachID"), sprache);
         core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
