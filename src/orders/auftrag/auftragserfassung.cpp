@@ -385,7 +385,10 @@ void Auftragserfassung::kopfZeigen(const platform::db::Recordset& rs)
     // A field that shows the stored text already keeps its caret.
     const QString titel = feld("Titel").alsGetrimmterText().isEmpty() ? QString() : feld("Titel").alsText();
     if (VTitel->text() != titel) VTitel->setText(titel);
-    ctl::setzeText(Auftragstext, feld("Text").alsText().isEmpty() ? QStringLiteral(" ") : feld("Text").alsText());
+    const QString text = feld("Text").alsText().isEmpty() ? QStringLiteral(" ") : feld("Text").alsText();
+    // The box gives CR-LF back as one break: a text it shows already keeps its caret.
+    if (Auftragstext->toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        ctl::setzeText(Auftragstext, text);
     // An order without a period shows empty date and time fields.
     auto zeitraum = [](const Wert& w, ctl::Datumsfeld* datum, QLineEdit* zeit) {
         if (w.istNull()) {

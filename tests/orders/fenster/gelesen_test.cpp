@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -326,6 +327,29 @@ TEST_F(Gelesen, EinSaalDenEinAndererPlatzHältWirdNichtGeändert)
     EXPECT_EQ(feldwert(QStringLiteral("Säle"), QStringLiteral("SaalNr"), z.halle, QStringLiteral("Saalstraße")), QStringLiteral("Hallweg"));
     EXPECT_EQ(feldwert(QStringLiteral("Säle"), QStringLiteral("SaalNr"), z.halle, QStringLiteral("gesperrt")), QStringLiteral("PLATZ2"));
     EXPECT_EQ(dialoge->angezeigt().size(), 1u);
+}
+
+
+// The first key of an edit reads the header anew: the key lands where the
+// caret was, in the title and in an order text with CR-LF line breaks.
+TEST_F(Gelesen, DieErsteTasteBleibtAmCursor)
+{
+    db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET [Text] = ? WHERE AuftragNr = ?"),
+                   {QStringLiteral("Aufbau ab 8\r\nAbbau ab 22"), z.messe});
+    öffnenBeiMesse();
+    f->Auftragstext->setFocus();
+    warten();
+    f->Auftragstext->moveCursor(QTextCursor::End);
+    tippen(f->Auftragstext, QStringLiteral("!"));
+    EXPECT_EQ(f->Auftragstext->toPlainText(), QStringLiteral("Aufbau ab 8\nAbbau ab 22!"));
+    EXPECT_EQ(f->Auftragstext->textCursor().position(), 24);  // 11 + 1 + 11, then the key
+
+    f->VTitel->setFocus();
+    warten();
+    f->VTitel->setCursorPosition(2);
+    tippen(f->VTitel, QStringLiteral("X"));
+    EXPECT_EQ(f->VTitel->text(), QStringLiteral("MeXsse"));
+    EXPECT_EQ(f->VTitel->cursorPosition(), 3);
 }
 
 } // namespace
