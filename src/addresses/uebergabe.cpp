@@ -41,27 +41,40 @@ const QString kAuftragNr = QStringLiteral("AuftragNr");
 
 bool Adressenerfassung::kundeInAuftragSchreiben(long auftragNr)
 {
+    // Under the file's write lock: the order still there and free or this
+    // workstation's, the address shown still there; a refusal writes nothing
+    // and is told once the transaction has gone back.
+    QString fehlt;
+    bool gesperrt = false;
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM Verleihaufträge WHERE AuftragNr = ?"),
-                                      {auftragNr});
-        if (rs.eof()) return true;  // no such order: nothing to write
-        rs.schließen();
-        // The order's lock for the write, freed on every way out; a lock this
-        // workstation held already stays.
-        const core::Sperrwächter sperre(kAuftrag, kAuftragNr, auftragNr);
-        if (!sperre.gehalten()) {
-            core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
-            return false;
+        platform::db::Transaktion t(db());
+        if (db().einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ?"), {adrNr()}).istNull()) {
+            fehlt = QStringLiteral("Die Adresse ist nicht mehr vorhanden.");
+        } else if (db().ausführen(
+                       // Another customer clears the order's contact person, who belongs to the previous one.
+                       QStringLiteral("UPDATE Verleihaufträge SET Ansprech = IIf(AdressenID = ?, Ansprech, 0), "
+                                      "AdressenID = ? WHERE AuftragNr = ? AND ") + core::freiOderEigen(),
+                       {adrNr(), adrNr(), auftragNr, core::zustand().Arbeitsplatzname})
+                   != 1) {
+            gesperrt = !db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                        {auftragNr})
+                            .istNull();
+            if (!gesperrt) fehlt = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
+        } else {
+            t.bestätigen();
         }
-        // Another customer clears the order's contact person, who belongs to the previous one.
-        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Ansprech = IIf(AdressenID = ?, Ansprech, 0), "
-                                      "AdressenID = ? WHERE AuftragNr = ?"),
-                       {adrNr(), adrNr(), auftragNr});
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);  // the order keeps its customer
         return false;
     }
-    return true;
+    try {
+        if (gesperrt) (void)core::GetSperrinhaber(kAuftrag, kAuftragNr, auftragNr);  // tells who holds it
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+    if (!fehlt.isEmpty())
+        dialogs::meldung(fehlt, Knöpfe::ok, Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+    return fehlt.isEmpty() && !gesperrt;
 }
 
 void Adressenerfassung::anAuftrag_Click()

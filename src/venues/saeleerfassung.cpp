@@ -13,6 +13,8 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/uebergehen.h"
 #include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,6 +89,9 @@ void ladeschritt(Schritt&& s)
 {
     dialogs::übergehenMitMeldung(s, {}, {fn::KeinAktuellerDatensatz});
 }
+
+// A column's value as compared between the read and the write (Null: invalid).
+QVariant alsVergleich(const Wert& w) { return w.istNull() ? QVariant() : QVariant(w.alsText()); }
 
 } // namespace
 
@@ -214,8 +219,10 @@ void Säleerfassung::SaalNr_Change()
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Säle WHERE SaalNr = ?"), {nr});
         if (rs.eof()) return;  // no such venue: the fields keep what they show
         QSet<const QWidget*> ohneWert;
+        gelesen_.clear();
         for (const Feldspalte& f : felder()) {
             const Wert w = rs.feld(QString::fromUtf8(f.spalte));
+            gelesen_.insert(f.feld, alsVergleich(w));
             if (w.istNull()) ohneWert.insert(f.feld);
             if (w.istNull())
                 feldSetzen(f.feld, f.feld == Text3 || f.feld == Text4 ? QStringLiteral(" ") : QString());
@@ -225,6 +232,8 @@ void Säleerfassung::SaalNr_Change()
                 feldSetzen(f.feld, w.alsText());
         }
         Aufzug->setChecked(rs.feld(QStringLiteral("Aufzug")).alsBool());
+        aufzugGelesen_ = Aufzug->isChecked();
+        gelesenNr_ = nr;
         gezeigtMerken();
         ohneWert_ = ohneWert;
     });
@@ -265,15 +274,22 @@ bool Säleerfassung::Speichern_Click()
     QList<Wert> werte;
     QStringList nichtGespeichert;
     int geschrieben = 0;
+    bool gesperrt = false;
+    bool bewegt = false;
     try {
         QHash<QString, int> breite;
         for (const auto& d : db().felder(QStringLiteral("Säle")))
             if (d.typ == platform::db::Feldtyp::Text) breite.insert(d.name, d.größe);
+        // A column typed here, with whether it is given only where empty.
+        struct Geschrieben {
+            const Feldspalte* f;
+            bool nurLeer;
+        };
+        QList<Geschrieben> gespeichert;
         auto setze = [&](const QString& spalte, const Wert& wert) {
             zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
             werte << wert;
         };
-        QList<const Feldspalte*> gespeichert;
         const QList<Feldspalte> alle = felder();
         for (const Feldspalte& f : alle) {
             const QString spalte = QString::fromUtf8(f.spalte);
@@ -306,11 +322,11 @@ bool Säleerfassung::Speichern_Click()
                 if (wert) {
                     zuweisungen << QStringLiteral("[%1] = Nz([%1], ?)").arg(spalte);
                     werte << *wert;
-                    gespeichert << &f;
+                    gespeichert << Geschrieben{&f, true};
                 }
             } else if (wert) {
                 setze(spalte, *wert);
-                gespeichert << &f;
+                gespeichert << Geschrieben{&f, false};
             } else {
                 nichtGespeichert << QString::fromUtf8(f.name);
             }
@@ -318,22 +334,81 @@ bool Säleerfassung::Speichern_Click()
         const bool aufzug = Aufzug->isChecked() != aufzugGezeigt_;
         if (aufzug) setze(QStringLiteral("Aufzug"), Aufzug->isChecked());
         setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
-        werte << Wert(nr);
-        geschrieben = db().ausführen(
-            QStringLiteral("UPDATE Säle SET %1 WHERE SaalNr = ?").arg(zuweisungen.join(QStringLiteral(", "))), werte);
+        werte << Wert(nr) << Wert(core::zustand().Arbeitsplatzname);
+
+        QStringList namen{QStringLiteral("gesperrt"), QStringLiteral("Aufzug")};
+        for (const Geschrieben& g : gespeichert) namen << QStringLiteral("[%1]").arg(QString::fromUtf8(g.f->spalte));
+        const QString lesen =
+            QStringLiteral("SELECT %1 FROM Säle WHERE SaalNr = ?").arg(namen.join(QStringLiteral(", ")));
+        // Under the file's write lock: the venue still there and held by no
+        // other workstation, and each field typed here still holding what
+        // was read (or already what is written).
+        platform::db::Transaktion t(db());
+        auto rs = db().öffneRecordset(lesen, {nr});
+        if (!rs.eof()) {
+            const QString sperre = rs.feld(0).alsText().trimmed();
+            gesperrt = !sperre.isEmpty() && sperre != QStringLiteral("0") && sperre != core::zustand().Arbeitsplatzname;
+            const bool vergleichen = gelesenNr_ == nr;
+            if (vergleichen && aufzug && rs.feld(1).alsBool() != aufzugGelesen_ && rs.feld(1).alsBool() != Aufzug->isChecked())
+                bewegt = true;
+            for (int i = 0; i < gespeichert.size() && vergleichen; ++i) {
+                if (gespeichert[i].nurLeer) continue;
+                const QVariant jetzt = alsVergleich(rs.feld(i + 2));
+                const QVariant vorher = gelesen_.value(gespeichert[i].f->feld);
+                if (jetzt.isValid() == vorher.isValid() && jetzt.toString() == vorher.toString()) continue;
+                // Another workstation stored what this user typed: nothing moved.
+                const QString spalte = QString::fromUtf8(gespeichert[i].f->spalte);
+                const int k = static_cast<int>(zuweisungen.indexOf(QStringLiteral("[%1] = ?").arg(spalte)));
+                if (k >= 0 && jetzt.isValid() && jetzt.toString() == werte[k].alsText()) continue;
+                bewegt = true;
+            }
+        }
+        rs.schließen();
+        if (!gesperrt && !bewegt) {
+            geschrieben = db().ausführen(QStringLiteral("UPDATE Säle SET %1 WHERE SaalNr = ? AND ")
+                                             .arg(zuweisungen.join(QStringLiteral(", "))) +
+                                             core::freiOderEigen(),
+                                         werte);
+        }
         if (geschrieben > 0) {
             // Stored: these are what the venue holds now.
-            for (const Feldspalte* f : gespeichert) {
+            auto danach = db().öffneRecordset(lesen, {nr});
+            for (int i = 0; i < gespeichert.size() && !danach.eof(); ++i) {
+                const Feldspalte* f = gespeichert[i].f;
                 gezeigt_.insert(f->feld, feldtext(f->feld));
                 ohneWert_.remove(f->feld);
+                // Given only where empty: what the field shows is its read value.
+                if (!gespeichert[i].nurLeer || !gelesen_.value(f->feld).isValid())
+                    gelesen_.insert(f->feld, alsVergleich(danach.feld(i + 2)));
             }
-            if (aufzug) aufzugGezeigt_ = Aufzug->isChecked();
+            danach.schließen();
+            if (aufzug) aufzugGezeigt_ = aufzugGelesen_ = Aufzug->isChecked();
+            t.bestätigen();
         }
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the edits stay on screen, still marked.
         dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
                                        .symbol = Symbol::kritisch,
                                        .titel = kWächter});
+        return false;
+    }
+
+    if (gesperrt) {
+        // The lock message tells who holds it; the edits stay, still marked.
+        try {
+            (void)core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        return false;
+    }
+    if (bewegt) {
+        // What this user typed over was not what the venue holds now: nothing
+        // stored, the stored venue shown.
+        dialogs::meldung(QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!"), Knöpfe::ok,
+                         Symbol::ausruf, kWächter);
+        SaalNr_Change();
+        DatenGeändert = false;
         return false;
     }
 

@@ -207,6 +207,11 @@ private:
     // Fields whose column was empty (Null) when shown: the save gives them
     // their stored empty form unless a value arrived meanwhile.
     QSet<const QWidget*> ohneWert_;
+    // The columns as read for venue gelesenNr_ (Null: invalid), and the lift:
+    // a field typed is written only while the row still holds them.
+    QHash<const QWidget*, QVariant> gelesen_;
+    bool aufzugGelesen_ = false;
+    long gelesenNr_ = 0;
     void gezeigtMerken();
     // Print state of the information sheet.
     double druckW_ = 0;

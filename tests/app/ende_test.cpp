@@ -17,9 +17,11 @@
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -229,6 +231,35 @@ TEST_F(SperrenAmEnde, BeendenFragtNachUngespeichertenAenderungenUndSpeichert)
               QStringLiteral("Weber-Schmidt"));
     EXPECT_EQ(sperre(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag), QStringLiteral("0"));
     EXPECT_EQ(sperre(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adresse), QStringLiteral("0"));
+}
+
+// The message typed in the order window's print panel is a change as well:
+// "Beenden" asks for it, and "Ja" stores it with the order and frees the order.
+TEST_F(SperrenAmEnde, BeendenFragtAuchNachDerMitteilungDesDruckfelds)
+{
+    const long auftrag = neu(QStringLiteral("INSERT INTO Verleihaufträge (Titel, Datum, bisDatum, gesperrt, AdressenID, SaalNr) "
+                                            "VALUES ('Gala', 45000, 45001, '0', 1, 1)"));
+    auto* f = orders::auftragsfenster();
+    ASSERT_TRUE(f->anderenAuftragÖffnen(static_cast<std::int32_t>(auftrag)));
+    f->show();
+    QApplication::setActiveWindow(f);
+    warten();
+    auto* angebot = f->findChild<QAction*>(QStringLiteral("AuftragDruckeAngebot"));
+    ASSERT_NE(angebot, nullptr);
+    angebot->trigger();
+    warten();
+    ASSERT_TRUE(f->Frame9->isVisible());
+    f->Text7->setFocus();
+    warten();
+    QTest::keyClicks(f->Text7, QStringLiteral("Bitte bis 8 Uhr"));
+    warten();
+    ASSERT_EQ(f->Text7->text(), QStringLiteral("Bitte bis 8 Uhr"));
+
+    ASSERT_NO_FATAL_FAILURE(beendenKlicken(Knopf::ok, {Knopf::ja}));
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(db().einzelwert(QStringLiteral("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag}).alsText(),
+              QStringLiteral("Bitte bis 8 Uhr"));
+    EXPECT_EQ(sperre(QStringLiteral("Verleihaufträge"), QStringLiteral("AuftragNr"), auftrag), QStringLiteral("0"));
 }
 
 // The desktop closes the menu strip (Alt+F4, the task bar): the question of

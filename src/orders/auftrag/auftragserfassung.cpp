@@ -379,6 +379,67 @@ void ankreuzen(QCheckBox* c, const Wert& w) { c->setChecked(w.alsBool()); }
 
 } // namespace
 
+void Auftragserfassung::kopfZeigen(const platform::db::Recordset& rs)
+{
+    auto feld = [&](const char* name) { return rs.feld(QString::fromUtf8(name)); };
+    // A field that shows the stored text already keeps its caret.
+    const QString titel = feld("Titel").alsGetrimmterText().isEmpty() ? QString() : feld("Titel").alsText();
+    if (VTitel->text() != titel) VTitel->setText(titel);
+    const QString text = feld("Text").alsText().isEmpty() ? QStringLiteral(" ") : feld("Text").alsText();
+    // The box gives CR-LF back as one break: a text it shows already keeps its caret.
+    if (Auftragstext->toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        ctl::setzeText(Auftragstext, text);
+    // An order without a period shows empty date and time fields.
+    auto zeitraum = [](const Wert& w, ctl::Datumsfeld* datum, QLineEdit* zeit) {
+        if (w.istNull()) {
+            datum->setzeDatum(QDate());
+            zeit->clear();
+            return;
+        }
+        const QDateTime dt = w.alsDatumZeit();
+        datum->setzeDatum(dt.date());
+        const QString uhr = dt.time().toString(QStringLiteral("hh:mm"));
+        if (zeit->text() != uhr) zeit->setText(uhr);
+    };
+    zeitraum(feld("Datum"), vonDatum, vonUhrzeit);
+    zeitraum(feld("bisDatum"), bisDatum, bisUhrzeit);
+    SaalNr->setText(feld("SaalNr").istNull() ? QStringLiteral("1") : feld("SaalNr").alsText());
+    AdressenID->setText(feld("AdressenID").istNull() ? QStringLiteral("1") : feld("AdressenID").alsText());
+    AbteilungID->setText(feld("Ansprech").istNull() ? QStringLiteral("0") : feld("Ansprech").alsText());
+    ankreuzen(Angeb, feld("Angebot"));
+    ankreuzen(res, feld("Reservierung"));
+    ankreuzen(Kontroll1, feld("Auftrag"));
+    ankreuzen(berech, feld("berechnet"));
+    angebotGelesen_ = Angeb->isChecked();
+    berechnetGelesen_ = berech->isChecked();
+    if (feld("berechnet").alsBool() && !feld("RechNr").istNull() && !feld("RechDat").istNull())
+        Label35->setText(QStringLiteral("Rechn.Nr.:") + core::zahltext(feld("RechNr").alsDouble()) +
+                         QStringLiteral(" vom ") + feld("RechDat").alsDatum().toString(QStringLiteral("dd.MM.yyyy")));
+    else
+        Label35->clear();
+    ankreuzen(Check5, feld("geschützt"));
+    ankreuzen(Check6, feld("abgesagt"));
+    ankreuzen(Check7, feld("bezahlt"));
+    for (QRadioButton* o : Option1) o->setAutoExclusive(false);
+    Option1[0]->setChecked(!feld("Auftragstyp").istNull() && feld("Auftragstyp").alsGanzzahl() == 0);
+    Option1[1]->setChecked(!feld("Auftragstyp").istNull() && feld("Auftragstyp").alsGanzzahl() == 1);
+    for (QRadioButton* o : Option1) o->setAutoExclusive(true);
+    sprachIdGelesen_ = !feld("SprachID").istNull();
+    sprachID_ = static_cast<long>(feld("SprachID").alsGanzzahl());
+
+    // The header columns the save writes, as read: it writes only those whose
+    // field shows something else by then, and only while the row holds them.
+    // The texts are kept as their boxes show them too (a box may give back a
+    // line break otherwise than it was stored).
+    kopfGelesen_ = {};
+    kopfGelesen_.id = static_cast<long>(feld("AuftragNr").alsGanzzahl());
+    for (const char* spalte : {"Datum", "bisDatum", "SaalNr", "AdressenID", "Text", "Titel", "Angebot", "Reservierung",
+                               "Auftrag", "berechnet", "geschützt", "abgesagt", "SprachID"})
+        kopfGelesen_.werte.insert(QString::fromUtf8(spalte), vergleichswert(feld(spalte)));
+    kopfGelesen_.gezeigt.insert(QStringLiteral("Text"), Auftragstext->toPlainText());
+    kopfGelesen_.gezeigt.insert(QStringLiteral("Titel"), VTitel->text());
+}
+
 void Auftragserfassung::AuftragNr_Change()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -386,14 +447,13 @@ void Auftragserfassung::AuftragNr_Change()
         ~Zeiger() { QApplication::restoreOverrideCursor(); }
     } zeiger;
     const long n = auftragNr();
-    setProperty("gelesenerAuftrag", QVariant());
+    kopfGelesen_ = {};
     if (n == 0) {
         Ablaufzeigen();
         aktuellenAuftragFüllen();
         return;
     }
 
-    // The row is read once; while the window shows it no handler writes it.
     platform::db::Recordset rs;
     try {
         rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
@@ -407,47 +467,12 @@ void Auftragserfassung::AuftragNr_Change()
     }
     const QScopedValueRollback<bool> lädt(laden_, true);
     auto feld = [&](const char* name) { return rs.feld(QString::fromUtf8(name)); };
-
-    VTitel->setText(feld("Titel").alsGetrimmterText().isEmpty() ? QString() : feld("Titel").alsText());
-    ctl::setzeText(Auftragstext, feld("Text").alsText().isEmpty() ? QStringLiteral(" ") : feld("Text").alsText());
-    // An order without a period shows empty date and time fields.
-    auto zeitraum = [](const Wert& w, ctl::Datumsfeld* datum, QLineEdit* zeit) {
-        if (w.istNull()) {
-            datum->setzeDatum(QDate());
-            zeit->clear();
-            return;
-        }
-        const QDateTime dt = w.alsDatumZeit();
-        datum->setzeDatum(dt.date());
-        zeit->setText(dt.time().toString(QStringLiteral("hh:mm")));
-    };
-    zeitraum(feld("Datum"), vonDatum, vonUhrzeit);
-    zeitraum(feld("bisDatum"), bisDatum, bisUhrzeit);
-    SaalNr->setText(feld("SaalNr").istNull() ? QStringLiteral("1") : feld("SaalNr").alsText());
-    AdressenID->setText(feld("AdressenID").istNull() ? QStringLiteral("1") : feld("AdressenID").alsText());
-    ankreuzen(Angeb, feld("Angebot"));
-    ankreuzen(res, feld("Reservierung"));
-    ankreuzen(Kontroll1, feld("Auftrag"));
-    ankreuzen(berech, feld("berechnet"));
-    angebotGelesen_ = Angeb->isChecked();
-    berechnetGelesen_ = berech->isChecked();
-    if (feld("berechnet").alsBool() && !feld("RechNr").istNull() && !feld("RechDat").istNull())
-        Label35->setText(QStringLiteral("Rechn.Nr.:") + core::zahltext(feld("RechNr").alsDouble()) +
-                         QStringLiteral(" vom ") + feld("RechDat").alsDatum().toString(QStringLiteral("dd.MM.yyyy")));
-    else
-        Label35->clear();
+    kopfZeigen(rs);
     const QString sperre = feld("gesperrt").alsText();
     StatusBar1->setzeText(1, sperre.isEmpty() || sperre == QStringLiteral("0") ||
                                      sperre == core::zustand().Arbeitsplatzname
                                  ? QString()
                                  : QStringLiteral("gesperrt"));
-    ankreuzen(Check5, feld("geschützt"));
-    ankreuzen(Check6, feld("abgesagt"));
-    ankreuzen(Check7, feld("bezahlt"));
-    for (QRadioButton* o : Option1) o->setAutoExclusive(false);
-    Option1[0]->setChecked(!feld("Auftragstyp").istNull() && feld("Auftragstyp").alsGanzzahl() == 0);
-    Option1[1]->setChecked(!feld("Auftragstyp").istNull() && feld("Auftragstyp").alsGanzzahl() == 1);
-    for (QRadioButton* o : Option1) o->setAutoExclusive(true);
     setWindowTitle(QStringLiteral("Auftragserfassung AuftragNr.") + core::zahltext(n));
     const long gesamt = feld("Gesamtauftrag").istNull() ? 0 : static_cast<long>(feld("Gesamtauftrag").alsGanzzahl());
     if (gesamt > 0) {
@@ -457,24 +482,12 @@ void Auftragserfassung::AuftragNr_Change()
         GesamtauftragÄndern->setEnabled(false);
     }
     GesamtNr->setText(feld("Gesamtauftrag").istNull() ? QStringLiteral("0") : feld("Gesamtauftrag").alsText());
-    AbteilungID->setText(feld("Ansprech").istNull() ? QStringLiteral("0") : feld("Ansprech").alsText());
-    sprachIdGelesen_ = !feld("SprachID").istNull();
-    sprachID_ = static_cast<long>(feld("SprachID").alsGanzzahl());
     ladeschritt([&] { sprachlisteFüllen(sprachIdGelesen_ ? sprachID_ : -1); });
     if (!feld("PersonalID").istNull())
         ladeschritt([&] {
             StatusBar1->setzeText(1, QStringLiteral("Sachbearbeiter: ") +
                                          data::GetSuchname(static_cast<std::int32_t>(feld("PersonalID").alsGanzzahl())).trimmed());
         });
-    // The header columns the save writes, as read: it writes only those
-    // whose field shows something else by then (Speichern).
-    QVariantMap gelesen{{QStringLiteral("AuftragNr"), QVariant::fromValue<qlonglong>(n)}};
-    for (const char* spalte : {"Datum", "bisDatum", "SaalNr", "AdressenID", "Text", "Titel", "Reservierung", "Auftrag",
-                               "geschützt", "abgesagt", "SprachID"}) {
-        const Wert w = feld(spalte);
-        gelesen.insert(QString::fromUtf8(spalte), w.istNull() ? QVariant() : QVariant(w.alsText()));
-    }
-    setProperty("gelesenerAuftrag", gelesen);
     rs.schließen();
     Ablaufzeigen();
     // The fields show the stored order and its customer and venue now.
@@ -604,16 +617,13 @@ void registrieren()
     a.kundeSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("AdressenID"), id); };
     a.saalSetzen = [fenster](std::int32_t id) { return fenster()->zuordnungSetzen(QStringLiteral("SaalNr"), id); };
     a.ansprechSetzen = [fenster](std::int32_t id) { (void)fenster()->zuordnungSetzen(QStringLiteral("Ansprech"), id); };
-    a.speichern = [fenster] { return fenster()->Speichern(); };
+    a.speichern = [fenster] { return fenster()->alleÄnderungenSpeichern(); };
     a.sperren = [fenster] { fenster()->Auftrsafe(); };
     a.freigeben = [fenster] { fenster()->Auftrfrei(); };
     a.verlassen = [fenster] { (void)fenster()->vorverlassen(); };
     a.menüsSperren = [fenster] { fenster()->menutod(); };
     a.menüsFreigeben = [fenster] { fenster()->menuwach(); };
-    a.änderungenOffen = [fenster] {
-        auto* f = fenster();
-        return f->Geändert[0] || f->Geändert[1] || f->Geändert[2];
-    };
+    a.änderungenOffen = [fenster] { return fenster()->änderungenOffen(); };
     a.angebotAnkreuzen = [fenster] { fenster()->Angeb->setChecked(true); };
     a.berechnetAnkreuzen = [fenster] { fenster()->berech->setChecked(true); };
     core::setzeAuftragsaktionen(std::move(a));

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QRadioButton>
 #include <QList>
+#include <QMap>
+#include <QVariantMap>
 #include <QString>
 #include <functional>
 
@@ -243,6 +245,11 @@ public:
     // Writes the marked areas; true when nothing refused or failed (the marks
     // are cleared), false when the window keeps the changes and marks.
     [[nodiscard]] bool Speichern();
+    // Any change not stored yet: a change mark, or the message typed in the open print panel.
+    bool änderungenOffen() const;
+    // Stores the message with the order (when it was typed), then the marked
+    // areas; false when one of them refused or failed.
+    [[nodiscard]] bool alleÄnderungenSpeichern();
 
     // --- new and deleted ------------------------------------------------------
     void AuftragNeu_Click();
@@ -415,6 +422,34 @@ private:
     void sprachvorgabeSetzen(long sprachID);
     void zeigenNach(const QString& name, bool zuerstVerbergen, const std::function<void(QWidget*)>& danach = {});
 
+    // A row as the window read it: the header when an edit began (or the
+    // order was loaded), the customer and the venue when they were shown or
+    // an edit of them began. A save writes only the columns whose field
+    // shows something else, and only while the row still holds what was
+    // read; what the window writes itself is kept here as well.
+    struct Lesestand {
+        long id = 0;                      // the row read; 0: none
+        QVariantMap werte;                // column -> value as stored (invalid: Null)
+        QMap<QString, QString> gezeigt;   // column -> the field's text as shown (customer, venue)
+    };
+    Lesestand kopfGelesen_;
+    Lesestand kundeGelesen_;
+    Lesestand saalGelesen_;
+    long saalGesperrt_ = 0;      // the venue whose lock typing took
+    // Shows the header of the row in its fields and keeps it as read.
+    void kopfZeigen(const platform::db::Recordset& rs);
+    // The header read anew and shown; the change marks stay as they are.
+    void kopfNeuLesen();
+    // An edit of the header begins: the order's lock, then the header as
+    // stored. False when the lock could not be taken.
+    bool kopfBearbeitungBeginnen();
+    // A column this window wrote at once: the header as read holds it now.
+    void kopfGeschrieben(const QString& spalte, const platform::db::Wert& w);
+    void saalfelderZeigen(long id);
+    // The customer or venue fields read anew; the field typed into keeps its marking.
+    void stammfelderNeuLesen(bool saal);
+    void saalFreigeben();
+
     Wächter* wächter_ = nullptr;
     bool laden_ = false;         // AuftragNr_Change is running
     long sprachID_ = 0;          // SprachID of the loaded order (kept when Combo3 has no entry)
@@ -517,6 +552,8 @@ public:
     void Command21_Click();
     void Command22_Click();
     void Command25_Click();
+    // The message of the print panel into the order, under the order's lock; false when refused.
+    bool mitteilungSpeichern();
     void Command23_Click();
     void Command24_Click();
     void giginfo_Click();

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVariant>
 
@@ -39,6 +41,7 @@ using namespace intern;
 namespace {
 
 const QString kAdressen = QStringLiteral("Adressen");
+const QString kSäle = QStringLiteral("Säle");
 
 bool recht(const QString& bereich)
 {
@@ -51,6 +54,47 @@ bool recht(const QString& bereich)
 }
 
 } // namespace
+
+namespace intern {
+
+// A direct write of the order row (the assignments take the values), with
+// what goes with it (dazu) in the same transaction. It is written only while
+// the row is there and no other workstation holds it, tested under the
+// file's write lock; a refusal goes back with nothing written and is told
+// afterwards (the lock message, or that the order is gone), as is a failure.
+bool auftragDirektSchreiben(const QString& zuweisungen, QList<Wert> werte, long auftrag, const std::function<void()>& dazu)
+{
+    bool gesperrt = false;
+    try {
+        platform::db::Transaktion t(db());
+        werte << Wert(auftrag) << Wert(core::zustand().Arbeitsplatzname);
+        const int geändert = db().ausführen(
+            QStringLiteral("UPDATE Verleihaufträge SET %1 WHERE AuftragNr = ? AND ").arg(zuweisungen) + core::freiOderEigen(), werte);
+        if (geändert == 0) {
+            gesperrt = !db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag})
+                            .istNull();
+            if (!gesperrt) platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+        } else {
+            platform::db::eineZeileGeändert(geändert, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+            if (dazu) dazu();
+            t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    if (gesperrt) {
+        try {
+            (void)core::GetSperrinhaber(kAuftrag, QStringLiteral("AuftragNr"), auftrag);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace intern
 
 // --- typing -------------------------------------------------------------------
 
@@ -86,7 +130,12 @@ void Auftragserfassung::Form_KeyPress(int& taste)
         // Neither the order nor the customer is changed while another workstation holds it.
         if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftrag)) return ablehnen();
         if (fremdGesperrt(kAdressen, QStringLiteral("AdressenID"), adressenNr())) return ablehnen();
+        if (!kopfBearbeitungBeginnen()) return ablehnen();
+        // The header read anew may name another customer.
+        if (adressenNr() <= 1 || AbteilungID->text().trimmed().toLong() != 0) return ablehnen();
         if (!core::DatensatzSperren(kAdressen, QStringLiteral("AdressenID"), adressenNr())) return ablehnen();
+        // The edit of the customer starts from the address as stored.
+        if (!Geändert[1]) stammfelderNeuLesen(false);
         Geändert[1] = true;
         return;
     }
@@ -101,13 +150,26 @@ void Auftragserfassung::Form_KeyPress(int& taste)
                 neuenSaalAnbieten();
             return;
         }
+        // The venue is held as the customer is: no other workstation's venue
+        // window edits it meanwhile.
         if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftrag)) return ablehnen();
+        if (fremdGesperrt(kSäle, QStringLiteral("SaalNr"), saalNr())) return ablehnen();
+        if (!kopfBearbeitungBeginnen()) return ablehnen();
+        if (saalNr() <= 1) return ablehnen();
+        if (!core::DatensatzSperren(kSäle, QStringLiteral("SaalNr"), saalNr())) return ablehnen();
+        if (saalGesperrt_ != saalNr()) saalFreigeben();
+        saalGesperrt_ = saalNr();
+        if (!Geändert[2]) stammfelderNeuLesen(true);
         Geändert[2] = true;
         return;
     }
     if (tag == 3) {
         if (!recht(kAuftrag)) return ablehnen();
         if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftrag)) return ablehnen();
+        if (!kopfBearbeitungBeginnen()) return ablehnen();
+    } else {
+        // Every key marks the order (Auftrsafe): the edit starts from the stored header.
+        (void)kopfBearbeitungBeginnen();
     }
     if (taste == 16) {
         // Ctrl+P stamps the date and time into the field.
@@ -176,8 +238,47 @@ void Auftragserfassung::Auftrsafe()
         mitteilungGeändert_ = true;
         return;
     }
+    // An edit that begins here starts from the header as stored.
+    if (!Geändert[0]) kopfNeuLesen();
     StatusBar1->setzeText(1, QStringLiteral("Nicht gespeichert!"));
     Geändert[0] = true;
+}
+
+bool Auftragserfassung::kopfBearbeitungBeginnen()
+{
+    if (Geändert[0] || auftragNr() <= 0) return true;
+    if (Frame9->isVisible() && Frame9->isAncestorOf(QApplication::focusWidget())) return true;
+    try {
+        if (core::istBerechtigt(kAuftrag, 3, false) == 0) return true;  // nothing is marked (Auftrsafe)
+    } catch (const DbFehler&) {
+        return true;
+    }
+    Auftrsafe();
+    return Geändert[0];
+}
+
+void Auftragserfassung::kopfNeuLesen()
+{
+    const long n = auftragNr();
+    if (n <= 0) return;
+    const bool marke = Geändert[0];
+    try {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
+        if (rs.eof()) return;  // gone: the save says so
+        const QScopedValueRollback<bool> still(laden_, true);
+        kopfZeigen(rs);
+        const QSignalBlocker sprache(Combo3);
+        if (!sprachIdGelesen_ || !ctl::eintragWählen(Combo3, sprachID_)) Combo3->setCurrentIndex(-1);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+    }
+    Geändert[0] = marke;
+    aktuellenAuftragFüllen();
+}
+
+void Auftragserfassung::kopfGeschrieben(const QString& spalte, const Wert& w)
+{
+    if (kopfGelesen_.id > 0 && kopfGelesen_.id == auftragNr()) kopfGelesen_.werte.insert(spalte, vergleichswert(w));
 }
 
 void Auftragserfassung::Auftrfrei()
@@ -197,6 +298,80 @@ std::optional<QTime> uhrzeit(const QString& text)
         if (t.isValid()) return t;
     }
     return std::nullopt;
+}
+
+// One column a save writes: its assignment with one bound value, and the
+// value read that the row must still hold (none: written whatever it holds).
+struct Spaltenwert {
+    QString spalte;
+    QString zuweisung;
+    Wert wert;
+    std::optional<QVariant> gelesen;
+};
+
+// What a save writes into one row.
+struct Satz {
+    QString tabelle;
+    QString schlüssel;
+    long id = 0;
+    QString fehlt;             // the row is not there any more
+    QList<Spaltenwert> spalten;
+    QVariantMap geschrieben;   // column -> what the row holds afterwards
+
+    void dazu(const QString& spalte, const Wert& w, std::optional<QVariant> gelesen, const QString& zuweisung = {})
+    {
+        spalten << Spaltenwert{spalte, zuweisung.isEmpty() ? QStringLiteral("[%1] = ?").arg(spalte) : zuweisung, w,
+                               std::move(gelesen)};
+    }
+};
+
+enum class Ausgang { geschrieben, gesperrt, geändert };
+
+// Under the file's write lock: the row still there and free or this
+// workstation's, each column still holding what was read (a column that
+// holds what is written already is left as it is); then the one update. A
+// row that is gone throws (3021, with the Satz's text).
+Ausgang schreiben(Satz& s)
+{
+    if (s.spalten.isEmpty()) return Ausgang::geschrieben;
+    QStringList namen;
+    for (const Spaltenwert& sp : s.spalten) namen << QStringLiteral("[%1]").arg(sp.spalte);
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt, %1 FROM [%2] WHERE [%3] = ?")
+                                      .arg(namen.join(QStringLiteral(", ")), s.tabelle, s.schlüssel),
+                                  {s.id});
+    if (rs.eof()) platform::db::eineZeileGeändert(0, s.fehlt);
+    const QString sperre = rs.feld(0).alsText().trimmed();
+    if (!sperre.isEmpty() && sperre != QStringLiteral("0") && sperre != core::zustand().Arbeitsplatzname)
+        return Ausgang::gesperrt;
+    QStringList zuweisungen;
+    QList<Wert> werte;
+    for (int i = 0; i < s.spalten.size(); ++i) {
+        const Spaltenwert& sp = s.spalten[i];
+        const QVariant jetzt = vergleichswert(rs.feld(i + 1));
+        const QVariant neu = vergleichswert(sp.wert);
+        s.geschrieben.insert(sp.spalte, neu);
+        if (gleicherWert(jetzt, neu)) continue;
+        if (sp.gelesen && !gleicherWert(jetzt, *sp.gelesen)) return Ausgang::geändert;
+        zuweisungen << sp.zuweisung;
+        werte << sp.wert;
+    }
+    rs.schließen();
+    if (zuweisungen.isEmpty()) return Ausgang::geschrieben;
+    werte << Wert(s.id) << Wert(core::zustand().Arbeitsplatzname);
+    const int geändert = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND ")
+                                            .arg(s.tabelle, zuweisungen.join(QStringLiteral(", ")), s.schlüssel) +
+                                            core::freiOderEigen(),
+                                        werte);
+    platform::db::eineZeileGeändert(geändert, s.fehlt);
+    return Ausgang::geschrieben;
+}
+
+// The texts a row's columns take: a text wider than its column is not written.
+QHash<QString, int> breiten(const QString& tabelle)
+{
+    QHash<QString, int> b;
+    for (const auto& f : db().felder(tabelle)) b.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
+    return b;
 }
 
 } // namespace
@@ -231,7 +406,7 @@ bool Auftragserfassung::Speichern()
     // No row that another workstation holds is written.
     if (auftragSchreiben && fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), n)) return false;
     if (kundeSchreiben && fremdGesperrt(kAdressen, QStringLiteral("AdressenID"), kunde)) return false;
-    if (saalSchreiben && fremdGesperrt(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal)) return false;
+    if (saalSchreiben && fremdGesperrt(kSäle, QStringLiteral("SaalNr"), saal)) return false;
 
     if (vonUhrzeit->text().isEmpty() && auftragSchreiben) vonUhrzeit->setText(QStringLiteral("00:00"));
     if (bisUhrzeit->text().isEmpty() && auftragSchreiben) bisUhrzeit->setText(QStringLiteral("23:59"));
@@ -239,141 +414,99 @@ bool Auftragserfassung::Speichern()
     const bool angebotGeändert = Angeb->isChecked() != angebotGelesen_;
     const bool berechnetGeändert = berech->isChecked() != berechnetGelesen_;
 
-    // The header as the window read it (AuftragNr_Change): a column whose
-    // field still shows what was read is not written, so that what another
-    // workstation stored into it since stays. For another order than the
-    // one read every field is written.
-    const QVariantMap gelesen = property("gelesenerAuftrag").toMap();
-    const bool gelesenGilt = n > 0 && gelesen.value(QStringLiteral("AuftragNr")).toLongLong() == n;
+    // Only what the user changed is written, each column only while the row
+    // still holds what the window read: what another workstation stored
+    // since stays, and a column it changed that this user changed as well
+    // refuses the save. For another order than the one read every field is
+    // written.
+    const bool gelesenGilt = n > 0 && kopfGelesen_.id == n;
     // A value its column cannot take is not written: the column keeps what it
     // held, the rest is stored, and the user is told which fields those are.
     QStringList nichtGespeichert;
-    QString gesperrtIn;       // a row another workstation holds, found under the write lock
-    QString gesperrtSpalte;
-    long gesperrtId = 0;
-    QVariantMap kopfJetzt;    // the header columns written, as the row holds them now
+    Satz auftrag{kAuftrag, QStringLiteral("AuftragNr"), n, QStringLiteral("Der Auftrag ist nicht mehr vorhanden.")};
+    Satz adresse{kAdressen, QStringLiteral("AdressenID"), kunde, QStringLiteral("Die Adresse ist nicht mehr vorhanden.")};
+    Satz säle{kSäle, QStringLiteral("SaalNr"), saal, QStringLiteral("Der Saal ist nicht mehr vorhanden.")};
+    Satz* abgelehnt = nullptr;  // the row that refused under the write lock
+    Ausgang ausgang = Ausgang::geschrieben;
     try {
-        auto breiten = [](const QString& tabelle) {
-            QHash<QString, int> b;
-            for (const auto& f : db().felder(tabelle))
-                b.insert(f.name.toLower(), f.typ == platform::db::Feldtyp::Text ? f.größe : 0);
-            return b;
-        };
-        struct Satz {
-            const QVariantMap* gelesen = nullptr;  // the row as read, for the header
-            QStringList zuweisungen;
-            QList<Wert> werte;
-            QVariantMap geschrieben;               // what the header now holds, for the next save
-            void setze(const QString& spalte, const Wert& w)
-            {
-                const QVariant jetzt = w.istNull() ? QVariant() : QVariant(w.alsText());
-                if (gelesen) {
-                    const auto alt = gelesen->constFind(spalte);
-                    if (alt != gelesen->cend() && alt->isValid() == jetzt.isValid() && alt->toString() == jetzt.toString())
-                        return;
-                    geschrieben.insert(spalte, jetzt);
-                }
-                zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
-                werte << w;
-            }
-            // An assignment whose expression takes one bound value.
-            void ausdruck(const QString& zuweisung, const Wert& w)
-            {
-                zuweisungen << zuweisung;
-                werte << w;
-            }
-        };
-        auto text = [&](Satz& s, const QHash<QString, int>& b, const QString& spalte, const QString& wert,
-                        const QString& name) {
-            const int breite = b.value(spalte.toLower());
-            if (breite > 0 && wert.size() > breite)
-                nichtGespeichert << name;
-            else
-                s.setze(spalte, wert);
-        };
-
-        Satz auftrag;
-        if (gelesenGilt) auftrag.gelesen = &gelesen;
         if (auftragSchreiben) {
             const auto b = breiten(kAuftrag);
+            // A column whose field shows what was read is not written; a
+            // text counts as typed when its box shows something else than
+            // it showed when read.
+            auto kopf = [&](const QString& spalte, const Wert& w, const QString* gezeigt = nullptr) {
+                if (!gelesenGilt) return auftrag.dazu(spalte, w, std::nullopt);
+                const QVariant gelesen = kopfGelesen_.werte.value(spalte);
+                const bool getippt = gezeigt ? *gezeigt != kopfGelesen_.gezeigt.value(spalte) : !gleicherWert(vergleichswert(w), gelesen);
+                if (getippt) auftrag.dazu(spalte, w, gelesen);
+            };
+            auto text = [&](const QString& spalte, const QString& inhalt) {
+                const QString wert = inhalt.trimmed().isEmpty() ? QStringLiteral(" ") : inhalt;
+                const int breite = b.value(spalte.toLower());
+                if (breite > 0 && wert.size() > breite)
+                    nichtGespeichert << spalte;
+                else
+                    kopf(spalte, wert, &inhalt);
+            };
             const auto von = uhrzeit(vonUhrzeit->text());
             const auto bis = uhrzeit(bisUhrzeit->text());
-            if (von) auftrag.setze(QStringLiteral("Datum"), QDateTime(vonDatum->datum(), *von));
+            if (von) kopf(QStringLiteral("Datum"), QDateTime(vonDatum->datum(), *von));
             else nichtGespeichert << QStringLiteral("Uhrzeit von");
-            if (bis) auftrag.setze(QStringLiteral("bisDatum"), QDateTime(bisDatum->datum(), *bis));
+            if (bis) kopf(QStringLiteral("bisDatum"), QDateTime(bisDatum->datum(), *bis));
             else nichtGespeichert << QStringLiteral("Uhrzeit bis");
-            auftrag.setze(QStringLiteral("SaalNr"), saal);
-            if (!AdressenID->text().isEmpty()) auftrag.setze(QStringLiteral("AdressenID"), kunde);
-            const QString inhalt = Auftragstext->toPlainText();
-            text(auftrag, b, QStringLiteral("Text"), inhalt.trimmed().isEmpty() ? QStringLiteral(" ") : inhalt, QStringLiteral("Text"));
-            const QString titel = VTitel->text();
-            text(auftrag, b, QStringLiteral("Titel"), titel.trimmed().isEmpty() ? QStringLiteral(" ") : titel, QStringLiteral("Titel"));
+            kopf(QStringLiteral("SaalNr"), saal);
+            if (!AdressenID->text().isEmpty()) kopf(QStringLiteral("AdressenID"), kunde);
+            text(QStringLiteral("Text"), Auftragstext->toPlainText());
+            text(QStringLiteral("Titel"), VTitel->text());
             // Quotation and invoice flags are written only when their box was
             // changed here: another workstation may have printed a quotation or
-            // an invoice since the order was loaded. An order with an invoice
-            // number stays invoiced.
-            if (angebotGeändert) auftrag.setze(QStringLiteral("Angebot"), Angeb->isChecked());
-            auftrag.setze(QStringLiteral("Reservierung"), res->isChecked());
-            auftrag.setze(QStringLiteral("Auftrag"), Kontroll1->isChecked());
+            // an invoice since. An order with an invoice number stays invoiced.
+            if (angebotGeändert) auftrag.dazu(QStringLiteral("Angebot"), Angeb->isChecked(), vergleichswert(Wert(angebotGelesen_)));
+            kopf(QStringLiteral("Reservierung"), res->isChecked());
+            kopf(QStringLiteral("Auftrag"), Kontroll1->isChecked());
             if (berechnetGeändert)
-                auftrag.ausdruck(QStringLiteral("[berechnet] = IIf(RechNr Is Null, ?, True)"), berech->isChecked());
-            auftrag.setze(QStringLiteral("geschützt"), Check5->isChecked());
-            auftrag.setze(QStringLiteral("abgesagt"), Check6->isChecked());
+                auftrag.dazu(QStringLiteral("berechnet"), berech->isChecked(), vergleichswert(Wert(berechnetGelesen_)),
+                             QStringLiteral("[berechnet] = IIf(RechNr Is Null, ?, True)"));
+            kopf(QStringLiteral("geschützt"), Check5->isChecked());
+            kopf(QStringLiteral("abgesagt"), Check6->isChecked());
             // Without a listed language the order keeps its SprachID.
-            if (Combo3->currentIndex() >= 0) auftrag.setze(QStringLiteral("SprachID"), ctl::idAus(Combo3->currentText()));
+            if (Combo3->currentIndex() >= 0) kopf(QStringLiteral("SprachID"), ctl::idAus(Combo3->currentText()));
         }
-        Satz adresse;
-        if (kundeSchreiben) {
-            const auto b = breiten(kAdressen);
-            for (const Feldspalte& f : kundenfelder()) {
-                const QString wert = f.feld->text().trimmed();
-                if (!wert.isEmpty()) text(adresse, b, QString::fromUtf8(f.spalte), wert, QString::fromUtf8(f.name));
+        // Customer and venue: the fields typed (shown otherwise than read)
+        // that are not empty, the customer's without their outer blanks.
+        auto stamm = [&](Satz& satz, const Lesestand& gelesen, const QList<Feldspalte>& felder, bool trimmen) {
+            const bool gilt = gelesen.id == satz.id;
+            const auto b = breiten(satz.tabelle);
+            for (const Feldspalte& f : felder) {
+                const QString spalte = QString::fromUtf8(f.spalte);
+                const QString inhalt = f.feld->text();
+                if (inhalt.trimmed().isEmpty()) continue;
+                if (gilt && inhalt == gelesen.gezeigt.value(spalte)) continue;
+                const QString wert = trimmen ? inhalt.trimmed() : inhalt;
+                const int breite = b.value(spalte.toLower());
+                if (breite > 0 && wert.size() > breite)
+                    nichtGespeichert << QString::fromUtf8(f.name);
+                else
+                    satz.dazu(spalte, wert, gilt ? std::optional<QVariant>(gelesen.werte.value(spalte)) : std::nullopt);
             }
-        }
-        Satz säle;
-        if (saalSchreiben) {
-            const auto b = breiten(QStringLiteral("Säle"));
-            for (const Feldspalte& f : saalfelder()) {
-                const QString wert = f.feld->text();
-                if (!wert.trimmed().isEmpty()) text(säle, b, QString::fromUtf8(f.spalte), wert, QString::fromUtf8(f.name));
-            }
-        }
+        };
+        if (kundeSchreiben) stamm(adresse, kundeGelesen_, kundenfelder(), true);
+        if (saalSchreiben) stamm(säle, saalGelesen_, saalfelder(), false);
 
-        platform::db::Transaktion t(db());
         // A row removed meanwhile (another workstation deleted it) stores
         // nothing; nor does one that another workstation took the lock of
-        // since the test above (it is tested again here, under the file's
-        // write lock, and told once the transaction has gone back).
-        auto schreiben = [&](const QString& tabelle, const QString& schlüssel, long id, Satz& s, const QString& fehlt,
-                             bool gesperrt) {
-            if (s.zuweisungen.isEmpty()) return true;
-            s.werte << Wert(id);
-            QString bedingung = QStringLiteral("[%1] = ?").arg(schlüssel);
-            if (gesperrt) {
-                bedingung += QStringLiteral(" AND ") + core::freiOderEigen();
-                s.werte << core::zustand().Arbeitsplatzname;
+        // since the test above, or changed in a column written here (each is
+        // tested again here, under the file's write lock, and told once the
+        // transaction has gone back).
+        platform::db::Transaktion t(db());
+        for (Satz* satz : {&auftrag, &adresse, &säle}) {
+            ausgang = schreiben(*satz);
+            if (ausgang != Ausgang::geschrieben) {
+                abgelehnt = satz;
+                break;
             }
-            const int geändert = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
-                                                    .arg(tabelle, s.zuweisungen.join(QStringLiteral(", ")), bedingung),
-                                                s.werte);
-            if (geändert == 0 && gesperrt &&
-                !db().einzelwert(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] = ?").arg(schlüssel, tabelle), {id}).istNull()) {
-                gesperrtIn = tabelle;
-                gesperrtSpalte = schlüssel;
-                gesperrtId = id;
-                return false;
-            }
-            platform::db::eineZeileGeändert(geändert, fehlt);
-            return true;
-        };
-        if (schreiben(kAuftrag, QStringLiteral("AuftragNr"), n, auftrag, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), true) &&
-            schreiben(kAdressen, QStringLiteral("AdressenID"), kunde, adresse,
-                      QStringLiteral("Die Adresse ist nicht mehr vorhanden."), true)) {
-            schreiben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saal, säle,
-                      QStringLiteral("Der Saal ist nicht mehr vorhanden."), false);
-            t.bestätigen();
-            kopfJetzt = auftrag.geschrieben;
         }
+        if (!abgelehnt) t.bestätigen();
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the changes stay on screen with their marks.
         dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
@@ -381,16 +514,51 @@ bool Auftragserfassung::Speichern()
                                        .titel = kWächter});
         return false;
     }
-    if (!gesperrtIn.isEmpty()) {
+    if (abgelehnt && ausgang == Ausgang::gesperrt) {
         // Gone back with nothing written; the holder is named now.
-        (void)fremdGesperrt(gesperrtIn, gesperrtSpalte, gesperrtId);
+        (void)fremdGesperrt(abgelehnt->tabelle, abgelehnt->schlüssel, abgelehnt->id);
         return false;
     }
-    if (gelesenGilt) {
-        QVariantMap neu = gelesen;
-        for (auto it = kopfJetzt.cbegin(); it != kopfJetzt.cend(); ++it) neu.insert(it.key(), it.value());
-        setProperty("gelesenerAuftrag", neu);
+    if (abgelehnt) {
+        // Another workstation changed what this user changed too: nothing is
+        // written, and the window shows the row as stored now.
+        const QString text = abgelehnt == &auftrag ? QStringLiteral("Der Auftrag wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                             : abgelehnt == &adresse ? QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                                                     : QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+        if (abgelehnt == &auftrag) {
+            Geändert[0] = false;
+            kopfNeuLesen();
+            Auftrfrei();
+        } else if (abgelehnt == &adresse) {
+            Geändert[1] = false;
+            kundenfelderZeigen(kAdressen, QStringLiteral("AdressenID"), kunde);
+            core::EigeneSperrenFreigeben(kAdressen);
+        } else {
+            Geändert[2] = false;
+            saalfelderZeigen(saal);
+            saalFreigeben();
+        }
+        return false;
     }
+    // What the rows hold now is what the window read.
+    if (gelesenGilt) {
+        for (auto it = auftrag.geschrieben.cbegin(); it != auftrag.geschrieben.cend(); ++it)
+            kopfGelesen_.werte.insert(it.key(), it.value());
+        kopfGelesen_.gezeigt.insert(QStringLiteral("Text"), Auftragstext->toPlainText());
+        kopfGelesen_.gezeigt.insert(QStringLiteral("Titel"), VTitel->text());
+    }
+    auto behalten = [&](Lesestand& gelesen, const Satz& satz, const QList<Feldspalte>& felder) {
+        if (gelesen.id != satz.id) return;
+        for (const Feldspalte& f : felder) {
+            const QString spalte = QString::fromUtf8(f.spalte);
+            if (!satz.geschrieben.contains(spalte)) continue;
+            gelesen.werte.insert(spalte, satz.geschrieben.value(spalte));
+            gelesen.gezeigt.insert(spalte, f.feld->text());
+        }
+    };
+    behalten(kundeGelesen_, adresse, kundenfelder());
+    behalten(saalGelesen_, säle, saalfelder());
     if (auftragSchreiben) {
         if (angebotGeändert) angebotGelesen_ = Angeb->isChecked();
         // The box shows what is stored: an invoiced order stays invoiced.
@@ -410,7 +578,10 @@ bool Auftragserfassung::Speichern()
         Geändert[1] = false;
         core::EigeneSperrenFreigeben(kAdressen);
     }
-    Geändert[2] = false;
+    if (Geändert[2]) {
+        Geändert[2] = false;
+        saalFreigeben();
+    }
     return true;
 }
 

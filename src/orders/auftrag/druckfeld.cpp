@@ -332,19 +332,30 @@ void Auftragserfassung::Command22_Click()
     }
 }
 
-void Auftragserfassung::Command25_Click()
+void Auftragserfassung::Command25_Click() { (void)mitteilungSpeichern(); }
+
+bool Auftragserfassung::mitteilungSpeichern()
 {
-    // The order's message needs the write right and the order's lock free.
-    if (!änderungErlaubt()) return;
+    // The order's message needs the write right and the order's lock free,
+    // tested again under the file's write lock.
+    if (!änderungErlaubt()) return false;
     if (Text7->text().isEmpty()) Text7->setText(QStringLiteral(" "));
-    try {
-        db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ?"),
-                       {Text7->text(), static_cast<long long>(auftragNr())});
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
-    Auftrfrei();
+    if (!auftragDirektSchreiben(QStringLiteral("Mitteilung = ?"), {Text7->text()}, auftragNr())) return false;
+    mitteilungGeändert_ = false;
+    // A change of the order waiting for its save keeps the order's lock.
+    if (!Geändert[0]) Auftrfrei();
+    return true;
+}
+
+bool Auftragserfassung::änderungenOffen() const
+{
+    return Geändert[0] || Geändert[1] || Geändert[2] || (!Frame9->isHidden() && mitteilungGeändert_);
+}
+
+bool Auftragserfassung::alleÄnderungenSpeichern()
+{
+    if (!Frame9->isHidden() && mitteilungGeändert_ && !mitteilungSpeichern()) return false;
+    return Speichern();
 }
 
 void Auftragserfassung::Command23_Click()

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 class QLineEdit;
 
@@ -21,6 +23,21 @@ struct Feldspalte {
     QLineEdit* feld;
     const char* name;  // how the user knows the field
 };
+
+// A stored value as the window compares it: its text, or invalid for Null.
+inline QVariant vergleichswert(const platform::db::Wert& w) { return w.istNull() ? QVariant() : QVariant(w.alsText()); }
+inline bool gleicherWert(const QVariant& a, const QVariant& b)
+{
+    return a.isValid() == b.isValid() && a.toString() == b.toString();
+}
+
+// A direct write of the order row (the assignments take the values), with
+// what goes with it (dazu) in the same transaction: only while the row is
+// there and no other workstation holds it, tested under the file's write
+// lock; a refusal goes back with nothing written and is told afterwards, as
+// is a failure. False when nothing was written.
+[[nodiscard]] bool auftragDirektSchreiben(const QString& zuweisungen, QList<platform::db::Wert> werte, long auftrag,
+                                          const std::function<void()>& dazu = {});
 
 // A step of a display or of the load: a failing one shows its text and
 // number ("FehlerNr: "), and the caller goes on with its next step.
@@ -39,6 +56,8 @@ public:
     Zeilenanzeige(const QString& tabelle, const QString& schlüssel, long id, const QString& bereich);
     bool lesen() const { return lesen_; }
     QString text(const QString& spalte, const QString& fürNull) const;
+    // The column as stored (vergleichswert); invalid for a row that is not there.
+    QVariant wert(const QString& spalte) const;
     // The field's text with the read right, else empty.
     QString geschützt(const QString& spalte, const QString& fürNull) const;
 

@@ -127,6 +127,8 @@ QString Zeilenanzeige::text(const QString& spalte, const QString& fürNull) cons
     return w.istNull() ? fürNull : w.alsText();
 }
 
+QVariant Zeilenanzeige::wert(const QString& spalte) const { return da_ ? vergleichswert(rs_.feld(spalte)) : QVariant(); }
+
 QString Zeilenanzeige::geschützt(const QString& spalte, const QString& fürNull) const
 {
     return lesen_ ? text(spalte, fürNull) : QString();
@@ -146,6 +148,33 @@ void Auftragserfassung::kundenfelderZeigen(const QString& tabelle, const QString
     Anrede->setText(zeile.geschützt(QStringLiteral("Firma"), QString()).trimmed());
     AdressenZahlung->setText(zeile.geschützt(QStringLiteral("Zahlung"), QString()).trimmed());
     ctl::setzeText(AdressenText, zeile.geschützt(QStringLiteral("Text"), QString()));
+    // Only the customer's own fields are ever saved from here.
+    kundeGelesen_ = {};
+    if (tabelle != QStringLiteral("Adressen")) return;
+    kundeGelesen_.id = id;
+    for (const Feldspalte& f : kundenfelder()) {
+        const QString spalte = QString::fromUtf8(f.spalte);
+        kundeGelesen_.werte.insert(spalte, zeile.wert(spalte));
+        kundeGelesen_.gezeigt.insert(spalte, f.feld->text());
+    }
+}
+
+void Auftragserfassung::stammfelderNeuLesen(bool saal)
+{
+    // The box typed into keeps its caret and what was marked in it, so
+    // that the key goes where the user put it, when its text stayed.
+    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QString vorher = feld ? feld->text() : QString();
+    const int position = feld ? feld->cursorPosition() : 0;
+    const int anfang = feld ? feld->selectionStart() : -1;
+    const int länge = feld ? feld->selectionLength() : 0;
+    if (saal)
+        saalfelderZeigen(saalNr());
+    else
+        kundenfelderZeigen(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adressenNr());
+    if (!feld || feld->text() != vorher) return;
+    feld->setCursorPosition(position);
+    if (anfang >= 0) feld->setSelection(anfang, länge);
 }
 
 void Auftragserfassung::AdressenID_Change()
@@ -236,6 +265,8 @@ bool Auftragserfassung::zuordnungSetzen(const QString& spalte, long id)
             return false;
         }
     }
+    // Written: a later save of the header does not write it again.
+    if (spalte != QStringLiteral("Ansprech")) kopfGeschrieben(spalte, id);
     if (spalte == QStringLiteral("AdressenID")) {
         AdressenID->setText(QString::number(id));
         AbteilungID->setText(QStringLiteral("0"));

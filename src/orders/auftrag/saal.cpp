@@ -3,6 +3,7 @@
 #include "orders/auftrag/auftragserfassung.h"
 
 #include "orders/auftrag/intern.h"
+#include "core/sperren.h"
 #include "data/listen.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/fenster.h"
@@ -17,17 +18,34 @@ namespace orders {
 namespace ctl = platform::controls;
 using namespace intern;
 
-void Auftragserfassung::SaalNr_Change()
+void Auftragserfassung::saalfelderZeigen(long id)
 {
-    const long id = saalNr();
     // No data of another venue stays in the fields without the read right.
     const Zeilenanzeige zeile(QStringLiteral("Säle"), QStringLiteral("SaalNr"), id, QStringLiteral("Venues"));
+    saalGelesen_ = {};
+    saalGelesen_.id = id;
     for (const Feldspalte& f : saalfelder()) {
         const QString spalte = QString::fromUtf8(f.spalte);
         f.feld->setText(f.feld == Saalname ? zeile.text(spalte, QString()) : zeile.geschützt(spalte, QStringLiteral(" ")));
+        saalGelesen_.werte.insert(spalte, zeile.wert(spalte));
+        saalGelesen_.gezeigt.insert(spalte, f.feld->text());
     }
     Anfahrt->setText(zeile.geschützt(QStringLiteral("Anfahrt (km)"), QStringLiteral("0")));
+}
+
+void Auftragserfassung::saalFreigeben()
+{
+    if (saalGesperrt_ > 0) core::EigenenDatensatzFreigeben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), saalGesperrt_);
+    saalGesperrt_ = 0;
+}
+
+void Auftragserfassung::SaalNr_Change()
+{
+    const long id = saalNr();
+    saalfelderZeigen(id);
+    // What was typed for the venue shown before is given up with its lock.
     Geändert[2] = false;
+    saalFreigeben();
     data::ListeFüllen(List6[0],
                       QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 12 "
                                      "AND BezugID = ? ORDER BY Name"),

@@ -96,67 +96,28 @@ void Auftragserfassung::Speicherflag_Click()
     (void)Speichern();  // refused: the box shows the flag, the next save writes it
 }
 
-namespace {
-
-// A direct write of the order row (the assignments take the values), with
-// what goes with it (dazu) in the same transaction. It is written only while
-// the row is there and no other workstation holds it, tested under the
-// file's write lock; a refusal goes back with nothing written and is told
-// afterwards (the lock message, or that the order is gone), as is a failure.
-bool schreiben(const QString& zuweisungen, QList<Wert> werte, long auftrag, const std::function<void()>& dazu = {})
-{
-    bool gesperrt = false;
-    try {
-        platform::db::Transaktion t(db());
-        werte << Wert(auftrag) << Wert(core::zustand().Arbeitsplatzname);
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE Verleihaufträge SET %1 WHERE AuftragNr = ? AND ").arg(zuweisungen) + core::freiOderEigen(), werte);
-        if (geändert == 0) {
-            gesperrt = !db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag})
-                            .istNull();
-            if (!gesperrt) platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
-        } else {
-            platform::db::eineZeileGeändert(geändert, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
-            if (dazu) dazu();
-            t.bestätigen();
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
-    if (gesperrt) {
-        try {
-            (void)core::GetSperrinhaber(kAuftrag, QStringLiteral("AuftragNr"), auftrag);
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-        }
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void Auftragserfassung::Check6_Click()
 {
     if (laden_) return;
     const long n = auftragNr();
     const bool an = Check6->isChecked();
     // The order and its dispatch rows together, or neither.
-    if (!schreiben(QStringLiteral("abgesagt = ?"), {an}, n, [&] {
+    if (!auftragDirektSchreiben(QStringLiteral("abgesagt = ?"), {an}, n, [&] {
             db().ausführen(QStringLiteral("UPDATE Ladeliste SET abgesagt = ? WHERE AuftragID = ?"), {an, n});
         })) {
         const QScopedValueRollback<bool> still(laden_, true);
         Check6->setChecked(!an);
         return;
     }
+    // Written: a later save of the header does not write it again.
+    kopfGeschrieben(QStringLiteral("abgesagt"), an);
     data::VerfügbarkeitPrüfen();
 }
 
 void Auftragserfassung::Check7_Click()
 {
     if (laden_) return;
-    if (!schreiben(QStringLiteral("bezahlt = ?"), {Check7->isChecked()}, auftragNr())) {
+    if (!auftragDirektSchreiben(QStringLiteral("bezahlt = ?"), {Check7->isChecked()}, auftragNr())) {
         const QScopedValueRollback<bool> still(laden_, true);
         Check7->setChecked(!Check7->isChecked());
     }
@@ -165,7 +126,7 @@ void Auftragserfassung::Check7_Click()
 void Auftragserfassung::Option1_Click(int index)
 {
     if (laden_) return;
-    if (schreiben(QStringLiteral("Auftragstyp = ?"), {index == 0 ? 0 : 1}, auftragNr())) return;
+    if (auftragDirektSchreiben(QStringLiteral("Auftragstyp = ?"), {index == 0 ? 0 : 1}, auftragNr())) return;
     // Refused: the buttons show what is stored (none for an order that is gone).
     Wert typ;
     try {
@@ -227,8 +188,23 @@ void Auftragserfassung::Command30_Click()
     }
     if (fremdGesperrt(kAuftrag, QStringLiteral("AuftragNr"), auftragNr())) return;
     const QString eintrag = Combo2->currentText();
-    if (!schreiben(QStringLiteral("PersonalID = ?"), {ctl::idAus(eintrag)}, auftragNr()))
-        return;  // the frame stays open
+    const long person = ctl::idAus(eintrag);
+    // The clerk as listed, tested with the write: still marked as clerk
+    // under the name shown (another workstation may have deleted the address
+    // or taken the mark since the list was filled).
+    const auto nochDa = [&] {
+        if (db().einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ? AND Sachbearbeiter = True "
+                                           "AND Suchname = ?"),
+                            {person, ctl::textAus(eintrag)})
+                .istNull())
+            platform::db::eineZeileGeändert(0, QStringLiteral("Der Sachbearbeiter ist nicht mehr vorhanden."));
+    };
+    if (!auftragDirektSchreiben(QStringLiteral("PersonalID = ?"), {person}, auftragNr(), nochDa)) {
+        // The frame stays open with the clerks there are now.
+        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Sachbearbeiter = True ORDER BY Suchname"),
+                          QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        return;
+    }
     const bool neu = NeuerAuftrag;
     Command31_Click();
     if (neu) {
@@ -257,8 +233,21 @@ void Auftragserfassung::Combo3_Click()
     const long sprache = ctl::idAus(Combo3->currentText());
     // Only into the order the window shows, while no other workstation holds
     // it; the default language is stored with it.
-    if (schreiben(QStringLiteral("SprachID = ?"), {sprache}, auftragNr(), [&] { sprachvorgabeSetzen(sprache); })) {
+    // The language as listed, tested with the write ("Deutsch" is always
+    // there): another workstation may have deleted it, or its row may hold
+    // another language now.
+    const QString name = ctl::textAus(Combo3->currentText());
+    const auto schreiben = [&] {
+        if (sprache != 0 && db().einzelwert(QStringLiteral("SELECT ID FROM Fremdsprachen WHERE ID = ? AND gelöscht = False "
+                                                           "AND Sprache = ?"),
+                                            {sprache, name})
+                                .istNull())
+            platform::db::eineZeileGeändert(0, QStringLiteral("Die Sprache ist nicht mehr vorhanden."));
+        sprachvorgabeSetzen(sprache);
+    };
+    if (auftragDirektSchreiben(QStringLiteral("SprachID = ?"), {sprache}, auftragNr(), schreiben)) {
         sprachID_ = sprache;
+        kopfGeschrieben(QStringLiteral("SprachID"), sprache);
         core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
         return;
     }

@@ -64,11 +64,21 @@ std::optional<Änderung> letzteÄnderung(Verbindung& v, std::int32_t artikel, st
     return Änderung{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsDatumZeit()};
 }
 
-void betragSetzen(Verbindung& v, std::int32_t artikel, std::int32_t auftrag, double betrag, std::int32_t person)
+bool betragSetzen(Verbindung& v, std::int32_t artikel, std::int32_t auftrag, double betrag, std::optional<double> gezeigt,
+                  std::int32_t person)
 {
+    const auto gleich = [](std::optional<double> a, std::optional<double> b) {
+        return a.has_value() == b.has_value() && (!a || core::währung(*a) == core::währung(*b));
+    };
     Transaktion t(v);
+    const std::optional<double> jetzt = zahlOderNichts(
+        v.einzelwert(QStringLiteral("SELECT ErsatzPreis FROM Artikelverlustpreise "
+                                    "WHERE ArtikelBezeichnungID = ? AND AuftragID = ? AND Nz(gelöscht, 0) = 0"),
+                     {artikel, auftrag}));
+    if (!gleich(jetzt, gezeigt) && !gleich(jetzt, betrag)) return false;  // goes back: nothing written
     schreiben(v, artikel, auftrag, betrag, person, QDateTime::currentDateTime());
     t.bestätigen();
+    return true;
 }
 
 void kopieren(Verbindung& v, std::int32_t quelle, std::int32_t auftrag, std::int32_t person)

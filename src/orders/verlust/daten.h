@@ -38,9 +38,11 @@ struct Änderung {
 std::optional<Änderung> letzteÄnderung(platform::db::Verbindung& v, std::int32_t artikel, std::int32_t auftrag);
 
 // Stores the amount of one article in the order: its row changed, or
-// appended when there is none.
-void betragSetzen(platform::db::Verbindung& v, std::int32_t artikel, std::int32_t auftrag, double betrag,
-                  std::int32_t person);
+// appended when there is none; only while the order still holds the amount
+// shown (none: no row), or already this one. False: another amount is stored
+// now, and nothing was written.
+[[nodiscard]] bool betragSetzen(platform::db::Verbindung& v, std::int32_t artikel, std::int32_t auftrag, double betrag,
+                                std::optional<double> gezeigt, std::int32_t person);
 
 // Copies every row of the source order into the order (the amounts as
 // currency values); the order's other rows keep their amounts.

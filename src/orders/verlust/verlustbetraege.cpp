@@ -225,8 +225,10 @@ void Verlustbeträge::auflisten(std::int32_t auftrag, int obersteZeile)
     }
     Tabelle->setUpdatesEnabled(false);
     Tabelle->setzeZeilen(2 + static_cast<int>(zeilen.size()));
+    gelisteteBeträge_.clear();
     int z = 2;
     for (const verlust::Zeile& zeile : zeilen) {
+        gelisteteBeträge_ << zeile.betrag;
         Tabelle->setzeText(z, 0, QString::number(zeile.artikelID));
         Tabelle->setzeText(z, 1, zeile.bezeichnung);
         Tabelle->setzeText(z, 2, betrag(zeile.einkauf));
@@ -307,14 +309,20 @@ void Verlustbeträge::Text1_KeyPress(int& taste)
         return;
     }
     const int oberste = Tabelle->obersteZeile();
+    bool geschrieben = false;
     try {
-        verlust::betragSetzen(db(), Tabelle->text(bearbeiteteZeile_, 0).toInt(), gelistet_, wert, Personal);
+        geschrieben = verlust::betragSetzen(db(), Tabelle->text(bearbeiteteZeile_, 0).toInt(), gelistet_, wert,
+                                            gelisteteBeträge_.value(bearbeiteteZeile_ - 2), Personal);
     } catch (const DbFehler& f) {
         dlg::fehlerMelden(f);
         Text1->setFocus();  // the box keeps what was typed
         return;
     }
     Text1->hide();
+    // Another amount stored meanwhile: nothing written, the stored amounts listed.
+    if (!geschrieben)
+        dlg::meldung(QStringLiteral("Der Betrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"), dlg::Knöpfe::ok,
+                     dlg::Symbol::ausruf, kWächter);
     auflisten(gelistet_, oberste);
 }
 

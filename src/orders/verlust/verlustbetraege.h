@@ -9,8 +9,10 @@
 // becomes active again it lists the order window's current order anew.
 #include "platform/controls/fenster.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -109,6 +111,8 @@ private:
     bool ersteAktivierung_ = true;
     bool frageOffen_ = false;  // the staff identification is asking
     int bearbeiteteZeile_ = -1;
+    // The amounts as listed, from row 2 on (none: the order has no row).
+    QList<std::optional<double>> gelisteteBeträge_;
 };
 
 void verlustbeträgeRegistrieren();

@@ -11,6 +11,7 @@
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
 #include "platform/settings/einstellungen.h"
+#include "support/arbeitsplatz.h"
 #include "print/dialoge/druckeinstell.h"
 #include "print/dialoge/druckvorsch.h"
 #include "print/entwurf/entwurf.h"
@@ -247,10 +248,15 @@ TEST_F(Druck, MitteilungMitAuftragSpeichern)
         const char* name;
         int aufträge;      // level of orders; 0: rights not checked
         bool fremd;        // another workstation holds the order
+        bool dazwischen;   // it takes the order between the click and the write
         QString meldung;   // the refusal, empty: stored
     };
-    const Fall fälle[] = {{"erlaubt", 0, false, {}}, {"nur Leserecht", 1, false, kRecht}, {"fremd gesperrt", 0, true, kFremd}};
+    const Fall fälle[] = {{"erlaubt", 0, false, false, {}},
+                          {"nur Leserecht", 1, false, false, kRecht},
+                          {"fremd gesperrt", 0, true, false, kFremd},
+                          {"gesperrt zwischendurch", 0, false, true, kFremd}};
     ASSERT_NO_FATAL_FAILURE(öffnenMitAuftrag());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET Mitteilung = Null, gesperrt = '0' WHERE AuftragNr = ?"), {nr});
@@ -260,7 +266,14 @@ TEST_F(Druck, MitteilungMitAuftragSpeichern)
         warten();
         f->Text7->setText(QStringLiteral("Bitte pünktlich"));
         if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+        std::optional<testumgebung::Dazwischen> spoiler;
+        if (fall.dazwischen)
+            spoiler.emplace(platz2, [&] {
+                db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {nr});
+            });
         klicken(f->Command25);
+        if (spoiler) EXPECT_TRUE(spoiler->ausgelöst());
+        spoiler.reset();
         EXPECT_EQ(spalte(QStringLiteral("Mitteilung"), nr), fall.meldung.isEmpty() ? QStringLiteral("Bitte pünktlich") : QString());
         klicken(f->Command24);
         core::zustand().BerechtigungenPrüfen = false;

@@ -27,6 +27,7 @@ namespace {
 
 const QString kWeg = QStringLiteral("Die Änderungen wurden nicht gespeichert:\nDer Auftrag ist nicht mehr vorhanden.\n 3021");
 const QString kWegDirekt = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.\n 3021");
+const QString kSpracheWeg = QStringLiteral("Die Sprache ist nicht mehr vorhanden.\n 3021");
 const QString kWegGelöscht = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
 const QString kAusgegeben = QStringLiteral("Von diesem Auftrag ist noch Material ausgegeben.\n"
                                            "Er kann erst gelöscht werden, wenn alles zurückgebucht ist!");
@@ -298,6 +299,19 @@ INSTANTIATE_TEST_SUITE_P(Fälle, Sprachwahl,
                          ::testing::Values(Sprachfall{"geloescht", löschen, kWegDirekt},
                                            Sprachfall{"geloescht und neu", löschenUndNeu, kWegDirekt},
                                            Sprachfall{"gesperrt", sperren, kFremd},
+                                           Sprachfall{"Sprache geloescht",
+                                                      [](platform::db::Verbindung& v, long) {
+                                                          v.ausführen(QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True "
+                                                                                     "WHERE Sprache = 'Englisch'"));
+                                                      },
+                                                      kSpracheWeg},
+                                           // Its row holds another language now.
+                                           Sprachfall{"Sprache geloescht und neu",
+                                                      [](platform::db::Verbindung& v, long) {
+                                                          v.ausführen(QStringLiteral("UPDATE Fremdsprachen SET Sprache = 'Französisch' "
+                                                                                     "WHERE Sprache = 'Englisch'"));
+                                                      },
+                                                      kSpracheWeg},
                                            Sprachfall{"inzwischen geaendert", geändert, QString()}),
                          testumgebung::NachName());
 

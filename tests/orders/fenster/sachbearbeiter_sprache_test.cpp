@@ -4,6 +4,9 @@
 #include "umgebung.h"
 
 #include "platform/controls/statusleiste.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,5 +210,53 @@ TEST_P(NichtGelisteteSprache, BleibtBeimSpeichern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, NichtGelisteteSprache, ::testing::Values(77, -1));
+
+
+// Albers chosen while PLATZ2, right before the write, deletes his address,
+// takes his clerk mark, gives the row another name, or changes something else.
+struct Sachbearbeiterfall {
+    const char* name;
+    const char* sql;  // PLATZ2's step, with Albers's id
+    bool geschrieben;
+};
+void PrintTo(const Sachbearbeiterfall& fall, std::ostream* os) { *os << fall.name; }
+
+class SachbearbeiterDazwischen : public Sachbearbeiter, public ::testing::WithParamInterface<Sachbearbeiterfall> {};
+
+TEST_P(SachbearbeiterDazwischen, NurDerGelisteteSachbearbeiter)
+{
+    const Sachbearbeiterfall fall = GetParam();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    f->AuftragSachbearbeiter->trigger();
+    warten();
+    ASSERT_TRUE(f->Frame12->isVisible());
+    QTest::keyClick(f->Combo2, Qt::Key_Up);
+    ASSERT_EQ(f->Combo2->currentText().left(39).trimmed(), QStringLiteral("Albers"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {Wert(albers)}); });
+    if (!fall.geschrieben)
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Sachbearbeiter ist nicht mehr vorhanden.\n 3021"));
+    klicken(f->Command30);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    if (fall.geschrieben) {
+        EXPECT_EQ(spalte(QStringLiteral("PersonalID"), n), QString::number(albers));
+        EXPECT_FALSE(f->Frame12->isVisible());
+        return;
+    }
+    // Nothing written; the frame stays with the clerks there are now.
+    EXPECT_EQ(spalte(QStringLiteral("PersonalID"), n), QString::number(meier));
+    EXPECT_TRUE(f->Frame12->isVisible());
+    EXPECT_FALSE(einträge().contains(QStringLiteral("Albers")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, SachbearbeiterDazwischen,
+    ::testing::Values(Sachbearbeiterfall{"geloescht", "DELETE FROM Adressen WHERE AdressenID = ?", false},
+                      Sachbearbeiterfall{"kein Sachbearbeiter mehr", "UPDATE Adressen SET Sachbearbeiter = False WHERE AdressenID = ?", false},
+                      Sachbearbeiterfall{"andere Adresse", "UPDATE Adressen SET Suchname = 'Zander' WHERE AdressenID = ?", false},
+                      Sachbearbeiterfall{"anders geaendert", "UPDATE Adressen SET Ort = 'Bonn' WHERE AdressenID = ?", true}),
+    [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 } // namespace auftragstest

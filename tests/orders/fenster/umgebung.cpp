@@ -7,6 +7,7 @@
 #include "core/zustand.h"
 #include "data/bestand.h"
 #include "platform/controls/fenster.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace auftragstest {
@@ -148,6 +151,28 @@ void MitAuftragsfenster::rechte(int aufträge)
 QString MitAuftragsfenster::spalte(const QString& name, long auftragNr)
 {
     return wert(QStringLiteral("SELECT [%1] FROM Verleihaufträge WHERE AuftragNr = ?").arg(name), {auftragNr}).alsText();
+}
+
+QStringList MitAuftragsfenster::auswahlEinträge() const
+{
+    QStringList texte;
+    for (int i = 0; i < f->List2->count(); ++i) texte << ctl::textAus(f->List2->item(i)->text());
+    return texte;
+}
+
+void MitAuftragsfenster::auswahlDoppelklick(const QString& text)
+{
+    const int zeile = static_cast<int>(auswahlEinträge().indexOf(text));
+    ASSERT_GE(zeile, 0) << text.toStdString();
+    const QPoint p = f->List2->visualItemRect(f->List2->item(zeile)).center();
+    const QPoint global = f->List2->viewport()->mapToGlobal(p);
+    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                             QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f->List2->viewport(), &e);
+    }
+    warten();
 }
 
 } // namespace auftragstest

@@ -5,6 +5,7 @@
 // scripted dialogs; and what a user does with it.
 #include "orders/auftrag/auftragserfassung.h"
 #include "platform/db/datenbank.h"
+#include "support/arbeitsplatz.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QWidget>
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -67,6 +69,28 @@ protected:
     // Rights switched on; the staff member logged in with this level of orders.
     void rechte(int aufträge);
     QString spalte(const QString& name, long auftragNr);
+    // The entries of the choice panel List2 (their texts without the ids),
+    // and a double click on one: press, release, double click, release, as
+    // the system delivers it.
+    QStringList auswahlEinträge() const;
+    void auswahlDoppelklick(const QString& text);
+};
+
+// The same with workstation PLATZ2 on the same file, with its own connection.
+class MitZweitemArbeitsplatz : public MitAuftragsfenster {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+
+    void SetUp() override
+    {
+        MitAuftragsfenster::SetUp();
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        MitAuftragsfenster::TearDown();
+    }
 };
 
 } // namespace auftragstest

@@ -165,9 +165,12 @@ class Datumsstempel : public MitAuftragsfenster, public ::testing::WithParamInte
 
 TEST_P(Datumsstempel, StrgP)
 {
+    // Each field shows "abc" as stored: an edit starts from the stored order and customer.
     const long kunde = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Kunde")},
+                                                                              {QStringLiteral("Ort"), QStringLiteral("abc")},
                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    auftrag({{QStringLiteral("Datum"), tag(1980, 1, 1)}, {QStringLiteral("bisDatum"), tag(1980, 1, 2)}, {QStringLiteral("AdressenID"), Wert(kunde)}});
+    auftrag({{QStringLiteral("Datum"), tag(1980, 1, 1)}, {QStringLiteral("bisDatum"), tag(1980, 1, 2)}, {QStringLiteral("AdressenID"), Wert(kunde)},
+             {QStringLiteral("Titel"), QStringLiteral("abc")}, {QStringLiteral("Text"), QStringLiteral("abc")}});
     öffnen();
     auto* feld = f->findChild<QWidget*>(QString::fromUtf8(GetParam().feld));
     ASSERT_NE(feld, nullptr);
@@ -175,8 +178,7 @@ TEST_P(Datumsstempel, StrgP)
         if (auto* z = qobject_cast<QLineEdit*>(feld)) return z->text();
         return static_cast<QPlainTextEdit*>(feld)->toPlainText();
     };
-    if (auto* z = qobject_cast<QLineEdit*>(feld)) z->setText(QStringLiteral("abc"));
-    else ctl::setzeText(static_cast<QPlainTextEdit*>(feld), QStringLiteral("abc"));
+    ASSERT_EQ(inhalt(), QStringLiteral("abc"));
     feld->setFocus();
     warten();
     const QDateTime vorher = QDateTime::currentDateTime();
@@ -333,7 +335,10 @@ TEST_F(Speichern, AuftragKundeUndSaalZusammenOderGarNicht)
     ASSERT_EQ(f->AuftragNr->text(), QString::number(n));
     tippen(f->VTitel, QStringLiteral("!"));
     tippen(f->AdressenOrt, QStringLiteral("-Beuel"));
-    f->Saalname->setText(QString());
+    // The venue's name marked and typed over.
+    f->Saalname->setFocus();
+    warten();
+    f->Saalname->selectAll();
     tippen(f->Saalname, QStringLiteral(" Aula"));
     ASSERT_TRUE(f->Geändert[0] && f->Geändert[1] && f->Geändert[2]);
     testumgebung::Rohzugriff roh(pfad(QStringLiteral("Daten.mdb")));

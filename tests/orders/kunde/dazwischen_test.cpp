@@ -7,6 +7,8 @@
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
 
+#include "addresses/adressenerfassung.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -38,14 +41,13 @@ struct Wahlfall {
 };
 void PrintTo(const Wahlfall& fall, std::ostream* os) { *os << fall.name; }
 
-class Zuordnung : public MitAuftragsfenster, public ::testing::WithParamInterface<Wahlfall> {
+class MitKunden : public MitZweitemArbeitsplatz {
 protected:
-    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
     Zeilen z;
 
     void SetUp() override
     {
-        MitAuftragsfenster::SetUp();
+        MitZweitemArbeitsplatz::SetUp();
         z.huber = adresse(QStringLiteral("Huber"));
         z.adler = adresse(QStringLiteral("Adler"));
         z.einkauf = static_cast<long>(einfügen(QStringLiteral("Abteilungen"), {{QStringLiteral("AdressenID"), Wert(z.huber)},
@@ -58,12 +60,6 @@ protected:
         z.auftrag = auftrag({{QStringLiteral("Datum"), tag(1980, 1, 1, 8)}, {QStringLiteral("bisDatum"), tag(1980, 1, 2, 18)},
                              {QStringLiteral("Titel"), QStringLiteral("Ball")}, {QStringLiteral("AdressenID"), Wert(z.huber)},
                              {QStringLiteral("Ansprech"), 0}});
-        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    }
-    void TearDown() override
-    {
-        platz2.reset();
-        MitAuftragsfenster::TearDown();
     }
     long adresse(const QString& suchname)
     {
@@ -71,28 +67,9 @@ protected:
                                                                      {QStringLiteral("Kunde"), true},
                                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
     }
-    QStringList einträge() const
-    {
-        QStringList texte;
-        for (int i = 0; i < f->List2->count(); ++i) texte << ctl::textAus(f->List2->item(i)->text());
-        return texte;
-    }
-    void doppelklick(const QString& text)
-    {
-        const int zeile = static_cast<int>(einträge().indexOf(text));
-        ASSERT_GE(zeile, 0) << text.toStdString();
-        // Press, release, double click, release: as the system delivers a double click.
-        const QPoint p = f->List2->visualItemRect(f->List2->item(zeile)).center();
-        const QPoint global = f->List2->viewport()->mapToGlobal(p);
-        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                 QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(f->List2->viewport(), &e);
-        }
-        warten();
-    }
 };
+
+class Zuordnung : public MitKunden, public ::testing::WithParamInterface<Wahlfall> {};
 
 TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
 {
@@ -107,7 +84,7 @@ TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
     ASSERT_TRUE(f->Frame2->isVisible());
     testumgebung::Dazwischen dazwischen(*platz2, [&] { fall.schritt(db(), z); });
     if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
-    doppelklick(QString::fromUtf8(fall.eintrag));
+    auswahlDoppelklick(QString::fromUtf8(fall.eintrag));
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
     const long gewählt = spalteName == QStringLiteral("AdressenID") ? z.adler
@@ -128,7 +105,7 @@ TEST_P(Zuordnung, DieGewählteZeileNurSolangeSieUndDerAuftragDaSind)
         EXPECT_EQ(spalte(spalteName, z.auftrag), vorher);
     }
     EXPECT_TRUE(f->Frame2->isVisible());
-    EXPECT_EQ(einträge(), fall.danach);
+    EXPECT_EQ(auswahlEinträge(), fall.danach);
 }
 
 void adresseLöschen(platform::db::Verbindung& v, long id)
@@ -173,6 +150,68 @@ INSTANTIATE_TEST_SUITE_P(
                      v.ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {z.halle});
                  },
                  QStringLiteral("Der Veranstaltungsort ist nicht mehr vorhanden."), {}}),
+    testumgebung::NachName());
+
+
+// The address window hands its address to the order while PLATZ2 deletes or
+// locks the order, deletes the address, or changes the order otherwise.
+struct Übergabefall {
+    const char* name;
+    std::function<void(platform::db::Verbindung&, const Zeilen&)> schritt;
+    QString meldung;  // the refusal; empty: written
+};
+void PrintTo(const Übergabefall& fall, std::ostream* os) { *os << fall.name; }
+
+class Übergabe : public MitKunden, public ::testing::WithParamInterface<Übergabefall> {};
+
+TEST_P(Übergabe, DerAuftragNimmtDieAdresseNurSolangeErUndSieDaSind)
+{
+    const Übergabefall fall = GetParam();
+    addresses::registrieren();
+    öffnen();
+    QTest::keyClick(f->VTitel, Qt::Key_F5);
+    warten();
+    auto* adressen = static_cast<addresses::Adressenerfassung*>(ctl::fenster(QStringLiteral("Adressenerfassung")));
+    ASSERT_TRUE(adressen->isVisible());
+    adressen->AdrNr->setText(QString::number(z.adler));
+    testumgebung::Dazwischen dazwischen(*platz2, [&] { fall.schritt(db(), z); });
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klicken(adressen->anAuftrag);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    if (fall.meldung.isEmpty()) {
+        EXPECT_TRUE(dialoge->angezeigt().empty());
+        EXPECT_EQ(spalte(QStringLiteral("AdressenID"), z.auftrag), QString::number(z.adler));
+        EXPECT_EQ(spalte(QStringLiteral("Titel"), z.auftrag), QStringLiteral("Ball 2"));
+        return;
+    }
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    // Nothing written, and the address window stays with its address.
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE AdressenID = ?"), {Wert(z.adler)}).alsGanzzahl(), 0);
+    EXPECT_TRUE(adressen->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Übergabe,
+    ::testing::Values(
+        Übergabefall{"Auftrag geloescht",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     QStringLiteral("Der Auftrag ist nicht mehr vorhanden.")},
+        Übergabefall{"Auftrag gesperrt",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     kFremd},
+        Übergabefall{"Adresse geloescht", [](platform::db::Verbindung& v, const Zeilen& z) { adresseLöschen(v, z.adler); },
+                     QStringLiteral("Die Adresse ist nicht mehr vorhanden.")},
+        Übergabefall{"Auftrag inzwischen geaendert",
+                     [](platform::db::Verbindung& v, const Zeilen& z) {
+                         v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET Titel = 'Ball 2' WHERE AuftragNr = ?"), {z.auftrag});
+                     },
+                     QString()}),
     testumgebung::NachName());
 
 } // namespace

@@ -85,13 +85,7 @@ protected:
         db().ausführen(QStringLiteral("UPDATE Verleihaufträge SET AdressenID = ?, Ansprech = ?, SaalNr = ? WHERE AuftragNr = ?"),
                        {kunde, ansprech, saalNr, n});
     }
-    QStringList einträge() const
-    {
-        QStringList texte;
-        for (int i = 0; i < f->List2->count(); ++i) texte << ctl::textAus(f->List2->item(i)->text());
-        return texte;
-    }
-    int zeileVon(const QString& text) const { return static_cast<int>(einträge().indexOf(text)); }
+    int zeileVon(const QString& text) const { return static_cast<int>(auswahlEinträge().indexOf(text)); }
     // A click on the entry, then Enter.
     void mitEnter(const QString& text)
     {
@@ -101,21 +95,6 @@ protected:
                           f->List2->visualItemRect(f->List2->item(z)).center());
         warten();
         QTest::keyClick(f->List2, Qt::Key_Return);
-        warten();
-    }
-    void doppelklick(const QString& text)
-    {
-        const int z = zeileVon(text);
-        ASSERT_GE(z, 0) << text.toStdString();
-        // Press, release, double click, release: as the system delivers a double click.
-        const QPoint p = f->List2->visualItemRect(f->List2->item(z)).center();
-        const QPoint global = f->List2->viewport()->mapToGlobal(p);
-        for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                 QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, p, global, Qt::LeftButton, art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(f->List2->viewport(), &e);
-        }
         warten();
     }
     long gespeichert(const char* spalte) { return spalte_(spalte).toLong(); }
@@ -150,7 +129,7 @@ TEST_F(Kundenwahl, KundeUndAnsprechpartnerGewähltEnterSpeichert)
     EXPECT_EQ(f->Frame2->property("Tag").toString(), QStringLiteral("Kunde"));
     EXPECT_EQ(ctl::twipsGeometrie(f->Frame2)->left(), 250);
     // Customers only, never the placeholder, by search name.
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("Adler"), QStringLiteral("Huber")}));
+    EXPECT_EQ(auswahlEinträge(), (QStringList{QStringLiteral("Adler"), QStringLiteral("Huber")}));
     EXPECT_FALSE(menüsFrei());
     EXPECT_EQ(QApplication::focusWidget(), f->List2);
 
@@ -179,7 +158,7 @@ TEST_F(Kundenwahl, KundeUndAnsprechpartnerGewähltEnterSpeichert)
     ASSERT_TRUE(f->Command4->isEnabled());
     klicken(f->Command4);
     EXPECT_EQ(f->Frame2->title(), QStringLiteral("Auswahl Ansprechpartner"));
-    EXPECT_EQ(einträge(), QStringList{QStringLiteral("Einkauf")});
+    EXPECT_EQ(auswahlEinträge(), QStringList{QStringLiteral("Einkauf")});
     mitEnter(QStringLiteral("Einkauf"));
     EXPECT_EQ(f->AbteilungID->text(), QString::number(einkauf));
     EXPECT_EQ(gespeichert("Ansprech"), einkauf);
@@ -221,7 +200,7 @@ TEST_F(Kundenwahl, DoppelklickNimmtOhneZuSpeichernAbbrechenNimmtNichts)
     EXPECT_EQ(gespeichert("AdressenID"), 1);
 
     klicken(f->Kundenauswahl);
-    doppelklick(QStringLiteral("Adler"));
+    auswahlDoppelklick(QStringLiteral("Adler"));
     EXPECT_FALSE(f->Frame2->isVisible());
     EXPECT_EQ(gespeichert("AdressenID"), adler);
     EXPECT_EQ(f->AdressenOrt->text(), QStringLiteral("Aachen"));
@@ -239,7 +218,7 @@ TEST_F(Kundenwahl, GeschützterAuftragNimmtKeinEnterAberDenDoppelklick)
     EXPECT_TRUE(dialoge.prüfen());
     EXPECT_TRUE(f->Frame2->isVisible());
     EXPECT_EQ(gespeichert("AdressenID"), 1);
-    doppelklick(QStringLiteral("Huber"));
+    auswahlDoppelklick(QStringLiteral("Huber"));
     EXPECT_EQ(gespeichert("AdressenID"), huber);
     EXPECT_FALSE(f->Frame2->isVisible());
 }
@@ -273,7 +252,7 @@ TEST_F(Kundenwahl, UnterEinemAnsprechpartnerSindDieKundenfelderNurLesbar)
 
     // The same customer taken again clears the contact person.
     klicken(f->Kundenauswahl);
-    doppelklick(QStringLiteral("Huber"));
+    auswahlDoppelklick(QStringLiteral("Huber"));
     EXPECT_EQ(f->AbteilungID->text(), QStringLiteral("0"));
     EXPECT_EQ(gespeichert("Ansprech"), 0);
     EXPECT_EQ(f->AdressenOrt->text(), QStringLiteral("Bonn"));
@@ -305,7 +284,7 @@ TEST_P(Wechsel, GetippteFelderBleibenBeimWechsel)
     ASSERT_NE(feld, nullptr);
     tippen(feld, QStringLiteral("-Mitte"));
     klicken(f->findChild<QPushButton*>(QString::fromUtf8(fall.knopf)));
-    doppelklick(QString::fromUtf8(fall.nächster));
+    auswahlDoppelklick(QString::fromUtf8(fall.nächster));
     EXPECT_FALSE(f->Frame2->isVisible());
     EXPECT_EQ(wert(QString::fromUtf8(fall.abfrage), {huber, halle}).alsText(), QString::fromUtf8(fall.gespeichert));
     EXPECT_EQ(adressfeld(huber, "gesperrt"), QStringLiteral("0"));
@@ -327,7 +306,7 @@ TEST_F(Kundenwahl, SaalGewähltMitAnfahrtUndLinks)
     EXPECT_EQ(f->Saalname->text(), QStringLiteral(" Kein Veranstaltungsort gewählt !"));
     klicken(f->SaalAuswahl);
     EXPECT_EQ(f->Frame2->title(), QStringLiteral("Auswahl Veranstaltungsort"));
-    EXPECT_EQ(einträge(), (QStringList{QStringLiteral("Aula"), QStringLiteral("Halle")}));
+    EXPECT_EQ(auswahlEinträge(), (QStringList{QStringLiteral("Aula"), QStringLiteral("Halle")}));
     EXPECT_TRUE(menüsFrei());  // the venue choice locks nothing
     mitEnter(QStringLiteral("Halle"));
     EXPECT_EQ(gespeichert("SaalNr"), halle);
@@ -339,7 +318,7 @@ TEST_F(Kundenwahl, SaalGewähltMitAnfahrtUndLinks)
     EXPECT_EQ(ctl::textAus(f->List6[0]->item(0)->text()), QStringLiteral("Plan"));
 
     klicken(f->SaalAuswahl);
-    doppelklick(QStringLiteral("Aula"));
+    auswahlDoppelklick(QStringLiteral("Aula"));
     EXPECT_EQ(gespeichert("SaalNr"), aula);
     EXPECT_EQ(f->Anfahrt->text(), QStringLiteral("0"));  // no distance stored
     EXPECT_EQ(f->List6[0]->count(), 0);
@@ -427,7 +406,7 @@ TEST_F(Kundenwahl, EinAndererArbeitsplatzHältDenAuftrag)
     klicken(f->Kundenauswahl);
     andererArbeitsplatz(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = ?"), {n});
     dialoge->meldungBeantworten(Knopf::ok, kFremd);
-    doppelklick(QStringLiteral("Huber"));
+    auswahlDoppelklick(QStringLiteral("Huber"));
     EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(gespeichert("AdressenID"), 1);
     EXPECT_EQ(f->AdressenID->text(), QStringLiteral("1"));
@@ -439,7 +418,7 @@ TEST_F(Kundenwahl, EinAndererArbeitsplatzHältDenAuftrag)
     // A free lock is taken for the write and given back.
     andererArbeitsplatz(QStringLiteral("UPDATE Verleihaufträge SET gesperrt = '0' WHERE AuftragNr = ?"), {n});
     klicken(f->Kundenauswahl);
-    doppelklick(QStringLiteral("Huber"));
+    auswahlDoppelklick(QStringLiteral("Huber"));
     EXPECT_EQ(gespeichert("AdressenID"), huber);
     EXPECT_EQ(spalte_("gesperrt"), QStringLiteral("0"));
 }

@@ -6,6 +6,8 @@
 
 #include "orders/verlust/verlustbetraege.h"
 #include "orders/verlust/daten.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 #include "data/nachschlagen.h"
@@ -33,6 +35,8 @@ using orders::Verlustbeträge;
 using platform::dialogs::Symbol;
 
 namespace {
+
+const QString kBetragGeändert = QStringLiteral("Der Betrag wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 
 class Verlustfenster : public MitAuftragsfenster {
 protected:
@@ -261,11 +265,19 @@ TEST_F(Verlustfenster, OhneZeileGiltDerStandardauftragUndZweiArbeitsplätzeHalte
     einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("Text"), QStringLiteral("StandardPreis")},
                                                {QStringLiteral("Text2"), QString::number(m)}});
     ASSERT_NO_FATAL_FAILURE(verlustÖffnen());
-    // Another workstation stores the cable's amount after this list was filled.
+    // Another workstation stores the cable's amount after this list was
+    // filled: the amount typed over the 0.00 shown is refused, and the list
+    // shows the stored one; typed again, it replaces it in the one row.
     {
         Verbindung zweite = Verbindung::öffnen(pfad(QStringLiteral("Daten.mdb")));
-        orders::verlust::betragSetzen(zweite, kabel, n, 3, 77);
+        ASSERT_TRUE(orders::verlust::betragSetzen(zweite, kabel, n, 3, std::nullopt, 77));
     }
+    dialoge->meldungBeantworten(Knopf::ok, kBetragGeändert);
+    ASSERT_NO_FATAL_FAILURE(eingeben(kabel, QStringLiteral("8")));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_DOUBLE_EQ(gespeichert(kabel, n).alsDouble(), 3);
+    EXPECT_EQ(v->Tabelle->text(zeileVon(kabel), 3), QStringLiteral("3.00"));
+    dialoge->leeren();
     ASSERT_NO_FATAL_FAILURE(eingeben(kabel, QStringLiteral("8")));
     EXPECT_EQ(zeilen(n), 1);
     EXPECT_DOUBLE_EQ(gespeichert(kabel, n).alsDouble(), 8);
@@ -461,5 +473,53 @@ TEST_P(Einkaufsfall, BeträgeAusDenEinkaufspreisen)
 INSTANTIATE_TEST_SUITE_P(Prozentsätze, Einkaufsfall,
                          ::testing::Values(Prozent{"12,5", true}, Prozent{"12.5", true}, Prozent{"abc", false},
                                            Prozent{"", false}));
+
+
+// The amount typed over the one shown (5.00) while PLATZ2, right before the
+// write, stores another amount, the same one, or deletes the row.
+struct Verlustspoiler {
+    const char* name;
+    const char* sql;   // PLATZ2's step, with the article and the order
+    bool geschrieben;  // false: refused, the stored amount listed
+    const char* angezeigt;
+};
+void PrintTo(const Verlustspoiler& f, std::ostream* os) { *os << f.name; }
+
+class VerlustDazwischen : public Verlustfenster, public ::testing::WithParamInterface<Verlustspoiler> {};
+
+TEST_P(VerlustDazwischen, NurÜberDemGezeigtenBetrag)
+{
+    const Verlustspoiler fall = GetParam();
+    betrag(kabel, n, 5);
+    ASSERT_NO_FATAL_FAILURE(verlustÖffnen());
+    ASSERT_EQ(v->Tabelle->text(zeileVon(kabel), 3), QStringLiteral("5.00"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {Wert(kabel), Wert(n)});
+    });
+    if (!fall.geschrieben) dialoge->meldungBeantworten(Knopf::ok, kBetragGeändert);
+    ASSERT_NO_FATAL_FAILURE(eingeben(kabel, QStringLiteral("8")));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    if (fall.geschrieben) {
+        EXPECT_TRUE(dialoge->angezeigt().empty());
+        EXPECT_DOUBLE_EQ(gespeichert(kabel, n).alsDouble(), 8);
+    } else {
+        EXPECT_NE(gespeichert(kabel, n).alsDouble(), 8);
+    }
+    EXPECT_EQ(v->Tabelle->text(zeileVon(kabel), 3), QString::fromUtf8(fall.angezeigt));
+    EXPECT_EQ(zeilen(n), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, VerlustDazwischen,
+    ::testing::Values(
+        Verlustspoiler{"anderer Betrag",
+                       "UPDATE Artikelverlustpreise SET ErsatzPreis = 3 WHERE ArtikelBezeichnungID = ? AND AuftragID = ?", false, "3.00"},
+        Verlustspoiler{"derselbe Betrag",
+                       "UPDATE Artikelverlustpreise SET ErsatzPreis = 8 WHERE ArtikelBezeichnungID = ? AND AuftragID = ?", true, "8.00"},
+        Verlustspoiler{"Zeile geloescht",
+                       "UPDATE Artikelverlustpreise SET gelöscht = True WHERE ArtikelBezeichnungID = ? AND AuftragID = ?", false, "0.00"}),
+    [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 } // namespace auftragstest

@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 const QString kNichtVorhanden = QStringLiteral("Der Veranstaltungsort ist nicht vorhanden.\n"
                                                "Die Änderungen wurden nicht gespeichert.");
+const QString kGeändert = QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 const QString kLöschfrage = QStringLiteral("Datensatz wirklich löschen ?");
 const QString kVerwendet = QStringLiteral("Dieser Datensatz darf nicht gelöscht werden !\n"
                                           "Es wird von der Auftragserfassung darauf verwiesen.");
@@ -446,13 +448,79 @@ TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
     EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
     EXPECT_FALSE(f->DatenGeändert);
     // A field stored once is not written again: the other workstation's
-    // later change of the place stays when this one changes the phone.
+    // later change of the place stays when this one changes the phone. The
+    // phone this user types over still shows 111 while the venue holds 222:
+    // refused, and the stored venue shown.
     zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalOrt = 'Köln' WHERE SaalNr = ?"), {nr}); });
     ersetzen(f->Telefon, QStringLiteral("333"));
-    speichern();
-    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, kGeändert);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("222"));
     EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Köln"));
     EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
+    EXPECT_EQ(f->Telefon->text(), QStringLiteral("222"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Köln"));
+    EXPECT_TRUE(f->Aufzug->isChecked());
+    // Typed again over what is shown now: stored.
+    ersetzen(f->Telefon, QStringLiteral("333"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+    EXPECT_FALSE(f->DatenGeändert);
 }
+
+// The place typed over Ulm while PLATZ2, right before the save's write,
+// changes the place or another field, deletes the venue or holds it.
+struct Saalspoiler {
+    const char* name;
+    const char* sql;      // PLATZ2's step, with the venue's number
+    QString meldung;      // empty: stored
+    const char* ort;      // the place stored afterwards (none: the venue is gone)
+    const char* telefon;  // the phone stored afterwards
+};
+void PrintTo(const Saalspoiler& fall, std::ostream* os) { *os << fall.name; }
+
+class SaalSpeichernDazwischen : public Saaldatensatz, public ::testing::WithParamInterface<Saalspoiler> {};
+
+TEST_P(SaalSpeichernDazwischen, NurWasDerBenutzerSah)
+{
+    const Saalspoiler fall = GetParam();
+    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(nr);
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    testumgebung::Dazwischen dazwischen(zweiter, [&] {
+        core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {nr});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    if (!fall.ort) {
+        EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl(), 0);
+        return;
+    }
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QString::fromUtf8(fall.ort));
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QString::fromUtf8(fall.telefon));
+    if (fall.meldung.isEmpty()) EXPECT_FALSE(f->DatenGeändert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, SaalSpeichernDazwischen,
+    ::testing::Values(
+        Saalspoiler{"Ort geaendert", "UPDATE Säle SET SaalOrt = 'Köln' WHERE SaalNr = ?", kGeändert, "Köln", "111"},
+        Saalspoiler{"gleicher Ort", "UPDATE Säle SET SaalOrt = 'Bonn' WHERE SaalNr = ?", QString(), "Bonn", "111"},
+        Saalspoiler{"Telefon geaendert", "UPDATE Säle SET SaalTelefon = '222' WHERE SaalNr = ?", QString(), "Bonn", "222"},
+        Saalspoiler{"gesperrt", "UPDATE Säle SET gesperrt = 'PLATZ2' WHERE SaalNr = ?",
+                    QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !"),
+                    "Ulm", "111"},
+        Saalspoiler{"geloescht", "DELETE FROM Säle WHERE SaalNr = ?", kNichtVorhanden, nullptr, nullptr}),
+    [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 } // namespace saaltest
