@@ -120,6 +120,17 @@ Kalkulation::~Kalkulation() = default;
 
 std::int32_t Kalkulation::auftragNr() const { return AuftragNr->text().trimmed().toInt(); }
 
+const core::AktuellerAuftrag& Kalkulation::eigenerAuftrag() const
+{
+    // Goods out fills the header for its own order (made current first) and
+    // books before this window is activated: the header's order is then the
+    // current one.
+    const std::int32_t gezeigt = auftragNr();
+    if (gezeigt != eigenerAuftrag_.AuftragNr && core::aktuellerAuftrag().AuftragNr == gezeigt)
+        eigenerAuftrag_ = core::aktuellerAuftrag();
+    return eigenerAuftrag_;
+}
+
 void Kalkulation::verbinden()
 {
     connect(AuftragNr, &ctl::Beschriftung::textGeaendert, this, [this] { AuftragNr_Change(); });

@@ -517,10 +517,11 @@ private:
     std::optional<long> eigenerBereich();
     std::int32_t auftragNr() const;
     // The order this window shows, as the order window held it when this
-    // window became active: the window keeps it while the order window moves on.
-    const core::AktuellerAuftrag& eigenerAuftrag() const { return eigenerAuftrag_; }
+    // window became active or another window put that order into its header:
+    // the window keeps it while the order window moves on.
+    const core::AktuellerAuftrag& eigenerAuftrag() const;
 
-    core::AktuellerAuftrag eigenerAuftrag_;
+    mutable core::AktuellerAuftrag eigenerAuftrag_;
     // The position just changed kept its accessories (some were out already).
     bool zubehörBehalten_ = false;
     bool namensrahmenUmbenennen_ = false;
