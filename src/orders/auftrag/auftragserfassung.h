@@ -365,13 +365,6 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_KeyPress(int& taste) override;
-    // Delete begins an edit as a typed key does (and is refused where one is).
-    bool löschtasteVorschauen() override
-    {
-        int taste = 127;
-        Form_KeyPress(taste);
-        return taste != 0;
-    }
 
 private:
     class Wächter;

@@ -244,15 +244,6 @@ protected:
             }
             return false;
         }
-        if (fenster->tastenvorschau() && taste->key() == Qt::Key_Delete && taste->modifiers() == Qt::NoModifier &&
-            textfeldZumEinfügen(w)) {
-            QPointer<QWidget> ziel = w;
-            if (!fenster->löschtasteVorschauen() || !ziel || QApplication::focusWidget() != ziel) {
-                e->accept();
-                return true;
-            }
-            return false;
-        }
         if (!fenster->tastenvorschau() || taste->text().isEmpty())
             return false;  // nothing of the program ran: the key goes its usual way
         // Mark all and copy are commands of the field, no typed characters:

@@ -139,10 +139,6 @@ protected:
     // The typed character's code (Enter 13, Backspace 8, Escape 27, "ä" 228);
     // set it to 0 to swallow the character, or to another code to type that instead.
     virtual void Form_KeyPress(int& taste) { (void)taste; }
-    // The Delete key in one of the window's text fields, before the field
-    // deletes: false refuses it. Delete types no character, so Form_KeyPress
-    // never sees it; a window that begins an edit at a key takes it here.
-    virtual bool löschtasteVorschauen() { return true; }
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
