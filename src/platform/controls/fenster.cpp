@@ -477,8 +477,9 @@ private:
     // (25) or delete (127), as the user types it.
     static void befehlstasteDrücken(QWidget* feld, int befehl)
     {
+        // Delete types the character 127, as the key on the keyboard does.
         QKeyCombination kombination(Qt::Key_Delete);
-        QString text;
+        QString text(QChar(127));
         if (befehl != 127) {
             const QKeySequence::StandardKey standard = befehl == 24   ? QKeySequence::Cut
                                                        : befehl == 26 ? QKeySequence::Undo
