@@ -262,22 +262,12 @@ void Auftragserfassung::kopfNeuLesen()
     const long n = auftragNr();
     if (n <= 0) return;
     const bool marke = Geändert[0];
-    // The box typed into keeps its caret and what was marked in it when its
-    // text stayed, so that the key (a delete of the marked text) goes there.
-    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    const QString vorher = feld ? feld->text() : QString();
-    const int position = feld ? feld->cursorPosition() : 0;
-    const int anfang = feld ? feld->selectionStart() : -1;
-    const int länge = feld ? feld->selectionLength() : 0;
+    const intern::Schreibmarke schreibmarke;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
         if (rs.eof()) return;  // gone: the save says so
         const QScopedValueRollback<bool> still(laden_, true);
         kopfZeigen(rs);
-        if (feld && feld->text() == vorher) {
-            feld->setCursorPosition(position);
-            if (anfang >= 0) feld->setSelection(anfang, länge);
-        }
         const QSignalBlocker sprache(Combo3);
         if (!sprachIdGelesen_ || !ctl::eintragWählen(Combo3, sprachID_)) Combo3->setCurrentIndex(-1);
     } catch (const DbFehler& f) {

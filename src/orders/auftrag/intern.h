@@ -6,7 +6,10 @@
 
 #include "platform/dialogs/uebergehen.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QLineEdit>
+#include <QPointer>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -82,6 +85,36 @@ protected:
 
 private:
     QChar trenner_;
+};
+
+// Keeps the caret and what was marked in the box typed into while the
+// window shows a record read anew, so that the key goes where the user put
+// it, when the box's text stayed.
+class Schreibmarke {
+public:
+    Schreibmarke() : feld_(qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    {
+        if (!feld_) return;
+        vorher_ = feld_->text();
+        position_ = feld_->cursorPosition();
+        anfang_ = feld_->selectionStart();
+        länge_ = feld_->selectionLength();
+    }
+    ~Schreibmarke()
+    {
+        if (!feld_ || feld_->text() != vorher_) return;
+        feld_->setCursorPosition(position_);
+        if (anfang_ >= 0) feld_->setSelection(anfang_, länge_);
+    }
+    Schreibmarke(const Schreibmarke&) = delete;
+    Schreibmarke& operator=(const Schreibmarke&) = delete;
+
+private:
+    QPointer<QLineEdit> feld_;
+    QString vorher_;
+    int position_ = 0;
+    int anfang_ = -1;
+    int länge_ = 0;
 };
 
 } // namespace orders::intern

@@ -161,20 +161,11 @@ void Auftragserfassung::kundenfelderZeigen(const QString& tabelle, const QString
 
 void Auftragserfassung::stammfelderNeuLesen(bool saal)
 {
-    // The box typed into keeps its caret and what was marked in it, so
-    // that the key goes where the user put it, when its text stayed.
-    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    const QString vorher = feld ? feld->text() : QString();
-    const int position = feld ? feld->cursorPosition() : 0;
-    const int anfang = feld ? feld->selectionStart() : -1;
-    const int länge = feld ? feld->selectionLength() : 0;
+    const intern::Schreibmarke marke;
     if (saal)
         saalfelderZeigen(saalNr());
     else
         kundenfelderZeigen(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), adressenNr());
-    if (!feld || feld->text() != vorher) return;
-    feld->setCursorPosition(position);
-    if (anfang >= 0) feld->setSelection(anfang, länge);
 }
 
 void Auftragserfassung::AdressenID_Change()
