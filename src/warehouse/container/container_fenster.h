@@ -261,7 +261,16 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The controls, panel by panel, in the order they are created, and their
+    // handlers connected.
     void aufbauen();
+    void menüsAufbauen();
+    void inhaltAufbauen(QWidget* fl);
+    void mitarbeiterAufbauen(QWidget* fl);
+    void anlegenAufbauen(QWidget* fl);
+    void typAufbauen(QWidget* fl);
+    void entnahmeAufbauen(QWidget* fl);
+    void verbinden();
     void rasterEinrichten();
     void beschriftungSetzen();
     void typWählen(std::int32_t typID);
