@@ -113,6 +113,127 @@ std::optional<Ablehnung> vergeben(std::int32_t container, std::int32_t auftrag)
     return woandersAusgegeben(container, auftrag);
 }
 
+// Per article, kind and supplier: the pieces of a container's contents.
+using Summen = QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long>;
+
+// The container's live contents, in their packing order, each named as what
+// it was packed for.
+QList<Packstück> inhaltLesen(platform::db::Verbindung& v, std::int32_t c)
+{
+    QList<Packstück> liste;
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
+                                              "WHERE ContainerID = ? AND gelöscht = false ORDER BY ContainerInhaltID"),
+                               {Wert(c)});
+    for (; !rs.eof(); rs.nächsterDatensatz())
+        liste.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                                   static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                                   static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
+                                   static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
+                                   static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
+    return liste;
+}
+
+Summen summen(const QList<Packstück>& liste)
+{
+    Summen summe;
+    for (const Packstück& i : liste) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
+    return summe;
+}
+
+// With the maintenance check set to prevent, no item whose interval has run
+// out by the order's end leaves inside a container either: the case's own
+// item and the numbered contents of own stock.
+std::optional<Ablehnung> wartungAbgelaufen(std::int32_t c, const QList<Packstück>& inhalt, const QDate& bis)
+{
+    QList<std::int32_t> geräte;
+    const std::int32_t kiste = data::GetContainerInventarNr(c);
+    if (kiste > 0) geräte.append(kiste);
+    for (const Packstück& i : inhalt)
+        if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
+    const QDateTime stichtag(bis, QTime(0, 0));
+    for (std::int32_t nr : geräte) {
+        const std::int32_t regel = data::GetArtikelIDausInventarNr(nr);
+        if (regel > 0 && data::GetWartungsID(regel) > 0 && data::istWartungFällig(nr, stichtag))
+            return Ablehnung{QStringLiteral("Das Prüf- und Wartungsintervall des Geräts mit dem Barcode ") + data::GetZusatzcode(nr).trimmed() +
+                             QStringLiteral(" in diesem Container ist abgelaufen!") + kCR + QStringLiteral("Die Aktion wird nicht durchgeführt!")};
+    }
+    return std::nullopt;
+}
+
+// Under the lock, inside the issue's transaction: the contents as they were
+// checked, and the order's demand and the sale ledger still covering them
+// (another workstation may have packed, unpacked or issued meanwhile).
+// Gives the contents' sums; a change refuses the issue.
+Summen unterSperrePrüfen(platform::db::Verbindung& v, std::int32_t c, std::int32_t auftrag, const QList<Packstück>& inhalt)
+{
+    const QList<Packstück> jetzigerInhalt = inhaltLesen(v, c);
+    const auto gleich = [](const Packstück& x, const Packstück& y) {
+        return x.artikel == y.artikel && x.herkunft == y.herkunft && x.anzahl == y.anzahl && x.inventarNr == y.inventarNr &&
+               x.lieferant == y.lieferant;
+    };
+    if (!std::equal(inhalt.cbegin(), inhalt.cend(), jetzigerInhalt.cbegin(), jetzigerInhalt.cend(), gleich))
+        throw Ablehnung{QStringLiteral("Der Inhalt dieses Containers wurde inzwischen geändert!") + kCR +
+                        QStringLiteral("Die Aktion wird nicht durchgeführt!")};
+    const Summen summe = summen(jetzigerInhalt);
+    for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+        const auto& [artikel, herkunft, lieferant] = it.key();
+        const long long offen = offenerBedarf(auftrag, artikel, herkunft, lieferant);
+        if (it.value() > offen)
+            throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
+                            QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
+        // Sale material leaves the stock ledger with the case, as any
+        // issue of it does: only as far as the ledger holds it.
+        if (herkunft == 22 && it.value() > std::nearbyint(data::GetVerkaufsArtikelbestand(v, artikel))) {
+            std::int32_t id = artikel;
+            std::int16_t art = herkunft;
+            throw Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + data::GetArtikelbezeichnung(id, art).trimmed() + kCR +
+                            QStringLiteral("Der Container wird nicht ausgegeben!")};
+        }
+    }
+    return summe;
+}
+
+// Sub-hired contents that the supplier's free rows do not cover.
+Ablehnung zuWenigZugemietet(const Packstück& i)
+{
+    std::int32_t id = i.artikel;
+    std::int16_t art = i.herkunft;
+    return Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(i.lieferant) +
+                     QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!") + kCR +
+                     data::GetArtikelbezeichnung(id, art).trimmed() + kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
+}
+
+// The sale material is sold to the order: withdrawn from the ledger, and out
+// of the case's contents, so that the case never carries it to another order.
+void verkaufsmaterialVerkaufen(platform::db::Verbindung& v, std::int32_t c, std::int32_t auftrag, const Summen& summe, bool verkauf,
+                               std::int32_t mitarbeiter)
+{
+    for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+        const auto& [artikel, herkunft, lieferant] = it.key();
+        if (herkunft != 22) continue;
+        double menge = static_cast<double>(it.value());
+        data::ChargenAusbuchen(v, menge, 0, 0, 0, artikel, QString::number(auftrag), mitarbeiter);
+        data::FehlbestandSchreiben(v, artikel);
+    }
+    if (verkauf)
+        v.ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
+                    {Wert(c)});
+}
+
+// The container itself, deleted or not, as one piece; gone, it refuses the issue.
+Packstück kisteLesen(platform::db::Verbindung& v, std::int32_t c)
+{
+    auto ct = v.öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
+                               {Wert(c)});
+    if (ct.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
+    const Packstück kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                       static_cast<std::int16_t>(ct[QStringLiteral("HerkunftID")].alsGanzzahl()), 1,
+                       static_cast<std::int32_t>(ct[QStringLiteral("InventarNr")].alsGanzzahl()),
+                       static_cast<std::int32_t>(ct[QStringLiteral("LieferantID")].alsGanzzahl())};
+    ct.schließen();
+    return kiste;
+}
+
 } // namespace
 
 Packstück wofürGepackt(Packstück p)
@@ -188,116 +309,92 @@ bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 
 // --- the issue of a whole container -----------------------------------------------------
 
+void Warenausgang::containerAbgelehnt(const QString& text, bool wächter)
+{
+    AchtungSound();
+    if (wächter)
+        dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+    else
+        dialogs::meldung(text);
+    menuwach();
+    Text1->clear();
+    Text1->setFocus();
+}
+
+bool Warenausgang::containerVorabPrüfen(std::int32_t c, std::int32_t auftrag, QList<Packstück>& inhalt)
+{
+    if (const auto a = gezählt(c, auftrag)) {
+        containerAbgelehnt(a->text, a->wächter);
+        return false;
+    }
+    inhalt = inhaltLesen(db(), c);
+
+    // The contents against what the order still needs of each article,
+    // kind and supplier, as the demand grid shows it. The guard leaves
+    // the scan box and the choice in List3 as they are: its option
+    // "Containerinhalt anzeigen" finds this container again from them and
+    // shows it in the surplus panel (ContainerTabelle), which is joined
+    // in with that panel.
+    const Summen summe = summen(inhalt);
+    for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
+        const auto& [artikel, herkunft, lieferant] = it.key();
+        const std::optional<long long> offen = rasterbedarf(*Grid1, artikel, herkunft, lieferant);
+        if (!offen) {
+            AchtungSound();
+            Fehler(4);
+            return false;
+        }
+        if (it.value() > *offen) {
+            AchtungSound();
+            Fehler(1);
+            return false;
+        }
+    }
+    auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM Container WHERE ContainerID = ? "
+                                                    "AND gelöscht = false"),
+                                     {Wert(c)});
+    if (eigen.eof()) {
+        // Deleted by another workstation after it was chosen.
+        containerAbgelehnt(QStringLiteral("Dieser Container ist nicht mehr vorhanden!"), true);
+        return false;
+    }
+    if (!rasterbedarf(*Grid1, static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
+                      static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl()),
+                      static_cast<std::int32_t>(eigen[QStringLiteral("LieferantID")].alsGanzzahl()))) {
+        AchtungSound();
+        Fehler(4);
+        return false;
+    }
+    eigen.schließen();
+    if (const auto a = woandersAusgegeben(c, auftrag)) {
+        containerAbgelehnt(a->text, a->wächter);
+        return false;
+    }
+    if (Wartungsprüfung == 2) {
+        if (const auto a = wartungAbgelaufen(c, inhalt, auftrag_.bis)) {
+            containerAbgelehnt(a->text, a->wächter);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Warenausgang::Containerausgeben(std::int32_t& containerID)
 {
     const std::int32_t c = containerID;
     const std::int32_t auftrag = auftrag_.AuftragNr;
-    auto ablehnen = [this](const Ablehnung& a) {
-        AchtungSound();
-        if (a.wächter)
-            dialogs::meldung(a.text, Knöpfe::ok, Symbol::ausruf, kWächter);
-        else
-            dialogs::meldung(a.text);
-        menuwach();
-        Text1->clear();
-        Text1->setFocus();
-    };
 
-    // --- the checks: nothing is written before they all pass --------------------------------
+    // The checks: nothing is written before they all pass.
     QList<Packstück> inhalt;
-    const auto inhaltLesen = [c] {
-        QList<Packstück> liste;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, Anzahl, InventarNr, LieferantID FROM Containerinhalt "
-                                                     "WHERE ContainerID = ? AND gelöscht = false ORDER BY ContainerInhaltID"),
-                                      {Wert(c)});
-        for (; !rs.eof(); rs.nächsterDatensatz())
-            liste.append(wofürGepackt({static_cast<std::int32_t>(rs[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                                       static_cast<std::int16_t>(rs[QStringLiteral("HerkunftID")].alsGanzzahl()),
-                                       static_cast<std::int16_t>(rs[QStringLiteral("Anzahl")].alsGanzzahl()),
-                                       static_cast<std::int32_t>(rs[QStringLiteral("InventarNr")].alsGanzzahl()),
-                                       static_cast<std::int32_t>(rs[QStringLiteral("LieferantID")].alsGanzzahl())}));
-        return liste;
-    };
-    const auto summen = [](const QList<Packstück>& liste) {
-        QMap<std::tuple<std::int32_t, std::int16_t, std::int32_t>, long long> summe;
-        for (const Packstück& i : liste) summe[{i.artikel, i.herkunft, i.lieferant}] += i.anzahl;
-        return summe;
-    };
     try {
-        if (const auto a = gezählt(c, auftrag)) {
-            ablehnen(*a);
-            return;
-        }
-        inhalt = inhaltLesen();
-
-        // The contents against what the order still needs of each article,
-        // kind and supplier, as the demand grid shows it. The guard leaves
-        // the scan box and the choice in List3 as they are: its option
-        // "Containerinhalt anzeigen" finds this container again from them and
-        // shows it in the surplus panel (ContainerTabelle), which is joined
-        // in with that panel.
-        const auto summe = summen(inhalt);
-        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
-            const auto& [artikel, herkunft, lieferant] = it.key();
-            const std::optional<long long> offen = rasterbedarf(*Grid1, artikel, herkunft, lieferant);
-            if (!offen) {
-                AchtungSound();
-                Fehler(4);
-                return;
-            }
-            if (it.value() > *offen) {
-                AchtungSound();
-                Fehler(1);
-                return;
-            }
-        }
-        auto eigen = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, LieferantID FROM Container WHERE ContainerID = ? "
-                                                        "AND gelöscht = false"),
-                                         {Wert(c)});
-        if (eigen.eof()) {
-            // Deleted by another workstation after it was chosen.
-            ablehnen({QStringLiteral("Dieser Container ist nicht mehr vorhanden!")});
-            return;
-        }
-        if (!rasterbedarf(*Grid1, static_cast<std::int32_t>(eigen[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                          static_cast<std::int16_t>(eigen[QStringLiteral("HerkunftID")].alsGanzzahl()),
-                          static_cast<std::int32_t>(eigen[QStringLiteral("LieferantID")].alsGanzzahl()))) {
-            AchtungSound();
-            Fehler(4);
-            return;
-        }
-        eigen.schließen();
-        if (const auto a = woandersAusgegeben(c, auftrag)) {
-            ablehnen(*a);
-            return;
-        }
-
-        // With the maintenance check set to prevent, no item whose interval
-        // has run out leaves inside a container either.
-        if (Wartungsprüfung == 2) {
-            QList<std::int32_t> geräte;
-            const std::int32_t kiste = data::GetContainerInventarNr(c);
-            if (kiste > 0) geräte.append(kiste);
-            for (const Packstück& i : inhalt)
-                if (i.inventarNr > 0 && i.lieferant <= 0) geräte.append(i.inventarNr);
-            const QDateTime stichtag(auftrag_.bis, QTime(0, 0));
-            for (std::int32_t nr : geräte) {
-                const std::int32_t regel = data::GetArtikelIDausInventarNr(nr);
-                if (regel > 0 && data::GetWartungsID(regel) > 0 && data::istWartungFällig(nr, stichtag)) {
-                    ablehnen({QStringLiteral("Das Prüf- und Wartungsintervall des Geräts mit dem Barcode ") + data::GetZusatzcode(nr).trimmed() +
-                              QStringLiteral(" in diesem Container ist abgelaufen!") + kCR +
-                              QStringLiteral("Die Aktion wird nicht durchgeführt!")});
-                    return;
-                }
-            }
-        }
+        if (!containerVorabPrüfen(c, auftrag, inhalt)) return;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         menuwach();
         return;
     }
 
-    // --- the writes: all of them or none ------------------------------------------------------
+    // The writes: all of them or none.
     const std::int32_t fahrzeug = gewählteId(List7);
     const std::int32_t abholer = gewählteId(List8);
     const QDateTime jetzt = QDateTime::currentDateTime();
@@ -310,32 +407,7 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
         const Überverbindung über(jahr ? &*jahr : nullptr, überJahresdatei_);
         platform::db::Transaktion t(db());
         if (const auto a = vergeben(c, auftrag)) throw *a;
-        // The contents and the order's demand again under the lock: another
-        // workstation may have packed, unpacked or issued meanwhile.
-        const QList<Packstück> jetzigerInhalt = inhaltLesen();
-        const auto gleich = [](const Packstück& x, const Packstück& y) {
-            return x.artikel == y.artikel && x.herkunft == y.herkunft && x.anzahl == y.anzahl && x.inventarNr == y.inventarNr &&
-                   x.lieferant == y.lieferant;
-        };
-        if (!std::equal(inhalt.cbegin(), inhalt.cend(), jetzigerInhalt.cbegin(), jetzigerInhalt.cend(), gleich))
-            throw Ablehnung{QStringLiteral("Der Inhalt dieses Containers wurde inzwischen geändert!") + kCR +
-                            QStringLiteral("Die Aktion wird nicht durchgeführt!")};
-        const auto summe = summen(jetzigerInhalt);
-        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
-            const auto& [artikel, herkunft, lieferant] = it.key();
-            const long long offen = offenerBedarf(auftrag, artikel, herkunft, lieferant);
-            if (it.value() > offen)
-                throw Ablehnung{QStringLiteral("Ein anderer Arbeitsplatz hat inzwischen Material dieses Artikels ausgegeben.") + kCR +
-                                QStringLiteral("Der Auftrag benötigt nur noch: ") + zahl(std::max(0LL, offen))};
-            // Sale material leaves the stock ledger with the case, as any
-            // issue of it does: only as far as the ledger holds it.
-            if (herkunft == 22 && it.value() > std::nearbyint(data::GetVerkaufsArtikelbestand(db(), artikel))) {
-                std::int32_t id = artikel;
-                std::int16_t art = herkunft;
-                throw Ablehnung{QStringLiteral("Der Lagerbestand reicht nicht aus!") + kCR + data::GetArtikelbezeichnung(id, art).trimmed() +
-                                kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
-            }
-        }
+        const Summen summe = unterSperrePrüfen(db(), c, auftrag, inhalt);
         fahrzeugPrüfen(fahrzeug, auftrag);
         scanMarkeSchreiben();
 
@@ -354,44 +426,17 @@ void Warenausgang::Containerausgeben(std::int32_t& containerID)
             // Sub-hired contents: the stock row they were packed from first,
             // then the supplier's other free rows; what these do not cover
             // refuses the container.
-            if (i.lieferant > 0 && zugemieteteZuordnen(auftrag, i.artikel, i.herkunft, i.lieferant, i.anzahl, i.inventarNr) > 0) {
-                std::int32_t id = i.artikel;
-                std::int16_t art = i.herkunft;
-                throw Ablehnung{QStringLiteral("Vom Lieferanten ") + data::GetSuchname(i.lieferant) +
-                                QStringLiteral(" sind nicht genügend freie Artikel dieser Art zugemietet!") + kCR +
-                                data::GetArtikelbezeichnung(id, art).trimmed() + kCR + QStringLiteral("Der Container wird nicht ausgegeben!")};
-            }
+            if (i.lieferant > 0 && zugemieteteZuordnen(auftrag, i.artikel, i.herkunft, i.lieferant, i.anzahl, i.inventarNr) > 0)
+                throw zuWenigZugemietet(i);
             schreiben(i);
         }
-        // The sale material is sold to the order: withdrawn from the ledger,
-        // and out of the case's contents, so that the case never carries it
-        // to another order.
-        for (auto it = summe.cbegin(); it != summe.cend(); ++it) {
-            const auto& [artikel, herkunft, lieferant] = it.key();
-            if (herkunft != 22) continue;
-            double menge = static_cast<double>(it.value());
-            data::ChargenAusbuchen(db(), menge, 0, 0, 0, artikel, QString::number(auftrag), BuchenderMitarbeiter);
-            data::FehlbestandSchreiben(db(), artikel);
-        }
-        if (verkauf)
-            db().ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND HerkunftID = 22 AND gelöscht = false"),
-                           {Wert(c)});
-
-        // The container itself, deleted or not.
-        auto ct = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, InventarNr, LieferantID FROM Container WHERE ContainerID = ?"),
-                                      {Wert(c)});
-        if (ct.eof()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
-        const Packstück kiste{static_cast<std::int32_t>(ct[QStringLiteral("ArtikelID")].alsGanzzahl()),
-                           static_cast<std::int16_t>(ct[QStringLiteral("HerkunftID")].alsGanzzahl()), 1,
-                           static_cast<std::int32_t>(ct[QStringLiteral("InventarNr")].alsGanzzahl()),
-                           static_cast<std::int32_t>(ct[QStringLiteral("LieferantID")].alsGanzzahl())};
-        ct.schließen();
-        schreiben(kiste);
+        verkaufsmaterialVerkaufen(db(), c, auftrag, summe, verkauf, BuchenderMitarbeiter);
+        schreiben(kisteLesen(db(), c));
 
         db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(auftrag), Wert(c)});
         t.bestätigen();
     } catch (const Ablehnung& a) {
-        ablehnen(a);
+        containerAbgelehnt(a.text, a.wächter);
         return;
     } catch (const DbFehler& f) {
         buchungsfehler(f);

@@ -35,6 +35,7 @@ class Statusleiste;
 namespace warehouse {
 
 struct Rücknahmeergebnis;
+struct Packstück;
 
 // What became of an issue.
 enum class Buchungsergebnis {
@@ -368,6 +369,12 @@ public:
     // Issues the whole container with its contents for the current order,
     // after its checks, in one transaction.
     void Containerausgeben(std::int32_t& containerID);
+    // The container issue's checks before its transaction, the contents read
+    // into `inhalt`; false when one refused (shown).
+    bool containerVorabPrüfen(std::int32_t c, std::int32_t auftrag, QList<warehouse::Packstück>& inhalt);
+    // A refused container issue: the warning sound, the message (the guard's
+    // box or a plain one), the window's controls again and an empty scan box.
+    void containerAbgelehnt(const QString& text, bool wächter);
     // A scanned container's own item: issues that container.
     void ContainerBuchen(std::int32_t& inventarNr);
     // True when the container is out on the current order (an issue row of
