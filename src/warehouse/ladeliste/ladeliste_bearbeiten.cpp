@@ -124,6 +124,8 @@ struct Geändert {
 };
 // The order taken by another workstation between the check and the write.
 struct Gesperrt {};
+// The sum of a row and the addition beyond 16 bits.
+struct Außerhalb {};
 
 // What the order has issued of the line's article beyond `neueMenge`, read
 // as the reduction guard reads it; 0 when the reduction is allowed. No
@@ -151,6 +153,29 @@ std::int16_t überAusgegeben(std::int32_t artikelID, std::int16_t herkunftID, st
                                     "AND HerkunftID = ? AND LieferantID = ?"),
                      {Wert(auftragNr), Wert(artikelID), Wert(int(herkunftID)), Wert(lieferant)}));
     return ausgegeben > neueMenge ? ausgegeben : 0;
+}
+
+// The loading-list row of the position, article and kind that still holds
+// `alteMenge` (the quantity the user saw) set to `neueMenge`, removed at 0;
+// changed or gone meanwhile, it refuses the change. Inside the caller's
+// transaction.
+void mengeSchreiben(platform::db::Verbindung& v, std::int32_t auftragNr, std::int32_t detaill, std::int16_t herkunft, std::int32_t artikel,
+                    std::int16_t alteMenge, std::int16_t neueMenge)
+{
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
+                                              "AND HerkunftID = ? AND ArtikelID = ? AND Anzahl = ?"),
+                               {Wert(auftragNr), Wert(detaill), Wert(int(herkunft)), Wert(artikel), Wert(int(alteMenge))},
+                               platform::db::RecordsetArt::Dynaset);
+    if (rs.eof())
+        throw Geändert{QStringLiteral("Die Zeile der Ladeliste wurde inzwischen an einem anderen Arbeitsplatz "
+                                      "geändert oder gelöscht.")};
+    if (neueMenge == 0) {
+        rs.löschen();
+    } else {
+        rs.bearbeiten();
+        rs.setze(QStringLiteral("Anzahl"), int(neueMenge));
+        rs.aktualisieren();
+    }
 }
 
 } // namespace
@@ -702,6 +727,49 @@ void LadelisteBearbeiten::panelsSchließen()
 
 void LadelisteBearbeiten::Command2_Click() { panelsSchließen(); }
 
+void LadelisteBearbeiten::zusatzSchreiben(platform::db::Verbindung& v, std::int32_t auftragNr, int zeile, std::int16_t zusatz)
+{
+    const auto artikel = static_cast<std::int32_t>(Grid6->text(zeile, 2).trimmed().toLong());
+    const auto herkunft = static_cast<std::int16_t>(Grid6->text(zeile, 3).trimmed().toInt());
+    const double preis = data::GetZahlwert(Grid6->text(zeile, 1));
+    // This order's undeleted position: its row may have been taken over by another order meanwhile.
+    auto pos = v.öffneRecordset(QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ? AND AuftragID = ? "
+                                               "AND gelöscht = False"),
+                                {Wert(GewählteDetaillID), Wert(auftragNr)}, platform::db::RecordsetArt::Dynaset);
+    if (pos.eof())
+        throw Geändert{QStringLiteral("Die Auftragsposition wurde inzwischen an einem anderen Arbeitsplatz "
+                                      "gelöscht.")};
+    GewählteArtikelID = artikel;
+    GewählteHerkunftID = herkunft;
+    GewähltesVonDatum = pos.feld(QStringLiteral("Datum")).alsDatumZeit();
+    GewähltesBisDatum = pos.feld(QStringLiteral("bisDatum")).alsDatumZeit();
+    const Wert kosten = pos.feld(QStringLiteral("Kosten"));
+    pos.bearbeiten();
+    pos.setze(QStringLiteral("Kosten"), (kosten.istNull() ? 0 : kosten.alsDouble()) + core::positionsbetrag(preis, 0, zusatz, 1));
+    pos.aktualisieren();
+
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
+                                              "AND HerkunftID = ? AND ArtikelID = ?"),
+                               {Wert(auftragNr), Wert(GewählteDetaillID), Wert(int(GewählteHerkunftID)), Wert(GewählteArtikelID)},
+                               platform::db::RecordsetArt::Dynaset);
+    int anzahl = zusatz;
+    if (rs.eof()) {
+        rs.neu();
+    } else {
+        anzahl += static_cast<int>(rs.feld(QStringLiteral("Anzahl")).alsGanzzahl());
+        if (anzahl > 32767) throw Außerhalb{};  // nothing is written
+        rs.bearbeiten();
+    }
+    rs.setze(QStringLiteral("Anzahl"), anzahl);
+    rs.setze(QStringLiteral("DetaillID"), Wert(GewählteDetaillID));
+    rs.setze(QStringLiteral("AuftragID"), Wert(auftragNr));
+    rs.setze(QStringLiteral("HerkunftID"), Wert(int(GewählteHerkunftID)));
+    rs.setze(QStringLiteral("ArtikelID"), Wert(GewählteArtikelID));
+    rs.setze(QStringLiteral("vonDatum"), GewähltesVonDatum.isValid() ? Wert(GewähltesVonDatum) : Wert());
+    rs.setze(QStringLiteral("bisDatum"), GewähltesBisDatum.isValid() ? Wert(GewähltesBisDatum) : Wert());
+    rs.aktualisieren();
+}
+
 void LadelisteBearbeiten::Command3_Click()
 {
     // Reading the loading list is the right's first level; changing it needs the third.
@@ -719,8 +787,6 @@ void LadelisteBearbeiten::Command3_Click()
     const std::int32_t auftragNr = static_cast<std::int32_t>(Label7->text().trimmed().toLong());
     const std::int16_t alteMenge = anzahlAus(Label12->text()).value_or(0);
 
-    // The sum of a row and the addition beyond 16 bits.
-    struct Außerhalb {};
     std::int32_t gewählterArtikel = GewählteArtikelID;
     std::int16_t gewählteHerkunft = GewählteHerkunftID;
     std::int16_t ausgegebenInzwischen = 0;
@@ -754,66 +820,9 @@ void LadelisteBearbeiten::Command3_Click()
             ausgegebenInzwischen = überAusgegeben(GewählteArtikelID, GewählteHerkunftID, *neueMenge, auftragNr);
             if (ausgegebenInzwischen > 0) mengeÄndern = false;
         }
-        if (mengeÄndern) {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
-                                                         "AND HerkunftID = ? AND ArtikelID = ? AND Anzahl = ?"),
-                                          {Wert(auftragNr), Wert(GewählteDetaillID), Wert(int(GewählteHerkunftID)),
-                                           Wert(GewählteArtikelID), Wert(int(alteMenge))},
-                                          platform::db::RecordsetArt::Dynaset);
-            if (rs.eof())
-                throw Geändert{QStringLiteral("Die Zeile der Ladeliste wurde inzwischen an einem anderen Arbeitsplatz "
-                                              "geändert oder gelöscht.")};
-            if (*neueMenge == 0) {
-                rs.löschen();
-            } else {
-                rs.bearbeiten();
-                rs.setze(QStringLiteral("Anzahl"), int(*neueMenge));
-                rs.aktualisieren();
-            }
-        }
-        if (*zusatz > 0) {
-            const auto artikel = static_cast<std::int32_t>(Grid6->text(zeile, 2).trimmed().toLong());
-            const auto herkunft = static_cast<std::int16_t>(Grid6->text(zeile, 3).trimmed().toInt());
-            const double preis = data::GetZahlwert(Grid6->text(zeile, 1));
-            // This order's undeleted position: its row may have been taken over by another order meanwhile.
-            auto pos = db().öffneRecordset(QStringLiteral("SELECT * FROM Auftragsdetaills WHERE DetaillID = ? AND AuftragID = ? "
-                                                          "AND gelöscht = False"),
-                                           {Wert(GewählteDetaillID), Wert(auftragNr)}, platform::db::RecordsetArt::Dynaset);
-            if (pos.eof())
-                throw Geändert{QStringLiteral("Die Auftragsposition wurde inzwischen an einem anderen Arbeitsplatz "
-                                              "gelöscht.")};
-            GewählteArtikelID = artikel;
-            GewählteHerkunftID = herkunft;
-            GewähltesVonDatum = pos.feld(QStringLiteral("Datum")).alsDatumZeit();
-            GewähltesBisDatum = pos.feld(QStringLiteral("bisDatum")).alsDatumZeit();
-            const Wert kosten = pos.feld(QStringLiteral("Kosten"));
-            pos.bearbeiten();
-            pos.setze(QStringLiteral("Kosten"),
-                      (kosten.istNull() ? 0 : kosten.alsDouble()) + core::positionsbetrag(preis, 0, *zusatz, 1));
-            pos.aktualisieren();
-
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Ladeliste WHERE AuftragID = ? AND DetaillID = ? "
-                                                         "AND HerkunftID = ? AND ArtikelID = ?"),
-                                          {Wert(auftragNr), Wert(GewählteDetaillID), Wert(int(GewählteHerkunftID)),
-                                           Wert(GewählteArtikelID)},
-                                          platform::db::RecordsetArt::Dynaset);
-            int anzahl = *zusatz;
-            if (rs.eof()) {
-                rs.neu();
-            } else {
-                anzahl += static_cast<int>(rs.feld(QStringLiteral("Anzahl")).alsGanzzahl());
-                if (anzahl > 32767) throw Außerhalb{};  // nothing is written
-                rs.bearbeiten();
-            }
-            rs.setze(QStringLiteral("Anzahl"), anzahl);
-            rs.setze(QStringLiteral("DetaillID"), Wert(GewählteDetaillID));
-            rs.setze(QStringLiteral("AuftragID"), Wert(auftragNr));
-            rs.setze(QStringLiteral("HerkunftID"), Wert(int(GewählteHerkunftID)));
-            rs.setze(QStringLiteral("ArtikelID"), Wert(GewählteArtikelID));
-            rs.setze(QStringLiteral("vonDatum"), GewähltesVonDatum.isValid() ? Wert(GewähltesVonDatum) : Wert());
-            rs.setze(QStringLiteral("bisDatum"), GewähltesBisDatum.isValid() ? Wert(GewähltesBisDatum) : Wert());
-            rs.aktualisieren();
-        }
+        if (mengeÄndern)
+            mengeSchreiben(db(), auftragNr, GewählteDetaillID, GewählteHerkunftID, GewählteArtikelID, alteMenge, *neueMenge);
+        if (*zusatz > 0) zusatzSchreiben(db(), auftragNr, zeile, *zusatz);
         t.bestätigen();
     } catch (const Außerhalb&) {
         // Told after the rollback; the position stays the chosen one.

@@ -30,6 +30,9 @@ namespace platform::controls {
 class Gitter;
 class Statusleiste;
 }
+namespace platform::db {
+class Verbindung;
+}
 
 namespace warehouse {
 
@@ -142,6 +145,10 @@ private:
     void positionWählen(platform::controls::Gitter* gitter);
     // The panels close without a change.
     void panelsSchließen();
+    // The addition of "OK": the chosen table row's article and kind added to
+    // the chosen position with its cost, into its loading-list row. Inside
+    // the caller's transaction; the position gone meanwhile refuses it.
+    void zusatzSchreiben(platform::db::Verbindung& v, std::int32_t auftragNr, int zeile, std::int16_t zusatz);
 };
 
 // Registers the editor under its name "LadelisteBearbeiten".
