@@ -1,6 +1,6 @@
 #pragma once
-// What the stocktaking window's two files share: the grey of the group rows
-// and the numbers of its grids.
+// What the stocktaking window's two files share: the grey of the group rows,
+// the numbers of its grids and the message of a stocktaking gone.
 #include "core/zustand.h"
 
 #include <QString>
@@ -8,6 +8,10 @@
 namespace stock::inventurintern {
 
 constexpr long kGrau = 0xC0C0C0;  // the group rows
+
+// A stocktaking that another workstation deleted meanwhile.
+inline const QString kInventurWeg =
+    QStringLiteral("Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
 
 inline QString zahl(long long n) { return core::zahltext(static_cast<double>(n)); }
 

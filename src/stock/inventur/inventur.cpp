@@ -443,15 +443,23 @@ void Inventur::InventurLöschen_Click()
         return;
     const std::int32_t id = gezeigteInventur();
     if (id == 0) return;
+    const QString name = ctl::textAus(Combo1->currentText());
+    bool weg = false;
     try {
+        // The stocktaking shown, as it is under the write lock: one that
+        // another workstation deleted meanwhile is told as gone.
         Transaktion t(db());
-        db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ?"), {Wert(id)});
-        db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {Wert(id)});
-        t.bestätigen();
+        weg = db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ? AND Trim(Bezeichnung) = ?"),
+                             {Wert(id), Wert(name)}) != 1;
+        if (!weg) {
+            db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {Wert(id)});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (weg) dialogs::meldung(kInventurWeg, Knöpfe::ok, Symbol::ausruf, kWächter);
     if (id == inventur_)
         inventurEntfernt();
     else

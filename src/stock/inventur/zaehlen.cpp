@@ -50,8 +50,6 @@ namespace {
 using namespace inventurintern;
 using intern::kAchtung;
 
-const QString kInventurWeg =
-    QStringLiteral("Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
 const QString kZählungGeändert =
     QStringLiteral("Die Zählung wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 
