@@ -71,16 +71,39 @@ QComboBox* liste(QWidget* eltern, const QString& name, double l, double o, doubl
     return c;
 }
 
-// Per article id: a count of one grouped statement.
-QHash<std::int32_t, long long> jeArtikel(const QString& sql, const QList<Wert>& parameter = {})
-{
-    QHash<std::int32_t, long long> werte;
-    for (auto rs = db().öffneRecordset(sql, parameter); !rs.eof(); rs.nächsterDatensatz())
-        werte.insert(static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsGanzzahl());
-    return werte;
-}
-
 } // namespace
+
+QHash<std::int32_t, Übersichtszahlen> inventurintern::übersichtszahlen(std::int32_t inventur, std::int32_t artikel)
+{
+    // Three grouped counts stand for the look-ups per article.
+    const auto nur = [artikel](const char* spalte) {
+        return artikel > 0 ? QStringLiteral(" AND %1 = ?").arg(QLatin1String(spalte)) : QString();
+    };
+    QList<Wert> parameter;
+    if (artikel > 0) parameter.append(Wert(artikel));
+    QHash<std::int32_t, Übersichtszahlen> zahlen;
+    const auto id = [](const platform::db::Recordset& rs) { return static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()); };
+    for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID, Count(*) FROM Einzelteile WHERE gelöscht = False") +
+                                           nur("ArtikelbezeichnungID") +
+                                           QStringLiteral(" GROUP BY ArtikelbezeichnungID"),
+                                       parameter);
+         !rs.eof(); rs.nächsterDatensatz())
+        zahlen[id(rs)].teile = rs.feld(1).alsGanzzahl();
+    for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
+                                                      "WHERE HerkunftID = 1 AND Nz(LieferantID, 0) = 0") +
+                                           nur("ArtikelID") + QStringLiteral(" GROUP BY ArtikelID"),
+                                       parameter);
+         !rs.eof(); rs.nächsterDatensatz())
+        zahlen[id(rs)].unterwegs = std::llround(rs.feld(1).alsDouble() - rs.feld(2).alsDouble());
+    for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID, Count(*) FROM Inventur WHERE InventurID = ? "
+                                                      "AND gezählt > 0") +
+                                           nur("ArtikelbezeichnungID") +
+                                           QStringLiteral(" GROUP BY ArtikelbezeichnungID"),
+                                       QList<Wert>{Wert(inventur)} << parameter);
+         !rs.eof(); rs.nächsterDatensatz())
+        zahlen[id(rs)].gezählt = rs.feld(1).alsGanzzahl();
+    return zahlen;
+}
 
 Inventur::Inventur() : Fenster(kFenster) { aufbauen(); }
 
@@ -443,15 +466,23 @@ void Inventur::InventurLöschen_Click()
         return;
     const std::int32_t id = gezeigteInventur();
     if (id == 0) return;
+    const QString name = ctl::textAus(Combo1->currentText());
+    bool weg = false;
     try {
+        // The stocktaking shown, as it is under the write lock: one that
+        // another workstation deleted meanwhile is told as gone.
         Transaktion t(db());
-        db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ?"), {Wert(id)});
-        db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {Wert(id)});
-        t.bestätigen();
+        weg = db().ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ? AND Trim(Bezeichnung) = ?"),
+                             {Wert(id), Wert(name)}) != 1;
+        if (!weg) {
+            db().ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {Wert(id)});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (weg) dialogs::meldung(kInventurWeg, Knöpfe::ok, Symbol::ausruf, kWächter);
     if (id == inventur_)
         inventurEntfernt();
     else
@@ -483,20 +514,7 @@ void Inventur::OrteAktuell()
     Orte->hide();
     Orte->setzeZeilen(2);
     try {
-        // Three grouped counts stand for the look-ups per article: the items
-        // not written off (all branches), what is out of the own stock, and
-        // the rows counted in this stocktaking (written-off ones too).
-        const auto bestand = jeArtikel(QStringLiteral("SELECT ArtikelbezeichnungID, Count(*) FROM Einzelteile WHERE gelöscht = False "
-                                                      "GROUP BY ArtikelbezeichnungID"));
-        QHash<std::int32_t, long long> außer;
-        for (auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
-                                                          "WHERE HerkunftID = 1 AND Nz(LieferantID, 0) = 0 GROUP BY ArtikelID"));
-             !rs.eof(); rs.nächsterDatensatz())
-            außer.insert(static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
-                         std::llround(rs.feld(1).alsDouble() - rs.feld(2).alsDouble()));
-        const auto gezählte = jeArtikel(QStringLiteral("SELECT ArtikelbezeichnungID, Count(*) FROM Inventur WHERE InventurID = ? "
-                                                       "AND gezählt > 0 GROUP BY ArtikelbezeichnungID"),
-                                        {Wert(inventur_)});
+        const auto zahlen = übersichtszahlen(inventur_);
         QList<QStringList> zeilen;
         QList<int> gruppenzeilen;
         long long letzteGruppe = -1;
@@ -508,7 +526,8 @@ void Inventur::OrteAktuell()
                  "ORDER BY Artikelgruppen.Artikelgruppe, ArtikelBezeichnungen.ArtikelBezeichnung"));
              !rs.eof(); rs.nächsterDatensatz()) {
             const auto artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-            const long long teile = bestand.value(artikel);
+            const Übersichtszahlen z = zahlen.value(artikel);
+            const long long teile = z.teile;
             if (teile == 0) continue;
             const long long gruppe = rs.feld(2).alsGanzzahl();
             if (ersteGruppe || gruppe != letzteGruppe) {
@@ -517,8 +536,8 @@ void Inventur::OrteAktuell()
                 letzteGruppe = gruppe;
                 ersteGruppe = false;
             }
-            const long long unterwegs = außer.value(artikel);
-            const long long gez = gezählte.value(artikel);
+            const long long unterwegs = z.unterwegs;
+            const long long gez = z.gezählt;
             zeilen.append({zahl(artikel), rs.feld(1).alsText(), zahl(teile), zahl(unterwegs), zahl(gez), zahl(teile - unterwegs - gez)});
         }
         Orte->zeilenFüllen(2, zeilen);

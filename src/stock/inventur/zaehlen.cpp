@@ -50,8 +50,6 @@ namespace {
 using namespace inventurintern;
 using intern::kAchtung;
 
-const QString kInventurWeg =
-    QStringLiteral("Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht.");
 const QString kZählungGeändert =
     QStringLiteral("Die Zählung wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 
@@ -648,18 +646,10 @@ void Inventur::orteZeileLesen(std::int32_t artikelID, bool markieren)
     long long teile = 0, unterwegs = 0, gezählt = 0;
     try {
         // The figures as the overview builds them, for this one article.
-        teile = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE gelöscht = False AND ArtikelbezeichnungID = ?"),
-                                {Wert(artikelID)})
-                    .alsGanzzahl();
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Sum(Anzahl), Sum(Anzahlzurück) FROM Kommissionen "
-                                                     "WHERE HerkunftID = 1 AND Nz(LieferantID, 0) = 0 AND ArtikelID = ?"),
-                                      {Wert(artikelID)});
-        if (!rs.eof()) unterwegs = std::llround(rs.feld(0).alsDouble() - rs.feld(1).alsDouble());
-        rs.schließen();
-        gezählt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ? AND gezählt > 0 "
-                                                 "AND ArtikelbezeichnungID = ?"),
-                                  {Wert(inventur_), Wert(artikelID)})
-                      .alsGanzzahl();
+        const Übersichtszahlen z = übersichtszahlen(inventur_, artikelID).value(artikelID);
+        teile = z.teile;
+        unterwegs = z.unterwegs;
+        gezählt = z.gezählt;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;

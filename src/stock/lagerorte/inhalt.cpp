@@ -88,6 +88,18 @@ void inhaltNachUnbekannt(Verbindung& db, long zeile, const QStringList& maße)
                   verkauf ? rs.feld(5) : Wert(), verkauf ? rs.feld(6) : Wert()});
 }
 
+data::GehalteneZeile gezeigterOrt(long ort, const QString& name)
+{
+    return {QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort, {{QStringLiteral("Bezeichnung"), platform::db::Wert(name)}},
+            kOrtFehlt};
+}
+
+void gezeigtenOrtPrüfen(Verbindung& db, long ort, const QString& name)
+{
+    if (ort <= 0) return;
+    if (!data::zeileVorhanden(db, gezeigterOrt(ort, name))) platform::db::eineZeileGeändert(0, kOrtFehlt);
+}
+
 } // namespace lager
 
 namespace ctl = platform::controls;
@@ -189,14 +201,8 @@ void Lager::zuweisungSpeichern()
         auto& d = db();
         Transaktion t(d);
         // A place of the list is still live and of the name shown: removed
-        // meanwhile, or taken by a new place, it gets nothing. "unbekannt"
-        // and "Rücklieferungslager" are no rows of their own.
-        if (ort > 0) {
-            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
-                                                {{QStringLiteral("Bezeichnung"), Wert(zuweisungOrtName_)}},
-                                                QStringLiteral("Der Lagerort ist nicht mehr vorhanden.")};
-            if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, gehalten.fehlt);
-        }
+        // meanwhile, or taken by a new place, it gets nothing.
+        gezeigtenOrtPrüfen(d, ort, zuweisungOrtName_);
         const QDateTime jetzt = QDateTime::currentDateTime();
         // The same place, article and kind keep one row (of a sale article:
         // the one without sizes), which takes the new capacity.
@@ -571,12 +577,7 @@ void Lager::Command10_Click()
     try {
         auto& d = db();
         Transaktion t(d);
-        if (ort > 0) {
-            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
-                                                {{QStringLiteral("Bezeichnung"), Wert(ortName)}},
-                                                QStringLiteral("Der Lagerort ist nicht mehr vorhanden.")};
-            if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, gehalten.fehlt);
-        }
+        gezeigtenOrtPrüfen(d, ort, ortName);
         const QStringList maße =
             kind == 22 ? maßeNachEinheit(data::GetMengeneinheitsID(static_cast<std::int32_t>(id))) : QStringList();
         QList<long> reihen;

@@ -1,7 +1,8 @@
 #pragma once
 // What the storage-place window's files share: reading typed figures, the
-// size columns of a sale article and the move of a row's content to the
-// place -1 "unbekannt".
+// size columns of a sale article, the move of a row's content to the place
+// -1 "unbekannt" and the place a write holds from the list.
+#include "data/geloeschte_zeilen.h"
 #include "platform/db/datenbank.h"
 
 #include <QString>
@@ -30,6 +31,17 @@ struct ÜberlaufBeiUnbekannt {};
 // row's GeäandertPerson, its sizes). Inside the caller's transaction; an
 // addition beyond 32767 throws ÜberlaufBeiUnbekannt.
 void inhaltNachUnbekannt(platform::db::Verbindung& db, long zeile, const QStringList& maße);
+
+inline const QString kOrtFehlt = QStringLiteral("Der Lagerort ist nicht mehr vorhanden.");
+
+// The place a list entry or an open frame holds, as the user saw it: written
+// only while it is still live and still of that name. A place removed
+// meanwhile, or its row taken by a new place, is no longer it.
+data::GehalteneZeile gezeigterOrt(long ort, const QString& name);
+// Under the caller's write lock: fails with 3021 and kOrtFehlt, so that the
+// transaction goes back, unless the place is still the one shown. The fixed
+// places (-1 "unbekannt", 0 the return store) have no row and always pass.
+void gezeigtenOrtPrüfen(platform::db::Verbindung& db, long ort, const QString& name);
 
 // The text the items' and kits' Lagerort holds for a place ("17", "-1").
 inline QString ortstext(long ort) { return QString::number(ort); }

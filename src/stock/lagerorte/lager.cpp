@@ -56,7 +56,6 @@ const QString kBestandsfenster = QStringLiteral("Bestandserfassung");
 const QString kMaterialdaten = QStringLiteral("Materialdaten");
 const QString kFrage = QStringLiteral("Sicherheitsabfrage");
 constexpr int kNameLänge = 50;
-const QString kOrtFehlt = QStringLiteral("Der Lagerort ist nicht mehr vorhanden.");
 
 QString festerEintrag(const QString& text, long id) { return text + QString(160, QLatin1Char(' ')) + QString::number(id); }
 
@@ -703,10 +702,7 @@ void Lager::ortSpeichern()
         const QList<Wert> felder{name, standort, QStringLiteral("0"), BearbeiterID, QDateTime::currentDateTime()};
         if (umbenennen) {
             // Only the place as it was shown: still live and still of that name.
-            const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
-                                                {{QStringLiteral("Bezeichnung"), Wert(umbenannterName_)}},
-                                                kOrtFehlt};
-            data::zeileÄndern(d, gehalten, {{QStringLiteral("Bezeichnung"), Wert(name)},
+            data::zeileÄndern(d, gezeigterOrt(ort, umbenannterName_), {{QStringLiteral("Bezeichnung"), Wert(name)},
                                              {QStringLiteral("NiederlassungID"), Wert(standort)},
                                              {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
                                              {QStringLiteral("GeäandertPerson"), Wert(static_cast<long long>(BearbeiterID))},
@@ -748,14 +744,12 @@ void Lager::LagerorteLöschen_Click()
         menuwach();
         return;
     }
-    const data::GehalteneZeile gehalten{QStringLiteral("Lagerorte"), QStringLiteral("ID"), ort,
-                                        {{QStringLiteral("Bezeichnung"), Wert(ctl::textAus(List1->currentItem()->text()))}},
-                                        kOrtFehlt};
+    const QString name = ctl::textAus(List1->currentItem()->text());
     try {
         auto& d = db();
         Transaktion t(d);
         // A place removed or taken by another since the list was read stays as it is.
-        if (!data::zeileVorhanden(d, gehalten)) eineZeileGeändert(0, kOrtFehlt);
+        gezeigtenOrtPrüfen(d, ort, name);
         QList<long> zeilen;
         for (auto rs = d.öffneRecordset(QStringLiteral("SELECT ID FROM ArtkelLager WHERE gelöscht = False AND LagerID = ? "
                                                        "ORDER BY ID"),
@@ -769,7 +763,7 @@ void Lager::LagerorteLöschen_Click()
             inhaltNachUnbekannt(d, zeile, kind == 22 ? maße : QStringList());
         }
         d.ausführen(QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE gelöscht = False AND LagerID = ?"), {ort});
-        data::zeileLöschen(d, gehalten);
+        data::zeileLöschen(d, gezeigterOrt(ort, name));
         // Items and kits recorded there lie at "unbekannt" now; otherwise a
         // new place that takes the id would claim them.
         d.ausführen(QStringLiteral("UPDATE Einzelteile SET Lagerort = ? WHERE Lagerort = ?"),

@@ -49,6 +49,9 @@ const char* const kFlags[10] = {"Artikellöschen",        "nichteinsetzbaranzeig
 
 using platform::controls::zeigen;
 
+// A live station has the name already: the transaction goes back.
+struct Doppelt {};
+
 // Mark column of the heading station k, and the link column beside it.
 int markspalte(int k) { return 4 + 2 * k; }
 
@@ -333,16 +336,16 @@ void Materialfluss::Command31_Click()
     werte << Wert(gewählteRegel());
     long id = änderungsID_;
     bool weg = false;
+    bool doppelt = false;
     try {
         if (neu) {
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Stationen WHERE gelöscht = False AND Bezeichnung = ?"),
-                                {Text1->text()})
-                    .alsGanzzahl() > 0) {
-                dialogs::meldung(QStringLiteral("Es gibt bereits eine Station mit diesem Namen!"), dialogs::Knöpfe::ok,
-                                 dialogs::Symbol::ausruf, kWächter);
-                Text1->setFocus();
-                return;
-            }
+            // The name is tested under the write lock, so that two
+            // workstations never store one name twice.
+            Transaktion t(db());
+            doppelt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Stationen WHERE gelöscht = False AND Bezeichnung = ?"),
+                                      {Text1->text()})
+                          .alsGanzzahl() > 0;
+            if (doppelt) throw Doppelt{};
             db().ausführen(QStringLiteral("INSERT INTO Stationen (Bezeichnung, Beschreibung, Artikellöschen, "
                                           "nichteinsetzbaranzeigen, optional, nichteinsetzbarautomatisch, immer, "
                                           "Fahrzeuganzeigen, Zielcontaineranzeigen, Abholeranzeigen, Containerprüfen, "
@@ -350,6 +353,7 @@ void Materialfluss::Command31_Click()
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, False, '0')"),
                            werte);
             id = static_cast<long>(db().letzteId());
+            t.bestätigen();
         } else {
             if (id == 0) return;
             // Only the live station the edit began with: one that another
@@ -361,9 +365,17 @@ void Materialfluss::Command31_Click()
                                                  "WartungsvorschriftID = ?, gesperrt = '0' WHERE ID = ? AND gelöscht = False"),
                                   werte << Wert(id)) != 1;
         }
+    } catch (const Doppelt&) {
+        // Rolled back, nothing written: told below.
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;  // the edit stays open with what was typed
+    }
+    if (doppelt) {
+        dialogs::meldung(QStringLiteral("Es gibt bereits eine Station mit diesem Namen!"), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+        Text1->setFocus();
+        return;
     }
     if (weg) {
         dialogs::meldung(QStringLiteral("Die Station ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,

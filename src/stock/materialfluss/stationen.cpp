@@ -1,10 +1,12 @@
 #include "stock/materialfluss/stationen.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
+#include "platform/dialogs/dialoge.h"
 #include "stock/intern.h"
 
 #include <QGroupBox>
@@ -16,8 +18,18 @@
 namespace stock {
 
 namespace ctl = platform::controls;
+namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
 using namespace intern;
+
+namespace {
+
+const QString kGruppeFehlt = QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden.");
+const QString kStationFehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
+
+} // namespace
 
 Stationen::Stationen() : Fenster(QStringLiteral("Stationen"))
 {
@@ -54,10 +66,25 @@ Stationen::Stationen() : Fenster(QStringLiteral("Stationen"))
 
     connect(Grid1, &platform::controls::Gitter::cellClicked, this, &Stationen::Grid1_Click);
     connect(Command30, &QPushButton::clicked, this, &Stationen::Command30_Click);
-    connect(ArtikelgruppenID, &ctl::Beschriftung::textGeaendert, this, &Stationen::Grid1Aktuell);
+    connect(ArtikelgruppenID, &ctl::Beschriftung::textGeaendert, this, &Stationen::gruppeÜbernehmen);
 }
 
 long Stationen::gruppe() const { return std::lround(data::GetZahlwert(ArtikelgruppenID->text())); }
+
+void Stationen::gruppeÜbernehmen()
+{
+    // The group as stored when it is handed over: a group deleted later and
+    // its row taken by a new group is no longer this window's.
+    gruppenname_ = Wert();
+    try {
+        gruppenname_ = db().einzelwert(
+            QStringLiteral("SELECT Artikelgruppe FROM Artikelgruppen WHERE ArtikelgruppenID = ? AND gelöscht = False"),
+            {gruppe()});
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+    }
+    Grid1Aktuell();
+}
 
 void Stationen::Form_Load()
 {
@@ -85,6 +112,8 @@ void Stationen::Form_Load()
 void Stationen::Grid1Aktuell()
 {
     while (Grid1->zeilen() > 2) Grid1->zeileEntfernen(Grid1->zeilen() - 1);
+    // A group that is gone shows no stations.
+    if (gruppenname_.istNull()) return;
     Grid1->hide();
     try {
         auto rs = db().öffneRecordset(
@@ -111,12 +140,31 @@ void Stationen::Grid1_Click()
     if (zeile < 2) return;
     const long station = std::lround(data::GetZahlwert(Grid1->text(zeile, 0)));
     const bool ausschließen = Grid1->text(zeile, 2) == QStringLiteral("Ja");
+    QString fehlt;
     try {
-        db().ausführen(QStringLiteral("UPDATE ArtikelgruppenStationen SET gelöscht = ? "
-                                      "WHERE StationID = ? AND ArtikelgruppenID = ?"),
-                       {ausschließen, station, gruppe()});
+        auto& d = db();
+        Transaktion t(d);
+        // The group handed over and the station clicked, as they are under the
+        // write lock: a group deleted meanwhile (perhaps its row taken by a new
+        // group) or a station removed keeps what it holds.
+        const data::GehalteneZeile gehalten{QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), gruppe(),
+                                            {{QStringLiteral("Artikelgruppe"), gruppenname_}}, kGruppeFehlt};
+        if (gruppenname_.istNull() || !data::zeileVorhanden(d, gehalten)) {
+            fehlt = kGruppeFehlt;
+        } else if (d.ausführen(QStringLiteral("UPDATE ArtikelgruppenStationen SET gelöscht = ? "
+                                              "WHERE StationID = ? AND ArtikelgruppenID = ? AND EXISTS (SELECT 1 FROM Stationen "
+                                              "WHERE Stationen.ID = ArtikelgruppenStationen.StationID AND Stationen.gelöscht = False)"),
+                               {ausschließen, station, gruppe()}) == 0) {
+            fehlt = kStationFehlt;
+        }
+        if (fehlt.isEmpty()) t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
+    }
+    if (!fehlt.isEmpty()) {
+        dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        // The window has no group any more: its list stays empty.
+        if (fehlt == kGruppeFehlt) gruppenname_ = Wert();
     }
     Grid1Aktuell();
 }

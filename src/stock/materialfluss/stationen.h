@@ -2,8 +2,10 @@
 // The stations of a new article group: which material-flow stations the
 // group passes ("Ja") or not ("Nein"), switched by a click and stored at
 // once for every branch. The window works on the group handed to it when it
-// is opened (ArtikelgruppenID), whatever the stock window chooses later.
+// is opened (ArtikelgruppenID), whatever the stock window chooses later; a
+// switch is stored only while that group and the station are still live.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +40,11 @@ protected:
 
 private:
     long gruppe() const;
+    // Reads the group handed over (its name as stored) and fills the list.
+    void gruppeÜbernehmen();
+    // The name of the group as stored when it was handed over; Null when
+    // there is none or it is gone.
+    platform::db::Wert gruppenname_;
 };
 
 } // namespace stock

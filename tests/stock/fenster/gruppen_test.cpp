@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
@@ -296,5 +297,89 @@ TEST_F(Artikelgruppen, StationenSchaltenUndBehaltenIhreGruppe)
     klick(s->Command30);
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Stationen")));
 }
+
+// A click on a station with another workstation right before the write: the
+// station removed from the flow, the group deleted (and its row taken by a
+// new group), the same link switched there already, the group locked for a
+// rename. A station or group that is gone keeps what it holds: the message,
+// and the list shows what is stored; otherwise the click stores "Nein".
+struct Schaltfall {
+    const char* name;
+    const char* schritt;  // statements separated by ';', every ? is the group's id
+    QString meldung;      // empty: none
+    QStringList liste;    // the list afterwards
+    long neinBeiGruppe;   // links of the group id stored "Nein" afterwards
+    long jaBeiGruppe;     // and "Ja"
+};
+
+class StationenZwischen : public Artikelgruppen, public ::testing::WithParamInterface<Schaltfall> {};
+
+TEST_P(StationenZwischen, SchaltenNurDerGezeigtenGruppeUndStation)
+{
+    const Schaltfall& fall = GetParam();
+    öffnen();
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Ton"));
+    eingabe(f->Text1);
+    const long ton = f->gruppenID();
+    stock::Stationen* s = stationen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Grid1->text(2, 1), QStringLiteral("Vorbereitung"));
+    ASSERT_EQ(s->Grid1->text(2, 2), QStringLiteral("Ja"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(ton)));
+    });
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    const QRect r = s->Grid1->visualRect(s->Grid1->model()->index(2, 2));
+    QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, r.center());
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(stationsliste(), fall.liste);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND gelöscht = True"),
+                     {ton}),
+              fall.neinBeiGruppe);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND gelöscht = False"),
+                     {ton}),
+              fall.jaBeiGruppe);
+}
+
+// Ton's links as the save wrote them: Vorbereitung (3), Materialausgabe (1),
+// Materialeingang (2), all "Ja".
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, StationenZwischen,
+    ::testing::Values(
+        Schaltfall{"unveraendert", "", QString(),
+                   {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
+        Schaltfall{"Station entfernt",
+                   "UPDATE Stationen SET gelöscht = True WHERE ID = 3 AND ? > 0;"
+                   "DELETE FROM ArtikelgruppenStationen WHERE StationID = 3 AND ? > 0",
+                   QStringLiteral("Die Station ist nicht mehr vorhanden."),
+                   {"Materialausgabe=Ja", "Materialeingang=Ja"}, 0, 2},
+        Schaltfall{"Station entfernt ihre Verbindungen nicht",
+                   "UPDATE Stationen SET gelöscht = True WHERE ID = 3 AND ? > 0",
+                   QStringLiteral("Die Station ist nicht mehr vorhanden."),
+                   {"Materialausgabe=Ja", "Materialeingang=Ja"}, 0, 3},
+        Schaltfall{"Gruppe geloescht",
+                   "UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ?;"
+                   "DELETE FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?",
+                   QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), {}, 0, 0},
+        Schaltfall{"Gruppe geloescht und von neuer Gruppe genommen",
+                   "UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ?;"
+                   "DELETE FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?;"
+                   "UPDATE Artikelgruppen SET Artikelgruppe = 'Bühne', gelöscht = 0 WHERE ArtikelgruppenID = ?;"
+                   "INSERT INTO ArtikelgruppenStationen (ArtikelgruppenID, AdressenID, StationID, gelöscht, gesperrt) "
+                   "SELECT ?, 2, ID, False, '0' FROM Stationen WHERE gelöscht = False",
+                   QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), {}, 0, 3},
+        Schaltfall{"dort schon auf Nein",
+                   "UPDATE ArtikelgruppenStationen SET gelöscht = True WHERE StationID = 3 AND ArtikelgruppenID = ?",
+                   QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
+        Schaltfall{"Gruppe gesperrt",
+                   "UPDATE Artikelgruppen SET gesperrt = 'PLATZ2' WHERE ArtikelgruppenID = ?",
+                   QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest

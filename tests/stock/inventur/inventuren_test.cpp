@@ -2,6 +2,7 @@
 // choosing (taking in new items) and deleting stocktakings.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
 #include "support/datenbank.h"
 
 #include "platform/controls/fenster.h"
@@ -338,6 +339,53 @@ TEST_F(Inventuren, LöschenNeinUndJaDannEineWahl)
     laden(sommer);
     EXPECT_EQ(f->aktuelleInventur(), sommer);
     EXPECT_EQ(zeilen(f->Orte).size(), 3);
+}
+
+// Deleting the stocktaking shown while another workstation deletes it right
+// before the write: told as gone after the rollback, the list read again,
+// the other stocktaking untouched.
+TEST_F(Inventuren, LöschenEinerInzwischenGelöschtenInventurWirdGesagt)
+{
+    const long winter = inventurSchreiben(QStringLiteral("Winter"), heute(8));
+    const long sommer = inventurSchreiben(QStringLiteral("Sommer"), heute(8));
+    öffnen();
+    identifizieren(huber);
+    laden(winter);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Inventuren WHERE ID = ?"), {winter});
+        core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Inventur WHERE InventurID = ?"), {winter});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Inventur wirklich löschen?\rAktion kann nicht rückgängig gemacht werden"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Diese Inventur wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+    ASSERT_TRUE(menü(f->MNuInventur, f->InventurLöschen));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(dialoge->angezeigt().back().symbol, Symbol::ausruf);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE InventurID = ?"), {sommer}), 3);
+    EXPECT_EQ(einträge(f->Combo1), QStringList{QStringLiteral("Sommer")});
+    EXPECT_EQ(f->aktuelleInventur(), 0);
+    EXPECT_EQ(f->Orte->zeilen(), 2);
+}
+
+// A new stocktaking whose name another workstation stores right before the
+// write: the name is tested under the write lock, refused after the
+// rollback, one stocktaking of that name.
+TEST_F(Inventuren, EinNameDenDerAndereGeradeSpeichertWirdAbgewiesen)
+{
+    öffnen();
+    ASSERT_TRUE(menü(f->MNuInventur, f->InventurNeu));
+    tippen(f->Text1_0, QStringLiteral("Sommer"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { inventurSchreiben(QStringLiteral("SOMMER"), heute(8)); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Doppelter Inventurname\rGeben Sie einen anderen Namen ein!"));
+    klick(f->Command1);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventuren")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur")), 3);
+    EXPECT_TRUE(f->Frame2->isVisible());
 }
 
 } // namespace

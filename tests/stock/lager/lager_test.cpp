@@ -5,7 +5,9 @@
 
 #include "data/personal.h"
 #include "schema/fibu.h"
+#include "support/arbeitsplatz.h"
 #include "support/datenbank.h"
+#include "support/faelle.h"
 
 #include <QDate>
 #include <QFile>
@@ -571,6 +573,117 @@ TEST_F(Lagerfenster, EinVeralteterOrtTrifftNichtDenNeuenOrtInSeinerZeile)
     EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE LagerID = -1")), 0);
     EXPECT_TRUE(l->Grid1->isEnabled());
 }
+
+// Renaming and removing the place chosen in the list with another
+// workstation right before the write: the place removed (its contents moved
+// to "unbekannt" as the program moves them), removed and its row taken by a
+// new place, renamed, or marked locked. A place that is no longer the one
+// shown is refused with the message after the rollback and the list shows
+// what is stored; places take no record lock, so a locked one is written.
+struct Ortsfall {
+    const char* name;
+    const char* schritt;   // statements separated by ';', every ? is the place's id
+    bool abgelehnt;
+    QString umbenannt;     // the place's "Bezeichnung/gelöscht" after the rename
+    QString entfernt;      // and after the removal
+    long unbekannt;        // the content at -1 after the removal
+    long amOrt;            // the live content at the place after the removal
+};
+
+class OrtZwischen : public MitLager, public ::testing::WithParamInterface<Ortsfall> {
+protected:
+    long a = 0, regal = 0;
+
+    void SetUp() override
+    {
+        MitLager::SetUp();
+        a = artikel(gruppe(QStringLiteral("Bühne")), QStringLiteral("Podest"));
+        regal = ort(QStringLiteral("Regal 1"));
+        lagerzeile(regal, a, 1, 9, 4);
+    }
+
+    void spielverderber(testumgebung::ZweiterArbeitsplatz& platz2, std::unique_ptr<testumgebung::Dazwischen>& dazwischen)
+    {
+        dazwischen = std::make_unique<testumgebung::Dazwischen>(platz2, [&] {
+            for (const QString& sql : QString::fromUtf8(GetParam().schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(regal)));
+        });
+        if (GetParam().abgelehnt)
+            dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lagerort ist nicht mehr vorhanden.\n 3021"));
+    }
+
+    QString gespeichert()
+    {
+        return wert(QStringLiteral("SELECT Bezeichnung & '/' & gelöscht FROM Lagerorte WHERE ID = ?"), {regal}).alsText();
+    }
+    // The list shows the stored name of a live place.
+    QString gezeigt() const { return listentexte().first(); }
+};
+
+TEST_P(OrtZwischen, UmbenennenNurDesGezeigtenOrts)
+{
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal 1")));
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteÄndern));
+    l->Text2->clear();
+    tippen(l->Text2, QStringLiteral("Regal A"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    std::unique_ptr<testumgebung::Dazwischen> dazwischen;
+    spielverderber(platz2, dazwischen);
+    klick(l->Command5);
+    EXPECT_TRUE(dazwischen->ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(gespeichert(), GetParam().umbenannt);
+    EXPECT_FALSE(l->Frame4->isVisible());
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    const QString name = GetParam().umbenannt.section(QLatin1Char('/'), 0, 0);
+    EXPECT_EQ(gezeigt(), GetParam().umbenannt.endsWith(QStringLiteral("/0")) ? name : QStringLiteral("unbekannt"));
+}
+
+TEST_P(OrtZwischen, EntfernenNurDesGezeigtenOrts)
+{
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal 1")));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Lagerort wirklich entfernen?"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    std::unique_ptr<testumgebung::Dazwischen> dazwischen;
+    spielverderber(platz2, dazwischen);
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteLöschen));
+    EXPECT_TRUE(dazwischen->ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(gespeichert(), GetParam().entfernt);
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE gelöscht = False AND LagerID = -1")),
+              GetParam().unbekannt);
+    EXPECT_EQ(lwert(QStringLiteral("SELECT Nz(Sum(Inhalt), 0) FROM ArtkelLager WHERE gelöscht = False AND LagerID = ?"), {regal}),
+              GetParam().amOrt);
+    EXPECT_TRUE(l->Grid1->isEnabled());
+    const QString name = GetParam().entfernt.section(QLatin1Char('/'), 0, 0);
+    EXPECT_EQ(gezeigt(), GetParam().entfernt.endsWith(QStringLiteral("/0")) ? name : QStringLiteral("unbekannt"));
+}
+
+// The other workstation's removal as the program does it: the contents to a
+// new row at -1, the rows and the place marked deleted.
+#define ENTFERNT                                                                                                       \
+    "INSERT INTO ArtkelLager (LagerID, ArtikelID, HerkunftID, Kapazität, Inhalt, gelöscht) "                           \
+    "SELECT -1, ArtikelID, HerkunftID, 0, Inhalt, False FROM ArtkelLager WHERE gelöscht = False AND LagerID = ?;"      \
+    "UPDATE ArtkelLager SET gelöscht = True WHERE LagerID = ? AND gelöscht = False;"                                   \
+    "UPDATE Lagerorte SET gelöscht = True WHERE ID = ?;"
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, OrtZwischen,
+    ::testing::Values(
+        Ortsfall{"unveraendert", "", false, QStringLiteral("Regal A/0"), QStringLiteral("Regal 1/-1"), 4, 0},
+        Ortsfall{"entfernt", ENTFERNT, true, QStringLiteral("Regal 1/-1"), QStringLiteral("Regal 1/-1"), 4, 0},
+        Ortsfall{"entfernt und von neuem Ort genommen",
+                 ENTFERNT "UPDATE Lagerorte SET Bezeichnung = 'Keller', gelöscht = False WHERE ID = ?", true,
+                 QStringLiteral("Keller/0"), QStringLiteral("Keller/0"), 4, 0},
+        Ortsfall{"umbenannt", "UPDATE Lagerorte SET Bezeichnung = 'Regal Süd' WHERE ID = ?", true,
+                 QStringLiteral("Regal Süd/0"), QStringLiteral("Regal Süd/0"), 0, 4},
+        Ortsfall{"gesperrt", "UPDATE Lagerorte SET gesperrt = 'PLATZ2' WHERE ID = ?", false, QStringLiteral("Regal A/0"),
+                 QStringLiteral("Regal 1/-1"), 4, 0}),
+    testumgebung::NachName{});
+
+#undef ENTFERNT
 
 } // namespace
 } // namespace bestandtest

@@ -91,6 +91,30 @@ TEST_F(MitMaterialfluss, EineInzwischenGelöschteStationWirdNichtGespeichert)
     EXPECT_FALSE(m->Frame2->isVisible());
 }
 
+// A new station whose name another workstation stores right before the
+// write: the name is tested again under the write lock, the message comes
+// after the rollback, one station of that name is stored.
+TEST_F(MitMaterialfluss, EinNameVonZweiArbeitsplätzenWirdEinmalGespeichert)
+{
+    flussÖffnen();
+    ASSERT_TRUE(mmenü(m->mnuStation, m->mnuStationNeu));
+    tippen(m->Text1, QStringLiteral("Reinigung"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("INSERT INTO Stationen (Bezeichnung, Beschreibung, Reihenfolge, "
+                                                           "gelöscht, gesperrt) VALUES ('REINIGUNG', 'dort', 0, False, '0')"));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Es gibt bereits eine Station mit diesem Namen!"));
+    klick(m->Command31);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Stationen WHERE Bezeichnung = 'Reinigung'")), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Stationen WHERE Bezeichnung = 'Reinigung'")).alsText(),
+              QStringLiteral("dort"));
+    EXPECT_TRUE(m->Frame2->isVisible());
+    EXPECT_EQ(m->Text1->text(), QStringLiteral("Reinigung"));
+}
+
 } // namespace
 
 } // namespace bestandtest
