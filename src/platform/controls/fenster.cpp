@@ -498,25 +498,23 @@ private:
                     z->setCursorPosition(caret);
             };
         }
-        if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld)) {
-            QPointer<QPlainTextEdit> k = kasten;
-            const QString text = kasten->toPlainText();
-            const QTextCursor cursor = kasten->textCursor();
-            return [k, text, cursor] {
-                if (k && k->toPlainText() == text)
-                    k->setTextCursor(cursor);
-            };
-        }
-        if (auto* kasten = qobject_cast<QTextEdit*>(feld)) {
-            QPointer<QTextEdit> k = kasten;
-            const QString text = kasten->toPlainText();
-            const QTextCursor cursor = kasten->textCursor();
-            return [k, text, cursor] {
-                if (k && k->toPlainText() == text)
-                    k->setTextCursor(cursor);
-            };
-        }
+        if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld))
+            return kastenmarkierungMerken(kasten);
+        if (auto* kasten = qobject_cast<QTextEdit*>(feld))
+            return kastenmarkierungMerken(kasten);
         return [] {};
+    }
+    // The same for a text area (QPlainTextEdit or QTextEdit).
+    template <class Kasten>
+    static std::function<void()> kastenmarkierungMerken(Kasten* kasten)
+    {
+        QPointer<Kasten> k = kasten;
+        const QString text = kasten->toPlainText();
+        const QTextCursor cursor = kasten->textCursor();
+        return [k, text, cursor] {
+            if (k && k->toPlainText() == text)
+                k->setTextCursor(cursor);
+        };
     }
     // Presses and releases in `feld` the key of cut (24), undo (26), redo
     // (25) or delete (127), as the user types it.

@@ -771,11 +771,13 @@ TEST_P(FahrzeugBearbeitungstaste, OkSchreibtWasDasFeldZeigt)
     EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(), erwartet);
 }
 
-TEST_P(FahrzeugBearbeitungstaste, OhneSchreibrechtBleibtDasFeld)
+// Undo and redo need a typed change first, which the missing right refuses:
+// the cuts and the paste are played here.
+class FahrzeugOhneRecht : public Fahrzeugfenster, public ::testing::WithParamInterface<testumgebung::Bearbeitungsfall> {};
+
+TEST_P(FahrzeugOhneRecht, DieBearbeitungLässtDasFeldWieEsIst)
 {
     const auto art = GetParam().art;
-    if (art == testumgebung::Bearbeitung::strgZ || art == testumgebung::Bearbeitung::strgY)
-        GTEST_SKIP() << "undo and redo need a typed change first, which the missing right refuses";
     fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Beschreibung"), QStringLiteral("Pritsche lang")}});
     ASSERT_NO_FATAL_FAILURE(ausDemMenü());
     wählen(QStringLiteral("LKW 1"));
@@ -789,5 +791,12 @@ TEST_P(FahrzeugBearbeitungstaste, OhneSchreibrechtBleibtDasFeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, FahrzeugBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, FahrzeugOhneRecht,
+    ::testing::Values(testumgebung::Bearbeitungsfall{"StrgX", testumgebung::Bearbeitung::strgX},
+                      testumgebung::Bearbeitungsfall{"UmschaltEntf", testumgebung::Bearbeitung::umschaltEntf},
+                      testumgebung::Bearbeitungsfall{"MenueAusschneiden", testumgebung::Bearbeitung::menüAusschneiden},
+                      testumgebung::Bearbeitungsfall{"UmschaltEinfg", testumgebung::Bearbeitung::umschaltEinfg}),
+    testumgebung::bearbeitungsname);
 
 } // namespace
