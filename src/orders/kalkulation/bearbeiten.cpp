@@ -238,7 +238,7 @@ void Kalkulation::positionEinrichten(int herkunft, std::int32_t artikelID, const
         Combo1->show();
         Combo1->raise();
         zeigen(Label10, QStringLiteral("Auswahl Eigenschaft"));
-        data::ListeFüllen(Combo2, QStringLiteral("SELECT * FROM Adressen WHERE Personal = True ORDER BY Suchname"),
+        data::ListeFüllen(Combo2, QStringLiteral("SELECT * FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         eintragWählen(Combo2, artikelID);
         Combo2->show();

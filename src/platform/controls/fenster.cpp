@@ -21,6 +21,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/twips.h"
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace platform::controls {
@@ -439,6 +440,9 @@ private:
         };
         QAction* einfügen = nullptr;
         Fenster* fenster = fensterVon(feld);
+        // A window may mark the whole text when its box gets the focus back
+        // from the menu: the entry chosen acts on what was marked for it.
+        const std::function<void()> markieren = markierungMerken(feld);
         for (QAction* a : menü->actions()) {
             const QString name = a->text().section(QLatin1Char('\t'), 0, 0);
             if (eintrag(name, "&Paste"))
@@ -451,10 +455,11 @@ private:
             if (befehl && fenster) {
                 QPointer<QWidget> ziel = feld;
                 QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-                QObject::connect(a, &QAction::triggered, feld, [ziel, befehl] {
+                QObject::connect(a, &QAction::triggered, feld, [ziel, befehl, markieren] {
                     if (!ziel)
                         return;
                     ziel->setFocus(Qt::OtherFocusReason);
+                    markieren();
                     befehlstasteDrücken(ziel, befehl);
                 });
             }
@@ -462,16 +467,54 @@ private:
         if (einfügen) {
             QObject::disconnect(einfügen, &QAction::triggered, nullptr, nullptr);
             QPointer<QWidget> ziel = feld;
-            QObject::connect(einfügen, &QAction::triggered, feld, [ziel] {
+            QObject::connect(einfügen, &QAction::triggered, feld, [ziel, markieren] {
                 if (!ziel)
                     return;
                 ziel->setFocus(Qt::OtherFocusReason);
+                markieren();
                 alsGetipptEinfügen(ziel, QGuiApplication::clipboard()->text());
             });
         }
         menü->exec(e->globalPos());
         e->accept();
         return true;
+    }
+    // What is marked in the text box `feld` (the caret where nothing is),
+    // given back by the function returned while the box holds the same text.
+    static std::function<void()> markierungMerken(QWidget* feld)
+    {
+        if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+            QPointer<QLineEdit> z = zeile;
+            const QString text = zeile->text();
+            const int anfang = zeile->selectionStart();
+            const int länge = zeile->selectionLength();
+            const int caret = zeile->cursorPosition();
+            return [z, text, anfang, länge, caret] {
+                if (!z || z->text() != text)
+                    return;
+                if (anfang >= 0)
+                    z->setSelection(anfang, länge);
+                else
+                    z->setCursorPosition(caret);
+            };
+        }
+        if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld))
+            return kastenmarkierungMerken(kasten);
+        if (auto* kasten = qobject_cast<QTextEdit*>(feld))
+            return kastenmarkierungMerken(kasten);
+        return [] {};
+    }
+    // The same for a text area (QPlainTextEdit or QTextEdit).
+    template <class Kasten>
+    static std::function<void()> kastenmarkierungMerken(Kasten* kasten)
+    {
+        QPointer<Kasten> k = kasten;
+        const QString text = kasten->toPlainText();
+        const QTextCursor cursor = kasten->textCursor();
+        return [k, text, cursor] {
+            if (k && k->toPlainText() == text)
+                k->setTextCursor(cursor);
+        };
     }
     // Presses and releases in `feld` the key of cut (24), undo (26), redo
     // (25) or delete (127), as the user types it.

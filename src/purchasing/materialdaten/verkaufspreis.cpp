@@ -344,7 +344,7 @@ void Materialdaten::EinkaufNeuePreislist_Click()
     if (!schreibrecht()) return;
     menutod();
     data::ListeFüllen(Combo2,
-                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True ORDER BY Suchname"),
+                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Combo2->setCurrentIndex(-1);
     Command29->setEnabled(false);

@@ -94,7 +94,7 @@ namespace {
 
 void lieferantenFüllen(QComboBox* combo)
 {
-    data::ListeFüllen(combo, QStringLiteral("SELECT * FROM Adressen WHERE Lieferant = True ORDER BY Suchname"),
+    data::ListeFüllen(combo, QStringLiteral("SELECT * FROM Adressen WHERE Lieferant = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
 }
 

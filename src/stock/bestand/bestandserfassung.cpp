@@ -259,7 +259,9 @@ void Bestandserfassung::rahmenSchließen(QGroupBox* rahmen)
 
 bool Bestandserfassung::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn) {
+    // Coming back from the box's own context menu is no entering: the text
+    // marked for the menu's cut stays marked.
+    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         // Entering a record box selects its text; the short name, maker,
         // type, weight and rent percent are trimmed first.
         if (auto* feld = qobject_cast<QLineEdit*>(objekt)) {

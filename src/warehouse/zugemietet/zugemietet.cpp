@@ -191,9 +191,9 @@ void zugemieteterBestand::Form_Load()
         // Passed over: the opening goes on without groups.
     }
     try {
-        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
+        data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-        data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
+        data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true AND AdressenID > 1 ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     } catch (const DbFehler&) {
         // Passed over, as every step of the opening.

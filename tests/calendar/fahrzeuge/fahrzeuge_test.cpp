@@ -10,6 +10,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "support/arbeitsplatz.h"
+#include "support/bearbeitung.h"
 #include "support/faelle.h"
 
 #include <QAction>
@@ -746,5 +747,56 @@ INSTANTIATE_TEST_SUITE_P(
                      "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
                      "Sprinter||89|0.65||||||||0|PLATZ2"}),
     testumgebung::NachName{});
+
+// A cut, a paste, an undo or a redo in the description of a vehicle being
+// changed is written by "OK" as it stands on screen; without the write right
+// the command is refused as a typed key is, and the description stays.
+class FahrzeugBearbeitungstaste : public Fahrzeugfenster,
+                                  public ::testing::WithParamInterface<testumgebung::Bearbeitungsfall> {};
+
+TEST_P(FahrzeugBearbeitungstaste, OkSchreibtWasDasFeldZeigt)
+{
+    const auto art = GetParam().art;
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Beschreibung"), QStringLiteral("Pritsche lang")}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    ASSERT_EQ(w->Text2->text(), QStringLiteral("Pritsche lang"));
+    ASSERT_NO_FATAL_FAILURE(testumgebung::bearbeiten(w->Text2, art, 8, QStringLiteral(" kurz")));
+    const QString erwartet = testumgebung::nachBearbeitung(art, QStringLiteral("Pritsche lang"), 8, QStringLiteral(" kurz"));
+    EXPECT_EQ(w->Text2->text(), erwartet);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(), erwartet);
+}
+
+// Undo and redo need a typed change first, which the missing right refuses:
+// the cuts and the paste are played here.
+class FahrzeugOhneRecht : public Fahrzeugfenster, public ::testing::WithParamInterface<testumgebung::Bearbeitungsfall> {};
+
+TEST_P(FahrzeugOhneRecht, DieBearbeitungLässtDasFeldWieEsIst)
+{
+    const auto art = GetParam().art;
+    fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Beschreibung"), QStringLiteral("Pritsche lang")}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    rechteSetzen(1);
+    // A paste is typed key by key: the first key is refused, and the paste ends there.
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kRecht);
+    ASSERT_NO_FATAL_FAILURE(testumgebung::bearbeiten(w->Text2, art, 8, QStringLiteral(" kurz")));
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("Pritsche lang"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, FahrzeugBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, FahrzeugOhneRecht,
+    ::testing::Values(testumgebung::Bearbeitungsfall{"StrgX", testumgebung::Bearbeitung::strgX},
+                      testumgebung::Bearbeitungsfall{"UmschaltEntf", testumgebung::Bearbeitung::umschaltEntf},
+                      testumgebung::Bearbeitungsfall{"MenueAusschneiden", testumgebung::Bearbeitung::menüAusschneiden},
+                      testumgebung::Bearbeitungsfall{"UmschaltEinfg", testumgebung::Bearbeitung::umschaltEinfg}),
+    testumgebung::bearbeitungsname);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "core/zustand.h"
+#include "support/bearbeitung.h"
 #include "platform/controls/datumsfeld.h"
 
 #include <QAction>
@@ -517,5 +518,30 @@ TEST_F(Termine, ZweiArbeitsplätzeÜbernehmenNieEineGelöschteZeile)
     EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Termine WHERE TerminID = ?"), {Wert(alt)}).alsText(), QStringLiteral("Dort"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine WHERE [Text] = 'Hier'")).alsGanzzahl(), 1);
 }
+
+// A cut, a paste, an undo or a redo in the text of an appointment opened for
+// a change is stored by "OK" as the panel shows it.
+class TerminBearbeitungstaste : public Termine, public ::testing::WithParamInterface<testumgebung::Bearbeitungsfall> {};
+
+TEST_P(TerminBearbeitungstaste, OkSpeichertWasDasFeldZeigt)
+{
+    const auto art = GetParam().art;
+    const long id = termin(QStringLiteral("Termine"), QStringLiteral("Kundenbesuch Köln"), tag(2025, 6, 5, 10), tag(2025, 6, 5, 11), schmidt);
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    zelleKlicken(w->Grid2, 2, 2);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->Frame2->title(), QStringLiteral("Ändern eines Termins"));
+    ASSERT_EQ(w->Text6->text(), QStringLiteral("Kundenbesuch Köln"));
+    ASSERT_NO_FATAL_FAILURE(testumgebung::bearbeiten(w->Text6, art, 12, QStringLiteral(" Bonn")));
+    const QString erwartet = testumgebung::nachBearbeitung(art, QStringLiteral("Kundenbesuch Köln"), 12, QStringLiteral(" Bonn"));
+    EXPECT_EQ(w->Text6->text(), erwartet);
+    klick(w->Command3);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
+              QStringLiteral("%1|%2|05.06.2025 10:00|05.06.2025 11:00|%3|0").arg(id).arg(schmidt).arg(erwartet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, TerminBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
 
 } // namespace

@@ -113,4 +113,17 @@ TEST_F(Personal, DieGeänderteSelbstZähltNicht)
     EXPECT_EQ(gespeichert(einsatz).section(QLatin1Char('|'), 0, 3), s("5|") + QString::number(meier) + s("|Meier|1"));
 }
 
+// A stored staff position opened for a change lists the staff members, not
+// the placeholder address " Kein Adressat".
+TEST_F(Personal, DieÄnderungBietetDenPlatzhalterNichtAn)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen(anderer));
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(einsatz, 8));
+    ASSERT_EQ(k->Frame1->title(), s("Ändern eines Eintrags (Personal)"));
+    QStringList mitarbeiter;
+    for (int i = 0; i < k->Combo2->count(); ++i) mitarbeiter << platform::controls::textAus(k->Combo2->itemText(i));
+    EXPECT_EQ(mitarbeiter, QStringList{s("Meier")});
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command3));
+}
+
 } // namespace kalkulationstest

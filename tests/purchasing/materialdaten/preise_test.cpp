@@ -376,4 +376,17 @@ TEST_P(Verkaufspreisstörung, SchreibtNichtInEinenFremdenArtikel)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Verkaufspreisstörung, ::testing::ValuesIn(kPreisstörungen), testumgebung::NachName{});
 
+// The price list's suppliers are the supplier addresses without the
+// placeholder address " Kein Adressat".
+TEST_F(Preise, DerPlatzhalterIstKeinLieferantDerPreisliste)
+{
+    lieferant(QStringLiteral("Abel"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Angebot}, f->EinkaufNeuePreislist));
+    ASSERT_TRUE(f->Frame14->isVisible());
+    QStringList lieferanten;
+    for (int i = 0; i < f->Combo2->count(); ++i) lieferanten << ctl::textAus(f->Combo2->itemText(i));
+    EXPECT_EQ(lieferanten, (QStringList{QStringLiteral("Abel"), QStringLiteral("Huber")}));
+}
+
 } // namespace einkauftest

@@ -9,6 +9,7 @@
 #include "core/sperren.h"
 #include "data/personal.h"
 #include "core/zustand.h"
+#include "support/bearbeitung.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -360,5 +361,30 @@ TEST_F(Mietartikel, VerweigerteSpeicherungZeigtDenFehlerUndBehältDieEingabe)
     EXPECT_EQ(f->Text2->text(), QStringLiteral("Fluter"));
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen")), 1);
 }
+
+// A cut, a paste, an undo or a redo in the maker of an article being changed
+// is stored by "OK" as the box shows it.
+class MietartikelBearbeitungstaste : public Mietartikel,
+                                     public ::testing::WithParamInterface<testumgebung::Bearbeitungsfall> {};
+
+TEST_P(MietartikelBearbeitungstaste, OkSpeichertWasDasFeldZeigt)
+{
+    const auto art = GetParam().art;
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Hersteller"), QStringLiteral("Arri Lighting")}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    ASSERT_EQ(f->Text3->text(), QStringLiteral("Arri Lighting"));
+    ASSERT_NO_FATAL_FAILURE(testumgebung::bearbeiten(f->Text3, art, 4, QStringLiteral(" Licht")));
+    const QString erwartet = testumgebung::nachBearbeitung(art, QStringLiteral("Arri Lighting"), 4, QStringLiteral(" Licht"));
+    EXPECT_EQ(f->Text3->text(), erwartet);
+    klick(f->Command3);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText(), erwartet);
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, MietartikelBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
 
 } // namespace bestandtest

@@ -7,6 +7,7 @@
 
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 
 #include <QComboBox>
@@ -210,6 +211,20 @@ TEST_F(Angebote, EinVeraltetesAngebotTrifftNichtDasNeueInSeinerZeile)
         EXPECT_EQ(neu(), QStringLiteral("%1/35/0").arg(anderes));
         if (f->Frame17->isVisible()) klick(f->Command38);
     }
+}
+
+// The offer frame's suppliers are the supplier addresses without the
+// placeholder address " Kein Adressat".
+TEST_F(Angebote, DerPlatzhalterIstKeinLieferant)
+{
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    klick(f->Command39[2]);
+    ASSERT_TRUE(f->Frame17->isVisible());
+    QStringList lieferanten;
+    for (int i = 0; i < f->Combo11->count(); ++i) lieferanten << ctl::textAus(f->Combo11->itemText(i));
+    EXPECT_EQ(lieferanten, (QStringList{QStringLiteral("Verleih A"), QStringLiteral("Verleih B")}));
+    klick(f->Command38);
 }
 
 } // namespace bestandtest

@@ -344,5 +344,19 @@ TEST_F(Zugemietet, EingefuegtesNimmtDieAnzahlNurAlsZiffern)
     EXPECT_EQ(z->Text1->text(), QStringLiteral("5"));
 }
 
+// The placeholder address " Kein Adressat" is offered neither as the staff
+// member working in the window nor as the supplier of a receipt.
+TEST_F(Zugemietet, DerPlatzhalterIstKeinMitarbeiterUndKeinLieferant)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    auto texte = [](const QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i) t << ctl::textAus(c->itemText(i));
+        return t;
+    };
+    EXPECT_EQ(texte(z->Combo2), QStringList{QStringLiteral("Lager")});
+    EXPECT_EQ(texte(z->Combo3), QStringList{QStringLiteral("Verleih Nord")});
+}
+
 } // namespace
 } // namespace eingangstest
