@@ -50,6 +50,14 @@ data::GehalteneZeile staffel(long id)
             QStringLiteral("Die Mietstaffel ist nicht mehr vorhanden.")};
 }
 
+// The same, and still the duration and factor that the grid showed.
+data::GehalteneZeile staffelWieGelesen(long id, const Wert& tage, const Wert& faktor)
+{
+    return {QStringLiteral("Mietstaffeln"), QStringLiteral("ID"), id,
+            {{QStringLiteral("Miettage"), tage}, {QStringLiteral("Berechnen"), faktor}},
+            QStringLiteral("Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!")};
+}
+
 using platform::dialogs::kWächter;
 const QString kSpeichert = QStringLiteral("Speichert die Eingaben");
 const QString kSchliesst = QStringLiteral("Schliesst das Eingabefeld ohne zu speichern");
@@ -139,6 +147,20 @@ std::optional<QString> steuersatz(const QString& text)
     const double wert = t.toDouble(&ok);
     if (t.isEmpty() || !ok || !std::isfinite(wert) || wert < 0 || wert > 100) return std::nullopt;
     return core::zahltext(std::round(wert * 10000) / 10000).trimmed();
+}
+
+// The address of a branch as its frame shows it: company, first name, name,
+// street with house number, postcode with town, country, telephone.
+std::array<QString, 7> betriebsanschrift(const platform::db::Recordset& rs)
+{
+    const auto text = [&rs](const char* spalte) { return rs.feld(QString::fromUtf8(spalte)).alsGetrimmterText(); };
+    return {text("Firma"),
+            text("Vorname"),
+            text("Name"),
+            text("Straße") + QStringLiteral(", ") + text("Hausnr"),
+            text("PLZ") + QStringLiteral(" ") + text("Ort"),
+            text("Land"),
+            text("Telefon 1")};
 }
 
 // Selects a field's whole text when it gets the focus.
@@ -470,6 +492,13 @@ void Einstellungen::zuteilen_Click()
 void Einstellungen::Betriebsanschrift_Click()
 {
     Rahmenweg();
+    // The stored branch is chosen and its address shown, so that "OK" keeps it.
+    betriebeZeigen(std::lround(data::GetZahlwert(settings::lesen(QStringLiteral("User"), QStringLiteral("Standort")))));
+    rahmenZeigen(RahmenBetriebsanschrift, Command3, Command4);
+}
+
+void Einstellungen::betriebeZeigen(long gewählt)
+{
     {
         const QSignalBlocker still(Combo1);
         data::ListeFüllen(Combo1,
@@ -478,18 +507,14 @@ void Einstellungen::Betriebsanschrift_Click()
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         Combo1->setCurrentIndex(-1);
     }
-    // The stored branch is chosen and its address shown, so that "OK" keeps it.
-    const long gespeichert =
-        std::lround(data::GetZahlwert(settings::lesen(QStringLiteral("User"), QStringLiteral("Standort"))));
-    if (gespeichert > 0) {
-        for (int i = 0; i < Combo1->count(); ++i) {
-            if (ctl::idAus(Combo1->itemText(i)) == gespeichert) {
-                Combo1->setCurrentIndex(i);
-                break;
-            }
+    for (QLineEdit* f : Adressfeld) f->clear();
+    if (gewählt <= 0) return;
+    for (int i = 0; i < Combo1->count(); ++i) {
+        if (ctl::idAus(Combo1->itemText(i)) == gewählt) {
+            Combo1->setCurrentIndex(i);
+            break;
         }
     }
-    rahmenZeigen(RahmenBetriebsanschrift, Command3, Command4);
 }
 
 void Einstellungen::Combo1_Click(int index)
@@ -499,14 +524,7 @@ void Einstellungen::Combo1_Click(int index)
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Adressen WHERE AdressenID = ?"),
                                       {static_cast<long long>(ctl::idAus(Combo1->itemText(index)))});
         if (rs.eof()) return;
-        const auto text = [&rs](const char* spalte) { return rs.feld(QString::fromUtf8(spalte)).alsGetrimmterText(); };
-        const std::array<QString, 7> werte{text("Firma"),
-                                           text("Vorname"),
-                                           text("Name"),
-                                           text("Straße") + QStringLiteral(", ") + text("Hausnr"),
-                                           text("PLZ") + QStringLiteral(" ") + text("Ort"),
-                                           text("Land"),
-                                           text("Telefon 1")};
+        const std::array<QString, 7> werte = betriebsanschrift(rs);
         for (int i = 0; i < 7; ++i) Adressfeld[i]->setText(werte[i]);
     } catch (const DbFehler& f) {
         // The address cannot be read: the fields keep what they show.
@@ -523,34 +541,70 @@ void Einstellungen::Command3_Click()
         Combo1->setFocus();
         return;
     }
+    const long standort = ctl::idAus(Combo1->currentText());
+    const QString name = ctl::textAus(Combo1->currentText());
+    std::array<QString, 7> gezeigt;
+    for (int i = 0; i < 7; ++i) gezeigt[i] = Adressfeld[i]->text();
+
+    // The branch as the user saw it, checked under the write lock: still a
+    // branch of that name with the address shown, so that neither a removed
+    // branch nor an address corrected meanwhile becomes this workstation's.
+    enum class Stand { gleich, fehlt, geändert } stand = Stand::gleich;
+    try {
+        platform::db::Transaktion t(db());
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Adressen WHERE AdressenID = ? AND Niederlassung = True"),
+                                      {static_cast<long long>(standort)});
+        if (rs.eof())
+            stand = Stand::fehlt;
+        else if (rs.feld(QStringLiteral("Suchname")).alsGetrimmterText() != name || betriebsanschrift(rs) != gezeigt)
+            stand = Stand::geändert;
+        rs.schließen();
+        if (stand == Stand::gleich) {
+            // Station links and items that belong to no branch become this
+            // branch's. Each step that fails is passed over without a message,
+            // as the branch change does with every step: rows that keep no
+            // branch are handed to the branch at its next choice.
+            try {
+                db().ausführen(
+                    QStringLiteral("UPDATE ArtikelgruppenStationen SET AdressenID = ? WHERE AdressenID = 0"),
+                    {static_cast<long long>(standort)});
+            } catch (const DbFehler&) {
+                // passed over (see above)
+            }
+            if (standort > 0) {
+                try {
+                    db().ausführen(
+                        QStringLiteral("UPDATE Einzelteile SET Niederlassung = ? WHERE Niederlassung Is Null"),
+                        {static_cast<long long>(standort)});
+                } catch (const DbFehler&) {
+                    // passed over (see above)
+                }
+            }
+            t.bestätigen();
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
+    if (stand != Stand::gleich) {
+        // Nothing stored; the frame shows the branches and the address as they are now.
+        dialogs::meldung(stand == Stand::fehlt
+                             ? QStringLiteral("Der Betrieb ist nicht mehr vorhanden.")
+                             : QStringLiteral("Die Anschrift des Betriebs wurde inzwischen an einem anderen "
+                                              "Arbeitsplatz geändert!"),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        betriebeZeigen(standort);
+        return;
+    }
+
     const std::array<QString, 7> schlüssel{QStringLiteral("Anrede"), QStringLiteral("Vorname"),
                                            QStringLiteral("Name"),   QStringLiteral("Straße"),
                                            QStringLiteral("Ort"),    QStringLiteral("Land"),
                                            QStringLiteral("Telefon")};
-    for (int i = 0; i < 7; ++i) settings::speichern(QStringLiteral("User"), schlüssel[i], Adressfeld[i]->text());
-    const long standort = ctl::idAus(Combo1->currentText());
+    for (int i = 0; i < 7; ++i) settings::speichern(QStringLiteral("User"), schlüssel[i], gezeigt[i]);
     settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QString::number(standort));
     Rahmenweg();
     core::zustand().StandortID = static_cast<std::int32_t>(standort);
-
-    // Station links and items that belong to no branch become this branch's.
-    // Each step that fails is passed over without a message, as the branch
-    // change does with every step: rows that keep no branch are handed to the
-    // branch at its next choice.
-    try {
-        db().ausführen(QStringLiteral("UPDATE ArtikelgruppenStationen SET AdressenID = ? WHERE AdressenID = 0"),
-                       {static_cast<long long>(standort)});
-    } catch (const DbFehler&) {
-        // passed over (see above)
-    }
-    if (standort > 0) {
-        try {
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET Niederlassung = ? WHERE Niederlassung Is Null"),
-                           {static_cast<long long>(standort)});
-        } catch (const DbFehler&) {
-            // passed over (see above)
-        }
-    }
 }
 
 // ---------------------------------------------------------------- Mehrwertsteuer
@@ -903,6 +957,7 @@ void Einstellungen::Grid1Aktuell()
 {
     Grid1->setzeZeilen(2);
     Grid1->setzeZeilenhöhe(1, 1);
+    staffelnGelesen_.clear();
     try {
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT * FROM Mietstaffeln WHERE gelöscht = false ORDER By Miettage"));
@@ -910,6 +965,8 @@ void Einstellungen::Grid1Aktuell()
             const long long tage = rs.feld(QStringLiteral("Miettage")).alsGanzzahl();
             const double faktor = rs.feld(QStringLiteral("Berechnen")).alsDouble();
             const bool eintägig = tage == 1;
+            staffelnGelesen_.insert(rs.feld(QStringLiteral("ID")).alsGanzzahl(),
+                                    {rs.feld(QStringLiteral("Miettage")), rs.feld(QStringLiteral("Berechnen"))});
             Grid1->zeileHinzufügen(rs.feld(QStringLiteral("ID")).alsText() + QLatin1Char('\t') +
                                    QString::number(tage) + QLatin1Char('\t') + zweiStellen(faktor) +
                                    QLatin1Char('\t') +
@@ -948,6 +1005,7 @@ void Einstellungen::Grid1_Click(int zeile, int spalte)
     // shortest duration) can be neither changed nor removed here.
     if (staffelmodus_ != Staffelmodus::liste || zeile < 3) return;
     staffelID_ = Grid1->text(zeile, 0).toLong();
+    staffelGelesen_ = staffelnGelesen_.value(staffelID_);
     Text12->setText(Grid1->text(zeile, 1));
     Text13->setText(Grid1->text(zeile, 2));
     Label23->setText(Grid1->text(zeile, 3));
@@ -1031,41 +1089,58 @@ void Einstellungen::Command29_Click()
     }
     const bool neu = staffelmodus_ == Staffelmodus::neu;
     const long long tageGanz = static_cast<long long>(tage);
+    bool doppelt = false;
     try {
+        platform::db::Transaktion t(db());
         // One live row per duration, also when a row is changed: the
-        // calculation could not tell two rows of one duration apart.
-        const long long doppelt =
+        // calculation could not tell two rows of one duration apart. Counted
+        // under the write lock, so that two workstations cannot both add it.
+        doppelt =
             db().einzelwert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Miettage = ? AND Gelöscht = False "
                                            "AND ID <> ?"),
                             {tageGanz, neu ? -1LL : static_cast<long long>(staffelID_)})
-                .alsGanzzahl();
-        if (doppelt > 0) {
-            dialogs::meldung(QStringLiteral("Eine Mietstaffel für ") + Text12->text() + QStringLiteral(" gibt es schon"),
-                             Knöpfe::ok, Symbol::ausruf, kWächter);
-            Text12->setFocus();
-            return;
-        }
-        const data::Feldwerte felder{{QStringLiteral("Miettage"), tageGanz},
-                                     {QStringLiteral("Berechnen"), faktor},
-                                     {QStringLiteral("gesperrt"), QStringLiteral("0")},
-                                     {QStringLiteral("Gelöscht"), false}};
-        if (!neu) {
-            // Removed meanwhile at another workstation: not brought back.
-            platform::db::Transaktion t(db());
-            data::zeileÄndern(db(), staffel(staffelID_), {felder.begin(), felder.end() - 1});
-            t.bestätigen();
-        } else {
-            // A removed row is used again before a new one is appended.
-            platform::db::Transaktion t(db());
-            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")}, felder);
+                .alsGanzzahl() > 0;
+        if (!doppelt) {
+            const data::Feldwerte felder{{QStringLiteral("Miettage"), tageGanz},
+                                         {QStringLiteral("Berechnen"), faktor},
+                                         {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                         {QStringLiteral("Gelöscht"), false}};
+            if (!neu) {
+                // Removed meanwhile at another workstation: not brought back;
+                // changed there, or taken by another tier: not written over.
+                staffelPrüfen();
+                data::zeileÄndern(db(), staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second),
+                                  {felder.begin(), felder.end() - 1});
+            } else {
+                // A removed row is used again before a new one is appended.
+                (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")},
+                                                   felder);
+            }
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // The grid shows the tiers as they are now.
+            Grid1Aktuell();
+            Command11_Click();
+        }
+        return;
+    }
+    if (doppelt) {
+        dialogs::meldung(QStringLiteral("Eine Mietstaffel für ") + Text12->text() + QStringLiteral(" gibt es schon"),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        Text12->setFocus();
         return;
     }
     Grid1Aktuell();
     Command11_Click();
+}
+
+void Einstellungen::staffelPrüfen()
+{
+    if (!data::zeileVorhanden(db(), staffel(staffelID_)))
+        throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, staffel(staffelID_).fehlt);
 }
 
 void Einstellungen::Command28_Click()
@@ -1075,11 +1150,16 @@ void Einstellungen::Command28_Click()
         return;
     try {
         platform::db::Transaktion t(db());
-        data::zeileLöschen(db(), staffel(staffelID_));
+        // Only the tier the user saw: not one that took its row meanwhile.
+        staffelPrüfen();
+        data::zeileLöschen(db(), staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second));
         t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
-        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) Grid1Aktuell();
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            Grid1Aktuell();
+            Command11_Click();
+        }
         return;
     }
     Grid1Aktuell();

@@ -8,6 +8,9 @@
 // on to the rights editor.
 #include "platform/controls/fenster.h"
 
+#include "platform/db/wert.h"
+
+#include <QHash>
 #include <QListWidget>
 #include <array>
 
@@ -70,6 +73,8 @@ private:
     void Betriebsanschrift_Click();
     void Combo1_Click(int index);
     void Command3_Click();
+    // Fills the branch list anew and chooses the branch with this id (none: 0).
+    void betriebeZeigen(long gewählt);
     // Mehrwertsteuer
     void Steuern_Click();
     void Command8_Click();
@@ -104,6 +109,8 @@ private:
     void Label23_KeyUp();
     void staffelOkFreigeben();
     void staffelmodusSetzen(Staffelmodus modus);
+    // Throws 3021 "nicht mehr vorhanden" when the tier being changed is no longer live.
+    void staffelPrüfen();
     void zuteilen_Click();
 
     std::array<QPushButton*, 10> Kategorie{};
@@ -180,6 +187,10 @@ private:
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed
+    // The duration and factor of each tier as the grid read them, and of the
+    // row being changed: a change or removal writes only while they still hold.
+    QHash<long, std::pair<platform::db::Wert, platform::db::Wert>> staffelnGelesen_;
+    std::pair<platform::db::Wert, platform::db::Wert> staffelGelesen_;
 
     bool durchBenutzer_ = false;   // closed by the close box
 };
