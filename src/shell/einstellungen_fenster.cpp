@@ -729,6 +729,9 @@ void Einstellungen::Rechnungsoptionen_Click()
     geladeneRechnungsnummer_.clear();
     geladeneRechnungsnummerNull_ = false;
     geladenesPräfix_.clear();
+    geladenesPräfixWert_ = Wert();
+    geladeneEinstellung_ = Wert();
+    geladeneOption_ = 0;
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einstellungen WHERE EinstellID = 0"));
         if (!rs.eof()) {
@@ -740,6 +743,9 @@ void Einstellungen::Rechnungsoptionen_Click()
             geladeneRechnungsnummer_ = nummer.alsText();
             geladeneRechnungsnummerNull_ = nummer.istNull();
             geladenesPräfix_ = Text10->text();
+            geladenesPräfixWert_ = rs.feld(QStringLiteral("Text2"));
+            geladeneEinstellung_ = rs.feld(QStringLiteral("Einstellung"));
+            geladeneOption_ = Option2[0]->isChecked() ? 0 : 1;
         }
     } catch (const DbFehler& f) {
         // The counter cannot be read: the frame does not open, so that its
@@ -822,27 +828,51 @@ void Einstellungen::Command13_Click()
     if ((nummerGeändert || präfixGeändert) && !niedrigereNummerBestätigt(ganz, präfix)) return;
 
     const QString geändert = QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt ");
+    // Of a row that is there, only the fields changed here are written, each
+    // while it still holds what the frame loaded: a colleague's option or
+    // prefix, set meanwhile, stays.
+    const bool optionGeändert = !zählerzeileDa_ || (Option2[0]->isChecked() ? 0 : 1) != geladeneOption_;
+    data::Feldwerte felder;
+    QString bedingung = QStringLiteral("EinstellID = 0");
+    QList<Wert> gelesen;
+    const auto feldSchreiben = [&](const char* spalte, const Wert& neu, const Wert& alt) {
+        felder << std::pair{QString::fromUtf8(spalte), neu};
+        if (alt.istNull()) {
+            bedingung += QStringLiteral(" AND [%1] Is Null").arg(QString::fromUtf8(spalte));
+        } else {
+            bedingung += QStringLiteral(" AND [%1] = ?").arg(QString::fromUtf8(spalte));
+            gelesen << alt;
+        }
+    };
+    if (optionGeändert) feldSchreiben("Einstellung", einstellung, geladeneEinstellung_);
+    if (nummerGeändert)
+        feldSchreiben("Text", nummer, geladeneRechnungsnummerNull_ ? Wert() : Wert(geladeneRechnungsnummer_));
+    if (präfixGeändert) feldSchreiben("Text2", präfix, geladenesPräfixWert_);
     try {
         if (!zählerzeileDa_) {
             db().ausführen(
                 QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text], Text2) VALUES (0, ?, ?, ?)"),
                 {einstellung, nummer, präfix});
-        } else if (nummerGeändert) {
-            const int zeilen =
-                geladeneRechnungsnummerNull_
-                    ? db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ?, [Text] = ?, Text2 = ? "
-                                                    "WHERE EinstellID = 0 AND [Text] Is Null"),
-                                     {einstellung, nummer, präfix})
-                    : db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ?, [Text] = ?, Text2 = ? "
-                                                    "WHERE EinstellID = 0 AND [Text] = ?"),
-                                     {einstellung, nummer, präfix, geladeneRechnungsnummer_});
-            if (zeilen == 0) {
-                rechnungszählerNeuLaden(geändert);
+        } else if (!felder.isEmpty()) {
+            QList<Wert> werte = data::werteAus(felder);
+            werte << gelesen;
+            if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET %1 WHERE %2")
+                                   .arg(data::zuweisungen(felder), bedingung),
+                               werte) == 0) {
+                const Wert jetzt =
+                    db().einzelwert(QStringLiteral("SELECT [Text] FROM Einstellungen WHERE EinstellID = 0"));
+                if (nummerGeändert && (jetzt.istNull() != geladeneRechnungsnummerNull_ ||
+                                       jetzt.alsText() != geladeneRechnungsnummer_)) {
+                    rechnungszählerNeuLaden(geändert);
+                } else {
+                    // The frame shows the options as they are stored now.
+                    Rechnungsoptionen_Click();
+                    dialogs::meldung(QStringLiteral("Die Rechnungsoptionen wurden inzwischen an einem anderen "
+                                                    "Arbeitsplatz geändert! Bitte prüfen Sie Ihre Eingabe!"),
+                                     Knöpfe::ok, Symbol::ausruf, kWächter);
+                }
                 return;
             }
-        } else {
-            db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = ?, Text2 = ? WHERE EinstellID = 0"),
-                           {einstellung, präfix});
         }
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::DoppelterSchlüssel) {
@@ -853,6 +883,11 @@ void Einstellungen::Command13_Click()
         }
         return;
     }
+    if (optionGeändert) {
+        geladeneEinstellung_ = einstellung;
+        geladeneOption_ = Option2[0]->isChecked() ? 0 : 1;
+    }
+    if (präfixGeändert) geladenesPräfixWert_ = präfix;
     geladenesPräfix_ = präfix;
     if (nummerGeändert) {
         zählerzeileDa_ = true;

@@ -177,13 +177,17 @@ private:
     QPushButton* Command29 = nullptr;
     QPushButton* Command11 = nullptr;
 
-    // The invoice counter as the frame loaded it: the next invoice number is
-    // written only when the user changed it, and only while the row still
-    // holds this text, so that invoices numbered meanwhile are never undone.
+    // The invoice row as the frame loaded it: the next invoice number, the
+    // option and the prefix are each written only when the user changed
+    // them, and only while the row still holds what was loaded, so that
+    // invoices numbered meanwhile are never undone.
     bool zählerzeileDa_ = false;
     QString geladeneRechnungsnummer_;
     bool geladeneRechnungsnummerNull_ = false;
     QString geladenesPräfix_;
+    platform::db::Wert geladenesPräfixWert_;
+    platform::db::Wert geladeneEinstellung_;
+    int geladeneOption_ = 0;   // the option shown at load: 0 order number, 1 invoice number
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed
