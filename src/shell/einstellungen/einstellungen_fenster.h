@@ -64,6 +64,16 @@ protected:
 private:
     enum class Staffelmodus { liste, neu, ändern };
 
+    // Each category frame with its controls, built in this order.
+    void betriebsanschriftAufbauen();
+    void steuernAufbauen();
+    void sicherheitskopieAufbauen();
+    void währungAufbauen();
+    void rechnungsoptionenAufbauen();
+    void sachbearbeiterAufbauen();
+    void materialprüfungAufbauen();
+    void mietstaffelnAufbauen();
+
     void rahmenZeigen(QGroupBox* rahmen, QPushButton* enter, QPushButton* escape);
     // The eight category frames.
     QList<QGroupBox*> kategorierahmen() const;
