@@ -120,7 +120,7 @@ void Ausweisen::Command1_Click()
     // holds the text it was checked against: a password set meanwhile at
     // another workstation is never written over. Then the check runs again
     // on what is stored now.
-    for (;;) {
+    for (int versuch = 1;; ++versuch) {
         Wert gespeichert;
         try {
             auto rs = z.Datenbank.öffneRecordset(
@@ -148,8 +148,10 @@ void Ausweisen::Command1_Click()
                 if (z.Datenbank.ausführen(
                         QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ? AND Personal = True "
                                        "AND Passwort = ?"),
-                        {neuerHash, static_cast<long long>(id), gespeichert}) == 0)
-                    continue;
+                        {neuerHash, static_cast<long long>(id), gespeichert}) == 0) {
+                    if (versuch < 3) continue;
+                    return;  // the row keeps changing under the check: no login
+                }
             } catch (const DbFehler& f) {
                 dialogs::fehlerMelden(f);
             }

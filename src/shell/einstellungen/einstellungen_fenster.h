@@ -24,8 +24,16 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+namespace data {
+struct GehalteneZeile;
+}
+
 namespace platform::controls {
 class Gitter;
+}
+
+namespace platform::db {
+class DbFehler;
 }
 
 namespace shell {
@@ -119,8 +127,12 @@ private:
     void Label23_KeyUp();
     void staffelOkFreigeben();
     void staffelmodusSetzen(Staffelmodus modus);
-    // Throws 3021 "nicht mehr vorhanden" when the tier being changed is no longer live.
-    void staffelPrüfen();
+    // The tier being changed, held with the duration and factor the grid
+    // read; throws 3021 "nicht mehr vorhanden" when it is no longer live.
+    // Only inside a transaction.
+    data::GehalteneZeile gehalteneStaffel();
+    // Shows a refused write of the scale; a tier gone or changed: the grid anew.
+    void staffelFehlerMelden(const platform::db::DbFehler& f);
     void zuteilen_Click();
 
     std::array<QPushButton*, 10> Kategorie{};

@@ -280,9 +280,7 @@ void Einstellungen::Command29_Click()
             if (!neu) {
                 // Removed meanwhile at another workstation: not brought back;
                 // changed there, or taken by another tier: not written over.
-                staffelPrüfen();
-                data::zeileÄndern(db(), staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second),
-                                  {felder.begin(), felder.end() - 1});
+                data::zeileÄndern(db(), gehalteneStaffel(), {felder.begin(), felder.end() - 1});
             } else {
                 // A removed row is used again before a new one is appended.
                 (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")},
@@ -291,12 +289,7 @@ void Einstellungen::Command29_Click()
             t.bestätigen();
         }
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            // The grid shows the tiers as they are now.
-            Grid1Aktuell();
-            Command11_Click();
-        }
+        staffelFehlerMelden(f);
         return;
     }
     if (doppelt) {
@@ -309,10 +302,21 @@ void Einstellungen::Command29_Click()
     Command11_Click();
 }
 
-void Einstellungen::staffelPrüfen()
+data::GehalteneZeile Einstellungen::gehalteneStaffel()
 {
     if (!data::zeileVorhanden(db(), staffel(staffelID_)))
         throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, staffel(staffelID_).fehlt);
+    return staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second);
+}
+
+void Einstellungen::staffelFehlerMelden(const DbFehler& f)
+{
+    dialogs::fehlerMelden(f);
+    if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+        // The grid shows the tiers as they are now.
+        Grid1Aktuell();
+        Command11_Click();
+    }
 }
 
 void Einstellungen::Command28_Click()
@@ -323,15 +327,10 @@ void Einstellungen::Command28_Click()
     try {
         platform::db::Transaktion t(db());
         // Only the tier the user saw: not one that took its row meanwhile.
-        staffelPrüfen();
-        data::zeileLöschen(db(), staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second));
+        data::zeileLöschen(db(), gehalteneStaffel());
         t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            Grid1Aktuell();
-            Command11_Click();
-        }
+        staffelFehlerMelden(f);
         return;
     }
     Grid1Aktuell();
