@@ -17,7 +17,7 @@
 #include "print/entwurf/standard.h"
 #include "schema/abfragen.h"
 #include "schema/schema.h"
-#include "shell/einstellungen_fenster.h"
+#include "shell/einstellungen/einstellungen_fenster.h"
 #include "shell/ausweisen.h"
 #include "shell/schaltzentrale.h"
 #include "stock/bestand/loeschinfo.h"

@@ -24,6 +24,7 @@ namespace shell {
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
+using platform::db::Wert;
 
 namespace {
 
@@ -115,34 +116,47 @@ void Ausweisen::Command1_Click()
 {
     auto& z = core::zustand();
     const long id = ctl::idAus(Combo1->currentText());
-    QString gespeichert;
-    try {
-        auto rs = z.Datenbank.öffneRecordset(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"),
-                                             {static_cast<long long>(id)});
-        if (rs.eof()) {
-            // deleted meanwhile at another workstation: no login
-            entladen();
-            return;
-        }
-        gespeichert = rs.feld(0).alsText();
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
-
-    QString neuerHash;
-    if (!core::kennwortPrüfen(Text1->text(), gespeichert, &neuerHash)) {
-        dialogs::meldung(QStringLiteral("Passwort falsch!"));
-        return;
-    }
-    if (!neuerHash.isEmpty()) {
-        // The password was still stored in clear text: from now on its hash.
+    // A clear-text password is replaced by its hash only while the row still
+    // holds the text it was checked against: a password set meanwhile at
+    // another workstation is never written over. Then the check runs again
+    // on what is stored now.
+    for (int versuch = 1;; ++versuch) {
+        Wert gespeichert;
         try {
-            z.Datenbank.ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"),
-                                  {neuerHash, static_cast<long long>(id)});
+            auto rs = z.Datenbank.öffneRecordset(
+                QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ? AND Personal = True"),
+                {static_cast<long long>(id)});
+            if (rs.eof()) {
+                // deleted meanwhile at another workstation, or no longer staff: no login
+                entladen();
+                return;
+            }
+            gespeichert = rs.feld(0);
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
+            return;
         }
+
+        QString neuerHash;
+        if (!core::kennwortPrüfen(Text1->text(), gespeichert.alsText(), &neuerHash)) {
+            dialogs::meldung(QStringLiteral("Passwort falsch!"));
+            return;
+        }
+        if (!neuerHash.isEmpty()) {
+            // The password was still stored in clear text: from now on its hash.
+            try {
+                if (z.Datenbank.ausführen(
+                        QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ? AND Personal = True "
+                                       "AND Passwort = ?"),
+                        {neuerHash, static_cast<long long>(id), gespeichert}) == 0) {
+                    if (versuch < 3) continue;
+                    return;  // the row keeps changing under the check: no login
+                }
+            } catch (const DbFehler& f) {
+                dialogs::fehlerMelden(f);
+            }
+        }
+        break;
     }
     z.AktuellerBenutzer = static_cast<std::int32_t>(id);
     entladen();

@@ -1,5 +1,6 @@
 #include "shell/rechteeditor.h"
 
+#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -109,10 +110,7 @@ void Berechtigungen::Form_Load()
     ctl::skalieren(this, ctl::alsArbeitsfenster(this));
     resizeEvent(nullptr);
 
-    data::ListeFüllen(Combo1,
-                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-    Combo1->setCurrentIndex(-1);
+    mitarbeiterZeigen();
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) Combo1_Click();
     });
@@ -160,6 +158,8 @@ void Berechtigungen::Combo1_Click()
     auto* g = MSFlexGrid1;
     if (Combo1->currentIndex() > 0) g->setEnabled(true);
     g->hide();
+    rechtezeileDa_ = false;
+    rechteGelesen_.clear();
     try {
         auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
                                                      {static_cast<long long>(ctl::idAus(Combo1->currentText()))});
@@ -174,6 +174,10 @@ void Berechtigungen::Combo1_Click()
             g->setzeText(z, kLesen, lesen);
             g->setzeText(z, kSchreiben, schreiben);
         }
+        rechtezeileDa_ = !rs.eof();
+        rechteGelesen_.clear();
+        if (rechtezeileDa_)
+            for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) rechteGelesen_.insert(g->text(z, 0), rs.feld(g->text(z, 0)));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
@@ -204,29 +208,101 @@ void Berechtigungen::MSFlexGrid1_Click()
 void Berechtigungen::rechteSpeichern()
 {
     auto* g = MSFlexGrid1;
+    auto& db = core::zustand().Datenbank;
     const long long id = ctl::idAus(Combo1->currentText());
+
+    // Write without read cannot be stored.
+    data::Feldwerte alle, geändert;
+    for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
+        int wert = 0;
+        if (g->text(z, kLesen) != kJa)
+            g->setzeText(z, kSchreiben, kNein);
+        else
+            wert = g->text(z, kSchreiben) == kJa ? 3 : 1;
+        const QString bereich = g->text(z, 0);
+        alle << std::pair{bereich, Wert(wert)};
+        const Wert gelesen = rechteGelesen_.value(bereich);
+        if (gelesen.istNull() || gelesen.alsGanzzahl() != wert) geändert << std::pair{bereich, Wert(wert)};
+    }
+
+    // Only what this click changed is written, and only while the staff
+    // member is still staff and every area written still holds the value
+    // the grid showed: a colleague's rights of the same person stay.
+    enum class Stand { gleich, fehlt, geändert } stand = Stand::gleich;
     try {
-        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Berechtigungen WHERE AdressenID = ?"),
-                                                     {id}, RecordsetArt::Dynaset);
-        if (rs.eof()) {
-            rs.neu();
-            rs.setze(QStringLiteral("AdressenID"), id);
-        } else {
-            rs.bearbeiten();
+        platform::db::Transaktion t(db);
+        if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Adressen WHERE AdressenID = ? AND Personal = True"), {id})
+                .alsGanzzahl() == 0) {
+            stand = Stand::fehlt;
+        } else if (!rechtezeileDa_) {
+            if (db.einzelwert(QStringLiteral("SELECT Count(*) FROM Berechtigungen WHERE AdressenID = ?"), {id})
+                    .alsGanzzahl() > 0) {
+                stand = Stand::geändert;
+            } else {
+                QStringList spalten{QStringLiteral("[AdressenID]")};
+                QList<Wert> werte{Wert(id)};
+                for (const auto& [bereich, wert] : alle) {
+                    spalten << QLatin1Char('[') + bereich + QLatin1Char(']');
+                    werte << wert;
+                }
+                db.ausführen(QStringLiteral("INSERT INTO Berechtigungen (%1) VALUES (%2)")
+                                 .arg(spalten.join(QStringLiteral(", ")),
+                                      QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             werte);
+            }
+        } else if (!geändert.isEmpty()) {
+            QString bedingung = QStringLiteral("AdressenID = ?");
+            QList<Wert> werte = data::werteAus(geändert);
+            werte << Wert(id);
+            for (const auto& [bereich, wert] : geändert) {
+                const Wert gelesen = rechteGelesen_.value(bereich);
+                if (gelesen.istNull()) {
+                    bedingung += QStringLiteral(" AND [%1] Is Null").arg(bereich);
+                } else {
+                    bedingung += QStringLiteral(" AND [%1] = ?").arg(bereich);
+                    werte << gelesen;
+                }
+            }
+            if (db.ausführen(QStringLiteral("UPDATE Berechtigungen SET %1 WHERE %2")
+                                 .arg(data::zuweisungen(geändert), bedingung),
+                             werte) != 1)
+                stand = Stand::geändert;
         }
-        // Write without read cannot be stored.
-        for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
-            int wert = 0;
-            if (g->text(z, kLesen) != kJa)
-                g->setzeText(z, kSchreiben, kNein);
-            else
-                wert = g->text(z, kSchreiben) == kJa ? 3 : 1;
-            rs.setze(g->text(z, 0), wert);
-        }
-        rs.aktualisieren();
+        if (stand == Stand::gleich) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
     }
+
+    if (stand == Stand::fehlt) {
+        dialogs::meldung(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf);
+        mitarbeiterZeigen();
+        return;
+    }
+    if (stand == Stand::geändert) {
+        dialogs::meldung(QStringLiteral("Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+        Combo1_Click();  // the stored rights
+        return;
+    }
+    rechtezeileDa_ = true;
+    for (const auto& [bereich, wert] : alle) rechteGelesen_.insert(bereich, wert);
+}
+
+void Berechtigungen::mitarbeiterZeigen()
+{
+    data::ListeFüllen(Combo1,
+                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo1->setCurrentIndex(-1);
+    rechtezeileDa_ = false;
+    rechteGelesen_.clear();
+    for (int z = kErsteBereichszeile; z < MSFlexGrid1->zeilen(); ++z) {
+        MSFlexGrid1->setzeText(z, kLesen, QString());
+        MSFlexGrid1->setzeText(z, kSchreiben, QString());
+    }
+    MSFlexGrid1->setEnabled(false);
 }
 
 void Berechtigungen::mnuSchließen_Click()

@@ -3,6 +3,9 @@
 // database and sets per staff member the read and write right of every area
 // (the columns of the table Berechtigungen). Every click is stored at once.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
+
+#include <QHash>
 
 class QAction;
 class QCheckBox;
@@ -38,6 +41,13 @@ protected:
 
 private:
     void rechteSpeichern();
+    // Fills the staff list anew with nobody chosen and an empty, locked grid.
+    void mitarbeiterZeigen();
+
+    // The chosen staff member's rights as the grid read them (per area the
+    // stored value); rechtezeileDa_ false: he had no row.
+    bool rechtezeileDa_ = false;
+    QHash<QString, platform::db::Wert> rechteGelesen_;
 
     QWidget* fläche_ = nullptr;  // the window's area below the menu bar
 };

@@ -298,6 +298,47 @@ TEST_F(Start, OhneNiederlassungBleibtDerBestandDerAnderen)
     EXPECT_EQ(core::zustand().Datenbank.abfrageSql(QStringLiteral("Bestand2")), schema::bestand2Sql(2));
 }
 
+// A second workstation joins the data folder of the first, which is running:
+// its own settings hold no data folder yet, so it is asked as on any first
+// start; "Ja" and the folder open the existing database (never a new one),
+// the folder is stored, and its next start asks for nothing of it again.
+TEST_F(Start, EinZweiterArbeitsplatzÖffnetDieVorhandeneDatenbank)
+{
+    neueDatenbank();
+    auto büro = Verbindung::öffnen(datei(QStringLiteral("Daten.mdb")));  // the first workstation, running
+    büro.ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Büro' WHERE AdressenID = 2"));
+
+    QTemporaryDir lager;
+    settings::setzeOrdner(lager.path());
+    qputenv("XDG_DATA_HOME", pfad(QStringLiteral("xdg-lager")).toUtf8());
+    {
+        testumgebung::Dialogskript d;
+        d->eingabeBeantworten(QStringLiteral("19"));
+        d->eingabeBeantworten(QStringLiteral("7"));
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
+        d->eingabeBeantworten(QStringLiteral("Lager"));
+        d->meldungBeantworten(Knopf::ja, QStringLiteral("Die Datenbank konnte nicht geöffnet werden!\n"
+                                                        "Wollen Sie eine neue Datenbank anlegen? "));
+        d->eingabeBeantworten(datenordner, QStringLiteral("Geben Sie den Pfad zu der Datenbank an!"));
+        ASSERT_EQ(app::Main(), app::Start::Weiter);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_EQ(core::zustand().Datenbank.einzelwert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = 2"))
+                  .alsText(),
+              QStringLiteral("Büro"));
+    EXPECT_EQ(settings::lesen(QStringLiteral("Pfade"), QStringLiteral("Daten")), datenordner);
+    EXPECT_EQ(QDir(datenordner).entryList({QStringLiteral("*.mdb")}), QStringList{QStringLiteral("Daten.mdb")});
+    neustart();
+
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Ihre Zugehörigkeit zu einer Niederlassung ist noch nicht definiert!"));
+    ASSERT_EQ(app::Main(), app::Start::Weiter);
+    ASSERT_TRUE(d.prüfen());
+    EXPECT_EQ(d->angezeigt().size(), 1u);
+    EXPECT_EQ(core::zustand().Arbeitsplatzname, QStringLiteral("Lager"));
+    settings::setzeOrdner(einstellungsordner.path());
+}
+
 // A database of an earlier version whose order confirmation was laid out
 // without columns: the next start gives its document (3) the quotation's
 // twelve columns; a start after that, or one on a confirmation that has its

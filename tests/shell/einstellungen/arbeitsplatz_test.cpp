@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "data/bestand.h"
+#include "support/arbeitsplatz.h"
 #include "support/oberflaeche.h"
 
 #include <QDir>
@@ -198,6 +199,69 @@ TEST_F(EinstellungenBetrieb, AbbrechenSpeichertNichts)
     EXPECT_EQ(lesen("User", "Name"), QString());
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Niederlassung Is Null")).alsInt(), 2);
 }
+
+// Another workstation changes the branch between the choice and "OK": the
+// branch of this workstation is only the one the user saw, with the address
+// shown; otherwise nothing is stored and the frame shows the branches as they are.
+struct BetriebNebenherFall {
+    const char* name;
+    const char* sql;      // the other workstation's step on branch 3 "Nord"
+    const char* meldung;
+    int gewählt;          // the entry chosen afterwards (-1: none)
+    const char* telefon;  // Text7 afterwards
+};
+
+class BetriebNebenher : public EinstellungenBetrieb, public ::testing::WithParamInterface<BetriebNebenherFall> {};
+
+TEST_P(BetriebNebenher, NurDerGezeigteBetriebWirdUebernommen)
+{
+    const BetriebNebenherFall& fall = GetParam();
+    settings::speichern(QStringLiteral("User"), QStringLiteral("Standort"), QStringLiteral("9"));
+    settings::speichern(QStringLiteral("User"), QStringLiteral("Telefon"), QStringLiteral("Alt"));
+    core::zustand().StandortID = 9;
+    öffnen();
+    kategorie(0);
+    combo()->setCurrentIndex(index(3));
+    ASSERT_EQ(feld(QStringLiteral("Text7"))->text(), QStringLiteral("040 123456"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql)); });
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+        QTest::mouseClick(knopf(QStringLiteral("Command3")), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+        ASSERT_EQ(d->angezeigt().size(), 1u);
+        EXPECT_EQ(d->angezeigt()[0].titel, kWächter);
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+
+    // Nothing stored: neither the branch nor its address nor the rows without a branch.
+    EXPECT_EQ(lesen("User", "Standort"), QStringLiteral("9"));
+    EXPECT_EQ(lesen("User", "Telefon"), QStringLiteral("Alt"));
+    EXPECT_EQ(core::zustand().StandortID, 9);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE AdressenID = 0")).alsInt(), 2);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE Niederlassung Is Null")).alsInt(), 2);
+    // The frame stays open with the stored state.
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenBetriebsanschrift"))->isVisible());
+    EXPECT_EQ(combo()->currentIndex(), fall.gewählt < 0 ? -1 : index(fall.gewählt));
+    EXPECT_EQ(feld(QStringLiteral("Text7"))->text(), QString::fromUtf8(fall.telefon));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, BetriebNebenher,
+    ::testing::Values(
+        BetriebNebenherFall{"Entfernt", "DELETE FROM Adressen WHERE AdressenID = 3",
+                            "Der Betrieb ist nicht mehr vorhanden.", -1, ""},
+        BetriebNebenherFall{"KeineNiederlassungMehr", "UPDATE Adressen SET Niederlassung = False WHERE AdressenID = 3",
+                            "Der Betrieb ist nicht mehr vorhanden.", -1, ""},
+        BetriebNebenherFall{"TelefonGeaendert", "UPDATE Adressen SET [Telefon 1] = '040 999999' WHERE AdressenID = 3",
+                            "Die Anschrift des Betriebs wurde inzwischen an einem anderen Arbeitsplatz geändert!", 3,
+                            "040 999999"},
+        BetriebNebenherFall{"Umbenannt", "UPDATE Adressen SET Suchname = 'Nordost' WHERE AdressenID = 3",
+                            "Die Anschrift des Betriebs wurde inzwischen an einem anderen Arbeitsplatz geändert!", 3,
+                            "040 123456"}),
+    [](const ::testing::TestParamInfo<BetriebNebenherFall>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- Mehrwertsteuer
 

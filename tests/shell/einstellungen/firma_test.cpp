@@ -2,6 +2,10 @@
 // numbering, clerk prompt, maintenance check at goods out.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+
+#include <QTest>
+
 namespace einstellungentest {
 namespace {
 
@@ -163,6 +167,70 @@ TEST_F(EinstellungenRechnung, EinVeralteterOkSetztDenZaehlerNieZurueck)
     knopf(QStringLiteral("Command13"))->click();
     EXPECT_EQ(zeile(0).text.alsText(), QStringLiteral(" 60"));
 }
+
+// Another workstation changes the invoice row while the frame is open: "OK"
+// writes only what the user changed, each field while it still holds what
+// the frame loaded; a field changed on both sides is refused and shown as stored.
+struct RechnungNebenherFall {
+    const char* name;
+    int option;           // the option chosen here (-1: left as loaded)
+    const char* nummer;   // typed into Text8 (empty: left)
+    const char* präfix;   // typed into Text10 (empty: left)
+    const char* sql;      // the other workstation's step
+    const char* meldung;  // empty: none
+    int einstellung;      // the row afterwards
+    const char* text;
+    const char* text2;
+};
+
+class RechnungNebenher : public EinstellungenRechnung, public ::testing::WithParamInterface<RechnungNebenherFall> {};
+
+TEST_P(RechnungNebenher, NurDasGeaenderteWirdGeschrieben)
+{
+    const RechnungNebenherFall& fall = GetParam();
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 0"));
+    db().ausführen(QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text], Text2) "
+                                  "VALUES (0, 0, ' 100', 'A-')"));
+    öffnen();
+    kategorie(4);
+    if (fall.option >= 0) option(fall.option)->setChecked(true);
+    if (*fall.nummer) feld(QStringLiteral("Text8"))->setText(QString::fromUtf8(fall.nummer));
+    if (*fall.präfix) feld(QStringLiteral("Text10"))->setText(QString::fromUtf8(fall.präfix));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql)); });
+    {
+        testumgebung::Dialogskript d;
+        if (*fall.meldung) d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+        QTest::mouseClick(knopf(QStringLiteral("Command13")), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    const Zeile z = zeile(0);
+    EXPECT_EQ(z.einstellung.alsInt(), fall.einstellung);
+    EXPECT_EQ(z.text.alsText(), QString::fromUtf8(fall.text));
+    EXPECT_EQ(z.text2.alsText(), QString::fromUtf8(fall.text2));
+    // A refusal shows the stored prefix and option.
+    if (*fall.meldung) {
+        EXPECT_EQ(feld(QStringLiteral("Text10"))->text(), QString::fromUtf8(fall.text2));
+        EXPECT_EQ(option(1)->isChecked(), fall.einstellung != 0);
+        EXPECT_TRUE(rahmen(QStringLiteral("RahmenRechnungsoptionen"))->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, RechnungNebenher,
+    ::testing::Values(
+        RechnungNebenherFall{"OptionHierPraefixDort", 1, "", "", "UPDATE Einstellungen SET Text2 = 'B-' WHERE EinstellID = 0",
+                             "", -1, " 100", "B-"},
+        RechnungNebenherFall{"NummerHierOptionDort", -1, "200", "",
+                             "UPDATE Einstellungen SET Einstellung = -1 WHERE EinstellID = 0", "", -1, " 200", "A-"},
+        RechnungNebenherFall{"PraefixHierUndDort", -1, "", "C-",
+                             "UPDATE Einstellungen SET Text2 = 'B-' WHERE EinstellID = 0",
+                             "Die Rechnungsoptionen wurden inzwischen an einem anderen Arbeitsplatz geändert! Bitte "
+                             "prüfen Sie Ihre Eingabe!",
+                             0, " 100", "B-"}),
+    [](const ::testing::TestParamInfo<RechnungNebenherFall>& i) { return std::string(i.param.name); });
 
 TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageGesetzt)
 {

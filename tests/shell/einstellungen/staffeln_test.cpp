@@ -3,6 +3,10 @@
 // removing and the reuse of removed rows.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+
+#include <QTest>
+
 namespace einstellungentest {
 namespace {
 
@@ -302,6 +306,93 @@ TEST_F(EinstellungenStaffeln, FokusMarkiertDenGanzenText)
     dauer()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(dauer()->selectedText(), QStringLiteral("7"));
+}
+
+
+// Another workstation changes the tier being changed or removed between the
+// click in the grid and the write: only the tier the user saw is written;
+// otherwise nothing is, and the grid shows the tiers as they are now.
+struct StaffelNebenherFall {
+    const char* name;
+    const char* sql;  // on tier 7 (ID 2, factor 0.80)
+    const char* meldung;
+    const char* zeile;  // the grid's row of ID 2 afterwards (empty: gone)
+};
+
+class StaffelNebenher : public EinstellungenStaffeln,
+                        public ::testing::WithParamInterface<std::tuple<StaffelNebenherFall, bool>> {};
+
+TEST_P(StaffelNebenher, NurDieGezeigteStaffelWirdGeschrieben)
+{
+    const auto& [fall, entfernen] = GetParam();
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    öffnenMitStaffeln();
+    klicken(gitter(), 3, 1);
+    ASSERT_EQ(dauer()->text(), QStringLiteral("7"));
+    tippen(faktor(), QStringLiteral("0.6"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql)); });
+    {
+        testumgebung::Dialogskript d;
+        if (entfernen) d->meldungBeantworten(Knopf::ja, QStringLiteral("Staffelpreis wirklich entfernen?"));
+        d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung) + QStringLiteral("\n 3021"));
+        QTest::mouseClick(knopf(entfernen ? QStringLiteral("Command28") : QStringLiteral("Command29")), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+
+    QStringList erwartet{QStringLiteral("1 1.00 0 1")};
+    if (*fall.zeile) erwartet << QString::fromUtf8(fall.zeile);
+    erwartet << QStringLiteral("14 0.70 30.00 9.80");
+    EXPECT_EQ(zeilen(), erwartet);
+    EXPECT_TRUE(listenzustand());
+    // Neither the factor typed nor a removal reached the other workstation's row.
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Berechnen = 0.6")).alsInt(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Gelöscht = True")).alsInt(),
+              *fall.zeile ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, StaffelNebenher,
+    ::testing::Combine(
+        ::testing::Values(
+            StaffelNebenherFall{"Entfernt", "UPDATE Mietstaffeln SET Gelöscht = True WHERE ID = 2",
+                                "Die Mietstaffel ist nicht mehr vorhanden.", ""},
+            StaffelNebenherFall{"EntferntUndNeuVergeben",
+                                "UPDATE Mietstaffeln SET Miettage = 10, Berechnen = 0.85, Gelöscht = False WHERE ID = 2",
+                                "Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!",
+                                "10 0.85 15.00 8.50"},
+            StaffelNebenherFall{"FaktorGeaendert", "UPDATE Mietstaffeln SET Berechnen = 0.75 WHERE ID = 2",
+                                "Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!",
+                                "7 0.75 25.00 5.25"}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<StaffelNebenherFall, bool>>& i) {
+        return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_Entfernen" : "_Aendern");
+    });
+
+// Two workstations add a tier of the same duration: the second is refused
+// under the write lock, so that one live row per duration stays.
+TEST_F(EinstellungenStaffeln, EineDauerVomAnderenArbeitsplatzWirdNichtDoppeltAngelegt)
+{
+    öffnenMitStaffeln();
+    knopf(QStringLiteral("Command27"))->click();
+    tippen(dauer(), QStringLiteral("21"));
+    tippen(rabatt(), QStringLiteral("40"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { staffel(21, 0.5); });
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Eine Mietstaffel für 21 gibt es schon"));
+        QTest::mouseClick(ok(), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Miettage = 21")).alsInt(), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Berechnen FROM Mietstaffeln WHERE Miettage = 21")).alsDouble(), 0.5);
+    EXPECT_TRUE(box()->isVisible());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "platform/db/datenbank.h"
 #include "platform/settings/einstellungen.h"
 #include "schema/schema.h"
-#include "shell/einstellungen_fenster.h"
+#include "shell/einstellungen/einstellungen_fenster.h"
 #include "core/zustand.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"

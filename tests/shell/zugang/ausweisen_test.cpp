@@ -5,6 +5,7 @@
 #include "platform/controls/twips.h"
 #include "core/kennwort.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
 #include "support/skript.h"
 
 #include <QComboBox>
@@ -191,5 +192,58 @@ TEST_F(Ausweisen, AbmeldenOhneWahlUndGelöschteAdresse)
     EXPECT_FALSE(offen());
     EXPECT_EQ(core::zustand().AktuellerBenutzer, schulz);
 }
+
+
+// Another workstation changes Schulz's row while his clear-text password is
+// replaced by its hash: the hash is written only over the text checked;
+// otherwise the login checks again what is stored now.
+struct AnmeldungNebenherFall {
+    const char* name;
+    const char* sql;          // on Schulz's row; ? is his id
+    bool passwortNeu;         // the step sets the password "neu456" instead
+    const char* meldung;      // shown afterwards (empty: none)
+    bool offen;               // the window afterwards
+};
+
+class AnmeldungNebenher : public Ausweisen, public ::testing::WithParamInterface<AnmeldungNebenherFall> {};
+
+TEST_P(AnmeldungNebenher, DerHashErsetztNurDasGepruefteKennwort)
+{
+    const AnmeldungNebenherFall& fall = GetParam();
+    core::zustand().AktuellerBenutzer = meier;
+    const QString neu = core::kennwortHash(QStringLiteral("neu456"));
+    testumgebung::ZweiterArbeitsplatz platz2(datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (fall.passwortNeu)
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Passwort = ? WHERE AdressenID = ?"), {neu, schulz});
+        else
+            db().ausführen(QString::fromUtf8(fall.sql), {schulz});
+    });
+    {
+        testumgebung::Dialogskript d;
+        if (*fall.meldung) d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+        öffnen();
+        anmelden(QStringLiteral("Schulz"), QStringLiteral("alt123"));
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    // Nobody new logged in, and the other workstation's row as it left it.
+    EXPECT_EQ(core::zustand().AktuellerBenutzer, meier);
+    EXPECT_EQ(offen(), fall.offen);
+    if (fall.passwortNeu)
+        EXPECT_EQ(wert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {schulz}).alsText(), neu);
+    else if (!QString::fromUtf8(fall.sql).startsWith(QStringLiteral("DELETE")))
+        EXPECT_EQ(wert(QStringLiteral("SELECT Passwort FROM Adressen WHERE AdressenID = ?"), {schulz}).alsText(),
+                  QStringLiteral("alt123"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zugang, AnmeldungNebenher,
+    ::testing::Values(
+        AnmeldungNebenherFall{"NeuesKennwort", "", true, "Passwort falsch!", true},
+        AnmeldungNebenherFall{"Entfernt", "DELETE FROM Adressen WHERE AdressenID = ?", false, "", false},
+        AnmeldungNebenherFall{"KeinPersonalMehr", "UPDATE Adressen SET Personal = False WHERE AdressenID = ?", false,
+                              "", false}),
+    [](const ::testing::TestParamInfo<AnmeldungNebenherFall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/rechte.h"
 #include "shell/rechteeditor.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 using platform::db::FeldDef;
 using platform::db::Feldtyp;
 using platform::db::Wert;
+using platform::dialogs::Knopf;
 namespace ctl = platform::controls;
 
 namespace {
@@ -255,5 +257,72 @@ TEST_F(Rechteeditor, SchließenZeigtDieSchaltzentrale)
     ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Schaltzentrale")));
     EXPECT_TRUE(ctl::fenster(QStringLiteral("Schaltzentrale"))->isVisible());
 }
+
+
+// Another workstation changes the chosen staff member or his rights between
+// the grid's read and a click's store: the click writes only the areas it
+// changes, each while it still holds what the grid showed, and only for a
+// staff member; otherwise nothing is written and the editor shows what is stored.
+struct RechteNebenherFall {
+    const char* name;
+    bool schulz;          // Schulz (no row yet) instead of Meier
+    const char* sql;      // the other workstation's step; ? is the id
+    int spalte;           // the click on the area Adressen
+    const char* meldung;  // empty: stored without a message
+    const char* danach;   // the stored values of kBereiche afterwards
+};
+
+class RechteNebenher : public Rechteeditor, public ::testing::WithParamInterface<RechteNebenherFall> {};
+
+TEST_P(RechteNebenher, NurDieGezeigtenRechteWerdenGeaendert)
+{
+    const RechteNebenherFall& fall = GetParam();
+    const long id = fall.schulz ? schulz : meier;
+    testumgebung::Dialogskript d;
+    if (*fall.meldung) d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    öffnen();
+    wählen(fall.schulz ? QStringLiteral("Schulz") : QStringLiteral("Meier"));
+    testumgebung::ZweiterArbeitsplatz platz2(datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql), {id}); });
+    klicken(QStringLiteral("Adressen"), fall.spalte);
+    ASSERT_TRUE(d.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+
+    QStringList danach;
+    for (const Wert& w : gespeichert(id)) danach << (w.istNull() ? QStringLiteral("Null") : w.alsText());
+    EXPECT_EQ(danach.join(QLatin1Char(' ')), QString::fromUtf8(fall.danach));
+    if (QString::fromUtf8(fall.meldung).startsWith(QStringLiteral("Der Mitarbeiter"))) {
+        // The list as it is now, nobody chosen, the grid locked.
+        EXPECT_EQ(liste->findText(QStringLiteral("Meier"), Qt::MatchStartsWith), -1);
+        EXPECT_EQ(liste->currentIndex(), -1);
+        EXPECT_FALSE(gitter->isEnabled());
+    } else if (*fall.meldung) {
+        // The grid shows the stored rights.
+        const Wert adressen = gespeichert(id, {QStringLiteral("Adressen")}).value(0);
+        const bool lesen = !adressen.istNull() && (adressen.alsGanzzahl() == 1 || adressen.alsGanzzahl() == 3);
+        EXPECT_EQ(gitter->text(zeileVon(QStringLiteral("Adressen")), Lesen),
+                  adressen.istNull() ? kNein : lesen ? kJa : kNein);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zugang, RechteNebenher,
+    ::testing::Values(
+        RechteNebenherFall{"Entfernt", false, "DELETE FROM Adressen WHERE AdressenID = ?", Schreiben,
+                           "Der Mitarbeiter ist nicht mehr vorhanden.", "1 3 0 2 3 Null"},
+        RechteNebenherFall{"KeinPersonalMehr", false, "UPDATE Adressen SET Personal = False WHERE AdressenID = ?",
+                           Schreiben, "Der Mitarbeiter ist nicht mehr vorhanden.", "1 3 0 2 3 Null"},
+        RechteNebenherFall{"AndererBereichGeaendert", false,
+                           "UPDATE Berechtigungen SET Venues = 1 WHERE AdressenID = ?", Schreiben, "",
+                           "3 3 0 0 1 0"},
+        RechteNebenherFall{"GleicherBereichGeaendert", false,
+                           "UPDATE Berechtigungen SET Adressen = 0 WHERE AdressenID = ?", Schreiben,
+                           "Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!",
+                           "0 3 0 2 3 Null"},
+        RechteNebenherFall{"ZeileAngelegt", true,
+                           "INSERT INTO Berechtigungen (AdressenID, Kalender) VALUES (?, 3)", Lesen,
+                           "Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!",
+                           "Null Null Null 3 Null Null"}),
+    [](const ::testing::TestParamInfo<RechteNebenherFall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -8,6 +8,9 @@
 // on to the rights editor.
 #include "platform/controls/fenster.h"
 
+#include "platform/db/wert.h"
+
+#include <QHash>
 #include <QListWidget>
 #include <array>
 
@@ -21,8 +24,16 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+namespace data {
+struct GehalteneZeile;
+}
+
 namespace platform::controls {
 class Gitter;
+}
+
+namespace platform::db {
+class DbFehler;
 }
 
 namespace shell {
@@ -61,6 +72,16 @@ protected:
 private:
     enum class Staffelmodus { liste, neu, ändern };
 
+    // Each category frame with its controls, built in this order.
+    void betriebsanschriftAufbauen();
+    void steuernAufbauen();
+    void sicherheitskopieAufbauen();
+    void währungAufbauen();
+    void rechnungsoptionenAufbauen();
+    void sachbearbeiterAufbauen();
+    void materialprüfungAufbauen();
+    void mietstaffelnAufbauen();
+
     void rahmenZeigen(QGroupBox* rahmen, QPushButton* enter, QPushButton* escape);
     // The eight category frames.
     QList<QGroupBox*> kategorierahmen() const;
@@ -70,6 +91,8 @@ private:
     void Betriebsanschrift_Click();
     void Combo1_Click(int index);
     void Command3_Click();
+    // Fills the branch list anew and chooses the branch with this id (none: 0).
+    void betriebeZeigen(long gewählt);
     // Mehrwertsteuer
     void Steuern_Click();
     void Command8_Click();
@@ -104,6 +127,12 @@ private:
     void Label23_KeyUp();
     void staffelOkFreigeben();
     void staffelmodusSetzen(Staffelmodus modus);
+    // The tier being changed, held with the duration and factor the grid
+    // read; throws 3021 "nicht mehr vorhanden" when it is no longer live.
+    // Only inside a transaction.
+    data::GehalteneZeile gehalteneStaffel();
+    // Shows a refused write of the scale; a tier gone or changed: the grid anew.
+    void staffelFehlerMelden(const platform::db::DbFehler& f);
     void zuteilen_Click();
 
     std::array<QPushButton*, 10> Kategorie{};
@@ -170,16 +199,24 @@ private:
     QPushButton* Command29 = nullptr;
     QPushButton* Command11 = nullptr;
 
-    // The invoice counter as the frame loaded it: the next invoice number is
-    // written only when the user changed it, and only while the row still
-    // holds this text, so that invoices numbered meanwhile are never undone.
+    // The invoice row as the frame loaded it: the next invoice number, the
+    // option and the prefix are each written only when the user changed
+    // them, and only while the row still holds what was loaded, so that
+    // invoices numbered meanwhile are never undone.
     bool zählerzeileDa_ = false;
     QString geladeneRechnungsnummer_;
     bool geladeneRechnungsnummerNull_ = false;
     QString geladenesPräfix_;
+    platform::db::Wert geladenesPräfixWert_;
+    platform::db::Wert geladeneEinstellung_;
+    int geladeneOption_ = 0;   // the option shown at load: 0 order number, 1 invoice number
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed
+    // The duration and factor of each tier as the grid read them, and of the
+    // row being changed: a change or removal writes only while they still hold.
+    QHash<long, std::pair<platform::db::Wert, platform::db::Wert>> staffelnGelesen_;
+    std::pair<platform::db::Wert, platform::db::Wert> staffelGelesen_;
 
     bool durchBenutzer_ = false;   // closed by the close box
 };
