@@ -143,7 +143,15 @@ void Bestandserfassung::Combo5_Click()
     SystemÄndern->setEnabled(true);
     SystemLöschen->setEnabled(true);
     const Wert k(static_cast<std::int32_t>(id));
+    // The weight is counted from the lines under the write lock that stores
+    // it, into the system the list shows: another workstation may have
+    // deleted it and another system taken its row.
+    const data::GehalteneZeile gezeigt{kSysteme, kSystemID, id,
+                                       {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                       QStringLiteral("Das System ist nicht mehr vorhanden.")};
+    bool weg = false;
     try {
+        Transaktion t(db());
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Systeme WHERE SystemID = ?"), {k});
         if (!rs.eof()) {
             Text22->setText(rs.feld(QStringLiteral("SystemName")).alsText());
@@ -180,10 +188,18 @@ void Bestandserfassung::Combo5_Click()
             Text39->setText(formatZahl(gewicht, 2));
             Text38->setText(formatZahl(volumen, 2));
         }
-        db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = ? WHERE SystemID = ?"), {gewicht, k});
+        weg = db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = ? WHERE ") + data::identität(gezeigt),
+                             QList<Wert>{Wert(gewicht)} << data::identitätswerte(gezeigt)) != 1;
+        if (!weg) t.bestätigen();
     } catch (const DbFehler& f) {
         Zubehör[2]->setUpdatesEnabled(true);
         fehlerZeigen(f);
+    }
+    if (weg) {
+        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kAchtung);
+        Systemeclear();
+        SystemeAktuell();
+        return;
     }
     Grid1Aktuell(id, 3);
     Command39[2]->setEnabled(true);

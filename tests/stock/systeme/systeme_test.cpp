@@ -11,6 +11,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -568,5 +569,49 @@ TEST_F(Systeme, EinGebuchtesSystemWirdNichtGelöscht)
     ASSERT_TRUE(menü(f->System, f->SystemLöschen));
     EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), -1);
 }
+
+// Choosing a system while another workstation deletes it, or deletes it and
+// gives its row to a new system: the weight counted from its lines is not
+// written into the row, the message says why and the list is read again.
+struct GewichtFall {
+    std::string name;
+    const char* schritt;  // every ? is the system's id
+    double gewicht;       // the row's weight afterwards
+    int systeme;          // the systems listed afterwards
+};
+
+class GewichtDazwischen : public Systeme, public ::testing::WithParamInterface<GewichtFall> {};
+
+TEST_P(GewichtDazwischen, NurInsGezeigteSystem)
+{
+    const GewichtFall& fall = GetParam();
+    const long s = system(QStringLiteral("Bühne"));
+    zeile(s, spot, 1, 2);
+    db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = 3 WHERE SystemID = ?"), {s});
+    öffnen();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(s)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das System ist nicht mehr vorhanden."));
+    // The list is read again at once: the entry chosen is no longer there.
+    (void)wählen(f->Combo5, s);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), s).alsDouble(), fall.gewicht);
+    EXPECT_EQ(f->Combo5->count(), fall.systeme);
+    EXPECT_EQ(f->Text22->text(), QString());
+    EXPECT_TRUE(zeilen().isEmpty());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, GewichtDazwischen,
+    ::testing::Values(GewichtFall{"Geloescht", "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?", 3.0, 0},
+                      GewichtFall{"Geloescht und neu vergeben",
+                                  "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?;"
+                                  "UPDATE Systeme SET gelöscht = False, SystemName = 'Halle', Gewicht = 7 WHERE SystemID = ?",
+                                  7.0, 1}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest
