@@ -397,8 +397,15 @@ namespace {
 struct ZuVieleImSystem {
     long long summe;
 };
-// The count of a line changed since it was shown.
+// The line changed since it was shown: its count moved, or it is gone.
 struct SystemAnzahlGeändert {};
+
+void systemzeileGeändertMelden()
+{
+    dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                    "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
 } // namespace
 
 void Bestandserfassung::Command39_Click(int index)
@@ -499,10 +506,18 @@ void Bestandserfassung::Zubehör_Click(int index)
     const long long gezeigt = g->text(zeile, 0).trimmed().toLongLong();
     const auto antwort = dialogs::eingabe(QStringLiteral("Neue Anzahl eingeben"), kVorbix, g->text(zeile, 0));
     if (!antwort || antwort->isEmpty()) return;
+    // The line as the system shows it: still of that system, with the count
+    // shown; else nothing is stored and the system is read again.
+    const long system = systemID();
     if (*antwort == QStringLiteral("0")) {
         try {
             // The line with every line booked under it, and under those in turn.
             Transaktion t(db());
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ID = ? AND SystemID = ? "
+                                               "AND Nz(Anzahl, 0) = ?"),
+                                {static_cast<std::int32_t>(id), static_cast<std::int32_t>(system), gezeigt})
+                    .alsGanzzahl() != 1)
+                throw SystemAnzahlGeändert{};
             std::set<long> weg{id};
             QList<long> offen{id};
             while (!offen.isEmpty()) {
@@ -521,6 +536,10 @@ void Bestandserfassung::Zubehör_Click(int index)
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
             return;
+        } catch (const SystemAnzahlGeändert&) {
+            systemzeileGeändertMelden();
+            Combo5_Click();
+            return;
         }
         Combo5_Click();
         return;
@@ -538,8 +557,9 @@ void Bestandserfassung::Zubehör_Click(int index)
         if (!rs.eof()) {
             artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             art = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
-            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND Nz(Anzahl, 0) = ?"),
-                               {anzahl, static_cast<std::int32_t>(id), gezeigt}) != 1)
+            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND SystemID = ? "
+                                              "AND Nz(Anzahl, 0) = ?"),
+                               {anzahl, static_cast<std::int32_t>(id), static_cast<std::int32_t>(system), gezeigt}) != 1)
                 throw SystemAnzahlGeändert{};
         }
         t.bestätigen();
@@ -547,9 +567,7 @@ void Bestandserfassung::Zubehör_Click(int index)
         fehlerZeigen(f);
         return;
     } catch (const SystemAnzahlGeändert&) {
-        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
-                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        systemzeileGeändertMelden();
         Combo5_Click();
         return;
     }
