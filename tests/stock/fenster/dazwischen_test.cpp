@@ -86,6 +86,57 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("Eingabekontrolle")}),
     testumgebung::NachName{});
 
+// Deleting a rental article while another workstation deletes it and gives
+// its row to a new article, or takes its lock: the row stays as it is.
+struct Zeilenfall {
+    std::string name;
+    const char* schritt;  // every ? is the article's id
+    QString danach;       // "ArtikelBezeichnung|gelöscht" afterwards
+};
+
+class ArtikellöschungGehalten : public MitBestandsfenster, public ::testing::WithParamInterface<Zeilenfall> {};
+
+TEST_P(ArtikellöschungGehalten, NurDerGezeigteArtikel)
+{
+    const Zeilenfall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"));
+    öffnen();
+    artikelZeigen(g, a);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    // The first write is the article's lock, the second the deletion.
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel Spot wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & gelöscht FROM ArtikelBezeichnungen "
+                                  "WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              fall.danach);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikellöschungGehalten,
+    ::testing::Values(
+        Zeilenfall{"Geloescht und neu vergeben",
+                   "UPDATE ArtikelBezeichnungen SET gelöscht = True, gesperrt = '0' WHERE ArtikelbezeichnungID = ?;"
+                   "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter' "
+                   "WHERE ArtikelbezeichnungID = ?",
+                   QStringLiteral("Fluter|0")},
+        Zeilenfall{"Gesperrt", "UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?",
+                   QStringLiteral("Spot|0")}),
+    testumgebung::NachName{});
+
 // Deleting an article group: between the question and the deletion the
 // other workstation puts an article or a kit article into it (that asks no
 // lock of the group), or deletes it and gives its row to a new group.
