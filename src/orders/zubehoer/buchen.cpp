@@ -360,6 +360,18 @@ bool ZubehörBuchen::bestandBuchen()
     const auto haupt = static_cast<std::int32_t>(data::GetZahlwert(zuID->text()));
     try {
         Transaktion t(db());
+        // The line the accessories belong to, as the window was opened for
+        // it: still the live line of that article in that live system.
+        // Without it nothing is booked (another workstation may have removed
+        // the line or the system, and another line may have taken its id).
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung AS Z INNER JOIN Systeme AS S "
+                                           "ON S.SystemID = Z.SystemID WHERE Z.ID = ? AND Z.SystemID = ? "
+                                           "AND Z.ArtikelID = ? AND Z.HerkunftID = ? AND Z.gelöscht = False "
+                                           "AND S.gelöscht = False"),
+                            {Wert(haupt), Wert(systemID_), Wert(hauptArtikel_), Wert(int(hauptHerkunft_))})
+                .alsGanzzahl() != 1)
+            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz,
+                           QStringLiteral("Die Zeile des Systems, zu der das Zubehör gehört, ist nicht mehr vorhanden."));
         for (int z = 2; z < Zubehörtabelle->zeilen(); ++z) {
             const auto menge = static_cast<int>(std::trunc(data::GetZahlwert(Zubehörtabelle->text(z, 0))));
             if (menge <= 0) continue;

@@ -256,7 +256,9 @@ data::GehalteneZeile Bestandserfassung::gehaltenesAngebot(long id) const
 {
     return {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID"), id,
             {{QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
-             {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))}},
+             {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))},
+             // held by this workstation's lock since the frame opened it
+             {QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}},
             QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
 }
 
@@ -265,15 +267,18 @@ void Bestandserfassung::Command37_Click()
     if (neuerModus(Frame17->property("Tag").toString()) || angebotID_ <= 0) return;
     if (!schreibrecht()) return;
     const Wert k(static_cast<std::int32_t>(angebotID_));
+    const auto verplant = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND HerkunftID = 7"), {k})
+                   .alsGanzzahl() > 0;
+    };
+    const auto verplantMelden = [] {
+        dialogs::meldung(QStringLiteral("Das Löschen dieses Angebots ist nicht zulässig\nsolange Angebote für die "
+                                        "Durchführung von Verantstaltungen \neingeplant sind !"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    };
     try {
-        const long verplant = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Ladeliste WHERE ArtikelID = ? AND "
-                                                             "HerkunftID = 7"),
-                                              {k})
-                                  .alsGanzzahl();
-        if (verplant > 0) {
-            dialogs::meldung(QStringLiteral("Das Löschen dieses Angebots ist nicht zulässig\nsolange Angebote für die "
-                                            "Durchführung von Verantstaltungen \neingeplant sind !"),
-                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (verplant()) {
+            verplantMelden();
             return;
         }
     } catch (const DbFehler& f) {
@@ -284,17 +289,26 @@ void Bestandserfassung::Command37_Click()
                          QStringLiteral("Sicherheitsabfrage")) != dialogs::Knopf::ja)
         return;
     const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(angebotID_), kLinksAngebot);
+    // Planned for an event since the question: asked again under the write lock.
+    bool nochVerplant = false;
     try {
         Transaktion t(db());
-        data::zeileLöschen(db(), gehaltenesAngebot(angebotID_));
-        data::LinksLöschenMarkieren(links);
-        t.bestätigen();
+        nochVerplant = verplant();
+        if (!nochVerplant) {
+            data::zeileLöschen(db(), gehaltenesAngebot(angebotID_));
+            data::LinksLöschenMarkieren(links);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         const long item = angebotArtikel_;
         const int art = angebotArt_;
         Command38_Click();
         Grid1Aktuell(item, art);
+        return;
+    }
+    if (nochVerplant) {
+        verplantMelden();
         return;
     }
     data::LinkdateienLöschen(links);

@@ -323,14 +323,28 @@ void Bestandserfassung::Command3_Click()
         for (const QString& s : spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
         QList<Wert> mitId = werte;
         mitId << Wert(static_cast<std::int32_t>(id));
+        // A changed article is written only while it is the live one this
+        // workstation holds locked since the change began: deleted meanwhile
+        // (and perhaps taken by a new article), or its lock gone to another
+        // workstation, it stays as it is.
+        QString wo = QStringLiteral(" WHERE ArtikelbezeichnungID = ?");
+        if (Bearbeitungsmodus) {
+            wo += QStringLiteral(" AND gelöscht = False AND gesperrt = ?");
+            mitId << Wert(core::zustand().Arbeitsplatzname);
+        }
         const int geändert = db().ausführen(
-            QStringLiteral("UPDATE ArtikelBezeichnungen SET %1 WHERE ArtikelbezeichnungID = ?").arg(sätze.join(QStringLiteral(", "))),
-            mitId);
+            QStringLiteral("UPDATE ArtikelBezeichnungen SET %1").arg(sätze.join(QStringLiteral(", "))) + wo, mitId);
         eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
-        // Nothing stored: the entry stays open with what was typed.
+        // Nothing stored: the entry stays open with what was typed; a
+        // changed article gone meanwhile ends the change, and the lists show
+        // what is there now.
         fehlerZeigen(f);
+        if (Bearbeitungsmodus && f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            Command4_Click();
+            Combo1_Click();
+        }
         return;
     }
 

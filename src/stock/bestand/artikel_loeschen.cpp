@@ -23,6 +23,7 @@ namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
 using platform::db::Transaktion;
+using platform::db::Wert;
 using namespace intern;
 
 namespace {
@@ -40,7 +41,9 @@ void Bestandserfassung::ArtikelLöschen_Click()
     // The article chosen once the staff question is answered; the question
     // names it.
     const long id = artikelID();
-    const QString name = artikelname().trimmed();
+    const QString gezeigterName = artikelname();
+    const QString name = gezeigterName.trimmed();
+    const auto gruppe = static_cast<std::int32_t>(gruppenID());
     if (id <= 0) return;
     // The article stays locked until the deletion is done, so that no other
     // workstation starts a change while the questions are open.
@@ -82,9 +85,14 @@ void Bestandserfassung::ArtikelLöschen_Click()
         hindernisse = data::Artikellöschhindernisse(artikel);
         if (hindernisse.isEmpty()) {
             data::LinksLöschenMarkieren(links);
-            // Deleted meanwhile (the lock shuts out only the workstations that ask it): nothing goes.
-            data::zeileLöschen(db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id,
-                                      {}, QStringLiteral("Der Artikel ist nicht mehr vorhanden.")});
+            // Deleted meanwhile (the lock shuts out only the workstations
+            // that ask it), and perhaps taken by a new article, or its lock
+            // gone to another workstation: nothing goes.
+            data::zeileLöschen(db(), {kArtikelTabelle, kArtikelID, id,
+                                      {{QStringLiteral("ArtikelBezeichnung"), Wert(gezeigterName)},
+                                       {QStringLiteral("ArtikelgruppenID"), Wert(gruppe)},
+                                       {QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}},
+                                      QStringLiteral("Der Artikel ist nicht mehr vorhanden.")});
             db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE HerkunftID = 1 AND ArtikelID = ?"),
                            {id});
             db().ausführen(QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZuHerkunftID = 1 AND zuArtikelID = ?"),

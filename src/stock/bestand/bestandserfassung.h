@@ -561,6 +561,8 @@ private:
     // and its group, and in a change the item (0 for new pieces). The save
     // writes to them, whatever the lists show by then.
     long zugangArtikel_ = 0;
+    // The stack height as the storage tab read it when it opened.
+    platform::db::Wert stapelhöheGelesen_;
     long zugangGruppe_ = 0;
     long zugangTeil_ = 0;
 

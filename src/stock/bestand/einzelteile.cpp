@@ -31,6 +31,7 @@ namespace stock {
 namespace ctl = platform::controls;
 namespace dialogs = platform::dialogs;
 using platform::db::DbFehler;
+using platform::db::Transaktion;
 using platform::db::Wert;
 using namespace intern;
 
@@ -180,17 +181,25 @@ void Bestandserfassung::gerätSuchen()
     long gruppe = 0;
     long artikel = 0;
     try {
-        nr = data::GetInventarNrausBarcode(scan);
-        // A scanned EAN-13 carries a check digit after its 12 digits: it is
-        // dropped only when no item carries the whole scan.
-        static const QRegularExpression dreizehn(QStringLiteral("^\\d{13}$"));
-        if (nr == 0 && dreizehn.match(scan).hasMatch()) {
-            scan = scan.left(12);
-            Text1->setText(scan);
+        // The item is looked up under the write lock that marks it: the
+        // item that carries the scanned barcode now, not one that carried it
+        // before another workstation relabelled it or gave its row to
+        // another item.
+        {
+            Transaktion t(db());
             nr = data::GetInventarNrausBarcode(scan);
+            // A scanned EAN-13 carries a check digit after its 12 digits: it is
+            // dropped only when no item carries the whole scan.
+            static const QRegularExpression dreizehn(QStringLiteral("^\\d{13}$"));
+            if (nr == 0 && dreizehn.match(scan).hasMatch()) {
+                scan = scan.left(12);
+                Text1->setText(scan);
+                nr = data::GetInventarNrausBarcode(scan);
+            }
+            if (nr > 0)
+                db().ausführen(QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE InventarNr = ?"), {nr});
+            t.bestätigen();
         }
-        if (nr > 0)
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = True WHERE InventarNr = ?"), {nr});
         artikel = data::GetArtikelIDausInventarNr(static_cast<std::int32_t>(nr));
         gruppe = data::GetArtikelgruppenID(static_cast<std::int32_t>(artikel));
     } catch (const DbFehler& f) {

@@ -247,14 +247,10 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
         dialogs::meldung(QStringLiteral("Löschen ist nicht möglich!\nDieser Artikelgruppe sind Artikel  zugeordnet!"),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kAchtung);
     };
-    // The group as it is chosen: a row that another workstation deleted
-    // and gave to a new group meanwhile is not that group.
-    QString name;
+    // The group as the list shows it: a row that another workstation
+    // renamed, or deleted and gave to a new group, meanwhile is not that group.
+    const QString name = gruppenname();
     try {
-        name = db().einzelwert(QStringLiteral("SELECT Artikelgruppe FROM Artikelgruppen WHERE ArtikelgruppenID = ? AND "
-                                              "gelöscht = 0"),
-                               {gruppe})
-                   .alsText();
         if (belegt()) {
             belegtMelden();
             return;
@@ -269,16 +265,25 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
     // Asked again under the write lock: another workstation may have put an
     // article into the group meanwhile (that asks no lock of the group), or
     // deleted it.
+    // A rename begun at another workstation holds the group's lock: the
+    // deletion goes only while this workstation holds it.
     bool nochBelegt = false;
     bool weg = false;
+    bool fremd = false;
     try {
         Transaktion t(db());
         nochBelegt = belegt();
         if (!nochBelegt) {
-            weg = db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ? AND "
-                                                "gelöscht = 0 AND Artikelgruppe = ?"),
-                                 {gruppe, name})
-                  != 1;
+            const QString inhaber = db().einzelwert(QStringLiteral("SELECT gesperrt FROM Artikelgruppen WHERE "
+                                                                   "ArtikelgruppenID = ? AND gelöscht = 0 AND Artikelgruppe = ?"),
+                                                    {gruppe, name})
+                                        .alsText();
+            fremd = !inhaber.isEmpty() && inhaber != core::zustand().Arbeitsplatzname;
+            weg = fremd ||
+                  db().ausführen(QStringLiteral("UPDATE Artikelgruppen SET gelöscht = -1 WHERE ArtikelgruppenID = ? AND "
+                                                "gelöscht = 0 AND Artikelgruppe = ? AND gesperrt = ?"),
+                                 {gruppe, name, core::zustand().Arbeitsplatzname})
+                      != 1;
             if (!weg) {
                 db().ausführen(QStringLiteral("DELETE FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ?"), {gruppe});
                 t.bestätigen();
@@ -292,7 +297,9 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
         belegtMelden();
         return;
     }
-    if (weg)
+    if (fremd)
+        sperreNichtErhalten(kGruppen, kGruppenID, gruppe);
+    else if (weg)
         dialogs::meldung(QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
                          dialogs::Symbol::ausruf, kAchtung);
     Combo1aktuell();

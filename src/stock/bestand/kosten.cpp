@@ -136,10 +136,20 @@ void Bestandserfassung::Command35_Click(int index)
                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
                                        QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
     bool weg = false;
+    // The storage tab computed with the stack height it read: one changed at
+    // another workstation meanwhile is not overwritten.
+    bool verschoben = false;
+    Wert stapel;
     try {
         Transaktion t(db());
         weg = !data::zeileVorhanden(db(), gezeigt);
-        if (!weg) {
+        if (!weg && index == 1) {
+            stapel = db().einzelwert(
+                QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
+                {static_cast<std::int32_t>(artikel)});
+            verschoben = stapel.istNull() != stapelhöheGelesen_.istNull() || stapel.alsText() != stapelhöheGelesen_.alsText();
+        }
+        if (!weg && !verschoben) {
             if (index > 0) kostentabSpeichern(index, artikel);
             db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
                            {static_cast<std::int32_t>(artikel), name});
@@ -156,6 +166,15 @@ void Bestandserfassung::Command35_Click(int index)
     if (weg) {
         dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         Combo1_Click();
+        return;
+    }
+    if (verschoben) {
+        // Nothing stored: the tab shows the stored stack height and its figure.
+        dialogs::meldung(QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert."),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        stapelhöheGelesen_ = stapel;
+        Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
+        LagerkostenRechnen();
         return;
     }
     KalkulationAktuell(artikel, 1);

@@ -69,6 +69,7 @@ void Bestandserfassung::Command34_Click(int index)
             }
             const Wert stapel = db().einzelwert(
                 QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {artikel});
+            stapelhöheGelesen_ = stapel;
             Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
             LagerkostenRechnen();
         } else if (index == 2) {

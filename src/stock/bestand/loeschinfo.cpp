@@ -17,6 +17,8 @@
 namespace stock {
 
 using platform::db::DbFehler;
+using platform::db::Transaktion;
+using platform::db::Wert;
 namespace ctl = platform::controls;
 namespace dlg = platform::dialogs;
 namespace lesen = data::lesen;
@@ -51,6 +53,8 @@ void stockfensterBreiteSetzen(double breite)
 }
 
 const QString hellgelb = QStringLiteral("background-color: rgb(255, 255, 192);");
+
+QString datumstext(const Wert& w) { return w.istNull() ? QString() : w.alsDatum().toString(QStringLiteral("dd.MM.yyyy")); }
 
 // Shows the note window for the item just written off; the stock window
 // narrows to its article panel and the note window stands beside it.
@@ -111,6 +115,21 @@ void Löschinfo::Form_Load()
 void Löschinfo::vorbereiten(std::int32_t inventarNr)
 {
     inventarNr_ = inventarNr;
+    artikel_ = 0;
+    gelesenInfo_.clear();
+    gelesenDatum_.clear();
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT ArtikelbezeichnungID, Löschinfo, Löschdatum FROM Einzelteile WHERE InventarNr = ?"),
+            {inventarNr});
+        if (!rs.eof()) {
+            artikel_ = rs.feld(0).alsGanzzahl();
+            gelesenInfo_ = rs.feld(1).alsText();
+            gelesenDatum_ = datumstext(rs.feld(2));
+        }
+    } catch (const DbFehler& f) {
+        intern::fehlerZeigen(f);
+    }
     Text1->clear();
     Text1->setEnabled(true);
     Text1->setStyleSheet(hellgelb);
@@ -147,13 +166,47 @@ void Löschinfo::Command24_Click()
         Text2->setFocus();
         return;
     }
+    // The item as the window holds it: still written off, of its article,
+    // with the note and date read; else nothing is stored.
+    QString fehlt;
+    bool weg = false;
+    Wert info, gespeichert;
     try {
-        db().ausführen(
-            QStringLiteral("UPDATE Einzelteile SET Löschinfo = ?, Löschdatum = ? WHERE InventarNr = ?"),
-            {notiz, *datum, inventarNr_});
+        Transaktion t(db());
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID, gelöscht, Löschinfo, Löschdatum "
+                                                     "FROM Einzelteile WHERE InventarNr = ?"),
+                                      {inventarNr_});
+        if (rs.eof() || !rs.feld(1).alsBool() || rs.feld(0).alsGanzzahl() != artikel_) {
+            fehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.");
+            weg = true;
+        } else if (rs.feld(2).alsText() != gelesenInfo_ || datumstext(rs.feld(3)) != gelesenDatum_) {
+            fehlt = QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+            info = rs.feld(2);
+            gespeichert = rs.feld(3);
+        } else {
+            db().ausführen(QStringLiteral("UPDATE Einzelteile SET Löschinfo = ?, Löschdatum = ? WHERE InventarNr = ? "
+                                          "AND gelöscht = True AND ArtikelbezeichnungID = ?"),
+                           {notiz, *datum, inventarNr_, artikel_});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with its content.
         intern::fehlerZeigen(f);
+        return;
+    }
+    if (!fehlt.isEmpty()) {
+        dlg::meldung(fehlt, dlg::Knöpfe::ok, dlg::Symbol::ausruf);
+        if (weg) {
+            Command27_Click();
+            return;
+        }
+        // The stored note, as the window shows a written-off item's note.
+        gelesenInfo_ = info.alsText();
+        gelesenDatum_ = datumstext(gespeichert);
+        Text1->setText(gelesenInfo_);
+        Text2->setText(gelesenDatum_);
+        Text1->setEnabled(false);
+        Command1->setEnabled(true);
         return;
     }
     Command27_Click();

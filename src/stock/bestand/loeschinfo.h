@@ -43,6 +43,11 @@ protected:
 
 private:
     std::int32_t inventarNr_ = 0;
+    // The written-off item as read when the window was prepared for it: its
+    // article, note and date (what the window shows).
+    long long artikel_ = 0;
+    QString gelesenInfo_;
+    QString gelesenDatum_;
 };
 
 // Registers the windows of the stock area and the note window's display

@@ -518,7 +518,22 @@ void Zolldaten::umschalten(int zeile)
         setzen = false;
     }
     try {
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = ? WHERE InventarNr = ?"), {setzen, nr});
+        // The item as the row shows it: still in the stock, of this article,
+        // and still with the mark shown; else nothing changes and the list
+        // shows the stored state.
+        const int geändert = db().ausführen(
+            QStringLiteral("UPDATE Einzelteile SET Barcodevergeben = ? WHERE InventarNr = ? AND gelöscht = False "
+                           "AND ArtikelbezeichnungID = ? AND Barcodevergeben = ?"),
+            {setzen, nr, artikel(), !setzen});
+        if (geändert != 1) {
+            const bool da = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE InventarNr = ? "
+                                                           "AND gelöscht = False AND ArtikelbezeichnungID = ?"),
+                                            {nr, artikel()})
+                                .alsGanzzahl() > 0;
+            dialogs::meldung(da ? QStringLiteral("Das Etikett wurde inzwischen an einem anderen Arbeitsplatz geändert.")
+                                : QStringLiteral("Das Gerät ist nicht mehr vorhanden."),
+                             dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;

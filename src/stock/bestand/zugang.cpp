@@ -64,6 +64,13 @@ void Bestandserfassung::BestandZugang_Click()
         return;
     }
     const long artikel = artikelID();
+    // The article as the window shows it: one that another workstation
+    // deleted meanwhile, and whose row a new article may have taken, gets no
+    // percentage.
+    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
+                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
+                                       kArtikelFehlt};
     try {
         if (prozentDesArtikels(artikel) == 0) {
             // Asked until an answer other than nothing and "0" is given.
@@ -75,12 +82,17 @@ void Bestandserfassung::BestandZugang_Click()
                               .value_or(QString());
             } while (antwort.isEmpty() || antwort == QStringLiteral("0"));
             const double prozent = data::GetZahlwert(antwort);
-            db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Prozent = ? WHERE ArtikelbezeichnungID = ?"),
-                           {prozent, artikel});
+            data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Prozent"), Wert(prozent)}});
             Text6->setText(formatZahl(prozent, 2));
         }
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // Gone: the lists show what is there now.
+            dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            Combo1_Click();
+        } else {
+            fehlerZeigen(f);
+        }
         menuwach();
         return;
     }

@@ -137,6 +137,15 @@ QString kombiartikelBelegt(long id)
     return {};
 }
 
+// Whether the kit article is still the live one the list shows under this name.
+bool kombiartikelGezeigt(long id, const QString& name)
+{
+    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
+                                          "AND Trim(KombiArtikelBezeichnung) = ?"),
+                           {Wert(static_cast<std::int32_t>(id)), Wert(name)})
+               .alsGanzzahl() == 1;
+}
+
 void belegtMelden(const QString& grund)
 {
     dialogs::meldung(grund, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Achtung"));
@@ -491,11 +500,7 @@ void Bestandserfassung::KombiartikelLöschen_Click()
     const bool gelöscht = mitBestandSpeichern([&] {
         const Wert k(static_cast<std::int32_t>(id));
         const QString fehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
-                                           "AND Trim(KombiArtikelBezeichnung) = ?"),
-                            {k, Wert(name)})
-                .alsGanzzahl() != 1)
-            eineZeileGeändert(0, fehlt);
+        if (!kombiartikelGezeigt(id, name)) eineZeileGeändert(0, fehlt);
         belegt = kombiartikelBelegt(id);
         if (!belegt.isEmpty()) return false;
         eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ? "
@@ -621,10 +626,18 @@ void Bestandserfassung::KombiNeu_Click()
     if (!schreibrecht()) return;
     long id = 0;
     bool voll = false;
+    // The kit article as the list shows it: deleted meanwhile and its row
+    // taken by another kit article, that one gets no kit.
+    const QString name = ctl::textAus(comb->currentText());
+    bool weg = false;
     // Number and row are claimed under the file's write lock, so two
     // workstations never take the same number or the same deleted row; the
     // new kit counts as stock of its kit article in the same step.
     const bool angelegt = mitBestandSpeichern([&] {
+        if (!kombiartikelGezeigt(artikel, name)) {
+            weg = true;  // told once the transaction is closed
+            return false;
+        }
         const Wert höchste = db().einzelwert(
             QStringLiteral("SELECT Max(KombiNr) FROM Kombinationen WHERE KombiArtikelID = ? AND gelöscht = False"),
             {static_cast<std::int32_t>(artikel)});
@@ -654,6 +667,11 @@ void Bestandserfassung::KombiNeu_Click()
         dialogs::meldung(QStringLiteral("Die höchste Nummer einer Kombination (32767) ist vergeben!\n"
                                         "Es kann keine weitere Kombination angelegt werden."),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (weg) {
+        dialogs::meldung(QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+        Combo14_Click();
+    }
     if (!angelegt) return;
     comb_Click();
     for (int i = 0; i < List1->count(); ++i) {

@@ -222,6 +222,9 @@ void Bestandserfassung::Command32_Click()
     const QString tabelle = system ? QStringLiteral("Systeme") : QStringLiteral("KombiArtikel");
     const QString spalte = system ? QStringLiteral("SystemID") : QStringLiteral("KombiArtikelID");
     const long id = system ? systemID() : kombiartikelID();
+    // The row as the list shows it, still under its name: another
+    // workstation may have deleted it and another one taken its row.
+    const QString name = ctl::textAus((system ? Combo5 : comb)->currentText());
     std::optional<core::Sperrwächter> sperre;
     try {
         if (core::GetSperrinhaber(tabelle, spalte, static_cast<std::int32_t>(id)) != QStringLiteral("0")) return;
@@ -238,23 +241,34 @@ void Bestandserfassung::Command32_Click()
     try {
         Transaktion t(db());
         int geändert = 0;
+        const QString kombiWo = QStringLiteral(" WHERE KombiArtikelID = ? AND gelöscht = False AND Trim(KombiArtikelBezeichnung) = ?");
         if (m == kKombimaße)
             geändert = db().ausführen(QStringLiteral("UPDATE KombiArtikel SET [Länge] = ?, Breite = ?, [Höhe] = ?, "
-                                                     "Volumen = ?, Gewicht = ? WHERE KombiArtikelID = ?"),
+                                                     "Volumen = ?, Gewicht = ?") + kombiWo,
                                       {zahl(27), zahl(28), zahl(29), zahl(30), zahl(31),
-                                       static_cast<std::int32_t>(id)});
+                                       static_cast<std::int32_t>(id), name});
         else if (m == kKombipreise)
-            geändert = db().ausführen(
-                QStringLiteral("UPDATE KombiArtikel SET Kosten = ?, Kombinationspreis = ? WHERE KombiArtikelID = ?"),
-                {zahl(30), zahl(31), static_cast<std::int32_t>(id)});
+            geändert = db().ausführen(QStringLiteral("UPDATE KombiArtikel SET Kosten = ?, Kombinationspreis = ?") + kombiWo,
+                                      {zahl(30), zahl(31), static_cast<std::int32_t>(id), name});
         else
-            geändert = db().ausführen(QStringLiteral("UPDATE Systeme SET Kosten = ?, Systempreis = ? WHERE SystemID = ?"),
-                                      {zahl(30), zahl(31), static_cast<std::int32_t>(id)});
+            geändert = db().ausführen(QStringLiteral("UPDATE Systeme SET Kosten = ?, Systempreis = ? WHERE SystemID = ? "
+                                                     "AND gelöscht = False AND SystemName = ?"),
+                                      {zahl(30), zahl(31), static_cast<std::int32_t>(id), name});
         eineZeileGeändert(geändert, QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
         t.bestätigen();
     } catch (const DbFehler& f) {
-        // Nothing stored: the calculator stays open with its figures.
+        // Nothing stored: the calculator stays open with its figures; for a
+        // row gone meanwhile it closes and the lists show what is there now.
         fehlerZeigen(f);
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            Command28_Click();
+            if (system) {
+                Systemeclear();
+                SystemeAktuell();
+            } else {
+                Combo14_Click();
+            }
+        }
         return;
     }
     if (m == kSystempreis)

@@ -143,7 +143,15 @@ void Bestandserfassung::Combo5_Click()
     SystemÄndern->setEnabled(true);
     SystemLöschen->setEnabled(true);
     const Wert k(static_cast<std::int32_t>(id));
+    // The weight is counted from the lines under the write lock that stores
+    // it, into the system the list shows: another workstation may have
+    // deleted it and another system taken its row.
+    const data::GehalteneZeile gezeigt{kSysteme, kSystemID, id,
+                                       {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                       QStringLiteral("Das System ist nicht mehr vorhanden.")};
+    bool weg = false;
     try {
+        Transaktion t(db());
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Systeme WHERE SystemID = ?"), {k});
         if (!rs.eof()) {
             Text22->setText(rs.feld(QStringLiteral("SystemName")).alsText());
@@ -180,10 +188,18 @@ void Bestandserfassung::Combo5_Click()
             Text39->setText(formatZahl(gewicht, 2));
             Text38->setText(formatZahl(volumen, 2));
         }
-        db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = ? WHERE SystemID = ?"), {gewicht, k});
+        weg = db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = ? WHERE ") + data::identität(gezeigt),
+                             QList<Wert>{Wert(gewicht)} << data::identitätswerte(gezeigt)) != 1;
+        if (!weg) t.bestätigen();
     } catch (const DbFehler& f) {
         Zubehör[2]->setUpdatesEnabled(true);
         fehlerZeigen(f);
+    }
+    if (weg) {
+        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kAchtung);
+        Systemeclear();
+        SystemeAktuell();
+        return;
     }
     Grid1Aktuell(id, 3);
     Command39[2]->setEnabled(true);
@@ -381,8 +397,15 @@ namespace {
 struct ZuVieleImSystem {
     long long summe;
 };
-// The count of a line changed since it was shown.
+// The line changed since it was shown: its count moved, or it is gone.
 struct SystemAnzahlGeändert {};
+
+void systemzeileGeändertMelden()
+{
+    dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                    "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+}
 } // namespace
 
 void Bestandserfassung::Command39_Click(int index)
@@ -483,10 +506,18 @@ void Bestandserfassung::Zubehör_Click(int index)
     const long long gezeigt = g->text(zeile, 0).trimmed().toLongLong();
     const auto antwort = dialogs::eingabe(QStringLiteral("Neue Anzahl eingeben"), kVorbix, g->text(zeile, 0));
     if (!antwort || antwort->isEmpty()) return;
+    // The line as the system shows it: still of that system, with the count
+    // shown; else nothing is stored and the system is read again.
+    const long system = systemID();
     if (*antwort == QStringLiteral("0")) {
         try {
             // The line with every line booked under it, and under those in turn.
             Transaktion t(db());
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE ID = ? AND SystemID = ? "
+                                               "AND Nz(Anzahl, 0) = ?"),
+                                {static_cast<std::int32_t>(id), static_cast<std::int32_t>(system), gezeigt})
+                    .alsGanzzahl() != 1)
+                throw SystemAnzahlGeändert{};
             std::set<long> weg{id};
             QList<long> offen{id};
             while (!offen.isEmpty()) {
@@ -505,6 +536,10 @@ void Bestandserfassung::Zubehör_Click(int index)
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
             return;
+        } catch (const SystemAnzahlGeändert&) {
+            systemzeileGeändertMelden();
+            Combo5_Click();
+            return;
         }
         Combo5_Click();
         return;
@@ -522,8 +557,9 @@ void Bestandserfassung::Zubehör_Click(int index)
         if (!rs.eof()) {
             artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             art = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
-            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND Nz(Anzahl, 0) = ?"),
-                               {anzahl, static_cast<std::int32_t>(id), gezeigt}) != 1)
+            if (db().ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET Anzahl = ? WHERE ID = ? AND SystemID = ? "
+                                              "AND Nz(Anzahl, 0) = ?"),
+                               {anzahl, static_cast<std::int32_t>(id), static_cast<std::int32_t>(system), gezeigt}) != 1)
                 throw SystemAnzahlGeändert{};
         }
         t.bestätigen();
@@ -531,9 +567,7 @@ void Bestandserfassung::Zubehör_Click(int index)
         fehlerZeigen(f);
         return;
     } catch (const SystemAnzahlGeändert&) {
-        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
-                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        systemzeileGeändertMelden();
         Combo5_Click();
         return;
     }

@@ -591,15 +591,35 @@ void Materialfluss::einschließen(bool ausnehmen)
     const long station = kopf_[k].id;
     QString sql = QStringLiteral("UPDATE ArtikelgruppenStationen SET gelöscht = ? WHERE StationID = ? AND AdressenID = ?");
     QList<Wert> werte{ausnehmen, station, gewählteNiederlassung()};
+    const long gruppe = zeile >= 2 ? g->text(zeile, 1).toLong() : 0;
     if (zeile >= 2) {
         sql += QStringLiteral(" AND ArtikelgruppenID = ?");
-        werte << Wert(g->text(zeile, 1).toLongLong());
+        werte << Wert(gruppe);
     }
+    // The station and the group as the table heads them: still there under
+    // that name (a deleted one's row may have gone to a new one).
+    QString fehlt;
     try {
-        db().ausführen(sql, werte);
+        Transaktion t(db());
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Stationen WHERE ID = ? AND gelöscht = False "
+                                           "AND Reihenfolge > 0 AND Bezeichnung = ?"),
+                            {station, g->text(0, markspalte(k))})
+                .alsGanzzahl() != 1)
+            fehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
+        else if (gruppe != 0 &&
+                 db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikelgruppen WHERE ArtikelgruppenID = ? "
+                                                "AND gelöscht = False AND Artikelgruppe = ?"),
+                                 {gruppe, g->text(zeile, 2)})
+                         .alsGanzzahl() != 1)
+            fehlt = QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden.");
+        if (fehlt.isEmpty()) {
+            db().ausführen(sql, werte);
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
+    if (!fehlt.isEmpty()) dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     VorherAktuell();
     MnuFlussentfernen->setEnabled(false);
     mnuEinschließen->setEnabled(false);

@@ -8,6 +8,8 @@
 #include "platform/controls/twips.h"
 #include "platform/sound/warnton.h"
 #include "stock/bestand/zolldaten.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,6 +228,58 @@ TEST_F(Weitere, EtikettenPerScanUndKlickJeEinzelteil)
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabwächter"));
     EXPECT_TRUE(dialoge.prüfen());
 }
+
+// The label mark of a scanned row while another workstation changes its
+// item: the mark is written only into the item the row shows, still in the
+// stock, of this article and with the mark shown; else nothing is written,
+// a message tells why and the list shows the stored state.
+struct Etikettfall {
+    std::string name;
+    const char* schritt;  // every ? is the item's number
+    QString meldung;
+    QString zeile;        // the list's first row afterwards
+};
+
+class EtikettDazwischen : public Weitere, public ::testing::WithParamInterface<Etikettfall> {};
+
+TEST_P(EtikettDazwischen, NurDasGezeigteGerät)
+{
+    const Etikettfall& fall = GetParam();
+    sprache(QStringLiteral("Englisch"));
+    const long b = einzelteil(zoom, {{QStringLiteral("Zusatzcode"), QStringLiteral(" A17")}});
+    const long anderer = artikel(licht, QStringLiteral("Anders"));
+    zollÖffnen();
+    ASSERT_EQ(gitter(), (QStringList{QStringLiteral(" A17|")}));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("ANDERER"), QString::number(anderer));
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(b)));
+        }
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    scannen(QStringLiteral("A17"));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Barcodevergeben FROM Einzelteile WHERE InventarNr = ?"), {b}).alsBool(),
+              fall.zeile.endsWith(QStringLiteral("OK")));
+    EXPECT_EQ(gitter(), fall.zeile.isEmpty() ? QStringList{} : QStringList{fall.zeile});
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, EtikettDazwischen,
+    ::testing::Values(
+        Etikettfall{"Geloescht", "UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?",
+                    QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+        Etikettfall{"Geloescht und einem anderen Artikel neu vergeben",
+                    "UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?;"
+                    "UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ANDERER WHERE InventarNr = ?",
+                    QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+        Etikettfall{"Inzwischen markiert", "UPDATE Einzelteile SET Barcodevergeben = True WHERE InventarNr = ?",
+                    QStringLiteral("Das Etikett wurde inzwischen an einem anderen Arbeitsplatz geändert."),
+                    QStringLiteral(" A17|OK")}),
+    testumgebung::NachName{});
 
 TEST_F(Weitere, FolgtDemBestandsfensterUndGibtBeimSchliessenDieBreiteZurueck)
 {

@@ -3,6 +3,9 @@
 // save that the database refuses.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
@@ -386,5 +389,58 @@ TEST_P(MietartikelBearbeitungstaste, OkSpeichertWasDasFeldZeigt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, MietartikelBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
+// A change saved while another workstation deletes the article, deletes it
+// and gives its row to a new article, or holds its lock: nothing is written
+// into the row, the message says why and the change ends.
+struct Änderungsfall {
+    std::string name;
+    const char* schritt;  // every ? is the article's id
+    QString danach;       // "ArtikelBezeichnung|Hersteller|gelöscht" afterwards
+};
+
+class ArtikeländerungDazwischen : public Mietartikel, public ::testing::WithParamInterface<Änderungsfall> {};
+
+TEST_P(ArtikeländerungDazwischen, NurDerGehalteneArtikel)
+{
+    const Änderungsfall& fall = GetParam();
+    const long a = artikel(g, QStringLiteral("Spot"));
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    tippen(f->Text3, QStringLiteral("Lux"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command3);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & Hersteller & '|' & gelöscht FROM ArtikelBezeichnungen "
+                                  "WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              fall.danach);
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikeländerungDazwischen,
+    ::testing::Values(
+        Änderungsfall{"Geloescht",
+                      "UPDATE ArtikelBezeichnungen SET gelöscht = True, gesperrt = '0' WHERE ArtikelbezeichnungID = ?",
+                      QStringLiteral("Spot||-1")},
+        Änderungsfall{"Geloescht und neu vergeben",
+                      "UPDATE ArtikelBezeichnungen SET gelöscht = False, gesperrt = '0', ArtikelBezeichnung = 'Fluter', "
+                      "Hersteller = 'Mond' WHERE ArtikelbezeichnungID = ?",
+                      QStringLiteral("Fluter|Mond|0")},
+        Änderungsfall{"Gesperrt", "UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?",
+                      QStringLiteral("Spot||0")}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest

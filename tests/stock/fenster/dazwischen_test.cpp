@@ -86,6 +86,57 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("Eingabekontrolle")}),
     testumgebung::NachName{});
 
+// Deleting a rental article while another workstation deletes it and gives
+// its row to a new article, or takes its lock: the row stays as it is.
+struct Zeilenfall {
+    std::string name;
+    const char* schritt;  // every ? is the article's id
+    QString danach;       // "ArtikelBezeichnung|gelöscht" afterwards
+};
+
+class ArtikellöschungGehalten : public MitBestandsfenster, public ::testing::WithParamInterface<Zeilenfall> {};
+
+TEST_P(ArtikellöschungGehalten, NurDerGezeigteArtikel)
+{
+    const Zeilenfall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"));
+    öffnen();
+    artikelZeigen(g, a);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    // The first write is the article's lock, the second the deletion.
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel Spot wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ok);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & gelöscht FROM ArtikelBezeichnungen "
+                                  "WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              fall.danach);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikellöschungGehalten,
+    ::testing::Values(
+        Zeilenfall{"Geloescht und neu vergeben",
+                   "UPDATE ArtikelBezeichnungen SET gelöscht = True, gesperrt = '0' WHERE ArtikelbezeichnungID = ?;"
+                   "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter' "
+                   "WHERE ArtikelbezeichnungID = ?",
+                   QStringLiteral("Fluter|0")},
+        Zeilenfall{"Gesperrt", "UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?",
+                   QStringLiteral("Spot|0")}),
+    testumgebung::NachName{});
+
 // Deleting an article group: between the question and the deletion the
 // other workstation puts an article or a kit article into it (that asks no
 // lock of the group), or deletes it and gives its row to a new group.
@@ -150,6 +201,66 @@ INSTANTIATE_TEST_SUITE_P(
                     "UPDATE Artikelgruppen SET gelöscht = -1, gesperrt = '0' WHERE ArtikelgruppenID = ?;"
                     "UPDATE Artikelgruppen SET gelöscht = 0, Artikelgruppe = 'Ton' WHERE ArtikelgruppenID = ?",
                     QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), QStringLiteral("Ton|0")}),
+    testumgebung::NachName{});
+
+// Deleting an article group while another workstation renames it: a
+// rename finished before the deletion takes the group's lock leaves a group
+// the list does not show; a rename begun holds the lock, before the
+// deletion takes it or after (a lock taken from this workstation).
+struct Umbenennungsfall {
+    std::string name;
+    int schreibvorgang;   // 1: before the lock is taken, 2: before the deletion
+    const char* schritt;  // every ? is the group's id
+    bool gesperrt;        // the message names the other workstation
+    QString danach;       // "Artikelgruppe|gelöscht" of the group's row afterwards
+};
+
+class GruppenlöschungGegenUmbenennung : public MitBestandsfenster,
+                                        public ::testing::WithParamInterface<Umbenennungsfall> {};
+
+TEST_P(GruppenlöschungGegenUmbenennung, LöschtNurDieGezeigteUngesperrteGruppe)
+{
+    const Umbenennungsfall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Leer"));
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        const QString sql = QString::fromUtf8(fall.schritt);
+        core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(g)));
+    }, fall.schreibvorgang);
+    // A lock taken before this workstation's is told at once, without the question.
+    if (fall.schreibvorgang == 2 || !fall.gesperrt)
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+    dialoge->meldungBeantworten(Knopf::ok, fall.gesperrt ? sperrtext(QStringLiteral("PLATZ2"))
+                                                         : QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Artikelgruppe & '|' & gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"),
+                   {g})
+                  .alsText(),
+              fall.danach);
+    // (The lock release at the end of the deletion frees the group by its
+    // key, whoever holds it by then: only the lock never taken stays.)
+    if (fall.gesperrt && fall.schreibvorgang == 1)
+        EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Artikelgruppen WHERE ArtikelgruppenID = ?"), {g}).alsText(),
+                  QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, GruppenlöschungGegenUmbenennung,
+    ::testing::Values(
+        Umbenennungsfall{"Umbenannt", 1, "UPDATE Artikelgruppen SET Artikelgruppe = 'Ton' WHERE ArtikelgruppenID = ?",
+                         false, QStringLiteral("Ton|0")},
+        Umbenennungsfall{"Umbenennen begonnen", 1,
+                         "UPDATE Artikelgruppen SET gesperrt = 'PLATZ2' WHERE ArtikelgruppenID = ?", true,
+                         QStringLiteral("Leer|0")},
+        Umbenennungsfall{"Sperre uebernommen", 2,
+                         "UPDATE Artikelgruppen SET gesperrt = 'PLATZ2' WHERE ArtikelgruppenID = ?", true,
+                         QStringLiteral("Leer|0")}),
     testumgebung::NachName{});
 
 } // namespace

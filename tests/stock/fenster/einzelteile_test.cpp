@@ -2,6 +2,9 @@
 // data, the device search and the reactivation.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
 #include "stock/bestand/loeschinfo.h"
 #include "data/bestand.h"
 #include "platform/controls/datumsfeld.h"
@@ -333,6 +336,134 @@ TEST_F(Einzelteile, GerätesucheMitDreizehnStellenUndStandardbarcode)
     klick(f->Command2);
     EXPECT_FALSE(f->Frame1->isVisible());
 }
+
+// The write-off note while another workstation reactivates the item, gives
+// its row to another article's item or stores another note: nothing is
+// stored, a message tells why, and the window closes or shows the stored note.
+struct Notizfall {
+    std::string name;
+    const char* schritt;  // every ? is the item's number, ANDERER the other article
+    QString meldung;
+    QString notiz;        // stored afterwards; empty: the window has closed
+};
+
+class LöschinfoDazwischen : public Einzelteile, public ::testing::WithParamInterface<Notizfall> {};
+
+TEST_P(LöschinfoDazwischen, NurFürDasGezeigteAbgeschriebeneGerät)
+{
+    const Notizfall& fall = GetParam();
+    const long anderer = artikel(g, QStringLiteral("Fluter"));
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                    {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                    {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    ASSERT_NE(löschinfo(), nullptr);
+    klick(löschinfo()->Command1);
+    löschinfo()->Text1->clear();
+    tippen(löschinfo()->Text1, QStringLiteral("Bruch"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("ANDERER"), QString::number(anderer));
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(weg)));
+        }
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klick(löschinfo()->Command24);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    const QString gespeichert = spalte(QStringLiteral("Löschinfo"), weg).alsText();
+    if (fall.notiz.isEmpty()) {
+        EXPECT_EQ(gespeichert, QStringLiteral("Sturz"));
+        EXPECT_EQ(löschinfo(), nullptr);
+    } else {
+        EXPECT_EQ(gespeichert, fall.notiz);
+        ASSERT_NE(löschinfo(), nullptr);
+        EXPECT_EQ(löschinfo()->Text1->text(), fall.notiz);
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, LöschinfoDazwischen,
+    ::testing::Values(
+        Notizfall{"Reaktiviert", "UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?",
+                  QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+        Notizfall{"Einem anderen Artikel neu vergeben",
+                  "UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ANDERER WHERE InventarNr = ?;"
+                  "UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?",
+                  QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+        Notizfall{"Andere Notiz gespeichert", "UPDATE Einzelteile SET Löschinfo = 'Verloren' WHERE InventarNr = ?",
+                  QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert."),
+                  QStringLiteral("Verloren")}),
+    testumgebung::NachName{});
+
+// The device search while another workstation relabels the scanned item or
+// gives its row to another item: the item that carries the scanned barcode
+// when the mark is written is marked and shown, no other.
+struct Suchfall {
+    std::string name;
+    const char* schritt;  // TEILA and TEILB stand for the two items' numbers
+    bool zweiterGefunden;  // the scan then names item B; else no item
+};
+
+class GerätesucheDazwischen : public Einzelteile, public ::testing::WithParamInterface<Suchfall> {};
+
+TEST_P(GerätesucheDazwischen, MarkiertNurDasGeraetMitDemBarcode)
+{
+    const Suchfall& fall = GetParam();
+    const long ton = gruppe(QStringLiteral("Ton"));
+    const long mikro = artikel(ton, QStringLiteral("Mikro"));
+    const long teilA = einzelteil(a, {{QStringLiteral("Zusatzcode"), QStringLiteral(" 4711")}});
+    const long teilB = einzelteil(mikro, {{QStringLiteral("Zusatzcode"), QStringLiteral(" 815")}});
+    öffnen();
+    QTest::keyClick(f, Qt::Key_S, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(f->Frame1->isVisible());
+    tippen(f->Text1, QStringLiteral("4711"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("MIKRO"), QString::number(mikro));
+            sql.replace(QStringLiteral("TEILA"), QString::number(teilA));
+            sql.replace(QStringLiteral("TEILB"), QString::number(teilB));
+            core::zustand().Datenbank.ausführen(sql);
+        }
+    });
+    if (!fall.zweiterGefunden)
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Unerwarteter Fehler bei Datenzugriff"));
+    eingabe(f->Text1);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+
+    EXPECT_FALSE(spalte(QStringLiteral("Barcodevergeben"), teilA).alsBool());
+    EXPECT_EQ(spalte(QStringLiteral("Barcodevergeben"), teilB).alsBool(), fall.zweiterGefunden);
+    if (fall.zweiterGefunden) {
+        EXPECT_FALSE(f->Frame1->isVisible());
+        EXPECT_EQ(f->artikelID(), mikro);
+        ASSERT_NE(f->List3->currentItem(), nullptr);
+        EXPECT_EQ(f->List3->currentItem()->text(), QString::number(teilB));
+    } else {
+        EXPECT_TRUE(f->Frame1->isVisible());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, GerätesucheDazwischen,
+    ::testing::Values(
+        Suchfall{"Umetikettiert",
+                 "UPDATE Einzelteile SET Zusatzcode = ' 9' WHERE InventarNr = TEILA;"
+                 "UPDATE Einzelteile SET Zusatzcode = ' 4711' WHERE InventarNr = TEILB",
+                 true},
+        Suchfall{"Geloescht und einem anderen Artikel neu vergeben",
+                 "UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = TEILA;"
+                 "UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = MIKRO, Zusatzcode = ' 99' "
+                 "WHERE InventarNr = TEILA",
+                 false}),
+    testumgebung::NachName{});
 
 TEST_F(Einzelteile, LinksDesTeils)
 {

@@ -2,6 +2,8 @@
 // barcodes that must name one item each.
 #include "umgebung.h"
 
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/oberflaeche.h"
 
 #include "platform/controls/datumsfeld.h"
@@ -63,6 +65,47 @@ protected:
         return z;
     }
 };
+
+// The rent percentage asked before an addition, while another workstation
+// deletes the article or gives its row to a new article: no percentage is
+// written into a row that is no longer the article shown, and no addition
+// begins.
+struct Prozentfall {
+    std::string name;
+    const char* schritt;  // every ? is the article's id
+};
+
+class ProzentDazwischen : public Zugang, public ::testing::WithParamInterface<Prozentfall> {};
+
+TEST_P(ProzentDazwischen, NurFürDenGezeigtenArtikel)
+{
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));
+    öffnen();
+    artikelZeigen(g, a);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(GetParam().schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    });
+    dialoge->eingabeBeantworten(QStringLiteral("15"), kProzent);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Prozent FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}), 0);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->Bestand->menuAction()->isEnabled());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ProzentDazwischen,
+    ::testing::Values(Prozentfall{"Geloescht", "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?"},
+                      Prozentfall{"Geloescht und neu vergeben",
+                                  "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
+                                  "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter' "
+                                  "WHERE ArtikelbezeichnungID = ?"}),
+    testumgebung::NachName{});
 
 TEST_F(Zugang, DreiStückMitIhrenDatenUndDemStandardbarcode)
 {

@@ -3,6 +3,7 @@
 // kits and written off, with the stock counts after each step.
 #include "../fenster/umgebung.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include "data/bestand.h"
 #include "platform/controls/gitter.h"
@@ -384,5 +385,43 @@ TEST_F(Kombinationen, TeilHineinUndHinausGegenDenAnderenArbeitsplatz)
     }
     EXPECT_EQ(kombiVon(e1), 0);
 }
+
+// A new kit while another workstation deletes its kit article, or deletes it
+// and gives its row to a new kit article: no kit is made for the row, the
+// message says why, and the list shows what is there now.
+struct NeueKombiFall {
+    std::string name;
+    const char* schritt;  // every ? is the kit article's id
+};
+
+class NeueKombiDazwischen : public Kombinationen, public ::testing::WithParamInterface<NeueKombiFall> {};
+
+TEST_P(NeueKombiDazwischen, NurFürDenGezeigtenKombiartikel)
+{
+    öffnen();
+    artikelZeigen(g, a);
+    kombiartikelZeigen();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(GetParam().schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(ka)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."));
+    ASSERT_TRUE(menü(f->Kombi, f->KombiNeu));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Kombinationen")), 0);
+    EXPECT_EQ(kitbestand(), 0);
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, NeueKombiDazwischen,
+    ::testing::Values(NeueKombiFall{"Geloescht", "UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?"},
+                      NeueKombiFall{"Geloescht und neu vergeben",
+                                    "UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?;"
+                                    "UPDATE KombiArtikel SET gelöscht = False, KombiArtikelBezeichnung = 'Podest' "
+                                    "WHERE KombiArtikelID = ?"}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest

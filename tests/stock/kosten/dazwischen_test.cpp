@@ -20,6 +20,8 @@ struct Fall {
     int reiter;           // 0 depreciation, 1 storage
     const char* schritt;  // statements separated by ';'; every ? is the article's id
     QString danach;       // "ArtikelBezeichnung|gelöscht|Stapelhöhe" of the row afterwards
+    QString meldung = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+    QString stapelhöhe = {};  // the storage tab's stack height afterwards, when given
 };
 
 class KostenDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Fall> {};
@@ -50,7 +52,7 @@ TEST_P(KostenDazwischen, KeineKostenFürEinenAnderenArtikel)
         for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
     });
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
     klick(f->Command35[fall.reiter]);
     warten();
     EXPECT_TRUE(dazwischen.ausgelöst());
@@ -61,6 +63,7 @@ TEST_P(KostenDazwischen, KeineKostenFürEinenAnderenArtikel)
                    {a})
                   .alsText(),
               fall.danach);
+    if (!fall.stapelhöhe.isEmpty()) EXPECT_EQ(f->Text47[10]->text(), fall.stapelhöhe);
     EXPECT_TRUE(dialoge.prüfen());
 }
 
@@ -78,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
              "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
              "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter', [Stapelhöhe] = 7 "
              "WHERE ArtikelbezeichnungID = ?",
-             QStringLiteral("Fluter|0|7")}),
+             QStringLiteral("Fluter|0|7")},
+        Fall{"Lagerhaltung Stapelhoehe inzwischen geaendert", 1,
+             "UPDATE ArtikelBezeichnungen SET [Stapelhöhe] = 3 WHERE ArtikelbezeichnungID = ?", QStringLiteral("Spot|0|3"),
+             QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert."), QStringLiteral("3")}),
     testumgebung::NachName{});
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "../systeme/gitterklick.h"
 
 #include "core/sperren.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "platform/controls/gitter.h"
 
 #include <QComboBox>
@@ -259,5 +261,53 @@ TEST_F(Rechner, OkSchreibtNurUnterDerSperreDesKitartikels)
     EXPECT_DOUBLE_EQ(kombi("KombinationsPreis").alsDouble(), 45.5);
     EXPECT_EQ(kombi("gesperrt").alsGetrimmterText(), QStringLiteral("0"));
 }
+
+// OK while another workstation deletes the kit article, or deletes it and
+// gives its row to a new kit article: the row keeps its figures, the message
+// says why, the calculator closes and the list shows what is there now.
+struct RechnerFall {
+    std::string name;
+    const char* schritt;  // every ? is the kit article's id
+    QString danach;       // "KombiArtikelBezeichnung|KombinationsPreis" afterwards
+};
+
+class RechnerDazwischen : public Rechner, public ::testing::WithParamInterface<RechnerFall> {};
+
+TEST_P(RechnerDazwischen, NurInDenGezeigtenKombiartikel)
+{
+    const RechnerFall& fall = GetParam();
+    öffnen();
+    kombiartikelZeigen(ka);
+    klick(f->Command21[0]);
+    f->Text47[31]->selectAll();
+    tippen(f->Text47[31], QStringLiteral("45,5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    // The first write is the kit article's lock, the second the figures.
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(ka)));
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command32);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(QStringLiteral("Der Datensatz ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(kombi("KombiArtikelBezeichnung").alsText() + QLatin1Char('|') + kombi("KombinationsPreis").alsText(),
+              fall.danach);
+    EXPECT_TRUE(f->Frame14->isHidden());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, RechnerDazwischen,
+    ::testing::Values(RechnerFall{"Geloescht", "UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?",
+                                  QStringLiteral("Bühne|25")},
+                      RechnerFall{"Geloescht und neu vergeben",
+                                  "UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?;"
+                                  "UPDATE KombiArtikel SET gelöscht = False, KombiArtikelBezeichnung = 'Podest', "
+                                  "KombinationsPreis = 9 WHERE KombiArtikelID = ?",
+                                  QStringLiteral("Podest|9")}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest

@@ -68,6 +68,59 @@ INSTANTIATE_TEST_SUITE_P(
              QString()}),
     testumgebung::NachName{});
 
+// Taking a group out of a station of the flow while another workstation
+// deletes the station or the group and gives its row to a new one: the
+// links of the new one stay as they are, a message tells why, and the table
+// shows what is there now.
+struct Ausnahmefall {
+    std::string name;
+    const char* schritt;  // GRUPPE: Licht's id, STATION: the station's id under the cell
+    QString meldung;
+};
+
+class AusnehmenDazwischen : public MitMaterialfluss, public ::testing::WithParamInterface<Ausnahmefall> {};
+
+TEST_P(AusnehmenDazwischen, NurDieGezeigteStationUndGruppe)
+{
+    const Ausnahmefall& fall = GetParam();
+    const long licht = gruppe(QStringLiteral("Licht"));
+    eingebaut(licht);
+    flussÖffnen();
+    const int z = zeileVon(QStringLiteral("Licht"));
+    klickZelle(z, 6);
+    ASSERT_TRUE(m->MnuFlussentfernen->isEnabled());
+    const long station = m->vorherTabelle->text(z, 5).toLong();
+    ASSERT_GT(station, 0);
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("GRUPPE"), QString::number(licht));
+            sql.replace(QStringLiteral("STATION"), QString::number(station));
+            core::zustand().Datenbank.ausführen(sql);
+        }
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    ASSERT_TRUE(mmenü(m->MnuMaterialfluss, m->MnuFlussentfernen));
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE gelöscht = True")), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, AusnehmenDazwischen,
+    ::testing::Values(
+        Ausnahmefall{"Station geloescht und neu vergeben",
+                     "UPDATE Stationen SET gelöscht = True WHERE ID = STATION;"
+                     "UPDATE Stationen SET gelöscht = False, Bezeichnung = 'Reinigung' WHERE ID = STATION",
+                     QStringLiteral("Die Station ist nicht mehr vorhanden.")},
+        Ausnahmefall{"Gruppe geloescht und neu vergeben",
+                     "UPDATE Artikelgruppen SET gelöscht = True WHERE ArtikelgruppenID = GRUPPE;"
+                     "UPDATE Artikelgruppen SET gelöscht = False, Artikelgruppe = 'Ton' WHERE ArtikelgruppenID = GRUPPE",
+                     QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden.")}),
+    testumgebung::NachName{});
+
 // A station being changed that another workstation deletes right before the
 // save is not brought back: the message, the station stays deleted under its
 // old name, the edit closes.

@@ -5,6 +5,9 @@
 #include "../fenster/umgebung.h"
 #include "gitterklick.h"
 
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -226,5 +229,64 @@ TEST_F(Angebote, DerPlatzhalterIstKeinLieferant)
     EXPECT_EQ(lieferanten, (QStringList{QStringLiteral("Verleih A"), QStringLiteral("Verleih B")}));
     klick(f->Command38);
 }
+
+// The open offer changed or removed while another workstation takes its
+// lock, or plans it for an event between the question and the removal: the
+// offer stays as it is, and the message says why.
+struct Angebotsfall {
+    std::string name;
+    bool entfernen;
+    const char* schritt;  // every ? is the offer's id
+    QString meldung;      // contained in the last message
+};
+
+class AngebotDazwischen : public Angebote, public ::testing::WithParamInterface<Angebotsfall> {};
+
+TEST_P(AngebotDazwischen, BleibtWieEsIst)
+{
+    const Angebotsfall& fall = GetParam();
+    const long o = angebot(a, 20.0);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    zelleKlicken(f->Grid1[2], 2, 1);
+    ASSERT_TRUE(f->Frame17->isVisible());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        const QString sql = QString::fromUtf8(fall.schritt);
+        core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(o)));
+    });
+    if (fall.entfernen) {
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Angebot wirklich löschen ?"));
+        dialoge->meldungBeantworten(Knopf::ok);
+        klick(f->Command37);
+    } else {
+        dialoge->meldungBeantworten(Knopf::ok);
+        f->Text32->clear();
+        tippen(f->Text32, QStringLiteral("12,5"));
+        klick(f->Command36);
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(fall.meldung)) << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis & '/' & gelöscht FROM ZugAngebote WHERE AngebotID = ?"), {o}).alsText(),
+              QStringLiteral("20/0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+const QString kVerplant = QStringLiteral("Das Löschen dieses Angebots ist nicht zulässig\nsolange Angebote für die "
+                                         "Durchführung von Verantstaltungen \neingeplant sind !");
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, AngebotDazwischen,
+    ::testing::Values(
+        Angebotsfall{"Aendern Sperre uebernommen", false,
+                     "UPDATE ZugAngebote SET gesperrt = 'PLATZ2' WHERE AngebotID = ?",
+                     QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
+        Angebotsfall{"Entfernen Sperre uebernommen", true,
+                     "UPDATE ZugAngebote SET gesperrt = 'PLATZ2' WHERE AngebotID = ?",
+                     QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
+        Angebotsfall{"Entfernen inzwischen eingeplant", true,
+                     "INSERT INTO Ladeliste (ArtikelID, HerkunftID, Anzahl) VALUES (?, 7, 1)", kVerplant}),
+    testumgebung::NachName{});
 
 } // namespace bestandtest

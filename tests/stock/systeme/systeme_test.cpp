@@ -11,6 +11,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/statusleiste.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -568,5 +569,143 @@ TEST_F(Systeme, EinGebuchtesSystemWirdNichtGelöscht)
     ASSERT_TRUE(menü(f->System, f->SystemLöschen));
     EXPECT_EQ(spalte(QStringLiteral("gelöscht"), s).alsGanzzahl(), -1);
 }
+
+// Choosing a system while another workstation deletes it, or deletes it and
+// gives its row to a new system: the weight counted from its lines is not
+// written into the row, the message says why and the list is read again.
+struct GewichtFall {
+    std::string name;
+    const char* schritt;  // every ? is the system's id
+    double gewicht;       // the row's weight afterwards
+    int systeme;          // the systems listed afterwards
+};
+
+class GewichtDazwischen : public Systeme, public ::testing::WithParamInterface<GewichtFall> {};
+
+TEST_P(GewichtDazwischen, NurInsGezeigteSystem)
+{
+    const GewichtFall& fall = GetParam();
+    const long s = system(QStringLiteral("Bühne"));
+    zeile(s, spot, 1, 2);
+    db().ausführen(QStringLiteral("UPDATE Systeme SET Gewicht = 3 WHERE SystemID = ?"), {s});
+    öffnen();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(s)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das System ist nicht mehr vorhanden."));
+    // The list is read again at once: the entry chosen is no longer there.
+    (void)wählen(f->Combo5, s);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), s).alsDouble(), fall.gewicht);
+    EXPECT_EQ(f->Combo5->count(), fall.systeme);
+    EXPECT_EQ(f->Text22->text(), QString());
+    EXPECT_TRUE(zeilen().isEmpty());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, GewichtDazwischen,
+    ::testing::Values(GewichtFall{"Geloescht", "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?", 3.0, 0},
+                      GewichtFall{"Geloescht und neu vergeben",
+                                  "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?;"
+                                  "UPDATE Systeme SET gelöscht = False, SystemName = 'Halle', Gewicht = 7 WHERE SystemID = ?",
+                                  7.0, 1}),
+    testumgebung::NachName{});
+
+// The accessories of a system's line booked while another workstation
+// removes the line, gives its id to another system's line, or deletes the
+// system: nothing is booked for the line, and the message says why.
+struct ZubehörbuchungFall {
+    std::string name;
+    const char* schritt;  // LINIE: the line's id, SYSTEM: the system's, ANDERES: another system's
+};
+
+class ZubehörbuchungDazwischen : public Systeme, public ::testing::WithParamInterface<ZubehörbuchungFall> {};
+
+TEST_P(ZubehörbuchungDazwischen, NurZurGezeigtenZeile)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    const long anderes = system(QStringLiteral("Halle"));
+    zubehör(spot, 1, kabel, 1, 3);
+    öffnen();
+    artikelZeigen(g, spot);
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    orders::zubehörRegistrieren();
+    dialoge->eingabeBeantworten(QStringLiteral("1"));
+    klick(f->Command39[4]);
+    ASSERT_TRUE(ctl::istGeladen(QStringLiteral("ZubehörBuchen")));
+    ctl::Fenster* b = ctl::fenster(QStringLiteral("ZubehörBuchen"));
+    const long linie = anzahl(QStringLiteral("SELECT ID FROM SystemZusammenstellung WHERE SystemID = ?"), {s});
+    ASSERT_EQ(label(b, "zuID"), QString::number(linie));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(GetParam().schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("LINIE"), QString::number(linie));
+            sql.replace(QStringLiteral("ANDERES"), QString::number(anderes));
+            sql.replace(QStringLiteral("SYSTEM"), QString::number(s));
+            core::zustand().Datenbank.ausführen(sql);
+        }
+    });
+    dialoge->meldungBeantworten(Knopf::ok);
+    klick(b->findChild<QPushButton*>(QStringLiteral("Command1")));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_FALSE(dialoge->angezeigt().empty());
+    EXPECT_TRUE(dialoge->angezeigt().back().text.contains(
+        QStringLiteral("Die Zeile des Systems, zu der das Zubehör gehört, ist nicht mehr vorhanden.")))
+        << dialoge->angezeigt().back().text.toStdString();
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung WHERE zuID = ?"), {linie}), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ZubehörbuchungDazwischen,
+    ::testing::Values(
+        ZubehörbuchungFall{"Zeile entfernt", "DELETE FROM SystemZusammenstellung WHERE ID = LINIE"},
+        ZubehörbuchungFall{"Zeile einem anderen System gegeben",
+                           "UPDATE SystemZusammenstellung SET SystemID = ANDERES WHERE ID = LINIE"},
+        ZubehörbuchungFall{"Zeile einem anderen Artikel gegeben",
+                           "UPDATE SystemZusammenstellung SET ArtikelID = 9999 WHERE ID = LINIE"},
+        ZubehörbuchungFall{"System geloescht", "UPDATE Systeme SET gelöscht = True WHERE SystemID = SYSTEM"}),
+    testumgebung::NachName{});
+
+// A line's count changed or the line removed by typing 0 while another
+// workstation gives the line's id to another system: that system's line
+// keeps its count, the message says why and the system is read again.
+struct SystemzeileFall {
+    std::string name;
+    const char* getippt;
+};
+
+class SystemzeileDazwischen : public Systeme, public ::testing::WithParamInterface<SystemzeileFall> {};
+
+TEST_P(SystemzeileDazwischen, NurDieGezeigteZeile)
+{
+    const long s = system(QStringLiteral("Bühne"));
+    const long anderes = system(QStringLiteral("Halle"));
+    const long z = zeile(s, kabel, 1, 4);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE SystemZusammenstellung SET SystemID = ? WHERE ID = ?"),
+                                            {anderes, z});
+    });
+    dialoge->eingabeBeantworten(QString::fromUtf8(GetParam().getippt), QStringLiteral("Neue Anzahl eingeben"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz "
+                                                          "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+    zelleKlicken(f->Zubehör[2], zeileVon(QStringLiteral("Kabel")), 1);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT SystemID & '/' & Anzahl FROM SystemZusammenstellung WHERE ID = ?"), {z}).alsText(),
+              QStringLiteral("%1/4").arg(anderes));
+    EXPECT_TRUE(zeilen().isEmpty());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, SystemzeileDazwischen,
+                         ::testing::Values(SystemzeileFall{"Anzahl", "5"}, SystemzeileFall{"Entfernen", "0"}),
+                         testumgebung::NachName{});
 
 } // namespace bestandtest
