@@ -406,6 +406,7 @@ void Kalender::List1_DblClick()
     QListWidgetItem* e = List1->currentItem();
     if (!e) return;
     AusgewählterMitarbeiter = ctl::idAus(e->text());
+    ausgewählterName_ = ctl::textAus(e->text());
     AuswahlAlle->setChecked(false);
     StatusBar1->setzeText(1, QStringLiteral("Termine nur für ") + e->text().left(39).trimmed());
     Command6_Click();
@@ -423,6 +424,7 @@ void Kalender::AuswahlAlle_Click()
 {
     AuswahlAlle->setChecked(true);
     AusgewählterMitarbeiter = 0;
+    ausgewählterName_.clear();
     statusSetzen();
     Tagesanzeige();
 }

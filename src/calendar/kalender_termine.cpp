@@ -6,6 +6,7 @@
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
+#include "data/personal.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
@@ -474,6 +475,7 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
     // the same: one deleted meanwhile is not brought back, and one that took
     // over its row is not overwritten.
     const data::GehalteneZeile gehalten = gehaltenerTermin(regel);
+    bool mitarbeiterFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
@@ -485,6 +487,14 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
             if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
             data::zeileÄndern(db(), gehalten, felder);
         } else {
+            // For the staff member picked, while he is still staff under the
+            // name the list showed: one deleted, renamed or no longer staff
+            // meanwhile gets no appointment.
+            if (AusgewählterMitarbeiter != 0 &&
+                !data::adresseWieGewählt(db(), {AusgewählterMitarbeiter, ausgewählterName_}, true)) {
+                mitarbeiterFehlt = true;
+                dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+            }
             // A new one takes over the first deleted row; every field is written.
             data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
                                    {QStringLiteral("bisDatum"), Wert(bis)}};
@@ -498,8 +508,10 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
         if (TerminÄndern) terminGesperrt_ = false;
     });
     if (a.ablehnung) {
-        // The panel keeps what was typed.
+        // The panel keeps what was typed; the status line names the staff
+        // member as stored now.
         warnen(*a.ablehnung, nullptr);
+        if (mitarbeiterFehlt) statusSetzen();
         Tagesanzeige();
     }
     return a.geschrieben;
