@@ -2,6 +2,8 @@
 // appointment, and the panels that add, change and delete them.
 #include "calendar/kalender.h"
 
+#include "calendar/intern.h"
+
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -318,24 +320,10 @@ void Kalender::Grid6_Click(int zeile)
 bool Kalender::terminSperren(bool regel, long id)
 {
     const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
-    try {
-        // Held by another workstation: its message, and no change here.
-        if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
-    terminFreigeben();
-    if (!core::DatensatzSperren(tabelle, QStringLiteral("TerminID"), Wert(id))) {
-        // Taken by another workstation since the test: its message; else the row is gone.
-        try {
-            if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-            return false;
-        }
-        warnen(kNichtGefunden, nullptr);
-        return false;
+    switch (intern::panelSperren(tabelle, QStringLiteral("TerminID"), Wert(id), [this] { terminFreigeben(); })) {
+    case intern::Panelsperre::genommen: break;
+    case intern::Panelsperre::fremd: return false;
+    case intern::Panelsperre::fehlt: warnen(kNichtGefunden, nullptr); return false;
     }
     terminID_ = id;
     terminGesperrt_ = true;
