@@ -100,6 +100,17 @@ protected:
         ASSERT_TRUE(wählen(f->Combo3, wer));
         klick(f->Command16);
     }
+    // "OK" on Huber refused with the message: no run row, no run panel, the
+    // person panel still open.
+    void startAbgelehnt(const QString& meldung)
+    {
+        dialoge->meldungBeantworten(Knopf::ok, meldung);
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(läufe(), 0);
+        EXPECT_FALSE(f->Frame6->isVisible());
+        EXPECT_TRUE(f->Frame8->isVisible());
+    }
     // The value typed key by key, then "Ok".
     void messen(const QString& wert)
     {
@@ -766,13 +777,8 @@ TEST_F(Lauf, EinLaufNurFürDasGezeigteGerät)
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                            {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
         });
-        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
-        ASSERT_NO_FATAL_FAILURE(starten(huber));
-        ASSERT_TRUE(dialoge.prüfen());
+        ASSERT_NO_FATAL_FAILURE(startAbgelehnt(QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021")));
         EXPECT_TRUE(dazwischen.ausgelöst());
-        EXPECT_EQ(läufe(), 0);
-        EXPECT_FALSE(f->Frame6->isVisible());
-        EXPECT_TRUE(f->Frame8->isVisible());
         dialoge->leeren();
         platform::controls::alleFensterVerwerfen();
         f = nullptr;
@@ -885,13 +891,8 @@ TEST_P(LaufOhnePerson, BeginntNurMitDemGezeigtenMitarbeiter)
     ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] { stören(); });
-    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(kMitarbeiterWeg));
-    ASSERT_NO_FATAL_FAILURE(starten(huber));
-    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_NO_FATAL_FAILURE(startAbgelehnt(QString::fromUtf8(kMitarbeiterWeg)));
     EXPECT_TRUE(dazwischen.ausgelöst());
-    EXPECT_EQ(läufe(), 0);
-    EXPECT_FALSE(f->Frame6->isVisible());
-    EXPECT_TRUE(f->Frame8->isVisible());
     EXPECT_EQ(personen(), GetParam().liste);
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_FALSE(f->Command16->isEnabled());

@@ -76,6 +76,16 @@ protected:
                                                                        {QStringLiteral("Personal"), personal},
                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
     }
+    // The item's outside run typed in its panel: by "Service GmbH" on
+    // 01.12.2026 for 119 gross.
+    void außenlaufTippen()
+    {
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
+        ASSERT_TRUE(wählen(f->Combo4, service));
+        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
+        tippen(f->Text8, QStringLiteral("119"));
+    }
     // The service firm as the list shows it.
     data::GewählteAdresse dienst() const { return {service, QStringLiteral("Service GmbH")}; }
     long lauf(long nr, const QDateTime& datum, const Wert& extern_, long person, double kosten, bool gelöscht = false)
@@ -506,11 +516,7 @@ TEST_F(Verlauf, AußenwartungNurFürDasGezeigteGerät)
         db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                        {artikelID, teil});
-        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
-        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
-        ASSERT_TRUE(wählen(f->Combo4, service));
-        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
-        tippen(f->Text8, QStringLiteral("119"));
+        ASSERT_NO_FATAL_FAILURE(außenlaufTippen());
         testumgebung::Dazwischen dazwischen(platz2, [&] {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                            {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
@@ -582,11 +588,7 @@ TEST_F(Verlauf, AußenwartungNurVonDerGezeigtenAdresse)
         db().ausführen(QStringLiteral("INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) "
                                       "VALUES (?, 'Service GmbH', False, '0')"),
                        {service});
-        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
-        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
-        ASSERT_TRUE(wählen(f->Combo4, service));
-        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
-        tippen(f->Text8, QStringLiteral("119"));
+        ASSERT_NO_FATAL_FAILURE(außenlaufTippen());
         testumgebung::Dazwischen dazwischen(platz2, [&] {
             if (fall.löschen) db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {service});
             if (fall.sql) db().ausführen(QString::fromUtf8(fall.sql), {service});
