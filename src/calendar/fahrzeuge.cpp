@@ -332,11 +332,10 @@ void Fahrzeuge::FahrzeugÄndern_Click()
 {
     const long id = gewählt();
     if (id == 0 || !schreibrecht()) return;
+    // Held by another workstation: its message, and no change here.
+    if (intern::panelSperren(kTabelle, kSchlüssel, Wert(id), [this] { sperreFreigeben(); }) != intern::Panelsperre::genommen)
+        return;
     try {
-        // Held by another workstation: its message, and no change here.
-        if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
-        sperreFreigeben();
-        if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) return;
         bearbeitet_ = id;
         gesperrt_ = true;
         // Deleted meanwhile by another workstation, or its row taken by

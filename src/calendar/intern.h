@@ -1,11 +1,13 @@
 #pragma once
 // What the calendar area's windows share.
 #include "platform/controls/listeneintrag.h"
+#include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 
 #include <QFont>
 #include <QRegularExpression>
 #include <QWidget>
+#include <functional>
 
 namespace calendar::intern {
 
@@ -27,6 +29,25 @@ inline bool istZahl(const QString& text)
     static const QRegularExpression muster(QStringLiteral("^\\s*[-+]?(\\d|[.,]\\d)"));
     return muster.match(text).hasMatch();
 }
+
+// Whether another workstation holds the record (GetSperrinhaber shows its
+// message); a failing look-up is shown and counts as held.
+bool fremdGesperrt(const QString& tabelle, const QString& schlüssel, const platform::db::Wert& id);
+
+// What became of the record lock a panel takes when it opens for a record.
+enum class Panelsperre {
+    genommen,  // this workstation holds the record now
+    fremd,     // another workstation holds it (its message shown), or the look-up failed (shown)
+    fehlt,     // the record is gone: the caller says so
+};
+
+// Takes the lock of the record a panel opens for, so that no other
+// workstation changes or deletes it while the panel is open. A record held
+// by another workstation is not taken. Before the take, `freigeben` gives
+// back the lock of the record the window held before. A take that fails is
+// another workstation's since the test (its message) or a record gone.
+Panelsperre panelSperren(const QString& tabelle, const QString& schlüssel, const platform::db::Wert& id,
+                         const std::function<void()>& freigeben = {});
 
 } // namespace calendar::intern
 

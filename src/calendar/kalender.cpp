@@ -213,8 +213,10 @@ void Kalender::Form_Load()
     // Wide enough for the five digits of today's order numbers.
     grid(Grid3, {{"Nr", 700}, {"Ort", 1550}}, {0});
     Grid3->setzeSpaltenausrichtung(1, 1);
-    grid(Grid4, {{"von", 1200}, {"bis", 1200}, {"Text", 2850}, {"", 1}, {"", 1}}, {0, 1});
-    grid(Grid6, {{"von", 1200}, {"Intervall", 1200}, {"Text", 2850}, {"", 1}, {"", 1}}, {0, 1});
+    // The appointment list shows its dates "dd.mm.yyyy hh:mm" whole in the
+    // windows' bold font; the text takes the rest of the grid's width.
+    grid(Grid4, {{"von", 1500}, {"bis", 1500}, {"Text", 4450}, {"", 1}, {"", 1}}, {0, 1});
+    grid(Grid6, {{"von", 1500}, {"Intervall", 1500}, {"Text", 4450}, {"", 1}, {"", 1}}, {0, 1});
     grid(Grid5, {{"Artikel", 3300}, {"Bestand", 1000}, {"verfügbar", 1000}, {"", 1}, {"", 1}}, {1, 2});
     grid(Grid7, {{"Auftrag", 800}, {"Kunde", 2650}, {"Ort", 2650}, {"Aktion", 1050}, {"OK", 500}}, {});
     for (ctl::Gitter* g : {Grid2, Grid4, Grid6, Grid5})
@@ -406,6 +408,7 @@ void Kalender::List1_DblClick()
     QListWidgetItem* e = List1->currentItem();
     if (!e) return;
     AusgewählterMitarbeiter = ctl::idAus(e->text());
+    ausgewählterName_ = ctl::textAus(e->text());
     AuswahlAlle->setChecked(false);
     StatusBar1->setzeText(1, QStringLiteral("Termine nur für ") + e->text().left(39).trimmed());
     Command6_Click();
@@ -423,6 +426,7 @@ void Kalender::AuswahlAlle_Click()
 {
     AuswahlAlle->setChecked(true);
     AusgewählterMitarbeiter = 0;
+    ausgewählterName_.clear();
     statusSetzen();
     Tagesanzeige();
 }

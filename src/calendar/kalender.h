@@ -191,6 +191,9 @@ private:
     // over its row meanwhile: its staff member and its text.
     platform::db::Wert terminMitarbeiter_;
     QString terminText_;
+    // The name of AusgewählterMitarbeiter as the staff list showed it when he
+    // was picked: a new appointment is his while he still has it.
+    QString ausgewählterName_;
     // The appointment of the open panel as the row it must still be.
     data::GehalteneZeile gehaltenerTermin(bool regel) const;
     // An appointment opened for a change is held by its record lock until

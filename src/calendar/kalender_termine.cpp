@@ -2,10 +2,13 @@
 // appointment, and the panels that add, change and delete them.
 #include "calendar/kalender.h"
 
+#include "calendar/intern.h"
+
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/lesen.h"
+#include "data/personal.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
@@ -317,24 +320,10 @@ void Kalender::Grid6_Click(int zeile)
 bool Kalender::terminSperren(bool regel, long id)
 {
     const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
-    try {
-        // Held by another workstation: its message, and no change here.
-        if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
-    terminFreigeben();
-    if (!core::DatensatzSperren(tabelle, QStringLiteral("TerminID"), Wert(id))) {
-        // Taken by another workstation since the test: its message; else the row is gone.
-        try {
-            if (core::GetSperrinhaber(tabelle, QStringLiteral("TerminID"), Wert(id)) != QStringLiteral("0")) return false;
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-            return false;
-        }
-        warnen(kNichtGefunden, nullptr);
-        return false;
+    switch (intern::panelSperren(tabelle, QStringLiteral("TerminID"), Wert(id), [this] { terminFreigeben(); })) {
+    case intern::Panelsperre::genommen: break;
+    case intern::Panelsperre::fremd: return false;
+    case intern::Panelsperre::fehlt: warnen(kNichtGefunden, nullptr); return false;
     }
     terminID_ = id;
     terminGesperrt_ = true;
@@ -474,6 +463,7 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
     // the same: one deleted meanwhile is not brought back, and one that took
     // over its row is not overwritten.
     const data::GehalteneZeile gehalten = gehaltenerTermin(regel);
+    bool mitarbeiterFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
@@ -485,6 +475,14 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
             if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
             data::zeileÄndern(db(), gehalten, felder);
         } else {
+            // For the staff member picked, while he is still staff under the
+            // name the list showed: one deleted, renamed or no longer staff
+            // meanwhile gets no appointment.
+            if (AusgewählterMitarbeiter != 0 &&
+                !data::adresseWieGewählt(db(), {AusgewählterMitarbeiter, ausgewählterName_}, true)) {
+                mitarbeiterFehlt = true;
+                dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+            }
             // A new one takes over the first deleted row; every field is written.
             data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
                                    {QStringLiteral("bisDatum"), Wert(bis)}};
@@ -498,8 +496,10 @@ bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime
         if (TerminÄndern) terminGesperrt_ = false;
     });
     if (a.ablehnung) {
-        // The panel keeps what was typed.
+        // The panel keeps what was typed; the status line names the staff
+        // member as stored now.
         warnen(*a.ablehnung, nullptr);
+        if (mitarbeiterFehlt) statusSetzen();
         Tagesanzeige();
     }
     return a.geschrieben;

@@ -8,6 +8,7 @@
 #include "core/geld.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
+#include "data/personal.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/statusleiste.h"
@@ -474,6 +475,7 @@ void Stundenerfassung::Command4_Click()
     const long projekt = gewählteId(Combo2);
     const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
     const long person = gewählteId(Combo3);
+    const data::GewählteAdresse wer = data::gewählteAdresse(Combo3->currentText());
     auto& db = core::zustand().Datenbank;
     bool projektFehlt = false, personFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
@@ -487,9 +489,10 @@ void Stundenerfassung::Command4_Click()
             projektFehlt = true;
             dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
         }
-        // The person's address deleted meanwhile: no hours for nobody.
-        if (db.einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ?"), {Wert(static_cast<std::int64_t>(person))})
-                .istNull()) {
+        // The person as the list shows him: his address deleted, given to
+        // another or renamed meanwhile, no hours are booked for nobody or
+        // another.
+        if (!data::adresseWieGewählt(db, wer, false)) {
             personFehlt = true;
             dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
         }

@@ -81,13 +81,7 @@ long gefiltertesProjekt(const QComboBox* filter)
 // of another workstation's lock itself.
 bool projektFrei(long id)
 {
-    try {
-        return core::GetSperrinhaber(QStringLiteral("Projekte"), QStringLiteral("ID"), Wert(static_cast<std::int64_t>(id)))
-               == QStringLiteral("0");
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return false;
-    }
+    return !intern::fremdGesperrt(QStringLiteral("Projekte"), QStringLiteral("ID"), Wert(static_cast<std::int64_t>(id)));
 }
 
 } // namespace
@@ -191,10 +185,7 @@ void Stundenerfassung::ProjektUmbenennen_Click()
     }
     // Held while the frame is open, so that no other workstation changes or
     // removes it meanwhile.
-    if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(static_cast<std::int64_t>(id)))) {
-        (void)projektFrei(id);
-        return;
-    }
+    if (intern::panelSperren(kTabelle, kSchlüssel, Wert(static_cast<std::int64_t>(id))) != intern::Panelsperre::genommen) return;
     projektGesperrt_ = true;
     menutod();
     umbenanntesProjekt_ = id;

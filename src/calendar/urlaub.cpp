@@ -274,16 +274,10 @@ void Urlaub::Grid1_Click()
     const long id = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
     // The vacation is held while it is changed: another workstation gets
     // the lock's message instead of changing or deleting it meanwhile.
-    try {
-        if (core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(id)) != QStringLiteral("0")) return;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
-    }
-    sperreFreigeben();
-    if (!core::DatensatzSperren(kTabelle, kSchlüssel, Wert(id))) {
-        fehltMelden(kGelöscht);
-        return;
+    switch (intern::panelSperren(kTabelle, kSchlüssel, Wert(id), [this] { sperreFreigeben(); })) {
+    case intern::Panelsperre::genommen: break;
+    case intern::Panelsperre::fremd: return;
+    case intern::Panelsperre::fehlt: fehltMelden(kGelöscht); return;
     }
     ändern_ = true;
     urlaubID_ = id;

@@ -66,6 +66,7 @@ const QString kSchrittfelder = QStringLiteral(
 const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt ist nicht mehr vorhanden.");
 const QString kSchrittGeändert =
     QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+const QString kMitarbeiterFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.");
 
 // The live row of the work step; none when it is gone or marked deleted.
 std::optional<Laufschritt> lebenderSchritt(std::int32_t arbeitsschrittID)
@@ -99,8 +100,9 @@ Laufvorschrift laufvorschrift(std::int32_t artikelID)
     return v;
 }
 
-std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID)
+Laufzeile laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, const data::GewählteAdresse& wer)
 {
+    Laufzeile beginn;
     try {
         platform::db::Transaktion t(db());
         // The item chosen, still in the stock and of its article: a
@@ -110,6 +112,12 @@ std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::i
                                          QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
         if (!data::zeileVorhanden(db(), gerät))
             throw DbFehler(3021, gerät.fehlt);
+        // Who runs it, as the list showed him.
+        if (!data::adresseWieGewählt(db(), wer, true)) {
+            beginn.personFehlt = true;
+            throw DbFehler(3021, kMitarbeiterFehlt);
+        }
+        const Wert personalID(static_cast<std::int64_t>(wer.id));
         const Wert offen = db().einzelwert(
             QStringLiteral("SELECT Min(ID) FROM Wartungen WHERE InventarNr = ? AND OK = False AND gelöscht = False"),
             {Wert(inventarNr)});
@@ -117,19 +125,20 @@ std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::i
         if (offen.istNull()) {
             db().ausführen(QStringLiteral("INSERT INTO Wartungen (InventarNr, OK, PersonalID, [extern], gelöscht) "
                                           "VALUES (?, False, ?, False, False)"),
-                           {Wert(inventarNr), Wert(personalID)});
+                           {Wert(inventarNr), personalID});
             id = static_cast<std::int32_t>(db().letzteId());
         } else {
             id = static_cast<std::int32_t>(offen.alsGanzzahl());
             db().ausführen(QStringLiteral("UPDATE Wartungen SET PersonalID = ? WHERE ID = ?"),
-                           {Wert(personalID), Wert(id)});
+                           {personalID, Wert(id)});
         }
         t.bestätigen();
-        return id;
+        beginn.id = id;
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
-        return 0;
+        beginn.id = 0;
     }
+    return beginn;
 }
 
 QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID)
@@ -200,7 +209,7 @@ QString grenzeinheit(const Laufschritt& schritt)
 
 Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
                                   const Laufvorschrift& vorschrift, const Laufschritt& schritt,
-                                  const QString& messwert, const QString& bericht, std::int32_t personalID,
+                                  const QString& messwert, const QString& bericht, const data::GewählteAdresse& wer,
                                   bool bestanden)
 {
     bool abgelehnt = false;
@@ -231,6 +240,9 @@ Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventar
             ablehnen(kSchrittFehlt);
         if (*jetzt != schritt)
             ablehnen(kSchrittGeändert);
+        // Who runs it, still as the list showed him at the run's start.
+        if (!data::adresseWieGewählt(db(), wer, true))
+            ablehnen(kMitarbeiterFehlt);
         db().ausführen(
             QStringLiteral("INSERT INTO Wartungsdokumentation (ArtikelBezeichnung, InventarNr, VorschriftID, Vorschrift, "
                            "ArbeitsschrittID, Arbeitsschritt, [max], Einheitmax, [min], Einheitmin, PersonalID, Datum, "
@@ -239,7 +251,7 @@ Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventar
             {Wert(leer(bezeichnung)), Wert(inventarNr), Wert(vorschrift.id), Wert(leer(vorschrift.bezeichnung.left(75))),
              Wert(schritt.id), Wert(leer(schritt.arbeitsschritt.left(50))), Wert(schritt.max > 0 ? wert : 0.0),
              Wert(leer(schritt.einheitMax)), Wert(schritt.min > 0 ? wert : 0.0), Wert(leer(schritt.einheitMin)),
-             Wert(personalID), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden),
+             Wert(static_cast<std::int64_t>(wer.id)), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden),
              Wert(leer(schritt.werkzeug.left(50))), Wert(schritt.max), Wert(schritt.min)});
         t.bestätigen();
         return Dokumentiert::ja;
@@ -394,15 +406,20 @@ void Materialwartung::Wartungdurchführen_Click()
     aufgabeArtikel_ = nummer(Label18->text());
     menutod();
     data::RahmenZentrieren(Frame8, this);
-    Command16->setEnabled(false);
-    setzeStandardknopf(nullptr);
     setzeAbbruchknopf(Command17);
     // Everyone picks his name, also while somebody is logged in.
+    personalFüllen();
+    Combo3->setFocus();
+}
+
+void Materialwartung::personalFüllen()
+{
+    Command16->setEnabled(false);
+    setzeStandardknopf(nullptr);
     Combo3->clear();
     data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = True AND AdressenID > 1 ORDER BY Suchname"),
                       QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
     Combo3->setCurrentIndex(-1);
-    Combo3->setFocus();
 }
 
 void Materialwartung::Combo3_Click()
@@ -423,7 +440,7 @@ void Materialwartung::Command16_Click()
 {
     if (Combo3->currentIndex() < 0)
         return;
-    WartungsPersonalID = static_cast<std::int32_t>(ctl::idAus(Combo3->currentText()));
+    wartungsPersonal_ = data::gewählteAdresse(Combo3->currentText());
     const std::int32_t teil = aufgabeTeil_;
     Laufvorschrift vorschrift;
     try {
@@ -437,10 +454,16 @@ void Materialwartung::Command16_Click()
                          kWächter);
         return;
     }
-    const std::int32_t lauf = laufÖffnen(teil, aufgabeArtikel_, WartungsPersonalID);
-    if (lauf == 0)
+    const Laufzeile lauf = laufÖffnen(teil, aufgabeArtikel_, wartungsPersonal_);
+    if (lauf.id == 0) {
+        // The panel stays; a staff member no longer listed is picked anew.
+        if (lauf.personFehlt) {
+            personalFüllen();
+            Combo3->setFocus();
+        }
         return;
-    Label36->setText(QString::number(lauf));
+    }
+    Label36->setText(QString::number(lauf.id));
     // The run works through the rule and its steps as read now.
     lauf_ = vorschrift;
     QList<QStringList> zeilen;
@@ -532,7 +555,7 @@ void Materialwartung::Command11_Click()
         // The measurement outside the limits is kept for the protocol,
         // without the report, which belongs to the repair.
         switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s,
-                                     Text5->text(), QString(), WartungsPersonalID, false)) {
+                                     Text5->text(), QString(), wartungsPersonal_, false)) {
         case Dokumentiert::ja: Fehler(); return;
         case Dokumentiert::fehler: return;
         case Dokumentiert::überholt: laufSchließen(); return;
@@ -545,7 +568,7 @@ void Materialwartung::Command11_Click()
         break;
     }
     switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s, Text5->text(),
-                                 Text6->toPlainText(), WartungsPersonalID)) {
+                                 Text6->toPlainText(), wartungsPersonal_)) {
     case Dokumentiert::ja: (void)ArbeitsschrittAnzeigen(); return;
     case Dokumentiert::fehler: return;
     case Dokumentiert::überholt: laufSchließen(); return;

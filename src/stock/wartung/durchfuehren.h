@@ -3,6 +3,8 @@
 // that is opened or continued, the documented steps, the test of a step's
 // result, the ways on after a failed step and the end of the run. The
 // maintenance window's run panels use them.
+#include "data/personal.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -33,12 +35,22 @@ struct Laufvorschrift {
 // an article without a rule.
 Laufvorschrift laufvorschrift(std::int32_t artikelID);
 
+// The run row written: its id, 0 after a failure or a refusal (shown);
+// `personFehlt` when the refusal was the person's, so that the panel lists
+// the people there are now.
+struct Laufzeile {
+    std::int32_t id = 0;
+    bool personFehlt = false;
+};
+
 // The item's run: its first unfinished row (never one marked deleted) is
 // continued, else a row is appended; either way the staff member becomes
 // its PersonalID. An item no longer in the stock as the article's gets none
-// ("Das Gerät ist nicht mehr vorhanden."). The run's id, 0 after a failure or
-// a refusal (shown).
-[[nodiscard]] std::int32_t laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, std::int32_t personalID);
+// ("Das Gerät ist nicht mehr vorhanden."), nor does a staff member no longer
+// there, no longer staff or of another name than the list showed ("Der
+// Mitarbeiter ist nicht mehr vorhanden."); both are checked under the write
+// lock.
+[[nodiscard]] Laufzeile laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, const data::GewählteAdresse& wer);
 
 // The documented steps of the run: step id and the moment of its first
 // documentation row of a passed step (a failed measurement documents no step).
@@ -74,12 +86,14 @@ enum class Dokumentiert {
 // limits, which the protocol shows before the step's passing row. The row
 // names the run's rule and keeps the step's name, tool and limits as the run
 // showed them, so that a later protocol prints what was run. Under the write
-// lock the run row is still the item's and the step's row still the step
-// shown, with the tool, limits and units shown; else nothing is written.
+// lock the run row is still the item's, the step's row still the step
+// shown, with the tool, limits and units shown, and the staff member still
+// the one picked at the run's start ("Der Mitarbeiter ist nicht mehr
+// vorhanden."); else nothing is written.
 [[nodiscard]] Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr,
                                                 std::int32_t artikelID, const Laufvorschrift& vorschrift,
                                                 const Laufschritt& schritt, const QString& messwert,
-                                                const QString& bericht, std::int32_t personalID,
+                                                const QString& bericht, const data::GewählteAdresse& wer,
                                                 bool bestanden = true);
 
 // The run is finished at that moment, and so is the item's last maintenance:

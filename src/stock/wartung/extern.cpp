@@ -35,11 +35,12 @@ double externeNettokosten(const QString& brutto)
     return core::anzeigeRunden(data::GetZahlwert(brutto) / (1 + satz / 100));
 }
 
-std::int32_t externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
-                                     std::int32_t personalID, double kosten, platform::db::Verbindung& db)
+Laufzeile externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
+                                  const data::GewählteAdresse& wer, double kosten, platform::db::Verbindung& db)
 {
-    const QList<Wert> werte{Wert(inventarNr), Wert(datum), Wert(true), Wert(personalID),
+    const QList<Wert> werte{Wert(inventarNr), Wert(datum), Wert(true), Wert(static_cast<std::int64_t>(wer.id)),
                             Wert(kosten), Wert(true), Wert(false)};
+    Laufzeile zeile;
     try {
         platform::db::Transaktion t(db);
         // The item the panel names, still in the stock and of its article: a
@@ -49,18 +50,23 @@ std::int32_t externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artik
                                          QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
         if (!data::zeileVorhanden(db, gerät))
             throw DbFehler(3021, gerät.fehlt);
-        const auto id = static_cast<std::int32_t>(data::gelöschteZeileOderNeue(
+        // Who did it, as the list showed the address.
+        if (!data::adresseWieGewählt(db, wer, false)) {
+            zeile.personFehlt = true;
+            throw DbFehler(3021, QStringLiteral("Die Adresse ist nicht mehr vorhanden."));
+        }
+        zeile.id = static_cast<std::int32_t>(data::gelöschteZeileOderNeue(
             db, {QStringLiteral("Wartungen"), QStringLiteral("ID")},
             data::feldwerte({QStringLiteral("InventarNr"), QStringLiteral("Datum"), QStringLiteral("OK"),
                              QStringLiteral("PersonalID"), QStringLiteral("Kosten"), QStringLiteral("extern"),
                              QStringLiteral("gelöscht")},
                             werte)));
         t.bestätigen();
-        return id;
     } catch (const DbFehler& f) {
         platform::dialogs::fehlerMelden(f);
-        return 0;
+        zeile.id = 0;
     }
+    return zeile;
 }
 
 bool wartungLöschen(std::int32_t wartungsID, std::int32_t inventarNr, const data::Feldwerte& gelesen,
@@ -141,10 +147,7 @@ bool Materialwartung::externÖffnen(std::int32_t teil, std::int32_t artikel)
     aufgabeArtikel_ = artikel;
     menutod();
     externerLauf_ = 0;
-    Combo4->clear();
-    data::ListeFüllen(Combo4, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE AdressenID > 1 ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-    Combo4->setCurrentIndex(-1);
+    adressenFüllen();
     Datumin1->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame12, this);
     std::int32_t bezeichnet = artikel;
@@ -187,10 +190,26 @@ void Materialwartung::Command30_Click()
     }
     if (Text8->text().isEmpty())
         Text8->setText(QStringLiteral("0"));
-    const auto person = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
-    if (externeWartungSpeichern(aufgabeTeil_, aufgabeArtikel_, Datumin1->datum(), person, externeNettokosten(Text8->text())) == 0)
+    const Laufzeile zeile = externeWartungSpeichern(aufgabeTeil_, aufgabeArtikel_, Datumin1->datum(),
+                                                    data::gewählteAdresse(Combo4->currentText()),
+                                                    externeNettokosten(Text8->text()));
+    if (zeile.id == 0) {
+        // The panel keeps what was typed; an address no longer listed is picked anew.
+        if (zeile.personFehlt) {
+            adressenFüllen();
+            Combo4->setFocus();
+        }
         return;
+    }
     Command32_Click();
+}
+
+void Materialwartung::adressenFüllen()
+{
+    Combo4->clear();
+    data::ListeFüllen(Combo4, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE AdressenID > 1 ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo4->setCurrentIndex(-1);
 }
 
 void Materialwartung::Command31_Click()

@@ -4,6 +4,8 @@
 // them.
 #include "platform/db/datenbank.h"
 #include "core/zustand.h"
+#include "data/personal.h"
+#include "stock/wartung/durchfuehren.h"
 
 #include <QDate>
 #include <QString>
@@ -20,11 +22,12 @@ double externeNettokosten(const QString& brutto);
 // deleted, of any item, keeping its id, else it appends one. One transaction
 // under the write lock, so two workstations never take one row; an item no
 // longer in the stock as that article's ("Das Gerät ist nicht mehr
-// vorhanden.") takes none. The item's last maintenance stays. Gives the run's
-// id, 0 after a failure or a refusal (shown).
-[[nodiscard]] std::int32_t externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
-                                                   std::int32_t personalID, double kosten,
-                                                   platform::db::Verbindung& db = core::zustand().Datenbank);
+// vorhanden.") takes none, nor does an address no longer there under the
+// name the list showed ("Die Adresse ist nicht mehr vorhanden."). The item's
+// last maintenance stays.
+[[nodiscard]] Laufzeile externeWartungSpeichern(std::int32_t inventarNr, std::int32_t artikelID, const QDate& datum,
+                                                const data::GewählteAdresse& wer, double kosten,
+                                                platform::db::Verbindung& db = core::zustand().Datenbank);
 
 // Marks the item's recorded outside run deleted. A run that is gone, deleted
 // or no longer that item's outside run as it was read (its row taken by

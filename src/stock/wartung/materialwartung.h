@@ -306,8 +306,9 @@ public:
     // Frame9 "Der Prüfling entspricht nicht den Vorschriften !!!".
     QRadioButton* Option1[4] = {};                     // Option1_1 to Option1_3 (index 0 unused)
     QPushButton* Command22 = nullptr;                  // "Weiter"
-    // Who runs the maintenance: picked in Frame8.
-    std::int32_t WartungsPersonalID = 0;
+    // Who runs the maintenance: picked in Frame8 (WartungsPersonalID), with
+    // the name the list showed.
+    data::GewählteAdresse wartungsPersonal_;
     void Wartungdurchführen_Click();
     void Command21_Click();
     void Combo3_Click();
@@ -325,6 +326,8 @@ public:
 
 private:
     void laufAufbauen();
+    // Fills Combo3 with the staff there are now, none chosen.
+    void personalFüllen();
     void schrittZeigen(const Laufschritt& schritt);
     void laufBeenden();
     // Closes the run panels; the run row stays open for the next start.
@@ -339,6 +342,8 @@ private:
     void externAufbauen();
     // Opens Frame12 for a new record of the item; false when the right was refused.
     bool externÖffnen(std::int32_t teil, std::int32_t artikel);
+    // Fills Combo4 with the addresses there are now, none chosen.
+    void adressenFüllen();
     // The run chosen in List2; 0 for none.
     std::int32_t gewählterLauf() const;
     // The recorded outside run Frame12 shows; 0 while it takes a new one.

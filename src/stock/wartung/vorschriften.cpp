@@ -54,6 +54,7 @@ namespace {
 
 const QString kArbeiten = QStringLiteral("Wartungsarbeiten");
 const QString kRegelFehlt = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.");
+const QString kRegelGeändert = QStringLiteral("Die Wartungsvorschrift wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 const QString kArbeitFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.");
 const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift.");
 
@@ -479,13 +480,23 @@ void Materialwartung::Command8_Click()
     // The article keeps a copy of the interval the frame shows now.
     const std::optional<int> intervall = intervallAus(Label20->text());
     const QString name = ctl::textAus(Combo1->currentText());
+    bool geändert = false;
     if (!gespeichert([&] {
         if (!data::zeileVorhanden(db(), regelAlsGezeigt(regel, name))) eineZeileGeändert(0, kRegelFehlt);
+        // The interval copied is the one shown, while it is still the rule's.
+        const Wert jetzt = db().einzelwert(QStringLiteral("SELECT Intervall FROM Wartungsvorschriften WHERE ID = ?"), {regel});
+        if ((jetzt.istNull() ? 0 : jetzt.alsGanzzahl()) != intervall.value_or(0)) {
+            geändert = true;
+            eineZeileGeändert(0, kRegelGeändert);
+        }
         data::zeileÄndern(db(), lebenderArtikel(artikel),
                           {{QStringLiteral("WartungsID"), Wert(static_cast<long long>(regel))},
                            {QStringLiteral("Wartungsintervall"), Wert(intervall.value_or(0))}});
-        }))
+        })) {
+        // The rule as it is stored now.
+        if (geändert) Combo1_Click();
         return;
+    }
     Grid1Aktuell();
 }
 
@@ -812,7 +823,7 @@ void Materialwartung::Command19_Click()
     if (id <= 0) return;
     const QString name = ctl::textAus(List3->currentItem()->text());
     if (!gefragt(QStringLiteral("Wirklich löschen?"))) return;
-    if (!gespeichert([&] {
+    (void)gespeichert([&] {
         // The step as the list shows it, still live and of that name.
         const data::GehalteneZeile gehalten{kArbeiten, QStringLiteral("ID"), id,
                                             {{QStringLiteral("Arbeitsschritt"), Wert(name)}}, kArbeitFehlt};
@@ -827,8 +838,8 @@ void Materialwartung::Command19_Click()
         // The step leaves every rule that holds it; their later steps move up.
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ArbeitsschrittID = ?"), {id});
         for (long r : regeln) positionenSchließen(r);
-        }))
-        return;
+        });
+    // Deleted or refused, the list shows the steps as they are stored now.
     schrittlisteZeigen();
 }
 

@@ -38,6 +38,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -204,15 +206,21 @@ void knopf(ctl::Fenster* f, const char* name)
 const QMap<QString, std::function<void()>>& vorbereitungen()
 {
     static const QMap<QString, std::function<void()>> v{
-        // An appointment of today from ten o'clock: the day list shows its times.
+        // An appointment of today from ten o'clock: the day list shows its
+        // times, the appointment list its dates; and a weekly one.
         {QStringLiteral("Kalender"),
          [] {
              schema::TermineTabelleAnlegen();
+             schema::RegelTermineTabelleAnlegen();
              const QDate heute = QDate::currentDate();
              core::zustand().Datenbank.ausführen(
                  QStringLiteral("INSERT INTO Termine (vonDatum, bisDatum, [Text], gelöscht) VALUES (?, ?, ?, false)"),
                  {platform::db::Wert(QDateTime(heute, QTime(10, 0))), platform::db::Wert(QDateTime(heute, QTime(12, 30))),
                   platform::db::Wert(QStringLiteral("Besprechung"))});
+             core::zustand().Datenbank.ausführen(
+                 QStringLiteral("INSERT INTO RegelTermine (vonDatum, bisDatum, [Text], Intervall, gelöscht) VALUES (?, ?, ?, 1, false)"),
+                 {platform::db::Wert(QDateTime(heute, QTime(8, 0))), platform::db::Wert(QDateTime(heute, QTime(9, 0))),
+                  platform::db::Wert(QStringLiteral("Wochenplanung"))});
          }},
         // A machine out at a customer since today until a day in the next
         // year: the list shows its dates whole.
@@ -251,6 +259,15 @@ const QMap<QString, std::function<void()>>& vorbereitungen()
 const QMap<QString, QList<Schritt>>& schritte()
 {
     static const QMap<QString, QList<Schritt>> s{
+        // The calendar's second tab, the list of every appointment.
+        {QStringLiteral("Kalender"),
+         {{"Terminliste", [](ctl::Fenster* f) {
+               auto* reiter = f->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+               ASSERT_NE(reiter, nullptr);
+               QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+               QApplication::processEvents();
+               ASSERT_EQ(reiter->currentIndex(), 1);
+           }}}},
         {QStringLiteral("Containerbearbeiten"),
          {{"Containertyp › Neu", [](ctl::Fenster* f) { menüeintrag(f, "ContainertypNeu"); }},
           {"Abbrechen", [](ctl::Fenster* f) { knopf(f, "Command10"); }},

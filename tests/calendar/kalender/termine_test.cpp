@@ -5,6 +5,8 @@
 #include "core/zustand.h"
 #include "support/bearbeitung.h"
 #include "platform/controls/datumsfeld.h"
+#include "platform/controls/statusleiste.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -543,5 +545,75 @@ TEST_P(TerminBearbeitungstaste, OkSpeichertWasDasFeldZeigt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, TerminBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
+// A new appointment while the window shows Schmidt's: right before the write
+// another workstation deletes his address, maybe giving its id to a new
+// staff member, takes his staff mark or renames him. The appointment is not
+// stored for another or no staff member: the message, nothing written, the
+// panel keeps what was typed and the status line names him as stored now.
+struct Personalfall {
+    const char* name;
+    bool regel;        // the recurring panel, else the one-off one
+    bool löschen;      // the address is deleted first
+    const char* sql;   // then this, Schmidt's id bound (none: nothing more)
+    const char* status;
+};
+void PrintTo(const Personalfall& f, std::ostream* os) { *os << f.name; }
+
+class TerminOhnePerson : public Termine, public ::testing::WithParamInterface<Personalfall> {};
+
+TEST_P(TerminOhnePerson, NurFürDenGezeigtenMitarbeiter)
+{
+    const Personalfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    ASSERT_NO_FATAL_FAILURE(schmidtWählen());
+    ASSERT_EQ(w->StatusBar1->text(1), QStringLiteral("Termine nur für Schmidt"));
+    QLineEdit* text = fall.regel ? w->Text7 : w->Text6;
+    if (fall.regel) {
+        w->HinzufügenRegelTermin->trigger();
+        warten();
+        QTest::mouseClick(w->List3->viewport(), Qt::LeftButton, {}, w->List3->visualItemRect(w->List3->item(1)).center());
+        tippen(w->Text12, QStringLiteral("05.06.2025"));
+        tippen(w->Text10, QStringLiteral("8,00"));
+        tippen(w->Text11, QStringLiteral("05.06.2025"));
+        tippen(w->Text9, QStringLiteral("9,00"));
+    } else {
+        w->HinzufügenTermin->trigger();
+        warten();
+        tippen(w->Text3, QStringLiteral("8,00"));
+        tippen(w->Text5, QStringLiteral("1"));
+    }
+    tippen(text, QStringLiteral("Aufbau"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (fall.löschen) db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {Wert(schmidt)});
+        if (fall.sql) db().ausführen(QString::fromUtf8(fall.sql), {Wert(schmidt)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    klick(fall.regel ? w->Command9 : w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine")).alsGanzzahl() +
+                  wert(QStringLiteral("SELECT Count(*) FROM RegelTermine")).alsGanzzahl(),
+              0);
+    EXPECT_TRUE((fall.regel ? w->Frame4 : w->Frame2)->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("Aufbau"));
+    EXPECT_EQ(w->StatusBar1->text(1), QString::fromUtf8(fall.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, TerminOhnePerson,
+    ::testing::Values(
+        Personalfall{"geloescht", false, true, nullptr, "Termine nur für "},
+        Personalfall{"geloeschtUndNeuVergeben", false, true,
+                     "INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Schulz', True, '0')",
+                     "Termine nur für Schulz"},
+        Personalfall{"keinPersonalMehr", false, false, "UPDATE Adressen SET Personal = False WHERE AdressenID = ?",
+                     "Termine nur für Schmidt"},
+        Personalfall{"umbenannt", false, false, "UPDATE Adressen SET Suchname = 'Schmitt' WHERE AdressenID = ?",
+                     "Termine nur für Schmitt"},
+        Personalfall{"Regel_umbenannt", true, false, "UPDATE Adressen SET Suchname = 'Schmitt' WHERE AdressenID = ?",
+                     "Termine nur für Schmitt"}),
+    [](const ::testing::TestParamInfo<Personalfall>& info) { return std::string(info.param.name); });
 
 } // namespace

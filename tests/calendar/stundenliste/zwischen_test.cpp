@@ -213,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
         Periodenfall{"Änderung, Person gelöscht", true,
                      [](long, long) { ausführen(QStringLiteral("DELETE FROM Adressen WHERE Suchname = 'Albers'")); },
                      "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+        // Renamed, or deleted and its id given to a new address: not the person shown.
+        Periodenfall{"neu, Person umbenannt", false,
+                     [](long, long) { ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Alberts' WHERE Suchname = 'Albers'")); },
+                     "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+        Periodenfall{"Änderung, Person umbenannt", true,
+                     [](long, long) { ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Alberts' WHERE Suchname = 'Albers'")); },
+                     "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+        Periodenfall{"neu, Person gelöscht und Nummer neu vergeben", false,
+                     [](long, long) {
+                         const Wert id = core::zustand().Datenbank.einzelwert(QStringLiteral("SELECT AdressenID FROM Adressen WHERE Suchname = 'Albers'"));
+                         ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {id});
+                         ausführen(QStringLiteral("INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Conrad', True, '0')"), {id});
+                     },
+                     "Der Mitarbeiter ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
         Periodenfall{"Änderung, Periode mit ihrem Projekt entfernt", true,
                      [](long periode, long) {
                          ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ID = ?"), {Wert(periode)});

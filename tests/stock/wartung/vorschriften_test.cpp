@@ -722,5 +722,99 @@ TEST_F(Vorschriften, EinSchrittNurZurGezeigtenRegelUndArbeit)
     }
 }
 
+// "Jahrescheck" (30 days) shown with its interval; right before the write
+// that gives it to the article, another workstation changes the interval to
+// 60 days. The article does not get the 30 days shown: the message and the
+// stored interval shown; given again, it gets the 60 days.
+TEST_F(Vorschriften, DasVergebeneIntervallIstDasGezeigte)
+{
+    const long r = regel(QStringLiteral("Jahrescheck"), 30);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    ASSERT_EQ(f->Label20->text(), QStringLiteral("30"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Wartungsvorschriften SET Intervall = 60 WHERE ID = ?"), {r});
+        });
+        dialoge->meldungBeantworten(
+            Knopf::ok, QStringLiteral("Die Wartungsvorschrift wurde inzwischen an einem anderen Arbeitsplatz geändert!\n 3021"));
+        klick(f->Command8);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(artikelRegel(scheinwerfer), QStringLiteral("0/0"));
+    EXPECT_EQ(f->Label20->text(), QStringLiteral("60"));
+    klick(f->Command8);
+    EXPECT_EQ(artikelRegel(scheinwerfer), QString::number(r) + QStringLiteral("/60"));
+}
+
+// "Wartungsvorschrift entfernen" on an article that another workstation
+// deletes right before the write: the message, and the deleted article keeps
+// its rule.
+TEST_F(Vorschriften, EntfernenNurVomLebendenArtikel)
+{
+    const long r = regel(QStringLiteral("Jahrescheck"), 30);
+    const long nebel = mitRegel(licht, QStringLiteral("Nebel"), r, 30);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', nebel)));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelBezeichnungID = ?"), {nebel});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel wirklich von Wartungsvorschrift befreien?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Den Artikel gibt es nicht mehr.\n 3021"));
+    klick(f->Command10);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(artikelRegel(nebel), QString::number(r) + QStringLiteral("/30"));
+}
+
+// "Löschen" of the work step "Lüfter" in the step list, which rule "Eins"
+// holds; right before the write another workstation deletes it, maybe giving
+// its row to the new step "Reinigen" of that rule. Nothing is deleted: the
+// message, and the list shows the steps as stored.
+TEST_F(Vorschriften, EinArbeitsschrittWirdNurAlsGezeigterGelöscht)
+{
+    const struct Fall {
+        const char* name;
+        const char* sql;  // the step's id bound
+        bool neuerSchritt;
+        QStringList liste;
+    } fälle[] = {
+        {"gelöscht", "UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?", false, {"Sicht"}},
+        {"gelöscht, Zeile an einen neuen Schritt", "UPDATE Wartungsarbeiten SET Arbeitsschritt = 'Reinigen' WHERE ID = ?", true,
+         {"Reinigen", "Sicht"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Wartungsarbeiten"));
+        db().ausführen(QStringLiteral("DELETE FROM Wartungsablauf"));
+        const long lüfter = arbeit(QStringLiteral("Lüfter"));
+        arbeit(QStringLiteral("Sicht"));
+        const long eins = regel(QStringLiteral("Eins %1").arg(QString::fromUtf8(fall.name)), 30);
+        schritt(eins, lüfter, 1);
+        ASSERT_TRUE(menü(f->Regeln, f->ArbeitsschritteAnzeigen));
+        ASSERT_TRUE(eintragKlicken(f->List3, lüfter));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql), {lüfter}); });
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.\n 3021"));
+        klick(f->Command19);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        if (fall.neuerSchritt) {
+            EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Wartungsarbeiten WHERE ID = ?"), {lüfter}), 0);
+            EXPECT_EQ(ablauf(eins), QStringList{QStringLiteral("Reinigen 1")});
+        }
+        EXPECT_TRUE(f->Frame7->isVisible());
+        EXPECT_EQ(texte(f->List3), fall.liste);
+        klick(f->Command20);
+    }
+}
+
 } // namespace
 } // namespace wartungstest

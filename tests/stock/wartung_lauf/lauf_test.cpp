@@ -100,6 +100,17 @@ protected:
         ASSERT_TRUE(wählen(f->Combo3, wer));
         klick(f->Command16);
     }
+    // "OK" on Huber refused with the message: no run row, no run panel, the
+    // person panel still open.
+    void startAbgelehnt(const QString& meldung)
+    {
+        dialoge->meldungBeantworten(Knopf::ok, meldung);
+        ASSERT_NO_FATAL_FAILURE(starten(huber));
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(läufe(), 0);
+        EXPECT_FALSE(f->Frame6->isVisible());
+        EXPECT_TRUE(f->Frame8->isVisible());
+    }
     // The value typed key by key, then "Ok".
     void messen(const QString& wert)
     {
@@ -766,13 +777,8 @@ TEST_F(Lauf, EinLaufNurFürDasGezeigteGerät)
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                            {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
         });
-        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
-        ASSERT_NO_FATAL_FAILURE(starten(huber));
-        ASSERT_TRUE(dialoge.prüfen());
+        ASSERT_NO_FATAL_FAILURE(startAbgelehnt(QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021")));
         EXPECT_TRUE(dazwischen.ausgelöst());
-        EXPECT_EQ(läufe(), 0);
-        EXPECT_FALSE(f->Frame6->isVisible());
-        EXPECT_TRUE(f->Frame8->isVisible());
         dialoge->leeren();
         platform::controls::alleFensterVerwerfen();
         f = nullptr;
@@ -845,6 +851,83 @@ INSTANTIATE_TEST_SUITE_P(
         Schrittstörung{"werkzeug_schreiben", "UPDATE Wartungsarbeiten SET Werkzeug = 'Druckprüfer' WHERE ID = ?", true, true,
                        kSchrittGeändert},
         Schrittstörung{"lauf_schreiben", "UPDATE Wartungen SET gelöscht = True", false, true, kLaufWeg}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The staff member picked for the run, Huber, changed by another workstation
+// right before the program's write: the address deleted, deleted and its id
+// given to a new staff member, no longer marked as staff, or renamed. No run
+// is started for him and no step is documented for him.
+struct Personalstörung {
+    const char* name;
+    bool löschen;      // PLATZ2 deletes the address first
+    const char* sql;   // then plays this, Huber's id bound (none: nothing more)
+    QStringList liste; // the staff list of the person panel afterwards
+};
+
+void PrintTo(const Personalstörung& fall, std::ostream* os) { *os << fall.name; }
+
+const char* const kMitarbeiterWeg = "Der Mitarbeiter ist nicht mehr vorhanden.\n 3021";
+
+class LaufOhnePerson : public Lauf, public ::testing::WithParamInterface<Personalstörung> {
+protected:
+    void stören()
+    {
+        const Personalstörung& fall = GetParam();
+        if (fall.löschen) db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {huber});
+        if (fall.sql) db().ausführen(QString::fromUtf8(fall.sql), {huber});
+    }
+    QStringList personen() const
+    {
+        QStringList t;
+        for (int i = 0; i < f->Combo3->count(); ++i) t << ctl::textAus(f->Combo3->itemText(i));
+        return t;
+    }
+};
+
+// At "OK" on the person: the message, no run row, the person panel stays
+// with the staff there are now and nobody chosen.
+TEST_P(LaufOhnePerson, BeginntNurMitDemGezeigtenMitarbeiter)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { stören(); });
+    ASSERT_NO_FATAL_FAILURE(startAbgelehnt(QString::fromUtf8(kMitarbeiterWeg)));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(personen(), GetParam().liste);
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);
+    EXPECT_FALSE(f->Command16->isEnabled());
+}
+
+// At a step of the run begun for him: the message, nothing documented, the
+// run panel closed and the run left open for the next start.
+TEST_P(LaufOhnePerson, DokumentiertNurFürDenGezeigtenMitarbeiter)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    ASSERT_TRUE(f->Frame6->isVisible());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { stören(); });
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(kMitarbeiterWeg));
+    abhaken();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(dokumentiert(), 0);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = False AND gelöscht = False")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufOhnePerson,
+    ::testing::Values(
+        Personalstörung{"geloescht", true, nullptr, {QStringLiteral("Meier")}},
+        Personalstörung{"geloeschtUndNeuVergeben", true,
+                        "INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Schulz', True, '0')",
+                        {QStringLiteral("Meier"), QStringLiteral("Schulz")}},
+        Personalstörung{"keinPersonalMehr", false, "UPDATE Adressen SET Personal = False WHERE AdressenID = ?",
+                        {QStringLiteral("Meier")}},
+        Personalstörung{"umbenannt", false, "UPDATE Adressen SET Suchname = 'Hubert' WHERE AdressenID = ?",
+                        {QStringLiteral("Hubert"), QStringLiteral("Meier")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // While the run is open under "Jahresprüfung", the office gives the article

@@ -61,13 +61,17 @@ TEST_F(ExterneWartung, ZweiArbeitsplätzeNehmenNieDieselbeFreieZeile)
         einfügen(QStringLiteral("Einzelteile"), {{QStringLiteral("InventarNr"), nr},
                                                  {QStringLiteral("ArtikelbezeichnungID"), 5},
                                                  {QStringLiteral("gelöscht"), false}});
+    const data::GewählteAdresse licht{static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Licht AG")}})),
+                                      QStringLiteral("Licht AG")};
+    const data::GewählteAdresse ton{static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Ton KG")}})),
+                                    QStringLiteral("Ton KG")};
     const QDate tag(2026, 12, 1);
-    const std::int32_t erster = stock::externeWartungSpeichern(11, 5, tag, 2, 100);
+    const std::int32_t erster = stock::externeWartungSpeichern(11, 5, tag, licht, 100).id;
     EXPECT_EQ(erster, alt);
-    const std::int32_t zweiter = alsZweiter([&] { return stock::externeWartungSpeichern(12, 5, tag, 3, 84.45, db()); });
+    const std::int32_t zweiter = alsZweiter([&] { return stock::externeWartungSpeichern(12, 5, tag, ton, 84.45, db()).id; });
     EXPECT_EQ(zweiter, alt + 1);
-    EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|11|2|100|-1|-1|0").arg(alt),
-                                    QStringLiteral("%1|12|3|84.45|-1|-1|0").arg(alt + 1)}));
+    EXPECT_EQ(läufe(), (QStringList{QStringLiteral("%1|11|%2|100|-1|-1|0").arg(alt).arg(licht.id),
+                                    QStringLiteral("%1|12|%2|84.45|-1|-1|0").arg(alt + 1).arg(ton.id)}));
     EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Wartungen WHERE ID = ?"), {erster}).alsDatumZeit(),
               QDateTime(tag, QTime(0, 0)));
 }

@@ -76,6 +76,18 @@ protected:
                                                                        {QStringLiteral("Personal"), personal},
                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
     }
+    // The item's outside run typed in its panel: by "Service GmbH" on
+    // 01.12.2026 for 119 gross.
+    void außenlaufTippen()
+    {
+        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
+        ASSERT_TRUE(wählen(f->Combo4, service));
+        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
+        tippen(f->Text8, QStringLiteral("119"));
+    }
+    // The service firm as the list shows it.
+    data::GewählteAdresse dienst() const { return {service, QStringLiteral("Service GmbH")}; }
     long lauf(long nr, const QDateTime& datum, const Wert& extern_, long person, double kosten, bool gelöscht = false)
     {
         return static_cast<long>(einfügen(QStringLiteral("Wartungen"), {{QStringLiteral("InventarNr"), nr},
@@ -416,7 +428,7 @@ TEST_F(Verlauf, EinAußenlaufDenEinAndererArbeitsplatzInzwischenGelöschtHatBlei
     alsZweiter([&] {
         return db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
     });
-    ASSERT_EQ(alsZweiter([&] { return stock::externeWartungSpeichern(anderes, artikelID, QDate(2026, 6, 1), service, 10, db()); }),
+    ASSERT_EQ(alsZweiter([&] { return stock::externeWartungSpeichern(anderes, artikelID, QDate(2026, 6, 1), dienst(), 10, db()).id; }),
               außen);
     dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.\n 3021"));
@@ -460,7 +472,8 @@ TEST_F(Verlauf, AußenlaufLöschenGegenEinenAnderenArbeitsplatz)
         testumgebung::Dazwischen dazwischen(platz2, [&] {
             if (fall.löschen) db().ausführen(QStringLiteral("UPDATE Wartungen SET gelöscht = True WHERE ID = ?"), {außen});
             if (fall.neu != 0)
-                ASSERT_EQ(stock::externeWartungSpeichern(fall.neu == 1 ? anderes : teil, artikelID, QDate(2026, 6, 1), service, 10, db()), außen);
+                ASSERT_EQ(stock::externeWartungSpeichern(fall.neu == 1 ? anderes : teil, artikelID, QDate(2026, 6, 1), dienst(), 10, db()).id,
+                          außen);
         });
         dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie die Wartungsinformation wirklich löschen?"));
         if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, fehlt);
@@ -503,11 +516,7 @@ TEST_F(Verlauf, AußenwartungNurFürDasGezeigteGerät)
         db().ausführen(QStringLiteral("DELETE FROM Wartungen"));
         db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                        {artikelID, teil});
-        ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
-        ASSERT_TRUE(menü(f->Wartung, f->Wartungextern));
-        ASSERT_TRUE(wählen(f->Combo4, service));
-        f->Datumin1->setzeDatum(QDate(2026, 12, 1));
-        tippen(f->Text8, QStringLiteral("119"));
+        ASSERT_NO_FATAL_FAILURE(außenlaufTippen());
         testumgebung::Dazwischen dazwischen(platz2, [&] {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
                            {fall.gelöscht, fall.anderer ? artikelID + 1 : artikelID, teil});
@@ -550,6 +559,56 @@ TEST_F(Verlauf, EinFensterwechselLässtDerProtokollisteIhrGerät)
     for (const auto& v : papier.vorgänge(pp::Vorgangsart::Text))
         if (v.text.contains(QString::number(teil)) && !v.text.contains(QLatin1Char('.'))) nummer = true;
     EXPECT_TRUE(nummer);
+}
+
+// An outside run recorded as done by "Service GmbH": right before the write
+// another workstation deletes the address, maybe giving its id to a new
+// address, or renames it. Nothing is recorded for another or no address:
+// the message, the panel keeps what was typed and lists the addresses there
+// are now, with none chosen.
+TEST_F(Verlauf, AußenwartungNurVonDerGezeigtenAdresse)
+{
+    const struct Fall {
+        const char* name;
+        bool löschen;     // the address is deleted first
+        const char* sql;  // then this, the address's id bound (none: nothing more)
+        QStringList liste;
+    } fälle[] = {
+        {"gelöscht", true, nullptr, {"Unser Betrieb", "Huber", "Meier"}},
+        {"gelöscht, Nummer an eine neue Adresse", true,
+         "INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Licht AG', False, '0')",
+         {"Unser Betrieb", "Huber", "Licht AG", "Meier"}},
+        {"umbenannt", false, "UPDATE Adressen SET Suchname = 'Service AG' WHERE AdressenID = ?",
+         {"Unser Betrieb", "Huber", "Meier", "Service AG"}},
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {service});
+        db().ausführen(QStringLiteral("INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) "
+                                      "VALUES (?, 'Service GmbH', False, '0')"),
+                       {service});
+        ASSERT_NO_FATAL_FAILURE(außenlaufTippen());
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            if (fall.löschen) db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {service});
+            if (fall.sql) db().ausführen(QString::fromUtf8(fall.sql), {service});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Adresse ist nicht mehr vorhanden.\n 3021"));
+        klick(f->Command30);
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        EXPECT_EQ(läufe(), QStringList{});
+        EXPECT_TRUE(f->Frame12->isVisible());
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("119"));
+        EXPECT_EQ(f->Datumin1->datum(), QDate(2026, 12, 1));
+        QStringList liste;
+        for (int i = 0; i < f->Combo4->count(); ++i) liste << ctl::textAus(f->Combo4->itemText(i));
+        EXPECT_EQ(liste, fall.liste);
+        EXPECT_EQ(f->Combo4->currentIndex(), -1);
+        dialoge->leeren();
+        ctl::alleFensterVerwerfen();
+        f = nullptr;
+    }
 }
 
 } // namespace
