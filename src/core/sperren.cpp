@@ -192,7 +192,9 @@ Sperrwächter::Sperrwächter(const QString& tabelle, const QString& schlüsselsp
 
 Sperrwächter::~Sperrwächter()
 {
-    if (genommen_) DatensatzFreigeben(tabelle_, schlüsselspalte_, schlüssel_);
+    // Only while it is still this workstation's: a lock taken over meanwhile
+    // belongs to the workstation that holds it now.
+    if (genommen_) EigenenDatensatzFreigeben(tabelle_, schlüsselspalte_, schlüssel_);
 }
 
 } // namespace core

@@ -136,6 +136,16 @@ TEST_F(Sperren, WächterGibtAufJedemWegFreiWasErGenommenHat)
     }
     EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
 
+    // A lock another workstation has taken over while the guard held it
+    // (freed by the administrator meanwhile, then taken there) stays its own.
+    core::DatensatzFreigeben(kAdressen, kId, meier);
+    {
+        const core::Sperrwächter wächter(kAdressen, kId, meier);
+        EXPECT_EQ(sperre(meier), QStringLiteral("Kasse"));
+        zweite.ausführen(QStringLiteral("UPDATE Adressen SET gesperrt = 'Lager' WHERE AdressenID = ?"), {Wert(meier)});
+    }
+    EXPECT_EQ(sperre(meier), QStringLiteral("Lager"));
+
     // Another workstation's lock is neither held nor freed.
     ASSERT_TRUE(alsZweiter([&] { return core::DatensatzSperren(kAdressen, kId, schulz); }));
     {
