@@ -107,8 +107,7 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     data::ListeFüllen(Combo6, QStringLiteral("SELECT Prozent, SchlüsselNr FROM Steuerschlüssel WHERE vomSoll = true ORDER BY Prozent"),
                       QStringLiteral("Prozent"), QStringLiteral("SchlüsselNr"));
     steuerWählen(Combo6, core::zustand().Mehrwertsteuersatz);
-    data::ListeFüllen(Combo9, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lieferantenFüllen(Combo9);
     Combo9->setCurrentIndex(-1);
     if (!Label27->text().isEmpty()) idWählen(Combo9, Label27->text().toLong());
     EingabeZeilenID = 0;
@@ -118,6 +117,7 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     for (QLineEdit* t : {Text8, Text9, Text10}) t->clear();
     Kostendatum->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame10, this);
+    panelMitarbeiter_ = PersonalID;
     setzeAbbruchknopf(Command17);
     Command19->setEnabled(false);
     Command2->setEnabled(false);
@@ -131,6 +131,7 @@ void WareneingangEinkauf::kostenzeileÖffnen(const Korbzeile& z, int spalte)
 {
     kostenZeilenID_ = z.id;
     data::RahmenZentrieren(Frame10, this);
+    panelMitarbeiter_ = PersonalID;
     Combo4->setCurrentIndex(-1);
     Text8->setText(z.text.trimmed());
     Text9->setText(core::betragText(z.preis, 2));
@@ -142,8 +143,7 @@ void WareneingangEinkauf::kostenzeileÖffnen(const Korbzeile& z, int spalte)
     Command2->setEnabled(true);
     setzeAbbruchknopf(Command17);
     Combo8->setCurrentIndex(z.zahlung == 0 || z.zahlung == 1 ? z.zahlung : -1);
-    data::ListeFüllen(Combo9, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lieferantenFüllen(Combo9);
     Combo9->setCurrentIndex(-1);
     idWählen(Combo9, z.lieferantID);
     Kostendatum->setzeDatum(z.lieferDatum.date());
@@ -181,6 +181,7 @@ void WareneingangEinkauf::Command17_Click() { kostenpanelSchließen(); }
 
 void WareneingangEinkauf::Command16_Click()
 {
+    if (mitarbeiterGewechselt(true)) return;
     if (Text8->text().isEmpty()) {
         warnen(QStringLiteral("Text fehlt!"));
         Text8->setFocus();
@@ -243,6 +244,7 @@ void WareneingangEinkauf::Command16_Click()
 void WareneingangEinkauf::Command2_Click()
 {
     if (kostenZeilenID_ == 0) return;
+    if (mitarbeiterGewechselt(true)) return;
     try {
         if (db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ? AND ArtikelID < 1"),
                            {Wert(kostenZeilenID_), Wert(PersonalID)}) != 1)
