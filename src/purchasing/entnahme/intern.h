@@ -1,12 +1,15 @@
 // What the files of the withdrawal window share: the ledger rows of a project
-// as this year's file holds them, and the text of a dimension.
+// as this year's file holds them, a panel's named caption, and the text of a
+// dimension.
 #pragma once
 
 #include "core/geld.h"
+#include "platform/controls/twips.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "purchasing/intern.h"
 
+#include <QLabel>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +45,14 @@ inline std::vector<QList<Wert>> ledgerzeilen(Verbindung& fibu, std::int32_t proj
         zeilen.push_back(std::move(z));
     }
     return zeilen;
+}
+
+// A caption of a panel, with the name the tests and the scaling find it by.
+inline QLabel* panelbeschriftung(QWidget* panel, const char* name, const char* text, double links, double oben, double breite)
+{
+    QLabel* l = platform::controls::beschriftung(panel, QString::fromUtf8(text), links, oben, breite);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
 }
 
 // A dimension or quantity as the window shows it: three decimals.

@@ -52,30 +52,25 @@ void eintragWählen(QComboBox* liste, long id)
 void Entnahme::entnahmepanelAufbauen(QWidget* fl)
 {
     Frame2 = ctl::rahmen(fl, QStringLiteral("Frame2"), QStringLiteral("Artikel hinzufügen"), 0, 0, 9600, 6240);
-    auto beschriftung = [&](const char* name, const char* text, double links, double oben, double breite) {
-        QLabel* l = ctl::beschriftung(Frame2, QString::fromUtf8(text), links, oben, breite);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-    beschriftung("Label5", "Auswahl Artikelgruppe", 240, 300, 4320);
+    panelbeschriftung(Frame2, "Label5", "Auswahl Artikelgruppe", 240, 300, 4320);
     Combo1 = ctl::neu<QComboBox>(Frame2, QStringLiteral("Combo1"), 240, 540, 4320, 315);
-    beschriftung("Label6", "Auswahl Artikel", 240, 960, 4320);
+    panelbeschriftung(Frame2, "Label6", "Auswahl Artikel", 240, 960, 4320);
     Combo2 = ctl::neu<QComboBox>(Frame2, QStringLiteral("Combo2"), 240, 1200, 4320, 315);
-    beschriftung("Label7", "Artikel suchen", 4800, 300, 4560);
+    panelbeschriftung(Frame2, "Label7", "Artikel suchen", 4800, 300, 4560);
     Text6 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text6"), 4800, 540, 4560, 315);
-    beschriftung("Label8", "gefundene Artikel", 4800, 960, 4560);
+    panelbeschriftung(Frame2, "Label8", "gefundene Artikel", 4800, 960, 4560);
     List2 = ctl::neu<QListWidget>(Frame2, QStringLiteral("List2"), 4800, 1200, 4560, 2460);
-    beschriftung("Label9", "Bestandsübersicht", 240, 1620, 4320);
+    panelbeschriftung(Frame2, "Label9", "Bestandsübersicht", 240, 1620, 4320);
     Grid2 = ctl::neu<ctl::Gitter>(Frame2, QStringLiteral("Grid2"), 240, 1860, 4320, 1800);
     for (QComboBox* c : {Combo1, Combo2}) ctl::fürVersteckteIdsEinrichten(c);
     ctl::fürVersteckteIdsEinrichten(List2);
-    Label1_0 = beschriftung("Label1_0", "Anzahl", 240, 3840, 1200);
+    Label1_0 = panelbeschriftung(Frame2, "Label1_0", "Anzahl", 240, 3840, 1200);
     Text1 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text1"), 240, 4080, 1200, 315);
-    Label1_3 = beschriftung("Label1_3", "Länge (m)", 1560, 3840, 1200);
+    Label1_3 = panelbeschriftung(Frame2, "Label1_3", "Länge (m)", 1560, 3840, 1200);
     Text2 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text2"), 1560, 4080, 1200, 315);
-    Label1_4 = beschriftung("Label1_4", "Breite (m)", 2880, 3840, 1200);
+    Label1_4 = panelbeschriftung(Frame2, "Label1_4", "Breite (m)", 2880, 3840, 1200);
     Text3 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text3"), 2880, 4080, 1200, 315);
-    Label1_5 = beschriftung("Label1_5", "Höhe (m)", 4200, 3840, 1200);
+    Label1_5 = panelbeschriftung(Frame2, "Label1_5", "Höhe (m)", 4200, 3840, 1200);
     Text4 = ctl::neu<QLineEdit>(Frame2, QStringLiteral("Text4"), 4200, 4080, 1200, 315);
     Label3 = ctl::neu<QLabel>(Frame2, QStringLiteral("Label3"), 5640, 4120, 1200, 285);
     Command3 = ctl::knopf(Frame2, QStringLiteral("Command3"), QStringLiteral("OK"), 240, 5400, 2000);

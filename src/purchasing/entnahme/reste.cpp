@@ -56,22 +56,17 @@ double nettoentnahme(Verbindung& fibu, std::int32_t projekt, std::int32_t artike
 void Entnahme::restepanelAufbauen(QWidget* fl)
 {
     Frame6 = ctl::rahmen(fl, QStringLiteral("Frame6"), QStringLiteral("Reste zurück an Lager"), 0, 0, 8400, 5400);
-    auto rest = [&](const char* name, const char* text, double links, double oben, double breite) {
-        QLabel* l = ctl::beschriftung(Frame6, QString::fromUtf8(text), links, oben, breite);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-    rest("Label1_14", "Artikel auswählen", 240, 300, 4000);
+    panelbeschriftung(Frame6, "Label1_14", "Artikel auswählen", 240, 300, 4000);
     Grid4 = ctl::neu<ctl::Gitter>(Frame6, QStringLiteral("Grid4"), 240, 540, 7920, 2700);
-    rest("Label1_20", "Anzahl", 240, 3420, 1200);
+    panelbeschriftung(Frame6, "Label1_20", "Anzahl", 240, 3420, 1200);
     Text11 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text11"), 240, 3660, 1200, 315);
-    Label1_17 = rest("Label1_17", "Länge (m)", 1560, 3420, 1200);
+    Label1_17 = panelbeschriftung(Frame6, "Label1_17", "Länge (m)", 1560, 3420, 1200);
     Text10 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text10"), 1560, 3660, 1200, 315);
-    Label1_16 = rest("Label1_16", "Breite (m)", 2880, 3420, 1200);
+    Label1_16 = panelbeschriftung(Frame6, "Label1_16", "Breite (m)", 2880, 3420, 1200);
     Text9 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text9"), 2880, 3660, 1200, 315);
-    Label1_15 = rest("Label1_15", "Höhe (m)", 4200, 3420, 1200);
+    Label1_15 = panelbeschriftung(Frame6, "Label1_15", "Höhe (m)", 4200, 3420, 1200);
     Text8 = ctl::neu<QLineEdit>(Frame6, QStringLiteral("Text8"), 4200, 3660, 1200, 315);
-    rest("Label1_11", "Datum", 5520, 3420, 1400);
+    panelbeschriftung(Frame6, "Label1_11", "Datum", 5520, 3420, 1400);
     Datumin2 = ctl::neu<ctl::Datumsfeld>(Frame6, QStringLiteral("Datumin2"), 5520, 3660, 1400, 315);
     Label4 = ctl::neu<QLabel>(Frame6, QStringLiteral("Label4"), 7080, 3700, 1080, 285);
     Command18 = ctl::knopf(Frame6, QStringLiteral("Command18"), QStringLiteral("OK"), 240, 4560, 2000);
