@@ -181,7 +181,14 @@ void Entnahme::Form_Load()
     Combo3->setFocus();
 }
 
-void Entnahme::Form_Activate() { dialogs::übergehen([&] { Combo1aktuell(); }); }
+void Entnahme::Form_Activate()
+{
+    // Who books is the staff member logged in at this workstation: one who
+    // logged in while the window stayed open books from now on, also from a
+    // panel opened before.
+    if (const std::int32_t benutzer = core::zustand().AktuellerBenutzer; benutzer != 0) MitarbeiterID = benutzer;
+    dialogs::übergehen([&] { Combo1aktuell(); });
+}
 
 bool Entnahme::eventFilter(QObject* objekt, QEvent* ereignis)
 {

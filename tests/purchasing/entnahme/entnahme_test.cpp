@@ -1253,6 +1253,27 @@ protected:
     }
 };
 
+// Berger opened the window and the remnant panel; Quast logs in at this workstation and comes back
+// to the window: the remnant of 1 Gaffa he books there carries him, not Berger.
+TEST_F(Reste, NachEinemAnmeldewechselBuchtDerAngemeldete)
+{
+    const long quast = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Quast")},
+                                                                               {QStringLiteral("Personal"), true},
+                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(quast);
+    QApplication::setActiveWindow(ctl::fenster(QStringLiteral("Schaltzentrale")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    ASSERT_TRUE(w->Frame6->isVisible());
+    picken(4);  // Gaffa
+    eingeben(w->Text11, QStringLiteral("1"));
+    klicken(w->Command18);
+    Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+    EXPECT_EQ(f.einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelKonten WHERE Buchungstext = 'Rest'")).alsGanzzahl(), 1);
+    EXPECT_EQ(f.einzelwert(QStringLiteral("SELECT PersonalID FROM ArtikelKonten WHERE Buchungstext = 'Rest'")).alsGanzzahl(), quast);
+}
+
 TEST_F(Reste, ListeUndPrüfungen)
 {
     ASSERT_EQ(w->Grid4->zeilen(), 5);
