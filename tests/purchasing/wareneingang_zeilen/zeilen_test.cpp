@@ -806,6 +806,51 @@ TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Zeilenspeichern, ::testing::ValuesIn(kZeilenstörungen), testumgebung::NachName{});
 
+// A freight of 5 on invoice to Spedition typed in the cost panel; right before "OK" writes, another
+// workstation deletes Spedition, takes his supplier mark or renames him to "Spedi". Nothing is
+// stored; the panel stays open on the payees as they stand, none chosen.
+struct Empfängerstörung {
+    const char* name;
+    const char* sql;
+    const char* empfänger;  // the payee list afterwards
+};
+void PrintTo(const Empfängerstörung& s, std::ostream* os) { *os << s.name; }
+
+const Empfängerstörung kEmpfängerstörungen[] = {
+    {"Geloescht", "DELETE FROM Adressen WHERE AdressenID = ?", "Holzmann"},
+    {"KeinLieferantMehr", "UPDATE Adressen SET Lieferant = False WHERE AdressenID = ?", "Holzmann"},
+    {"Umbenannt", "UPDATE Adressen SET Suchname = 'Spedi' WHERE AdressenID = ?", "Holzmann|Spedi"},
+};
+
+class Kostenempfänger : public Zeilen, public ::testing::WithParamInterface<Empfängerstörung> {};
+
+TEST_P(Kostenempfänger, NurDerGezeigteLieferant)
+{
+    const Empfängerstörung& s = GetParam();
+    klicken(w->Command5);
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("5"));
+    w->Combo8->setCurrentIndex(1);
+    for (int i = 0; i < w->Combo9->count(); ++i)
+        if (ctl::textAus(w->Combo9->itemText(i)) == QStringLiteral("Spedition")) w->Combo9->setCurrentIndex(i);
+    ASSERT_EQ(ctl::idAus(w->Combo9->currentText()), spedition);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(s.sql), {Wert(spedition)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Zahlungsempfänger ist nicht mehr vorhanden."));
+    klicken(w->Command16);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_TRUE(w->Frame10->isVisible());
+    QStringList liste;
+    for (int i = 0; i < w->Combo9->count(); ++i) liste << ctl::textAus(w->Combo9->itemText(i));
+    EXPECT_EQ(liste.join(QLatin1Char('|')), QString::fromUtf8(s.empfänger));
+    EXPECT_EQ(w->Combo9->currentIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Kostenempfänger, ::testing::ValuesIn(kEmpfängerstörungen), testumgebung::NachName{});
+
 // "Buchen" while the panel of a new cost line is open: refused, the freight typed there is stored
 // with "OK" into the basket it was typed for.
 TEST_F(Zeilen, BuchenBeiOffenerNeuerKostenzeile)
