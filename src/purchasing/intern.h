@@ -34,6 +34,16 @@ inline void leeren(platform::controls::Gitter* g)
     while (g->zeilen() > 2) g->zeileEntfernen(g->zeilen() - 1);
 }
 
+// Whether the supplier chosen in a list is still the one the list showed: its
+// address still there, still marked as a supplier, under the search name the
+// entry shows. Read under the caller's write lock.
+inline bool lieferantWieGezeigt(platform::db::Verbindung& v, long id, const QString& eintrag)
+{
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = ? AND Lieferant = True"),
+                               {Wert(id)});
+    return !rs.eof() && rs.feld(0).alsText().trimmed() == platform::controls::textAus(eintrag);
+}
+
 // This year, as the yearly accounting file is named.
 inline QString diesesJahr() { return QString::number(QDate::currentDate().year()); }
 

@@ -173,6 +173,12 @@ private:
     QList<Restzeile> restzeilen_;
     int gepickt_ = -1;  // the index into restzeilen_ of the line picked, -1 none
 
+    // The entry, the remnant and the project-name panels, built into the
+    // window's area with their connections.
+    void entnahmepanelAufbauen(QWidget* fl);
+    void restepanelAufbauen(QWidget* fl);
+    void namenspanelAufbauen(QWidget* fl);
+
     std::int32_t gewählterArtikel() const;
     // The entry as a new withdrawal: caption, no row to replace, "Entfernen" off.
     void neueEingabe();

@@ -46,6 +46,15 @@ namespace {
 
 const QString kAngebote = QStringLiteral("AngeboteEinkauf");
 
+// The offer panel's suppliers as they stand, none chosen.
+void lieferantenFüllen(QComboBox* liste)
+{
+    data::ListeFüllen(liste,
+                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True AND AdressenID > 1 ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    liste->setCurrentIndex(-1);
+}
+
 // The number at the start of the text with a point as the only decimal
 // separator: reading stops at the first character that does not belong to it.
 double punktzahl(const QString& text)
@@ -291,10 +300,7 @@ void Materialdaten::Angeboteingabe()
     Frame6->setTitle(QStringLiteral("Neues Preisangebot"));
     DTPicker1->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame6, this);
-    data::ListeFüllen(Combo4,
-                      QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = True AND AdressenID > 1 ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-    Combo4->setCurrentIndex(-1);
+    lieferantenFüllen(Combo4);
     Combo4->setFocus();
     setzeStandardknopf(Command7);
     setzeAbbruchknopf(Command8);
@@ -401,7 +407,8 @@ bool Materialdaten::angebotSpeichern()
         Text3[1]->selectAll();
         return false;
     }
-    const std::int32_t lieferant = static_cast<std::int32_t>(ctl::idAus(Combo4->currentText()));
+    const QString lieferantEintrag = Combo4->currentText();
+    const std::int32_t lieferant = static_cast<std::int32_t>(ctl::idAus(lieferantEintrag));
     const std::int32_t artikel = angebotsArtikel_;
     // A new tier of this supplier's that the article already has; asked
     // first, and again under the save's lock.
@@ -426,7 +433,7 @@ bool Materialdaten::angebotSpeichern()
         dialogs::fehlerMelden(f);
         return false;
     }
-    bool artikelWeg = false, nunDoppelt = false;
+    bool artikelWeg = false, lieferantWeg = false, nunDoppelt = false;
     try {
         for (int i : {3, 4, 7})
             if (Text3[i]->text().isEmpty()) Text3[i]->setText(QStringLiteral(" "));
@@ -453,6 +460,9 @@ bool Materialdaten::angebotSpeichern()
                          .alsGanzzahl()
                      != 1;
         if (artikelWeg) throw DbFehler(3021, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        // And from the supplier chosen in the list, as the list showed him.
+        lieferantWeg = !lieferantWieGezeigt(db(), lieferant, lieferantEintrag);
+        if (lieferantWeg) throw DbFehler(3021, QStringLiteral("Der Lieferant ist nicht mehr vorhanden."));
         // A tier stored meanwhile is said after the transaction has gone back.
         nunDoppelt = doppelt();
         if (!nunDoppelt) {
@@ -474,6 +484,10 @@ bool Materialdaten::angebotSpeichern()
                 // The window shows the group's articles as they stand now.
                 Command8_Click();
                 if (Combo6->currentIndex() >= 0) Combo6_Click();
+            } else if (lieferantWeg) {
+                // The panel stays open on the suppliers as they stand now.
+                lieferantenFüllen(Combo4);
+                Combo4->setFocus();
             } else {
                 List1aktuell();
             }

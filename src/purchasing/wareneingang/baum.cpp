@@ -98,6 +98,7 @@ void WareneingangEinkauf::Baum_NodeClick(QTreeWidgetItem* k)
     Lieferdatum->setzeDatum(QDate::currentDate());
     Rechnungsdatum->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame4, this);
+    panelMitarbeiter_ = PersonalID;
     EingabeArtikelID = idAusSchlüssel(k);
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Artikel, MengeneinheitsID FROM Artikel WHERE ArtikelID = ?"),

@@ -107,8 +107,7 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     data::ListeFüllen(Combo6, QStringLiteral("SELECT Prozent, SchlüsselNr FROM Steuerschlüssel WHERE vomSoll = true ORDER BY Prozent"),
                       QStringLiteral("Prozent"), QStringLiteral("SchlüsselNr"));
     steuerWählen(Combo6, core::zustand().Mehrwertsteuersatz);
-    data::ListeFüllen(Combo9, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lieferantenFüllen(Combo9);
     Combo9->setCurrentIndex(-1);
     if (!Label27->text().isEmpty()) idWählen(Combo9, Label27->text().toLong());
     EingabeZeilenID = 0;
@@ -118,6 +117,7 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     for (QLineEdit* t : {Text8, Text9, Text10}) t->clear();
     Kostendatum->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame10, this);
+    panelMitarbeiter_ = PersonalID;
     setzeAbbruchknopf(Command17);
     Command19->setEnabled(false);
     Command2->setEnabled(false);
@@ -131,6 +131,7 @@ void WareneingangEinkauf::kostenzeileÖffnen(const Korbzeile& z, int spalte)
 {
     kostenZeilenID_ = z.id;
     data::RahmenZentrieren(Frame10, this);
+    panelMitarbeiter_ = PersonalID;
     Combo4->setCurrentIndex(-1);
     Text8->setText(z.text.trimmed());
     Text9->setText(core::betragText(z.preis, 2));
@@ -142,8 +143,7 @@ void WareneingangEinkauf::kostenzeileÖffnen(const Korbzeile& z, int spalte)
     Command2->setEnabled(true);
     setzeAbbruchknopf(Command17);
     Combo8->setCurrentIndex(z.zahlung == 0 || z.zahlung == 1 ? z.zahlung : -1);
-    data::ListeFüllen(Combo9, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lieferantenFüllen(Combo9);
     Combo9->setCurrentIndex(-1);
     idWählen(Combo9, z.lieferantID);
     Kostendatum->setzeDatum(z.lieferDatum.date());
@@ -181,6 +181,7 @@ void WareneingangEinkauf::Command17_Click() { kostenpanelSchließen(); }
 
 void WareneingangEinkauf::Command16_Click()
 {
+    if (mitarbeiterGewechselt(true)) return;
     if (Text8->text().isEmpty()) {
         warnen(QStringLiteral("Text fehlt!"));
         Text8->setFocus();
@@ -205,34 +206,51 @@ void WareneingangEinkauf::Command16_Click()
     }
     // Nothing is stored for nobody: the staff identification has not answered yet.
     if (PersonalID < 1) return;
-    const long empfänger = Combo9->currentIndex() < 0 ? 0 : ctl::idAus(Combo9->currentText());
+    const QString empfängerEintrag = Combo9->currentIndex() < 0 ? QString() : Combo9->currentText();
+    const long empfänger = empfängerEintrag.isEmpty() ? 0 : ctl::idAus(empfängerEintrag);
     const QDate datum = Kostendatum->datum();
     const QList<Wert> werte{Wert(netto), Wert(satzVon(Combo6)), Wert(empfänger), Wert(Text8->text()), Wert(datum),
                             Wert(datum), Wert(Combo8->currentIndex()), Wert(PersonalID),
                             Wert(data::GetZahlwert(Text10->text()))};
+    // A refusal found under the lock is told after the transaction has gone back.
+    enum class Weg { nichts, zeile, empfänger } weg = Weg::nichts;
     try {
-        // The line the panel was opened for, and only while it is still this staff member's cost line:
-        // the basket grid stays clickable behind the panel.
-        if (kostenZeilenID_ != 0) {
+        Transaktion t(db());
+        if (empfänger != 0 && !lieferantWieGezeigt(db(), empfänger, empfängerEintrag)) {
+            // The payee chosen in the list, as the list showed him.
+            weg = Weg::empfänger;
+        } else if (kostenZeilenID_ != 0) {
+            // The line the panel was opened for, and only while it is still this staff member's cost line:
+            // the basket grid stays clickable behind the panel.
             const int n = db().ausführen(
                 QStringLiteral("UPDATE Wareneingangskorb SET ArtikelID = 0, AngebotID = 0, Anzahl = 1, Länge = 1, Breite = 1, "
                                "Höhe = 1, Preis = ?, [Steuer%] = ?, LieferantID = ?, BestellID = 0, [Text] = ?, LieferDatum = ?, "
                                "RechnungsDatum = ?, Zahlung = ?, AdressenID = ?, Betrag = ? "
                                "WHERE ID = ? AND AdressenID = ? AND ArtikelID < 1"),
                 QList<Wert>(werte) << Wert(kostenZeilenID_) << Wert(PersonalID));
-            if (n != 1) {
-                warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
-                EingangskorbAktuell();
-                return;
-            }
+            if (n != 1) weg = Weg::zeile;
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Wareneingangskorb (ArtikelID, AngebotID, Anzahl, Länge, Breite, Höhe, Preis, "
                                           "[Steuer%], LieferantID, BestellID, anVerleih, [Text], LieferDatum, RechnungsDatum, "
                                           "Zahlung, AdressenID, Betrag) VALUES (0, 0, 1, 1, 1, 1, ?, ?, ?, 0, False, ?, ?, ?, ?, ?, ?)"),
                            werte);
         }
+        if (weg == Weg::nichts) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (weg == Weg::zeile) {
+        warnen(QStringLiteral("Diese Zeile ist nicht mehr im Wareneingangskorb."));
+        EingangskorbAktuell();
+        return;
+    }
+    if (weg == Weg::empfänger) {
+        // The panel stays open on the payees as they stand now.
+        warnen(QStringLiteral("Der Zahlungsempfänger ist nicht mehr vorhanden."));
+        lieferantenFüllen(Combo9);
+        Combo9->setCurrentIndex(-1);
+        Combo9->setFocus();
         return;
     }
     Combo4aktuell();
@@ -243,6 +261,7 @@ void WareneingangEinkauf::Command16_Click()
 void WareneingangEinkauf::Command2_Click()
 {
     if (kostenZeilenID_ == 0) return;
+    if (mitarbeiterGewechselt(true)) return;
     try {
         if (db().ausführen(QStringLiteral("DELETE FROM Wareneingangskorb WHERE ID = ? AND AdressenID = ? AND ArtikelID < 1"),
                            {Wert(kostenZeilenID_), Wert(PersonalID)}) != 1)

@@ -304,8 +304,7 @@ void WareneingangEinkauf::Command3_Click()
 
 void WareneingangEinkauf::WareneingBuchenAnzeigen()
 {
-    data::ListeFüllen(List1, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true ORDER BY Suchname"),
-                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    lieferantenFüllen(List1);
     for (QLineEdit* t : {Text1, Text2, Text3, Text4, Text5}) t->clear();
     Label5->clear();
 }

@@ -208,6 +208,9 @@ private:
     void okFreigeben();
     void panelSchließen();
     void kostenpanelSchließen();
+    // True (told, the panel closed) when another staff member is at the window
+    // now than the one the open line or cost panel was opened for.
+    bool mitarbeiterGewechselt(bool kostenpanel);
     void steuerWählen(QComboBox* combo, double satz);
     static void idWählen(QListWidget* liste, long id);
     static void idWählen(QComboBox* liste, long id);
@@ -218,6 +221,8 @@ private:
     std::int32_t entfernenBestellID_ = 0;
     // The cost line the cost panel was opened for, kept while it is open; 0: a new line.
     std::int32_t kostenZeilenID_ = 0;
+    // The staff member whose basket the open line or cost panel writes into.
+    std::int32_t panelMitarbeiter_ = 0;
 
     // The purchasing window's article panel while the new-article command
     // keeps this window locked.

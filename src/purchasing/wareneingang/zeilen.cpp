@@ -39,6 +39,7 @@ using namespace intern;
 
 namespace {
 
+const QString kLieferantWeg = QStringLiteral("Der Lieferant ist nicht mehr vorhanden.");
 
 // A save refused inside its transaction: the text goes to the caller's
 // variable, the transaction goes back as the exception leaves it.
@@ -330,6 +331,7 @@ void WareneingangEinkauf::Grid1_Click(int zeile)
     Lieferdatum->setzeDatum(QDate::currentDate());
     Rechnungsdatum->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame4, this);
+    panelMitarbeiter_ = PersonalID;
     menutod();
     setzeAbbruchknopf(Command3);
     Command6->setEnabled(true);
@@ -398,6 +400,7 @@ void WareneingangEinkauf::Grid2_Click(int zeile, int spalte)
     }
     MasseinheitenAnzeige(EingabeMengeneinheit);
     data::RahmenZentrieren(Frame4, this);
+    panelMitarbeiter_ = PersonalID;
     Command7->setEnabled(true);
     try {
         Label6->setText(data::GetVerkaufsArtikelname(z.artikelID));
@@ -426,8 +429,24 @@ void WareneingangEinkauf::panelSchließen()
     menuwach();
 }
 
+// The panels belong to the staff member they were opened for. Another one
+// who logged in at this workstation meanwhile (the window takes him on its
+// next activation) would find a write of that panel in his own basket, or
+// the other's basket line changed in his name: the panel writes nothing and
+// closes on the basket of the one at the window now.
+bool WareneingangEinkauf::mitarbeiterGewechselt(bool kostenpanel)
+{
+    if (panelMitarbeiter_ == PersonalID) return false;
+    warnen(QStringLiteral("Inzwischen ist ein anderer Mitarbeiter angemeldet. Es wurde nichts geändert."));
+    if (kostenpanel) kostenpanelSchließen();
+    else panelSchließen();
+    EingangskorbAktuell();
+    return true;
+}
+
 void WareneingangEinkauf::Command6_Click()
 {
+    if (mitarbeiterGewechselt(false)) return;
     const double anzahl = wert(Text1);
     const double preis = wert(Text2);
     if (anzahl == 0) {
@@ -487,7 +506,8 @@ void WareneingangEinkauf::Command6_Click()
     }
     // Nothing is stored for nobody: the staff identification has not answered yet.
     if (PersonalID < 1) return;
-    const long lieferant = ctl::idAus(List1->currentItem()->text());
+    const QString lieferantEintrag = List1->currentItem()->text();
+    const long lieferant = ctl::idAus(lieferantEintrag);
     // The article as the panel shows it.
     const QString artikelname = Label6->text();
 
@@ -517,6 +537,9 @@ void WareneingangEinkauf::Command6_Click()
                 .alsGanzzahl()
             != 1)
             throw abgelehntWeil(abgelehnt, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+        // And from the supplier chosen in the list, as the list showed him.
+        if (!lieferantWieGezeigt(db(), lieferant, lieferantEintrag))
+            throw abgelehntWeil(abgelehnt, kLieferantWeg);
         // The basket holds one supplier's articles, also against a line stored meanwhile; the line
         // being changed takes the supplier it is given now.
         if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE AdressenID = ? AND ArtikelID > 0 "
@@ -566,6 +589,11 @@ void WareneingangEinkauf::Command6_Click()
             Grid1Aktuell();
             EingangskorbAktuell();
         }
+        if (abgelehnt == kLieferantWeg) {
+            // The panel stays open on the suppliers as they stand now.
+            lieferantenFüllen(List1);
+            List1->setFocus();
+        }
         return;
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
@@ -588,6 +616,7 @@ void WareneingangEinkauf::Command6_Click()
 void WareneingangEinkauf::Command7_Click()
 {
     if (EingabeZeilenID == 0) return;
+    if (mitarbeiterGewechselt(false)) return;
     bool gefunden = true;
     try {
         Transaktion t(db());

@@ -17,6 +17,7 @@
 #include "platform/print/drucker.h"
 #include "print/dialoge/druckvorsch.h"
 #include "print/entwurf/entwurf.h"
+#include "print/entwurf/standard.h"
 #include "schema/fibu.h"
 #include "schema/hilfstabellen.h"
 #include "shell/schaltzentrale.h"
@@ -680,6 +681,34 @@ TEST_F(Entnahmeschein, EinEntwurfDerNichtGelesenWerdenKannWirdEinmalGezeigt)
     EXPECT_TRUE(papier.vorgänge().isEmpty());
 }
 
+// The voucher as a new database lays it out: a unit price of four decimals (12 pieces of Gaffa at
+// 6,2604) stands right-aligned under its heading "Preis" and inside its cell, at least the
+// millimetre a cell keeps to its border clear of the "Höhe" cell before it.
+TEST_F(Entnahmeschein, EinPreisMitVierStellenBleibtInSeinerZelle)
+{
+    print::StandardentwürfeAnlegen();  // as every start does
+    const long stand = projekt(QStringLiteral("Messestand"));
+    ledger(dieses, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(gaffa))}, {"Eingang", -12.0}, {"Preis", 6.2604},
+                    {"Länge", 0.0}, {"Breite", 0.0}, {"Höhe", 0.0}, {"ProjektID", Wert(static_cast<qint64>(stand))},
+                    {"Buchungstext", "ProjektNr."}, {"BNr", 0}, {"Gegen", 0}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messestand"));
+    ASSERT_NO_FATAL_FAILURE(drucken(QStringLiteral("1")));
+    ASSERT_EQ(dokumente(), 1);
+    const auto text = [&](const QString& t) -> const pp::Vorgang* {
+        for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
+            if (v.text == t) return &v;
+        return nullptr;
+    };
+    const pp::Vorgang* preis = text(QStringLiteral("6,2604"));
+    const pp::Vorgang* kopf = text(QStringLiteral("Preis"));
+    const pp::Vorgang* höhe = text(QStringLiteral("Höhe"));
+    ASSERT_TRUE(preis && kopf && höhe);
+    EXPECT_NEAR(preis->x2, kopf->x2, 0.01);
+    EXPECT_GE(preis->x1 - höhe->x2, 2.0) << preis->x1 << " nach " << höhe->x2;
+    EXPECT_EQ(gedruckt(QStringLiteral("75,12")), 2);  // the row and the sum
+}
+
 TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());
@@ -1223,6 +1252,27 @@ protected:
         return l;
     }
 };
+
+// Berger opened the window and the remnant panel; Quast logs in at this workstation and comes back
+// to the window: the remnant of 1 Gaffa he books there carries him, not Berger.
+TEST_F(Reste, NachEinemAnmeldewechselBuchtDerAngemeldete)
+{
+    const long quast = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Quast")},
+                                                                               {QStringLiteral("Personal"), true},
+                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(quast);
+    QApplication::setActiveWindow(ctl::fenster(QStringLiteral("Schaltzentrale")));
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    ASSERT_TRUE(w->Frame6->isVisible());
+    picken(4);  // Gaffa
+    eingeben(w->Text11, QStringLiteral("1"));
+    klicken(w->Command18);
+    Verbindung f = schema::fibuVerbindung(QString::number(dieses), false);
+    EXPECT_EQ(f.einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelKonten WHERE Buchungstext = 'Rest'")).alsGanzzahl(), 1);
+    EXPECT_EQ(f.einzelwert(QStringLiteral("SELECT PersonalID FROM ArtikelKonten WHERE Buchungstext = 'Rest'")).alsGanzzahl(), quast);
+}
 
 TEST_F(Reste, ListeUndPrüfungen)
 {

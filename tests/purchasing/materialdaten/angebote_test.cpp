@@ -517,15 +517,18 @@ TEST_F(Angebote, EineFreieStaffelNachDerEinesZweitenArbeitsplatzes)
 }
 
 // "Angebot › Neu" for Band, Huber's 2,50 from 1 typed; right before the save another workstation
-// deletes Band (and gives its row to a new article "Gaffa"), or stores the same tier of Huber's:
-// the save is refused, and only the other workstation's rows stand.
+// deletes Band (and gives its row to a new article "Gaffa"), stores the same tier of Huber's, or
+// deletes Huber, takes his supplier mark or renames him to "Hubert": the save is refused, and only
+// the other workstation's rows stand. A refused supplier leaves the panel open on the suppliers as
+// they stand, none chosen.
 struct Neustörung {
     const char* name;
-    enum { gelöscht, neuVergeben, gleicheStaffel } was;
+    enum { gelöscht, neuVergeben, gleicheStaffel, lieferantGelöscht, keinLieferant, lieferantUmbenannt } was;
     const char* meldung;
     const char* artikel;   // the row's article and gelöscht afterwards
     int angebote;          // live offers on the row afterwards
     bool panelOffen;
+    const char* lieferanten = "";  // the panel's supplier list afterwards, when it stays open
 };
 void PrintTo(const Neustörung& s, std::ostream* os) { *os << s.name; }
 
@@ -533,6 +536,10 @@ const Neustörung kNeustörungen[] = {
     {"Geloescht", Neustörung::gelöscht, "Der Artikel ist nicht mehr vorhanden.", "Band|-1", 0, false},
     {"GeloeschtUndNeuVergeben", Neustörung::neuVergeben, "Der Artikel ist nicht mehr vorhanden.", "Gaffa|0", 0, false},
     {"GleicheStaffelInzwischen", Neustörung::gleicheStaffel, "Doppelte Staffelmenge!", "Band|0", 1, true},
+    {"LieferantGeloescht", Neustörung::lieferantGelöscht, "Der Lieferant ist nicht mehr vorhanden.", "Band|0", 0, true, "Meier"},
+    {"KeinLieferantMehr", Neustörung::keinLieferant, "Der Lieferant ist nicht mehr vorhanden.", "Band|0", 0, true, "Meier"},
+    {"LieferantUmbenannt", Neustörung::lieferantUmbenannt, "Der Lieferant ist nicht mehr vorhanden.", "Band|0", 0, true,
+     "Hubert|Meier"},
 };
 
 class NeuesAngebot : public Angebote, public ::testing::WithParamInterface<Neustörung> {};
@@ -541,6 +548,7 @@ TEST_P(NeuesAngebot, NurFürDenGezeigtenArtikel)
 {
     const Neustörung& s = GetParam();
     const long band = artikel(g, QStringLiteral("Band"));
+    lieferant(QStringLiteral("Meier"));
     ASSERT_NO_FATAL_FAILURE(öffnen());
     ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
     ASSERT_NO_FATAL_FAILURE(neuesAngebot());
@@ -548,9 +556,16 @@ TEST_P(NeuesAngebot, NurFürDenGezeigtenArtikel)
     tippen(f->Text3[2], QStringLiteral("2,50"));
     tippen(f->Text3[1], QStringLiteral("1"));
     testumgebung::Dazwischen dazwischen(*zweiter, [&] {
-        if (s.was == Neustörung::gleicheStaffel) {
-            angebot(band, huber, 1, 3);
+        switch (s.was) {
+        case Neustörung::gleicheStaffel: angebot(band, huber, 1, 3); return;
+        case Neustörung::lieferantGelöscht: db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {Wert(huber)}); return;
+        case Neustörung::keinLieferant:
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Lieferant = False WHERE AdressenID = ?"), {Wert(huber)});
             return;
+        case Neustörung::lieferantUmbenannt:
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Hubert' WHERE AdressenID = ?"), {Wert(huber)});
+            return;
+        default: break;
         }
         db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(band)});
         if (s.was == Neustörung::neuVergeben)
@@ -567,6 +582,12 @@ TEST_P(NeuesAngebot, NurFürDenGezeigtenArtikel)
               s.angebote);
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM AngeboteEinkauf WHERE Preis = 2.5")), 0);
     EXPECT_EQ(f->Frame6->isVisible(), s.panelOffen);
+    if (s.was >= Neustörung::lieferantGelöscht) {
+        QStringList liste;
+        for (int i = 0; i < f->Combo4->count(); ++i) liste << ctl::textAus(f->Combo4->itemText(i));
+        EXPECT_EQ(liste.join(QLatin1Char('|')), QString::fromUtf8(s.lieferanten));
+        EXPECT_EQ(f->Combo4->currentIndex(), -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, NeuesAngebot, ::testing::ValuesIn(kNeustörungen), testumgebung::NachName{});

@@ -228,9 +228,9 @@ TEST_F(Wareneingang, EinArtikelknotenÖffnetDieZeileUndSperrtDasFenster)
     EXPECT_EQ(w->Label16->text(), QStringLiteral("0"));
     EXPECT_FALSE(w->Label16->isVisible());
     // The supplier of the article's offer, the standard rate, the sale stock, today.
-    // The new database's own supplier entry sorts first by its leading blank.
-    EXPECT_EQ(texte(w->List1), (QStringList{"Kein Adressat", "Holzmann", "Spedition"}));
-    EXPECT_EQ(w->List1->currentRow(), 1);
+    // The placeholder address " Kein Adressat" is no supplier to choose.
+    EXPECT_EQ(texte(w->List1), (QStringList{"Holzmann", "Spedition"}));
+    EXPECT_EQ(w->List1->currentRow(), 0);
     EXPECT_TRUE(w->List1->isEnabled());
     EXPECT_EQ(ctl::textAus(w->Combo7->currentText()), QStringLiteral("19"));
     EXPECT_EQ(w->Combo7->count(), 3);
@@ -251,7 +251,7 @@ TEST_F(Wareneingang, EinArtikelknotenÖffnetDieZeileUndSperrtDasFenster)
     EXPECT_FALSE(w->Label22->isVisible());
     EXPECT_EQ(w->Label39->text(), QStringLiteral("Preis/m"));
     // An article without offers leaves the supplier chosen before.
-    EXPECT_EQ(w->List1->currentRow(), 1);
+    EXPECT_EQ(w->List1->currentRow(), 0);
     EXPECT_TRUE(dialoge->angezeigt().empty());
 }
 

@@ -733,14 +733,17 @@ INSTANTIATE_TEST_SUITE_P(Fälle, Bausteinpflege, ::testing::ValuesIn(kBausteinst
 // --- a line's article and supplier under the save's lock ----------------------------------------
 
 // The Schraube panel typed (7 at 1.00 from Holzmann, cash); right before "OK" writes, another
-// workstation deletes Schraube (and gives its row to "Nagel"), or the staff member's other
-// workstation stores a line from Spedition. The line is not stored.
+// workstation deletes Schraube (and gives its row to "Nagel"), the staff member's other
+// workstation stores a line from Spedition, or another workstation deletes Holzmann, takes his
+// supplier mark or renames him to "Holz". The line is not stored; a refused supplier leaves the
+// panel open on the suppliers as they stand, none chosen.
 struct Zeilenstörung {
     const char* name;
-    enum { gelöscht, neuVergeben, andererLieferant } was;
+    enum { gelöscht, neuVergeben, andererLieferant, lieferantGelöscht, keinLieferant, lieferantUmbenannt } was;
     const char* meldung;
     long zeilen;        // lines in the basket afterwards
     bool panelOffen;
+    const char* lieferanten = "";  // the panel's supplier list afterwards, for a refused supplier
 };
 void PrintTo(const Zeilenstörung& s, std::ostream* os) { *os << s.name; }
 
@@ -749,6 +752,10 @@ const Zeilenstörung kZeilenstörungen[] = {
     {"ArtikelNeuVergeben", Zeilenstörung::neuVergeben, "Der Artikel ist nicht mehr vorhanden.", 0, false},
     {"ZeileEinesAnderenLieferanten", Zeilenstörung::andererLieferant,
      "Der Wareneingangskorb darf nur Artikel eines Lieferanten enthalten!", 1, true},
+    {"LieferantGeloescht", Zeilenstörung::lieferantGelöscht, "Der Lieferant ist nicht mehr vorhanden.", 0, true, "Spedition"},
+    {"KeinLieferantMehr", Zeilenstörung::keinLieferant, "Der Lieferant ist nicht mehr vorhanden.", 0, true, "Spedition"},
+    {"LieferantUmbenannt", Zeilenstörung::lieferantUmbenannt, "Der Lieferant ist nicht mehr vorhanden.", 0, true,
+     "Holz|Spedition"},
 };
 
 class Zeilenspeichern : public Zeilen, public ::testing::WithParamInterface<Zeilenstörung> {};
@@ -760,9 +767,18 @@ TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
     ASSERT_EQ(ctl::textAus(w->List1->currentItem()->text()), QStringLiteral("Holzmann"));
     testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] {
-        if (s.was == Zeilenstörung::andererLieferant) {
-            zeile(dübel, 1, 1, 19, spedition, 1, 1.19);
+        switch (s.was) {
+        case Zeilenstörung::andererLieferant: zeile(dübel, 1, 1, 19, spedition, 1, 1.19); return;
+        case Zeilenstörung::lieferantGelöscht:
+            db().ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {Wert(holzmann)});
             return;
+        case Zeilenstörung::keinLieferant:
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Lieferant = False WHERE AdressenID = ?"), {Wert(holzmann)});
+            return;
+        case Zeilenstörung::lieferantUmbenannt:
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Holz' WHERE AdressenID = ?"), {Wert(holzmann)});
+            return;
+        default: break;
         }
         db().ausführen(QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"), {Wert(schraube)});
         if (s.was == Zeilenstörung::neuVergeben)
@@ -776,7 +792,12 @@ TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
     EXPECT_EQ(korbzeilen(), s.zeilen);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Wareneingangskorb WHERE ArtikelID = ?"), {Wert(schraube)}).alsGanzzahl(), 0);
     EXPECT_EQ(w->Frame4->isVisible(), s.panelOffen);
-    if (s.was != Zeilenstörung::andererLieferant) {
+    if (s.was >= Zeilenstörung::lieferantGelöscht) {
+        QStringList liste;
+        for (int i = 0; i < w->List1->count(); ++i) liste << ctl::textAus(w->List1->item(i)->text());
+        EXPECT_EQ(liste.join(QLatin1Char('|')), QString::fromUtf8(s.lieferanten));
+        EXPECT_EQ(w->List1->currentItem() && w->List1->currentItem()->isSelected(), false);
+    } else if (s.was != Zeilenstörung::andererLieferant) {
         // The tree shows the articles as they stand.
         EXPECT_TRUE(w->Baum->findItems(QStringLiteral("Schraube"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
         EXPECT_TRUE(w->Baum->isEnabled());
@@ -784,6 +805,51 @@ TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Zeilenspeichern, ::testing::ValuesIn(kZeilenstörungen), testumgebung::NachName{});
+
+// A freight of 5 on invoice to Spedition typed in the cost panel; right before "OK" writes, another
+// workstation deletes Spedition, takes his supplier mark or renames him to "Spedi". Nothing is
+// stored; the panel stays open on the payees as they stand, none chosen.
+struct Empfängerstörung {
+    const char* name;
+    const char* sql;
+    const char* empfänger;  // the payee list afterwards
+};
+void PrintTo(const Empfängerstörung& s, std::ostream* os) { *os << s.name; }
+
+const Empfängerstörung kEmpfängerstörungen[] = {
+    {"Geloescht", "DELETE FROM Adressen WHERE AdressenID = ?", "Holzmann"},
+    {"KeinLieferantMehr", "UPDATE Adressen SET Lieferant = False WHERE AdressenID = ?", "Holzmann"},
+    {"Umbenannt", "UPDATE Adressen SET Suchname = 'Spedi' WHERE AdressenID = ?", "Holzmann|Spedi"},
+};
+
+class Kostenempfänger : public Zeilen, public ::testing::WithParamInterface<Empfängerstörung> {};
+
+TEST_P(Kostenempfänger, NurDerGezeigteLieferant)
+{
+    const Empfängerstörung& s = GetParam();
+    klicken(w->Command5);
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("5"));
+    w->Combo8->setCurrentIndex(1);
+    for (int i = 0; i < w->Combo9->count(); ++i)
+        if (ctl::textAus(w->Combo9->itemText(i)) == QStringLiteral("Spedition")) w->Combo9->setCurrentIndex(i);
+    ASSERT_EQ(ctl::idAus(w->Combo9->currentText()), spedition);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(s.sql), {Wert(spedition)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Zahlungsempfänger ist nicht mehr vorhanden."));
+    klicken(w->Command16);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_TRUE(w->Frame10->isVisible());
+    QStringList liste;
+    for (int i = 0; i < w->Combo9->count(); ++i) liste << ctl::textAus(w->Combo9->itemText(i));
+    EXPECT_EQ(liste.join(QLatin1Char('|')), QString::fromUtf8(s.empfänger));
+    EXPECT_EQ(w->Combo9->currentIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Kostenempfänger, ::testing::ValuesIn(kEmpfängerstörungen), testumgebung::NachName{});
 
 // "Buchen" while the panel of a new cost line is open: refused, the freight typed there is stored
 // with "OK" into the basket it was typed for.
@@ -815,6 +881,10 @@ TEST_F(Zeilen, EineKostenzeileAufRechnungBrauchtEinenEmpfänger)
     core::zustand().AutomatischeBuchung = false;
     klicken(w->Command5);
     ASSERT_EQ(w->Combo9->currentIndex(), -1);
+    // The payees: the suppliers, not the placeholder address " Kein Adressat".
+    QStringList empfänger;
+    for (int i = 0; i < w->Combo9->count(); ++i) empfänger << ctl::textAus(w->Combo9->itemText(i));
+    EXPECT_EQ(empfänger, (QStringList{"Holzmann", "Spedition"}));
     QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
     QTest::keyClicks(w->Text9, QStringLiteral("5"));
     w->Combo8->setCurrentIndex(1);
@@ -825,5 +895,101 @@ TEST_F(Zeilen, EineKostenzeileAufRechnungBrauchtEinenEmpfänger)
     EXPECT_TRUE(w->Frame10->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Combo9);
 }
+
+// --- the staff member a panel was opened for ------------------------------------------------------
+
+// Peters has a line of 2 Schraube from Holzmann and the cost line "Porto" in his basket, Quast a
+// line of 1 Dübel. A panel of Peters' is open (a new line of 3 Dübel, his Schraube line, a new
+// freight of 5, his Porto line) when Quast logs in at this workstation and comes back to the window.
+// The panel's "OK" or "Entfernen" then writes nothing, neither into Quast's basket nor into Peters'
+// line in Quast's name: it says so and closes on Quast's basket.
+struct Mitarbeiterwechsel {
+    const char* name;
+    enum { zeileNeu, zeileÄndern, zeileEntfernen, kostenNeu, kostenÄndern, kostenEntfernen } was;
+};
+void PrintTo(const Mitarbeiterwechsel& m, std::ostream* os) { *os << m.name; }
+
+const Mitarbeiterwechsel kMitarbeiterwechsel[] = {
+    {"NeueZeile", Mitarbeiterwechsel::zeileNeu},           {"ZeileGeaendert", Mitarbeiterwechsel::zeileÄndern},
+    {"ZeileEntfernt", Mitarbeiterwechsel::zeileEntfernen}, {"NeueKostenzeile", Mitarbeiterwechsel::kostenNeu},
+    {"KostenzeileGeaendert", Mitarbeiterwechsel::kostenÄndern}, {"KostenzeileEntfernt", Mitarbeiterwechsel::kostenEntfernen},
+};
+
+class Anmeldewechsel : public Zeilen, public ::testing::WithParamInterface<Mitarbeiterwechsel> {
+protected:
+    void zeileÖffnen(const QString& artikel)
+    {
+        for (int r = 2; r < w->Grid2->zeilen(); ++r)
+            if (w->Grid2->text(r, 1).trimmed() == artikel) {
+                zelleKlicken(w->Grid2, r, 0);
+                return;
+            }
+        ADD_FAILURE() << "keine Zeile " << artikel.toStdString();
+    }
+    QString korb()
+    {
+        QStringList z;
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT ID & '|' & ArtikelID & '|' & Anzahl & '|' & Preis & '|' & "
+                                                     "[Text] & '|' & AdressenID FROM Wareneingangskorb ORDER BY ID"));
+        for (; !rs.eof(); rs.nächsterDatensatz()) z << rs.feld(0).alsText();
+        return z.join(QLatin1Char(';'));
+    }
+};
+
+TEST_P(Anmeldewechsel, DasPanelSchreibtNichtsFürDenAnderen)
+{
+    using M = Mitarbeiterwechsel;
+    const M& m = GetParam();
+    zeile(schraube, 2, 1, 19, holzmann, 0, 2.38);
+    zeile(0, 1, 4, 19, spedition, 0, 4.76, false, -1, QStringLiteral("Porto"));
+    zeile(dübel, 1, 3, 19, holzmann, 0, 3.57, false, quast);
+    w->EingangskorbAktuell();
+    const bool kosten = m.was >= M::kostenNeu;
+    switch (m.was) {
+    case M::zeileNeu:
+        ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QStringLiteral("Dübel")));
+        break;
+    case M::zeileÄndern:
+    case M::zeileEntfernen: zeileÖffnen(QStringLiteral("Schraube")); break;
+    case M::kostenNeu:
+        klicken(w->Command5);
+        QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+        QTest::keyClicks(w->Text9, QStringLiteral("5"));
+        w->Combo8->setCurrentIndex(0);
+        break;
+    case M::kostenÄndern:
+    case M::kostenEntfernen: zeileÖffnen(QStringLiteral("Porto")); break;
+    }
+    ASSERT_TRUE((kosten ? w->Frame10 : w->Frame4)->isVisible());
+    if (m.was == M::kostenÄndern) neuTippen(w->Text9, QStringLiteral("6"));
+    const QString vorher = korb();
+
+    core::zustand().AktuellerBenutzer = static_cast<std::int32_t>(quast);
+    wiederAktivieren();
+    ASSERT_EQ(w->PersonalID, quast);
+    ASSERT_TRUE((kosten ? w->Frame10 : w->Frame4)->isVisible());
+    if (m.was == M::zeileNeu || m.was == M::zeileÄndern) {
+        // The activation emptied the line's boxes: typed again in full.
+        QTest::keyClicks(w->Text1, QStringLiteral("3"));
+        neuTippen(w->Text2, QStringLiteral("1"));
+        lieferantWählen(QStringLiteral("Holzmann"));
+        w->Combo5->setCurrentIndex(0);
+    }
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Inzwischen ist ein anderer Mitarbeiter angemeldet. Es wurde nichts geändert."));
+    QPushButton* knopf = m.was == M::zeileEntfernen ? w->Command7
+                       : m.was == M::kostenEntfernen ? w->Command2
+                       : kosten                      ? w->Command16
+                                                     : w->Command6;
+    klicken(knopf);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    EXPECT_EQ(korb(), vorher);
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_FALSE(w->Frame10->isVisible());
+    EXPECT_EQ(gitter(w->Grid2, 2), (QStringList{"1|Dübel", "|Summe netto"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Anmeldewechsel, ::testing::ValuesIn(kMitarbeiterwechsel), testumgebung::NachName{});
 
 } // namespace
