@@ -13,6 +13,7 @@
 #include "stock/materialfluss/stationen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -298,10 +299,41 @@ TEST_F(Artikelgruppen, StationenSchaltenUndBehaltenIhreGruppe)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Stationen")));
 }
 
+// The new group renamed in the stock window while its stations are open: the
+// group is still there, and the next click switches its station.
+TEST_F(Artikelgruppen, StationenNachUmbenennenDerNeuenGruppe)
+{
+    öffnen();
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Tn"));
+    eingabe(f->Text1);
+    const long ton = f->gruppenID();
+    stock::Stationen* s = stationen();
+    ASSERT_NE(s, nullptr);
+    // Back to the stock window, the stations window stays open.
+    QApplication::setActiveWindow(f);
+    warten();
+    ASSERT_TRUE(wählen(f->Combo1, ton));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+    QTest::keyClicks(f->Text1, QStringLiteral("Ton"));
+    eingabe(f->Text1);
+    ASSERT_EQ(gruppenname(ton), QStringLiteral("Ton"));
+    ASSERT_EQ(s->Grid1->text(2, 1), QStringLiteral("Vorbereitung"));
+    const QRect r = s->Grid1->visualRect(s->Grid1->model()->index(2, 2));
+    QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, r.center());
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(stationsliste(), (QStringList{"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND StationID = 3 "
+                                    "AND gelöscht = True"),
+                     {ton}),
+              1);
+}
+
 // A click on a station with another workstation right before the write: the
 // station removed from the flow, the group deleted (and its row taken by a
-// new group), the same link switched there already, the group locked for a
-// rename. A station or group that is gone keeps what it holds: the message,
+// new group), the same link switched there already, the group renamed or
+// locked for a rename. A station or group that is gone keeps what it holds: the message,
 // and the list shows what is stored; otherwise the click stores "Nein".
 struct Schaltfall {
     const char* name;
@@ -376,6 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), {}, 0, 3},
         Schaltfall{"dort schon auf Nein",
                    "UPDATE ArtikelgruppenStationen SET gelöscht = True WHERE StationID = 3 AND ArtikelgruppenID = ?",
+                   QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
+        Schaltfall{"Gruppe umbenannt",
+                   "UPDATE Artikelgruppen SET Artikelgruppe = 'Tontechnik' WHERE ArtikelgruppenID = ?",
                    QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
         Schaltfall{"Gruppe gesperrt",
                    "UPDATE Artikelgruppen SET gesperrt = 'PLATZ2' WHERE ArtikelgruppenID = ?",
