@@ -330,6 +330,41 @@ TEST_F(Artikelgruppen, StationenNachUmbenennenDerNeuenGruppe)
               1);
 }
 
+// The new group deleted again while its stations are open, and another new
+// group that takes its row: the window now holds that group, and a click
+// switches its station.
+TEST_F(Artikelgruppen, StationenNachLöschenUndNeuerGruppeAufDerselbenZeile)
+{
+    öffnen();
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Tn"));
+    eingabe(f->Text1);
+    const long tn = f->gruppenID();
+    stock::Stationen* s = stationen();
+    ASSERT_NE(s, nullptr);
+    QApplication::setActiveWindow(f);
+    warten();
+    ASSERT_TRUE(wählen(f->Combo1, tn));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Ton"));
+    eingabe(f->Text1);
+    ASSERT_EQ(f->gruppenID(), tn);
+    ASSERT_EQ(gruppenname(tn), QStringLiteral("Ton"));
+    ASSERT_EQ(stationen(), s);
+    ASSERT_EQ(s->Grid1->text(2, 1), QStringLiteral("Vorbereitung"));
+    const QRect r = s->Grid1->visualRect(s->Grid1->model()->index(2, 2));
+    QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, r.center());
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(stationsliste(), (QStringList{"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND StationID = 3 "
+                                    "AND gelöscht = True"),
+                     {tn}),
+              1);
+}
+
 // A click on a station with another workstation right before the write: the
 // station removed from the flow, the group deleted (and its row taken by a
 // new group), the same link switched there already, the group renamed or
