@@ -299,41 +299,18 @@ TEST_F(Artikelgruppen, StationenSchaltenUndBehaltenIhreGruppe)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Stationen")));
 }
 
-// The new group renamed in the stock window while its stations are open: the
-// group is still there, and the next click switches its station.
-TEST_F(Artikelgruppen, StationenNachUmbenennenDerNeuenGruppe)
-{
-    öffnen();
-    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
-    tippen(f->Text1, QStringLiteral("Tn"));
-    eingabe(f->Text1);
-    const long ton = f->gruppenID();
-    stock::Stationen* s = stationen();
-    ASSERT_NE(s, nullptr);
-    // Back to the stock window, the stations window stays open.
-    QApplication::setActiveWindow(f);
-    warten();
-    ASSERT_TRUE(wählen(f->Combo1, ton));
-    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
-    QTest::keyClicks(f->Text1, QStringLiteral("Ton"));
-    eingabe(f->Text1);
-    ASSERT_EQ(gruppenname(ton), QStringLiteral("Ton"));
-    ASSERT_EQ(s->Grid1->text(2, 1), QStringLiteral("Vorbereitung"));
-    const QRect r = s->Grid1->visualRect(s->Grid1->model()->index(2, 2));
-    QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, r.center());
-    warten();
-    EXPECT_TRUE(dialoge.prüfen());
-    EXPECT_EQ(stationsliste(), (QStringList{"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}));
-    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND StationID = 3 "
-                                    "AND gelöscht = True"),
-                     {ton}),
-              1);
-}
+// The new group "Tn" corrected in the stock window while its stations stay
+// open: renamed to "Ton", or deleted and "Ton" created anew, which takes its
+// row. The window holds "Ton" (the same id), and a click switches its
+// station without a word.
+struct Korrektur {
+    const char* name;
+    bool löschenUndNeu;  // false: renamed
+};
 
-// The new group deleted again while its stations are open, and another new
-// group that takes its row: the window now holds that group, and a click
-// switches its station.
-TEST_F(Artikelgruppen, StationenNachLöschenUndNeuerGruppeAufDerselbenZeile)
+class StationenNachKorrektur : public Artikelgruppen, public ::testing::WithParamInterface<Korrektur> {};
+
+TEST_P(StationenNachKorrektur, SchaltenDieKorrigierteGruppe)
 {
     öffnen();
     ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
@@ -342,13 +319,19 @@ TEST_F(Artikelgruppen, StationenNachLöschenUndNeuerGruppeAufDerselbenZeile)
     const long tn = f->gruppenID();
     stock::Stationen* s = stationen();
     ASSERT_NE(s, nullptr);
+    // Back to the stock window, the stations window stays open.
     QApplication::setActiveWindow(f);
     warten();
     ASSERT_TRUE(wählen(f->Combo1, tn));
-    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
-    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
-    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
-    tippen(f->Text1, QStringLiteral("Ton"));
+    if (GetParam().löschenUndNeu) {
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+        tippen(f->Text1, QStringLiteral("Ton"));
+    } else {
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+        QTest::keyClicks(f->Text1, QStringLiteral("Ton"));  // the name is selected
+    }
     eingabe(f->Text1);
     ASSERT_EQ(f->gruppenID(), tn);
     ASSERT_EQ(gruppenname(tn), QStringLiteral("Ton"));
@@ -364,6 +347,10 @@ TEST_F(Artikelgruppen, StationenNachLöschenUndNeuerGruppeAufDerselbenZeile)
                      {tn}),
               1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Korrekturen, StationenNachKorrektur,
+                         ::testing::Values(Korrektur{"umbenannt", false}, Korrektur{"geloescht und neu angelegt", true}),
+                         testumgebung::NachName{});
 
 // A click on a station with another workstation right before the write: the
 // station removed from the flow, the group deleted (and its row taken by a
