@@ -197,6 +197,10 @@ void Bestandserfassung::gruppeSpeichern()
             stationen->show();
             stationen->raise();
             stationen->Label3->setText(gruppenname());
+            // Handed over afresh even under the id it holds already: a group
+            // deleted while the window stayed open may have left its row to
+            // this new one, which the window is to read as it is stored now.
+            stationen->ArtikelgruppenID->setText(QString());
             stationen->ArtikelgruppenID->setText(QString::number(gruppe));
         }
     }

@@ -1,6 +1,5 @@
 #include "stock/materialfluss/stationen.h"
 
-#include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
@@ -112,18 +111,21 @@ void Stationen::Form_Load()
 void Stationen::Grid1Aktuell()
 {
     while (Grid1->zeilen() > 2) Grid1->zeileEntfernen(Grid1->zeilen() - 1);
+    verbindungen_.clear();
     // A group that is gone shows no stations.
     if (gruppenname_.istNull()) return;
     Grid1->hide();
     try {
         auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Stationen.ID, Stationen.Bezeichnung, ArtikelgruppenStationen.gelöscht "
+            QStringLiteral("SELECT Stationen.ID, Stationen.Bezeichnung, ArtikelgruppenStationen.gelöscht, "
+                           "ArtikelgruppenStationen.ID "
                            "FROM Stationen INNER JOIN ArtikelgruppenStationen "
                            "ON Stationen.ID = ArtikelgruppenStationen.StationID "
                            "WHERE Stationen.gelöscht = False AND ArtikelgruppenStationen.ArtikelgruppenID = ? "
                            "ORDER BY Stationen.Reihenfolge"),
             {gruppe()});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
+            verbindungen_ << rs.feld(3).alsGanzzahl();
             const bool aus = rs.feld(2).alsBool();
             Grid1->zeileHinzufügen(rs.feld(0).alsText().trimmed() + QLatin1Char('\t') + rs.feld(1).alsText() +
                                    QLatin1Char('\t') + (aus ? QStringLiteral("Nein") : QStringLiteral("Ja")));
@@ -132,6 +134,29 @@ void Stationen::Grid1Aktuell()
         fehlerZeigen(f);
     }
     Grid1->show();
+}
+
+bool Stationen::gruppeVorhanden()
+{
+    if (gruppenname_.istNull()) return false;
+    // Still live, and still the group handed over: of the name read then, or,
+    // renamed since, still holding a link the list showed. Deleting a group
+    // removes its links, and a new group that takes the row gets new ones.
+    QString sql = QStringLiteral("SELECT Count(*) FROM Artikelgruppen WHERE ArtikelgruppenID = ? AND gelöscht = False "
+                                 "AND (Artikelgruppe = ?");
+    QList<Wert> werte{gruppe(), gruppenname_};
+    if (!verbindungen_.isEmpty()) {
+        QStringList stellen;
+        werte << Wert(gruppe());
+        for (const std::int64_t v : verbindungen_) {
+            stellen << QStringLiteral("?");
+            werte << Wert(static_cast<long long>(v));
+        }
+        sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND ID IN (%1))")
+                   .arg(stellen.join(QStringLiteral(", ")));
+    }
+    sql += QLatin1Char(')');
+    return db().einzelwert(sql, werte).alsGanzzahl() > 0;
 }
 
 void Stationen::Grid1_Click()
@@ -147,9 +172,7 @@ void Stationen::Grid1_Click()
         // The group handed over and the station clicked, as they are under the
         // write lock: a group deleted meanwhile (perhaps its row taken by a new
         // group) or a station removed keeps what it holds.
-        const data::GehalteneZeile gehalten{QStringLiteral("Artikelgruppen"), QStringLiteral("ArtikelgruppenID"), gruppe(),
-                                            {{QStringLiteral("Artikelgruppe"), gruppenname_}}, kGruppeFehlt};
-        if (gruppenname_.istNull() || !data::zeileVorhanden(d, gehalten)) {
+        if (!gruppeVorhanden()) {
             fehlt = kGruppeFehlt;
         } else if (d.ausführen(QStringLiteral("UPDATE ArtikelgruppenStationen SET gelöscht = ? "
                                               "WHERE StationID = ? AND ArtikelgruppenID = ? AND EXISTS (SELECT 1 FROM Stationen "

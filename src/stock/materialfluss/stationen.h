@@ -7,6 +7,9 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/wert.h"
 
+#include <QList>
+#include <cstdint>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -45,6 +48,10 @@ private:
     // The name of the group as stored when it was handed over; Null when
     // there is none or it is gone.
     platform::db::Wert gruppenname_;
+    // The links (ArtikelgruppenStationen.ID) the list showed at its last refill.
+    QList<std::int64_t> verbindungen_;
+    // Under the write lock: whether the group handed over is still there.
+    bool gruppeVorhanden();
 };
 
 } // namespace stock

@@ -13,6 +13,7 @@
 #include "stock/materialfluss/stationen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -298,10 +299,63 @@ TEST_F(Artikelgruppen, StationenSchaltenUndBehaltenIhreGruppe)
     EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Stationen")));
 }
 
+// The new group "Tn" corrected in the stock window while its stations stay
+// open: renamed to "Ton", or deleted and "Ton" created anew, which takes its
+// row. The window holds "Ton" (the same id), and a click switches its
+// station without a word.
+struct Korrektur {
+    const char* name;
+    bool löschenUndNeu;  // false: renamed
+};
+
+class StationenNachKorrektur : public Artikelgruppen, public ::testing::WithParamInterface<Korrektur> {};
+
+TEST_P(StationenNachKorrektur, SchaltenDieKorrigierteGruppe)
+{
+    öffnen();
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+    tippen(f->Text1, QStringLiteral("Tn"));
+    eingabe(f->Text1);
+    const long tn = f->gruppenID();
+    stock::Stationen* s = stationen();
+    ASSERT_NE(s, nullptr);
+    // Back to the stock window, the stations window stays open.
+    QApplication::setActiveWindow(f);
+    warten();
+    ASSERT_TRUE(wählen(f->Combo1, tn));
+    if (GetParam().löschenUndNeu) {
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeNeu));
+        tippen(f->Text1, QStringLiteral("Ton"));
+    } else {
+        ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+        QTest::keyClicks(f->Text1, QStringLiteral("Ton"));  // the name is selected
+    }
+    eingabe(f->Text1);
+    ASSERT_EQ(f->gruppenID(), tn);
+    ASSERT_EQ(gruppenname(tn), QStringLiteral("Ton"));
+    ASSERT_EQ(stationen(), s);
+    ASSERT_EQ(s->Grid1->text(2, 1), QStringLiteral("Vorbereitung"));
+    const QRect r = s->Grid1->visualRect(s->Grid1->model()->index(2, 2));
+    QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, r.center());
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(stationsliste(), (QStringList{"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenStationen WHERE ArtikelgruppenID = ? AND StationID = 3 "
+                                    "AND gelöscht = True"),
+                     {tn}),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Korrekturen, StationenNachKorrektur,
+                         ::testing::Values(Korrektur{"umbenannt", false}, Korrektur{"geloescht und neu angelegt", true}),
+                         testumgebung::NachName{});
+
 // A click on a station with another workstation right before the write: the
 // station removed from the flow, the group deleted (and its row taken by a
-// new group), the same link switched there already, the group locked for a
-// rename. A station or group that is gone keeps what it holds: the message,
+// new group), the same link switched there already, the group renamed or
+// locked for a rename. A station or group that is gone keeps what it holds: the message,
 // and the list shows what is stored; otherwise the click stores "Nein".
 struct Schaltfall {
     const char* name;
@@ -376,6 +430,9 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), {}, 0, 3},
         Schaltfall{"dort schon auf Nein",
                    "UPDATE ArtikelgruppenStationen SET gelöscht = True WHERE StationID = 3 AND ArtikelgruppenID = ?",
+                   QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
+        Schaltfall{"Gruppe umbenannt",
+                   "UPDATE Artikelgruppen SET Artikelgruppe = 'Tontechnik' WHERE ArtikelgruppenID = ?",
                    QString(), {"Vorbereitung=Nein", "Materialausgabe=Ja", "Materialeingang=Ja"}, 1, 2},
         Schaltfall{"Gruppe gesperrt",
                    "UPDATE Artikelgruppen SET gesperrt = 'PLATZ2' WHERE ArtikelgruppenID = ?",
