@@ -10,6 +10,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,12 +286,16 @@ void Säleerfassung::löschen_Click()
         // only once it has committed.
         const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(nr), kHerkunft);
         bool verwendet = false;
+        int gelöscht = 0;
         try {
             platform::db::Transaktion t(db());
             verwendet = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE SaalNr = ?"), {nr})
                             .alsGanzzahl() > 0;
-            if (!verwendet) {
-                db().ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {nr});
+            // Not while another workstation edits the venue.
+            if (!verwendet)
+                gelöscht = db().ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ? AND ") + core::freiOderEigen(),
+                                          {nr, core::zustand().Arbeitsplatzname});
+            if (gelöscht > 0) {
                 data::LinksLöschenMarkieren(links);
                 t.bestätigen();
             }
@@ -303,7 +308,18 @@ void Säleerfassung::löschen_Click()
             verwendetMelden();
             return;
         }
-        data::LinkdateienLöschen(links);
+        if (gelöscht == 0) {
+            // Held by another workstation (its message tells who): the venue
+            // stays shown; a venue deleted meanwhile is gone all the same.
+            try {
+                if (core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) != QStringLiteral("0")) return;
+            } catch (const DbFehler& f) {
+                dialogs::fehlerMelden(f);
+                return;
+            }
+        } else {
+            data::LinkdateienLöschen(links);
+        }
     }
     // The table's first row, the placeholder venue.
     QString erste = QStringLiteral("1");

@@ -51,6 +51,16 @@ protected:
         dialoge->meldungBeantworten(antwort, kFrage);
         menüwahl({f->Veranstaltungsort}, f->Speichern);
     }
+    // Halle in Ulm, phone 111, held by no one, shown in the window.
+    long halleInUlmZeigen()
+    {
+        const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                       {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        öffnen();
+        zeigen(nr);
+        return nr;
+    }
     void neuLaden(long nr)
     {
         zeigen(1);
@@ -384,25 +394,43 @@ TEST_F(Saaldatensatz, JaLöschtDenSaalSeineLinksUndDieGewählteDatei)
     EXPECT_TRUE(f->List6[0]->count() == 0);
 }
 
-TEST_F(Saaldatensatz, EinAuftragDesAnderenArbeitsplatzesWährendDerFrageHältDenSaal)
+// While the question is open another workstation names the venue in an
+// order, or begins an edit of it: the venue is not deleted under it.
+struct Löschfrage {
+    const char* name;
+    const char* sql;  // PLATZ2's step, with the venue's number
+    QString meldung;
+};
+void PrintTo(const Löschfrage& fall, std::ostream* os) { *os << fall.name; }
+
+class SaalLöschenWährendDerFrage : public Saaldatensatz, public ::testing::WithParamInterface<Löschfrage> {};
+
+TEST_P(SaalLöschenWährendDerFrage, HältDenSaal)
 {
-    const long nr = saal(QStringLiteral("Frei"));
+    const Löschfrage& fall = GetParam();
+    const long nr = saal(QStringLiteral("Frei"), {{QStringLiteral("gesperrt"), QStringLiteral("0")}});
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     öffnen();
     zeigen(nr);
     dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& a) {
         if (a.text != kLöschfrage) return;
-        zweiter.als([&] {
-            core::zustand().Datenbank.ausführen(
-                QStringLiteral("INSERT INTO Verleihaufträge (SaalNr, gesperrt) VALUES (?, '0')"), {nr});
-        });
+        zweiter.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {nr}); });
     };
     dialoge->meldungBeantworten(Knopf::ja, kLöschfrage);
-    dialoge->meldungBeantworten(Knopf::ok, kVerwendet);
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
     menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl(), 1);
     EXPECT_EQ(f->SaalNr->text().toLong(), nr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, SaalLöschenWährendDerFrage,
+    ::testing::Values(Löschfrage{"Auftrag", "INSERT INTO Verleihaufträge (SaalNr, gesperrt) VALUES (?, '0')", kVerwendet},
+                      Löschfrage{"bearbeitet", "UPDATE Säle SET gesperrt = 'PLATZ2' WHERE SaalNr = ?",
+                                 QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                                "Sie können zur Zeit keine Änderungen vornehmen !")}),
+    [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
 {
@@ -430,12 +458,8 @@ TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
 
 TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
 {
-    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
-                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
-                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = halleInUlmZeigen();
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    öffnen();
-    zeigen(nr);
     // The other workstation changes the phone and the lift while this one shows the venue.
     zweiter.als([&] {
         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalTelefon = '222', Aufzug = True WHERE SaalNr = ?"), {nr});
@@ -466,15 +490,11 @@ TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
 // what the user edits; a venue another workstation holds takes no key.
 TEST_F(Saaldatensatz, EineÄnderungBeginntMitDerSperreUndDemGespeichertenSaal)
 {
-    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
-                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
-                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = halleInUlmZeigen();
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     const auto andererPlatz = [&](const char* sql) {
         zweiter.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(sql), {nr}); });
     };
-    öffnen();
-    zeigen(nr);
     andererPlatz("UPDATE Säle SET SaalTelefon = '222' WHERE SaalNr = ?");
     ersetzen(f->Ort, QStringLiteral("Bonn"));
     EXPECT_EQ(f->Telefon->text(), QStringLiteral("222"));
@@ -547,12 +567,8 @@ class SaalSpeichernDazwischen : public Saaldatensatz, public ::testing::WithPara
 TEST_P(SaalSpeichernDazwischen, NurWasDerBenutzerSah)
 {
     const Saalspoiler fall = GetParam();
-    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
-                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
-                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = halleInUlmZeigen();
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    öffnen();
-    zeigen(nr);
     ersetzen(f->Ort, QStringLiteral("Bonn"));
     testumgebung::Dazwischen dazwischen(zweiter, [&] {
         core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {nr});
