@@ -94,13 +94,13 @@ bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID
     return istReduzierungUnzulässig(artikelID, herkunftID, neueMenge, lesen::aktuelleAuftragNr());
 }
 
-bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
-                              std::int32_t auftragNr)
+std::optional<QString> reduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
+                                             std::int32_t auftragNr)
 {
     if (!lesen::ersterWert(QStringLiteral("SELECT DetaillID FROM Ladeliste WHERE AuftragID = ? AND ArtikelID = ? "
                                           "AND HerkunftID = ? AND Ausgegeben = True"),
                            {Wert(auftragNr), Wert(artikelID), Wert(herkunftID)}))
-        return false;
+        return std::nullopt;
 
     std::int32_t lieferant = 0;
     if (herkunftID == 7) {
@@ -120,11 +120,18 @@ bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID
         db().einzelwert(QStringLiteral("SELECT Sum(Anzahl) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? "
                                        "AND HerkunftID = ? AND LieferantID = ?"),
                         {Wert(auftragNr), Wert(artikelID), Wert(herkunftID), Wert(lieferant)}));
-    if (ausgegeben <= neueMenge) return false;
-    dialogs::meldung(QStringLiteral("Von dem Artikel sind bereits ") + core::zahltext(ausgegeben) +
-                         QStringLiteral(" Stück ausgegeben!\rDie Reduzierung der Anzahl unter die ausgegebene "
-                                        "Menge ist nicht zulässig!"),
-                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
+    if (ausgegeben <= neueMenge) return std::nullopt;
+    return QStringLiteral("Von dem Artikel sind bereits ") + core::zahltext(ausgegeben) +
+           QStringLiteral(" Stück ausgegeben!\rDie Reduzierung der Anzahl unter die ausgegebene "
+                          "Menge ist nicht zulässig!");
+}
+
+bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
+                              std::int32_t auftragNr)
+{
+    const std::optional<QString> meldung = reduzierungUnzulässig(artikelID, herkunftID, neueMenge, auftragNr);
+    if (!meldung) return false;
+    dialogs::meldung(*meldung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
     return true;
 }
 

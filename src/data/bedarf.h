@@ -8,6 +8,7 @@
 // moment another begins does not add to it.
 #include <cstdint>
 #include <QString>
+#include <optional>
 
 namespace data {
 
@@ -29,6 +30,11 @@ bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID
                               std::int32_t auftragNr);
 // The same for a position of the order shown in the order window.
 bool istReduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge);
+// The refusal of that check without a message, for a write that checks again
+// under its lock: the text when more than `neueMenge` is issued, else none.
+// Throws DbFehler.
+std::optional<QString> reduzierungUnzulässig(std::int32_t& artikelID, std::int16_t& herkunftID, std::int16_t neueMenge,
+                                             std::int32_t auftragNr);
 // False (after a message) when material of the position is issued already;
 // positions that are not rental, kit, system or sub-hire positions are always
 // editable.

@@ -9,6 +9,8 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "core/rechte.h"
+#include "core/sperren.h"
+#include "core/zustand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,8 +102,42 @@ void Säleerfassung::Form_KeyPress(int& taste)
             == Knopf::ja)
             Neu_Click();
     }
+    if (!istDatenfeld(QApplication::focusWidget())) return;
+    if (taste != 0 && !bearbeitungBeginnen()) {
+        taste = 0;
+        return;
+    }
     // Also a key that is refused afterwards marks the venue changed.
-    if (istDatenfeld(QApplication::focusWidget())) DatenGeändert = true;
+    DatenGeändert = true;
+}
+
+bool Säleerfassung::bearbeitungBeginnen()
+{
+    const long nr = saalNr();
+    if (nr == 0 || gesperrtNr_ == nr) return true;
+    try {
+        if (core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) != QStringLiteral("0")) return false;
+        if (!core::DatensatzSperren(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr)) {
+            // Taken by another workstation between test and take; or no such
+            // venue, which the save will tell.
+            return core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) == QStringLiteral("0");
+        }
+    } catch (const DbFehler&) {
+        // Passed over as every failure while typing: nothing changes without the lock.
+        return false;
+    }
+    gesperrtNr_ = nr;
+    // The edit starts from the stored venue (a box that shows its stored
+    // text already keeps its caret and what was marked in it).
+    if (!DatenGeändert) SaalNr_Change();
+    return true;
+}
+
+void Säleerfassung::sperreFreigeben()
+{
+    if (gesperrtNr_ == 0) return;
+    core::EigenenDatensatzFreigeben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), gesperrtNr_);
+    gesperrtNr_ = 0;
 }
 
 bool Säleerfassung::feldtaste(QWidget* feld, int taste)
@@ -161,10 +197,18 @@ bool Säleerfassung::feldtaste(QWidget* feld, int taste)
 
 void Säleerfassung::Aufzug_Click()
 {
+    const bool gewählt = Aufzug->isChecked();
+    const QSignalBlocker sperre(Aufzug);
     if (saalNr() == 1) {
         dialogs::meldung(QStringLiteral("Dieser Datensatz darf nicht geändert werden!"));
-        const QSignalBlocker sperre(Aufzug);
-        Aufzug->setChecked(!Aufzug->isChecked());
+        Aufzug->setChecked(!gewählt);
+    } else if (!bearbeitungBeginnen()) {
+        Aufzug->setChecked(!gewählt);
+        return;
+    } else {
+        // The venue read anew shows the lift as stored; the click sets what
+        // the user chose.
+        Aufzug->setChecked(gewählt);
     }
     DatenGeändert = true;
 }
@@ -242,12 +286,16 @@ void Säleerfassung::löschen_Click()
         // only once it has committed.
         const data::Linklöschung links = data::LinksLöschenFragen(static_cast<std::int32_t>(nr), kHerkunft);
         bool verwendet = false;
+        int gelöscht = 0;
         try {
             platform::db::Transaktion t(db());
             verwendet = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Verleihaufträge WHERE SaalNr = ?"), {nr})
                             .alsGanzzahl() > 0;
-            if (!verwendet) {
-                db().ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {nr});
+            // Not while another workstation edits the venue.
+            if (!verwendet)
+                gelöscht = db().ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ? AND ") + core::freiOderEigen(),
+                                          {nr, core::zustand().Arbeitsplatzname});
+            if (gelöscht > 0) {
                 data::LinksLöschenMarkieren(links);
                 t.bestätigen();
             }
@@ -260,7 +308,18 @@ void Säleerfassung::löschen_Click()
             verwendetMelden();
             return;
         }
-        data::LinkdateienLöschen(links);
+        if (gelöscht == 0) {
+            // Held by another workstation (its message tells who): the venue
+            // stays shown; a venue deleted meanwhile is gone all the same.
+            try {
+                if (core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) != QStringLiteral("0")) return;
+            } catch (const DbFehler& f) {
+                dialogs::fehlerMelden(f);
+                return;
+            }
+        } else {
+            data::LinkdateienLöschen(links);
+        }
     }
     // The table's first row, the placeholder venue.
     QString erste = QStringLiteral("1");

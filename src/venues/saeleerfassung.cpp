@@ -155,7 +155,8 @@ QString Säleerfassung::feldtext(const QWidget* feld)
 
 void Säleerfassung::feldSetzen(QWidget* feld, const QString& text)
 {
-    if (auto* zeile = qobject_cast<QLineEdit*>(feld)) zeile->setText(text);
+    // A box that shows the text already keeps its caret, its marks and its undo.
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld); zeile && zeile->text() != text) zeile->setText(text);
     if (auto* kasten = qobject_cast<QPlainTextEdit*>(feld)) ctl::setzeText(kasten, text);
 }
 
@@ -205,6 +206,8 @@ void Säleerfassung::Timer1_Timer()
 void Säleerfassung::SaalNr_Change()
 {
     const long nr = saalNr();
+    // Another venue shown: the edit of the one before has ended.
+    if (gesperrtNr_ != nr) sperreFreigeben();
 
     LinkÄndern->setEnabled(false);
     LinkLöschen->setEnabled(false);
@@ -384,6 +387,8 @@ bool Säleerfassung::Speichern_Click()
             danach.schließen();
             if (aufzug) aufzugGezeigt_ = aufzugGelesen_ = Aufzug->isChecked();
             t.bestätigen();
+            // The write freed the lock.
+            gesperrtNr_ = 0;
         }
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the edits stay on screen, still marked.
@@ -407,6 +412,7 @@ bool Säleerfassung::Speichern_Click()
         // stored, the stored venue shown.
         dialogs::meldung(QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!"), Knöpfe::ok,
                          Symbol::ausruf, kWächter);
+        sperreFreigeben();
         SaalNr_Change();
         DatenGeändert = false;
         return false;
@@ -438,6 +444,7 @@ bool Säleerfassung::Speichern_Click()
 void Säleerfassung::DateiSchaltzentrale_Click()
 {
     if (!Speichern_Click()) return;
+    sperreFreigeben();
     hide();
     if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
 }
@@ -449,12 +456,14 @@ void Säleerfassung::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
         abbrechen = true;  // fields left out: the window stays with the edits
         return;
     }
+    sperreFreigeben();
     if (auto* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) ctl::zeigen(menü);
     if (ctl::istGeladen(QStringLiteral("Auftragserfassung"))) ctl::fenster(QStringLiteral("Auftragserfassung"))->hide();
 }
 
 void Säleerfassung::Form_Unload()
 {
+    sperreFreigeben();
     ctl::positionSpeichern(this, QStringLiteral("Säleerfassung"));
     Timer1->stop();
 }

@@ -6,9 +6,10 @@
 //
 // The venue shown is the one whose SaalNr stands in the hidden label SaalNr;
 // every change of its text loads that venue (SaalNr_Change). Other windows
-// set it through Beschriftung::setText. No venue row is locked: a save writes
-// only the fields changed here since the venue was shown, so that what
-// another workstation changed in the others stays.
+// set it through Beschriftung::setText. An edit begins by taking the venue's
+// lock and reading the venue anew; a save writes only the fields changed here
+// since, each while the row still holds the value read, so that what another
+// workstation changed in the others stays.
 #include "platform/controls/fenster.h"
 
 #include <QHash>
@@ -213,6 +214,12 @@ private:
     bool aufzugGelesen_ = false;
     long gelesenNr_ = 0;
     void gezeigtMerken();
+    // The venue whose lock this window holds (0: none). A key or click that
+    // edits the venue takes it first (false: another workstation holds it,
+    // after its message), and the first one of an edit reads the venue anew.
+    long gesperrtNr_ = 0;
+    bool bearbeitungBeginnen();
+    void sperreFreigeben();
     // Print state of the information sheet.
     double druckW_ = 0;
     double druckH_ = 0;

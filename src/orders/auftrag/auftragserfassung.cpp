@@ -510,7 +510,7 @@ void Auftragserfassung::AuftragNr_Change()
     if (bestand) data::VerfügbarkeitPrüfen();
 }
 
-void Auftragserfassung::sprachlisteFüllen(long sprachID)
+void Auftragserfassung::sprachenLaden()
 {
     Combo3->clear();
     const QString blanks(40, QLatin1Char(' '));
@@ -518,6 +518,11 @@ void Auftragserfassung::sprachlisteFüllen(long sprachID)
     auto rs = db().öffneRecordset(QStringLiteral("SELECT ID, Sprache FROM Fremdsprachen WHERE gelöscht = False ORDER BY Sprache"));
     for (; !rs.eof(); rs.nächsterDatensatz())
         Combo3->addItem(rs.feld(1).alsText() + blanks + core::zahltext(rs.feld(0).alsDouble()));
+}
+
+void Auftragserfassung::sprachlisteFüllen(long sprachID)
+{
+    sprachenLaden();
     int gewählt = -1;
     for (int i = 0; i < Combo3->count(); ++i)
         if (sprachID >= 0 && ctl::idAus(Combo3->itemText(i)) == sprachID) {

@@ -419,6 +419,8 @@ private:
     QList<platform::db::Wert> offenGelistet_;  // offen of each listed order, as read (from row 2)
     int markiert_ = -1;                        // the marked row of offeneRechnungen
     void sprachlisteFüllen(long sprachID);
+    // The entries of the language list, the languages there are now; nothing chosen.
+    void sprachenLaden();
     void sprachvorgabeSetzen(long sprachID);
     void zeigenNach(const QString& name, bool zuerstVerbergen, const std::function<void(QWidget*)>& danach = {});
 

@@ -251,8 +251,14 @@ void Auftragserfassung::Combo3_Click()
         core::aktuellerAuftrag().SprachID = static_cast<std::int32_t>(sprache);
         return;
     }
-    // Refused: the list shows the language stored before.
+    // Refused: the list shows the languages there are now, on the language
+    // stored before.
     const QSignalBlocker still(Combo3);
+    try {
+        sprachenLaden();
+    } catch (const DbFehler&) {
+        // Passed over: the list keeps its entries.
+    }
     if (!ctl::eintragWählen(Combo3, sprachID_)) Combo3->setCurrentIndex(-1);
 }
 

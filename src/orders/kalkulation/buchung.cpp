@@ -270,7 +270,7 @@ std::optional<std::int16_t> Kalkulation::anzahlPrüfen(const Buchungseingabe& e)
         std::int32_t id = e.herkunft == 7 ? e.angebot : static_cast<std::int32_t>(ctl::idAus(Combo2->currentText()));
         auto art = static_cast<std::int16_t>(e.herkunft);
         try {
-            if (data::istReduzierungUnzulässig(id, art, anzahl)) {
+            if (data::istReduzierungUnzulässig(id, art, anzahl, auftragNr())) {
                 FehlerLabel->setText(QStringLiteral("1"));
                 return std::nullopt;
             }
@@ -378,6 +378,7 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
     const QStringList& spalten = zeile.spalten;
     const QList<Wert>& werte = zeile.werte;
     std::optional<Ablehnung> abgelehnt;
+    std::optional<std::int32_t> sprachwechsel;  // the order's language now, when it moved
     try {
         platform::db::Transaktion t(db());
         // A system's lines, in their state at this moment.
@@ -393,12 +394,32 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
         if (herkunft == 5)
             if (const std::optional<QString> konflikt = personalKonfliktDerEingabe()) throw Ablehnung{*konflikt, nullptr};
 
+        // The order of the calculation, still there, and still in the
+        // language the invoice text was taken in.
+        bool abgesagt = false;
+        {
+            auto auftrag = db().öffneRecordset(QStringLiteral("SELECT abgesagt, SprachID FROM Verleihaufträge WHERE AuftragNr = ?"),
+                                               {Wert(auftragNr)});
+            if (auftrag.eof()) throw Ablehnung{QStringLiteral("Der Auftrag ist nicht mehr vorhanden."), nullptr};
+            // A cancelled order's material is no demand, also where it is booked anew.
+            abgesagt = auftrag.feld(0).alsBool();
+            const std::int32_t sprache = auftrag.feld(1).istNull() ? 0 : static_cast<std::int32_t>(auftrag.feld(1).alsGanzzahl());
+            if (textwahl_ && textwahl_->text == Text8->toPlainText() && textwahl_->sprache != sprache) {
+                sprachwechsel = sprache;
+                throw Ablehnung{QStringLiteral("Die Sprache des Auftrags wurde inzwischen geändert!"), Text8};
+            }
+        }
+        // Not below what is issued of it: goods out may have issued more since the check.
+        if (e.ändern && (herkunft == 1 || herkunft == 2 || herkunft == 7)) {
+            std::int32_t id = herkunft == 7 ? e.angebot : artikelID;
+            auto art = static_cast<std::int16_t>(herkunft);
+            if (const std::optional<QString> zuviel = data::reduzierungUnzulässig(id, art, e.anzahl, auftragNr))
+                throw Ablehnung{*zuviel, Text5};
+        }
+
         std::int32_t gespeichert = 0;
         zubehörBehalten_ = false;
         std::set<std::pair<int, std::int32_t>> ausgegeben;
-        // A cancelled order's material is no demand, also where it is booked anew.
-        const bool abgesagt =
-            db().einzelwert(QStringLiteral("SELECT abgesagt FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(auftragNr)}).alsBool();
         // A sale the change replaces: its article's future sales change too.
         std::int32_t ersetzterVerkauf = 0;
         if (e.ändern) {
@@ -478,6 +499,8 @@ bool Kalkulation::positionSchreiben(const Buchungseingabe& e, const Positionszei
     }
     if (abgelehnt) {
         eingabeAblehnen(abgelehnt->text, abgelehnt->fokus);
+        // The invoice text as it reads in the order's language now.
+        if (sprachwechsel) rechnungstextInSprache(*sprachwechsel);
         return false;
     }
     return true;

@@ -216,6 +216,7 @@ void Kalkulation::HinzufügenVerkauf_Click()
 
 void Kalkulation::Frame1Clear()
 {
+    textwahl_.reset();
     const core::AktuellerAuftrag& a = eigenerAuftrag();
     QString rabatt = QStringLiteral("0");
     try {

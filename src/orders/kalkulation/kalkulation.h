@@ -409,6 +409,20 @@ private:
     void sucheVerbinden();
     void kandidatenSchreiben(std::int32_t id, int herkunft);
     int optionenArt_ = 0;  // the kind the option grid was filled for: what Combo2 lists
+    // The invoice text the option grid put into the entry, with the order's
+    // language it was taken in and its article: a booking of that very text
+    // checks under the lock that the order is still in that language.
+    struct Textwahl {
+        std::int32_t sprache = 0;
+        std::int32_t artikel = 0;
+        QString text;
+    };
+    std::optional<Textwahl> textwahl_;
+    // The rental article's invoice text in a language (0 German; none: a
+    // German text that is Null leaves the box). Throws DbFehler.
+    std::optional<QString> rechnungstextDesArtikels(std::int32_t artikel, std::int32_t sprache);
+    // The order's language as stored now: held, and the text chosen put in it.
+    void rechnungstextInSprache(std::int32_t sprache);
 
 public:
     // --- project positions (entry frame) and transport costs (Frame6) ------------
@@ -468,6 +482,18 @@ private:
     // While a stored transport is changed: its total price and cost stay
     // until a vehicle is chosen or a per-km or daily amount is typed.
     bool transportSummenBehalten_ = false;
+    // The venue's distance (one way) the frame put into the distance box;
+    // none when it had none to offer.
+    std::optional<double> transportAnfahrt_;
+    void anfahrtEintragen(double km);
+    // True while the distance box holds that distance and it prices the trip:
+    // the store then checks the order's venue and its distance under the lock.
+    bool anfahrtVomSaal() const;
+    struct Saalstand {
+        std::int32_t saalNr = 0;
+        QString name;
+        double anfahrt = 0;
+    };
 
 public:
     // --- material back before the end of its dispatch period (Korrekturbuchungen) ---

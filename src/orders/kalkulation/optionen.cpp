@@ -96,9 +96,42 @@ void Kalkulation::Bestandszahlen(std::int32_t id, int herkunft)
 
 // --- option grid ------------------------------------------------------------------
 
+std::optional<QString> Kalkulation::rechnungstextDesArtikels(std::int32_t artikel, std::int32_t sprache)
+{
+    if (sprache == 0) {
+        const Wert text = db().einzelwert(
+            QStringLiteral("SELECT Rechnungstext FROM Artikelbezeichnungen WHERE ArtikelbezeichnungID = ?"), {artikel});
+        if (text.istNull()) return std::nullopt;
+        return text.alsGetrimmterText();
+    }
+    // No invoice text in the order's language empties the box.
+    std::int32_t id = artikel;
+    std::int16_t herkunft = 1;
+    try {
+        return data::GetFremdsprachentext(id, herkunft, sprache, 3).trimmed();
+    } catch (const DbFehler&) {
+        // A language row whose invoice text is Null: no text either.
+        return QString();
+    }
+}
+
+void Kalkulation::rechnungstextInSprache(std::int32_t sprache)
+{
+    eigenerAuftrag_.SprachID = sprache;
+    if (!textwahl_) return;
+    schritt([&] {
+        const std::optional<QString> text = rechnungstextDesArtikels(textwahl_->artikel, sprache);
+        if (text) ctl::setzeText(Text8, *text);
+        textwahl_ = Textwahl{sprache, textwahl_->artikel, Text8->toPlainText()};
+    });
+}
+
 void Kalkulation::Tabelle2()
 {
-    const std::int32_t sprachID = core::aktuellerAuftrag().SprachID;
+    // The language of the calculation's own order, as it was read when the
+    // window took it; a booking of the text checks it under the lock.
+    const std::int32_t sprachID = eigenerAuftrag().SprachID;
+    textwahl_.reset();
     const int art = Herkunft->text().toInt();
     optionenArt_ = art;
     while (Grid2->zeilen() > 2) Grid2->zeileEntfernen(Grid2->zeilen() - 1);
@@ -123,20 +156,10 @@ void Kalkulation::Tabelle2()
                 zeileAnfügen(rs.feld(0), zelle(rs.feld(1)), zelle(rs.feld(2)), 1, k.artikelID);
                 Text6->setText(betragOder(rs.feld(1), QStringLiteral("0,00")));
                 Text7->setText(betragOder(rs.feld(2), QStringLiteral("0,00")));
-                if (sprachID == 0) {
-                    if (!rs.feld(3).istNull()) ctl::setzeText(Text8, rs.feld(3).alsGetrimmterText());
-                } else {
-                    // No invoice text in the order's language empties the box.
-                    std::int32_t artikel = k.artikelID;
-                    std::int16_t herkunft = 1;
-                    QString text;
-                    try {
-                        text = data::GetFremdsprachentext(artikel, herkunft, sprachID, 3).trimmed();
-                    } catch (const DbFehler&) {
-                        // A language row whose invoice text is Null: no text either.
-                    }
-                    ctl::setzeText(Text8, text);
-                }
+                rs.schließen();
+                if (const std::optional<QString> text = rechnungstextDesArtikels(k.artikelID, sprachID))
+                    ctl::setzeText(Text8, *text);
+                textwahl_ = Textwahl{sprachID, k.artikelID, Text8->toPlainText()};
                 break;
             }
             case 2: {

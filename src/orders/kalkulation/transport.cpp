@@ -166,7 +166,7 @@ void Kalkulation::HinzufügenTransportkosten_Click()
     data::RahmenZentrieren(Frame6, this);
     Frame6->setTitle(QStringLiteral("Transportkosten"));
 
-    const core::AktuellerAuftrag& a = core::aktuellerAuftrag();
+    const core::AktuellerAuftrag& a = eigenerAuftrag();
     Text11->setText(a.vonUhrzeit);
     Text10->setText(a.bisUhrzeit);
     Text12->setText(bisDatum->text());
@@ -186,9 +186,10 @@ void Kalkulation::HinzufügenTransportkosten_Click()
 
     // There and back.
     if (a.Entfernung != 0) {
-        Text22->setText(core::betragText(a.Entfernung * 2, 1));
+        anfahrtEintragen(a.Entfernung);
         return;
     }
+    transportAnfahrt_.reset();
     dialogs::meldung(QStringLiteral("Ich weiss nicht wie weit es ist !"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
                      QStringLiteral("Achtung"));
     Text22->clear();
@@ -238,7 +239,7 @@ void Kalkulation::TransportÄndern(std::int32_t detaillID)
     Combo5->setCurrentIndex(-1);
     for (int i = 0; i < Combo5->count(); ++i)
         if (ctl::idAus(Combo5->itemText(i)) == bereich.alsGanzzahl()) Combo5->setCurrentIndex(i);
-    Text22->setText(core::betragText(core::aktuellerAuftrag().Entfernung * 2, 1));
+    anfahrtEintragen(eigenerAuftrag().Entfernung);
     for (Eingabefeld* f : {Text17, Text18, Text20, Text21, Text24, Text25}) f->clear();
     Label42->setText(core::betragText(betrag(Text19->text()) - betrag(Text15->text())));
     Label44->clear();
@@ -302,6 +303,18 @@ void Kalkulation::transportTageNeu()
     if (von && bis) Text36->setText(QString::number(von->daysTo(*bis) + 1));
 }
 
+void Kalkulation::anfahrtEintragen(double km)
+{
+    transportAnfahrt_ = km;
+    Text22->setText(core::betragText(km * 2, 1));
+}
+
+bool Kalkulation::anfahrtVomSaal() const
+{
+    // The km count only where the frame prices the trip anew.
+    return transportAnfahrt_ && !transportSummenBehalten_ && Text22->text() == core::betragText(*transportAnfahrt_ * 2, 1);
+}
+
 void Kalkulation::Text12_Change() { transportTageNeu(); }
 void Kalkulation::Text14_Change() { transportTageNeu(); }
 
@@ -362,25 +375,67 @@ void Kalkulation::Command6_Click()
         {QStringLiteral("zuID"), 0},
     };
     bool da = true;
+    std::optional<QString> abgelehnt;
+    std::optional<Saalstand> saal;  // the order's venue as stored, when it moved
+    const bool vomSaal = anfahrtVomSaal();
     try {
         platform::db::Transaktion t(db());
-        if (core::zustand().Änderungsmodus) {
-            // Only while the position is still this order's transport.
-            da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + data::zuweisungen(felder) +
-                                    QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False "
-                                                   "AND AuftragID = ?"),
-                                data::werteAus(felder) +
-                                    QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID))),
-                                                Wert(auftrag)})
-                 > 0;
+        // The calculation's order, still there; where the distance is the
+        // venue's, still at that venue and that distance.
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT v.SaalNr, s.Saalname, s.[Anfahrt (km)] FROM Verleihaufträge AS v "
+                                                     "LEFT JOIN Säle AS s ON v.SaalNr = s.SaalNr WHERE v.AuftragNr = ?"),
+                                      {Wert(auftrag)});
+        if (rs.eof()) {
+            abgelehnt = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
         } else {
-            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
-                                               felder);
+            const Saalstand jetzt{rs.feld(0).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
+                                  rs.feld(1).istNull() ? QString() : rs.feld(1).alsText(),
+                                  rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()};
+            if (vomSaal && (jetzt.saalNr != eigenerAuftrag().SaalNr || jetzt.anfahrt != *transportAnfahrt_)) {
+                saal = jetzt;
+                abgelehnt = QStringLiteral("Der Saal des Auftrags wurde inzwischen geändert!");
+            }
         }
-        t.bestätigen();
+        rs.schließen();
+        if (!abgelehnt) {
+            if (core::zustand().Änderungsmodus) {
+                // Only while the position is still this order's transport.
+                da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + data::zuweisungen(felder) +
+                                        QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False "
+                                                       "AND AuftragID = ?"),
+                                    data::werteAus(felder) +
+                                        QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID))),
+                                                    Wert(auftrag)})
+                     > 0;
+            } else {
+                (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
+                                                   felder);
+            }
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // The frame stays open with what was typed.
         dialogs::fehlerMelden(f);
+        return;
+    }
+    if (abgelehnt) {
+        // Told once the transaction has gone back; the frame stays open, with
+        // the distance of the venue as it is stored now.
+        dialogs::meldung(*abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (saal) {
+            eigenerAuftrag_.SaalNr = saal->saalNr;
+            eigenerAuftrag_.Saalname = saal->name;
+            eigenerAuftrag_.Entfernung = saal->anfahrt;
+            Ort->setText(saal->name);
+            if (saal->anfahrt != 0) {
+                anfahrtEintragen(saal->anfahrt);
+            } else {
+                transportAnfahrt_.reset();
+                Text22->clear();
+            }
+            Fahrtberechnung();
+            Text22->setFocus();
+        }
         return;
     }
     if (!da) return transportVerschwunden();

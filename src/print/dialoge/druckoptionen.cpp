@@ -325,7 +325,9 @@ void Druckoptionen::Command3_Click() { bausteinLöschen(bausteinart::mitteilung)
 
 void Druckoptionen::Command4_Click()
 {
-    if (AuftragNr <= 0)
+    // Without the message read there is nothing the user changed: a box
+    // that never showed the stored message does not write over it.
+    if (AuftragNr <= 0 || !gespeicherteMitteilung)
         return;
     namespace dialogs = platform::dialogs;
     const QString tabelle = QString::fromUtf8("Verleihaufträge");
@@ -350,8 +352,11 @@ void Druckoptionen::Command4_Click()
             const QString jetzt = rs.feld(0).alsText();
             gesperrt = !rs.feld(1).alsBool();
             rs.schließen();
-            if (!gesperrt && gespeicherteMitteilung && jetzt != *gespeicherteMitteilung) {
+            if (!gesperrt && jetzt != *gespeicherteMitteilung) {
                 bewegt = jetzt;
+            } else if (!gesperrt && text == jetzt) {
+                // The stored message is the text already: nothing to write.
+                geschrieben = true;
             } else if (!gesperrt) {
                 const int geändert = db.ausführen(
                     QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ? AND ") + core::freiOderEigen(),
@@ -437,6 +442,7 @@ Optionswahl DruckoptionenAbfragen(std::int32_t druckNr, const QMap<int, QString>
     d->Check6->setChecked(false);
     d->Check1_0->setEnabled(elemente.contains(0));
     d->Label1->setText(QString::number(druckNr));
+    d->gespeicherteMitteilung.reset();
 
     bool zeigen = false;
     if (elemente.contains(bausteinart::anrede)) {

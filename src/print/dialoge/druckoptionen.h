@@ -95,7 +95,8 @@ public:
     // The order whose message "Text mit Auftrag speichern" writes.
     std::int32_t AuftragNr = 0;
     // That order's message as this window last read or stored it (none when
-    // it could not be read): "Text mit Auftrag speichern" writes only over it.
+    // the print did not show it or it could not be read): "Text mit Auftrag
+    // speichern" writes only over it, and nothing without it.
     std::optional<QString> gespeicherteMitteilung;
 
     void Combo4_Click();

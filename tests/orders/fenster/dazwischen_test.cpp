@@ -5,6 +5,7 @@
 // with positions booked or material issued meanwhile.
 #include "umgebung.h"
 
+#include "platform/controls/listeneintrag.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
 #include "support/oberflaeche.h"
@@ -258,6 +259,7 @@ struct Sprachfall {
     const char* name;
     Schritt schritt;
     QString meldung;       // the refusal; empty: stored
+    const char* liste;     // the languages listed after a refusal, joined by "|"
 };
 void PrintTo(const Sprachfall& fall, std::ostream* os) { *os << fall.name; }
 
@@ -288,31 +290,35 @@ TEST_P(Sprachwahl, NurInDenGezeigtenAuftragUndNurUngesperrt)
         EXPECT_EQ(spalte(QStringLiteral("Text"), messe), QStringLiteral("Aufbau ab 7"));
         return;
     }
-    // Refused: nothing written, the list back on the stored language.
+    // Refused: nothing written, the list shows the languages there are now,
+    // on the stored language.
     EXPECT_EQ(dialoge->angezeigt().size(), 1u);
     EXPECT_EQ(f->Combo3->currentIndex(), 0);
+    QStringList sprachen;
+    for (int i = 0; i < f->Combo3->count(); ++i) sprachen << platform::controls::textAus(f->Combo3->itemText(i));
+    EXPECT_EQ(sprachen.join(QLatin1Char('|')), QString::fromUtf8(fall.liste));
     EXPECT_EQ(vorgabeDanach.alsText(), vorgabe.alsText());
     if (vorhanden(messe)) EXPECT_EQ(spalte(QStringLiteral("SprachID"), messe), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Sprachwahl,
-                         ::testing::Values(Sprachfall{"geloescht", löschen, kWegDirekt},
-                                           Sprachfall{"geloescht und neu", löschenUndNeu, kWegDirekt},
-                                           Sprachfall{"gesperrt", sperren, kFremd},
+                         ::testing::Values(Sprachfall{"geloescht", löschen, kWegDirekt, "Deutsch|Englisch"},
+                                           Sprachfall{"geloescht und neu", löschenUndNeu, kWegDirekt, "Deutsch|Englisch"},
+                                           Sprachfall{"gesperrt", sperren, kFremd, "Deutsch|Englisch"},
                                            Sprachfall{"Sprache geloescht",
                                                       [](platform::db::Verbindung& v, long) {
                                                           v.ausführen(QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True "
                                                                                      "WHERE Sprache = 'Englisch'"));
                                                       },
-                                                      kSpracheWeg},
+                                                      kSpracheWeg, "Deutsch"},
                                            // Its row holds another language now.
                                            Sprachfall{"Sprache geloescht und neu",
                                                       [](platform::db::Verbindung& v, long) {
                                                           v.ausführen(QStringLiteral("UPDATE Fremdsprachen SET Sprache = 'Französisch' "
                                                                                      "WHERE Sprache = 'Englisch'"));
                                                       },
-                                                      kSpracheWeg},
-                                           Sprachfall{"inzwischen geaendert", geändert, QString()}),
+                                                      kSpracheWeg, "Deutsch|Französisch"},
+                                           Sprachfall{"inzwischen geaendert", geändert, QString(), ""}),
                          testumgebung::NachName());
 
 // --- the deletion -----------------------------------------------------------------------

@@ -169,10 +169,26 @@ TEST_F(Optionen, RechnungstextInDerSpracheDesAuftrags)
     f->Combo3->setCurrentIndex(0);
     warten();
     EXPECT_EQ(core::aktuellerAuftrag().SprachID, 0);
-    QApplication::setActiveWindow(k);
-    warten();
+    wiederAktivieren();
     ASSERT_NO_FATAL_FAILURE(scheinwerferWählen());
     EXPECT_EQ(text8(), s("Scheinwerfer 1 kW"));
+}
+
+// The order window moves on to a German order while the calculation stays
+// on its English one: the text is in the language of the calculation's order.
+TEST_F(Optionen, RechnungstextInDerSpracheDesAuftragsDerKalkulation)
+{
+    const long englisch = static_cast<long>(einfügen(s("Fremdsprachen"), {{s("Sprache"), s("Englisch")}, {s("gelöscht"), false}}));
+    einfügen(s("ArtikelFremdsprachen"), {{s("ArtikelID"), Wert(aSpot)}, {s("HerkunftID"), 1}, {s("SprachID"), Wert(englisch)},
+                                          {s("Rechnungstext"), s("Spotlight 1 kW")}});
+    db().ausführen(s("UPDATE Verleihaufträge SET SprachID = ? WHERE AuftragNr = ?"), {englisch, n});
+    const long deutsch = auftrag({{s("Datum"), tag(2022, 7, 1, 8)}, {s("bisDatum"), tag(2022, 7, 2, 18)}, {s("SprachID"), 0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    f->auftragÖffnen(deutsch);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().SprachID, 0);
+    ASSERT_NO_FATAL_FAILURE(scheinwerferWählen());
+    EXPECT_EQ(text8(), s("Spotlight 1 kW"));
 }
 
 TEST_F(Optionen, ZweiVerbindungenMischenIhreKandidatenNicht)

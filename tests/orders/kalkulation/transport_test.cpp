@@ -9,6 +9,8 @@
 #include "core/aktueller_auftrag.h"
 #include "core/zustand.h"
 #include "platform/controls/gitter.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/oberflaeche.h"
 
 #include <QApplication>
@@ -158,7 +160,15 @@ TEST_F(Transport, EntfernungDesSaals)
     } fälle[] = {{50, "100,0", false}, {12.5, "25,0", false}, {0.5, "1,0", false}, {0, "", true}};
     ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
     for (const auto& fall : fälle) {
-        core::aktuellerAuftrag().Entfernung = fall.km;
+        // An order at a venue that far, shown in the order window; the
+        // calculation takes it when it is active again.
+        const long saal = static_cast<long>(einfügen(QStringLiteral("Säle"), {{QStringLiteral("Saalname"), QStringLiteral("Saal")},
+                                                                            {QStringLiteral("Anfahrt (km)"), fall.km},
+                                                                            {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        f->auftragÖffnen(auftrag({{QStringLiteral("Datum"), tag(2022, 6, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 6, 3, 18)},
+                                  {QStringLiteral("SaalNr"), Wert(saal)}}));
+        warten();
+        wiederAktivieren();
         if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Ich weiss nicht wie weit es ist !"));
         QTest::keyClick(k, Qt::Key_T, Qt::ControlModifier);
         warten();
@@ -356,6 +366,100 @@ TEST_F(Transport, LöschenTrifftDenAuftragDerKalkulation)
               -1);
     EXPECT_FALSE(k->Frame6->isVisible());
 }
+
+// The order window moves on to an order at another venue while the
+// calculation stays on its own: the trip is the calculation's order's.
+TEST_F(Transport, DieEntfernungIstDieDesAuftragsDerKalkulation)
+{
+    const long halle = static_cast<long>(einfügen(QStringLiteral("Säle"), {{QStringLiteral("Saalname"), QStringLiteral("Stadthalle")},
+                                                                         {QStringLiteral("Anfahrt (km)"), 80.0},
+                                                                         {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long anderer = auftrag({{QStringLiteral("Datum"), tag(2022, 7, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 7, 2, 18)},
+                                  {QStringLiteral("SaalNr"), Wert(halle)}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    f->auftragÖffnen(anderer);
+    warten();
+    ASSERT_EQ(core::aktuellerAuftrag().Entfernung, 80);
+    QTest::keyClick(k, Qt::Key_T, Qt::ControlModifier);
+    warten();
+    EXPECT_EQ(k->Text22->text(), QStringLiteral("100,0"));
+    EXPECT_EQ(k->Text11->text(), QStringLiteral("08:00"));
+    const long id = sprinterfahrt();
+    ASSERT_TRUE(dialoge.prüfen());
+    // 100 km at 1,20 and 50,00 a day; 100 km at 0,80 and 30,00 a day.
+    EXPECT_EQ(wert(QStringLiteral("SELECT AuftragID & '|' & Preis & '|' & Kosten FROM Auftragsdetaills WHERE DetaillID = ?"), {id})
+                  .alsText(),
+              QStringLiteral("%1|170|110").arg(n));
+}
+
+// Another workstation changes the order or its venue right before the trip
+// is stored: a distance taken from the venue is stored only while it is the
+// order's venue's.
+struct Anfahrtfall {
+    const char* name;
+    const char* schritt;  // SQL of the other workstation; ?1 the order, ?2 another venue at 80 km
+    const char* getippt;  // the distance typed over the venue's, or none
+    const char* meldung;  // or none: stored
+    const char* km;       // the distance box afterwards
+    const char* preis;    // the total price box afterwards
+    const char* ort;      // the venue in the header afterwards
+};
+void PrintTo(const Anfahrtfall& f, std::ostream* os) { *os << f.name; }
+
+class AnfahrtDazwischen : public Transport, public ::testing::WithParamInterface<Anfahrtfall> {};
+
+TEST_P(AnfahrtDazwischen, NurMitDerEntfernungDesSaalsDesAuftrags)
+{
+    const Anfahrtfall& fall = GetParam();
+    const long halle = static_cast<long>(einfügen(QStringLiteral("Säle"), {{QStringLiteral("Saalname"), QStringLiteral("Stadthalle")},
+                                                                         {QStringLiteral("Anfahrt (km)"), 80.0},
+                                                                         {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    ASSERT_NO_FATAL_FAILURE(öffnenMitTransport());
+    const QString ortVorher = k->Ort->text();
+    zelleKlicken(k->Grid3, fahrzeugzeile(QStringLiteral("B-AB 1")), 0);
+    if (fall.getippt) neuTippen(k->Text22, QString::fromUtf8(fall.getippt));
+    QString sql = QString::fromUtf8(fall.schritt);
+    sql.replace(QStringLiteral("?1"), QString::number(n)).replace(QStringLiteral("?2"), QString::number(halle));
+    if (fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    {
+        testumgebung::Dazwischen d(platz2, [&] { core::zustand().Datenbank.ausführen(sql); });
+        klick(k->Command6);
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    const long gespeichert = static_cast<long>(
+        wert(QStringLiteral("SELECT Count(*) FROM Auftragsdetaills WHERE HerkunftID = 4 AND gelöscht = False")).alsGanzzahl());
+    if (!fall.meldung) {
+        EXPECT_EQ(gespeichert, 1);
+        EXPECT_EQ(wert(QStringLiteral("SELECT Preis FROM Auftragsdetaills WHERE HerkunftID = 4")).alsText(), QString::fromUtf8(fall.preis));
+        EXPECT_FALSE(k->Frame6->isVisible());
+        return;
+    }
+    EXPECT_EQ(gespeichert, 0);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_TRUE(k->Frame6->isVisible());
+    EXPECT_EQ(k->Text22->text(), QString::fromUtf8(fall.km));
+    EXPECT_EQ(k->Text19->text(), QString::fromUtf8(fall.preis));
+    EXPECT_EQ(k->Ort->text(), fall.ort ? QString::fromUtf8(fall.ort) : ortVorher);
+}
+
+// The Sprinter: 50,00 a day and 1,20 a km.
+const Anfahrtfall kAnfahrtfälle[] = {
+    {"Ungestoert", "UPDATE Säle SET Saalname = Saalname WHERE SaalNr = ?2", nullptr, nullptr, "100,0", "170", nullptr},
+    // 70 km there and back: 140 km, 50 + 168 = 218.
+    {"Anfahrt geaendert", "UPDATE Säle SET [Anfahrt (km)] = 70 WHERE SaalNr = 1", nullptr,
+     "Der Saal des Auftrags wurde inzwischen geändert!", "140,0", "218,00", nullptr},
+    // The Stadthalle at 80 km: 160 km, 50 + 192 = 242.
+    {"anderer Saal", "UPDATE Verleihaufträge SET SaalNr = ?2 WHERE AuftragNr = ?1", nullptr,
+     "Der Saal des Auftrags wurde inzwischen geändert!", "160,0", "242,00", "Stadthalle"},
+    {"Auftrag entfernt", "DELETE FROM Verleihaufträge WHERE AuftragNr = ?1", nullptr, "Der Auftrag ist nicht mehr vorhanden.",
+     "100,0", "170,00", nullptr},
+    // A distance typed is the user's own: 30 km, 50 + 36 = 86.
+    {"Entfernung getippt", "UPDATE Säle SET [Anfahrt (km)] = 70 WHERE SaalNr = 1", "30", nullptr, "30", "86", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, AnfahrtDazwischen, ::testing::ValuesIn(kAnfahrtfälle), testumgebung::NachName{});
 
 TEST_F(Transport, EingabefehlerSpeichernNichts)
 {

@@ -273,5 +273,121 @@ TEST_F(Zwischendurch, NummerierenNachWiederVergabe)
     EXPECT_EQ(rowVon(spotPosition), -1);
 }
 
+// Goods out issues 2 of the spot position's Scheinwerfer while the user
+// lowers it from 2 to 1: the count is checked again under the lock.
+TEST_F(Zwischendurch, WenigerAlsInzwischenAusgegebenWirdNichtGebucht)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(spotPosition));
+    ASSERT_TRUE(k->Frame1->isVisible());
+    k->Text5->setFocus();
+    k->Text5->selectAll();
+    tippen(k->Text5, s("1"));
+    k->Text8->setPlainText(s("Scheinwerfer"));
+    const auto ausgeben = [this](const Zeilen& z) {
+        schreiben(s("UPDATE Ladeliste SET Ausgegeben = True WHERE DetaillID = ?"), {Wert(z.spot)});
+        schreiben(s("INSERT INTO Kommissionen (AuftragID, ArtikelID, HerkunftID, LieferantID, Anzahl) VALUES (?, ?, 1, 0, 2)"),
+                  {Wert(z.n), Wert(aSpot)});
+    };
+    dialoge->meldungBeantworten(Knopf::ok, s("Von dem Artikel sind bereits  2 Stück ausgegeben!\rDie Reduzierung der "
+                                             "Anzahl unter die ausgegebene Menge ist nicht zulässig!"));
+    ASSERT_NO_FATAL_FAILURE(dazwischen(ausgeben, [&] { klick(k->Command7); }));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(anzahl(s("SELECT Anzahl FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(spotPosition)}), 2);
+    EXPECT_EQ(anzahl(s("SELECT Sum(Anzahl) FROM Ladeliste WHERE DetaillID = ? AND Ausgegeben = True"), {Wert(spotPosition)}), 2);
+    EXPECT_EQ(k->FehlerLabel->text(), s("1"));
+    EXPECT_TRUE(k->Frame1->isVisible());
+}
+
+// --- the invoice text in the order's language ---------------------------------------------
+
+struct Sprachfall {
+    const char* name;
+    Schritt schritt;
+    const char* getippt;   // typed over the text taken, or none
+    QString meldung;       // the refusal; empty: booked
+    const char* danach;    // the invoice text in the entry after the click
+    const char* gebucht;   // the invoice text of the position booked, or none
+};
+void PrintTo(const Sprachfall& f, std::ostream* os) { *os << f.name; }
+
+class Textsprache : public Zwischendurch, public ::testing::WithParamInterface<Sprachfall> {
+protected:
+    long englisch = 0;
+    void SetUp() override
+    {
+        Zwischendurch::SetUp();
+        englisch = static_cast<long>(einfügen(s("Fremdsprachen"), {{s("Sprache"), s("Englisch")}, {s("gelöscht"), false}}));
+        einfügen(s("ArtikelFremdsprachen"), {{s("ArtikelID"), Wert(aSpot)}, {s("HerkunftID"), 1}, {s("SprachID"), Wert(englisch)},
+                                              {s("Rechnungstext"), s("Spotlight 1 kW")}});
+        db().ausführen(s("UPDATE Verleihaufträge SET SprachID = ? WHERE AuftragNr = ?"), {englisch, n});
+    }
+    long neue()
+    {
+        return static_cast<long>(wert(s("SELECT Count(*) FROM Auftragsdetaills WHERE AuftragID = ? AND gelöscht = False"), {Wert(n)})
+                                     .alsGanzzahl());
+    }
+};
+
+// The English text of the Scheinwerfer taken; right before the booking's
+// write another workstation changes the order.
+TEST_P(Textsprache, NurInDerSpracheDesAuftrags)
+{
+    const Sprachfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("1")));
+    ASSERT_EQ(text8(), s("Spotlight 1 kW"));
+    if (fall.getippt) {
+        k->Text8->setFocus();
+        k->Text8->selectAll();
+        tippen(k->Text8, s(fall.getippt));
+    }
+    const long vorher = neue();
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    ASSERT_NO_FATAL_FAILURE(dazwischen(fall.schritt, [&] { klick(k->Command7); }));
+    ASSERT_TRUE(dialoge.prüfen());
+    if (!fall.gebucht) {
+        EXPECT_EQ(neue(), vorher);
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+        EXPECT_TRUE(k->Frame1->isVisible());
+        EXPECT_EQ(text8(), s(fall.danach));
+        return;
+    }
+    EXPECT_EQ(neue(), vorher + 1);
+    EXPECT_EQ(wert(s("SELECT Rechnungstext FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(neueste())}).alsText(), s(fall.gebucht));
+}
+
+void aufDeutsch(const Zeilen& z) { schreiben(s("UPDATE Verleihaufträge SET SprachID = 0 WHERE AuftragNr = ?"), {Wert(z.n)}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Textsprache,
+    ::testing::Values(Sprachfall{"Ungestört", [](const Zeilen&) {}, nullptr, QString(), "", "Spotlight 1 kW"},
+                      // Refused, and the entry shows the text in the language stored now.
+                      Sprachfall{"AufDeutsch", aufDeutsch, nullptr, s("Die Sprache des Auftrags wurde inzwischen geändert!"),
+                                 "Scheinwerfer 1 kW", nullptr},
+                      // A text of the user's own is no text of a language.
+                      Sprachfall{"AufDeutschGetippt", aufDeutsch, "Spot", QString(), "", "Spot"},
+                      Sprachfall{"AuftragEntfernt",
+                                 [](const Zeilen& z) {
+                                     schreiben(s("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(z.n)});
+                                 },
+                                 nullptr, s("Der Auftrag ist nicht mehr vorhanden."), "Spotlight 1 kW", nullptr}),
+    testumgebung::NachName());
+
+// Refused once, the text in the stored language is booked with the next click.
+TEST_F(Textsprache, NachDerAblehnungGiltDieGespeicherteSprache)
+{
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelEintragen(s("Licht"), s("Scheinwerfer"), s("1")));
+    dialoge->meldungBeantworten(Knopf::ok, s("Die Sprache des Auftrags wurde inzwischen geändert!"));
+    ASSERT_NO_FATAL_FAILURE(dazwischen(aufDeutsch, [&] { klick(k->Command7); }));
+    ASSERT_EQ(text8(), s("Scheinwerfer 1 kW"));
+    klick(k->Command7);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(s("SELECT Rechnungstext FROM Auftragsdetaills WHERE DetaillID = ?"), {Wert(neueste())}).alsText(),
+              s("Scheinwerfer 1 kW"));
+}
+
 } // namespace
 } // namespace kalkulationstest

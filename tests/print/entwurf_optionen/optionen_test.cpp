@@ -288,6 +288,51 @@ const Mitteilungsfall kMitteilungsfälle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, MitteilungDazwischen, ::testing::ValuesIn(kMitteilungsfälle), testumgebung::NachName{});
 
+// An empty message box stores nothing over a message another workstation
+// stored: where the print does not show the message (the box never held it)
+// and where it was empty when read.
+struct Leerfall {
+    const char* name;
+    bool mitMitteilung;   // the print shows the message
+    bool überSeam;        // PLATZ2 stores right before the write; else before the click
+    const char* meldung;  // or none
+    const char* gezeigt;  // the message box afterwards
+};
+
+class LeereMitteilung : public Optionen, public ::testing::WithParamInterface<Leerfall> {};
+
+TEST_P(LeereMitteilung, SchreibtNichtsUeberDieGespeicherte)
+{
+    const Leerfall& f = GetParam();
+    db().ausführen(QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = Null WHERE AuftragNr = 500"));
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    const auto speichern = [] {
+        core::zustand().Datenbank.ausführen(QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = 'Halle 2' WHERE AuftragNr = 500"));
+    };
+    QMap<int, QString> elemente{{12, "Sehr geehrte Damen und Herren"}};
+    if (f.mitMitteilung) elemente.insert(203, "");
+    (void)abfragen(0, elemente, [&](print::Druckoptionen& d) {
+        ASSERT_EQ(d.Text1->toPlainText(), QString());
+        ASSERT_TRUE(d.Command4->isEnabled());
+        if (!f.überSeam) platz2.als(speichern);
+        testumgebung::Dazwischen dazwischen(platz2, speichern);
+        if (f.meldung) dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, QString::fromUtf8(f.meldung));
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+        EXPECT_EQ(dazwischen.ausgelöst(), f.überSeam);
+        EXPECT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(d.Text1->toPlainText(), QString::fromUtf8(f.gezeigt));
+    });
+    EXPECT_EQ(db().einzelwert(QString::fromUtf8("SELECT Mitteilung FROM Verleihaufträge WHERE AuftragNr = 500")).alsText(),
+              QStringLiteral("Halle 2"));
+}
+
+const Leerfall kLeerfälle[] = {
+    {"nicht im Druck", false, false, nullptr, ""},
+    {"leer gelesen", true, true, "Die Mitteilung wurde inzwischen an einem anderen Arbeitsplatz geändert!", "Halle 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, LeereMitteilung, ::testing::ValuesIn(kLeerfälle), testumgebung::NachName{});
+
 // Stored twice while the window stays open: the second store goes over the
 // first one's text, which is this user's own.
 TEST_F(Optionen, MitteilungZweimalGespeichert)

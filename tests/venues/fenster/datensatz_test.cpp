@@ -51,6 +51,16 @@ protected:
         dialoge->meldungBeantworten(antwort, kFrage);
         menüwahl({f->Veranstaltungsort}, f->Speichern);
     }
+    // Halle in Ulm, phone 111, held by no one, shown in the window.
+    long halleInUlmZeigen()
+    {
+        const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                       {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+        öffnen();
+        zeigen(nr);
+        return nr;
+    }
     void neuLaden(long nr)
     {
         zeigen(1);
@@ -384,25 +394,43 @@ TEST_F(Saaldatensatz, JaLöschtDenSaalSeineLinksUndDieGewählteDatei)
     EXPECT_TRUE(f->List6[0]->count() == 0);
 }
 
-TEST_F(Saaldatensatz, EinAuftragDesAnderenArbeitsplatzesWährendDerFrageHältDenSaal)
+// While the question is open another workstation names the venue in an
+// order, or begins an edit of it: the venue is not deleted under it.
+struct Löschfrage {
+    const char* name;
+    const char* sql;  // PLATZ2's step, with the venue's number
+    QString meldung;
+};
+void PrintTo(const Löschfrage& fall, std::ostream* os) { *os << fall.name; }
+
+class SaalLöschenWährendDerFrage : public Saaldatensatz, public ::testing::WithParamInterface<Löschfrage> {};
+
+TEST_P(SaalLöschenWährendDerFrage, HältDenSaal)
 {
-    const long nr = saal(QStringLiteral("Frei"));
+    const Löschfrage& fall = GetParam();
+    const long nr = saal(QStringLiteral("Frei"), {{QStringLiteral("gesperrt"), QStringLiteral("0")}});
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     öffnen();
     zeigen(nr);
     dialoge->beimAnzeigen = [&](const platform::dialogs::Anzeige& a) {
         if (a.text != kLöschfrage) return;
-        zweiter.als([&] {
-            core::zustand().Datenbank.ausführen(
-                QStringLiteral("INSERT INTO Verleihaufträge (SaalNr, gesperrt) VALUES (?, '0')"), {nr});
-        });
+        zweiter.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {nr}); });
     };
     dialoge->meldungBeantworten(Knopf::ja, kLöschfrage);
-    dialoge->meldungBeantworten(Knopf::ok, kVerwendet);
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
     menüwahl({f->Veranstaltungsort}, f->löschen);
+    EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl(), 1);
     EXPECT_EQ(f->SaalNr->text().toLong(), nr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, SaalLöschenWährendDerFrage,
+    ::testing::Values(Löschfrage{"Auftrag", "INSERT INTO Verleihaufträge (SaalNr, gesperrt) VALUES (?, '0')", kVerwendet},
+                      Löschfrage{"bearbeitet", "UPDATE Säle SET gesperrt = 'PLATZ2' WHERE SaalNr = ?",
+                                 QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                                "Sie können zur Zeit keine Änderungen vornehmen !")}),
+    [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
 {
@@ -430,12 +458,8 @@ TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
 
 TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
 {
-    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
-                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
-                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = halleInUlmZeigen();
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    öffnen();
-    zeigen(nr);
     // The other workstation changes the phone and the lift while this one shows the venue.
     zweiter.als([&] {
         core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalTelefon = '222', Aufzug = True WHERE SaalNr = ?"), {nr});
@@ -449,26 +473,82 @@ TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
     EXPECT_FALSE(f->DatenGeändert);
     // A field stored once is not written again: the other workstation's
     // later change of the place stays when this one changes the phone. The
-    // phone this user types over still shows 111 while the venue holds 222:
-    // refused, and the stored venue shown.
+    // next edit begins from the stored venue: the place shows Köln.
     zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalOrt = 'Köln' WHERE SaalNr = ?"), {nr}); });
     ersetzen(f->Telefon, QStringLiteral("333"));
-    dialoge->meldungBeantworten(Knopf::ja, kFrage);
-    dialoge->meldungBeantworten(Knopf::ok, kGeändert);
-    menüwahl({f->Veranstaltungsort}, f->Speichern);
-    EXPECT_TRUE(dialoge.prüfen());
-    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("222"));
-    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Köln"));
-    EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
-    EXPECT_EQ(f->Telefon->text(), QStringLiteral("222"));
     EXPECT_EQ(f->Ort->text(), QStringLiteral("Köln"));
-    EXPECT_TRUE(f->Aufzug->isChecked());
-    // Typed again over what is shown now: stored.
-    ersetzen(f->Telefon, QStringLiteral("333"));
     speichern();
     EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Köln"));
+    EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
     EXPECT_FALSE(f->DatenGeändert);
+}
+
+// The first key or click of an edit takes the venue's lock and reads the
+// venue anew: what another workstation stored since the venue was shown is
+// what the user edits; a venue another workstation holds takes no key.
+TEST_F(Saaldatensatz, EineÄnderungBeginntMitDerSperreUndDemGespeichertenSaal)
+{
+    const long nr = halleInUlmZeigen();
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const auto andererPlatz = [&](const char* sql) {
+        zweiter.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(sql), {nr}); });
+    };
+    andererPlatz("UPDATE Säle SET SaalTelefon = '222' WHERE SaalNr = ?");
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    EXPECT_EQ(f->Telefon->text(), QStringLiteral("222"));
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ1"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("222"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+
+    // The lift clicked: the same, and the lift as the user chose it.
+    andererPlatz("UPDATE Säle SET SaalTelefon = '333' WHERE SaalNr = ?");
+    ASSERT_FALSE(f->Aufzug->isChecked());
+    QTest::mouseClick(f->Aufzug, Qt::LeftButton, Qt::NoModifier, QPoint(6, f->Aufzug->height() / 2));
+    EXPECT_TRUE(f->Aufzug->isChecked());
+    EXPECT_EQ(f->Telefon->text(), QStringLiteral("333"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ1"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+
+    // Held by another workstation: the lock message, the key goes nowhere.
+    andererPlatz("UPDATE Säle SET gesperrt = 'PLATZ2', SaalOrt = 'Köln' WHERE SaalNr = ?");
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                                          "Sie können zur Zeit keine Änderungen vornehmen !"));
+    f->Telefon->setFocus();
+    warten();
+    f->Telefon->end(false);
+    tippen(f->Telefon, QStringLiteral("4"));
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(f->Telefon->text(), QStringLiteral("333"));
+    EXPECT_FALSE(f->DatenGeändert);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ2"));
+}
+
+// An edit given up leaves the venue free: another venue chosen without saving.
+TEST_F(Saaldatensatz, EinAndererSaalGibtDieSperreFrei)
+{
+    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    öffnen();
+    zeigen(nr);
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    ASSERT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ1"));
+    dialoge->meldungBeantworten(Knopf::nein, kFrage);
+    int andere = 0;
+    while (andere < f->Liste->count() && f->Liste->item(andere)->text().startsWith(QStringLiteral("Halle"))) ++andere;
+    ASSERT_LT(andere, f->Liste->count());
+    doppelklick(f->Liste, andere);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Ulm"));
 }
 
 // The place typed over Ulm while PLATZ2, right before the save's write,
@@ -487,12 +567,8 @@ class SaalSpeichernDazwischen : public Saaldatensatz, public ::testing::WithPara
 TEST_P(SaalSpeichernDazwischen, NurWasDerBenutzerSah)
 {
     const Saalspoiler fall = GetParam();
-    const long nr = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
-                                                   {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
-                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = halleInUlmZeigen();
     testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    öffnen();
-    zeigen(nr);
     ersetzen(f->Ort, QStringLiteral("Bonn"));
     testumgebung::Dazwischen dazwischen(zweiter, [&] {
         core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {nr});
