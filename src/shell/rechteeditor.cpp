@@ -254,14 +254,16 @@ void Berechtigungen::rechteSpeichern()
             QString bedingung = QStringLiteral("AdressenID = ?");
             QList<Wert> werte = data::werteAus(geändert);
             werte << Wert(id);
+            // An area that already holds the value written here is no conflict.
             for (const auto& [bereich, wert] : geändert) {
                 const Wert gelesen = rechteGelesen_.value(bereich);
                 if (gelesen.istNull()) {
-                    bedingung += QStringLiteral(" AND [%1] Is Null").arg(bereich);
+                    bedingung += QStringLiteral(" AND ([%1] Is Null OR [%1] = ?)").arg(bereich);
                 } else {
-                    bedingung += QStringLiteral(" AND [%1] = ?").arg(bereich);
+                    bedingung += QStringLiteral(" AND ([%1] = ? OR [%1] = ?)").arg(bereich);
                     werte << gelesen;
                 }
+                werte << wert;
             }
             if (db.ausführen(QStringLiteral("UPDATE Berechtigungen SET %1 WHERE %2")
                                  .arg(data::zuweisungen(geändert), bedingung),

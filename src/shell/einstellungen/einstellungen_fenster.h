@@ -128,9 +128,10 @@ private:
     void staffelOkFreigeben();
     void staffelmodusSetzen(Staffelmodus modus);
     // The tier being changed, held with the duration and factor the grid
-    // read; throws 3021 "nicht mehr vorhanden" when it is no longer live.
-    // Only inside a transaction.
-    data::GehalteneZeile gehalteneStaffel();
+    // read (or, for a field that already holds it, the value written now);
+    // throws 3021 "nicht mehr vorhanden" when it is no longer live. Only
+    // inside a transaction.
+    data::GehalteneZeile gehalteneStaffel(const QList<std::pair<QString, platform::db::Wert>>& neu = {});
     // Shows a refused write of the scale; a tier gone or changed: the grid anew.
     void staffelFehlerMelden(const platform::db::DbFehler& f);
     void zuteilen_Click();

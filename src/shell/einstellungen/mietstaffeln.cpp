@@ -280,7 +280,8 @@ void Einstellungen::Command29_Click()
             if (!neu) {
                 // Removed meanwhile at another workstation: not brought back;
                 // changed there, or taken by another tier: not written over.
-                data::zeileÄndern(db(), gehalteneStaffel(), {felder.begin(), felder.end() - 1});
+                const data::Feldwerte geschrieben{felder.begin(), felder.end() - 1};
+                data::zeileÄndern(db(), gehalteneStaffel(geschrieben), geschrieben);
             } else {
                 // A removed row is used again before a new one is appended.
                 (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")},
@@ -302,11 +303,22 @@ void Einstellungen::Command29_Click()
     Command11_Click();
 }
 
-data::GehalteneZeile Einstellungen::gehalteneStaffel()
+data::GehalteneZeile Einstellungen::gehalteneStaffel(const data::Feldwerte& neu)
 {
     if (!data::zeileVorhanden(db(), staffel(staffelID_)))
         throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, staffel(staffelID_).fehlt);
-    return staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second);
+    data::GehalteneZeile z = staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second);
+    // A field another workstation has already set to the value written here
+    // is no conflict: it is held with that value (under the write lock).
+    for (auto& [feld, gelesen] : z.besitzer) {
+        for (const auto& [name, wert] : neu) {
+            if (name != feld) continue;
+            data::GehalteneZeile schon = staffel(staffelID_);
+            schon.besitzer = {{feld, wert}};
+            if (data::zeileVorhanden(db(), schon)) gelesen = wert;
+        }
+    }
+    return z;
 }
 
 void Einstellungen::staffelFehlerMelden(const DbFehler& f)

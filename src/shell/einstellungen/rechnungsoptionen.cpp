@@ -195,20 +195,22 @@ void Einstellungen::Command13_Click()
 
     const QString geändert = QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt ");
     // Of a row that is there, only the fields changed here are written, each
-    // while it still holds what the frame loaded: a colleague's option or
-    // prefix, set meanwhile, stays.
+    // while it still holds what the frame loaded (or already the value
+    // written here): a colleague's option or prefix, set meanwhile, stays.
     const bool optionGeändert = !zählerzeileDa_ || (Option2[0]->isChecked() ? 0 : 1) != geladeneOption_;
     data::Feldwerte felder;
     QString bedingung = QStringLiteral("EinstellID = 0");
     QList<Wert> gelesen;
     const auto feldSchreiben = [&](const char* spalte, const Wert& neu, const Wert& alt) {
-        felder << std::pair{QString::fromUtf8(spalte), neu};
+        const QString name = QString::fromUtf8(spalte);
+        felder << std::pair{name, neu};
         if (alt.istNull()) {
-            bedingung += QStringLiteral(" AND [%1] Is Null").arg(QString::fromUtf8(spalte));
+            bedingung += QStringLiteral(" AND ([%1] Is Null OR [%1] = ?)").arg(name);
         } else {
-            bedingung += QStringLiteral(" AND [%1] = ?").arg(QString::fromUtf8(spalte));
+            bedingung += QStringLiteral(" AND ([%1] = ? OR [%1] = ?)").arg(name);
             gelesen << alt;
         }
+        gelesen << neu;
     };
     if (optionGeändert) feldSchreiben("Einstellung", einstellung, geladeneEinstellung_);
     if (nummerGeändert)

@@ -229,7 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "UPDATE Einstellungen SET Text2 = 'B-' WHERE EinstellID = 0",
                              "Die Rechnungsoptionen wurden inzwischen an einem anderen Arbeitsplatz geändert! Bitte "
                              "prüfen Sie Ihre Eingabe!",
-                             0, " 100", "B-"}),
+                             0, " 100", "B-"},
+        // The other workstation stored the very value chosen here: nothing to refuse.
+        RechnungNebenherFall{"OptionHierUndDortGleich", 1, "", "",
+                             "UPDATE Einstellungen SET Einstellung = -1 WHERE EinstellID = 0", "", -1, " 100", "A-"},
+        RechnungNebenherFall{"NummerHierUndDortGleich", -1, "200", "",
+                             "UPDATE Einstellungen SET [Text] = ' 200' WHERE EinstellID = 0", "", 0, " 200", "A-"},
+        RechnungNebenherFall{"PraefixHierUndDortGleich", -1, "", "C-",
+                             "UPDATE Einstellungen SET Text2 = 'C-' WHERE EinstellID = 0", "", 0, " 100", "C-"}),
     [](const ::testing::TestParamInfo<RechnungNebenherFall>& i) { return std::string(i.param.name); });
 
 TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageGesetzt)

@@ -372,6 +372,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "_Entfernen" : "_Aendern");
     });
 
+// The other workstation gave the tier the very factor typed here: the change
+// is stored without a refusal.
+TEST_F(EinstellungenStaffeln, DerGleicheFaktorVomAnderenArbeitsplatzWirdNichtAbgelehnt)
+{
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    öffnenMitStaffeln();
+    klicken(gitter(), 3, 1);
+    tippen(faktor(), QStringLiteral("0.6"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2,
+                                        [&] { db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET Berechnen = 0.6 WHERE ID = 2")); });
+    {
+        testumgebung::Dialogskript d;
+        QTest::mouseClick(ok(), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("1 1.00 0 1"), QStringLiteral("7 0.60 40.00 4.20"),
+                                     QStringLiteral("14 0.70 30.00 9.80")}));
+    EXPECT_TRUE(listenzustand());
+}
+
 // Two workstations add a tier of the same duration: the second is refused
 // under the write lock, so that one live row per duration stays.
 TEST_F(EinstellungenStaffeln, EineDauerVomAnderenArbeitsplatzWirdNichtDoppeltAngelegt)
