@@ -4,10 +4,12 @@
 
 #include "core/zustand.h"
 #include "support/bearbeitung.h"
+#include "support/oberflaeche.h"
 #include "platform/controls/datumsfeld.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -545,3 +547,28 @@ TEST_P(TerminBearbeitungstaste, OkSpeichertWasDasFeldZeigt)
 INSTANTIATE_TEST_SUITE_P(Fälle, TerminBearbeitungstaste, testumgebung::alleBearbeitungen(), testumgebung::bearbeitungsname);
 
 } // namespace
+
+// The Delete key and the context menu's "Delete" remove from a time as
+// Backspace does: they type no character the time has to refuse.
+TEST_F(Termine, EntfernenLöschtInDerZeit)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    tippen(w->Text3, QStringLiteral("22:30"));
+    w->Text3->setFocus();
+    warten();
+    // The key as the keyboard sends it: its text is the character 127.
+    w->Text3->setCursorPosition(3);
+    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(w->Text3, &drücken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(w->Text3, &loslassen);
+    warten();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("22:0"));
+    w->Text3->setSelection(0, 3);
+    ASSERT_TRUE(testumgebung::kontextmenüwahl(w->Text3, "Delete"));
+    warten();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
+}
