@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -559,13 +558,7 @@ TEST_F(Termine, EntfernenLöschtInDerZeit)
     tippen(w->Text3, QStringLiteral("22:30"));
     w->Text3->setFocus();
     warten();
-    // The key as the keyboard sends it: its text is the character 127.
-    w->Text3->setCursorPosition(3);
-    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
-    QApplication::sendEvent(w->Text3, &drücken);
-    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
-    QApplication::sendEvent(w->Text3, &loslassen);
-    warten();
+    testumgebung::entfernenDrücken(w->Text3, 3);
     EXPECT_EQ(w->Text3->text(), QStringLiteral("22:0"));
     w->Text3->setSelection(0, 3);
     ASSERT_TRUE(testumgebung::kontextmenüwahl(w->Text3, "Delete"));

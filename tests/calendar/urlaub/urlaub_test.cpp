@@ -11,6 +11,7 @@
 #include "platform/settings/einstellungen.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/bearbeitung.h"
 #include "support/oberflaeche.h"
 
 #include <QAction>
@@ -627,13 +628,7 @@ TEST_F(Urlaubsfenster, EntfernenLöschtImDatumUndInDerZeit)
     tippen(w->Text1, QStringLiteral("01.06.2022"));
     w->Text1->setFocus();
     warten();
-    // The key as the keyboard sends it: its text is the character 127.
-    w->Text1->setCursorPosition(0);
-    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
-    QApplication::sendEvent(w->Text1, &drücken);
-    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
-    QApplication::sendEvent(w->Text1, &loslassen);
-    warten();
+    testumgebung::entfernenDrücken(w->Text1, 0);
     EXPECT_EQ(w->Text1->text(), QStringLiteral("1.06.2022"));
     // The context menu's entry on the hours of the end time.
     w->Text4->setFocus();
