@@ -564,8 +564,8 @@ void Kalender::Form_KeyPress(int& taste)
 {
     QWidget* fokus = QApplication::focusWidget();
     const bool ziffer = taste >= '0' && taste <= '9';
-    // Control keys such as Ctrl+A (mark all) stay the field's own.
-    if (ziffer || taste < 32 || (QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
+    // Control keys such as Ctrl+A (mark all) and Delete (127) stay the field's own.
+    if (ziffer || taste < 32 || taste == 127 || (QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
     // Times take the colon as typed ("10:00"); a comma becomes the colon.
     if (fokus == Text3 || fokus == Text4 || fokus == Text5 || fokus == Text10 || fokus == Text8 || fokus == Text9) {
         if (taste == ',') {

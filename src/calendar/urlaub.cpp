@@ -455,8 +455,10 @@ void Urlaub::Form_KeyPress(int& taste)
     const bool zeit = fokus == Text3 || fokus == Text4;
     if (!datum && !zeit) return;
     // Digits, Backspace and Enter; control keys such as Ctrl+A (mark all)
-    // stay the field's own.
-    if ((taste >= '0' && taste <= '9') || taste < 32 || (QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
+    // and Delete (127) stay the field's own.
+    if ((taste >= '0' && taste <= '9') || taste < 32 || taste == 127 ||
+        (QApplication::keyboardModifiers() & Qt::ControlModifier))
+        return;
     if (taste == ',') {
         taste = datum ? '.' : ':';
         return;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -76,6 +77,16 @@ QString nachBearbeitung(Bearbeitung art, const QString& alt, int ab, const QStri
 {
     const bool mitNeu = art == Bearbeitung::umschaltEinfg || art == Bearbeitung::strgZ;
     return alt.left(ab) + (mitNeu ? neu : QString());
+}
+
+void entfernenDrücken(QLineEdit* feld, int stelle)
+{
+    feld->setCursorPosition(stelle);
+    QKeyEvent drücken(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(feld, &drücken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(feld, &loslassen);
+    warten();
 }
 
 } // namespace testumgebung

@@ -37,4 +37,8 @@ void bearbeiten(QLineEdit* feld, Bearbeitung art, int ab, const QString& neu);
 // case as above, not read from the box.
 QString nachBearbeitung(Bearbeitung art, const QString& alt, int ab, const QString& neu);
 
+// Presses and releases Delete in `feld` with the caret at `stelle`, as the
+// keyboard sends the key: its text is the character 127.
+void entfernenDrücken(QLineEdit* feld, int stelle);
+
 } // namespace testumgebung

@@ -4,6 +4,7 @@
 
 #include "core/zustand.h"
 #include "support/bearbeitung.h"
+#include "support/oberflaeche.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/statusleiste.h"
 #include "support/arbeitsplatz.h"
@@ -617,3 +618,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Personalfall>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The Delete key and the context menu's "Delete" remove from a time as
+// Backspace does: they type no character the time has to refuse.
+TEST_F(Termine, EntfernenLöschtInDerZeit)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    tippen(w->Text3, QStringLiteral("22:30"));
+    w->Text3->setFocus();
+    warten();
+    testumgebung::entfernenDrücken(w->Text3, 3);
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("22:0"));
+    w->Text3->setSelection(0, 3);
+    ASSERT_TRUE(testumgebung::kontextmenüwahl(w->Text3, "Delete"));
+    warten();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
+}

@@ -11,6 +11,8 @@
 #include "platform/settings/einstellungen.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/bearbeitung.h"
+#include "support/oberflaeche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -615,3 +617,24 @@ TEST_F(Urlaubsfenster, DasPanelZeigtDasGespeicherte)
 }
 
 } // namespace
+
+// The Delete key and the context menu's "Delete" remove from a date or a
+// time as Backspace does: they type no character the field has to refuse.
+TEST_F(Urlaubsfenster, EntfernenLöschtImDatumUndInDerZeit)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    w->TerminNeu->trigger();
+    warten();
+    tippen(w->Text1, QStringLiteral("01.06.2022"));
+    w->Text1->setFocus();
+    warten();
+    testumgebung::entfernenDrücken(w->Text1, 0);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("1.06.2022"));
+    // The context menu's entry on the hours of the end time.
+    w->Text4->setFocus();
+    warten();
+    w->Text4->setSelection(0, 3);
+    ASSERT_TRUE(testumgebung::kontextmenüwahl(w->Text4, "Delete"));
+    warten();
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("59"));
+}
