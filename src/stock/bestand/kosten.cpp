@@ -39,6 +39,13 @@ namespace intern {
 
 double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
 
+bool gleicherWert(const Wert& a, const Wert& b)
+{
+    if (a.istNull() || b.istNull()) return a.istNull() == b.istNull();
+    if (a.istZahl() && b.istZahl()) return std::llround(a.alsDouble() * 10000) == std::llround(b.alsDouble() * 10000);
+    return a.alsText() == b.alsText();
+}
+
 } // namespace intern
 
 namespace {
