@@ -571,6 +571,12 @@ private:
     // read them (Null: no settings row).
     platform::db::Wert flächeGelesen_;
     platform::db::Wert lagerkostenGelesen_;
+    // What their boxes showed then.
+    QString flächeGezeigt_;
+    QString lagerkostenGezeigt_;
+    // The storage settings the storage tab's save writes: the boxes typed
+    // into since the tab read them (both while there was no settings row).
+    QList<QPair<QString, platform::db::Wert>> lagerflächeGeändert() const;
     // The article as read when its change began: the stored value of each
     // column the save may write, and what its box showed then. Only the
     // columns whose box shows something else are written.
