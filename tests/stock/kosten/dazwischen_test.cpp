@@ -100,25 +100,37 @@ struct Flächenfall {
     const char* meldung;    // the message; empty: none
 };
 
-class LagerflächeDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Flächenfall> {};
+// An article with one item and a stack height of 1, the company's storage area
+// 30 and its yearly cost 900; the storage tab of its cost frame open.
+class Lagerhaltung : public MitBestandsfenster {
+protected:
+    long a = 0;
+    void reiterÖffnen()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Stapelhöhe"), 1}});
+        einzelteil(a);
+        db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 30, Text2 = '900' WHERE Text = 'Lagerfläche'"));
+        öffnen();
+        dialoge->eingabeBeantworten(QStringLiteral("12"));
+        artikelZeigen(g, a);
+        klick(f->Command21[3]);
+        klick(f->Command34[1]);
+    }
+    void überschreiben(int i, const QString& text)
+    {
+        f->Text47[i]->selectAll();
+        tippen(f->Text47[i], text);
+    }
+};
+
+class LagerflächeDazwischen : public Lagerhaltung, public ::testing::WithParamInterface<Flächenfall> {};
 
 TEST_P(LagerflächeDazwischen, NurWasDerReiterÄndert)
 {
     const Flächenfall& fall = GetParam();
-    const long g = gruppe(QStringLiteral("Licht"));
-    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Stapelhöhe"), 1}});
-    einzelteil(a);
-    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 30, Text2 = '900' WHERE Text = 'Lagerfläche'"));
-    öffnen();
-    dialoge->eingabeBeantworten(QStringLiteral("12"));
-    artikelZeigen(g, a);
-    klick(f->Command21[3]);
-    klick(f->Command34[1]);
+    ASSERT_NO_FATAL_FAILURE(reiterÖffnen());
     ASSERT_EQ(f->Text47[7]->text(), QStringLiteral("30"));
-    auto überschreiben = [&](int i, const QString& text) {
-        f->Text47[i]->selectAll();
-        tippen(f->Text47[i], text);
-    };
     überschreiben(10, QStringLiteral("2"));
     if (*fall.fläche) überschreiben(7, QString::fromUtf8(fall.fläche));
 
@@ -152,23 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Taken over twice, the storage tab compares the second time with what it
 // wrote the first time: nothing has moved.
-class Lagerhaltung : public MitBestandsfenster {};
-
 TEST_F(Lagerhaltung, ZweimalÜbernommen)
 {
-    const long g = gruppe(QStringLiteral("Licht"));
-    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Stapelhöhe"), 1}});
-    einzelteil(a);
-    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 30, Text2 = '900' WHERE Text = 'Lagerfläche'"));
-    öffnen();
-    dialoge->eingabeBeantworten(QStringLiteral("12"));
-    artikelZeigen(g, a);
-    klick(f->Command21[3]);
-    klick(f->Command34[1]);
-    auto überschreiben = [&](int i, const QString& text) {
-        f->Text47[i]->selectAll();
-        tippen(f->Text47[i], text);
-    };
+    ASSERT_NO_FATAL_FAILURE(reiterÖffnen());
     überschreiben(10, QStringLiteral("2"));
     überschreiben(7, QStringLiteral("50"));
     klick(f->Command35[1]);
