@@ -42,7 +42,36 @@ namespace {
 
 void leeren(QWidget* w) { feldSetzen(w, QString()); }
 
+// A column changed here was changed at another workstation meanwhile.
+struct Verschoben {};
+
+// The columns of the article that its save writes from the window.
+const QStringList& artikelspalten()
+{
+    static const QStringList spalten{QStringLiteral("ArtikelgruppenID"), QStringLiteral("ArtikelBezeichnung"),
+                                     QStringLiteral("Hersteller"),       QStringLiteral("Typ"),
+                                     QStringLiteral("Gewicht"),          QStringLiteral("Prozent"),
+                                     QStringLiteral("Rechnungstext"),    QStringLiteral("Beschreibung"),
+                                     QStringLiteral("Preis"),            QStringLiteral("Länge"),
+                                     QStringLiteral("Breite"),           QStringLiteral("Höhe"),
+                                     QStringLiteral("Volumen"),          QStringLiteral("Kosten"),
+                                     QStringLiteral("Barcodeerf"),       QStringLiteral("ArtikelNr")};
+    return spalten;
+}
+
 } // namespace
+
+QHash<QString, QString> Bestandserfassung::artikelGezeigt() const
+{
+    const QList<QWidget*> felder{Text2, Text3,  Text4,  Text5,  Text6,  Text7,  Text8, Text16,
+                                 Text18, Text19, Text20, Text17, Text42};
+    QHash<QString, QString> gezeigt;
+    gezeigt.insert(artikelspalten()[0], QString::number(gruppenID()));
+    for (int i = 0; i < felder.size(); ++i) gezeigt.insert(artikelspalten()[i + 1], feldtext(felder[i]));
+    gezeigt.insert(artikelspalten()[14], Check4->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    gezeigt.insert(artikelspalten()[15], Text48->text());
+    return gezeigt;
+}
 
 void Bestandserfassung::Combo2aktuell()
 {
@@ -62,7 +91,11 @@ void Bestandserfassung::Combo2_Click()
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
                                       {id});
+        artikelGelesenId_ = 0;
         if (!rs.eof()) {
+            artikelGelesenId_ = id;
+            artikelGelesen_.clear();
+            for (const QString& s : artikelspalten()) artikelGelesen_.insert(s, rs.feld(s));
             auto zeigen = [&](QWidget* feld, const char* spalte, int stellen) {
                 const Wert w = rs.feld(QString::fromUtf8(spalte));
                 if (w.istNull())
@@ -251,6 +284,9 @@ void Bestandserfassung::ArtikelÄndern_Click()
         fehlerZeigen(f);
         return;
     }
+    // The change starts from the article as stored now.
+    Combo2_Click();
+    artikelGezeigt_ = artikelGezeigt();
     menutod();
     // The article may move to another group.
     Combo1->setEnabled(true);
@@ -277,16 +313,8 @@ void Bestandserfassung::Command3_Click()
     }
     if (Text48->text().isEmpty()) Text48->setText(QStringLiteral("0"));
 
-    const QStringList spalten{QStringLiteral("ArtikelgruppenID"), QStringLiteral("ArtikelBezeichnung"),
-                              QStringLiteral("Hersteller"),       QStringLiteral("Typ"),
-                              QStringLiteral("Gewicht"),          QStringLiteral("Prozent"),
-                              QStringLiteral("Rechnungstext"),    QStringLiteral("Beschreibung"),
-                              QStringLiteral("Preis"),            QStringLiteral("Länge"),
-                              QStringLiteral("Breite"),           QStringLiteral("Höhe"),
-                              QStringLiteral("Volumen"),          QStringLiteral("Kosten"),
-                              QStringLiteral("Barcodeerf"),       QStringLiteral("ArtikelNr"),
-                              QStringLiteral("gelöscht"),         QStringLiteral("aktualisiert"),
-                              QStringLiteral("letzteÄnderungPerson")};
+    const QStringList spalten = artikelspalten() + QStringList{QStringLiteral("gelöscht"), QStringLiteral("aktualisiert"),
+                                                              QStringLiteral("letzteÄnderungPerson")};
     auto zahl = [](const QLineEdit* f) { return Wert(data::GetZahlwert(f->text())); };
     QList<Wert> werte{Wert(static_cast<std::int32_t>(gruppenID())),
                       Wert(Text2->text()),
@@ -309,6 +337,23 @@ void Bestandserfassung::Command3_Click()
                       Wert(static_cast<std::int32_t>(Bearbeiter))};
 
     long id = Bearbeitungsmodus ? artikelID() : 0;
+    // A change writes only the columns whose box shows something else than
+    // when the change began, each only while the row still holds what was
+    // read then (or already what is written): what another workstation
+    // stored since in another column stays.
+    const bool nurGeänderte = Bearbeitungsmodus && artikelGelesenId_ == id && !artikelGezeigt_.isEmpty();
+    QStringList schreiben = spalten;
+    QList<Wert> neu = werte;
+    if (nurGeänderte) {
+        const QHash<QString, QString> jetzt = artikelGezeigt();
+        schreiben.clear();
+        neu.clear();
+        for (int i = 0; i < spalten.size(); ++i) {
+            if (i < artikelspalten().size() && jetzt.value(spalten[i]) == artikelGezeigt_.value(spalten[i])) continue;
+            schreiben << spalten[i];
+            neu << werte[i];
+        }
+    }
     try {
         Transaktion t(db());
         if (!Bearbeitungsmodus) {
@@ -319,9 +364,29 @@ void Bestandserfassung::Command3_Click()
                  {QStringLiteral("gelöscht"), 0},
                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
         }
+        bool verschoben = false;
+        if (nurGeänderte) {
+            QStringList namen;
+            for (const QString& s : schreiben) namen << QStringLiteral("[%1]").arg(s);
+            // Only the live row under this workstation's lock is compared; any
+            // other is not written (below).
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT %1 FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
+                                                         "AND gelöscht = False AND gesperrt = ?")
+                                              .arg(namen.join(QStringLiteral(", "))),
+                                          {Wert(static_cast<std::int32_t>(id)), core::zustand().Arbeitsplatzname});
+            for (int i = 0; !rs.eof() && i < schreiben.size(); ++i) {
+                if (!artikelGelesen_.contains(schreiben[i])) continue;
+                const Wert gespeichert = rs.feld(i);
+                if (gleicherWert(gespeichert, neu[i]) || gleicherWert(gespeichert, artikelGelesen_.value(schreiben[i])))
+                    continue;
+                verschoben = true;
+                break;
+            }
+        }
+        if (verschoben) throw Verschoben{};
         QStringList sätze;
-        for (const QString& s : spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
-        QList<Wert> mitId = werte;
+        for (const QString& s : schreiben) sätze << QStringLiteral("[%1] = ?").arg(s);
+        QList<Wert> mitId = neu;
         mitId << Wert(static_cast<std::int32_t>(id));
         // A changed article is written only while it is the live one this
         // workstation holds locked since the change began: deleted meanwhile
@@ -336,6 +401,10 @@ void Bestandserfassung::Command3_Click()
             QStringLiteral("UPDATE ArtikelBezeichnungen SET %1").arg(sätze.join(QStringLiteral(", "))) + wo, mitId);
         eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
         t.bestätigen();
+    } catch (const Verschoben&) {
+        // Told once the transaction has gone back.
+        artikelVerschoben();
+        return;
     } catch (const DbFehler& f) {
         // Nothing stored: the entry stays open with what was typed; a
         // changed article gone meanwhile ends the change, and the lists show
@@ -357,6 +426,17 @@ void Bestandserfassung::Command3_Click()
             break;
         }
     }
+    Command4_Click();
+    Combo2_Click();
+}
+
+void Bestandserfassung::artikelVerschoben()
+{
+    // Another workstation changed a column this user changed too: nothing is
+    // written (the transaction has gone back), the change ends and the
+    // window shows the article as stored.
+    dialogs::meldung(QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     Command4_Click();
     Combo2_Click();
 }

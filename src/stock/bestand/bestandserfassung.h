@@ -17,6 +17,7 @@
 #include "platform/controls/fenster.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -376,6 +377,9 @@ public:
     void ArtikelÄndern_Click();
     void Command3_Click();
     void Command4_Click();
+    // The article's boxes as the save compares them, by column.
+    QHash<QString, QString> artikelGezeigt() const;
+    void artikelVerschoben();
 
     // --- deletion, links, search, label table -----------------------------------
     void ArtikelLöschen_Click();
@@ -563,6 +567,22 @@ private:
     long zugangArtikel_ = 0;
     // The stack height as the storage tab read it when it opened.
     platform::db::Wert stapelhöheGelesen_;
+    // The storage area and the yearly cost of the store as the storage tab
+    // read them (Null: no settings row).
+    platform::db::Wert flächeGelesen_;
+    platform::db::Wert lagerkostenGelesen_;
+    // What their boxes showed then.
+    QString flächeGezeigt_;
+    QString lagerkostenGezeigt_;
+    // The storage settings the storage tab's save writes: the boxes typed
+    // into since the tab read them (both while there was no settings row).
+    QList<QPair<QString, platform::db::Wert>> lagerflächeGeändert() const;
+    // The article as read when its change began: the stored value of each
+    // column the save may write, and what its box showed then. Only the
+    // columns whose box shows something else are written.
+    long artikelGelesenId_ = 0;
+    QHash<QString, platform::db::Wert> artikelGelesen_;
+    QHash<QString, QString> artikelGezeigt_;
     long zugangGruppe_ = 0;
     long zugangTeil_ = 0;
 

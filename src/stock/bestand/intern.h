@@ -44,6 +44,10 @@ QString gespeicherterBarcode(const QString& getippt);
 // The figure typed into a field of the cost frame.
 double zahl(const QLineEdit* feld);
 
+// Whether two stored values are the same: Null only equals Null, numbers are
+// compared to four decimals (a Currency column's), anything else as text.
+bool gleicherWert(const platform::db::Wert& a, const platform::db::Wert& b);
+
 // The printer font: Arial of the size, bold or not.
 void listenschrift(double größe, bool fett);
 

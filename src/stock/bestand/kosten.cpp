@@ -39,6 +39,13 @@ namespace intern {
 
 double zahl(const QLineEdit* feld) { return data::GetZahlwert(feld->text()); }
 
+bool gleicherWert(const Wert& a, const Wert& b)
+{
+    if (a.istNull() || b.istNull()) return a.istNull() == b.istNull();
+    if (a.istZahl() && b.istZahl()) return std::llround(a.alsDouble() * 10000) == std::llround(b.alsDouble() * 10000);
+    return a.alsText() == b.alsText();
+}
+
 } // namespace intern
 
 namespace {
@@ -140,6 +147,8 @@ void Bestandserfassung::Command35_Click(int index)
     // another workstation meanwhile is not overwritten.
     bool verschoben = false;
     Wert stapel;
+    bool flächeVerschoben = false;
+    Wert fläche, lagerkosten;
     try {
         Transaktion t(db());
         weg = !data::zeileVorhanden(db(), gezeigt);
@@ -148,8 +157,21 @@ void Bestandserfassung::Command35_Click(int index)
                 QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
                 {static_cast<std::int32_t>(artikel)});
             verschoben = stapel.istNull() != stapelhöheGelesen_.istNull() || stapel.alsText() != stapelhöheGelesen_.alsText();
+            // So with the storage figures typed into: each still as read, or
+            // already what is written.
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE Text = ?"),
+                                          {QStringLiteral("Lagerfläche")});
+            fläche = rs.eof() ? Wert() : rs.feld(0);
+            lagerkosten = rs.eof() ? Wert() : rs.feld(1);
+            rs.schließen();
+            for (const auto& [spalte, wert] : lagerflächeGeändert()) {
+                const bool istFläche = spalte == QStringLiteral("Einstellung");
+                const Wert& jetzt = istFläche ? fläche : lagerkosten;
+                if (!gleicherWert(jetzt, wert) && !gleicherWert(jetzt, istFläche ? flächeGelesen_ : lagerkostenGelesen_))
+                    flächeVerschoben = true;
+            }
         }
-        if (!weg && !verschoben) {
+        if (!weg && !verschoben && !flächeVerschoben) {
             if (index > 0) kostentabSpeichern(index, artikel);
             db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
                            {static_cast<std::int32_t>(artikel), name});
@@ -176,6 +198,27 @@ void Bestandserfassung::Command35_Click(int index)
         Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
         LagerkostenRechnen();
         return;
+    }
+    if (flächeVerschoben) {
+        // Nothing stored: the tab shows the stored storage figures and its figure.
+        dialogs::meldung(QStringLiteral("Die Lagerfläche wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        flächeGelesen_ = fläche;
+        lagerkostenGelesen_ = lagerkosten;
+        Text47[7]->setText(fläche.alsText());
+        Text47[8]->setText(lagerkosten.alsGetrimmterText());
+        flächeGezeigt_ = Text47[7]->text();
+        lagerkostenGezeigt_ = Text47[8]->text();
+        LagerkostenRechnen();
+        return;
+    }
+    if (index == 1) {
+        // What the tab wrote is what it holds as read now.
+        stapelhöheGelesen_ = Wert(static_cast<std::int32_t>(std::lround(zahl(Text47[10]))));
+        for (const auto& [spalte, wert] : lagerflächeGeändert())
+            (spalte == QStringLiteral("Einstellung") ? flächeGelesen_ : lagerkostenGelesen_) = wert;
+        flächeGezeigt_ = Text47[7]->text();
+        lagerkostenGezeigt_ = Text47[8]->text();
     }
     KalkulationAktuell(artikel, 1);
 }

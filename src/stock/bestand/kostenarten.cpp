@@ -56,6 +56,8 @@ void Bestandserfassung::Command34_Click(int index)
             Command40_Click(0);
             auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE Text = ?"),
                                           {kLagerfläche});
+            flächeGelesen_ = rs.eof() ? Wert() : rs.feld(0);
+            lagerkostenGelesen_ = rs.eof() ? Wert() : rs.feld(1);
             if (!rs.eof()) {
                 Text47[7]->setText(rs.feld(0).alsText());
                 Text47[8]->setText(rs.feld(1).alsGetrimmterText());
@@ -67,6 +69,8 @@ void Bestandserfassung::Command34_Click(int index)
                                                     QStringLiteral("Vorbix"))
                                        .value_or(QString()));
             }
+            flächeGezeigt_ = Text47[7]->text();
+            lagerkostenGezeigt_ = Text47[8]->text();
             const Wert stapel = db().einzelwert(
                 QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {artikel});
             stapelhöheGelesen_ = stapel;
@@ -143,16 +147,39 @@ void Bestandserfassung::SonstigesRechnen()
     Text47[19]->setText(formatZahl(core::währung(summe), 2));
 }
 
+QList<QPair<QString, Wert>> Bestandserfassung::lagerflächeGeändert() const
+{
+    const bool ohneZeile = flächeGelesen_.istNull() && lagerkostenGelesen_.istNull();
+    QList<QPair<QString, Wert>> geändert;
+    if (ohneZeile || Text47[7]->text() != flächeGezeigt_)
+        geändert.append({QStringLiteral("Einstellung"), Wert(static_cast<std::int32_t>(std::lround(zahl(Text47[7]))))});
+    if (ohneZeile || Text47[8]->text() != lagerkostenGezeigt_)
+        geändert.append({QStringLiteral("Text2"), Wert(leerAlsBlank(Text47[8]->text()))});
+    return geändert;
+}
+
 void Bestandserfassung::kostentabSpeichern(int index, long artikel)
 {
     const Wert id(static_cast<std::int32_t>(artikel));
     if (index == 1) {
         db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET [Stapelhöhe] = ? WHERE ArtikelBezeichnungID = ?"),
                        {static_cast<std::int32_t>(std::lround(zahl(Text47[10]))), id});
-        const QList<Wert> werte{leerAlsBlank(Text47[8]->text()),
-                                static_cast<std::int32_t>(std::lround(zahl(Text47[7]))), kLagerfläche};
-        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text2 = ?, Einstellung = ? WHERE Text = ?"), werte) == 0)
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"), werte);
+        // Only the storage figures typed into: what another workstation
+        // stored in the other stays.
+        const auto geändert = lagerflächeGeändert();
+        if (geändert.isEmpty()) return;
+        QStringList sätze;
+        QList<Wert> werte;
+        for (const auto& [spalte, wert] : geändert) {
+            sätze << QStringLiteral("[%1] = ?").arg(spalte);
+            werte << wert;
+        }
+        werte << kLagerfläche;
+        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET %1 WHERE Text = ?").arg(sätze.join(QStringLiteral(", "))),
+                           werte) == 0)
+            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"),
+                           {leerAlsBlank(Text47[8]->text()), static_cast<std::int32_t>(std::lround(zahl(Text47[7]))),
+                            kLagerfläche});
         return;
     }
     QStringList spalten;

@@ -71,6 +71,8 @@ void Bestandserfassung::BestandZugang_Click()
                                        {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
                                        kArtikelFehlt};
+    bool verschoben = false;
+    Wert gespeichert;
     try {
         if (prozentDesArtikels(artikel) == 0) {
             // Asked until an answer other than nothing and "0" is given.
@@ -82,8 +84,18 @@ void Bestandserfassung::BestandZugang_Click()
                               .value_or(QString());
             } while (antwort.isEmpty() || antwort == QStringLiteral("0"));
             const double prozent = data::GetZahlwert(antwort);
-            data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Prozent"), Wert(prozent)}});
-            Text6->setText(formatZahl(prozent, 2));
+            // Written only while the article still has none: one that another
+            // workstation set while the question was open stays.
+            platform::db::Transaktion t(db());
+            gespeichert = db().einzelwert(QStringLiteral("SELECT Prozent FROM ArtikelBezeichnungen WHERE ") +
+                                              data::identität(gezeigt),
+                                          data::identitätswerte(gezeigt));
+            verschoben = gespeichert.alsDouble() != 0 && !intern::gleicherWert(gespeichert, Wert(prozent));
+            if (!verschoben) {
+                data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Prozent"), Wert(prozent)}});
+                t.bestätigen();
+                Text6->setText(formatZahl(prozent, 2));
+            }
         }
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
@@ -93,6 +105,15 @@ void Bestandserfassung::BestandZugang_Click()
         } else {
             fehlerZeigen(f);
         }
+        menuwach();
+        return;
+    }
+    if (verschoben) {
+        // Nothing written (the transaction has gone back): the window shows
+        // the stored percentage and no addition begins.
+        dialogs::meldung(QStringLiteral("Der Prozentsatz wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Text6->setText(formatZahl(gespeichert.alsDouble(), 1));
         menuwach();
         return;
     }

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace bestandtest {
 
 namespace ctl = platform::controls;
@@ -441,6 +443,96 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Fluter|Mond|0")},
         Änderungsfall{"Gesperrt", "UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?",
                       QStringLiteral("Spot||0")}),
+    testumgebung::NachName{});
+
+
+// Another workstation stores a price, a percentage or a cost of the article
+// (the cost tab and the item addition write them without its lock): before
+// the change begins, the change shows it and keeps it; between the change's
+// start and OK, a change of another box keeps it and stores that box; a
+// change of the same box is refused, says so and shows the article as stored.
+struct Zwischenwert {
+    std::string name;
+    const char* spalte;
+    QLineEdit* stock::Bestandserfassung::*feld;
+    QString gezeigt;  // the box's text for the value 25 stored there
+    enum Wann { vorDerÄnderung, andereSpalte, gleicheSpalte } wann;
+};
+
+class ArtikelwertDazwischen : public Mietartikel, public ::testing::WithParamInterface<Zwischenwert> {};
+
+TEST_P(ArtikelwertDazwischen, GespeichertWirdNurWasDieserBenutzerÄndert)
+{
+    const Zwischenwert& fall = GetParam();
+    const QString spaltenname = QString::fromUtf8(fall.spalte);
+    const long a = artikel(g, QStringLiteral("Spot"),
+                           {{QStringLiteral("Preis"), 19.5}, {QStringLiteral("Prozent"), 12.5}, {QStringLiteral("Kosten"), 3.0}});
+    öffnen();
+    artikelZeigen(g, a);
+    QLineEdit* feld = f->*fall.feld;
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    auto schritt = [&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE ArtikelBezeichnungen SET [%1] = 25 WHERE ArtikelbezeichnungID = ?").arg(spaltenname), {a});
+    };
+    std::optional<testumgebung::Dazwischen> dazwischen;
+    // The change's lock is its first write.
+    if (fall.wann == Zwischenwert::vorDerÄnderung) dazwischen.emplace(platz2, schritt);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    if (fall.wann == Zwischenwert::vorDerÄnderung) {
+        EXPECT_TRUE(dazwischen->ausgelöst());
+        EXPECT_EQ(feld->text(), fall.gezeigt);
+    }
+    tippen(f->Text3, QStringLiteral("Lux"));
+    if (fall.wann == Zwischenwert::gleicheSpalte) {
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Home);
+        QTest::keyClick(feld, Qt::Key_End, Qt::ShiftModifier);
+        tippen(feld, QStringLiteral("30"));
+        ASSERT_EQ(feld->text(), QStringLiteral("30"));
+    }
+    if (fall.wann != Zwischenwert::vorDerÄnderung) dazwischen.emplace(platz2, schritt);
+    if (fall.wann == Zwischenwert::gleicheSpalte) dialoge->meldungBeantworten(Knopf::ok);
+    klick(f->Command3);
+    EXPECT_TRUE(dazwischen->ausgelöst());
+    EXPECT_EQ(spalte(spaltenname, a).alsDouble(), 25.0);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    if (fall.wann == Zwischenwert::gleicheSpalte) {
+        ASSERT_FALSE(dialoge->angezeigt().empty());
+        EXPECT_EQ(dialoge->angezeigt().back().text,
+                  QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+        // Nothing of the change is stored; the window shows the article as stored.
+        EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText().trimmed(), QString());
+        EXPECT_EQ(feld->text(), fall.gezeigt);
+        EXPECT_EQ(f->Text3->text().trimmed(), QString());
+    } else {
+        EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText(), QStringLiteral("Lux"));
+        EXPECT_EQ(feld->text(), fall.gezeigt);
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikelwertDazwischen,
+    ::testing::Values(
+        Zwischenwert{"Preis vor der Aenderung", "Preis", &stock::Bestandserfassung::Text16, QStringLiteral("25.00"),
+                     Zwischenwert::vorDerÄnderung},
+        Zwischenwert{"Prozent vor der Aenderung", "Prozent", &stock::Bestandserfassung::Text6, QStringLiteral("25.0"),
+                     Zwischenwert::vorDerÄnderung},
+        Zwischenwert{"Kosten vor der Aenderung", "Kosten", &stock::Bestandserfassung::Text42, QStringLiteral("25.00"),
+                     Zwischenwert::vorDerÄnderung},
+        Zwischenwert{"Preis neben dem Hersteller", "Preis", &stock::Bestandserfassung::Text16, QStringLiteral("25.00"),
+                     Zwischenwert::andereSpalte},
+        Zwischenwert{"Prozent neben dem Hersteller", "Prozent", &stock::Bestandserfassung::Text6, QStringLiteral("25.0"),
+                     Zwischenwert::andereSpalte},
+        Zwischenwert{"Kosten neben dem Hersteller", "Kosten", &stock::Bestandserfassung::Text42, QStringLiteral("25.00"),
+                     Zwischenwert::andereSpalte},
+        Zwischenwert{"Preis auch hier geaendert", "Preis", &stock::Bestandserfassung::Text16, QStringLiteral("25.00"),
+                     Zwischenwert::gleicheSpalte},
+        Zwischenwert{"Kosten auch hier geaendert", "Kosten", &stock::Bestandserfassung::Text42, QStringLiteral("25.00"),
+                     Zwischenwert::gleicheSpalte}),
     testumgebung::NachName{});
 
 } // namespace bestandtest

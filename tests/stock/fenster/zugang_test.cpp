@@ -107,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   "WHERE ArtikelbezeichnungID = ?"}),
     testumgebung::NachName{});
 
+// Another workstation sets the article's percentage while the question is
+// open: the answer is not written over it, the message says so, the window
+// shows the stored percentage and no addition begins.
+TEST_F(Zugang, ProzentInzwischenAnderswoGesetzt)
+{
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));
+    öffnen();
+    artikelZeigen(g, a);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 20 WHERE ArtikelbezeichnungID = ?"), {a});
+    });
+    dialoge->eingabeBeantworten(QStringLiteral("15"), kProzent);
+    dialoge->meldungBeantworten(Knopf::ok,
+                                QStringLiteral("Der Prozentsatz wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Prozent FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}), 20);
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("20.0"));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(f->Bestand->menuAction()->isEnabled());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(Zugang, DreiStückMitIhrenDatenUndDemStandardbarcode)
 {
     db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));

@@ -1,6 +1,7 @@
 // The cost frame's tabs taken over while another workstation deletes the
 // article, or deletes it and a new article takes its row: no cost line and
-// no figure of the tab is written, and the window says the article is gone.
+// no figure of the tab is written, and the window says the article is gone;
+// or while it stores another storage area: only what the tab changed is written.
 #include "../fenster/umgebung.h"
 
 #include "support/arbeitsplatz.h"
@@ -86,6 +87,99 @@ INSTANTIATE_TEST_SUITE_P(
              "UPDATE ArtikelBezeichnungen SET [Stapelhöhe] = 3 WHERE ArtikelbezeichnungID = ?", QStringLiteral("Spot|0|3"),
              QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert."), QStringLiteral("3")}),
     testumgebung::NachName{});
+
+
+// The storage tab taken over while another workstation stores another storage
+// area (the company's, in the settings): a tab that changed the stack height
+// only keeps that area; one that changed the area too stores nothing, says
+// so and shows the stored figures.
+struct Flächenfall {
+    std::string name;
+    const char* fläche;     // typed into the storage area box; empty: left as shown
+    int gespeichert;        // the area stored afterwards
+    const char* meldung;    // the message; empty: none
+};
+
+// An article with one item and a stack height of 1, the company's storage area
+// 30 and its yearly cost 900; the storage tab of its cost frame open.
+class Lagerhaltung : public MitBestandsfenster {
+protected:
+    long a = 0;
+    void reiterÖffnen()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Stapelhöhe"), 1}});
+        einzelteil(a);
+        db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 30, Text2 = '900' WHERE Text = 'Lagerfläche'"));
+        öffnen();
+        dialoge->eingabeBeantworten(QStringLiteral("12"));
+        artikelZeigen(g, a);
+        klick(f->Command21[3]);
+        klick(f->Command34[1]);
+    }
+    void überschreiben(int i, const QString& text)
+    {
+        f->Text47[i]->selectAll();
+        tippen(f->Text47[i], text);
+    }
+};
+
+class LagerflächeDazwischen : public Lagerhaltung, public ::testing::WithParamInterface<Flächenfall> {};
+
+TEST_P(LagerflächeDazwischen, NurWasDerReiterÄndert)
+{
+    const Flächenfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reiterÖffnen());
+    ASSERT_EQ(f->Text47[7]->text(), QStringLiteral("30"));
+    überschreiben(10, QStringLiteral("2"));
+    if (*fall.fläche) überschreiben(7, QString::fromUtf8(fall.fläche));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE Einstellungen SET Einstellung = 40 WHERE Text = 'Lagerfläche'"));
+    });
+    if (*fall.meldung) dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung));
+    klick(f->Command35[1]);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Lagerfläche'")).alsGanzzahl(),
+              fall.gespeichert);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text2 FROM Einstellungen WHERE Text = 'Lagerfläche'")).alsText(), QStringLiteral("900"));
+    const bool abgelehnt = *fall.meldung;
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {a})
+                  .alsGanzzahl(),
+              abgelehnt ? 1 : 2);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Artikelkosten WHERE ArtikelID = ?"), {a}), abgelehnt ? 0 : 1);
+    if (abgelehnt) EXPECT_EQ(f->Text47[7]->text(), QStringLiteral("40"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, LagerflächeDazwischen,
+    ::testing::Values(Flächenfall{"Nur die Stapelhoehe geaendert", "", 40, ""},
+                      Flächenfall{"Lagerflaeche auch hier geaendert", "50", 40,
+                                  "Die Lagerfläche wurde inzwischen an einem anderen Arbeitsplatz geändert!"}),
+    testumgebung::NachName{});
+
+// Taken over twice, the storage tab compares the second time with what it
+// wrote the first time: nothing has moved.
+TEST_F(Lagerhaltung, ZweimalÜbernommen)
+{
+    ASSERT_NO_FATAL_FAILURE(reiterÖffnen());
+    überschreiben(10, QStringLiteral("2"));
+    überschreiben(7, QStringLiteral("50"));
+    klick(f->Command35[1]);
+    überschreiben(10, QStringLiteral("3"));
+    überschreiben(7, QStringLiteral("60"));
+    klick(f->Command35[1]);
+    warten();
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {a})
+                  .alsGanzzahl(),
+              3);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Einstellung FROM Einstellungen WHERE Text = 'Lagerfläche'")).alsGanzzahl(), 60);
+    EXPECT_TRUE(dialoge.prüfen());
+}
 
 } // namespace
 
