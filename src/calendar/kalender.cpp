@@ -385,6 +385,8 @@ void Kalender::statusSetzen()
     try {
         name = db().einzelwert(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = ?"), {Wert(AusgewählterMitarbeiter)})
                    .alsText();
+        // A new appointment is his under the name the window names now.
+        ausgewählterName_ = name.trimmed();
     } catch (const DbFehler&) {
         // The status line only names the person.
     }

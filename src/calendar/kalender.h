@@ -191,8 +191,9 @@ private:
     // over its row meanwhile: its staff member and its text.
     platform::db::Wert terminMitarbeiter_;
     QString terminText_;
-    // The name of AusgewählterMitarbeiter as the staff list showed it when he
-    // was picked: a new appointment is his while he still has it.
+    // The name of AusgewählterMitarbeiter as the window names him: picked
+    // from the staff list, then as the status line shows it. A new
+    // appointment is his while he still has it.
     QString ausgewählterName_;
     // The appointment of the open panel as the row it must still be.
     data::GehalteneZeile gehaltenerTermin(bool regel) const;

@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "data/lesen.h"
 #include "data/listen.h"
+#include "data/personal.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -358,11 +359,20 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
 {
     const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
     const data::GehalteneZeile gehalten = gehaltenerUrlaub();
+    // The staff member as the panel's list shows him.
+    const data::GewählteAdresse wer{personal, data::gewählteAdresse(Combo2->currentText()).suchname};
+    bool personFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Checked first, so that the message waits for no other workstation,
         // and again by the write under the lock.
         if (ändern_ && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
+        // His address deleted, given to another or renamed meanwhile: no
+        // vacation for nobody or another.
+        if (!data::adresseWieGewählt(db(), wer, false)) {
+            personFehlt = true;
+            dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+        }
         if (ändern_) {
             // The lock goes back with the write.
             data::Feldwerte felder = data::feldwerte(
@@ -379,8 +389,15 @@ bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis
         t.bestätigen();
         if (ändern_) gesperrt_ = false;
     });
-    // The panel keeps what was typed.
+    // The panel keeps what was typed; a staff member no longer listed so is
+    // picked anew.
     if (a.ablehnung) fehltMelden(*a.ablehnung);
+    if (personFehlt) {
+        const QSignalBlocker stumm(Combo2);
+        data::ListeFüllen(Combo2, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        Combo2->setCurrentIndex(-1);
+        Combo2->setFocus();
+    }
     return a.geschrieben;
 }
 

@@ -245,6 +245,8 @@ private:
     void vorschriftKnöpfe();
     void vorschriftOkPrüfen();
     void regelnFüllen();
+    // The rules as stored, none chosen: no interval, no steps.
+    void regelnNeuZeigen();
     void schrittlisteZeigen();
     // The rule the entry Frame3 changes, and its name as the list showed it.
     long regelImRahmen_ = 0;

@@ -289,6 +289,14 @@ void Materialwartung::regelnFüllen()
                       QStringLiteral("Bezeichnung"), QStringLiteral("ID"));
 }
 
+void Materialwartung::regelnNeuZeigen()
+{
+    regelnFüllen();
+    Label20->clear();
+    List1->clear();
+    vorschriftKnöpfe();
+}
+
 void Materialwartung::ReglenVorschriften_Click()
 {
     if (!rechtZumÄndern()) return;
@@ -431,10 +439,7 @@ void Materialwartung::Command7_Click()
         if (istÄnderung) {
             // The rule is gone: back to the list, read again.
             Command9_Click();
-            regelnFüllen();
-            Label20->clear();
-            List1->clear();
-            vorschriftKnöpfe();
+            regelnNeuZeigen();
         }
         return;
     }
@@ -453,23 +458,15 @@ void Materialwartung::Command6_Click()
     if (regel <= 0) return;
     const QString name = ctl::textAus(Combo1->currentText());
     if (!gefragt(QStringLiteral("Wirklich löschen"))) return;
-    if (!gespeichert([&] {
+    (void)gespeichert([&] {
         data::zeileLöschen(db(), regelAlsGezeigt(regel, name));
         db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE VorschriftID = ?"), {regel});
         // The articles that carried the rule lose it.
         db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = 0, Wartungsintervall = 0 WHERE WartungsID = ?"),
                        {regel});
-        })) {
-        regelnFüllen();
-        Label20->clear();
-        List1->clear();
-        vorschriftKnöpfe();
-        return;
-    }
-    regelnFüllen();
-    Label20->clear();
-    List1->clear();
-    vorschriftKnöpfe();
+        });
+    // Deleted or refused, the list shows the rules as they are stored now.
+    regelnNeuZeigen();
 }
 
 void Materialwartung::Command8_Click()
@@ -480,9 +477,12 @@ void Materialwartung::Command8_Click()
     // The article keeps a copy of the interval the frame shows now.
     const std::optional<int> intervall = intervallAus(Label20->text());
     const QString name = ctl::textAus(Combo1->currentText());
-    bool geändert = false;
+    bool geändert = false, weg = false;
     if (!gespeichert([&] {
-        if (!data::zeileVorhanden(db(), regelAlsGezeigt(regel, name))) eineZeileGeändert(0, kRegelFehlt);
+        if (!data::zeileVorhanden(db(), regelAlsGezeigt(regel, name))) {
+            weg = true;
+            eineZeileGeändert(0, kRegelFehlt);
+        }
         // The interval copied is the one shown, while it is still the rule's.
         const Wert jetzt = db().einzelwert(QStringLiteral("SELECT Intervall FROM Wartungsvorschriften WHERE ID = ?"), {regel});
         if ((jetzt.istNull() ? 0 : jetzt.alsGanzzahl()) != intervall.value_or(0)) {
@@ -493,8 +493,12 @@ void Materialwartung::Command8_Click()
                           {{QStringLiteral("WartungsID"), Wert(static_cast<long long>(regel))},
                            {QStringLiteral("Wartungsintervall"), Wert(intervall.value_or(0))}});
         })) {
-        // The rule as it is stored now.
+        // The rule as it is stored now; one gone or renamed, the rules
+        // there are now, none chosen.
         if (geändert) Combo1_Click();
+        if (weg) {
+            regelnNeuZeigen();
+        }
         return;
     }
     Grid1Aktuell();

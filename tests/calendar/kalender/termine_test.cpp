@@ -617,6 +617,53 @@ INSTANTIATE_TEST_SUITE_P(
                      "Termine nur für Schmitt"}),
     [](const ::testing::TestParamInfo<Personalfall>& info) { return std::string(info.param.name); });
 
+// After such a refusal the status line names the staff member as stored now,
+// and the next "OK" goes by that name: Schmidt renamed to "Schmitt" gets the
+// appointment on the second try; one who is no staff member any more, or
+// whose address is gone, is refused again.
+struct Nachfall {
+    const char* name;
+    const char* sql;  // Schmidt's id bound
+    long gespeichert;  // appointments stored after the second "OK"
+};
+void PrintTo(const Nachfall& f, std::ostream* os) { *os << f.name; }
+
+class TerminNachDerAblehnung : public Termine, public ::testing::WithParamInterface<Nachfall> {};
+
+TEST_P(TerminNachDerAblehnung, GiltDerNameDerStatuszeile)
+{
+    const Nachfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    ASSERT_NO_FATAL_FAILURE(schmidtWählen());
+    w->HinzufügenTermin->trigger();
+    warten();
+    tippen(w->Text3, QStringLiteral("8,00"));
+    tippen(w->Text5, QStringLiteral("1"));
+    tippen(w->Text6, QStringLiteral("Aufbau"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql), {Wert(schmidt)}); });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+        klick(w->Command3);
+        ASSERT_TRUE(dialoge.prüfen());
+        ASSERT_TRUE(dazwischen.ausgelöst());
+    }
+    if (fall.gespeichert == 0) dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    klick(w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine WHERE AdressenID = ? AND [Text] = 'Aufbau'"), {Wert(schmidt)}).alsGanzzahl(),
+              fall.gespeichert);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Termine")).alsGanzzahl(), fall.gespeichert);
+    EXPECT_EQ(w->Frame2->isVisible(), fall.gespeichert == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, TerminNachDerAblehnung,
+    ::testing::Values(Nachfall{"umbenannt", "UPDATE Adressen SET Suchname = 'Schmitt' WHERE AdressenID = ?", 1},
+                      Nachfall{"keinPersonalMehr", "UPDATE Adressen SET Personal = False WHERE AdressenID = ?", 0},
+                      Nachfall{"geloescht", "DELETE FROM Adressen WHERE AdressenID = ?", 0}),
+    [](const ::testing::TestParamInfo<Nachfall>& info) { return std::string(info.param.name); });
+
 } // namespace
 
 // The Delete key and the context menu's "Delete" remove from a time as

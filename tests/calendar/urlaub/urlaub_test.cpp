@@ -550,6 +550,65 @@ INSTANTIATE_TEST_SUITE_P(
                     "%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0"}),
     testumgebung::NachName{});
 
+// A new vacation for Meier, or Meier's summer changed: right before the write
+// another workstation deletes his address, maybe giving its id to a new
+// address "Schulz", or renames him. The vacation is not written for nobody or
+// another: the message, the row as it was, the panel open with what was typed
+// and the staff list read again, none chosen.
+struct Personfall {
+    const char* name;
+    bool ändern;     // Meier's summer opened, else a new vacation
+    bool löschen;    // his address deleted first
+    const char* sql; // then this, Meier's id bound (none: nothing more)
+};
+void PrintTo(const Personfall& f, std::ostream* os) { *os << f.name; }
+
+class UrlaubOhnePerson : public Urlaubsfenster, public ::testing::WithParamInterface<Personfall> {};
+
+TEST_P(UrlaubOhnePerson, WirdNichtGeschrieben)
+{
+    const Personfall& fall = GetParam();
+    const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    const QString vorher = zeileDb(sommer);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    if (fall.ändern) {
+        zeileKlicken(2);
+        neuTippen(w->Text2, QStringLiteral("20.07.2022"));
+    } else {
+        w->TerminNeu->trigger();
+        warten();
+        tippen(w->Text1, QStringLiteral("01.08.2022"));
+        tippen(w->Text2, QStringLiteral("02.08.2022"));
+    }
+    ASSERT_TRUE(w->Frame1->isVisible());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (fall.löschen) ausführen(QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"), {Wert(meier)});
+        if (fall.sql) ausführen(QString::fromUtf8(fall.sql), {Wert(meier)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(zeileDb(sommer), vorher);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 1);
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(w->Text2->text(), fall.ändern ? QStringLiteral("20.07.2022") : QStringLiteral("02.08.2022"));
+    EXPECT_EQ(w->Combo2->currentIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoiler, UrlaubOhnePerson,
+    ::testing::Values(
+        Personfall{"Neu, geloescht", false, true, nullptr},
+        Personfall{"Neu, geloescht und an Schulz vergeben", false, true,
+                   "INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Schulz', True, '0')"},
+        Personfall{"Neu, umbenannt", false, false, "UPDATE Adressen SET Suchname = 'Mayer' WHERE AdressenID = ?"},
+        Personfall{"Aendern, geloescht und an Schulz vergeben", true, true,
+                   "INSERT INTO Adressen (AdressenID, Suchname, Personal, gesperrt) VALUES (?, 'Schulz', True, '0')"}),
+    testumgebung::NachName{});
+
 // A new vacation: the deleted row it would take is taken meanwhile by
 // another workstation; this one appends a row of its own.
 TEST_F(Urlaubsfenster, NeuerUrlaubNimmtNichtDieZeileDesAnderen)

@@ -816,5 +816,49 @@ TEST_F(Vorschriften, EinArbeitsschrittWirdNurAlsGezeigterGelöscht)
     }
 }
 
+// "Jahrescheck" given to the article while another workstation, right before
+// the write, deletes the rule or renames it "Halbjahrescheck". The article
+// gets nothing: the message, and the rule list shows the rules as stored,
+// none chosen.
+TEST_F(Vorschriften, EineInzwischenGelöschteOderUmbenannteRegelWirdNeuGelistet)
+{
+    const struct Fall {
+        const char* name;
+        const char* sql;  // the rule's id bound
+        QStringList liste;
+    } fälle[] = {
+        {"gelöscht", "UPDATE Wartungsvorschriften SET gelöscht = True WHERE ID = ?", {"Monatscheck"}},
+        {"umbenannt", "UPDATE Wartungsvorschriften SET Bezeichnung = 'Halbjahrescheck' WHERE ID = ?",
+         {"Halbjahrescheck", "Monatscheck"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        db().ausführen(QStringLiteral("DELETE FROM Wartungsvorschriften"));
+        const long r = regel(QStringLiteral("Jahrescheck"), 30);
+        regel(QStringLiteral("Monatscheck"), 30);
+        ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+        ASSERT_TRUE(wählen(f->Combo1, r));
+        {
+            testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql), {r}); });
+            dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.\n 3021"));
+            klick(f->Command8);
+            ASSERT_TRUE(dialoge.prüfen());
+            EXPECT_TRUE(dazwischen.ausgelöst());
+        }
+        EXPECT_EQ(artikelRegel(scheinwerfer), QStringLiteral("0/0"));
+        QStringList liste;
+        for (int i = 0; i < f->Combo1->count(); ++i) liste << platform::controls::textAus(f->Combo1->itemText(i));
+        EXPECT_EQ(liste, fall.liste);
+        EXPECT_EQ(f->Combo1->currentIndex(), -1);
+        EXPECT_TRUE(f->Label20->text().isEmpty());
+        EXPECT_EQ(f->List1->count(), 0);
+        EXPECT_FALSE(f->Command8->isEnabled());
+        klick(f->Command3);
+    }
+}
+
 } // namespace
 } // namespace wartungstest
