@@ -466,12 +466,13 @@ void Personalübersicht::Tabelle2()
     const long eigenschaft = Combo1->currentIndex() < 0 ? 0 : ctl::idAus(Combo1->currentText());
     try {
         auto rs = Combo1->currentIndex() < 0
-                      ? db().öffneRecordset(felder + QStringLiteral("FROM Adressen WHERE Adressen.Personal = true") + ordnung)
+                      ? db().öffneRecordset(felder + QStringLiteral("FROM Adressen WHERE Adressen.Personal = true AND Adressen.AdressenID > 1") + ordnung)
                       : db().öffneRecordset(felder +
                                                 QStringLiteral("FROM AdressenEigenschaften INNER JOIN Adressen ON "
                                                                "AdressenEigenschaften.AdressenID = Adressen.AdressenID "
                                                                "WHERE AdressenEigenschaften.gelöscht = false AND "
-                                                               "AdressenEigenschaften.EigenschaftenID = ? AND Adressen.Personal = true") +
+                                                               "AdressenEigenschaften.EigenschaftenID = ? AND Adressen.Personal = true "
+                                                               "AND Adressen.AdressenID > 1") +
                                                 ordnung,
                                             {Wert(eigenschaft)});
         QList<QStringList> zeilen;

@@ -321,8 +321,9 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     ASSERT_TRUE(w->Frame1->isVisible());
     EXPECT_FALSE(w->Grid1->isEnabled());
     EXPECT_FALSE(w->Datei->menuAction()->isEnabled());
-    // The creators' " Kein Adressat" is staff with a white of its own.
-    const QStringList alle = {" Kein Adressat 16777215/0", "Clausen 33023/8388608", "Berg 0/0", "Albers 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"};
+    // The creators' " Kein Adressat" is staff with a white of its own, but
+    // no person: it is not listed.
+    const QStringList alle = {"Clausen 33023/8388608", "Berg 0/0", "Albers 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"};
     EXPECT_EQ(liste(), alle);
     ASSERT_EQ(w->Combo1->count(), 1);
 
@@ -344,7 +345,7 @@ TEST_F(Personalfenster, FarbenNurMitSchreibrechtUndNachEigenschaft)
     EXPECT_EQ(dialoge->angezeigt().back().vorschlag, QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Backcolor FROM Adressen WHERE AdressenID = ?"), {Wert(albers)}).alsGanzzahl(), 0);
     EXPECT_EQ(w->Grid1->hintergrund(8, 1), 0);
-    EXPECT_EQ(liste(), (QStringList{" Kein Adressat 16777215/0", "Clausen 33023/8388608", "Albers 0/0", "Berg 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"}));
+    EXPECT_EQ(liste(), (QStringList{"Clausen 33023/8388608", "Albers 0/0", "Berg 0/0", "Angemeldet 0/0", "Dahl 0/0", "Fuchs 0/0", "Gerd 0/0"}));
     EXPECT_FALSE(w->Command2->isEnabled());
 
     // A text colour: stored as chosen, the list only; the dialog starts on white.
