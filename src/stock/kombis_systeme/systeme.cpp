@@ -399,6 +399,8 @@ struct ZuVieleImSystem {
 };
 // The line changed since it was shown: its count moved, or it is gone.
 struct SystemAnzahlGeändert {};
+// The system or the article chosen is no longer the one its list shows.
+struct NichtMehrGezeigt {};
 
 void systemzeileGeändertMelden()
 {
@@ -435,10 +437,28 @@ void Bestandserfassung::Command39_Click(int index)
         menuwach();
         return;
     }
+    // The system and the article as the lists show them: another
+    // workstation may have deleted either and given its row to another one.
+    const data::GehalteneZeile gezeigt{kSysteme, kSystemID, system,
+                                       {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                       QStringLiteral("Das System ist nicht mehr vorhanden.")};
+    const QString artikelFehlt = index == 3 ? QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.")
+                                            : QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+    const auto artikelGezeigt = [&] {
+        if (index == 3) return kombiartikelGezeigt(item, ctl::textAus(comb->currentText()));
+        return data::zeileVorhanden(
+            db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), item,
+                   {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                    {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}}});
+    };
+    QString fehlt;
     long zeile = 0;
     std::int16_t anzahl = 0;
     try {
         Transaktion t(db());
+        if (!data::zeileVorhanden(db(), gezeigt)) fehlt = gezeigt.fehlt;
+        else if (!artikelGezeigt()) fehlt = artikelFehlt;
+        if (!fehlt.isEmpty()) throw NichtMehrGezeigt{};
         const Wert s(static_cast<std::int32_t>(system));
         const Wert a(static_cast<std::int32_t>(item));
         const Wert gefunden = db().einzelwert(QStringLiteral("SELECT TOP 1 ID FROM SystemZusammenstellung WHERE "
@@ -471,6 +491,19 @@ void Bestandserfassung::Command39_Click(int index)
         return;
     } catch (const ZuVieleImSystem& z) {
         (void)anzahlPasst(z.summe);
+        menuwach();
+        return;
+    } catch (const NichtMehrGezeigt&) {
+        // Nothing added: the lists show what is there now.
+        dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (fehlt == gezeigt.fehlt) {
+            Systemeclear();
+            SystemeAktuell();
+        } else if (index == 3) {
+            Combo14_Click();
+        } else {
+            Combo1_Click();
+        }
         menuwach();
         return;
     }
