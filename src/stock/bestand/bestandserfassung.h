@@ -484,6 +484,10 @@ public:
     long gruppenID() const;
     QString artikelname() const;
     QString gruppenname() const;
+    // Their whole names as the lists show them: what a write names as the
+    // identity of the row it holds.
+    QString artikelnameGanz() const;
+    QString gruppennameGanz() const;
     // The inventory number chosen in List3; 0 when none is chosen.
     long inventarNr() const;
 

@@ -448,7 +448,7 @@ void Bestandserfassung::Command39_Click(int index)
         if (index == 3) return kombiartikelGezeigt(item, ctl::textAus(comb->currentText()));
         return data::zeileVorhanden(
             db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), item,
-                   {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                   {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
                     {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}}});
     };
     QString fehlt;
