@@ -437,27 +437,19 @@ void Bestandserfassung::Command39_Click(int index)
         menuwach();
         return;
     }
-    // The system and the article as the lists show them: another
-    // workstation may have deleted either and given its row to another one.
-    const data::GehalteneZeile gezeigt{kSysteme, kSystemID, system,
-                                       {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
-                                       QStringLiteral("Das System ist nicht mehr vorhanden.")};
-    const QString artikelFehlt = index == 3 ? QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.")
-                                            : QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
-    const auto artikelGezeigt = [&] {
-        if (index == 3) return kombiartikelGezeigt(item, ctl::textAus(comb->currentText()));
-        return data::zeileVorhanden(
-            db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), item,
-                   {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
-                    {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}}});
-    };
     QString fehlt;
+    int fehltArt = 3;
     long zeile = 0;
     std::int16_t anzahl = 0;
     try {
         Transaktion t(db());
-        if (!data::zeileVorhanden(db(), gezeigt)) fehlt = gezeigt.fehlt;
-        else if (!artikelGezeigt()) fehlt = artikelFehlt;
+        // The system and the article as the lists show them: another
+        // workstation may have deleted either and given its row to another one.
+        fehlt = nichtMehrGezeigt(3, system);
+        if (fehlt.isEmpty()) {
+            fehltArt = art;
+            fehlt = nichtMehrGezeigt(art, item);
+        }
         if (!fehlt.isEmpty()) throw NichtMehrGezeigt{};
         const Wert s(static_cast<std::int32_t>(system));
         const Wert a(static_cast<std::int32_t>(item));
@@ -496,14 +488,7 @@ void Bestandserfassung::Command39_Click(int index)
     } catch (const NichtMehrGezeigt&) {
         // Nothing added: the lists show what is there now.
         dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        if (fehlt == gezeigt.fehlt) {
-            Systemeclear();
-            SystemeAktuell();
-        } else if (index == 3) {
-            Combo14_Click();
-        } else {
-            Combo1_Click();
-        }
+        listeNeuLesen(fehltArt);
         menuwach();
         return;
     }
@@ -607,6 +592,35 @@ void Bestandserfassung::Zubehör_Click(int index)
     // A line removed meanwhile by another workstation: only the reload.
     if (artikel > 0 && anzahl > 0) Zubehörholen(id, artikel, art, anzahl);
     Combo5_Click();
+}
+
+QString Bestandserfassung::nichtMehrGezeigt(int art, long id) const
+{
+    if (art == 2)
+        return kombiartikelGezeigt(id, ctl::textAus(comb->currentText()))
+                   ? QString()
+                   : QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
+    const data::GehalteneZeile zeile =
+        art == 3 ? data::GehalteneZeile{kSysteme, kSystemID, id,
+                                        {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                        QStringLiteral("Das System ist nicht mehr vorhanden.")}
+                 : data::GehalteneZeile{QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id,
+                                        {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
+                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
+                                        QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    return data::zeileVorhanden(db(), zeile) ? QString() : zeile.fehlt;
+}
+
+void Bestandserfassung::listeNeuLesen(int art)
+{
+    if (art == 3) {
+        Systemeclear();
+        SystemeAktuell();
+    } else if (art == 2) {
+        Combo14_Click();
+    } else {
+        Combo1_Click();
+    }
 }
 
 // --- the accessories of a line --------------------------------------------------------
