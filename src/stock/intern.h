@@ -75,4 +75,7 @@ QString zahlSchlicht(double wert);
 // is not negative.
 QString zahltext(long long wert);
 
+// Whether the kit article is still the live one a list shows under this name.
+bool kombiartikelGezeigt(long id, const QString& name);
+
 } // namespace stock::intern

@@ -211,36 +211,42 @@ void Bestandserfassung::Command36_Click()
     for (int i = 0; i < 7; ++i)
         if (Option1[i]->isChecked()) kanal = i;
     long id = angebotID_;
+    // A new offer goes to the item its list shows: another workstation may
+    // have deleted it and given its row to another one.
+    QString fehlt;
     try {
         Transaktion t(db());
-        if (neu) {
-            id = static_cast<long>(data::gelöschteZeileOderNeue(
-                db(), {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID")}, {},
-                {{QStringLiteral("gelöscht"), false}}));
-            // A new offer without a channel has none, also in a taken-over row.
-            if (kanal < 0)
-                db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = Null WHERE AngebotID = ?"),
-                               {static_cast<std::int32_t>(id)});
+        if (neu) fehlt = nichtMehrGezeigt(angebotArt_, angebotArtikel_);
+        if (fehlt.isEmpty()) {
+            if (neu) {
+                id = static_cast<long>(data::gelöschteZeileOderNeue(
+                    db(), {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID")}, {},
+                    {{QStringLiteral("gelöscht"), false}}));
+                // A new offer without a channel has none, also in a taken-over row.
+                if (kanal < 0)
+                    db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = Null WHERE AngebotID = ?"),
+                                   {static_cast<std::int32_t>(id)});
+            }
+            if (kanal >= 0)
+                db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = ? WHERE AngebotID = ?"),
+                               {static_cast<std::int16_t>(kanal + 1), static_cast<std::int32_t>(id)});
+            // A new offer is its own row, taken just now; a changed one is
+            // written only while it is still the live offer of the frame's item.
+            data::GehalteneZeile zeile = gehaltenesAngebot(id);
+            if (neu) {
+                zeile.besitzer.clear();
+                zeile.mitGelöscht = false;
+            }
+            data::zeileÄndern(db(), zeile,
+                              {{QStringLiteral("AdressenID"), Wert(static_cast<std::int32_t>(ctl::idAus(Combo11->currentText())))},
+                               {QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
+                               {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))},
+                               {QStringLiteral("Preis"), Wert(preis)},
+                               {QStringLiteral("Anmerkung"), Wert(Text33->text())},
+                               {QStringLiteral("AngebotDatum"), Wert(datum)},
+                               {QStringLiteral("gelöscht"), Wert(false)}});
+            t.bestätigen();
         }
-        if (kanal >= 0)
-            db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = ? WHERE AngebotID = ?"),
-                           {static_cast<std::int16_t>(kanal + 1), static_cast<std::int32_t>(id)});
-        // A new offer is its own row, taken just now; a changed one is
-        // written only while it is still the live offer of the frame's item.
-        data::GehalteneZeile zeile = gehaltenesAngebot(id);
-        if (neu) {
-            zeile.besitzer.clear();
-            zeile.mitGelöscht = false;
-        }
-        data::zeileÄndern(db(), zeile,
-                          {{QStringLiteral("AdressenID"), Wert(static_cast<std::int32_t>(ctl::idAus(Combo11->currentText())))},
-                           {QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
-                           {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))},
-                           {QStringLiteral("Preis"), Wert(preis)},
-                           {QStringLiteral("Anmerkung"), Wert(Text33->text())},
-                           {QStringLiteral("AngebotDatum"), Wert(datum)},
-                           {QStringLiteral("gelöscht"), Wert(false)}});
-        t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the frame stays open with what was typed.
         fehlerZeigen(f);
@@ -248,6 +254,13 @@ void Bestandserfassung::Command36_Click()
     }
     const long item = angebotArtikel_;
     const int art = angebotArt_;
+    if (!fehlt.isEmpty()) {
+        // Nothing stored: the frame closes and the list shows what is there now.
+        dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Command38_Click();
+        listeNeuLesen(art);
+        return;
+    }
     Command38_Click();
     Grid1Aktuell(item, art);
 }

@@ -41,8 +41,8 @@ void Bestandserfassung::ArtikelLöschen_Click()
     // The article chosen once the staff question is answered; the question
     // names it.
     const long id = artikelID();
-    const QString gezeigterName = artikelname();
-    const QString name = gezeigterName.trimmed();
+    const QString gezeigterName = artikelnameGanz();
+    const QString name = artikelname();
     const auto gruppe = static_cast<std::int32_t>(gruppenID());
     if (id <= 0) return;
     // The article stays locked until the deletion is done, so that no other

@@ -196,6 +196,16 @@ QString Bestandserfassung::artikelname() const
     return Combo2->currentIndex() < 0 ? QString() : ctl::kurztextAus(Combo2->currentText());
 }
 
+QString Bestandserfassung::artikelnameGanz() const
+{
+    return Combo2->currentIndex() < 0 ? QString() : ctl::textAus(Combo2->currentText());
+}
+
+QString Bestandserfassung::gruppennameGanz() const
+{
+    return Combo1->currentIndex() < 0 ? QString() : ctl::textAus(Combo1->currentText());
+}
+
 QString Bestandserfassung::gruppenname() const
 {
     return Combo1->currentIndex() < 0 ? QString() : ctl::kurztextAus(Combo1->currentText());

@@ -465,6 +465,12 @@ public:
     void Zubehör_Click(int index);
     void Zubehörholen(long zeile, long artikel, int art, std::int16_t anzahl);
     long systemID() const;
+    // The message when the entry chosen in the list of this kind (1 rental
+    // article, 2 kit article, 3 system) no longer names the live row `id`
+    // under the name shown; empty while it does. Asked under the write lock.
+    QString nichtMehrGezeigt(int art, long id) const;
+    // Reads the list of that kind again after such a refusal.
+    void listeNeuLesen(int art);
 
     // --- accessories and offers (zubehoer.cpp, angebote.cpp) ------------------------
     void ZubehörAktuell(long id, int art);
@@ -488,6 +494,10 @@ public:
     long gruppenID() const;
     QString artikelname() const;
     QString gruppenname() const;
+    // Their whole names as the lists show them: what a write names as the
+    // identity of the row it holds.
+    QString artikelnameGanz() const;
+    QString gruppennameGanz() const;
     // The inventory number chosen in List3; 0 when none is chosen.
     long inventarNr() const;
 

@@ -253,7 +253,7 @@ void Bestandserfassung::ArtikelgruppeLöschen_Click()
     };
     // The group as the list shows it: a row that another workstation
     // renamed, or deleted and gave to a new group, meanwhile is not that group.
-    const QString name = gruppenname();
+    const QString name = gruppennameGanz();
     try {
         if (belegt()) {
             belegtMelden();

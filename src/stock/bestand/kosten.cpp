@@ -139,7 +139,7 @@ void Bestandserfassung::Command35_Click(int index)
     // The article as the list shows it: one that another workstation deleted
     // meanwhile, and whose row a new article may have taken, gets no costs.
     const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
                                        QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
     bool weg = false;
@@ -149,13 +149,15 @@ void Bestandserfassung::Command35_Click(int index)
     Wert stapel;
     bool flächeVerschoben = false;
     Wert fläche, lagerkosten;
+    const auto stapelLesen = [&] {
+        return db().einzelwert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
+                               {static_cast<std::int32_t>(artikel)});
+    };
     try {
         Transaktion t(db());
         weg = !data::zeileVorhanden(db(), gezeigt);
         if (!weg && index == 1) {
-            stapel = db().einzelwert(
-                QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
-                {static_cast<std::int32_t>(artikel)});
+            stapel = stapelLesen();
             verschoben = stapel.istNull() != stapelhöheGelesen_.istNull() || stapel.alsText() != stapelhöheGelesen_.alsText();
             // So with the storage figures typed into: each still as read, or
             // already what is written.
@@ -173,12 +175,15 @@ void Bestandserfassung::Command35_Click(int index)
         }
         if (!weg && !verschoben && !flächeVerschoben) {
             if (index > 0) kostentabSpeichern(index, artikel);
+            // The tab shows what it stored: a later take-over compares with that.
+            if (index == 1) stapel = stapelLesen();
             db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
                            {static_cast<std::int32_t>(artikel), name});
             db().ausführen(
                 QStringLiteral("INSERT INTO Artikelkosten (Titel, ArtikelID, HerkunftID, Betrag) VALUES (?, ?, 1, ?)"),
                 {name, static_cast<std::int32_t>(artikel), betrag});
             t.bestätigen();
+            if (index == 1) stapelhöheGelesen_ = stapel;
         }
     } catch (const DbFehler& f) {
         // Nothing of the tab is stored; its inputs stay on screen.

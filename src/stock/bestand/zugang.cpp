@@ -68,7 +68,7 @@ void Bestandserfassung::BestandZugang_Click()
     // deleted meanwhile, and whose row a new article may have taken, gets no
     // percentage.
     const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
                                        kArtikelFehlt};
     bool verschoben = false;

@@ -137,21 +137,20 @@ QString kombiartikelBelegt(long id)
     return {};
 }
 
-// Whether the kit article is still the live one the list shows under this name.
-bool kombiartikelGezeigt(long id, const QString& name)
-{
-    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
-                                          "AND Trim(KombiArtikelBezeichnung) = ?"),
-                           {Wert(static_cast<std::int32_t>(id)), Wert(name)})
-               .alsGanzzahl() == 1;
-}
-
 void belegtMelden(const QString& grund)
 {
     dialogs::meldung(grund, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Achtung"));
 }
 
 } // namespace
+
+bool intern::kombiartikelGezeigt(long id, const QString& name)
+{
+    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM KombiArtikel WHERE KombiArtikelID = ? AND gelöscht = False "
+                                          "AND Trim(KombiArtikelBezeichnung) = ?"),
+                           {Wert(static_cast<std::int32_t>(id)), Wert(name)})
+               .alsGanzzahl() == 1;
+}
 
 long Bestandserfassung::kombiartikelID() const
 {

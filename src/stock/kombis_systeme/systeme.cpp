@@ -399,6 +399,8 @@ struct ZuVieleImSystem {
 };
 // The line changed since it was shown: its count moved, or it is gone.
 struct SystemAnzahlGeändert {};
+// The system or the article chosen is no longer the one its list shows.
+struct NichtMehrGezeigt {};
 
 void systemzeileGeändertMelden()
 {
@@ -435,10 +437,20 @@ void Bestandserfassung::Command39_Click(int index)
         menuwach();
         return;
     }
+    QString fehlt;
+    int fehltArt = 3;
     long zeile = 0;
     std::int16_t anzahl = 0;
     try {
         Transaktion t(db());
+        // The system and the article as the lists show them: another
+        // workstation may have deleted either and given its row to another one.
+        fehlt = nichtMehrGezeigt(3, system);
+        if (fehlt.isEmpty()) {
+            fehltArt = art;
+            fehlt = nichtMehrGezeigt(art, item);
+        }
+        if (!fehlt.isEmpty()) throw NichtMehrGezeigt{};
         const Wert s(static_cast<std::int32_t>(system));
         const Wert a(static_cast<std::int32_t>(item));
         const Wert gefunden = db().einzelwert(QStringLiteral("SELECT TOP 1 ID FROM SystemZusammenstellung WHERE "
@@ -471,6 +483,12 @@ void Bestandserfassung::Command39_Click(int index)
         return;
     } catch (const ZuVieleImSystem& z) {
         (void)anzahlPasst(z.summe);
+        menuwach();
+        return;
+    } catch (const NichtMehrGezeigt&) {
+        // Nothing added: the lists show what is there now.
+        dialogs::meldung(fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        listeNeuLesen(fehltArt);
         menuwach();
         return;
     }
@@ -574,6 +592,35 @@ void Bestandserfassung::Zubehör_Click(int index)
     // A line removed meanwhile by another workstation: only the reload.
     if (artikel > 0 && anzahl > 0) Zubehörholen(id, artikel, art, anzahl);
     Combo5_Click();
+}
+
+QString Bestandserfassung::nichtMehrGezeigt(int art, long id) const
+{
+    if (art == 2)
+        return kombiartikelGezeigt(id, ctl::textAus(comb->currentText()))
+                   ? QString()
+                   : QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
+    const data::GehalteneZeile zeile =
+        art == 3 ? data::GehalteneZeile{kSysteme, kSystemID, id,
+                                        {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+                                        QStringLiteral("Das System ist nicht mehr vorhanden.")}
+                 : data::GehalteneZeile{QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id,
+                                        {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
+                                         {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
+                                        QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    return data::zeileVorhanden(db(), zeile) ? QString() : zeile.fehlt;
+}
+
+void Bestandserfassung::listeNeuLesen(int art)
+{
+    if (art == 3) {
+        Systemeclear();
+        SystemeAktuell();
+    } else if (art == 2) {
+        Combo14_Click();
+    } else {
+        Combo1_Click();
+    }
 }
 
 // --- the accessories of a line --------------------------------------------------------

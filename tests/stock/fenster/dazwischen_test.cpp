@@ -263,6 +263,37 @@ INSTANTIATE_TEST_SUITE_P(
                          QStringLiteral("Leer|0")}),
     testumgebung::NachName{});
 
+// A name of more than 39 characters: the lists show it whole, and a deletion
+// of the article or of its group goes although the question cuts the name.
+const QString kLangerName = QStringLiteral("Scheinwerfer LED Zoom 575 W mit Kabel und Case");
+
+TEST_F(MitBestandsfenster, EinArtikelMitLangemNamenWirdGelöscht)
+{
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, kLangerName);
+    öffnen();
+    artikelZeigen(g, a);
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikel Scheinwerfer LED Zoom 575 W mit Kabel u wirklich löschen ?"));
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelLöschen));
+    warten();
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}), -1);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(MitBestandsfenster, EineGruppeMitLangemNamenWirdGelöscht)
+{
+    gruppe(QStringLiteral("Licht"));
+    const long g = gruppe(kLangerName);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Artikelgruppe wirklich löschen ?"));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeLöschen));
+    warten();
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Artikelgruppen WHERE ArtikelgruppenID = ?"), {g}), -1);
+    EXPECT_EQ(f->Combo1->count(), 1);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 } // namespace
 
 } // namespace bestandtest

@@ -132,6 +132,21 @@ TEST_F(Zugang, ProzentInzwischenAnderswoGesetzt)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// An article whose name is longer than 39 characters gets its percentage
+// and the addition begins.
+TEST_F(Zugang, EinLangerNameBekommtSeinenProzentsatz)
+{
+    const long lang = artikel(g, QStringLiteral("Scheinwerfer LED Zoom 575 W mit Kabel und Case"));
+    db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));
+    öffnen();
+    artikelZeigen(g, lang);
+    dialoge->eingabeBeantworten(QStringLiteral("15"), kProzent);
+    ASSERT_TRUE(menü(f->Bestand, f->BestandZugang));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Prozent FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {lang}), 15);
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(Zugang, DreiStückMitIhrenDatenUndDemStandardbarcode)
 {
     db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Prozent = 0"));

@@ -282,6 +282,31 @@ TEST_F(Kosten, JederReiterUebernimmtSeineZeileUndOkSchreibtDenArtikel)
     EXPECT_EQ(feld(22), QStringLiteral("-50.00"));
 }
 
+// The storage tab taken over twice without leaving it: the second stack
+// height typed is stored like the first, nothing is said.
+TEST_F(Kosten, ZweimalÜbernommenSpeichertBeideStapelhöhen)
+{
+    einzelteil(a);
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 30, Text2 = '900' WHERE Text = 'Lagerfläche'"));
+    öffnen();
+    dialoge->eingabeBeantworten(QStringLiteral("12"));
+    rahmenÖffnen();
+    klick(f->Command34[1]);
+    überschreiben(10, QStringLiteral("4"));
+    klick(f->Command35[1]);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {a})
+                  .alsGanzzahl(),
+              4);
+    überschreiben(10, QStringLiteral("2"));
+    klick(f->Command35[1]);
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"), {a})
+                  .alsGanzzahl(),
+              2);
+    EXPECT_EQ(feld(5), QStringLiteral("0.60"));  // 900 / 30 x 0.48 / 2 / 12
+    EXPECT_EQ(zeilen(), QStringList{QStringLiteral("Lagerhaltung|0.60")});
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(Kosten, EineNichtBerechenbareLagerhaltungZeigtNullNichtDieDesVorigenArtikels)
 {
     einzelteil(a);

@@ -289,4 +289,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "INSERT INTO Ladeliste (ArtikelID, HerkunftID, Anzahl) VALUES (?, 7, 1)", kVerplant}),
     testumgebung::NachName{});
 
+// A new offer for the system shown while another workstation deletes the
+// system, or deletes it and gives its row to another system: no offer is
+// stored for any system, the message says so and the list is read again.
+class NeuesAngebotDazwischen : public Angebote, public ::testing::WithParamInterface<Angebotsfall> {};
+
+TEST_P(NeuesAngebotDazwischen, NurFürDasGezeigteSystem)
+{
+    const Angebotsfall& fall = GetParam();
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    klick(f->Command39[2]);
+    ASSERT_TRUE(f->Frame17->isVisible());
+    ASSERT_TRUE(wählen(f->Combo11, a));
+    tippen(f->Text32, QStringLiteral("12,5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(s)));
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klick(f->Command36);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ZugAngebote")), 0);
+    EXPECT_FALSE(f->Frame17->isVisible());
+    EXPECT_EQ(f->Combo5->currentIndex(), -1);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, NeuesAngebotDazwischen,
+    ::testing::Values(
+        Angebotsfall{"System geloescht", false, "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?",
+                     QStringLiteral("Das System ist nicht mehr vorhanden.")},
+        Angebotsfall{"System geloescht und neu vergeben", false,
+                     "UPDATE Systeme SET gelöscht = True WHERE SystemID = ?;"
+                     "UPDATE Systeme SET gelöscht = False, SystemName = 'Halle' WHERE SystemID = ?",
+                     QStringLiteral("Das System ist nicht mehr vorhanden.")}),
+    testumgebung::NachName{});
+
 } // namespace bestandtest

@@ -709,3 +709,70 @@ INSTANTIATE_TEST_SUITE_P(Spielverderber, SystemzeileDazwischen,
                          testumgebung::NachName{});
 
 } // namespace bestandtest
+
+namespace bestandtest {
+
+// An article or kit article added to a system while another workstation
+// deletes the system, or deletes it and gives its row to another system, or
+// does the same to the article: no line is written into any system, the
+// message says what is gone and the lists show what is there now.
+struct HinzufügenFall {
+    std::string name;
+    int knopf;            // 4 rental article, 3 kit article
+    const char* schritt;  // SYSTEM: the system's id, ARTIKEL: the article's, KOMBI: the kit article's
+    QString meldung;
+};
+
+class HinzufügenDazwischen : public Systeme, public ::testing::WithParamInterface<HinzufügenFall> {};
+
+TEST_P(HinzufügenDazwischen, NurInsGezeigteSystem)
+{
+    const HinzufügenFall& fall = GetParam();
+    const long s = system(QStringLiteral("Bühne"));
+    öffnen();
+    artikelZeigen(g, spot);
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (QString sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            sql.replace(QStringLiteral("SYSTEM"), QString::number(s));
+            sql.replace(QStringLiteral("ARTIKEL"), QString::number(spot));
+            sql.replace(QStringLiteral("KOMBI"), QString::number(ka));
+            core::zustand().Datenbank.ausführen(sql);
+        }
+    });
+    dialoge->eingabeBeantworten(QStringLiteral("4"));
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klick(f->Command39[fall.knopf]);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM SystemZusammenstellung")), 0);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, HinzufügenDazwischen,
+    ::testing::Values(
+        HinzufügenFall{"System geloescht", 4, "UPDATE Systeme SET gelöscht = True WHERE SystemID = SYSTEM",
+                       QStringLiteral("Das System ist nicht mehr vorhanden.")},
+        HinzufügenFall{"System geloescht und neu vergeben", 4,
+                       "UPDATE Systeme SET gelöscht = True WHERE SystemID = SYSTEM;"
+                       "UPDATE Systeme SET gelöscht = False, SystemName = 'Halle' WHERE SystemID = SYSTEM",
+                       QStringLiteral("Das System ist nicht mehr vorhanden.")},
+        HinzufügenFall{"Kombination ins neu vergebene System", 3,
+                       "UPDATE Systeme SET gelöscht = True WHERE SystemID = SYSTEM;"
+                       "UPDATE Systeme SET gelöscht = False, SystemName = 'Halle' WHERE SystemID = SYSTEM",
+                       QStringLiteral("Das System ist nicht mehr vorhanden.")},
+        HinzufügenFall{"Artikel geloescht und neu vergeben", 4,
+                       "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ARTIKEL;"
+                       "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter' "
+                       "WHERE ArtikelbezeichnungID = ARTIKEL",
+                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")},
+        HinzufügenFall{"Kombinationsartikel geloescht und neu vergeben", 3,
+                       "UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = KOMBI;"
+                       "UPDATE KombiArtikel SET gelöscht = False, KombiArtikelBezeichnung = 'Rack' WHERE KombiArtikelID = KOMBI",
+                       QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.")}),
+    testumgebung::NachName{});
+
+} // namespace bestandtest
