@@ -96,7 +96,7 @@ void Bestandserfassung::ArtikelgruppeUmbenennen_Click()
     Bearbeitungsmodus = true;
     Frame1->setTitle(QStringLiteral("Umbenennen einer Artikelgruppe"));
     Frame1->setProperty("Tag", kTagGruppe);
-    Text1->setText(gruppenname());
+    Text1->setText(gruppennameGanz());
     rahmenÖffnen(Frame1, Command1, Command2);
     Text1->setFocus();
     Text1->selectAll();

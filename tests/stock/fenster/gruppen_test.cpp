@@ -151,6 +151,24 @@ TEST_F(Artikelgruppen, UmbenennenUnterDerSperreZwischenZweiArbeitsplätzen)
     EXPECT_EQ(ctl::idAus(f->Combo2->itemText(0)), a);
 }
 
+// A name longer than the list's short form is renamed from the whole name:
+// the end typed goes after it, nothing of it is cut.
+TEST_F(Artikelgruppen, EinLangerNameWirdGanzUmbenannt)
+{
+    const QString lang = QStringLiteral("Scheinwerfer LED Zoom 575 W mit Kabel und Case");
+    const long g = gruppe(lang);
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo1, g));
+    ASSERT_TRUE(menü(f->Artikelgruppe, f->ArtikelgruppeUmbenennen));
+    EXPECT_EQ(f->Text1->text(), lang);
+    QTest::keyClick(f->Text1, Qt::Key_End);
+    QTest::keyClicks(f->Text1, QStringLiteral(" 2"));
+    eingabe(f->Text1);
+    EXPECT_FALSE(f->Frame1->isVisible());
+    EXPECT_EQ(gruppenname(g), lang + QStringLiteral(" 2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 TEST_F(Artikelgruppen, AbbruchDesUmbenennensGibtFreiUndBeendetDenÄnderungsmodus)
 {
     const long g = gruppe(QStringLiteral("Licht"));
