@@ -709,6 +709,35 @@ TEST_F(Entnahmeschein, EinPreisMitVierStellenBleibtInSeinerZelle)
     EXPECT_EQ(gedruckt(QStringLiteral("75,12")), 2);  // the row and the sum
 }
 
+// The voucher as a new database lays it out: the quantity of a metre article (50 cables of 25 m,
+// "1250,000" m at 0,4800) stands right-aligned under its heading "Menge" and inside its cell, at
+// least the millimetre a cell keeps to its border clear of the "Preis" cell before it.
+TEST_F(Entnahmeschein, EineMengeInMeternBleibtInIhrerZelle)
+{
+    print::StandardentwürfeAnlegen();  // as every start does
+    const long kabel = artikel("Kabel", 3, 0.48);
+    const long stand = projekt(QStringLiteral("Messestand"));
+    ledger(dieses, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(kabel))}, {"Eingang", -50.0}, {"Preis", 0.48},
+                    {"Länge", 25.0}, {"Breite", 0.0}, {"Höhe", 0.0}, {"ProjektID", Wert(static_cast<qint64>(stand))},
+                    {"Buchungstext", "ProjektNr."}, {"BNr", 0}, {"Gegen", 0}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messestand"));
+    ASSERT_NO_FATAL_FAILURE(drucken(QStringLiteral("1")));
+    ASSERT_EQ(dokumente(), 1);
+    const auto text = [&](const QString& t) -> const pp::Vorgang* {
+        for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
+            if (v.text == t) return &v;
+        return nullptr;
+    };
+    const pp::Vorgang* menge = text(QStringLiteral("1250,000"));
+    const pp::Vorgang* kopf = text(QStringLiteral("Menge"));
+    const pp::Vorgang* preis = text(QStringLiteral("0,4800"));
+    ASSERT_TRUE(menge && kopf && preis);
+    EXPECT_NEAR(menge->x2, kopf->x2, 0.01);
+    EXPECT_GE(menge->x1 - preis->x2, 2.0) << menge->x1 << " nach " << preis->x2;
+    EXPECT_EQ(gedruckt(QStringLiteral("600,00")), 2);  // the row and the sum
+}
+
 TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());
