@@ -39,12 +39,13 @@ const Spalte artikelkonten[] = {
     {"Text", 16.6f, 4.5f, 1, 9},   {"B.Nr.", 5.7f, 4.5f, 1, 10},  {"LS.Nr.", 5.7f, 4.5f, 1, 11},
 };
 
-// "Preis" holds a unit price of four decimals ("6,2604") inside its cell with
-// the margin of the other cells; "Menge" gives the room.
+// "Preis" holds a unit price of four decimals ("6,2604") and "Menge" a
+// quantity of four digits and three decimals ("1250,000" m) inside their
+// cells with the margin of the other cells; the table is the wider for it.
 const Spalte entnahme[] = {
     {"Anzahl", 5, 4.5f, 2, 0}, {"Charge", 5, 4.5f, 2, 1}, {"Artikel", 15, 4.5f, 0, 2},
     {"Länge", 5, 4.5f, 1, 3},  {"Breite", 5, 4.5f, 1, 4}, {"Höhe", 5, 4.5f, 1, 5},
-    {"Preis", 7, 4.5f, 1, 6},  {"Menge", 6.6f, 4.5f, 1, 7}, {"Betrag", 7.15f, 4.5f, 1, 8},
+    {"Preis", 7, 4.5f, 1, 6},  {"Menge", 8.6f, 4.5f, 1, 7}, {"Betrag", 7.15f, 4.5f, 1, 8},
 };
 
 // The purchase order: what is ordered, counted and priced in the article's unit.

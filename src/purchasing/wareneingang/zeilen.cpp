@@ -590,8 +590,11 @@ void WareneingangEinkauf::Command6_Click()
             EingangskorbAktuell();
         }
         if (abgelehnt == kLieferantWeg) {
-            // The panel stays open on the suppliers as they stand now.
+            // The panel stays open on the suppliers as they stand now. A line
+            // whose supplier cannot be chosen (an order's) shows him again as he
+            // stands, when he still is one.
             lieferantenFüllen(List1);
+            if (!List1->isEnabled()) idWählen(List1, lieferant);
             List1->setFocus();
         }
         return;

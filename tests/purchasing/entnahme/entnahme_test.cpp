@@ -682,32 +682,52 @@ TEST_F(Entnahmeschein, EinEntwurfDerNichtGelesenWerdenKannWirdEinmalGezeigt)
 }
 
 // The voucher as a new database lays it out: a unit price of four decimals (12 pieces of Gaffa at
-// 6,2604) stands right-aligned under its heading "Preis" and inside its cell, at least the
-// millimetre a cell keeps to its border clear of the "Höhe" cell before it.
-TEST_F(Entnahmeschein, EinPreisMitVierStellenBleibtInSeinerZelle)
+// 6,2604) and the quantity of a metre article (50 cables of 25 m, "1250,000" m at 0,4800) stand
+// right-aligned under their headings and inside their cells, at least the millimetre a cell keeps
+// to its border clear of the cell before it.
+struct Belegzelle {
+    const char* name;
+    int einheit;
+    double anzahl, preis, länge;
+    const char* text, *kopf, *davor, *betrag;
+};
+void PrintTo(const Belegzelle& z, std::ostream* os) { *os << z.name; }
+
+const Belegzelle kBelegzellen[] = {
+    {"PreisMitVierStellen", 1, 12, 6.2604, 0, "6,2604", "Preis", "Höhe", "75,12"},
+    {"MengeInMetern", 3, 50, 0.48, 25, "1250,000", "Menge", "0,4800", "600,00"},
+};
+
+class Belegspalten : public Entnahmeschein, public ::testing::WithParamInterface<Belegzelle> {};
+
+TEST_P(Belegspalten, DerWertBleibtInSeinerZelle)
 {
+    const Belegzelle& z = GetParam();
     print::StandardentwürfeAnlegen();  // as every start does
+    const long art = artikel("Ware", z.einheit, z.preis);
     const long stand = projekt(QStringLiteral("Messestand"));
-    ledger(dieses, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(gaffa))}, {"Eingang", -12.0}, {"Preis", 6.2604},
-                    {"Länge", 0.0}, {"Breite", 0.0}, {"Höhe", 0.0}, {"ProjektID", Wert(static_cast<qint64>(stand))},
+    ledger(dieses, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(art))}, {"Eingang", -z.anzahl}, {"Preis", z.preis},
+                    {"Länge", z.länge}, {"Breite", 0.0}, {"Höhe", 0.0}, {"ProjektID", Wert(static_cast<qint64>(stand))},
                     {"Buchungstext", "ProjektNr."}, {"BNr", 0}, {"Gegen", 0}});
     ASSERT_NO_FATAL_FAILURE(öffnen());
     wählen(QStringLiteral("Messestand"));
     ASSERT_NO_FATAL_FAILURE(drucken(QStringLiteral("1")));
     ASSERT_EQ(dokumente(), 1);
-    const auto text = [&](const QString& t) -> const pp::Vorgang* {
+    const auto text = [&](const char* t) -> const pp::Vorgang* {
         for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
-            if (v.text == t) return &v;
+            if (v.text == QString::fromUtf8(t)) return &v;
         return nullptr;
     };
-    const pp::Vorgang* preis = text(QStringLiteral("6,2604"));
-    const pp::Vorgang* kopf = text(QStringLiteral("Preis"));
-    const pp::Vorgang* höhe = text(QStringLiteral("Höhe"));
-    ASSERT_TRUE(preis && kopf && höhe);
-    EXPECT_NEAR(preis->x2, kopf->x2, 0.01);
-    EXPECT_GE(preis->x1 - höhe->x2, 2.0) << preis->x1 << " nach " << höhe->x2;
-    EXPECT_EQ(gedruckt(QStringLiteral("75,12")), 2);  // the row and the sum
+    const pp::Vorgang* wert = text(z.text);
+    const pp::Vorgang* kopf = text(z.kopf);
+    const pp::Vorgang* davor = text(z.davor);
+    ASSERT_TRUE(wert && kopf && davor);
+    EXPECT_NEAR(wert->x2, kopf->x2, 0.01);
+    EXPECT_GE(wert->x1 - davor->x2, 2.0) << wert->x1 << " nach " << davor->x2;
+    EXPECT_EQ(gedruckt(QString::fromUtf8(z.betrag)), 2);  // the row and the sum
 }
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Belegspalten, ::testing::ValuesIn(kBelegzellen), testumgebung::NachName{});
 
 TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
 {

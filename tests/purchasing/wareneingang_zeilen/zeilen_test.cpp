@@ -806,6 +806,43 @@ TEST_P(Zeilenspeichern, NurFürDenGezeigtenArtikelUndEinenLieferanten)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Zeilenspeichern, ::testing::ValuesIn(kZeilenstörungen), testumgebung::NachName{});
 
+// A line from Holzmann's open order of 6 Schraube: the panel's supplier is the order's and cannot be
+// chosen. Right before "OK" writes, another workstation renames Holzmann to "Holz": the line is not
+// stored, and the panel shows the order's supplier as he stands now, so that the next "OK" takes
+// the order in.
+TEST_F(Zeilen, EineBestellzeileZeigtNachDerAblehnungIhrenLieferantenWieErJetztHeisst)
+{
+    const long b = bestellung(schraube, 6, 0, Wert(0));
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    ASSERT_FALSE(w->List1->isEnabled());
+    w->Combo5->setCurrentIndex(1);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Adressen SET Suchname = 'Holz' WHERE AdressenID = ?"), {Wert(holzmann)});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lieferant ist nicht mehr vorhanden."));
+        klicken(w->Command6);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+        ASSERT_TRUE(dialoge.prüfen());
+    }
+    EXPECT_EQ(korbzeilen(), 0);
+    EXPECT_EQ(geliefert(b), 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    EXPECT_FALSE(w->List1->isEnabled());
+    ASSERT_TRUE(w->List1->currentItem() && w->List1->currentItem()->isSelected());
+    EXPECT_EQ(ctl::textAus(w->List1->currentItem()->text()), QStringLiteral("Holz"));
+
+    klicken(w->Command6);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(korbzeilen(), 1);
+    EXPECT_EQ(geliefert(b), 6);
+    EXPECT_EQ(wert(QStringLiteral("SELECT LieferantID FROM Wareneingangskorb")).alsGanzzahl(), holzmann);
+}
+
 // A freight of 5 on invoice to Spedition typed in the cost panel; right before "OK" writes, another
 // workstation deletes Spedition, takes his supplier mark or renames him to "Spedi". Nothing is
 // stored; the panel stays open on the payees as they stand, none chosen.
