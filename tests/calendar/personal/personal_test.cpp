@@ -395,7 +395,7 @@ TEST_F(Personalfenster, FarbeEinesInzwischenEntferntenMitarbeiters)
     w->PersonalFarben->trigger();
     warten();
     int vorher = static_cast<int>(liste().size());
-    ASSERT_EQ(vorher, 8);
+    ASSERT_EQ(vorher, 7);  // the seven staff members, the placeholder not among them
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         const QString name = QString::fromUtf8(fall.mitarbeiter);
