@@ -251,17 +251,57 @@ void Bestandserfassung::Command22_Click()
     if (!schreibrecht()) return;
     const long artikel = artikelID();
     if (artikel <= 0) return;
-    const auto jahre = static_cast<std::int32_t>(std::lround(zahl(Text47[2])));
+    const Wert jahre(static_cast<std::int32_t>(std::lround(zahl(Text47[2]))));
+    const Wert kosten(zahl(Text46));
+    // The article as the list shows it, holding the period and cost the frame
+    // read when it opened (or already what is written): one deleted meanwhile,
+    // perhaps taken by a new article, or whose figures another workstation
+    // changed, is not written.
+    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
+                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
+                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
+                                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    bool weg = false;
+    bool verschoben = false;
+    Wert gespeicherteJahre, gespeicherteKosten;
     try {
         Transaktion t(db());
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE ArtikelBezeichnungen SET Abschreibung = ?, Kosten = ? WHERE ArtikelBezeichnungID = ?"),
-            {jahre, zahl(Text46), static_cast<std::int32_t>(artikel)});
-        eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
-        t.bestätigen();
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT Abschreibung, Kosten FROM ArtikelBezeichnungen WHERE ") + data::identität(gezeigt),
+            data::identitätswerte(gezeigt));
+        weg = rs.eof();
+        if (!weg) {
+            gespeicherteJahre = rs.feld(0);
+            gespeicherteKosten = rs.feld(1);
+            verschoben = (!gleicherWert(gespeicherteJahre, jahre) && !gleicherWert(gespeicherteJahre, abschreibungGelesen_)) ||
+                         (!gleicherWert(gespeicherteKosten, kosten) && !gleicherWert(gespeicherteKosten, kostenGelesen_));
+        }
+        rs.schließen();
+        if (!weg && !verschoben) {
+            data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Abschreibung"), jahre}, {QStringLiteral("Kosten"), kosten}});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing written: the frame stays open with its figures.
         fehlerZeigen(f);
+        return;
+    }
+    if (weg) {
+        // Nothing written: the frame closes and the lists show what is there now.
+        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Command25_Click();
+        Combo1_Click();
+        return;
+    }
+    if (verschoben) {
+        // Nothing written: the frame shows the stored figures, which are now
+        // the ones read.
+        dialogs::meldung(QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        abschreibungGelesen_ = gespeicherteJahre;
+        kostenGelesen_ = gespeicherteKosten;
+        Text47[2]->setText(gespeicherteJahre.istNull() ? QStringLiteral("5") : gespeicherteJahre.alsText());
+        Text46->setText(formatZahl(gespeicherteKosten.alsDouble(), 2));
         return;
     }
     Combo2_Click();
