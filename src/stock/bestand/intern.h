@@ -48,6 +48,9 @@ double zahl(const QLineEdit* feld);
 // compared to four decimals (a Currency column's), anything else as text.
 bool gleicherWert(const platform::db::Wert& a, const platform::db::Wert& b);
 
+// The article's rent per day as stored (Null: none).
+platform::db::Wert artikelpreis(long artikel);
+
 // The printer font: Arial of the size, bold or not.
 void listenschrift(double größe, bool fett);
 
