@@ -46,6 +46,14 @@ bool gleicherWert(const Wert& a, const Wert& b)
     return a.alsText() == b.alsText();
 }
 
+data::GehalteneZeile gezeigterArtikel(long id, const QString& name, long gruppe)
+{
+    return {kArtikelTabelle, kArtikelID, id,
+            {{QStringLiteral("ArtikelBezeichnung"), Wert(name)},
+             {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppe))}},
+            QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+}
+
 } // namespace intern
 
 namespace {
@@ -136,12 +144,8 @@ void Bestandserfassung::Command35_Click(int index)
     static const char* const titel[4] = {"Abschreibung", "Lagerhaltung", "Wartungskosten", "Sonstige Kosten"};
     const double betrag = core::währung(zahl(Text47[ergebnis[index]]));
     const QString name = QString::fromUtf8(titel[index]);
-    // The article as the list shows it: one that another workstation deleted
-    // meanwhile, and whose row a new article may have taken, gets no costs.
-    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
-                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
-                                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    // The article as the list shows it: one gone meanwhile gets no costs.
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelname(), gruppenID());
     bool weg = false;
     // The storage tab computed with the stack height it read: one changed at
     // another workstation meanwhile is not overwritten.
@@ -257,10 +261,7 @@ void Bestandserfassung::Command22_Click()
     // read when it opened (or already what is written): one deleted meanwhile,
     // perhaps taken by a new article, or whose figures another workstation
     // changed, is not written.
-    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
-                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
-                                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelname(), gruppenID());
     bool weg = false;
     bool verschoben = false;
     Wert gespeicherteJahre, gespeicherteKosten;

@@ -77,10 +77,7 @@ void Bestandserfassung::BestandZugang_Click()
     // The article as the window shows it: one that another workstation
     // deleted meanwhile, and whose row a new article may have taken, gets no
     // percentage.
-    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelname())},
-                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
-                                       kArtikelFehlt};
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelname(), gruppenID());
     bool verschoben = false;
     Wert gespeichert;
     Wert preis;
