@@ -575,6 +575,14 @@ private:
     // and its group, and in a change the item (0 for new pieces). The save
     // writes to them, whatever the lists show by then.
     long zugangArtikel_ = 0;
+    // The article's rent as read when the entry began: the save writes its
+    // rent only while it still holds that (or already the rent written).
+    platform::db::Wert zugangPreisGelesen_;
+    // The article's depreciation period and cost per day of use as the cost
+    // frame read them when it opened: OK writes them only while the article
+    // still holds these (or already what is written).
+    platform::db::Wert abschreibungGelesen_;
+    platform::db::Wert kostenGelesen_;
     // The stack height as the storage tab read it when it opened.
     platform::db::Wert stapelhöheGelesen_;
     // The storage area and the yearly cost of the store as the storage tab

@@ -114,7 +114,7 @@ void Bestandserfassung::BestandÄnderungen_Click()
     if (nr <= 0) return;
 
     // The fields start from the stored row (the cost with all its decimals).
-    Wert datum, preis, serie, code;
+    Wert datum, preis, serie, code, miete;
     bool einsetzbar = false;
     long artikel = 0;
     try {
@@ -126,6 +126,8 @@ void Bestandserfassung::BestandÄnderungen_Click()
         serie = rs.feld(QStringLiteral("SerienNr"));
         code = rs.feld(QStringLiteral("Zusatzcode"));
         einsetzbar = rs.feld(QStringLiteral("Einsetzbar")).alsBool();
+        rs.schließen();
+        miete = artikelpreis(artikel);
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
@@ -135,6 +137,7 @@ void Bestandserfassung::BestandÄnderungen_Click()
     // The entry holds the item and its article until it closes.
     zugangTeil_ = nr;
     zugangArtikel_ = artikel;
+    zugangPreisGelesen_ = miete;
     zugangGruppe_ = gruppenID();
     Frame4->setTitle(QStringLiteral("Ändern der Stammdaten"));
     Command7->hide();

@@ -3,6 +3,7 @@
 // area's helpers: the article table's names, the stored barcode, the
 // figures of the cost tabs, the hand-over to the stock window and what the
 // printed lists share.
+#include "data/geloeschte_zeilen.h"
 #include "stock/intern.h"
 
 #include <QString>
@@ -47,6 +48,14 @@ double zahl(const QLineEdit* feld);
 // Whether two stored values are the same: Null only equals Null, numbers are
 // compared to four decimals (a Currency column's), anything else as text.
 bool gleicherWert(const platform::db::Wert& a, const platform::db::Wert& b);
+
+// The article as the window shows it, held by its name and group: one that
+// another workstation deleted meanwhile, and whose row a new article may
+// have taken, is no longer it ("Der Artikel ist nicht mehr vorhanden.").
+data::GehalteneZeile gezeigterArtikel(long id, const QString& name, long gruppe);
+
+// The article's rent per day as stored (Null: none).
+platform::db::Wert artikelpreis(long artikel);
 
 // The printer font: Arial of the size, bold or not.
 void listenschrift(double größe, bool fett);

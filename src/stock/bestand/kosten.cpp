@@ -46,6 +46,14 @@ bool gleicherWert(const Wert& a, const Wert& b)
     return a.alsText() == b.alsText();
 }
 
+data::GehalteneZeile gezeigterArtikel(long id, const QString& name, long gruppe)
+{
+    return {kArtikelTabelle, kArtikelID, id,
+            {{QStringLiteral("ArtikelBezeichnung"), Wert(name)},
+             {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppe))}},
+            QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+}
+
 } // namespace intern
 
 namespace {
@@ -136,12 +144,8 @@ void Bestandserfassung::Command35_Click(int index)
     static const char* const titel[4] = {"Abschreibung", "Lagerhaltung", "Wartungskosten", "Sonstige Kosten"};
     const double betrag = core::währung(zahl(Text47[ergebnis[index]]));
     const QString name = QString::fromUtf8(titel[index]);
-    // The article as the list shows it: one that another workstation deleted
-    // meanwhile, and whose row a new article may have taken, gets no costs.
-    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
-                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
-                                       QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+    // The article as the list shows it: one gone meanwhile gets no costs.
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelnameGanz(), gruppenID());
     bool weg = false;
     // The storage tab computed with the stack height it read: one changed at
     // another workstation meanwhile is not overwritten.
@@ -256,17 +260,54 @@ void Bestandserfassung::Command22_Click()
     if (!schreibrecht()) return;
     const long artikel = artikelID();
     if (artikel <= 0) return;
-    const auto jahre = static_cast<std::int32_t>(std::lround(zahl(Text47[2])));
+    const Wert jahre(static_cast<std::int32_t>(std::lround(zahl(Text47[2]))));
+    const Wert kosten(zahl(Text46));
+    // The article as the list shows it, holding the period and cost the frame
+    // read when it opened (or already what is written): one deleted meanwhile,
+    // perhaps taken by a new article, or whose figures another workstation
+    // changed, is not written.
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelnameGanz(), gruppenID());
+    bool weg = false;
+    bool verschoben = false;
+    Wert gespeicherteJahre, gespeicherteKosten;
     try {
         Transaktion t(db());
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE ArtikelBezeichnungen SET Abschreibung = ?, Kosten = ? WHERE ArtikelBezeichnungID = ?"),
-            {jahre, zahl(Text46), static_cast<std::int32_t>(artikel)});
-        eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
-        t.bestätigen();
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT Abschreibung, Kosten FROM ArtikelBezeichnungen WHERE ") + data::identität(gezeigt),
+            data::identitätswerte(gezeigt));
+        weg = rs.eof();
+        if (!weg) {
+            gespeicherteJahre = rs.feld(0);
+            gespeicherteKosten = rs.feld(1);
+            verschoben = (!gleicherWert(gespeicherteJahre, jahre) && !gleicherWert(gespeicherteJahre, abschreibungGelesen_)) ||
+                         (!gleicherWert(gespeicherteKosten, kosten) && !gleicherWert(gespeicherteKosten, kostenGelesen_));
+        }
+        rs.schließen();
+        if (!weg && !verschoben) {
+            data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Abschreibung"), jahre}, {QStringLiteral("Kosten"), kosten}});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         // Nothing written: the frame stays open with its figures.
         fehlerZeigen(f);
+        return;
+    }
+    if (weg) {
+        // Nothing written: the frame closes and the lists show what is there now.
+        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Command25_Click();
+        Combo1_Click();
+        return;
+    }
+    if (verschoben) {
+        // Nothing written: the frame shows the stored figures, which are now
+        // the ones read.
+        dialogs::meldung(QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        abschreibungGelesen_ = gespeicherteJahre;
+        kostenGelesen_ = gespeicherteKosten;
+        Text47[2]->setText(gespeicherteJahre.istNull() ? QStringLiteral("5") : gespeicherteJahre.alsText());
+        Text46->setText(formatZahl(gespeicherteKosten.alsDouble(), 2));
         return;
     }
     Combo2_Click();

@@ -55,6 +55,16 @@ double prozentDesArtikels(long artikel)
 
 } // namespace
 
+namespace intern {
+
+Wert artikelpreis(long artikel)
+{
+    return db().einzelwert(QStringLiteral("SELECT Preis FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
+                           {artikel});
+}
+
+} // namespace intern
+
 void Bestandserfassung::BestandZugang_Click()
 {
     if (!bearbeiterBestimmen()) return;
@@ -67,12 +77,10 @@ void Bestandserfassung::BestandZugang_Click()
     // The article as the window shows it: one that another workstation
     // deleted meanwhile, and whose row a new article may have taken, gets no
     // percentage.
-    const data::GehalteneZeile gezeigt{kArtikelTabelle, kArtikelID, artikel,
-                                       {{QStringLiteral("ArtikelBezeichnung"), Wert(artikelnameGanz())},
-                                        {QStringLiteral("ArtikelgruppenID"), Wert(static_cast<std::int32_t>(gruppenID()))}},
-                                       kArtikelFehlt};
+    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelnameGanz(), gruppenID());
     bool verschoben = false;
     Wert gespeichert;
+    Wert preis;
     try {
         if (prozentDesArtikels(artikel) == 0) {
             // Asked until an answer other than nothing and "0" is given.
@@ -97,6 +105,7 @@ void Bestandserfassung::BestandZugang_Click()
                 Text6->setText(formatZahl(prozent, 2));
             }
         }
+        if (!verschoben) preis = artikelpreis(artikel);
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
             // Gone: the lists show what is there now.
@@ -120,6 +129,7 @@ void Bestandserfassung::BestandZugang_Click()
     rahmenÖffnen(Frame3, Command6, Command5);
     Bearbeitungsmodus = false;
     zugangArtikel_ = artikel;
+    zugangPreisGelesen_ = preis;
     zugangGruppe_ = gruppenID();
     zugangTeil_ = 0;
     Text9->clear();
@@ -294,7 +304,9 @@ void Bestandserfassung::Command10_Click()
         fehlerZeigen(f);
         return;
     }
-    Text13->setText(Text16->text());
+    // The rent so far is the one read when the entry began: the rent the
+    // save compares with.
+    Text13->setText(zugangPreisGelesen_.istNull() ? QString() : formatZahl(zugangPreisGelesen_.alsDouble(), 2));
     Text14->setText(formatZahl(NeuAnschaffungspreis[p] * prozent / 100, 2));
     Text15->setText(data::GetZahlwert(Text13->text()) != 0 ? Text13->text() : Text14->text());
     rahmenSchließen(Frame4);
@@ -327,22 +339,30 @@ void Bestandserfassung::zugangSpeichern()
     std::optional<DbFehler> aufbaufehler;
     int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
     bool gesperrt = false;
+    const Wert preis(data::GetZahlwert(Text15->text()));
+    // The rent stored now, when another workstation changed it since the
+    // entry began (and not to the rent written here).
+    bool preisVerschoben = false;
+    Wert gespeicherterPreis;
     try {
         Transaktion t(db());
         // The article as the entry holds it: still there, in its group, and
         // not being edited at another workstation (its price is written here).
         {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
-                                                         "AND gelöscht = False AND ArtikelgruppenID = ?"),
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt, Preis FROM ArtikelBezeichnungen WHERE "
+                                                         "ArtikelbezeichnungID = ? AND gelöscht = False AND ArtikelgruppenID = ?"),
                                           {artikel, zugangGruppe_});
             if (rs.eof()) throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kArtikelFehlt);
             const QString inhaber = rs.feld(0).alsText().trimmed();
             gesperrt = !inhaber.isEmpty() && inhaber != QStringLiteral("0") && inhaber != core::zustand().Arbeitsplatzname;
+            gespeicherterPreis = rs.feld(1);
+            preisVerschoben = !gesperrt && !gleicherWert(gespeicherterPreis, preis) &&
+                              !gleicherWert(gespeicherterPreis, zugangPreisGelesen_);
         }
         // Refused before anything is written: a barcode that names another
         // item. The check runs again here, under the file's write lock.
-        if (!gesperrt) fehler = barcodeFehler(position);
-        if (gesperrt || !fehler.isEmpty()) {
+        if (!gesperrt && !preisVerschoben) fehler = barcodeFehler(position);
+        if (gesperrt || preisVerschoben || !fehler.isEmpty()) {
             // taken back: nothing is written
         } else if (!Bearbeitungsmodus) {
             // Appended one after the other, so the pieces get ascending numbers.
@@ -377,10 +397,10 @@ void Bestandserfassung::zugangSpeichern()
             eineZeileGeändert(db().ausführen(sql + QStringLiteral(" WHERE InventarNr = ? AND gelöscht = False AND ArtikelbezeichnungID = ?"), werte),
                               QStringLiteral("Das Gerät ist nicht mehr vorhanden."));
         }
-        if (!gesperrt && fehler.isEmpty()) {
+        if (!gesperrt && !preisVerschoben && fehler.isEmpty()) {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
             db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
-                           {data::GetZahlwert(Text15->text()), artikel});
+                           {preis, artikel});
             // A failed rebuild stores nothing; its message follows once the
             // transaction is taken back.
             aufbaufehler = data::BestandstabelleNeuAufbauen();
@@ -411,6 +431,15 @@ void Bestandserfassung::zugangSpeichern()
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
         }
+        return;
+    }
+    if (preisVerschoben) {
+        // Nothing stored (the transaction has gone back): the rent frame
+        // stays open and shows the stored rent, which is now the one read.
+        dialogs::meldung(QStringLiteral("Der Preis wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        zugangPreisGelesen_ = gespeicherterPreis;
+        Text13->setText(gespeicherterPreis.istNull() ? QString() : formatZahl(gespeicherterPreis.alsDouble(), 2));
         return;
     }
     if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);

@@ -90,11 +90,15 @@ void Bestandserfassung::Command21_Click(int index)
         Einsätzeholen();
         const auto bestand = static_cast<std::int16_t>(std::lround(data::GetZahlwert(Label19[0]->text())));
         Text47[1]->setText(formatZahl(Anschaffungskosten(artikel, bestand), 2));
+        abschreibungGelesen_ = kostenGelesen_ = Wert();
         try {
-            const Wert jahre = db().einzelwert(
-                QStringLiteral("SELECT Abschreibung FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
+            auto rs = db().öffneRecordset(
+                QStringLiteral("SELECT Abschreibung, Kosten FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
                 {static_cast<std::int32_t>(artikel)});
-            Text47[2]->setText(jahre.istNull() ? QStringLiteral("5") : jahre.alsText());
+            abschreibungGelesen_ = rs.eof() ? Wert() : rs.feld(0);
+            kostenGelesen_ = rs.eof() ? Wert() : rs.feld(1);
+            rs.schließen();
+            Text47[2]->setText(abschreibungGelesen_.istNull() ? QStringLiteral("5") : abschreibungGelesen_.alsText());
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
         }

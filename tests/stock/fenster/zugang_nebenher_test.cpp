@@ -3,8 +3,9 @@
 // show at "Speichern", and it writes them only while they are still theirs.
 // Another workstation writes right before the save takes the write lock: it
 // writes the item off, gives its row to another article, deletes the article
-// or gives its row to another group, or edits the article (its lock). Each
-// case expects the window's own refusal with nothing written, or the save.
+// or gives its row to another group, edits the article (its lock) or changes
+// its rent. Each case expects the window's own refusal with nothing written,
+// or the save.
 #include "umgebung.h"
 
 #include "support/arbeitsplatz.h"
@@ -59,6 +60,12 @@ struct Fall {
     // Afterwards: the serial number of item e, and the new pieces of "Spot".
     const char* serieVonE;
     int neueTeile;
+    // The rent typed into the rent frame (empty: the one proposed, 5.00),
+    // the article's rent afterwards, and the rent so far the frame then
+    // shows, when it stays open.
+    const char* miete = "";
+    double mieteDanach = 5.0;
+    QString mieteBisher = {};
 };
 
 class ZugangSpeichernNebenher : public ZugangNebenher, public ::testing::WithParamInterface<Fall> {};
@@ -84,6 +91,10 @@ TEST_P(ZugangSpeichernNebenher, SchreibtNurWasDieEingabeHält)
     klick(f->Command10);
     ASSERT_TRUE(f->Frame5->isVisible());
     if (fall.auswahl) fall.auswahl(*this);
+    if (*fall.miete) {
+        f->Text15->clear();
+        tippen(f->Text15, QString::fromUtf8(fall.miete));
+    }
 
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] {
@@ -101,12 +112,20 @@ TEST_P(ZugangSpeichernNebenher, SchreibtNurWasDieEingabeHält)
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE SerienNr = 'NEU'")), fall.neueTeile);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE SerienNr = 'NEU' AND ArtikelbezeichnungID = ?"), {a}),
               fall.neueTeile);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Preis FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}).alsDouble(),
+                     fall.mieteDanach);
+    if (!fall.mieteBisher.isEmpty()) {
+        EXPECT_TRUE(f->Frame5->isVisible());
+        EXPECT_EQ(f->Text13->text(), fall.mieteBisher);
+        EXPECT_EQ(f->Text15->text(), fall.mieteBisher);
+    }
     // The other article keeps its price.
     EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Preis FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {anderer}).alsDouble(), 7.0);
 }
 
 const QString kGerätFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
 const QString kArtikelFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+const QString kPreisGeändert = QStringLiteral("Der Preis wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 
 void schreiben(const QString& sql, const QList<Wert>& werte) { ZugangNebenher::zweite().ausführen(sql, werte); }
 
@@ -152,7 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
              [](ZugangNebenher& t) {
                  schreiben(QStringLiteral("UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?"), {t.a});
              },
-             {}, sperrtext(QStringLiteral("PLATZ2")), "SN-1", 0}),
+             {}, sperrtext(QStringLiteral("PLATZ2")), "SN-1", 0},
+        // The article's rent changed since the entry began: nothing is
+        // stored, the rent frame shows the stored rent. Changed to the rent
+        // typed, the save goes through.
+        Fall{"NeuPreisGeaendert", false,
+             [](ZugangNebenher& t) {
+                 schreiben(QStringLiteral("UPDATE ArtikelBezeichnungen SET Preis = 9 WHERE ArtikelbezeichnungID = ?"), {t.a});
+             },
+             {}, kPreisGeändert, "SN-1", 0, "", 9.0, QStringLiteral("9.00")},
+        Fall{"AendernPreisGeaendert", true,
+             [](ZugangNebenher& t) {
+                 schreiben(QStringLiteral("UPDATE ArtikelBezeichnungen SET Preis = 9 WHERE ArtikelbezeichnungID = ?"), {t.a});
+             },
+             {}, kPreisGeändert, "SN-1", 0, "8", 9.0, QStringLiteral("9.00")},
+        Fall{"NeuPreisAufDenGetipptenGeaendert", false,
+             [](ZugangNebenher& t) {
+                 schreiben(QStringLiteral("UPDATE ArtikelBezeichnungen SET Preis = 8 WHERE ArtikelbezeichnungID = ?"), {t.a});
+             },
+             {}, QString(), "SN-1", 1, "8", 8.0},
+        Fall{"AendernPreisAufDenGetipptenGeaendert", true,
+             [](ZugangNebenher& t) {
+                 schreiben(QStringLiteral("UPDATE ArtikelBezeichnungen SET Preis = 8 WHERE ArtikelbezeichnungID = ?"), {t.a});
+             },
+             {}, QString(), "SN-2", 0, "8", 8.0}),
     testumgebung::NachName());
 
 } // namespace

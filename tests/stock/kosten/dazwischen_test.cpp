@@ -1,7 +1,8 @@
-// The cost frame's tabs taken over while another workstation deletes the
-// article, or deletes it and a new article takes its row: no cost line and
-// no figure of the tab is written, and the window says the article is gone;
-// or while it stores another storage area: only what the tab changed is written.
+// The cost frame's tabs taken over, or its OK, while another workstation
+// deletes the article, or deletes it and a new article takes its row: no cost
+// line and no figure is written, and the window says the article is gone; or
+// while it stores another storage area, period or cost: only what the frame
+// read is overwritten.
 #include "../fenster/umgebung.h"
 
 #include "support/arbeitsplatz.h"
@@ -88,6 +89,89 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert."), QStringLiteral("3")}),
     testumgebung::NachName{});
 
+// OK of the cost frame while another workstation deletes the article, gives
+// its row to a new article, or stores another depreciation period or cost:
+// the article's period and cost are written only while the article shown
+// still holds the figures the frame read (or already the ones written).
+struct Okfall {
+    std::string name;
+    const char* schritt;  // statements separated by ';'; every ? is the article's id
+    QString danach;       // "ArtikelBezeichnung|gelöscht|Abschreibung" of the row afterwards
+    double kosten;        // its Kosten afterwards
+    QString meldung;      // the refusal; empty: written
+    bool offen;           // the frame still open afterwards
+    QString jahre = {};   // then the period and the cost it shows
+    QString gezeigt = {};
+};
+
+class KostenOkDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Okfall> {};
+
+TEST_P(KostenOkDazwischen, NurWasDerRahmenGelesenHat)
+{
+    const Okfall& fall = GetParam();
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Kosten"), 10.0},
+                                                       {QStringLiteral("Abschreibung"), 3}});
+    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
+    öffnen();
+    dialoge->eingabeBeantworten(QStringLiteral("20"));
+    artikelZeigen(g, a);
+    klick(f->Command21[3]);
+    ASSERT_FALSE(f->Frame9->isHidden());
+    ASSERT_EQ(f->Text47[2]->text(), QStringLiteral("3"));
+    // A period of 4 years and a cost of 20.00 typed over.
+    f->Text47[2]->selectAll();
+    tippen(f->Text47[2], QStringLiteral("4"));
+    f->Text46->selectAll();
+    tippen(f->Text46, QStringLiteral("20"));
+
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        for (const QString& sql : QString::fromUtf8(fall.schritt).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(a)));
+    });
+    if (!fall.meldung.isEmpty()) dialoge->meldungBeantworten(Knopf::ok, fall.meldung);
+    klick(f->Command22);
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    if (!fall.meldung.isEmpty()) EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & gelöscht & '|' & Abschreibung FROM "
+                                  "ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              fall.danach);
+    EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT Kosten FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a})
+                         .alsDouble(),
+                     fall.kosten);
+    EXPECT_EQ(f->Frame9->isHidden(), !fall.offen);
+    if (fall.offen) {
+        EXPECT_EQ(f->Text47[2]->text(), fall.jahre);
+        EXPECT_EQ(f->Text46->text(), fall.gezeigt);
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+const QString kKostenGeändert = QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, KostenOkDazwischen,
+    ::testing::Values(
+        Okfall{"Artikel geloescht", "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?",
+               QStringLiteral("Spot|-1|3"), 10.0, QStringLiteral("Der Artikel ist nicht mehr vorhanden."), false},
+        Okfall{"Zeile von neuem Artikel uebernommen",
+               "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
+               "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter', Kosten = 50, "
+               "Abschreibung = 7 WHERE ArtikelbezeichnungID = ?",
+               QStringLiteral("Fluter|0|7"), 50.0, QStringLiteral("Der Artikel ist nicht mehr vorhanden."), false},
+        Okfall{"Kosten inzwischen geaendert", "UPDATE ArtikelBezeichnungen SET Kosten = 12.5 WHERE ArtikelbezeichnungID = ?",
+               QStringLiteral("Spot|0|3"), 12.5, kKostenGeändert, true, QStringLiteral("3"), QStringLiteral("12.50")},
+        Okfall{"Abschreibung inzwischen geaendert",
+               "UPDATE ArtikelBezeichnungen SET Abschreibung = 6 WHERE ArtikelbezeichnungID = ?", QStringLiteral("Spot|0|6"),
+               10.0, kKostenGeändert, true, QStringLiteral("6"), QStringLiteral("10.00")},
+        Okfall{"Auf die getippten Werte geaendert",
+               "UPDATE ArtikelBezeichnungen SET Kosten = 20, Abschreibung = 4 WHERE ArtikelbezeichnungID = ?",
+               QStringLiteral("Spot|0|4"), 20.0, QString(), false}),
+    testumgebung::NachName{});
 
 // The storage tab taken over while another workstation stores another storage
 // area (the company's, in the settings): a tab that changed the stack height
