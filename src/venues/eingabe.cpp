@@ -102,8 +102,12 @@ void Säleerfassung::Form_KeyPress(int& taste)
             == Knopf::ja)
             Neu_Click();
     }
-    if (!istDatenfeld(QApplication::focusWidget())) return;
-    if (taste != 0 && !bearbeitungBeginnen()) {
+    fokus = QApplication::focusWidget();
+    if (!istDatenfeld(fokus)) return;
+    // Return changes no one-line box: it marks the venue, but the edit (and
+    // its lock, which would keep the others out) begins with a key that types.
+    const bool ändert = taste != '\r' || fokus == Wegbeschreibung;
+    if (taste != 0 && ändert && !bearbeitungBeginnen()) {
         taste = 0;
         return;
     }
@@ -128,8 +132,18 @@ bool Säleerfassung::bearbeitungBeginnen()
     }
     gesperrtNr_ = nr;
     // The edit starts from the stored venue (a box that shows its stored
-    // text already keeps its caret and what was marked in it).
-    if (!DatenGeändert) SaalNr_Change();
+    // text already keeps its caret and what was marked in it), unless it
+    // shows what the user typed and has not stored yet. The mark alone does
+    // not tell: it stays over a declined save while another venue is shown.
+    if (wieGezeigt()) SaalNr_Change();
+    return true;
+}
+
+bool Säleerfassung::wieGezeigt() const
+{
+    if (gelesenNr_ != saalNr() || Aufzug->isChecked() != aufzugGezeigt_) return false;
+    for (const Feldspalte& f : felder())
+        if (!gezeigt_.contains(f.feld) || gezeigt_.value(f.feld) != feldtext(f.feld)) return false;
     return true;
 }
 
@@ -202,12 +216,11 @@ void Säleerfassung::Aufzug_Click()
     if (saalNr() == 1) {
         dialogs::meldung(QStringLiteral("Dieser Datensatz darf nicht geändert werden!"));
         Aufzug->setChecked(!gewählt);
-    } else if (!bearbeitungBeginnen()) {
-        Aufzug->setChecked(!gewählt);
-        return;
     } else {
-        // The venue read anew shows the lift as stored; the click sets what
-        // the user chose.
+        // The edit begins on the venue as shown; the venue read anew shows
+        // the lift as stored, and the click then sets what the user chose.
+        Aufzug->setChecked(!gewählt);
+        if (!bearbeitungBeginnen()) return;
         Aufzug->setChecked(gewählt);
     }
     DatenGeändert = true;

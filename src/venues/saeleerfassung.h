@@ -220,6 +220,9 @@ private:
     long gesperrtNr_ = 0;
     bool bearbeitungBeginnen();
     void sperreFreigeben();
+    // True while the fields and the lift show the venue as it was loaded or
+    // last stored: nothing typed here waits to be stored.
+    bool wieGezeigt() const;
     // Print state of the information sheet.
     double druckW_ = 0;
     double druckH_ = 0;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -549,6 +550,62 @@ TEST_F(Saaldatensatz, EinAndererSaalGibtDieSperreFrei)
     EXPECT_TRUE(dialoge.prüfen());
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
     EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Ulm"));
+}
+
+// Return in a one-line box changes no text: it marks the venue as every key
+// does, but takes no lock that would keep other workstations from the venue.
+TEST_F(Saaldatensatz, DieEingabetasteNimmtKeineSperre)
+{
+    const long nr = halleInUlmZeigen();
+    f->Ort->setFocus();
+    warten();
+    QTest::keyClick(f->Ort, Qt::Key_Return);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Ulm"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+    // The first key that types still takes it.
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ1"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+}
+
+// A venue found by the search after an edit whose save was declined (the
+// mark stays): the first key there still begins the edit from the venue as
+// stored, with its lock.
+TEST_F(Saaldatensatz, NachAbgelehntemSpeichernBeginntDieÄnderungDesGefundenenSaalsMitDemGespeicherten)
+{
+    const long erster = saal(QStringLiteral("Aula"), {{QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long nr = saal(QStringLiteral("Festhalle"), {{QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                       {QStringLiteral("SaalOrt"), QStringLiteral("Ulm")},
+                                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(erster);
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    dialoge->meldungBeantworten(Knopf::nein, kFrage);
+    f->Text1->setText(QStringLiteral("Festhalle"));
+    QTest::mouseClick(static_cast<QWidget*>(f->Suchen), Qt::LeftButton);
+    ASSERT_EQ(f->saalNr(), nr);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), erster).alsText(), QStringLiteral("0"));
+    ASSERT_TRUE(f->DatenGeändert);
+
+    zweiter.als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET SaalTelefon = '222' WHERE SaalNr = ?"), {nr});
+    });
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    EXPECT_EQ(f->Telefon->text(), QStringLiteral("222"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("PLATZ1"));
+    ersetzen(f->Telefon, QStringLiteral("333"));
+    speichern();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), nr).alsText(), QStringLiteral("333"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), erster).alsText(), QStringLiteral("Ulm"));
 }
 
 // The place typed over Ulm while PLATZ2, right before the save's write,
