@@ -352,11 +352,12 @@ void Druckoptionen::Command4_Click()
             const QString jetzt = rs.feld(0).alsText();
             gesperrt = !rs.feld(1).alsBool();
             rs.schließen();
-            if (!gesperrt && jetzt != *gespeicherteMitteilung) {
-                bewegt = jetzt;
-            } else if (!gesperrt && text == jetzt) {
-                // The stored message is the text already: nothing to write.
+            if (!gesperrt && text == jetzt) {
+                // The stored message is the text already (also when another
+                // workstation stored the same text meanwhile): nothing to write.
                 geschrieben = true;
+            } else if (!gesperrt && jetzt != *gespeicherteMitteilung) {
+                bewegt = jetzt;
             } else if (!gesperrt) {
                 const int geändert = db.ausführen(
                     QString::fromUtf8("UPDATE Verleihaufträge SET Mitteilung = ? WHERE AuftragNr = ? AND ") + core::freiOderEigen(),

@@ -281,6 +281,8 @@ const Mitteilungsfall kMitteilungsfälle[] = {
      "501|andere", "altneu"},
     {"Mitteilung geaendert", "UPDATE Verleihaufträge SET Mitteilung = 'Halle 2' WHERE AuftragNr = 500",
      "Die Mitteilung wurde inzwischen an einem anderen Arbeitsplatz geändert!", "500|Halle 2 501|andere", "Halle 2"},
+    {"Mitteilung dort ebenso geaendert", "UPDATE Verleihaufträge SET Mitteilung = 'altneu' WHERE AuftragNr = 500", nullptr,
+     "500|altneu 501|andere", "altneu"},
     {"Auftrag gesperrt", "UPDATE Verleihaufträge SET gesperrt = 'PLATZ2' WHERE AuftragNr = 500",
      "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
      "500|alt 501|andere", "altneu"},
