@@ -23,12 +23,27 @@ GewählteAdresse gewählteAdresse(const QString& eintrag)
     return {platform::controls::idAus(eintrag), platform::controls::textAus(eintrag)};
 }
 
-bool adresseWieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a, bool personal)
+namespace {
+
+// The address under the name shown and, with a mark column, still so marked.
+bool wieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a, const QString& marke)
 {
     const QString sql = QStringLiteral("SELECT AdressenID FROM Adressen WHERE AdressenID = ? AND Trim(Suchname) = ?") +
-                        (personal ? QStringLiteral(" AND Personal = True") : QString());
+                        (marke.isEmpty() ? QString() : QStringLiteral(" AND %1 = True").arg(marke));
     return !v.einzelwert(sql, {platform::db::Wert(static_cast<std::int64_t>(a.id)), platform::db::Wert(a.suchname.trimmed())})
                 .istNull();
+}
+
+} // namespace
+
+bool adresseWieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a, bool personal)
+{
+    return wieGewählt(v, a, personal ? QStringLiteral("Personal") : QString());
+}
+
+bool lieferantWieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a)
+{
+    return wieGewählt(v, a, QStringLiteral("Lieferant"));
 }
 
 } // namespace data

@@ -31,5 +31,7 @@ GewählteAdresse gewählteAdresse(const QString& eintrag);
 // it, given its id to a new address, renamed it or taken the mark since the
 // list was filled: a write that records it asks this under its write lock.
 [[nodiscard]] bool adresseWieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a, bool personal);
+// The same for a supplier chosen in a list: still marked as a supplier.
+[[nodiscard]] bool lieferantWieGewählt(platform::db::Verbindung& v, const GewählteAdresse& a);
 
 } // namespace data

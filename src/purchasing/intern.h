@@ -4,6 +4,7 @@
 // in twips. What only the files of one window use stands in the intern.h of
 // its folder.
 #include "data/lesen.h"
+#include "data/personal.h"
 #include "platform/db/datenbank.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -39,9 +40,7 @@ inline void leeren(platform::controls::Gitter* g)
 // entry shows. Read under the caller's write lock.
 inline bool lieferantWieGezeigt(platform::db::Verbindung& v, long id, const QString& eintrag)
 {
-    auto rs = v.öffneRecordset(QStringLiteral("SELECT Suchname FROM Adressen WHERE AdressenID = ? AND Lieferant = True"),
-                               {Wert(id)});
-    return !rs.eof() && rs.feld(0).alsText().trimmed() == platform::controls::textAus(eintrag);
+    return data::lieferantWieGewählt(v, {id, platform::controls::textAus(eintrag)});
 }
 
 // This year, as the yearly accounting file is named.
