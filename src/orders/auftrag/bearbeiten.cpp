@@ -3,6 +3,7 @@
 #include "orders/auftrag/auftragserfassung.h"
 
 #include "orders/auftrag/intern.h"
+#include "data/satzbearbeitung.h"
 #include "core/rechte.h"
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -301,70 +302,31 @@ std::optional<QTime> uhrzeit(const QString& text)
     return std::nullopt;
 }
 
-// One column a save writes: its assignment with one bound value, and the
-// value read that the row must still hold (none: written whatever it holds).
-struct Spaltenwert {
-    QString spalte;
-    QString zuweisung;
-    Wert wert;
-    std::optional<QVariant> gelesen;
-};
-
-// What a save writes into one row.
+// What a save writes into one row: the columns typed, each with the value
+// read that the row must still hold (none: written whatever it holds).
 struct Satz {
-    QString tabelle;
-    QString schlüssel;
-    long id = 0;
-    QString fehlt;             // the row is not there any more
-    QList<Spaltenwert> spalten;
-    QVariantMap geschrieben;   // column -> what the row holds afterwards
+    data::GehalteneZeile zeile;
+    QList<data::Feldänderung> spalten = {};
+    QVariantMap geschrieben = {};  // column -> what the row holds afterwards
 
     void dazu(const QString& spalte, const Wert& w, std::optional<QVariant> gelesen, const QString& zuweisung = {})
     {
-        spalten << Spaltenwert{spalte, zuweisung.isEmpty() ? QStringLiteral("[%1] = ?").arg(spalte) : zuweisung, w,
-                               std::move(gelesen)};
+        std::optional<Wert> alt;
+        if (gelesen) alt = gelesen->isValid() ? Wert(gelesen->toString()) : Wert();
+        spalten << data::Feldänderung{spalte, w, alt, zuweisung};
     }
 };
 
-enum class Ausgang { geschrieben, gesperrt, geändert };
-
-// Under the file's write lock: the row still there and free or this
-// workstation's, each column still holding what was read (a column that
-// holds what is written already is left as it is); then the one update. A
-// row that is gone throws (3021, with the Satz's text).
-Ausgang schreiben(Satz& s)
+// Under the file's write lock, through the one way a record is edited: the
+// row still there and free or this workstation's, each column still holding
+// what was read. A row that is gone throws (3021, with the Satz's text).
+data::Schreibausgang schreiben(Satz& s)
 {
-    if (s.spalten.isEmpty()) return Ausgang::geschrieben;
-    QStringList namen;
-    for (const Spaltenwert& sp : s.spalten) namen << QStringLiteral("[%1]").arg(sp.spalte);
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT gesperrt, %1 FROM [%2] WHERE [%3] = ?")
-                                      .arg(namen.join(QStringLiteral(", ")), s.tabelle, s.schlüssel),
-                                  {s.id});
-    if (rs.eof()) platform::db::eineZeileGeändert(0, s.fehlt);
-    const QString sperre = rs.feld(0).alsText().trimmed();
-    if (!sperre.isEmpty() && sperre != QStringLiteral("0") && sperre != core::zustand().Arbeitsplatzname)
-        return Ausgang::gesperrt;
-    QStringList zuweisungen;
-    QList<Wert> werte;
-    for (int i = 0; i < s.spalten.size(); ++i) {
-        const Spaltenwert& sp = s.spalten[i];
-        const QVariant jetzt = vergleichswert(rs.feld(i + 1));
-        const QVariant neu = vergleichswert(sp.wert);
-        s.geschrieben.insert(sp.spalte, neu);
-        if (gleicherWert(jetzt, neu)) continue;
-        if (sp.gelesen && !gleicherWert(jetzt, *sp.gelesen)) return Ausgang::geändert;
-        zuweisungen << sp.zuweisung;
-        werte << sp.wert;
-    }
-    rs.schließen();
-    if (zuweisungen.isEmpty()) return Ausgang::geschrieben;
-    werte << Wert(s.id) << Wert(core::zustand().Arbeitsplatzname);
-    const int geändert = db().ausführen(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ? AND ")
-                                            .arg(s.tabelle, zuweisungen.join(QStringLiteral(", ")), s.schlüssel) +
-                                            core::freiOderEigen(),
-                                        werte);
-    platform::db::eineZeileGeändert(geändert, s.fehlt);
-    return Ausgang::geschrieben;
+    QHash<QString, Wert> stand;
+    const auto ausgang = data::felderSchreiben(db(), s.zeile, s.spalten, true, &stand);
+    if (ausgang == data::Schreibausgang::geschrieben)
+        for (auto it = stand.cbegin(); it != stand.cend(); ++it) s.geschrieben.insert(it.key(), vergleichswert(it.value()));
+    return ausgang;
 }
 
 // The texts a row's columns take: a text wider than its column is not written.
@@ -424,11 +386,16 @@ bool Auftragserfassung::Speichern()
     // A value its column cannot take is not written: the column keeps what it
     // held, the rest is stored, and the user is told which fields those are.
     QStringList nichtGespeichert;
-    Satz auftrag{kAuftrag, QStringLiteral("AuftragNr"), n, QStringLiteral("Der Auftrag ist nicht mehr vorhanden.")};
-    Satz adresse{kAdressen, QStringLiteral("AdressenID"), kunde, QStringLiteral("Die Adresse ist nicht mehr vorhanden.")};
-    Satz säle{kSäle, QStringLiteral("SaalNr"), saal, QStringLiteral("Der Saal ist nicht mehr vorhanden.")};
+    // The rows by their id alone, as read: orders are removed for good, and
+    // an address's or venue's id is never given again.
+    auto zeile = [](const QString& tabelle, const char* schlüssel, long id, const char* fehlt) {
+        return data::GehalteneZeile{tabelle, QString::fromUtf8(schlüssel), id, {}, QString::fromUtf8(fehlt), false};
+    };
+    Satz auftrag{zeile(kAuftrag, "AuftragNr", n, "Der Auftrag ist nicht mehr vorhanden.")};
+    Satz adresse{zeile(kAdressen, "AdressenID", kunde, "Die Adresse ist nicht mehr vorhanden.")};
+    Satz säle{zeile(kSäle, "SaalNr", saal, "Der Saal ist nicht mehr vorhanden.")};
     Satz* abgelehnt = nullptr;  // the row that refused under the write lock
-    Ausgang ausgang = Ausgang::geschrieben;
+    data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
     try {
         if (auftragSchreiben) {
             const auto b = breiten(kAuftrag);
@@ -476,8 +443,8 @@ bool Auftragserfassung::Speichern()
         // Customer and venue: the fields typed (shown otherwise than read)
         // that are not empty, the customer's without their outer blanks.
         auto stamm = [&](Satz& satz, const Lesestand& gelesen, const QList<Feldspalte>& felder, bool trimmen) {
-            const bool gilt = gelesen.id == satz.id;
-            const auto b = breiten(satz.tabelle);
+            const bool gilt = gelesen.id == satz.zeile.id;
+            const auto b = breiten(satz.zeile.tabelle);
             for (const Feldspalte& f : felder) {
                 const QString spalte = QString::fromUtf8(f.spalte);
                 const QString inhalt = f.feld->text();
@@ -502,7 +469,7 @@ bool Auftragserfassung::Speichern()
         platform::db::Transaktion t(db());
         for (Satz* satz : {&auftrag, &adresse, &säle}) {
             ausgang = schreiben(*satz);
-            if (ausgang != Ausgang::geschrieben) {
+            if (ausgang != data::Schreibausgang::geschrieben) {
                 abgelehnt = satz;
                 break;
             }
@@ -515,9 +482,9 @@ bool Auftragserfassung::Speichern()
                                        .titel = kWächter});
         return false;
     }
-    if (abgelehnt && ausgang == Ausgang::gesperrt) {
+    if (abgelehnt && ausgang == data::Schreibausgang::gesperrt) {
         // Gone back with nothing written; the holder is named now.
-        (void)fremdGesperrt(abgelehnt->tabelle, abgelehnt->schlüssel, abgelehnt->id);
+        (void)fremdGesperrt(abgelehnt->zeile.tabelle, abgelehnt->zeile.schlüssel, abgelehnt->zeile.id);
         return false;
     }
     if (abgelehnt) {
@@ -550,7 +517,7 @@ bool Auftragserfassung::Speichern()
         kopfGelesen_.gezeigt.insert(QStringLiteral("Titel"), VTitel->text());
     }
     auto behalten = [&](Lesestand& gelesen, const Satz& satz, const QList<Feldspalte>& felder) {
-        if (gelesen.id != satz.id) return;
+        if (gelesen.id != satz.zeile.id) return;
         for (const Feldspalte& f : felder) {
             const QString spalte = QString::fromUtf8(f.spalte);
             if (!satz.geschrieben.contains(spalte)) continue;
