@@ -47,6 +47,7 @@ namespace orders {
 
 namespace intern {
 struct Feldspalte;
+struct Speichersatz;
 }
 
 class Auftragserfassung : public platform::controls::Fenster {
@@ -245,6 +246,15 @@ public:
     // Writes the marked areas; true when nothing refused or failed (the marks
     // are cleared), false when the window keeps the changes and marks.
     [[nodiscard]] bool Speichern();
+    // The steps of a save: the period checked; the header's, the customer's
+    // and the venue's changed columns gathered; a refusal shown; the rows
+    // as written kept as read.
+    struct Speicherung;
+    bool kopfdatenGültig();
+    void kopfSammeln(Speicherung& sp);
+    void stammSammeln(Speicherung& sp, bool kunde);
+    void abgelehntZeigen(const Speicherung& sp, const intern::Speichersatz* abgelehnt);
+    void gespeichertBehalten(const Speicherung& sp);
     // Any change not stored yet: a change mark, or the message typed in the open print panel.
     bool änderungenOffen() const;
     // Stores the message with the order (when it was typed), then the marked

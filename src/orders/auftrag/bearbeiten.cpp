@@ -302,9 +302,13 @@ std::optional<QTime> uhrzeit(const QString& text)
     return std::nullopt;
 }
 
+} // namespace
+
+namespace intern {
+
 // What a save writes into one row: the columns typed, each with the value
 // read that the row must still hold (none: written whatever it holds).
-struct Satz {
+struct Speichersatz {
     data::GehalteneZeile zeile;
     QList<data::Feldänderung> spalten = {};
     QVariantMap geschrieben = {};  // column -> what the row holds afterwards
@@ -317,10 +321,14 @@ struct Satz {
     }
 };
 
+} // namespace intern
+
+namespace {
+
 // Under the file's write lock, through the one way a record is edited: the
 // row still there and free or this workstation's, each column still holding
-// what was read. A row that is gone throws (3021, with the Satz's text).
-data::Schreibausgang schreiben(Satz& s)
+// what was read. A row that is gone throws (3021, with the row's text).
+data::Schreibausgang schreiben(Speichersatz& s)
 {
     QHash<QString, Wert> stand;
     const auto ausgang = data::felderSchreiben(db(), s.zeile, s.spalten, true, &stand);
@@ -339,29 +347,161 @@ QHash<QString, int> breiten(const QString& tabelle)
 
 } // namespace
 
+// What one save writes: the order, the customer and the venue rows, and the
+// fields whose value their columns cannot take.
+struct Auftragserfassung::Speicherung {
+    Speichersatz auftrag;
+    Speichersatz adresse;
+    Speichersatz säle;
+    bool gelesenGilt = false;  // the header was read for this order
+    QStringList nichtGespeichert = {};
+};
+
+bool Auftragserfassung::kopfdatenGültig()
+{
+    if (!vonDatum->datum().isValid()) {
+        dialogs::meldung(QStringLiteral("Datumseingabe ungültig!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+        vonDatum->setFocus();
+        return false;
+    }
+    if (!bisDatum->datum().isValid()) {
+        dialogs::meldung(QStringLiteral("Datumseingabe ungültig!"), Knöpfe::ok, Symbol::ausruf, kWächter);
+        bisDatum->setFocus();
+        return false;
+    }
+    if (vonDatum->datum() > bisDatum->datum()) {
+        dialogs::meldung(QStringLiteral("Enddatum vor Startdatum!"), Knöpfe::ok, Symbol::ausruf,
+                         QStringLiteral("Der Eingebwächter"));
+        bisDatum->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// Only what the user changed is written, each column only while the row
+// still holds what the window read: what another workstation stored since
+// stays, and a column it changed that this user changed as well refuses the
+// save. For another order than the one read every field is written.
+void Auftragserfassung::kopfSammeln(Speicherung& sp)
+{
+    Speichersatz& auftrag = sp.auftrag;
+    const bool gelesenGilt = sp.gelesenGilt;
+    const auto b = breiten(kAuftrag);
+    // A column whose field shows what was read is not written; a text counts
+    // as typed when its box shows something else than it showed when read.
+    auto kopf = [&](const QString& spalte, const Wert& w, const QString* gezeigt = nullptr) {
+        if (!gelesenGilt) return auftrag.dazu(spalte, w, std::nullopt);
+        const QVariant gelesen = kopfGelesen_.werte.value(spalte);
+        const bool getippt = gezeigt ? *gezeigt != kopfGelesen_.gezeigt.value(spalte) : !gleicherWert(vergleichswert(w), gelesen);
+        if (getippt) auftrag.dazu(spalte, w, gelesen);
+    };
+    auto text = [&](const QString& spalte, const QString& inhalt) {
+        const QString wert = inhalt.trimmed().isEmpty() ? QStringLiteral(" ") : inhalt;
+        const int breite = b.value(spalte.toLower());
+        if (breite > 0 && wert.size() > breite)
+            sp.nichtGespeichert << spalte;
+        else
+            kopf(spalte, wert, &inhalt);
+    };
+    const auto von = uhrzeit(vonUhrzeit->text());
+    const auto bis = uhrzeit(bisUhrzeit->text());
+    if (von) kopf(QStringLiteral("Datum"), QDateTime(vonDatum->datum(), *von));
+    else sp.nichtGespeichert << QStringLiteral("Uhrzeit von");
+    if (bis) kopf(QStringLiteral("bisDatum"), QDateTime(bisDatum->datum(), *bis));
+    else sp.nichtGespeichert << QStringLiteral("Uhrzeit bis");
+    kopf(QStringLiteral("SaalNr"), saalNr());
+    if (!AdressenID->text().isEmpty()) kopf(QStringLiteral("AdressenID"), adressenNr());
+    text(QStringLiteral("Text"), Auftragstext->toPlainText());
+    text(QStringLiteral("Titel"), VTitel->text());
+    // Quotation and invoice flags are written only when their box was
+    // changed here: another workstation may have printed a quotation or an
+    // invoice since. An order with an invoice number stays invoiced.
+    if (Angeb->isChecked() != angebotGelesen_)
+        auftrag.dazu(QStringLiteral("Angebot"), Angeb->isChecked(), vergleichswert(Wert(angebotGelesen_)));
+    kopf(QStringLiteral("Reservierung"), res->isChecked());
+    kopf(QStringLiteral("Auftrag"), Kontroll1->isChecked());
+    if (berech->isChecked() != berechnetGelesen_)
+        auftrag.dazu(QStringLiteral("berechnet"), berech->isChecked(), vergleichswert(Wert(berechnetGelesen_)),
+                     QStringLiteral("[berechnet] = IIf(RechNr Is Null, ?, True)"));
+    kopf(QStringLiteral("geschützt"), Check5->isChecked());
+    kopf(QStringLiteral("abgesagt"), Check6->isChecked());
+    // Without a listed language the order keeps its SprachID.
+    if (Combo3->currentIndex() >= 0) kopf(QStringLiteral("SprachID"), ctl::idAus(Combo3->currentText()));
+}
+
+// Customer and venue: the fields typed (shown otherwise than read) that are
+// not empty, the customer's without their outer blanks.
+void Auftragserfassung::stammSammeln(Speicherung& sp, bool kunde)
+{
+    Speichersatz& satz = kunde ? sp.adresse : sp.säle;
+    const Lesestand& gelesen = kunde ? kundeGelesen_ : saalGelesen_;
+    const bool gilt = gelesen.id == satz.zeile.id;
+    const auto b = breiten(satz.zeile.tabelle);
+    for (const Feldspalte& f : kunde ? kundenfelder() : saalfelder()) {
+        const QString spalte = QString::fromUtf8(f.spalte);
+        const QString inhalt = f.feld->text();
+        if (inhalt.trimmed().isEmpty()) continue;
+        if (gilt && inhalt == gelesen.gezeigt.value(spalte)) continue;
+        const QString wert = kunde ? inhalt.trimmed() : inhalt;
+        const int breite = b.value(spalte.toLower());
+        if (breite > 0 && wert.size() > breite)
+            sp.nichtGespeichert << QString::fromUtf8(f.name);
+        else
+            satz.dazu(spalte, wert, gilt ? std::optional<QVariant>(gelesen.werte.value(spalte)) : std::nullopt);
+    }
+}
+
+// Another workstation changed what this user changed too: nothing is
+// written, and the window shows the row as stored now.
+void Auftragserfassung::abgelehntZeigen(const Speicherung& sp, const Speichersatz* abgelehnt)
+{
+    const QString text = abgelehnt == &sp.auftrag ? QStringLiteral("Der Auftrag wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                         : abgelehnt == &sp.adresse ? QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                                                    : QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+    dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
+    if (abgelehnt == &sp.auftrag) {
+        Geändert[0] = false;
+        kopfNeuLesen();
+        Auftrfrei();
+    } else if (abgelehnt == &sp.adresse) {
+        Geändert[1] = false;
+        kundenfelderZeigen(kAdressen, QStringLiteral("AdressenID"), sp.adresse.zeile.id);
+        core::EigeneSperrenFreigeben(kAdressen);
+    } else {
+        Geändert[2] = false;
+        saalfelderZeigen(sp.säle.zeile.id);
+        saalFreigeben();
+    }
+}
+
+// What the rows hold now is what the window read.
+void Auftragserfassung::gespeichertBehalten(const Speicherung& sp)
+{
+    if (sp.gelesenGilt) {
+        for (auto it = sp.auftrag.geschrieben.cbegin(); it != sp.auftrag.geschrieben.cend(); ++it)
+            kopfGelesen_.werte.insert(it.key(), it.value());
+        kopfGelesen_.gezeigt.insert(QStringLiteral("Text"), Auftragstext->toPlainText());
+        kopfGelesen_.gezeigt.insert(QStringLiteral("Titel"), VTitel->text());
+    }
+    auto behalten = [&](Lesestand& gelesen, const Speichersatz& satz, const QList<Feldspalte>& felder) {
+        if (gelesen.id != satz.zeile.id) return;
+        for (const Feldspalte& f : felder) {
+            const QString spalte = QString::fromUtf8(f.spalte);
+            if (!satz.geschrieben.contains(spalte)) continue;
+            gelesen.werte.insert(spalte, satz.geschrieben.value(spalte));
+            gelesen.gezeigt.insert(spalte, f.feld->text());
+        }
+    };
+    behalten(kundeGelesen_, sp.adresse, kundenfelder());
+    behalten(saalGelesen_, sp.säle, saalfelder());
+}
+
 bool Auftragserfassung::Speichern()
 {
     const long n = auftragNr();
     const long kunde = adressenNr();
     const long saal = saalNr();
-    if (Geändert[0]) {
-        if (!vonDatum->datum().isValid()) {
-            dialogs::meldung(QStringLiteral("Datumseingabe ungültig!"), Knöpfe::ok, Symbol::ausruf, kWächter);
-            vonDatum->setFocus();
-            return false;
-        }
-        if (!bisDatum->datum().isValid()) {
-            dialogs::meldung(QStringLiteral("Datumseingabe ungültig!"), Knöpfe::ok, Symbol::ausruf, kWächter);
-            bisDatum->setFocus();
-            return false;
-        }
-        if (vonDatum->datum() > bisDatum->datum()) {
-            dialogs::meldung(QStringLiteral("Enddatum vor Startdatum!"), Knöpfe::ok, Symbol::ausruf,
-                             QStringLiteral("Der Eingebwächter"));
-            bisDatum->setFocus();
-            return false;
-        }
-    }
+    if (Geändert[0] && !kopfdatenGültig()) return false;
     const bool auftragSchreiben = Geändert[0] && n > 0;
     // While a contact person is shown the fields hold its data, not the customer's.
     const bool kundeSchreiben = Geändert[1] && kunde > 1 && AbteilungID->text().trimmed().toLong() == 0;
@@ -373,101 +513,33 @@ bool Auftragserfassung::Speichern()
 
     if (vonUhrzeit->text().isEmpty() && auftragSchreiben) vonUhrzeit->setText(QStringLiteral("00:00"));
     if (bisUhrzeit->text().isEmpty() && auftragSchreiben) bisUhrzeit->setText(QStringLiteral("23:59"));
-
     const bool angebotGeändert = Angeb->isChecked() != angebotGelesen_;
     const bool berechnetGeändert = berech->isChecked() != berechnetGelesen_;
 
-    // Only what the user changed is written, each column only while the row
-    // still holds what the window read: what another workstation stored
-    // since stays, and a column it changed that this user changed as well
-    // refuses the save. For another order than the one read every field is
-    // written.
-    const bool gelesenGilt = n > 0 && kopfGelesen_.id == n;
-    // A value its column cannot take is not written: the column keeps what it
-    // held, the rest is stored, and the user is told which fields those are.
-    QStringList nichtGespeichert;
     // The rows by their id alone, as read: orders are removed for good, and
     // an address's or venue's id is never given again.
     auto zeile = [](const QString& tabelle, const char* schlüssel, long id, const char* fehlt) {
         return data::GehalteneZeile{tabelle, QString::fromUtf8(schlüssel), id, {}, QString::fromUtf8(fehlt), false};
     };
-    Satz auftrag{zeile(kAuftrag, "AuftragNr", n, "Der Auftrag ist nicht mehr vorhanden.")};
-    Satz adresse{zeile(kAdressen, "AdressenID", kunde, "Die Adresse ist nicht mehr vorhanden.")};
-    Satz säle{zeile(kSäle, "SaalNr", saal, "Der Saal ist nicht mehr vorhanden.")};
-    Satz* abgelehnt = nullptr;  // the row that refused under the write lock
+    // A value its column cannot take is not written: the column keeps what
+    // it held, the rest is stored, and the user is told which fields those are.
+    Speicherung sp{{zeile(kAuftrag, "AuftragNr", n, "Der Auftrag ist nicht mehr vorhanden.")},
+                   {zeile(kAdressen, "AdressenID", kunde, "Die Adresse ist nicht mehr vorhanden.")},
+                   {zeile(kSäle, "SaalNr", saal, "Der Saal ist nicht mehr vorhanden.")},
+                   n > 0 && kopfGelesen_.id == n};
+    Speichersatz* abgelehnt = nullptr;  // the row that refused under the write lock
     data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
     try {
-        if (auftragSchreiben) {
-            const auto b = breiten(kAuftrag);
-            // A column whose field shows what was read is not written; a
-            // text counts as typed when its box shows something else than
-            // it showed when read.
-            auto kopf = [&](const QString& spalte, const Wert& w, const QString* gezeigt = nullptr) {
-                if (!gelesenGilt) return auftrag.dazu(spalte, w, std::nullopt);
-                const QVariant gelesen = kopfGelesen_.werte.value(spalte);
-                const bool getippt = gezeigt ? *gezeigt != kopfGelesen_.gezeigt.value(spalte) : !gleicherWert(vergleichswert(w), gelesen);
-                if (getippt) auftrag.dazu(spalte, w, gelesen);
-            };
-            auto text = [&](const QString& spalte, const QString& inhalt) {
-                const QString wert = inhalt.trimmed().isEmpty() ? QStringLiteral(" ") : inhalt;
-                const int breite = b.value(spalte.toLower());
-                if (breite > 0 && wert.size() > breite)
-                    nichtGespeichert << spalte;
-                else
-                    kopf(spalte, wert, &inhalt);
-            };
-            const auto von = uhrzeit(vonUhrzeit->text());
-            const auto bis = uhrzeit(bisUhrzeit->text());
-            if (von) kopf(QStringLiteral("Datum"), QDateTime(vonDatum->datum(), *von));
-            else nichtGespeichert << QStringLiteral("Uhrzeit von");
-            if (bis) kopf(QStringLiteral("bisDatum"), QDateTime(bisDatum->datum(), *bis));
-            else nichtGespeichert << QStringLiteral("Uhrzeit bis");
-            kopf(QStringLiteral("SaalNr"), saal);
-            if (!AdressenID->text().isEmpty()) kopf(QStringLiteral("AdressenID"), kunde);
-            text(QStringLiteral("Text"), Auftragstext->toPlainText());
-            text(QStringLiteral("Titel"), VTitel->text());
-            // Quotation and invoice flags are written only when their box was
-            // changed here: another workstation may have printed a quotation or
-            // an invoice since. An order with an invoice number stays invoiced.
-            if (angebotGeändert) auftrag.dazu(QStringLiteral("Angebot"), Angeb->isChecked(), vergleichswert(Wert(angebotGelesen_)));
-            kopf(QStringLiteral("Reservierung"), res->isChecked());
-            kopf(QStringLiteral("Auftrag"), Kontroll1->isChecked());
-            if (berechnetGeändert)
-                auftrag.dazu(QStringLiteral("berechnet"), berech->isChecked(), vergleichswert(Wert(berechnetGelesen_)),
-                             QStringLiteral("[berechnet] = IIf(RechNr Is Null, ?, True)"));
-            kopf(QStringLiteral("geschützt"), Check5->isChecked());
-            kopf(QStringLiteral("abgesagt"), Check6->isChecked());
-            // Without a listed language the order keeps its SprachID.
-            if (Combo3->currentIndex() >= 0) kopf(QStringLiteral("SprachID"), ctl::idAus(Combo3->currentText()));
-        }
-        // Customer and venue: the fields typed (shown otherwise than read)
-        // that are not empty, the customer's without their outer blanks.
-        auto stamm = [&](Satz& satz, const Lesestand& gelesen, const QList<Feldspalte>& felder, bool trimmen) {
-            const bool gilt = gelesen.id == satz.zeile.id;
-            const auto b = breiten(satz.zeile.tabelle);
-            for (const Feldspalte& f : felder) {
-                const QString spalte = QString::fromUtf8(f.spalte);
-                const QString inhalt = f.feld->text();
-                if (inhalt.trimmed().isEmpty()) continue;
-                if (gilt && inhalt == gelesen.gezeigt.value(spalte)) continue;
-                const QString wert = trimmen ? inhalt.trimmed() : inhalt;
-                const int breite = b.value(spalte.toLower());
-                if (breite > 0 && wert.size() > breite)
-                    nichtGespeichert << QString::fromUtf8(f.name);
-                else
-                    satz.dazu(spalte, wert, gilt ? std::optional<QVariant>(gelesen.werte.value(spalte)) : std::nullopt);
-            }
-        };
-        if (kundeSchreiben) stamm(adresse, kundeGelesen_, kundenfelder(), true);
-        if (saalSchreiben) stamm(säle, saalGelesen_, saalfelder(), false);
-
+        if (auftragSchreiben) kopfSammeln(sp);
+        if (kundeSchreiben) stammSammeln(sp, true);
+        if (saalSchreiben) stammSammeln(sp, false);
         // A row removed meanwhile (another workstation deleted it) stores
         // nothing; nor does one that another workstation took the lock of
         // since the test above, or changed in a column written here (each is
         // tested again here, under the file's write lock, and told once the
         // transaction has gone back).
         platform::db::Transaktion t(db());
-        for (Satz* satz : {&auftrag, &adresse, &säle}) {
+        for (Speichersatz* satz : {&sp.auftrag, &sp.adresse, &sp.säle}) {
             ausgang = schreiben(*satz);
             if (ausgang != data::Schreibausgang::geschrieben) {
                 abgelehnt = satz;
@@ -488,54 +560,19 @@ bool Auftragserfassung::Speichern()
         return false;
     }
     if (abgelehnt) {
-        // Another workstation changed what this user changed too: nothing is
-        // written, and the window shows the row as stored now.
-        const QString text = abgelehnt == &auftrag ? QStringLiteral("Der Auftrag wurde inzwischen an einem anderen Arbeitsplatz geändert!")
-                             : abgelehnt == &adresse ? QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!")
-                                                     : QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!");
-        dialogs::meldung(text, Knöpfe::ok, Symbol::ausruf, kWächter);
-        if (abgelehnt == &auftrag) {
-            Geändert[0] = false;
-            kopfNeuLesen();
-            Auftrfrei();
-        } else if (abgelehnt == &adresse) {
-            Geändert[1] = false;
-            kundenfelderZeigen(kAdressen, QStringLiteral("AdressenID"), kunde);
-            core::EigeneSperrenFreigeben(kAdressen);
-        } else {
-            Geändert[2] = false;
-            saalfelderZeigen(saal);
-            saalFreigeben();
-        }
+        abgelehntZeigen(sp, abgelehnt);
         return false;
     }
-    // What the rows hold now is what the window read.
-    if (gelesenGilt) {
-        for (auto it = auftrag.geschrieben.cbegin(); it != auftrag.geschrieben.cend(); ++it)
-            kopfGelesen_.werte.insert(it.key(), it.value());
-        kopfGelesen_.gezeigt.insert(QStringLiteral("Text"), Auftragstext->toPlainText());
-        kopfGelesen_.gezeigt.insert(QStringLiteral("Titel"), VTitel->text());
-    }
-    auto behalten = [&](Lesestand& gelesen, const Satz& satz, const QList<Feldspalte>& felder) {
-        if (gelesen.id != satz.zeile.id) return;
-        for (const Feldspalte& f : felder) {
-            const QString spalte = QString::fromUtf8(f.spalte);
-            if (!satz.geschrieben.contains(spalte)) continue;
-            gelesen.werte.insert(spalte, satz.geschrieben.value(spalte));
-            gelesen.gezeigt.insert(spalte, f.feld->text());
-        }
-    };
-    behalten(kundeGelesen_, adresse, kundenfelder());
-    behalten(saalGelesen_, säle, saalfelder());
+    gespeichertBehalten(sp);
     if (auftragSchreiben) {
         if (angebotGeändert) angebotGelesen_ = Angeb->isChecked();
         // The box shows what is stored: an invoiced order stays invoiced.
         if (berechnetGeändert) rechnungsnummerZeigen();
     }
-    if (!nichtGespeichert.isEmpty()) {
+    if (!sp.nichtGespeichert.isEmpty()) {
         // Stored except these fields: the marks stay so that the user can
         // correct them and save again.
-        dialogs::meldung(QStringLiteral("Nicht gespeichert: ") + nichtGespeichert.join(QStringLiteral(", ")) +
+        dialogs::meldung(QStringLiteral("Nicht gespeichert: ") + sp.nichtGespeichert.join(QStringLiteral(", ")) +
                              QStringLiteral("\nDiese Felder behalten ihren bisherigen Inhalt."),
                          Knöpfe::ok, Symbol::ausruf, kWächter);
         return false;
