@@ -63,7 +63,11 @@ protected:
         auto* w = static_cast<QWidget*>(objekt);
         switch (e->type()) {
         case QEvent::KeyRelease: {
-            // Every released key marks and locks the order, once per key.
+            // Every released key marks and locks the order, once per key; not
+            // the release of the key that closed the window (F4 saves and
+            // hides it at its press, and the desktop may still hand the
+            // release to the control that had the focus).
+            if (!f_->isVisible()) return false;
             QWidget* fokus = QApplication::focusWidget();
             if (fokus ? w != fokus : w != f_) return false;
             if (static_cast<QKeyEvent*>(e)->isAutoRepeat()) return false;
