@@ -168,22 +168,36 @@ void Bereitstellen::Command10_Click()
     const int zeile = Grid5->zeile();
     if (zeile < 2 || zeile >= Grid5->zeilen()) return;
     // Undone, or undone elsewhere meanwhile: the entry leaves the list; one
-    // whose undo failed stays, still staged.
-    if (Rückgängigbuchen()) Grid5->zeileEntfernen(zeile);
+    // whose undo was refused or failed stays, still staged.
+    const Rückgängig r = Rückgängigbuchen();
+    if (r == Rückgängig::erledigt) Grid5->zeileEntfernen(zeile);
+    if (r == Rückgängig::unterwegs) unterwegsMelden();
     nachBuchungFüllen();
 }
 
 void Bereitstellen::Command11_Click()
 {
+    // Every line on its own; the lines whose material is out with a case
+    // stay, told once for all of them.
+    bool unterwegs = false;
     int zeile = 2;
     while (zeile < Grid5->zeilen()) {
         Grid5->setzeZeile(zeile);
-        if (Rückgängigbuchen())
+        const Rückgängig r = Rückgängigbuchen();
+        if (r == Rückgängig::erledigt) {
             Grid5->zeileEntfernen(zeile);
-        else
+        } else {
+            unterwegs = unterwegs || r == Rückgängig::unterwegs;
             ++zeile;
+        }
     }
+    if (unterwegs) unterwegsMelden();
     nachBuchungFüllen();
+}
+
+void Bereitstellen::unterwegsMelden()
+{
+    dialogs::meldung(QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
 }
 
 void Bereitstellen::Command9_Click()
