@@ -380,6 +380,35 @@ INSTANTIATE_TEST_SUITE_P(Container, GanzBeimKunden,
                                            Kundenfall{"EineInhaltszeileNebenher", true, false}),
                          testumgebung::NachName{});
 
+// "Kiste Nr. 2" was staged whole for another order, went out whole with it
+// on 31.05.2022 and came back; that staging's entries stay live. Order n's
+// Flightcase line offers it again, and it is staged for n.
+TEST_F(Container, EinMitSeinemAuftragZurueckgekehrterContainerWirdWiederAngeboten)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 31, 8)}, {QStringLiteral("bisDatum"), tag(2022, 5, 31, 18)}});
+    const long fall = wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste[1])}).alsGanzzahl();
+    eintragen(m, flightcase, 1, QStringLiteral(" 802"), kiste[1]);
+    eintragen(m, scheinwerfer, 1, QStringLiteral(" 1001"), kiste[1]);
+    eintragen(m, scheinwerfer, 1, QStringLiteral(" 1002"), kiste[1]);
+    eintragen(m, kabel, 1, QStringLiteral("0"), kiste[1], 5);
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET Datum = ?, ausContainerID = IIf(Barcode = ' 802', 0, ?) WHERE AuftragNr = ?"),
+                   {tag(2022, 5, 30, 10), Wert(kiste[1]), Wert(m)});
+    ausgabe(m, flightcase, 1, 1, fall, 0, kiste[1], person);
+    ausgabe(m, scheinwerfer, 1, 1, teil[0], 0, kiste[1], person);
+    ausgabe(m, scheinwerfer, 1, 1, teil[1], 0, kiste[1], person);
+    ausgabe(m, kabel, 1, 5, 0, 0, kiste[1], person);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = Anzahl WHERE AuftragID = ?"), {Wert(m)});
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    EXPECT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE AuftragNr = ? AND ContainerID = ? AND gelöscht = False"),
+                   {Wert(n), Wert(kiste[1])})
+                  .alsGanzzahl(),
+              4);
+}
+
 // While a whole case's contents stay staged, the case is not offered again.
 TEST_F(Container, SolangeSeinInhaltBereitstehtWirdDerContainerNichtAngeboten)
 {
