@@ -504,10 +504,12 @@ std::optional<QString> Warenausgang::packzielPrüfen(std::int32_t container) con
     const auto ort = data::containerOrt(container);
     if (!ort || container != packziel_.id || ort->inventarNr != packziel_.inventarNr)
         return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
-    // At home or out on this order, as it was: never a case at another
-    // customer, even one shown in the surplus panel while it was out.
+    // At home or out on this order, as it was, or gone out whole on this
+    // order since it was chosen at home (the surplus panel's case): never a
+    // case at another customer, even one shown in the surplus panel while it
+    // was out, nor one that came home since it was chosen as out.
     const std::int32_t wo = ort->auftrag;
-    if (wo == packziel_.auftrag) {
+    if (wo == packziel_.auftrag || (packziel_.auftrag == 0 && wo == auftrag_.AuftragNr)) {
         if (wo == 0 || wo == auftrag_.AuftragNr) return std::nullopt;
         return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
     }

@@ -2,7 +2,8 @@
 // packing target of 2 sold rolls of Gaffa (their issue rows name the case for
 // good) and came home complete at goods in. The packing panel no longer takes
 // it, the container issue offers it again, and taking it back whole no longer
-// undoes the sale.
+// undoes the sale. A case shown at home in the surplus panel and since gone
+// out whole on this order refuses no issue.
 #include "umgebung.h"
 
 #include "../../support/arbeitsplatz.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 namespace ausgangstest {
@@ -168,6 +170,46 @@ TEST_P(DaheimZurueck, NimmtDenVerkaufNichtZurueck)
 INSTANTIATE_TEST_SUITE_P(Ruecknahme, DaheimZurueck,
                          ::testing::Values(Rücknahmefall{"SchonDaheim", true}, Rücknahmefall{"WaehrendDerFrage", false}),
                          testumgebung::NachName());
+
+// The case at home holds 5 cables; order n needs 1 of them, the case and
+// the 2 spotlights. The surplus panel (the guard's "Containerinhalt
+// anzeigen") takes the 4 extra out by count and is closed; the case then goes
+// out whole on order n. Spotlight 1001, scanned next, is issued: a case shown
+// at home that has since gone out on this same order refuses nothing.
+TEST_F(Daheim, NachDemUeberzahlpanelGehtDieNaechsteAusgabeHinaus)
+{
+    db().ausführen(QStringLiteral("DELETE FROM Ladeliste WHERE AuftragID = ? AND ((ArtikelID = ? AND HerkunftID = 1) OR (ArtikelID = ? AND HerkunftID = 22))"),
+                   {Wert(n), Wert(kabel), Wert(gaffa)});
+    bedarf(kabel, 1, 1);
+    einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(c)},
+                                                {QStringLiteral("ArtikelID"), Wert(kabel)},
+                                                {QStringLiteral("HerkunftID"), 1},
+                                                {QStringLiteral("InventarNr"), 0},
+                                                {QStringLiteral("LieferantID"), 0},
+                                                {QStringLiteral("Anzahl"), 5},
+                                                {QStringLiteral("gelöscht"), false},
+                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(ausgangÖffnen());
+    scannen(QStringLiteral("7001"));
+    ASSERT_TRUE(w->Frame9->isVisible());
+    w->Option1[4]->setChecked(true);
+    auftragstest::klicken(w->Command18);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->Grid4->text(2, 0), QStringLiteral("Kabel"));
+    zelleKlicken(w->Grid4, 2, 0);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    anzahl(QStringLiteral("4"));
+    ASSERT_EQ(imCase(), 1);
+    auftragstest::klicken(w->Command4);
+    ASSERT_FALSE(w->Frame2->isVisible());
+
+    scannen(QStringLiteral("7001"));
+    ASSERT_TRUE(dialoge->angezeigt().empty());
+    ASSERT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(c)}), n);
+    scannen(QStringLiteral("1001"));
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND InventarNr = ?"), {Wert(n), Wert(teil[0])}), 1);
+}
 
 } // namespace
 } // namespace ausgangstest
