@@ -269,9 +269,11 @@ bool istContainerFrei(std::int32_t containerID)
     // Still out: of one item or one article of one order and supplier, more
     // issued than came back. A container returned packed keeps its issue
     // rows, and taking everything back may add a row with only the returned
-    // rest, so the rows are summed per item and article.
+    // rest, so the rows are summed per item and article. Sold material (kinds
+    // 22 and 24) never comes back: its rows keep naming the case it went out
+    // with, and keep nothing out in it.
     return !lesen::ersterWert(
-        QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? "
+        QStringLiteral("SELECT TOP 1 AuftragID FROM Kommissionen WHERE ContainerID = ? AND Nz(HerkunftID, 0) <> 22 AND Nz(HerkunftID, 0) <> 24 "
                        "GROUP BY AuftragID, ArtikelID, HerkunftID, LieferantID, InventarNr "
                        "HAVING Sum(Nz(Anzahl, 0) - Nz(Anzahlzurück, 0)) > 0"),
         {Wert(containerID)});

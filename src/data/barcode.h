@@ -53,7 +53,8 @@ QString GetContainername(std::int32_t containerID);
 std::int32_t GetContainerInventarNr(std::int32_t containerID);
 // True when the container is out on no order: no issue row that names it
 // has more issued than came back (summed per order, article, kind, supplier
-// and item). A container returned packed is free again.
+// and item; sold material, which never comes back, left out). A container
+// returned packed is free again.
 bool istContainerFrei(std::int32_t containerID);
 // True when a live container has this item as its own.
 bool istContainer(std::int32_t inventarNr);

@@ -26,6 +26,14 @@ double zahlIn(const platform::controls::Gitter& g, int zeile, int spalte)
 
 } // namespace
 
+std::optional<Containerort> containerOrt(std::int32_t containerID)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT InventarNr, AuftragID FROM Container WHERE ContainerID = ? AND gelöscht = False"),
+                                  {Wert(containerID)});
+    if (rs.eof()) return std::nullopt;
+    return Containerort{static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), static_cast<std::int32_t>(rs.feld(1).alsGanzzahl())};
+}
+
 void ContainerinhaltAnzeigen(platform::controls::Gitter& gitter, std::int32_t containerID)
 {
     gitter.hide();

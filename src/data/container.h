@@ -3,6 +3,7 @@
 // quantities of an article packed in containers.
 #include <QDateTime>
 #include <cstdint>
+#include <optional>
 
 namespace platform::db {
 class Verbindung;
@@ -13,6 +14,19 @@ class Gitter;
 }
 
 namespace data {
+
+// Where a container is, as its own row tells: at home (auftrag 0) or out on
+// the order it went out with as a whole, and its own item. std::nullopt when
+// the container is deleted or not there. The one answer to "where is this
+// case" for a packing target, a take-back and a take-out: the issue rows
+// that name the case do not tell it, since sold material's rows name the
+// case it was issued with for good.
+struct Containerort {
+    std::int32_t inventarNr = 0;
+    std::int32_t auftrag = 0;
+    bool daheim() const { return auftrag == 0; }
+};
+std::optional<Containerort> containerOrt(std::int32_t containerID);
 
 // Fills the container window's content grid with the live contents of the
 // container. Rows 0 and 1 stay (row 1 of each receipt column holds that

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -73,6 +74,9 @@ protected:
             return taste == 0 || !f_->feldtaste(w, taste);
         }
         const int taste = text.at(0).unicode();
+        // Cut, undo and redo: the window's key preview has seen them as
+        // the commands they are; the field carries them out.
+        const bool befehl = druck->matches(QKeySequence::Cut) || druck->matches(QKeySequence::Undo) || druck->matches(QKeySequence::Redo);
         if (w == f_->Liste) {
             if (taste == '\r') {
                 f_->Liste_DblClick();
@@ -82,7 +86,7 @@ protected:
             if (taste >= ' ' && taste != kEntfernen) f_->Text1->setText(text.left(1));
             return false;
         }
-        return !f_->feldtaste(w, taste);
+        return !f_->feldtaste(w, taste, befehl);
     }
 
 private:
@@ -154,7 +158,7 @@ void Säleerfassung::sperreFreigeben()
     gesperrtNr_ = 0;
 }
 
-bool Säleerfassung::feldtaste(QWidget* feld, int taste)
+bool Säleerfassung::feldtaste(QWidget* feld, int taste, bool befehl)
 {
     // A character a full box would drop is told, not lost unseen.
     auto passt = [&] {
@@ -163,14 +167,15 @@ bool Säleerfassung::feldtaste(QWidget* feld, int taste)
         ctl::feldVollMelden(zeile->maxLength());
         return false;
     };
-    if (feld == Text3 || feld == Text4) return passt();  // no rule of their own
+    if (feld == Text3 || feld == Text4) return befehl || passt();  // no rule of their own
     try {
         if (core::istBerechtigt(kBereich, 1, true) == 0) return false;
     } catch (const DbFehler&) {
         return false;  // passed over as every failure while typing: the key is dropped
     }
-    // Delete changes the text as the field does it, also where a filter is.
-    if (taste == kEntfernen) return true;
+    // Delete, cut, undo and redo change the text as the field does them,
+    // also where a filter is.
+    if (taste == kEntfernen || befehl) return true;
     // The number boxes and the word for a character they refuse.
     const QHash<QWidget*, QString> mitKomma{
         {Bühnenbreite, QStringLiteral("Die Bühnenbreite")}, {Bühnenhöhe, QStringLiteral("Die Bühnenhöhe")},

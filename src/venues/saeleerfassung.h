@@ -193,8 +193,9 @@ private:
     static QString feldtext(const QWidget* feld);
     static void feldSetzen(QWidget* feld, const QString& text);
 
-    // The field's key rule: the read right, then its filter. False: the key is dropped.
-    bool feldtaste(QWidget* feld, int taste);
+    // The field's key rule: the read right, then its filter. False: the key
+    // is dropped. A command of the field (cut, undo, redo) passes every filter.
+    bool feldtaste(QWidget* feld, int taste, bool befehl = false);
     // The write right of venues, with its message.
     bool schreibrecht() const;
 

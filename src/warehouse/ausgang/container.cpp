@@ -8,6 +8,7 @@
 #include "data/artikel.h"
 #include "data/barcode.h"
 #include "data/charge.h"
+#include "data/container.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
 #include "data/wartung.h"
@@ -301,10 +302,10 @@ void Warenausgang::ContainerBuchen(std::int32_t& inventarNr)
 
 bool Warenausgang::isContainermöglich(std::int32_t& containerID)
 {
-    return !db().einzelwert(QStringLiteral("SELECT AuftragID FROM Kommissionen WHERE ContainerID = ? AND Anzahl - Anzahlzurück  > 0 "
-                                           "AND AuftragID = ?"),
-                            {Wert(containerID), Wert(auftrag_.AuftragNr)})
-                .istNull();
+    // Out on this order as the case's own row tells: sold material issued
+    // with it keeps naming it after it came home.
+    const auto ort = data::containerOrt(containerID);
+    return ort && !ort->daheim() && ort->auftrag == auftrag_.AuftragNr;
 }
 
 // --- the issue of a whole container -----------------------------------------------------
@@ -475,19 +476,15 @@ void Warenausgang::List4_Click()
     }
 }
 
-namespace {
-const QString kPackziel = QStringLiteral("SELECT InventarNr, AuftragID, gelöscht FROM Container WHERE ContainerID = ?");
-} // namespace
-
 void Warenausgang::packzielMerken()
 {
     packziel_ = Packziel{ZielContainerID, 0, 0};
     if (ZielContainerID <= 0) return;
     try {
-        auto rs = db().öffneRecordset(kPackziel, {Wert(ZielContainerID)});
-        if (rs.eof() || rs.feld(2).alsBool()) return;  // gone already: the booking refuses it
-        packziel_.inventarNr = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-        packziel_.auftrag = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
+        const auto ort = data::containerOrt(ZielContainerID);
+        if (!ort) return;  // gone already: the booking refuses it
+        packziel_.inventarNr = ort->inventarNr;
+        packziel_.auftrag = ort->auftrag;
     } catch (const DbFehler&) {
         // Unread, the target matches nothing: the booking refuses it.
         packziel_.inventarNr = -1;
@@ -504,13 +501,15 @@ bool Warenausgang::packzielHalten(std::int32_t container)
 
 std::optional<QString> Warenausgang::packzielPrüfen(std::int32_t container) const
 {
-    auto rs = db().öffneRecordset(kPackziel, {Wert(container)});
-    if (rs.eof() || rs.feld(2).alsBool() || container != packziel_.id || rs.feld(0).alsGanzzahl() != packziel_.inventarNr)
+    const auto ort = data::containerOrt(container);
+    if (!ort || container != packziel_.id || ort->inventarNr != packziel_.inventarNr)
         return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
-    // At home or out on this order, as it was: never a case at another
-    // customer, even one shown in the surplus panel while it was out.
-    const long long wo = rs.feld(1).alsGanzzahl();
-    if (wo == packziel_.auftrag) {
+    // At home or out on this order, as it was, or gone out whole on this
+    // order since it was chosen at home (the surplus panel's case): never a
+    // case at another customer, even one shown in the surplus panel while it
+    // was out, nor one that came home since it was chosen as out.
+    const std::int32_t wo = ort->auftrag;
+    if (wo == packziel_.auftrag || (packziel_.auftrag == 0 && wo == auftrag_.AuftragNr)) {
         if (wo == 0 || wo == auftrag_.AuftragNr) return std::nullopt;
         return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
     }

@@ -135,6 +135,8 @@ bool istÜberschrift(const platform::controls::Gitter& gitter, int zeile, int sp
 // The container a panel shows, read under the write lock: still there and at
 // home. Otherwise the refusal to show after the rollback.
 std::optional<QString> containerDaheimPrüfen(std::int32_t container);
+// The same for a case to be taken back whole: still there and out on the order.
+std::optional<QString> containerAufDemAuftragPrüfen(std::int32_t container, std::int32_t auftrag);
 
 // Clears the issued mark of the order's dispatch rows of the article, kind
 // and supplier (a sub-hired line's rows are those of the supplier's offer).

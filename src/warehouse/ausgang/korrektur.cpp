@@ -10,6 +10,7 @@
 #include "data/artikel.h"
 #include "data/barcode.h"
 #include "data/bestand.h"
+#include "data/container.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/zahlwert.h"
@@ -47,9 +48,17 @@ bool istÜberschrift(const ctl::Gitter& gitter, int zeile, int spalte)
 
 std::optional<QString> containerDaheimPrüfen(std::int32_t container)
 {
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ? AND gelöscht = false"), {Wert(container)});
-    if (rs.eof()) return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
-    if (rs.feld(0).alsGanzzahl() != 0) return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+    const auto ort = data::containerOrt(container);
+    if (!ort) return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+    if (!ort->daheim()) return QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!");
+    return std::nullopt;
+}
+
+std::optional<QString> containerAufDemAuftragPrüfen(std::int32_t container, std::int32_t auftrag)
+{
+    const auto ort = data::containerOrt(container);
+    if (!ort) return QStringLiteral("Dieser Container ist nicht mehr vorhanden!");
+    if (ort->daheim() || ort->auftrag != auftrag) return QStringLiteral("Dieser Container ist nicht für diesen Auftrag ausgegeben!");
     return std::nullopt;
 }
 
@@ -343,6 +352,24 @@ void Warenausgang::containerZurück(std::int32_t nr)
     const std::int32_t auftrag = auftragNr();
     AktuellerContainerID = data::GetContainerIDausInventarNr(nr);
     AchtungSound();
+    // Only a case out on this order comes back whole: one that came home
+    // keeps naming the sale material issued with it, which stays sold.
+    std::optional<QString> nichtDraußen;
+    try {
+        nichtDraußen = korrektur::containerAufDemAuftragPrüfen(AktuellerContainerID, auftrag);
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        Frame3->hide();
+        menuwach();
+        return;
+    }
+    if (nichtDraußen) {
+        dialogs::meldung(*nichtDraußen, Knöpfe::ok, Symbol::ausruf, kWächter);
+        Frame3->hide();
+        menuwach();
+        Text1->setFocus();
+        return;
+    }
     if (dialogs::meldung(QStringLiteral("Container mit gesamten Inhalt zurück?"), Knöpfe::jaNein, Symbol::frage, kWächter) != Knopf::ja) {
         Frame3->hide();
         menuwach();
@@ -362,6 +389,8 @@ void Warenausgang::containerZurück(std::int32_t nr)
         dialogs::fehlerMelden(f);
     }
     (void)zurückBuchen(verkaufsmaterial, [&](Rücknahmeergebnis& e) {
+        // Still out on this order: goods in may have booked it back while the question was open.
+        if (const auto a = korrektur::containerAufDemAuftragPrüfen(container, auftrag)) throw Ausgabeablehnung{*a};
         Rücknahme inhalt;
         inhalt.ContainerID = container;
         zurück(inhalt, e);

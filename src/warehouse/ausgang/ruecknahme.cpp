@@ -9,6 +9,7 @@
 #include "core/aktueller_auftrag.h"
 #include "data/bestand.h"
 #include "data/charge.h"
+#include "data/container.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -108,11 +109,11 @@ void bewegungenSenken(Verbindung& v, std::int32_t auftrag, const Teil& t)
 // as a whole keeps its contents unless `ganzAusgegebenAuspacken`.
 void auspacken(Verbindung& v, std::int32_t auftrag, const Teil& t, bool ganzAusgegebenAuspacken)
 {
-    if (t.container <= 0 ||
-        (!ganzAusgegebenAuspacken &&
-         v.einzelwert(QStringLiteral("SELECT Count(*) FROM Container WHERE ContainerID = ? AND AuftragID = ?"), {Wert(t.container), Wert(auftrag)})
-                 .alsGanzzahl() != 0))
-        return;
+    if (t.container <= 0) return;
+    if (!ganzAusgegebenAuspacken) {
+        const auto ort = data::containerOrt(t.container);
+        if (ort && ort->auftrag == auftrag) return;
+    }
     if (t.inventarNr > 0 && t.lieferant == 0) {
         v.ausführen(QStringLiteral("UPDATE Containerinhalt SET gelöscht = true WHERE ContainerID = ? AND InventarNr = ? AND LieferantID = 0 "
                                    "AND gelöscht = false"),

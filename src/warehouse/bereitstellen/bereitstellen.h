@@ -150,10 +150,13 @@ public:
     // (reported).
     bool Bereitstellenbuchen(int Anzahl, std::int32_t ArtikelID, std::int16_t HerkunftID, std::int32_t ContainerID,
                              std::int32_t DetaillID, const QString& Barcode, std::int32_t LagerID);
-    // Undoes the entry on the current line of the undo grid; true when it is
-    // undone now or was no live entry any more, false when the undo was
-    // refused (its case is out on an order) or failed (reported).
-    bool Rückgängigbuchen();
+    // Undoes the entry on the current line of the undo grid: erledigt when it
+    // is undone now or was no live entry any more; unterwegs when its
+    // material is out in a case on an order, and nothing changed (not told
+    // here: the caller tells it once for all its lines); fehlgeschlagen when
+    // the undo failed (reported).
+    enum class Rückgängig { erledigt, unterwegs, fehlgeschlagen };
+    Rückgängig Rückgängigbuchen();
 
 protected:
     void Form_Load() override;
@@ -161,6 +164,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The refusal of an undo whose material is out with a case.
+    void unterwegsMelden();
     struct Buchung {
         int anzahl = 0;
         std::int32_t artikel = 0;

@@ -251,17 +251,17 @@ void Bereitstellen::abgelehntMelden(bool bereitgestellt, std::int32_t lager, lon
                      dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
 }
 
-bool Bereitstellen::Rückgängigbuchen()
+Bereitstellen::Rückgängig Bereitstellen::Rückgängigbuchen()
 {
     const int zeile = Grid5->zeile();
-    if (zeile < 2 || zeile >= Grid5->zeilen()) return true;
+    if (zeile < 2 || zeile >= Grid5->zeilen()) return Rückgängig::erledigt;
     auto zelle = [&](int spalte) { return Wert(Grid5->text(zeile, spalte).trimmed().toLongLong()); };
     const Wert id = zelle(0), artikel = zelle(2), herkunft = zelle(3), lager = zelle(5), anzahl = zelle(6);
     const auto container = static_cast<std::int32_t>(zelle(4).alsGanzzahl());
     const QString barcode = Grid5->text(zeile, 10);
     const Wert containerGerät = zelle(11);
     const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
-    // A case out on an order keeps what it took with it: told after the rollback.
+    // A case out on an order keeps what it took with it: told by the caller, after the rollback.
     struct Unterwegs {};
     try {
         try {
@@ -273,9 +273,10 @@ bool Bereitstellen::Rückgängigbuchen()
                 QStringLiteral("UPDATE Bereitgestelltes SET gelöscht = True WHERE ID = ? AND gelöscht = False AND AuftragNr = ? AND DetaillID = ? "
                                "AND ArtikelID = ? AND HerkunftID = ? AND ContainerID = ? AND ausLagerID = ? AND Anzahl = ? AND Barcode = ?"),
                 {id, Wert(auftrag), zelle(1), artikel, herkunft, Wert(container), lager, anzahl, Wert(barcode)});
-            if (weg == 0) return true;
-            const bool ausGanzemContainer =
-                db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl() > 0;
+            if (weg == 0) return Rückgängig::erledigt;
+            const auto ausContainer = static_cast<std::int32_t>(
+                db().einzelwert(QStringLiteral("SELECT Nz(ausContainerID, 0) FROM Bereitgestelltes WHERE ID = ?"), {id}).alsGanzzahl());
+            const bool ausGanzemContainer = ausContainer > 0;
             const std::int32_t nr = data::GetInventarNrausBarcode(barcode);
             // A count packed into the case, and the line of a whole case
             // itself, whose contents came with it and go back with it.
@@ -286,9 +287,11 @@ bool Bereitstellen::Rückgängigbuchen()
                         .alsGanzzahl() > 0;
             const bool eigeneZeile =
                 container > 0 && !ausGanzemContainer && nr != 0 && data::istContainer(nr) && data::GetContainerIDausInventarNr(nr) == container;
-            // The case went out with what was staged into it: neither its
-            // contents nor the staging place change while it is away.
+            // The case went out with what was staged into it, and a whole
+            // case with its contents: neither its contents nor the places
+            // change while it is away.
             if ((inDenContainer || eigeneZeile) && !data::istContainerFrei(container)) throw Unterwegs{};
+            if (ausGanzemContainer && !data::istContainerFrei(ausContainer)) throw Unterwegs{};
             eintragZurück(static_cast<std::int32_t>(artikel.alsGanzzahl()), static_cast<std::int16_t>(herkunft.alsGanzzahl()),
                           static_cast<std::int32_t>(lager.alsGanzzahl()), static_cast<int>(anzahl.alsGanzzahl()));
             // Out of the case the staging packed the count into, still that
@@ -312,14 +315,13 @@ bool Bereitstellen::Rückgängigbuchen()
                 }
             }
             t.bestätigen();
-            return true;
+            return Rückgängig::erledigt;
         } catch (const Unterwegs&) {
-            dialogs::meldung(QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-            return false;
+            return Rückgängig::unterwegs;
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
-        return false;
+        return Rückgängig::fehlgeschlagen;
     }
 }
 

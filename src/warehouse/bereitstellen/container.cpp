@@ -168,22 +168,36 @@ void Bereitstellen::Command10_Click()
     const int zeile = Grid5->zeile();
     if (zeile < 2 || zeile >= Grid5->zeilen()) return;
     // Undone, or undone elsewhere meanwhile: the entry leaves the list; one
-    // whose undo failed stays, still staged.
-    if (Rückgängigbuchen()) Grid5->zeileEntfernen(zeile);
+    // whose undo was refused or failed stays, still staged.
+    const Rückgängig r = Rückgängigbuchen();
+    if (r == Rückgängig::erledigt) Grid5->zeileEntfernen(zeile);
+    if (r == Rückgängig::unterwegs) unterwegsMelden();
     nachBuchungFüllen();
 }
 
 void Bereitstellen::Command11_Click()
 {
+    // Every line on its own; the lines whose material is out with a case
+    // stay, told once for all of them.
+    bool unterwegs = false;
     int zeile = 2;
     while (zeile < Grid5->zeilen()) {
         Grid5->setzeZeile(zeile);
-        if (Rückgängigbuchen())
+        const Rückgängig r = Rückgängigbuchen();
+        if (r == Rückgängig::erledigt) {
             Grid5->zeileEntfernen(zeile);
-        else
+        } else {
+            unterwegs = unterwegs || r == Rückgängig::unterwegs;
             ++zeile;
+        }
     }
+    if (unterwegs) unterwegsMelden();
     nachBuchungFüllen();
+}
+
+void Bereitstellen::unterwegsMelden()
+{
+    dialogs::meldung(QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
 }
 
 void Bereitstellen::Command9_Click()
@@ -267,11 +281,9 @@ void Bereitstellen::List1_Click()
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const auto c = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             if (!data::istContainerFrei(c)) continue;
-            if (data::istBarcodeBereitgestellt(data::GetZusatzcode(data::GetContainerInventarNr(c)))) continue;
-            // Its contents still staged as a whole case's: staged again, they would count twice.
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ausContainerID = ? AND gelöscht = False"), {Wert(c)})
-                    .alsGanzzahl() > 0)
-                continue;
+            // Staged, and not gone out since: staged again, its contents
+            // would count twice. A staging it went out with is done.
+            if (containerbereich::bereitstellungOffen(c)) continue;
             List2->addItem(ctl::eintrag(rs.feld(1).alsText().trimmed(), c));
         }
     } catch (const DbFehler& f) {
@@ -373,13 +385,10 @@ void Bereitstellen::Command29_Click()
             platform::db::Transaktion t(db());
             // Another workstation may have staged, issued or repacked the
             // container since its contents were listed.
-            if (data::istBarcodeBereitgestellt(eigenerBarcode) ||
-                db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE ausContainerID = ? AND gelöscht = False"), {Wert(c)})
-                        .alsGanzzahl() > 0)
-                throw Vergeben{QStringLiteral("Dieser Container ist bereits bereitgestellt!")};
             // Still the case listed: its own item names this container.
             if (data::GetContainerIDausInventarNr(data::GetInventarNrausBarcode(eigenerBarcode)) != c)
                 throw Vergeben{QStringLiteral("Der Container ist nicht mehr vorhanden.")};
+            if (containerbereich::bereitstellungOffen(c)) throw Vergeben{QStringLiteral("Dieser Container ist bereits bereitgestellt!")};
             if (!data::istContainerFrei(c)) throw Vergeben{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
             if (containerzeilen(c) != gezeigt)
                 throw Vergeben{QStringLiteral("Der Inhalt des Containers wurde inzwischen geändert!"), true};

@@ -268,8 +268,12 @@ void Containerbearbeiten::Command5_Click()
                                          {Wert(artikel)});
         for (; !teile.eof(); teile.nächsterDatensatz()) {
             const Wert nr = teile.feld(0);
+            // A deleted row is taken again only when nothing names it any
+            // more: revived, it would take back the live entries of a
+            // staging done, and count as staged.
             auto c = db().öffneRecordset(QStringLiteral("SELECT ContainerID, Name, gelöscht FROM Container WHERE InventarNr = ? "
-                                                        "ORDER BY ContainerID"),
+                                                        "AND (gelöscht = false OR (") +
+                                             kNiemandNenntIhn + QStringLiteral(")) ORDER BY ContainerID"),
                                          {nr});
             // The item's live container is rewritten, else its first row: a
             // deleted row revived beside a live one would give the item two.
@@ -331,18 +335,10 @@ void Containerbearbeiten::ContainerLöschen_Click()
     const data::GehalteneZeile container = gehaltenerContainer();
     const QString unterwegs = QStringLiteral("Der Container ist auf einem Auftrag unterwegs und kann nicht gelöscht werden!");
     const QString bereitgestellt = QStringLiteral("Der Container ist für einen Auftrag bereitgestellt und kann nicht gelöscht werden!");
-    // Staged for an order it has not gone out on since. A staging the case
-    // went out with is done; its entries keep naming the id, which is then
-    // not taken again by a new case while they are live. Staged once more
-    // for the same order after it came back, it is staged again. Rows
-    // without a date count as gone out with.
-    auto istBereitgestellt = [c] {
-        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes AS B WHERE B.ContainerID = ? AND B.gelöscht = False "
-                                              "AND NOT EXISTS (SELECT K.AuftragID FROM Kommissionen AS K WHERE K.ContainerID = ? "
-                                              "AND K.AuftragID = B.AuftragNr AND (K.Datum IS NULL OR B.Datum IS NULL OR K.Datum >= B.Datum))"),
-                               {Wert(c), Wert(c)})
-                   .alsGanzzahl() > 0;
-    };
+    // Staged for an order it has not gone out on since. The entries of a
+    // staging that is done keep naming the id, which is then not taken again
+    // by a new case while they are live.
+    auto istBereitgestellt = [c] { return bereitstellungOffen(c); };
     try {
         try {
             if (!data::zeileVorhanden(db(), container)) throw Abgelehnt{kContainerFehlt};

@@ -102,6 +102,17 @@ std::int32_t auftragDesGeräts(std::int32_t inventarNr)
     return w.istNull() ? 0 : static_cast<std::int32_t>(w.alsGanzzahl());
 }
 
+bool bereitstellungOffen(std::int32_t containerID)
+{
+    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes AS B WHERE (B.ContainerID = ? OR B.ausContainerID = ?) "
+                                          "AND B.gelöscht = False AND NOT EXISTS (SELECT K.AuftragID FROM Kommissionen AS K "
+                                          "WHERE K.AuftragID = B.AuftragNr AND (K.ContainerID = ? OR (K.InventarNr > 0 AND K.LieferantID = 0 "
+                                          "AND K.InventarNr = (SELECT C.InventarNr FROM Container AS C WHERE C.ContainerID = ?))) "
+                                          "AND (K.Datum IS NULL OR B.Datum IS NULL OR K.Datum >= B.Datum))"),
+                           {Wert(containerID), Wert(containerID), Wert(containerID), Wert(containerID)})
+               .alsGanzzahl() > 0;
+}
+
 } // namespace containerbereich
 
 Containerbearbeiten::Containerbearbeiten() : Fenster(kFenster) { aufbauen(); }

@@ -21,6 +21,7 @@ using dialogs::Knopf;
 using dialogs::Knöpfe;
 using dialogs::Symbol;
 using containerbereich::auftragDesGeräts;
+using containerbereich::bereitstellungOffen;
 using containerbereich::kWächter;
 using containerbereich::schreibrecht;
 

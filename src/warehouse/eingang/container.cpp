@@ -8,6 +8,7 @@
 #include "core/aktueller_auftrag.h"
 #include "data/artikel.h"
 #include "data/barcode.h"
+#include "data/container.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "platform/controls/bausteine.h"
@@ -198,10 +199,9 @@ void Wareneingang::Command4_Click()
         // Unpacking empties the case: only while it is at home or still out
         // on this order, not when it went out again with another meanwhile.
         if (auspacken) {
-            auto ct = db().öffneRecordset(QStringLiteral("SELECT AuftragID, gelöscht FROM Container WHERE ContainerID = ?"), {Wert(container)});
-            if (ct.eof() || ct.feld(1).alsBool()) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
-            const long long wo = ct.feld(0).alsGanzzahl();
-            if (wo != 0 && wo != auftrag) throw Ablehnung{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
+            const auto ort = data::containerOrt(container);
+            if (!ort) throw Ablehnung{QStringLiteral("Dieser Container ist nicht mehr vorhanden!")};
+            if (!ort->daheim() && ort->auftrag != auftrag) throw Ablehnung{QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!")};
         }
         std::set<std::tuple<long long, long long, long long>> zugemietet;
         // Material sold at goods out (sale articles, items of the rental

@@ -47,7 +47,8 @@ void ausgegebenNachziehen(std::int32_t auftrag, std::int32_t artikel, std::int16
                           std::int32_t container);
 
 // The container is at home again (AuftragID 0) once nothing of the order
-// that it went out with is out in it any more.
+// that it went out with is out in it any more; the order's sold sale material
+// is then no longer listed in its contents.
 void containerDaheim(std::int32_t auftrag, std::int32_t container);
 
 // Sub-hired stock of the supplier and article that the order holds beyond

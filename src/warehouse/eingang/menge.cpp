@@ -81,7 +81,27 @@ void containerDaheim(std::int32_t auftrag, std::int32_t container)
                                  {{QStringLiteral("AuftragID"), Wert(auftrag)}}};
     QList<Wert> werte{Wert(0)};
     werte << data::identitätswerte(c);
-    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ") + data::identität(c), werte);
+    if (db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ") + data::identität(c), werte) == 0) return;
+    // The sale material the order bought with the case stayed with the
+    // customer. Older bookings listed it in the case's contents as well:
+    // there it is no more, so that the case's next issue does not sell it again.
+    auto verkauft = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Sum(Anzahl - Nz(Anzahlzurück, 0)) FROM Kommissionen WHERE AuftragID = ? "
+                                                       "AND ContainerID = ? AND HerkunftID = 22 GROUP BY ArtikelID"),
+                                        {Wert(auftrag), Wert(container)});
+    for (; !verkauft.eof(); verkauft.nächsterDatensatz()) {
+        long long rest = verkauft.feld(1).alsGanzzahl();
+        auto inhalt = db().öffneRecordset(QStringLiteral("SELECT * FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND HerkunftID = 22 "
+                                                         "AND gelöscht = false ORDER BY ContainerInhaltID"),
+                                          {Wert(container), verkauft.feld(0)}, RecordsetArt::Dynaset);
+        for (; rest > 0 && !inhalt.eof(); inhalt.nächsterDatensatz()) {
+            const long long a = inhalt[QStringLiteral("Anzahl")].alsGanzzahl();
+            inhalt.bearbeiten();
+            inhalt.setze(QStringLiteral("Anzahl"), Wert(std::max(0LL, a - rest)));
+            if (a <= rest) inhalt.setze(QStringLiteral("gelöscht"), Wert(true));
+            inhalt.aktualisieren();
+            rest -= std::min(a, rest);
+        }
+    }
 }
 
 void zugemietetesFreigeben(std::int32_t auftrag, std::int32_t artikel, std::int16_t herkunft, std::int32_t lieferant)

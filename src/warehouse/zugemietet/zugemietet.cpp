@@ -10,6 +10,7 @@
 #include "data/listen.h"
 #include "data/hilfen.h"
 #include "data/nachschlagen.h"
+#include "data/personal.h"
 #include "data/zumiete.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
@@ -47,6 +48,8 @@ void warnen(const QString& text) { dialogs::meldung(text, dialogs::Knöpfe::ok, 
 struct Ablehnung {
     QString text;
 };
+
+const QString kLieferantWeg = QStringLiteral("Der Lieferant ist nicht mehr vorhanden.");
 
 int eintragMitId(const QComboBox* liste, long id)
 {
@@ -193,8 +196,7 @@ void zugemieteterBestand::Form_Load()
     try {
         data::ListeFüllen(Combo2, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname"),
                           QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
-        data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true AND AdressenID > 1 ORDER BY Suchname"),
-                          QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+        lieferantenFüllen();
     } catch (const DbFehler&) {
         // Passed over, as every step of the opening.
     }
@@ -490,6 +492,13 @@ void zugemieteterBestand::Command3_Click()
     rahmenSchließen();
 }
 
+void zugemieteterBestand::lieferantenFüllen()
+{
+    data::ListeFüllen(Combo3, QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Lieferant = true AND AdressenID > 1 ORDER BY Suchname"),
+                      QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
+    Combo3->setCurrentIndex(-1);
+}
+
 void zugemieteterBestand::Command4_Click() { rahmenSchließen(); }
 
 void zugemieteterBestand::rahmenSchließen()
@@ -520,8 +529,9 @@ bool zugemieteterBestand::buchen()
     if (Text2->istLeer()) return ablehnen(QStringLiteral("Datum fehlt!"), Text2);
 
     const QString name = Grid1->text(zeile, 0).trimmed();
+    const QString lieferantEintrag = Combo3->currentText();
     const QString frage = (istRückgabe ? QStringLiteral("Warenausgang") : QStringLiteral("Wareneingang")) + QStringLiteral("\r")
-                          + QStringLiteral("Lieferant: ") + ctl::textAus(Combo3->currentText()) + QStringLiteral("\r")
+                          + QStringLiteral("Lieferant: ") + ctl::textAus(lieferantEintrag) + QStringLiteral("\r")
                           + (art == QStringLiteral("1") ? QStringLiteral("Artikel: ") : QStringLiteral("Kombianationsartikel: ")) + name
                           + QStringLiteral("\r") + QStringLiteral("Anzahl: ") + Text1->text();
     if (dialogs::meldung(frage, dialogs::Knöpfe::okAbbrechen, dialogs::Symbol::keins, QStringLiteral("Wirklich buchen?"))
@@ -529,11 +539,19 @@ bool zugemieteterBestand::buchen()
         return false;
     bool geschrieben = false;
     try {
-        Schreiben(static_cast<std::int32_t>(ctl::idAus(Combo3->currentText())), static_cast<std::int32_t>(Grid1->text(zeile, 1).trimmed().toLong()),
-                  static_cast<std::int16_t>(art.toInt()), static_cast<int>(menge), Text2->datum());
+        Schreiben(lieferantEintrag, static_cast<std::int32_t>(Grid1->text(zeile, 1).trimmed().toLong()), static_cast<std::int16_t>(art.toInt()),
+                  static_cast<int>(menge), Text2->datum());
         geschrieben = true;
     } catch (const Ablehnung& a) {
         warnen(a.text);
+        // The supplier gone meanwhile: the list shows the suppliers there are now.
+        if (a.text == kLieferantWeg) {
+            try {
+                lieferantenFüllen();
+            } catch (const DbFehler& f) {
+                dialogs::fehlerMelden(f);
+            }
+        }
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz)
             warnen(f.text());  // the row is gone: nothing was written
@@ -549,8 +567,9 @@ bool zugemieteterBestand::buchen()
     return geschrieben;
 }
 
-void zugemieteterBestand::Schreiben(std::int32_t lieferant, std::int32_t artikel, std::int16_t herkunft, int menge, const QDate& datum)
+void zugemieteterBestand::Schreiben(const QString& lieferantEintrag, std::int32_t artikel, std::int16_t herkunft, int menge, const QDate& datum)
 {
+    const auto lieferant = static_cast<std::int32_t>(ctl::idAus(lieferantEintrag));
     platform::db::Transaktion t(db());
     std::int32_t auftrag = 0;
     if (istRückgabe) {
@@ -578,6 +597,9 @@ void zugemieteterBestand::Schreiben(std::int32_t lieferant, std::int32_t artikel
         else
             data::zeileÄndern(db(), zeile, {{QStringLiteral("Anzahl"), Wert(anzahl - menge)}});
     } else {
+        // Received from the supplier the list showed: another workstation
+        // may have deleted the address or taken its supplier mark meanwhile.
+        if (!data::lieferantWieGewählt(db(), data::gewählteAdresse(lieferantEintrag))) throw Ablehnung{kLieferantWeg};
         // The first deleted row is reused; the transaction holds the write
         // lock from its start, so no other workstation takes the same row.
         (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("ZugemBestand"), QStringLiteral("ID")},

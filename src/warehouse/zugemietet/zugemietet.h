@@ -86,7 +86,11 @@ private:
     void rahmenSchließen();
     // Books what the frame shows; true when it was written.
     bool buchen();
-    void Schreiben(std::int32_t lieferant, std::int32_t artikel, std::int16_t herkunft, int menge, const QDate& datum);
+    // The supplier as the list showed him (a receipt is booked only for him,
+    // still there and still a supplier).
+    void Schreiben(const QString& lieferantEintrag, std::int32_t artikel, std::int16_t herkunft, int menge, const QDate& datum);
+    // The supplier list as the addresses stand now, none chosen.
+    void lieferantenFüllen();
 };
 
 // Registers the sub-hired stock window.

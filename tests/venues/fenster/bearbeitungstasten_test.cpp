@@ -3,7 +3,10 @@
 // refuses them as it refuses a typed key.
 #include "umgebung.h"
 
+#include "../../support/faelle.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -78,6 +81,85 @@ INSTANTIATE_TEST_SUITE_P(
         std::string n = info.param.name;
         return n == "Rückgängig" ? std::string("Rueckgaengig") : n;
     });
+
+// The same in the number fields: the stage width "12,5" cut is stored as 0;
+// "300" typed over 250 spectators and undone is 250 again, and redone 300.
+// No number rule refuses the key, also as a keyboard sends it (Ctrl+X with
+// the control character 24 as its text).
+struct Zahlfeldfall {
+    const char* name;
+    QLineEdit* venues::Säleerfassung::*feld;
+    const char* spalte;
+    Qt::Key taste;
+    const char* vorher;     // typed over the stored value and saved first; nullptr: nothing
+    bool rückgängigVorher;  // then undone with Ctrl+Z and saved again
+    bool allesMarkiert;
+    const char* angezeigt;
+    double gespeichert;
+    bool steuerzeichen = false;  // the key's text is its control character
+};
+
+class SaalZahlfeld : public MitSaalfenster, public ::testing::WithParamInterface<Zahlfeldfall> {
+protected:
+    void speichern()
+    {
+        dialoge->meldungBeantworten(Knopf::ja, kFrage);
+        menüwahl({f->Veranstaltungsort}, f->Speichern);
+        ASSERT_TRUE(dialoge.prüfen());
+    }
+    void drücken(QLineEdit* feld, Qt::Key taste, bool steuerzeichen = false)
+    {
+        feld->setFocus();
+        warten();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        if (steuerzeichen) {
+            const QString text(QChar(taste - Qt::Key_A + 1));
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::ControlModifier, text);
+            QApplication::sendEvent(feld, &druck);
+            QKeyEvent los(QEvent::KeyRelease, taste, Qt::ControlModifier, text);
+            QApplication::sendEvent(feld, &los);
+        } else {
+            QTest::keyClick(feld, taste, Qt::ControlModifier);
+        }
+        warten();
+    }
+};
+
+TEST_P(SaalZahlfeld, DieÄnderungIstMarkiertUndWirdGespeichert)
+{
+    const auto& fall = GetParam();
+    const long nr = saal(QStringLiteral("Stadthalle"), {{QStringLiteral("Bühnenbreite"), 12.5},
+                                                        {QStringLiteral("Audience"), 250.0},
+                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    öffnen();
+    zeigen(nr);
+    QLineEdit* feld = f->*fall.feld;
+    if (fall.vorher) {
+        ersetzen(feld, QString::fromUtf8(fall.vorher));
+        ASSERT_NO_FATAL_FAILURE(speichern());
+        if (fall.rückgängigVorher) {
+            ASSERT_NO_FATAL_FAILURE(drücken(feld, Qt::Key_Z));
+            ASSERT_NO_FATAL_FAILURE(speichern());
+        }
+    }
+    ASSERT_FALSE(f->DatenGeändert);
+    feld->setFocus();
+    if (fall.allesMarkiert) feld->selectAll();
+    ASSERT_NO_FATAL_FAILURE(drücken(feld, fall.taste, fall.steuerzeichen));
+    EXPECT_EQ(feld->text(), QString::fromUtf8(fall.angezeigt));
+    EXPECT_TRUE(f->DatenGeändert);
+    ASSERT_NO_FATAL_FAILURE(speichern());
+    EXPECT_DOUBLE_EQ(spalte(QString::fromUtf8(fall.spalte), nr).alsDouble(), fall.gespeichert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, SaalZahlfeld,
+    ::testing::Values(Zahlfeldfall{"Ausschneiden", &venues::Säleerfassung::Bühnenbreite, "Bühnenbreite", Qt::Key_X, nullptr, false, true, "", 0.0},
+                      Zahlfeldfall{"Rueckgaengig", &venues::Säleerfassung::Zuschauer, "Audience", Qt::Key_Z, "300", false, false, "250", 250.0},
+                      Zahlfeldfall{"Wiederholen", &venues::Säleerfassung::Zuschauer, "Audience", Qt::Key_Y, "300", true, false, "300", 300.0},
+                      Zahlfeldfall{"AusschneidenSteuerzeichen", &venues::Säleerfassung::Bühnenbreite, "Bühnenbreite", Qt::Key_X, nullptr, false, true,
+                                   "", 0.0, true}),
+    testumgebung::NachName());
 
 class SaalPlatzhalterTaste : public MitSaalfenster, public ::testing::WithParamInterface<Bearbeitungsfall> {};
 

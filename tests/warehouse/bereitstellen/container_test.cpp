@@ -3,8 +3,10 @@
 #include "umgebung.h"
 
 #include "../../support/arbeitsplatz.h"
+#include "../../support/faelle.h"
 #include "../../support/roh.h"
 
+#include "core/zustand.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/statusleiste.h"
 #include "platform/sound/warnton.h"
@@ -299,6 +301,112 @@ TEST_F(Container, DieZeileDesContainersNimmtSeinenInhaltMitZurueck)
     EXPECT_EQ(lager(kabel).last(), QStringLiteral("-2 %1 1 5 0 0").arg(kabel));
     EXPECT_EQ(inhalte(), inhaltVorher());
     EXPECT_TRUE(dialoge->unerwartete().empty());
+}
+
+// "Kiste Nr. 2" is staged whole (4 entries) and goes out whole with order n,
+// as goods out writes it: every row names the case. Its contents are at the
+// customer: no undo of the case's line or of a content line gives anything
+// back, and the refusal is told once. Also when another workstation issues
+// the case while the undo frame is open.
+struct Kundenfall {
+    const char* name;
+    bool nebenher;   // issued by another workstation right before the undo
+    bool alle;       // "Alles rückgängig"; else "Ausgewähltes rückgängig" on the Kabel line
+};
+
+class GanzBeimKunden : public Container, public ::testing::WithParamInterface<Kundenfall> {
+protected:
+    void ausgegeben()
+    {
+        ausgabe(n, flightcase, 1, 1, wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste[1])}).alsGanzzahl(), 0,
+                kiste[1], person);
+        ausgabe(n, scheinwerfer, 1, 1, teil[0], 0, kiste[1], person);
+        ausgabe(n, scheinwerfer, 1, 1, teil[1], 0, kiste[1], person);
+        ausgabe(n, kabel, 1, 5, 0, 0, kiste[1], person);
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n), Wert(kiste[1])});
+    }
+};
+
+TEST_P(GanzBeimKunden, GibtSeinenInhaltNichtZurueck)
+{
+    const Kundenfall& fall = GetParam();
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    klicken(w->Command29);
+    warten();
+    const QStringList gestellt = bereitgestellt();
+    ASSERT_EQ(gestellt.size(), 4);
+    if (!fall.nebenher) ausgegeben();
+    int zeile = -1;
+    for (int r = 2; r < w->Grid4->zeilen(); ++r)
+        if (w->Grid4->text(r, 0).trimmed() == QString::number(kabel)) zeile = r;
+    ASSERT_GE(zeile, 2);
+    zelleKlicken(w->Grid4, zeile, 6);
+    ASSERT_TRUE(w->Frame12->isVisible());
+    ASSERT_EQ(w->Grid5->zeilen(), 2 + 4);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        if (fall.nebenher) ausgegeben();
+    });
+    if (fall.alle) {
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+        klicken(w->Command11);
+    } else {
+        int kabelzeile = -1;
+        for (int r = 2; r < w->Grid5->zeilen(); ++r)
+            if (w->Grid5->text(r, 7) == QStringLiteral("Kabel")) kabelzeile = r;
+        ASSERT_GE(kabelzeile, 2);
+        zelleKlicken(w->Grid5, kabelzeile, 7);
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie den gewählten Eintrag rückgängig machen?"));
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
+        klicken(w->Command10);
+    }
+    warten();
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dialoge->unerwartete().empty());
+    EXPECT_EQ(bereitgestellt(), gestellt);
+    EXPECT_EQ(inhalte(), inhaltVorher());
+    EXPECT_EQ(lager(flightcase), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(flightcase), QStringLiteral("-2 %1 1 1 0 0").arg(flightcase)}));
+    EXPECT_EQ(lager(scheinwerfer), (QStringList{QStringLiteral("%1 %2 1 1 0 0").arg(hA).arg(scheinwerfer), QStringLiteral("-2 %1 1 2 0 0").arg(scheinwerfer)}));
+    EXPECT_EQ(lager(kabel), (QStringList{QStringLiteral("%1 %2 1 0 0 0").arg(hA).arg(kabel), QStringLiteral("%1 %2 1 12 0 0").arg(hB).arg(kabel),
+                                         QStringLiteral("-2 %1 1 5 0 0").arg(kabel)}));
+    // The refused entries stay listed.
+    EXPECT_EQ(w->Grid5->zeilen(), 2 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, GanzBeimKunden,
+                         ::testing::Values(Kundenfall{"AllesRueckgaengig", false, true}, Kundenfall{"EineInhaltszeile", false, false},
+                                           Kundenfall{"AllesRueckgaengigNebenher", true, true},
+                                           Kundenfall{"EineInhaltszeileNebenher", true, false}),
+                         testumgebung::NachName{});
+
+// "Kiste Nr. 2" was staged whole for another order, went out whole with it
+// on 31.05.2022 and came back; that staging's entries stay live. Order n's
+// Flightcase line offers it again, and it is staged for n.
+TEST_F(Container, EinMitSeinemAuftragZurueckgekehrterContainerWirdWiederAngeboten)
+{
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 5, 31, 8)}, {QStringLiteral("bisDatum"), tag(2022, 5, 31, 18)}});
+    const long fall = wert(QStringLiteral("SELECT InventarNr FROM Container WHERE ContainerID = ?"), {Wert(kiste[1])}).alsGanzzahl();
+    eintragen(m, flightcase, 1, QStringLiteral(" 802"), kiste[1]);
+    eintragen(m, scheinwerfer, 1, QStringLiteral(" 1001"), kiste[1]);
+    eintragen(m, scheinwerfer, 1, QStringLiteral(" 1002"), kiste[1]);
+    eintragen(m, kabel, 1, QStringLiteral("0"), kiste[1], 5);
+    db().ausführen(QStringLiteral("UPDATE Bereitgestelltes SET Datum = ?, ausContainerID = IIf(Barcode = ' 802', 0, ?) WHERE AuftragNr = ?"),
+                   {tag(2022, 5, 30, 10), Wert(kiste[1]), Wert(m)});
+    ausgabe(m, flightcase, 1, 1, fall, 0, kiste[1], person);
+    ausgabe(m, scheinwerfer, 1, 1, teil[0], 0, kiste[1], person);
+    ausgabe(m, scheinwerfer, 1, 1, teil[1], 0, kiste[1], person);
+    ausgabe(m, kabel, 1, 5, 0, 0, kiste[1], person);
+    db().ausführen(QStringLiteral("UPDATE Kommissionen SET Anzahlzurück = Anzahl WHERE AuftragID = ?"), {Wert(m)});
+    ASSERT_NO_FATAL_FAILURE(kisteWählen(QStringLiteral("2")));
+    EXPECT_EQ(namen(w->List2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    klicken(w->Command29);
+    warten();
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Bereitgestelltes WHERE AuftragNr = ? AND ContainerID = ? AND gelöscht = False"),
+                   {Wert(n), Wert(kiste[1])})
+                  .alsGanzzahl(),
+              4);
 }
 
 // While a whole case's contents stay staged, the case is not offered again.

@@ -286,7 +286,8 @@ TEST_F(Rueckgaengig, EineZeileOhneLieferantIstEigenerBestand)
 
 // 3 "Kabel" are counted into the staged case (7 now), and goods out issues
 // the case whole with them. "Alles rückgängig" afterwards leaves the case at
-// the customer as it went: its 7 cables, its staged lines, the staging place.
+// the customer as it went: its 7 cables, its staged lines, the staging place,
+// told once.
 TEST_F(Rueckgaengig, EinContainerBeimKundenBehaeltSeinenInhalt)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenFür(n));
@@ -298,7 +299,6 @@ TEST_F(Rueckgaengig, EinContainerBeimKundenBehaeltSeinenInhalt)
     ausgabe(n, kabel, 1, 7, 0, 0, kiste, person);
     ASSERT_NO_FATAL_FAILURE(rückgängigÖffnen(kabel));
     ASSERT_EQ(undoRaster(), (QStringList{QStringLiteral(" 3|Kabel|Kiste Nr. 1|Halle A|0"), QStringLiteral(" 1|Flightcase|Kiste Nr. 1|Rücknahmelager| 801")}));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
     klicken(w->Command11);
     warten();

@@ -231,6 +231,29 @@ TEST_F(Container, AlleAlsContainerNimmtDieLebendeZeileDesGeraets)
     EXPECT_EQ(inhalte(), QStringList{QStringLiteral("%1:4:0").arg(rack)});
 }
 
+// " 501"'s container went out and came back with order 7, whose staging of
+// it stays live, and was deleted. "Alle als Container" gives " 501" a new
+// row: the deleted one, revived, would take back that staging.
+TEST_F(Container, AlleAlsContainerBelebtKeineNochGenannteZeile)
+{
+    const long alt = container(QStringLiteral("Kiste"), 7, teil[0], 0, true);
+    einfügen(QStringLiteral("Bereitgestelltes"), {{QStringLiteral("Anzahl"), 1}, {QStringLiteral("AuftragNr"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("ContainerID"), Wert(alt)},
+                                                  {QStringLiteral("Barcode"), QStringLiteral(" 501")}, {QStringLiteral("gelöscht"), false}});
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 7}, {QStringLiteral("ArtikelID"), Wert(kiste)}, {QStringLiteral("HerkunftID"), 1},
+                                              {QStringLiteral("InventarNr"), Wert(teil[0])}, {QStringLiteral("ContainerID"), Wert(alt)},
+                                              {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), 1}, {QStringLiteral("Anzahlzurück"), 1}});
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(neuerRahmen());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wollen Sie wirklich alle \nFlightcase\nals Container des Typs\nKiste\ndefinieren?"));
+    klicken(w->Command5);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT gelöscht FROM Container WHERE ContainerID = ?"), {Wert(alt)}), -1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Container WHERE InventarNr = ? AND gelöscht = False"), {Wert(teil[0])}), 1);
+    EXPECT_NE(zahl(QStringLiteral("SELECT ContainerID FROM Container WHERE InventarNr = ? AND gelöscht = False"), {Wert(teil[0])}), alt);
+}
+
 TEST_F(Container, LöschenNurDaheim)
 {
     const long c = container(QStringLiteral("Kiste"), 1, teil[0]);

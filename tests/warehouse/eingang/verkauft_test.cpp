@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace eingangstest {
 namespace {
@@ -117,6 +118,50 @@ TEST_F(Verkauft, DerContainerBringtVerkauftesNichtZurueck)
     EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(container)}), 0);
     EXPECT_TRUE(draußen().isEmpty());
 }
+
+// A case packed by an older version: out on order n with 4 cables and 3
+// rolls of "Gaffa" sold with it, the rolls listed in its contents too. Back
+// "komplett eingelagert" or with "Alles zurück", it lists the 4 cables and
+// no Gaffa: its next issue sells none.
+struct Heimweg {
+    const char* name;
+    bool allesZurück;
+};
+
+class VerkauftesImAltenContainer : public Verkauft, public ::testing::WithParamInterface<Heimweg> {};
+
+TEST_P(VerkauftesImAltenContainer, KommtOhneIhnZurueck)
+{
+    ausgeben(kabel, 1, 4, 0, 0, container);
+    ausgeben(gaffa, 22, 3, 0, 0, container);
+    ausgeben(kiste, 1, 1, fall, 0, container);
+    db().ausführen(QStringLiteral("UPDATE Container SET AuftragID = ? WHERE ContainerID = ?"), {Wert(n), Wert(container)});
+    for (const auto& [artikel, herkunft, anzahl] : {std::tuple{kabel, 1, 4}, std::tuple{gaffa, 22, 3}})
+        einfügen(QStringLiteral("Containerinhalt"), {{QStringLiteral("ContainerID"), Wert(container)}, {QStringLiteral("ArtikelID"), Wert(artikel)},
+                                                    {QStringLiteral("HerkunftID"), herkunft}, {QStringLiteral("InventarNr"), 0},
+                                                    {QStringLiteral("LieferantID"), 0}, {QStringLiteral("Anzahl"), anzahl},
+                                                    {QStringLiteral("gelöscht"), false}, {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    if (GetParam().allesZurück) {
+        klicken(w->Command11);
+    } else {
+        scannen(QStringLiteral("3001"));
+        ASSERT_TRUE(w->Frame2->isVisible());
+        klicken(w->Option2[1]);
+        dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Sind Sie sicher dass der Container vollständig ist?"));
+        klicken(w->Command4);
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT AuftragID FROM Container WHERE ContainerID = ?"), {Wert(container)}), 0);
+    const QString im = QStringLiteral("SELECT Nz(Sum(Anzahl), 0) FROM Containerinhalt WHERE ContainerID = ? AND ArtikelID = ? AND gelöscht = false");
+    EXPECT_EQ(zahl(im, {Wert(container), Wert(kabel)}), 4);
+    EXPECT_EQ(zahl(im, {Wert(container), Wert(gaffa)}), 0);
+    // The sale stays as it was.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Sum(Anzahl) - Sum(Anzahlzurück) FROM Kommissionen WHERE ArtikelID = ?"), {Wert(gaffa)}), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verkauft, VerkauftesImAltenContainer,
+                         ::testing::Values(Heimweg{"KomplettEingelagert", false}, Heimweg{"AllesZurueck", true}), testumgebung::NachName());
 
 // The content check of the case lists what came in it and can come back:
 // the cables and the case, not the sold rolls nor the sold spotlight.

@@ -3,6 +3,8 @@
 // out at a customer, also when another workstation issued it meanwhile; no
 // article line; too large a quantity; no date).
 #include "warehouse/eingang/umgebung.h"
+#include "../../support/arbeitsplatz.h"
+#include "../../support/faelle.h"
 
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/fenster.h"
@@ -135,6 +137,44 @@ TEST_F(Zugemietet, EingangNutztGeloeschteZeileUndLegtDasAngebotAn)
     EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugAngebote WHERE AdressenID = ?"), {Wert(nord)}), 1);
     EXPECT_EQ(flüsse().size(), 2);
 }
+
+// 5 cables received from "Verleih Nord": while "Wirklich buchen?" is open,
+// another workstation deletes the address or takes its supplier mark. The
+// receipt is refused: no stock row, no offer, no movement; the supplier list
+// shows the suppliers there are now.
+struct Lieferantenfall {
+    const char* name;
+    const char* sql;  // run by the other workstation, with the supplier's id
+};
+
+class ZugemieteterEingangNebenher : public Zugemietet, public ::testing::WithParamInterface<Lieferantenfall> {};
+
+TEST_P(ZugemieteterEingangNebenher, BuchtNurFuerDenGezeigtenLieferanten)
+{
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    eingangBeginnen();
+    ASSERT_EQ(ctl::textAus(z->Combo3->currentText()), QStringLiteral("Verleih Nord"));
+    QTest::keyClicks(z->Text1, QStringLiteral("5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(GetParam().sql), {Wert(nord)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Wareneingang\rLieferant: Verleih Nord\rArtikel: Kabel\rAnzahl: 5"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Lieferant ist nicht mehr vorhanden."));
+    klicken(z->Command5);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugemBestand")), 0);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM ZugAngebote")), 0);
+    EXPECT_EQ(flüsse(), QStringList{});
+    EXPECT_EQ(eintrag(z->Combo3, QStringLiteral("Verleih Nord")), -1);
+    EXPECT_EQ(z->Combo3->currentIndex(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingang, ZugemieteterEingangNebenher,
+    ::testing::Values(Lieferantenfall{"AdresseGeloescht", "DELETE FROM Adressen WHERE AdressenID = ?"},
+                      Lieferantenfall{"KeinLieferantMehr", "UPDATE Adressen SET Lieferant = False WHERE AdressenID = ?"}),
+    testumgebung::NachName());
 
 TEST_F(Zugemietet, TeilUndVolleRueckgabe)
 {
