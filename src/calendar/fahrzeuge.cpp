@@ -161,10 +161,22 @@ Fahrzeuge::Fahrzeuge() : Fenster(kFenster)
                                                 data::GetZahlwert(Text11->text()),
                                             4));
         });
-    // A choice by click or arrow key; the focus alone chooses nothing.
+    // A choice by click or arrow key; the focus alone chooses nothing. A
+    // click on the vehicle already chosen shows it again as it is stored now
+    // (another workstation may have changed it since it was shown).
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
         if (gewählt() != 0) List1_Click();
     });
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this] {
+        if (gewählt() != 0 && gewählt() == gewähltVorDemKlick_) List1_Click();
+    });
+}
+
+bool Fahrzeuge::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == List1->viewport() && e->type() == QEvent::MouseButtonPress) gewähltVorDemKlick_ = gewählt();
+    return Fenster::eventFilter(objekt, e);
 }
 
 QList<QLineEdit*> Fahrzeuge::felder() const

@@ -79,6 +79,7 @@ protected:
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_Unload() override;
     void Form_KeyPress(int& taste) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     // The eleven fields in the order Text1 to Text11.
@@ -101,6 +102,8 @@ private:
     bool gesperrt_ = false;
     // The stored name of the vehicle last chosen in the list, as read then.
     QString gewählterName_;
+    // The list entry chosen when the mouse button went down in the list.
+    long gewähltVorDemKlick_ = 0;
     // Fills the fields from the stored vehicle; false when there is none.
     bool anzeigen(long id);
     // The vehicle chosen was not the row to write any more: tells why, as the

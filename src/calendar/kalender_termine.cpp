@@ -235,6 +235,15 @@ NeuesEnde neuesEnde(const std::optional<QDateTime>& beginn, const QString& dauer
     return {bisher->addMSecs(vorigerBeginn.msecsTo(*beginn)), false};
 }
 
+// Without an end computed, a start day moved past the end's day takes the
+// end's day with it (the end's time stays as it is): the day of an
+// appointment is typed once.
+std::optional<QDate> folgenderEndtag(const std::optional<QDate>& von, const std::optional<QDate>& bis)
+{
+    if (!von || !von->isValid() || !bis || !bis->isValid() || *bis >= *von) return std::nullopt;
+    return von;
+}
+
 } // namespace
 
 void Kalender::Datumsberechnung()
@@ -243,7 +252,10 @@ void Kalender::Datumsberechnung()
     const NeuesEnde n = neuesEnde(beginn, Text5->text(), vorigerBeginn_, beginnAus(Text2->datum(), Text4->text()));
     if (beginn) vorigerBeginn_ = *beginn;
     if (n.zeitLeeren) Text4->clear();
-    if (!n.ende) return;
+    if (!n.ende) {
+        if (const std::optional<QDate> tag = folgenderEndtag(Text1->datum(), Text2->datum())) Text2->setzeDatum(*tag);
+        return;
+    }
     Text2->setzeDatum(n.ende->date());
     Text4->setText(n.ende->time().toString(QStringLiteral("hh:mm")));
 }
@@ -255,7 +267,12 @@ void Kalender::Datumsberechnung2()
         neuesEnde(beginn, Text8->text(), vorigerBeginn2_, beginnAus(data::lesen::datumAusText(Text11->text()), Text9->text()));
     if (beginn) vorigerBeginn2_ = *beginn;
     if (n.zeitLeeren) Text9->clear();
-    if (!n.ende) return;
+    if (!n.ende) {
+        if (const std::optional<QDate> tag =
+                folgenderEndtag(data::lesen::datumAusText(Text12->text()), data::lesen::datumAusText(Text11->text())))
+            Text11->setText(tag->toString(QStringLiteral("dd.MM.yyyy")));
+        return;
+    }
     Text11->setText(n.ende->date().toString(QStringLiteral("dd.MM.yyyy")));
     Text9->setText(n.ende->time().toString(QStringLiteral("hh:mm")));
 }

@@ -269,8 +269,8 @@ void Kalkulation::linkeAuswahlClear()
 
 void Kalkulation::Command3_Click()
 {
-    Frame1->hide();
     menuwach();
+    rahmenSchließen(Frame1);
     Text5->clear();
     positionFreigeben();
 }

@@ -177,9 +177,9 @@ void Kalkulation::Kopfzeile_Click(int spalte)
 
 void Kalkulation::Command10_Click()
 {
-    Frame11->hide();
     for (QCheckBox* c : Check1) c->setEnabled(true);
     menuwach();
+    rahmenSchließen(Frame11);
 }
 
 void Kalkulation::Command24_Click()

@@ -17,6 +17,7 @@
 #include "platform/controls/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -287,6 +288,10 @@ void Kalkulation::menutod()
         m->menuAction()->setEnabled(false);
         m->setEnabled(false);
     }
+    // The grid gives its focus up for nowhere, not to the next box of the
+    // window (see rahmenSchließen).
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && (fokus == Grid1 || Grid1->isAncestorOf(fokus)))
+        fokus->clearFocus();
     Grid1->setEnabled(false);
 }
 
@@ -297,6 +302,15 @@ void Kalkulation::menuwach()
         m->setEnabled(true);
     }
     Grid1->setEnabled(true);
+}
+
+void Kalkulation::rahmenSchließen(QWidget* rahmen)
+{
+    // The focus goes back to the positions grid before the frame closes:
+    // passed on to the next box of the window, it would land in the flat
+    // price's net box, and leaving that box fills the flat price with 0,00.
+    if (rahmen->isAncestorOf(QApplication::focusWidget()) && Grid1->isEnabled()) Grid1->setFocus(Qt::OtherFocusReason);
+    rahmen->hide();
 }
 
 // --- leaving ----------------------------------------------------------------------

@@ -232,6 +232,7 @@ public:
     // --- operations -------------------------------------------------------------
     void menutod();
     void menuwach();
+    void rahmenSchließen(QWidget* rahmen);
     // Rebuilds the positions grid with its subtotals and the order's totals.
     void Tabelle();
     // Refills both area lists (no selection afterwards).

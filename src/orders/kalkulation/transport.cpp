@@ -468,7 +468,7 @@ void Kalkulation::Command5_Click()
 void Kalkulation::Command4_Click()
 {
     menuwach();
-    Frame6->hide();
+    rahmenSchließen(Frame6);
     setzeStandardknopf(nullptr);
 }
 

@@ -349,6 +349,10 @@ std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& ti
         spalte->addSpacerItem(new QSpacerItem(titelbreite(titel), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     else
         dialog.setMinimumWidth(titelbreite(titel));
+    // As big as its contents, like the message box: a prompt that could be
+    // resized would get the window manager's resize strip below its buttons.
+    if (dialog.layout())
+        dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

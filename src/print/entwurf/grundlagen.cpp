@@ -1,6 +1,9 @@
 #include "print/entwurf/grundlagen.h"
 
 #include "core/zustand.h"
+#include "platform/settings/einstellungen.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -187,6 +190,14 @@ void ausgerichtetDrucken(pp::Zeichenziel& ziel, double x, int ausrichtung, const
 long farbwert(const QString& text)
 {
     return farbnummerAus(Wert(text)).value_or(0);
+}
+
+QString firmenort()
+{
+    QString ort = platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Ort")).trimmed();
+    static const QRegularExpression postleitzahl(QStringLiteral("^\\d+\\s*"));
+    ort.remove(postleitzahl);
+    return ort;
 }
 
 } // namespace print

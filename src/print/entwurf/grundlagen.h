@@ -87,4 +87,9 @@ void ausgerichtetDrucken(platform::print::Zeichenziel& ziel, double x, int ausri
 // empty text or one that is no number.
 long farbwert(const QString& text);
 
+// The place a document names before its date: the town of the company's
+// address as the settings hold it ("PLZ Ort"), without its postcode; empty
+// when none is set.
+QString firmenort();
+
 } // namespace print

@@ -185,10 +185,7 @@ QString mitDatum(const QString& text, const QString& datum, const QString& trenn
 {
     static const QRegularExpression platzhalter(QStringLiteral("^Ort\\s*,\\s*den\\s*$"));
     if (!platzhalter.match(text).hasMatch()) return text + trenner + datum;
-    // The town of "PLZ Ort", without its postcode.
-    QString ort = platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Ort")).trimmed();
-    static const QRegularExpression postleitzahl(QStringLiteral("^\\d+\\s*"));
-    ort.remove(postleitzahl);
+    const QString ort = firmenort();
     if (ort.isEmpty()) return datum;
     return ort + QStringLiteral(", den ") + datum;
 }

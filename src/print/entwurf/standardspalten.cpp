@@ -41,9 +41,11 @@ const Spalte artikelkonten[] = {
 
 // "Preis" holds a unit price of four decimals ("6,2604") and "Menge" a
 // quantity of four digits and three decimals ("1250,000" m) inside their
-// cells with the margin of the other cells; the table is the wider for it.
+// cells with the margin of the other cells; the headings "Anzahl" and
+// "Charge" stand apart, and "Artikel" holds a name of some 32 characters on
+// one line. The table ends at about 186 mm, within the page.
 const Spalte entnahme[] = {
-    {"Anzahl", 5, 4.5f, 2, 0}, {"Charge", 5, 4.5f, 2, 1}, {"Artikel", 15, 4.5f, 0, 2},
+    {"Anzahl", 7, 4.5f, 2, 0}, {"Charge", 7, 4.5f, 2, 1}, {"Artikel", 27, 4.5f, 0, 2},
     {"Länge", 5, 4.5f, 1, 3},  {"Breite", 5, 4.5f, 1, 4}, {"Höhe", 5, 4.5f, 1, 5},
     {"Preis", 7, 4.5f, 1, 6},  {"Menge", 8.6f, 4.5f, 1, 7}, {"Betrag", 7.15f, 4.5f, 1, 8},
 };

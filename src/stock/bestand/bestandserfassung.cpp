@@ -118,7 +118,7 @@ void Bestandserfassung::verbinden()
     connect(Text23, &QLineEdit::textChanged, this, &B::Text23_Change);
     for (QWidget* w : QList<QWidget*>{Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text16, Text17, Text18, Text19,
                                       Text20, Text23, Text24, Text30, Text31, Text34, Text35, Text36, Text37, Text42,
-                                      Text43})
+                                      Text43, Text21})
         w->installEventFilter(this);
     // Multi-line texts keep to their column's size.
     längeBegrenzen(Text7, 150);
@@ -272,8 +272,10 @@ bool Bestandserfassung::eventFilter(QObject* objekt, QEvent* e)
     // Coming back from the box's own context menu is no entering: the text
     // marked for the menu's cut stays marked.
     if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-        // Entering a record box selects its text; the short name, maker,
-        // type, weight and rent percent are trimmed first.
+        // Entering a record box selects its text, so that what is typed or
+        // scanned replaces it (the wizard's barcode proposed for a piece);
+        // the short name, maker, type, weight and rent percent are trimmed
+        // first.
         if (auto* feld = qobject_cast<QLineEdit*>(objekt)) {
             if (feld == Text2 || feld == Text3 || feld == Text4 || feld == Text5 || feld == Text6)
                 feld->setText(feld->text().trimmed());

@@ -199,15 +199,16 @@ void Bestandserfassung::Eingabedarstellung()
     Text11->setzeDatum(NeuAnschaffungsdatum[p]);
     Text12->setText(zahlSchlicht(NeuAnschaffungspreis[p] == 0 ? NeuAnschaffungspreis[p - 1] : NeuAnschaffungspreis[p]));
     // A piece entered before shows the barcode and the storage place typed
-    // for it. A new piece is proposed from the piece before: its barcode, a
-    // number counting on by one, and its storage place.
+    // for it. A new piece is proposed from the piece before: a barcode that
+    // is a number counts on by one, and its storage place. Any other barcode
+    // names the piece before alone, so the new piece starts without one.
     const bool erfasst = NeuErfasst[p];
     if (erfasst)
         Text21->setText(NeuZusatzcode[p]);
     else if (p > 1 && data::GetZahlwert(Text21->text()) > 0)
         Text21->setText(zahlSchlicht(data::GetZahlwert(NeuZusatzcode[p - 1]) + 1));
     else
-        Text21->setText(NeuZusatzcode[p - 1]);
+        Text21->clear();
     const QString ort = erfasst ? NeuLagerort[p] : NeuLagerort[p - 1];
     Text25->setText(ort.trimmed().isEmpty() ? QString() : ort);
     Check2->setChecked(true);

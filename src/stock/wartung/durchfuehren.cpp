@@ -511,6 +511,7 @@ bool Materialwartung::ArbeitsschrittAnzeigen()
 
 void Materialwartung::schrittZeigen(const Laufschritt& s)
 {
+    berichtDokumentiert_.clear();
     Frame4->hide();
     Check1->setChecked(false);
     if (s.id != 0) {
@@ -552,11 +553,14 @@ void Materialwartung::Command11_Click()
         return;
     case Prüfergebnis::überMaximum:
     case Prüfergebnis::unterMinimum:
-        // The measurement outside the limits is kept for the protocol,
-        // without the report, which belongs to the repair.
+        // The measurement outside the limits is kept for the protocol, with
+        // the report typed at it (the diagnosis it gave).
         switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s,
-                                     Text5->text(), QString(), wartungsPersonal_, false)) {
-        case Dokumentiert::ja: Fehler(); return;
+                                     Text5->text(), Text6->toPlainText(), wartungsPersonal_, false)) {
+        case Dokumentiert::ja:
+            berichtDokumentiert_ = Text6->toPlainText();
+            Fehler();
+            return;
         case Dokumentiert::fehler: return;
         case Dokumentiert::überholt: laufSchließen(); return;
         }
@@ -567,8 +571,11 @@ void Materialwartung::Command11_Click()
     case Prüfergebnis::bestanden:
         break;
     }
+    // A report documented with a failed attempt of this step and left as it
+    // was is not documented again with the passing one.
+    const QString bericht = Text6->toPlainText() == berichtDokumentiert_ ? QString() : Text6->toPlainText();
     switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s, Text5->text(),
-                                 Text6->toPlainText(), wartungsPersonal_)) {
+                                 bericht, wartungsPersonal_)) {
     case Dokumentiert::ja: (void)ArbeitsschrittAnzeigen(); return;
     case Dokumentiert::fehler: return;
     case Dokumentiert::überholt: laufSchließen(); return;

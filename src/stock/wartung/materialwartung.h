@@ -336,6 +336,8 @@ private:
     void laufSchließen();
     // The Grid3 row of the step shown.
     int aktuellerSchritt_ = -1;
+    // The report documented with a failed attempt of the step shown.
+    QString berichtDokumentiert_;
     // The rule and the steps of the open run, as read at its start: Grid3
     // row 2 + i shows step i.
     Laufvorschrift lauf_;

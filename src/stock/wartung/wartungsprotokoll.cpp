@@ -9,7 +9,6 @@
 #include "platform/db/tageszahl.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/print/drucker.h"
-#include "platform/settings/einstellungen.h"
 #include "platform/controls/sanduhr.h"
 #include "print/entwurf/grundlagen.h"
 #include "print/entwurf/standard.h"
@@ -349,7 +348,8 @@ void ProtokollDrucken(pp::Zeichenziel& ziel, std::int32_t wartungsID, const Prü
                     }
                     break;
                 }
-                const QString ort = platform::settings::lesen(QStringLiteral("User"), QStringLiteral("Ort"));
+                // The town as the other documents name it, without its postcode.
+                const QString ort = print::firmenort();
                 ziel.setzePosition(x, y);
                 ziel.drucke(text);
                 ziel.setzePosition(x, y + 10);

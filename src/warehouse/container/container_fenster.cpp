@@ -138,6 +138,9 @@ void Containerbearbeiten::menüsAufbauen()
 
 void Containerbearbeiten::aufbauen()
 {
+    // Named from its opening; the caption names the staff member once one
+    // is known.
+    setWindowTitle(QStringLiteral("Containerbearbeitung"));
     menüsAufbauen();
     QWidget* fl = ctl::fläche(this, Menüleiste);
 

@@ -4,7 +4,8 @@
 // control's own font and the style's margins), each control lies inside the
 // frame or window that holds it, the window leaves the main menu strip at the
 // right edge of the screen free and lies on the screen, also when it is
-// opened the second time.
+// opened the second time; a window with a title bar has its title from its
+// opening.
 #include "start.h"
 
 #include "core/zustand.h"
@@ -294,6 +295,9 @@ const QMap<QString, QList<Schritt>>& schritte()
 // input and goes with the designer).
 const QStringList kÜberDerLeiste{QStringLiteral("Druckvorsch")};
 
+// Windows whose title names the choice made in them, empty before it.
+const QStringList kTitelNachDerWahl{QStringLiteral("Druckeinstell")};
+
 using Fall = std::tuple<QString, int>;  // the window's name, the screen
 
 class Fensterlayout : public testumgebung::MitOrdner, public ::testing::WithParamInterface<Fall> {
@@ -410,6 +414,12 @@ TEST_P(Fensterlayout, nichtsAbgeschnittenUndMenüleisteFrei)
     QApplication::processEvents();
     ASSERT_TRUE(f) << name.toStdString() << " hat sich beim Öffnen geschlossen";
     QStringList b = befunde(f);
+    // (e) a window with a title bar names itself there from its opening:
+    // without a title the bar shows the program's name. The print settings
+    // are titled when a document has been chosen in them.
+    if (!(f->windowFlags() & Qt::FramelessWindowHint) && !kTitelNachDerWahl.contains(name)
+        && f->windowTitle().trimmed().isEmpty())
+        b << QStringLiteral("Fenster ohne Titel");
     for (const Schritt& s : schritte().value(name)) {
         ASSERT_NO_FATAL_FAILURE(s.tun(f));
         for (const QString& befund : befunde(f))

@@ -363,6 +363,31 @@ TEST_F(Fahrzeugfenster, ÄndernHältDieSperreBisZumSpeichern)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gesperrt <> '0'")).alsGanzzahl(), 0);
 }
 
+// Another workstation changes the day price of the vehicle shown (92,00 to
+// 95,00): a click on it shows the stored figures, although it was chosen
+// already; one click reads it once.
+TEST_F(Fahrzeugfenster, EinKlickAufDasGezeigteFahrzeugZeigtWasGespeichertIst)
+{
+    const long sprinter = fahrzeug(QStringLiteral("Sprinter"), false, {{QStringLiteral("Tagesmiete"), 92.0}});
+    fahrzeug(QStringLiteral("Bus"), false, {{QStringLiteral("Tagesmiete"), 60.0}});
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("Sprinter"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("92,00"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Tagesmiete = 95 WHERE FahrzeugID = ?"), {Wert(sprinter)});
+    wählen(QStringLiteral("Sprinter"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("95,00"));
+    // Held meanwhile: each click tells it once.
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET gesperrt = 'PLATZ2' WHERE FahrzeugID = ?"), {Wert(sprinter)});
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    wählen(QStringLiteral("Sprinter"));
+    EXPECT_EQ(w->StatusBar1->text(1), QStringLiteral("Fahrzeug ist gesperrt"));
+    wählen(QStringLiteral("Bus"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("60,00"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    wählen(QStringLiteral("Sprinter"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("95,00"));
+}
+
 TEST_F(Fahrzeugfenster, EinFahrzeugEinesAnderenArbeitsplatzesWirdNurGezeigt)
 {
     const long lkw = fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});

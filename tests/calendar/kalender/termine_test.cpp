@@ -198,6 +198,45 @@ TEST_F(Termine, EinVerschobenerAnfangBehältDieLänge)
         << zeileDb(QStringLiteral("Termine"), id).toStdString();
 }
 
+// A new appointment typed on another day than the one the panel proposes:
+// the end's day follows the start's day once the start moves past it, so
+// that the times typed after it make the appointment of that day. So in the
+// recurring appointment's panel.
+TEST_F(Termine, DasBisDatumFolgtDemVonDatum)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2026, 12, 29)));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+    warten();
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1);
+    EXPECT_EQ(w->Text2->datum(), QDate(2026, 12, 29));
+    w->Text1->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30.12.2026"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    warten();
+    EXPECT_EQ(w->Text2->datum(), QDate(2026, 12, 30));
+    ASSERT_EQ(QApplication::focusWidget(), w->Text3);
+    QTest::keyClicks(w->Text3, QStringLiteral("10:00"));
+    tippen(w->Text4, QStringLiteral("11:30"));
+    tippen(w->Text6, QStringLiteral("Abstimmung Lichtplan"));
+    klick(w->Command3);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    const long id = wert(QStringLiteral("SELECT Max(TerminID) FROM Termine")).alsGanzzahl();
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), id),
+              QStringLiteral("%1|0|30.12.2026 10:00|30.12.2026 11:30|Abstimmung Lichtplan|0").arg(id));
+
+    w->HinzufügenRegelTermin->trigger();
+    warten();
+    ASSERT_TRUE(w->Frame4->isVisible());
+    w->Text11->setText(QStringLiteral("04.01.2027"));
+    neuTippen(w->Text12, QStringLiteral("11.01.2027"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("11.01.2027"));
+    // A start moved back leaves the end where it is.
+    neuTippen(w->Text12, QStringLiteral("08.01.2027"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("11.01.2027"));
+    klick(w->Command7);
+}
+
 // An appointment open in a panel while another workstation deletes it, or
 // deletes it and adds another that takes over its row.
 struct Nebenher {

@@ -4,6 +4,7 @@
 #include "buchung.h"
 
 #include "core/zustand.h"
+#include "support/faelle.h"
 
 #include <QMenu>
 
@@ -130,6 +131,46 @@ TEST_F(Bearbeiten, AbbrechenGibtFreiUndDerÄnderungsmodusBleibt)
     EXPECT_FALSE(k->Frame1->isVisible());
     EXPECT_EQ(k->BearbeiteteDetaillID, QString());
 }
+
+// "Abbrechen" of a position opened for change leaves the flat price as it
+// stood: empty boxes stay empty (no "0,00" appears when the user goes on
+// in the grid), a stored price stays shown and stored.
+struct Pauschalfall {
+    std::string name;
+    double gesamtpreis;  // stored before; 0: none
+    const char* netto;
+    const char* mwst;
+    const char* endbetrag;
+};
+
+void PrintTo(const Pauschalfall& f, std::ostream* os) { *os << f.name; }
+
+class AbbrechenMitPauschalpreis : public Bearbeiten, public ::testing::WithParamInterface<Pauschalfall> {};
+
+TEST_P(AbbrechenMitPauschalpreis, LässtDenPauschalpreisWieErWar)
+{
+    const Pauschalfall& fall = GetParam();
+    db().ausführen(s("UPDATE Verleihaufträge SET Gesamtpreis = ? WHERE AuftragNr = ?"), {fall.gesamtpreis, Wert(n)});
+    const long p = position({{s("HerkunftID"), 6}, {s("Artikel"), s("Aufbau")}, {s("Anzahl"), 1}, {s("Preis"), 80.0}});
+    ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
+    ASSERT_NO_FATAL_FAILURE(positionKlicken(p, 3));
+    ASSERT_TRUE(k->Frame1->isVisible());
+    ASSERT_NO_FATAL_FAILURE(klick(k->Command3));
+    EXPECT_FALSE(k->Frame1->isVisible());
+    // The user goes on in the grid.
+    QTest::mouseClick(k->Grid1->viewport(), Qt::LeftButton, {}, k->Grid1->visualRect(k->Grid1->model()->index(0, 2)).center());
+    warten();
+    EXPECT_EQ(k->Text29->text(), s(fall.netto));
+    EXPECT_EQ(k->Label55->text(), s(fall.mwst));
+    EXPECT_EQ(k->Text30->text(), s(fall.endbetrag));
+    EXPECT_DOUBLE_EQ(wert(s("SELECT Nz(Gesamtpreis, 0) FROM Verleihaufträge WHERE AuftragNr = ?"), {Wert(n)}).alsDouble(),
+                     fall.gesamtpreis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bearbeiten, AbbrechenMitPauschalpreis,
+                         ::testing::Values(Pauschalfall{"OhnePauschalpreis", 0, "", "", ""},
+                                           Pauschalfall{"MitPauschalpreis", 100, "100,00", "19,00", "119,00"}),
+                         testumgebung::NachName{});
 
 TEST_F(Bearbeiten, JedeArtZeigtIhreEigeneWahl)
 {

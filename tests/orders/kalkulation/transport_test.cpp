@@ -281,6 +281,22 @@ TEST_F(Transport, GespeichertAlsEinePositionDieEinmalZählt)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Ladeliste")).alsGanzzahl(), 0);
 }
 
+// A transport position opened for change and left with "Abbrechen" leaves
+// the flat price boxes empty when the user goes on in the grid.
+TEST_F(Transport, AbbrechenLässtDenPauschalpreisLeer)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnenMitTransport());
+    const long id = sprinterfahrt();
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    ASSERT_TRUE(k->Frame6->isVisible());
+    klick(k->Command4);
+    EXPECT_FALSE(k->Frame6->isVisible());
+    zelleKlicken(k->Grid1, 0, 2);
+    EXPECT_EQ(k->Text29->text(), QString());
+    EXPECT_EQ(k->Label55->text(), QString());
+    EXPECT_EQ(k->Text30->text(), QString());
+}
+
 TEST_F(Transport, ÄndernBehältDieSummeUndRabattGiltAufSie)
 {
     ASSERT_NO_FATAL_FAILURE(öffnenMitTransport());

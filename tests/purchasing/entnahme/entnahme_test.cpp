@@ -729,6 +729,41 @@ TEST_P(Belegspalten, DerWertBleibtInSeinerZelle)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Belegspalten, ::testing::ValuesIn(kBelegzellen), testumgebung::NachName{});
 
+// The voucher's head as a new database lays it out: "Anzahl" and "Charge"
+// stand apart, at least the 2 mm of the cells after them clear of each
+// other, and an article name of 32 characters fits its cell on one line, the
+// table still within the page (its left at 20 mm, the page 210 mm wide).
+TEST_F(Entnahmeschein, DerKopfStehtGetrenntUndDerArtikelPasstInSeineZelle)
+{
+    print::StandardentwürfeAnlegen();  // as every start does
+    const char* name = "Kabelbinder 300 × 4,8 mm schwarz";
+    const long art = artikel(name, 1, 8.2625);
+    const long stand = projekt(QStringLiteral("Messe Nürnberg"));
+    ledger(dieses, {{"ChargenID", 1}, {"ArtikelID", Wert(static_cast<qint64>(art))}, {"Eingang", -15.0}, {"Preis", 8.2625},
+                    {"Länge", 0.0}, {"Breite", 0.0}, {"Höhe", 0.0}, {"ProjektID", Wert(static_cast<qint64>(stand))},
+                    {"Buchungstext", "ProjektNr."}, {"BNr", 0}, {"Gegen", 0}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    wählen(QStringLiteral("Messe Nürnberg"));
+    ASSERT_NO_FATAL_FAILURE(drucken(QStringLiteral("1")));
+    ASSERT_EQ(dokumente(), 1);
+    const QList<pp::Vorgang> texte = papier.vorgänge(pp::Vorgangsart::Text);
+    const auto text = [&](const QString& t) {
+        std::optional<pp::Vorgang> gefunden;
+        for (const pp::Vorgang& v : texte)
+            if (v.text == t) gefunden = v;
+        return gefunden;
+    };
+    const auto anzahl = text(QStringLiteral("Anzahl")), charge = text(QStringLiteral("Charge"));
+    const auto artikelname = text(QString::fromUtf8(name)), länge = text(QStringLiteral("Länge"));
+    const auto betrag = text(QStringLiteral("Betrag"));
+    ASSERT_TRUE(anzahl && charge && artikelname && länge && betrag);
+    EXPECT_GE(charge->x1 - anzahl->x2, 2.0) << anzahl->x2 << " vor " << charge->x1;
+    // One line, and clear of the next column's heading.
+    EXPECT_GE(länge->x1 - artikelname->x2, 2.0) << artikelname->x2 << " vor " << länge->x1;
+    EXPECT_NEAR(artikelname->y1, text(QStringLiteral("15,00"))->y1, 0.01);
+    EXPECT_LE(betrag->x2, 190.0);
+}
+
 TEST_F(Entnahmeschein, AlsPdfUndImEntwurf)
 {
     ASSERT_NO_FATAL_FAILURE(öffnen());

@@ -305,7 +305,8 @@ TEST_F(Zugang, BarcodesEinesAnderenTeilsOderDoppeltWerdenAbgelehnt)
     neuerText(f->Text21, QStringLiteral("A17"));
     klick(f->Command7);
     EXPECT_EQ(f->NeuPosition, 2);
-    EXPECT_EQ(f->Text21->text(), QStringLiteral("A17"));  // no number: proposed unchanged
+    EXPECT_EQ(f->Text21->text(), QString());  // no number: not proposed again
+    tippen(f->Text21, QStringLiteral("A17"));
     dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Barcode A17 ist in dieser Eingabe mehrfach vergeben!"));
     klick(f->Command10);
     EXPECT_TRUE(f->Frame4->isVisible());
@@ -344,7 +345,7 @@ TEST_F(Zugang, BlätternBehältDieEingabenJedesTeils)
     klick(f->Command7);
 
     EXPECT_EQ(f->Label39->text(), QStringLiteral("Eingabe der Stammdaten\nfür den  2. von  3 Artikeln"));
-    EXPECT_EQ(f->Text21->text(), QStringLiteral("LS003"));
+    EXPECT_EQ(f->Text21->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), f->Text25);
     EXPECT_EQ(f->Text25->selectedText(), QStringLiteral("Regal A"));
     tippen(f->Text25, QStringLiteral("Regal B"));
@@ -379,6 +380,49 @@ TEST_F(Zugang, BlätternBehältDieEingabenJedesTeils)
     EXPECT_EQ(gespeichert, (QStringList{QStringLiteral(" LS003|Regal A"), QStringLiteral(" 7001|Regal B"),
                                         QStringLiteral(" LS009|Regal B")}));
 }
+
+// A hand scan into the barcode box of the next piece is the whole barcode:
+// the box starts empty after a barcode of letters, and a number proposed
+// from the piece before is marked when the box is clicked, so that the scan
+// replaces it.
+struct Scanfall {
+    std::string name;
+    const char* erster;     // typed for piece 1
+    const char* vorschlag;  // what piece 2 starts with
+};
+
+void PrintTo(const Scanfall& f, std::ostream* os) { *os << f.name; }
+
+class ZugangScan : public Zugang, public ::testing::WithParamInterface<Scanfall> {};
+
+TEST_P(ZugangScan, DerScanIstDerGanzeBarcode)
+{
+    const Scanfall& fall = GetParam();
+    beginnen(QStringLiteral("2"));
+    tippen(f->Text21, QString::fromUtf8(fall.erster));
+    klick(f->Command7);
+    ASSERT_EQ(f->NeuPosition, 2);
+    EXPECT_EQ(f->Text21->text(), QString::fromUtf8(fall.vorschlag));
+    QTest::mouseClick(f->Text21, Qt::LeftButton, {}, f->Text21->rect().center());
+    warten();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text21);
+    testumgebung::tippenImFenster(f, QStringLiteral("PZ-4402Q"));
+    EXPECT_EQ(f->Text21->text(), QStringLiteral("PZ-4402Q"));
+    eingabe(f->Text21);  // Return is "Weiter" on the last piece
+    ASSERT_TRUE(f->Frame5->isVisible());
+    klick(f->Command12);
+    QStringList codes;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT Zusatzcode FROM Einzelteile WHERE ArtikelbezeichnungID = ? "
+                                                 "ORDER BY InventarNr"),
+                                  {a});
+    for (; !rs.eof(); rs.nächsterDatensatz()) codes << rs.feld(0).alsText();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral(" ") + QString::fromUtf8(fall.erster), QStringLiteral(" PZ-4402Q")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zugang, ZugangScan,
+                         ::testing::Values(Scanfall{"NachBuchstaben", "PZ-4401Q", ""},
+                                           Scanfall{"NachEinerZahl", "5001", "5002"}),
+                         testumgebung::NachName{});
 
 // A piece left without a storage place stores one blank; the next piece
 // starts with an empty box, so that its place is stored as typed.

@@ -13,6 +13,7 @@
 #include "platform/db/tageszahl.h"
 #include "platform/print/aufzeichnungsziel.h"
 #include "platform/print/drucker.h"
+#include "platform/settings/einstellungen.h"
 #include "platform/sound/warnton.h"
 #include "print/dialoge/druckvorsch.h"
 #include "support/arbeitsplatz.h"
@@ -574,6 +575,48 @@ TEST_F(Lauf, FehlmessungStehtImProtokollVorDerReparatur)
                                    "Druck messen", "Manometer", "6.00 bar", "< 5.00 bar", "nicht OK",
                                    "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "OK", "Ventil getauscht",
                                    "Isolation", "Messgerät", "3.00 MOhm", ">2.00 MOhm", "OK"}));
+}
+
+// The report typed at the failing measurement is the diagnosis of that
+// attempt: the protocol prints it below the failed row, and the repaired
+// measurement confirmed with the report as it stood does not print it again.
+// The place before the date is the town as on the other documents, without
+// the postcode that the company address gives it.
+TEST_F(Lauf, DerBerichtStehtBeimFehlversuchUndDerOrtOhnePostleitzahl)
+{
+    platform::settings::speichern(QStringLiteral("User"), QStringLiteral("Ort"), QStringLiteral("97070 Würzburg"));
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    tippen(f->Text6, QStringLiteral("Schutzleiter am Stecker lose, Klemme nachgezogen"));
+    messen(QStringLiteral("6"));
+    ASSERT_TRUE(f->Frame9->isVisible());
+    klick(f->Option1[1]);
+    klick(f->Command22);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(f->Text6->toPlainText(), QStringLiteral("Schutzleiter am Stecker lose, Klemme nachgezogen"));
+    f->Text5->selectAll();
+    QTest::keyClick(f->Text5, Qt::Key_Delete);
+    messen(QStringLiteral("4"));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+    dialoge->meldungBeantworten(Knopf::ja, kEnde);
+    dialoge->druckerBeantworten(platform::dialogs::Druckerwahl{});
+    messen(QStringLiteral("3"));
+    ASSERT_EQ(papier.vorgänge(pp::Vorgangsart::Dokumentende).size(), 1u);
+
+    QStringList zeilen;
+    bool tabelle = false;
+    for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text)) {
+        if (v.text == QStringLiteral("Druck messen")) tabelle = true;
+        if (v.text == QStringLiteral("Isolation")) break;
+        if (tabelle && !v.text.isEmpty() && v.text != QDate::currentDate().toString(QStringLiteral("dd.MM.yy")))
+            zeilen << v.text;
+    }
+    EXPECT_EQ(zeilen, (QStringList{"Druck messen", "Manometer", "6.00 bar", "< 5.00 bar", "nicht OK",
+                                   "Schutzleiter am Stecker lose, Klemme nachgezogen",
+                                   "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "OK"}));
+    const QString ort = QStringLiteral("Würzburg, den ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_NE(papier.text(ort), nullptr) << papier.texte().join(QLatin1Char('|')).toStdString();
 }
 
 // What the protocol of a run says, printed and on the screen, by how the run
