@@ -295,6 +295,9 @@ std::vector<Schritt> jederStart()
                   "Nz((SELECT a.[max] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
         füllenMit("Wartungsdokumentation", "Grenzemin",
                   "Nz((SELECT a.[min] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
+        // The interval a run was done under; older rows leave it empty, and
+        // their protocol names the article's interval as it is.
+        feld("Wartungsdokumentation", "Wartungsintervall", T::Integer),
         text("Adressen", "IBAN", 50),
         text("Adressen", "BIC", 50),
         text("Abteilungen", "IBAN", 50),
