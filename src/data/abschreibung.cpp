@@ -1,6 +1,7 @@
 #include "data/abschreibung.h"
 
 #include "data/barcode.h"
+#include "data/geloeschte_zeilen.h"
 #include "data/links.h"
 #include "data/lesen.h"
 #include "platform/dialogs/dialoge.h"
@@ -51,6 +52,15 @@ void inOffenenInventurenMarkieren(std::int32_t inventarNr, bool gelöscht)
         {gelöscht, inventarNr});
 }
 
+// The item written off or marked: still in the stock and of the article it
+// was shown for. An item written off meanwhile, or its number given to an
+// item of another article, is not written (and no stock count changes).
+GehalteneZeile gehaltenesEinzelteil(std::int32_t inventarNr, std::int32_t artikelID)
+{
+    return {QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+            {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}}, QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+}
+
 // Changes the article's stock count in place, so that changes made on two
 // workstations at the same time both count.
 void bestandÄndern(std::int32_t artikelID, int um)
@@ -70,7 +80,7 @@ bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID)
         Transaktion t(v);
         LinksLöschenMarkieren(links);
         const bool gezählt = imBestandGezählt(inventarNr);
-        v.ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?"), {inventarNr});
+        zeileLöschen(v, gehaltenesEinzelteil(inventarNr, artikelID));
         inOffenenInventurenMarkieren(inventarNr, true);
         if (gezählt) bestandÄndern(artikelID, -1);
         t.bestätigen();
@@ -90,7 +100,7 @@ bool EinzelteilNichtEinsetzbar(std::int32_t inventarNr, std::int32_t artikelID)
     try {
         Transaktion t(v);
         const bool gezählt = imBestandGezählt(inventarNr);
-        v.ausführen(QStringLiteral("UPDATE Einzelteile SET Einsetzbar = False WHERE InventarNr = ?"), {inventarNr});
+        zeileÄndern(v, gehaltenesEinzelteil(inventarNr, artikelID), {{QStringLiteral("Einsetzbar"), Wert(false)}});
         if (gezählt) bestandÄndern(artikelID, -1);
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -15,11 +15,15 @@ namespace data {
 // beside the stock window's article panel (through the function registered
 // with setzeLöschinfoAnzeige). The rows are stored in one
 // transaction, all or none, and the linked files chosen are deleted only
-// after it committed. A failure is shown and changes nothing; false then.
+// after it committed. Only an item still in the stock as the article's is
+// written off: one written off meanwhile, or whose number another article's
+// item took, is refused with "Das Gerät ist nicht mehr vorhanden.". A failure
+// or refusal is shown and changes nothing; false then.
 [[nodiscard]] bool EinzelteilLöschen(std::int32_t inventarNr, std::int32_t artikelID);
 // Marks the item not usable and lowers the stock count of the rental article
-// by one when the item was counted there, in one transaction. A failure is
-// shown and changes nothing; false then.
+// by one when the item was counted there, in one transaction; only an item
+// still in the stock as the article's, as the write-off. A failure or refusal
+// is shown and changes nothing; false then.
 [[nodiscard]] bool EinzelteilNichtEinsetzbar(std::int32_t inventarNr, std::int32_t artikelID);
 // Undoes a write-off: the item is live again with the note "0" (the write-off
 // date stays), also in every open stocktaking, and the stock count rises by

@@ -36,24 +36,62 @@ qint64 zählerwert(const QString& text)
     return n;
 }
 
+// The payment figures of an order as stored, whichever way they were
+// written: gezahlt grows by every payment booked in the open invoices (a
+// partial one, or the rest when marked paid there), and offen is what the
+// last invoice printed left open. An order marked paid (the panel, or the
+// order window's box, which writes only the mark) has also paid what was
+// open when it was marked; with no open amount stored it was marked paid
+// before an invoice was printed, and the invoice printed then is paid.
+struct Zahlstand {
+    bool gefunden = false;
+    bool bezahlt = false;
+    Wert offen;
+    double gezahlt = 0;
+
+    // Marked paid before any invoice was printed.
+    bool ganzBezahlt() const { return bezahlt && offen.istNull(); }
+    double bezahlterBetrag() const
+    {
+        return core::währung(gezahlt + (bezahlt && !offen.istNull() ? core::währung(offen.alsDouble()) : 0.0));
+    }
+};
+
+Zahlstand zahlstandLesen(Verbindung& v, std::int32_t auftrag)
+{
+    Zahlstand z;
+    auto rs = v.öffneRecordset(QStringLiteral("SELECT bezahlt, offen, gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
+    if (rs.eof()) return z;
+    z.gefunden = true;
+    z.bezahlt = !rs.feld(0).istNull() && rs.feld(0).alsBool();
+    z.offen = rs.feld(1);
+    z.gezahlt = rs.feld(2).istNull() ? 0 : core::währung(rs.feld(2).alsDouble());
+    return z;
+}
+
 // Inside an open transaction: the order's open amount becomes the invoice's
-// end amount less what has been paid on it (kept in gezahlt), so a corrected
-// invoice printed again is what the customer owes and a partial payment
-// stays. An order marked paid whose invoice now asks for more is open again;
-// an invoice lowered below what was paid owes nothing, and gezahlt keeps
-// the credit (a credit note on which nothing was paid stays negative).
+// end amount less what has been paid on it, so a reprint changes the open
+// amount only by the change of the end amount. An invoice printed again
+// unchanged leaves the order as it is; a paid order whose invoice now asks
+// for more is open again with the rest, what it had paid booked into
+// gezahlt; an invoice lowered below what was paid owes nothing, and gezahlt
+// keeps the credit (a credit note on which nothing was paid stays negative).
 void offenSchreiben(Verbindung& v, std::int32_t auftrag, double endbetrag)
 {
-    auto rs = v.öffneRecordset(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {auftrag});
-    if (rs.eof()) return;
-    const double gezahlt = rs.feld(0).istNull() ? 0 : core::währung(rs.feld(0).alsDouble());
-    rs.schließen();
-    double offen = core::währung(core::währung(endbetrag) - gezahlt);
-    if (offen < 0 && gezahlt > 0) offen = 0;
-    if (offen > 0)
-        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ?, bezahlt = False WHERE AuftragNr = ?"), {offen, auftrag});
-    else
-        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {offen, auftrag});
+    const Zahlstand z = zahlstandLesen(v, auftrag);
+    if (!z.gefunden) return;
+    const double ende = core::währung(endbetrag);
+    const double bezahlt = z.bezahlterBetrag();
+    double offen = core::währung(ende - bezahlt);
+    if (z.bezahlt && !z.ganzBezahlt()) {
+        // Still paid in full: the mark and the stored amounts stay.
+        if (offen <= 0) return;
+        v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ?, gezahlt = ?, bezahlt = False WHERE AuftragNr = ?"),
+                    {offen, bezahlt, auftrag});
+        return;
+    }
+    if (offen < 0 && bezahlt > 0) offen = 0;
+    v.ausführen(QStringLiteral("UPDATE Verleihaufträge SET offen = ? WHERE AuftragNr = ?"), {offen, auftrag});
 }
 
 // Vorname, a blank and Name of the first row; Null when one of them is Null.
@@ -257,6 +295,11 @@ bool RechnungsnummerVergeben(std::int32_t auftrag, std::optional<double> offen)
         t.bestätigen();
         return true;
     }
+}
+
+double GezahlterBetrag(std::int32_t auftrag)
+{
+    return zahlstandLesen(db(), auftrag).bezahlterBetrag();
 }
 
 void OffenenBetragSpeichern(std::int32_t auftrag, double endbetrag)

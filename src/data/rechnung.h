@@ -79,12 +79,19 @@ void RechnungsnummerVergeben();
 // True when the order got its number now.
 [[nodiscard]] bool RechnungsnummerVergeben(std::int32_t auftragNr, std::optional<double> offen);
 
+// What has been paid on the order's invoice as stored, whichever way it was
+// recorded: the payments booked (gezahlt) and, for an order marked paid, what
+// was open when it was marked.
+double GezahlterBetrag(std::int32_t auftragNr);
 // The open amount of an invoice printed with this end amount: the end amount
-// less what has been paid on the order (gezahlt), so a corrected invoice
-// printed again is what the customer owes and partial payments stay. Above 0
-// the order is open again, also one marked paid; below what was paid it owes
-// 0 and gezahlt keeps the credit (a credit note on which nothing was paid keeps
-// its negative amount). One transaction; a failure goes to the caller.
+// less what has been paid on the order (GezahlterBetrag), so a reprint changes
+// the open amount only by the change of the end amount: an unchanged invoice
+// leaves the order as it is, also one marked paid; a corrected one owes the
+// new end amount less what was paid, and an order marked paid whose invoice
+// now asks for more is open again with the rest. Below what was paid it owes
+// 0 and gezahlt keeps the credit (a credit note on which nothing was paid
+// keeps its negative amount). An order marked paid before its first invoice
+// stays paid. One transaction; a failure goes to the caller.
 void OffenenBetragSpeichern(std::int32_t auftragNr, double endbetrag);
 // upgrade::RechnungsnummerErhöhen completes it with a fresh connection.
 

@@ -42,7 +42,8 @@ void VerleihaufträgeTabelleAnlegen()
         FeldDef::von("offen", T::Currency),
         FeldDef::von("Ansprech", T::Long),
         FeldDef::von("SprachID", T::Long),
-        // What the customer has paid on the invoice: a reprint stores its end amount less this as open.
+        // What the payments booked on the invoice came to (an order marked paid has also paid its open
+        // amount): a reprint stores its end amount less what was paid as open.
         FeldDef::von("gezahlt", T::Currency),
     };
     def.indexFelder = {"AuftragNr", "AdressenID", "SaalNr", "Gesamtauftrag", auftragslisteKundenIndex};

@@ -66,8 +66,10 @@ void WartungsablaufTabelleAnlegen()
 // One documented step of a run; the protocol reads the rows of a run by WartungsID.
 // A measurement outside the limits is kept too, marked nichtBestanden, so that
 // the protocol shows it before the repaired step's row. The row keeps the
-// step's name, tool and limits (Grenzemax, Grenzemin) as the run tested them:
-// a protocol printed later names them, whatever the step holds by then.
+// step's name, tool and limits (Grenzemax, Grenzemin) as the run tested them,
+// and the article's interval (Wartungsintervall, days) when the run began: a
+// protocol printed later names them, whatever the step or the article holds
+// by then.
 void WartungsdokumentationTabelleAnlegen()
 {
     const TabellenDef def{
@@ -92,6 +94,7 @@ void WartungsdokumentationTabelleAnlegen()
             FeldDef::text("Werkzeug", 50),
             FeldDef::von("Grenzemax", Single),
             FeldDef::von("Grenzemin", Single),
+            FeldDef::von("Wartungsintervall", Integer),
         },
         {"ID", "WartungsID"},
     };

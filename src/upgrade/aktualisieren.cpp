@@ -223,9 +223,12 @@ void bestandsabfrage(Lauf&)
 // The sum paid on an invoice, which older databases did not record: their
 // payments lowered the open amount. Filled once, in the run that adds the
 // column (after the steps that complete the positions the end amount reads),
-// so a later change of an order is never taken for a payment: an
-// invoiced order has paid its end amount less the open amount (all of it
-// when marked paid); an order without an open amount has recorded nothing.
+// so a later change of an order is never taken for a payment: an order with
+// an open amount has paid its end amount less the open amount. An order
+// marked paid has paid that open amount as well (data::GezahlterBetrag), so
+// one marked paid where the open amount stayed is paid in full, and so is
+// one whose open amount was set to 0; an order without an open amount has
+// recorded nothing.
 void gezahltNachtragen(Lauf& lauf)
 {
     if (!lauf.angefügt(QStringLiteral("Verleihaufträge"), QStringLiteral("gezahlt"))) return;
@@ -233,19 +236,16 @@ void gezahltNachtragen(Lauf& lauf)
     struct Rechnung {
         std::int32_t auftrag;
         double offen;
-        bool bezahlt;
     };
     std::vector<Rechnung> rechnungen;
-    for (auto rs = db.öffneRecordset(QStringLiteral("SELECT AuftragNr, offen, bezahlt FROM Verleihaufträge "
-                                                    "WHERE berechnet = True AND offen Is Not Null"));
+    for (auto rs = db.öffneRecordset(QStringLiteral("SELECT AuftragNr, offen FROM Verleihaufträge WHERE offen Is Not Null"));
          !rs.eof(); rs.nächsterDatensatz())
-        rechnungen.push_back({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsDouble(),
-                              !rs.feld(2).istNull() && rs.feld(2).alsBool()});
+        rechnungen.push_back({static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()), rs.feld(1).alsDouble()});
     for (const Rechnung& r : rechnungen)
         überspringend([&] {
             const double end = core::währung(data::rechnungsendbetrag(r.auftrag));
-            const double bezahlt = r.bezahlt ? end : std::max(0.0, core::währung(end - core::währung(r.offen)));
-            db.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gezahlt = ? WHERE AuftragNr = ?"), {bezahlt, r.auftrag});
+            const double gezahlt = std::max(0.0, core::währung(end - core::währung(r.offen)));
+            db.ausführen(QStringLiteral("UPDATE Verleihaufträge SET gezahlt = ? WHERE AuftragNr = ?"), {gezahlt, r.auftrag});
         });
 }
 
@@ -295,6 +295,9 @@ std::vector<Schritt> jederStart()
                   "Nz((SELECT a.[max] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
         füllenMit("Wartungsdokumentation", "Grenzemin",
                   "Nz((SELECT a.[min] FROM Wartungsarbeiten AS a WHERE a.ID = Wartungsdokumentation.ArbeitsschrittID), 0)"),
+        // The interval a run was done under; older rows leave it empty, and
+        // their protocol names the article's interval as it is.
+        feld("Wartungsdokumentation", "Wartungsintervall", T::Integer),
         text("Adressen", "IBAN", 50),
         text("Adressen", "BIC", 50),
         text("Abteilungen", "IBAN", 50),

@@ -65,7 +65,7 @@ const AlteTabelle alteTabellen[] = {
     {"Barcodes", {"Barcodevergeben"}},
     {"Graphics", {"Filename2", "Left2", "Top2", "Width2", "Height2", "TableTop2", "TableBottom2"}},
     {"Wartungsarbeiten", {"gesperrt"}},
-    {"Wartungsdokumentation", {"nichtBestanden", "Werkzeug", "Grenzemax", "Grenzemin"}},
+    {"Wartungsdokumentation", {"nichtBestanden", "Werkzeug", "Grenzemax", "Grenzemin", "Wartungsintervall"}},
 };
 
 // Tables of a new database that an older one lacks and the upgrade does not

@@ -2,6 +2,7 @@
 // it booked had lowered the open amount. The upgrade that adds the column
 // takes them over, so an invoice printed again still counts them.
 #include "umgebung.h"
+#include "support/faelle.h"
 
 #include "core/zustand.h"
 #include "data/rechnung.h"
@@ -28,6 +29,9 @@ const Altauftrag altaufträge[] = {
     {103, true, true, Wert(0.0), 0, "119.00"},     // paid and marked so
     {104, false, false, Wert(), 0, "Null"},        // not invoiced
     {105, true, false, Wert(38.0), 200, "200.00"}, // flat 200,00 net: 238,00, 38,00 open
+    {106, true, true, Wert(119.0), 0, "0.00"},     // marked paid, the open amount left as printed
+    {107, true, true, Wert(69.0), 0, "50.00"},     // 50,00 paid in part, then marked paid
+    {108, false, false, Wert(69.0), 0, "50.00"},   // 50,00 paid in part, "berechnet" taken back since
 };
 
 class GezahltNachtragen : public UpgradeUmgebung {
@@ -77,6 +81,44 @@ TEST_F(GezahltNachtragen, DieZahlungenBleiben)
     upgrade::DatenbankAktualisieren();
     EXPECT_EQ(gespeichert(101, "gezahlt"), QStringLiteral("50.00"));
 }
+
+// The invoice of an upgraded order printed again, unchanged (119,00) or after
+// a forgotten 50,00 line (178,50): what the older database recorded as paid
+// stays paid.
+struct Altnachdruck {
+    const char* name;
+    int nr;
+    bool geändert;
+    const char* offen;
+    const char* bezahlt;
+};
+void PrintTo(const Altnachdruck& f, std::ostream* os) { *os << f.name; }
+
+class GezahltNachgetragen : public GezahltNachtragen, public ::testing::WithParamInterface<Altnachdruck> {};
+
+TEST_P(GezahltNachgetragen, EinNachdruckLässtBezahltesBezahlt)
+{
+    const Altnachdruck& fall = GetParam();
+    upgrade::DatenbankAktualisieren();
+    if (fall.geändert) position(fall.nr, 50.0);
+    data::OffenenBetragSpeichern(fall.nr, fall.geändert ? 178.5 : 119.0);
+    EXPECT_EQ(gespeichert(fall.nr, "offen"), QString::fromUtf8(fall.offen));
+    EXPECT_EQ(wert(QStringLiteral("SELECT bezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {fall.nr}).alsText(),
+              QString::fromUtf8(fall.bezahlt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, GezahltNachgetragen,
+    ::testing::Values(Altnachdruck{"TeilzahlungUnverändert", 101, false, "69.00", "0"},
+                      Altnachdruck{"TeilzahlungGeändert", 101, true, "128.50", "0"},
+                      Altnachdruck{"BezahltOhneOffenUnverändert", 103, false, "0.00", "-1"},
+                      Altnachdruck{"BezahltOhneOffenGeändert", 103, true, "59.50", "0"},
+                      Altnachdruck{"BezahltMitOffenUnverändert", 106, false, "119.00", "-1"},
+                      Altnachdruck{"BezahltMitOffenGeändert", 106, true, "59.50", "0"},
+                      Altnachdruck{"TeilzahlungUndBezahltUnverändert", 107, false, "69.00", "-1"},
+                      Altnachdruck{"TeilzahlungUndBezahltGeändert", 107, true, "59.50", "0"},
+                      Altnachdruck{"NichtMehrBerechnetUnverändert", 108, false, "69.00", "0"}),
+    testumgebung::NachName());
 
 } // namespace
 } // namespace upgrade_test

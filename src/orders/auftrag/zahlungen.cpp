@@ -9,6 +9,7 @@
 #include "data/hilfen.h"
 #include "data/listen.h"
 #include "data/preispositionen.h"
+#include "data/rechnung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
@@ -141,8 +142,7 @@ long long Auftragserfassung::offenerBetrag()
     const auto n = static_cast<std::int32_t>(offeneRechnungen->text(markiert_, 3).toLong());
     try {
         // The end amount the order's invoice prints, less what was paid on it.
-        const Wert gezahltWert = db().einzelwert(QStringLiteral("SELECT gezahlt FROM Verleihaufträge WHERE AuftragNr = ?"), {n});
-        const double gezahlt = gezahltWert.istNull() ? 0 : gezahltWert.alsDouble();
+        const double gezahlt = data::GezahlterBetrag(n);
         const double endbetrag = data::rechnungsendbetrag(n);
         return std::max(0LL, zehntausendstel(endbetrag) - zehntausendstel(gezahlt));
     } catch (const DbFehler& f) {

@@ -257,6 +257,9 @@ void Inventur::Form_Activate()
     Frame9->hide();
     Text2->clear();
     Text3->clear();
+    // Pieces booked back or issued in another window or at another
+    // workstation meanwhile: the overview shows the stock as it is now.
+    if (inventur_ != 0) OrteNeuLesen();
 }
 
 void Inventur::DateiBestandserfassung_Click()
@@ -547,6 +550,15 @@ void Inventur::OrteAktuell()
         dialogs::fehlerMelden(f);
     }
     Orte->show();
+}
+
+void Inventur::OrteNeuLesen()
+{
+    const int zeile = Orte->zeile();
+    const int oben = Orte->obersteZeile();
+    OrteAktuell();
+    if (zeile >= 2 && zeile < Orte->zeilen()) Orte->setzeZeile(zeile);
+    if (oben >= 2 && oben < Orte->zeilen()) Orte->setzeObersteZeile(oben);
 }
 
 void Inventur::SollbestandAktuell()

@@ -103,6 +103,8 @@ public:
     void menutod();
     void menuwach();
     void OrteAktuell();
+    // The overview read again, its current and first shown rows kept.
+    void OrteNeuLesen();
     void SollbestandAktuell();
 
     void Combo1_Click();
@@ -141,9 +143,11 @@ public:
     void Command5_Click();
     void Command6_Click();
     // Marks that many open rows of the article as counted and gives the number
-    // marked; -1 (nothing marked, the number to book set to what is open) when
-    // fewer rows are open than that; kInventurFehlt (nothing marked, told,
-    // the window emptied) when the stocktaking was deleted meanwhile.
+    // marked; -1 (nothing marked, the number to book set to what can be
+    // booked) when that is more than the article's rest (its items less those
+    // out and those counted, as stored now) or fewer rows are open than that;
+    // kInventurFehlt (nothing marked, told, the window emptied) when the
+    // stocktaking was deleted meanwhile.
     int alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl);
     static constexpr int kInventurFehlt = -2;
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stock {
@@ -532,29 +533,9 @@ void Inventur::Command5_Click()
             menuwach();
             return;
         }
-        long long rest = 0;
-        for (int r = 2; r < Orte->zeilen(); ++r)
-            if (Orte->hintergrund(r, 1) != kGrau && zellzahl(Orte->text(r, 0)) == mengenArtikel_) {
-                rest = zellzahl(Orte->text(r, 5));
-                Orte->hide();
-                Orte->setzeZeile(r);
-                data::ZeileMarkieren(*Orte);
-                Orte->show();
-                break;
-            }
-        if (eingegeben_ > rest) {
-            // More than the overview shows is a surplus only in a
-            // stocktaking that is still there.
-            if (!inventurOffen()) {
-                dialogs::meldung(kInventurWeg, Knöpfe::ok, Symbol::ausruf, kWächter);
-                inventurEntfernt();
-                menuwach();
-                return;
-            }
-            zuBuchen_ = static_cast<int>(std::max(rest, 0LL));
-            Fehler(0);
-            return;
-        }
+        // The number typed is compared with the article's rest as it is
+        // stored when the count is booked, not as the overview last showed
+        // it: pieces booked back or issued since count as they are now.
         zuBuchen_ = eingegeben_;
         const int gebucht = alsgezähltbuchenMassenartikel(mengenArtikel_, zuBuchen_);
         if (gebucht == kInventurFehlt) {
@@ -562,7 +543,7 @@ void Inventur::Command5_Click()
             return;
         }
         if (gebucht < 0) {
-            // Fewer open now than the overview showed: the panel offers the rest.
+            // More than the rest, or fewer open now: the panel offers what can be booked.
             Fehler(0);
             return;
         }
@@ -593,6 +574,7 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
         "AND K.HerkunftID = 1 AND K.Anzahl > Nz(K.Anzahlzurück, 0))");
     int markiert = 0;
     long long offen = -1;
+    long long rest = -1;
     bool weg = false;
     if (anzahl > 0) {
         try {
@@ -604,8 +586,13 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
             Transaktion t(db());
             weg = !inventurOffen();
             if (weg) throw Weg{};
+            // More than the overview's rest (its items less those out and
+            // those counted), read now under the write lock, is a surplus:
+            // the panel offers the rest.
+            const Übersichtszahlen z = übersichtszahlen(inventur_, artikelID).value(artikelID);
+            rest = z.teile - z.unterwegs - z.gezählt;
             offen = db().einzelwert(QStringLiteral("SELECT Count(*) ") + kOffen, {Wert(inventur_), Wert(artikelID)}).alsGanzzahl();
-            if (offen >= anzahl) {
+            if (anzahl <= rest && offen >= anzahl) {
                 // The count is a whole number in 1 to 32767, written as digits.
                 markiert = db().ausführen(
                     QStringLiteral("UPDATE Inventur SET gezählt = ?, PersonalID = ? WHERE ID IN (SELECT TOP %1 I.ID ").arg(anzahl) + kOffen +
@@ -620,6 +607,7 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
         } catch (const DbFehler& f) {
             dialogs::fehlerMelden(f);
             offen = -1;
+            rest = -1;
             markiert = 0;
         }
     }
@@ -630,6 +618,10 @@ int Inventur::alsgezähltbuchenMassenartikel(std::int32_t artikelID, int anzahl)
     }
     orteZeileLesen(artikelID, true);
     SollbestandAktuell();
+    if (offen >= 0 && anzahl > rest) {
+        zuBuchen_ = static_cast<int>(std::clamp(rest, 0LL, 32767LL));
+        return -1;
+    }
     if (offen >= 0 && offen < anzahl) {
         zuBuchen_ = static_cast<int>(offen);
         return -1;

@@ -171,13 +171,14 @@ Lager::Lager() : Fenster(QStringLiteral("Lager"))
 long Lager::artikel() const { return std::lround(data::GetZahlwert(Label3->text())); }
 int Lager::art() const { return static_cast<int>(std::lround(data::GetZahlwert(Label4->text()))); }
 
-bool Lager::gewählterOrt(long& ort) const
+bool Lager::gewählterOrt(long& ort, QString* name) const
 {
     // The entry the list marks when it takes the focus is no choice: only a
-    // selected entry is.
+    // selected entry is. Its id and its name come from that one entry.
     const QList<QListWidgetItem*> gewählt = List1->selectedItems();
     if (gewählt.isEmpty()) return false;
     ort = ctl::idAus(gewählt.first()->text());
+    if (name) *name = ctl::textAus(gewählt.first()->text());
     return true;
 }
 
@@ -648,15 +649,16 @@ void Lager::LagerorteNeu_Click()
 void Lager::LagerorteÄndern_Click()
 {
     long ort = 0;
-    if (!gewählterOrt(ort) || ort <= 0) return;
+    QString name;
+    if (!gewählterOrt(ort, &name) || ort <= 0) return;
     Umbenennen = -1;
     umbenannterOrt_ = ort;
-    umbenannterName_ = ctl::textAus(List1->currentItem()->text());
+    umbenannterName_ = name;
     Frame4->setProperty("Tag", QStringLiteral("Lagerort"));
     Frame4->setTitle(QStringLiteral("Lagerort ändern"));
     Label18->setText(QStringLiteral("Name des Lagerorts eingeben!"));
     // The whole stored name, however long.
-    Text2->setText(ctl::textAus(List1->currentItem()->text()));
+    Text2->setText(name);
     setzeAbbruchknopf(Command2);
     data::RahmenZentrieren(Frame4, this);
     Text2->setFocus();
@@ -737,14 +739,14 @@ void Lager::ortSpeichern()
 void Lager::LagerorteLöschen_Click()
 {
     long ort = 0;
-    if (!gewählterOrt(ort) || ort <= 0) return;
+    QString name;
+    if (!gewählterOrt(ort, &name) || ort <= 0) return;
     menutod();
     if (dialogs::meldung(QStringLiteral("Lagerort wirklich entfernen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::keins,
                          kFrage) != dialogs::Knopf::ja) {
         menuwach();
         return;
     }
-    const QString name = ctl::textAus(List1->currentItem()->text());
     try {
         auto& d = db();
         Transaktion t(d);

@@ -108,8 +108,9 @@ public:
     void menutod();
     void menuwach();
 
-    // The chosen place's id; false when no entry is chosen.
-    bool gewählterOrt(long& ort) const;
+    // The chosen place's id and, with `name`, its name, both of the one
+    // selected entry; false when no entry is chosen.
+    bool gewählterOrt(long& ort, QString* name = nullptr) const;
     // The cell the box Text1 edits (row, column of Grid1); row -1 while hidden.
     int text1Zeile() const { return text1Zeile_; }
     int text1Spalte() const { return text1Spalte_; }

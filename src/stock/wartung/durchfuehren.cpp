@@ -67,6 +67,39 @@ const QString kSchrittFehlt = QStringLiteral("Der Arbeitsschritt ist nicht mehr 
 const QString kSchrittGeändert =
     QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert.");
 const QString kMitarbeiterFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.");
+const QString kLaufFehlt = QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.");
+const QString kLaufAbgeschlossen = QStringLiteral("Die Wartung wurde inzwischen an einem anderen Arbeitsplatz abgeschlossen.");
+
+// The item chosen, still in the stock and of its article: a written-off
+// item, or its number given to a new item, is not written.
+data::GehalteneZeile gehaltenesGerät(std::int32_t inventarNr, std::int32_t artikelID)
+{
+    return {QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+            {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}}, QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+}
+
+// The run row as the run holds it: the item's own, live, and with `offen`
+// still unfinished.
+data::GehalteneZeile gehaltenerLauf(std::int32_t wartungsID, std::int32_t inventarNr, bool offen)
+{
+    data::Feldwerte besitzer{{QStringLiteral("InventarNr"), Wert(inventarNr)}, {QStringLiteral("extern"), Wert(false)}};
+    if (offen)
+        besitzer.append({QStringLiteral("OK"), Wert(false)});
+    return {QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID, besitzer, offen ? kLaufAbgeschlossen : kLaufFehlt};
+}
+
+// Inside the write's transaction: why the run row is no longer the item's
+// own, live and open run (gone, or finished at another workstation
+// meanwhile); nothing when it still is.
+std::optional<QString> laufNichtMehrOffen(std::int32_t wartungsID, std::int32_t inventarNr)
+{
+    for (const bool offen : {false, true}) {
+        const data::GehalteneZeile lauf = gehaltenerLauf(wartungsID, inventarNr, offen);
+        if (!data::zeileVorhanden(db(), lauf))
+            return lauf.fehlt;
+    }
+    return std::nullopt;
+}
 
 // The live row of the work step; none when it is gone or marked deleted.
 std::optional<Laufschritt> lebenderSchritt(std::int32_t arbeitsschrittID)
@@ -90,6 +123,7 @@ Laufvorschrift laufvorschrift(std::int32_t artikelID)
     if (v.id == 0)
         return v;
     v.bezeichnung = data::GetWartungsvorschrift(v.id);
+    v.intervall = data::GetWartungsintervall(artikelID);
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT ") + kSchrittfelder +
             QStringLiteral(" FROM Wartungsarbeiten AS a INNER JOIN Wartungsablauf AS w ON w.ArbeitsschrittID = a.ID "
@@ -105,11 +139,8 @@ Laufzeile laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, const dat
     Laufzeile beginn;
     try {
         platform::db::Transaktion t(db());
-        // The item chosen, still in the stock and of its article: a
-        // written-off item, or its number given to a new item, gets no run.
-        const data::GehalteneZeile gerät{QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
-                                         {{QStringLiteral("ArtikelbezeichnungID"), Wert(artikelID)}},
-                                         QStringLiteral("Das Gerät ist nicht mehr vorhanden.")};
+        // A written-off item, or its number given to a new item, gets no run.
+        const data::GehalteneZeile gerät = gehaltenesGerät(inventarNr, artikelID);
         if (!data::zeileVorhanden(db(), gerät))
             throw DbFehler(3021, gerät.fehlt);
         // Who runs it, as the list showed him.
@@ -141,19 +172,24 @@ Laufzeile laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, const dat
     return beginn;
 }
 
-QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID)
+QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID, const QList<Laufschritt>& schritte)
 {
-    QHash<std::int32_t, QDateTime> schritte;
+    // The name as a documentation row keeps it (cut to its field).
+    QHash<std::int32_t, QString> namen;
+    for (const Laufschritt& s : schritte)
+        namen.insert(s.id, s.arbeitsschritt.left(50).trimmed());
+    QHash<std::int32_t, QDateTime> erledigt;
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT ArbeitsschrittID, Datum FROM Wartungsdokumentation WHERE WartungsID = ? "
+        QStringLiteral("SELECT ArbeitsschrittID, Arbeitsschritt, Datum FROM Wartungsdokumentation WHERE WartungsID = ? "
                        "AND (nichtBestanden = False OR nichtBestanden Is Null) ORDER BY ID"),
         {Wert(wartungsID)});
     for (; !rs.eof(); rs.nächsterDatensatz()) {
         const auto id = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
-        if (!schritte.contains(id))
-            schritte.insert(id, rs.feld(1).alsDatumZeit());
+        if (erledigt.contains(id) || !namen.contains(id) || rs.feld(1).alsText().trimmed() != namen.value(id))
+            continue;
+        erledigt.insert(id, rs.feld(2).alsDatumZeit());
     }
-    return schritte;
+    return erledigt;
 }
 
 bool istMesswert(const QString& text)
@@ -225,13 +261,10 @@ Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventar
             abgelehnt = true;
             throw DbFehler(3021, warum);
         };
-        // The run row is the item's own and still live.
-        const data::GehalteneZeile lauf{QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
-                                        {{QStringLiteral("InventarNr"), Wert(inventarNr)},
-                                         {QStringLiteral("extern"), Wert(false)}},
-                                        QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")};
-        if (!data::zeileVorhanden(db(), lauf))
-            ablehnen(lauf.fehlt);
+        // The run row is the item's own, still live and not finished
+        // meanwhile: a step is never added to a run another workstation ended.
+        if (const std::optional<QString> warum = laufNichtMehrOffen(wartungsID, inventarNr))
+            ablehnen(*warum);
         // The step is tested against the limits the panel showed: its row
         // must still be that step, with what the panel showed of it. A row
         // that another step took, or a limit changed meanwhile, is refused.
@@ -246,13 +279,13 @@ Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventar
         db().ausführen(
             QStringLiteral("INSERT INTO Wartungsdokumentation (ArtikelBezeichnung, InventarNr, VorschriftID, Vorschrift, "
                            "ArbeitsschrittID, Arbeitsschritt, [max], Einheitmax, [min], Einheitmin, PersonalID, Datum, "
-                           "WartungsID, Bericht, nichtBestanden, Werkzeug, Grenzemax, Grenzemin) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "WartungsID, Bericht, nichtBestanden, Werkzeug, Grenzemax, Grenzemin, Wartungsintervall) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {Wert(leer(bezeichnung)), Wert(inventarNr), Wert(vorschrift.id), Wert(leer(vorschrift.bezeichnung.left(75))),
              Wert(schritt.id), Wert(leer(schritt.arbeitsschritt.left(50))), Wert(schritt.max > 0 ? wert : 0.0),
              Wert(leer(schritt.einheitMax)), Wert(schritt.min > 0 ? wert : 0.0), Wert(leer(schritt.einheitMin)),
              Wert(static_cast<std::int64_t>(wer.id)), Wert(QDateTime::currentDateTime()), Wert(wartungsID), Wert(text), Wert(!bestanden),
-             Wert(leer(schritt.werkzeug.left(50))), Wert(schritt.max), Wert(schritt.min)});
+             Wert(leer(schritt.werkzeug.left(50))), Wert(schritt.max), Wert(schritt.min), Wert(vorschrift.intervall)});
         t.bestätigen();
         return Dokumentiert::ja;
     } catch (const DbFehler& f) {
@@ -261,18 +294,17 @@ Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventar
     }
 }
 
-bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, const QDateTime& jetzt)
+bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID, const QDateTime& jetzt)
 {
     try {
         platform::db::Transaktion t(db());
-        // The run row is the item's own and still live, or nothing is written.
-        const data::GehalteneZeile lauf{QStringLiteral("Wartungen"), QStringLiteral("ID"), wartungsID,
-                                        {{QStringLiteral("InventarNr"), Wert(inventarNr)},
-                                         {QStringLiteral("extern"), Wert(false)}},
-                                        QStringLiteral("Die Wartungsinformation ist nicht mehr vorhanden.")};
-        data::zeileÄndern(db(), lauf, {{QStringLiteral("Datum"), Wert(jetzt)}, {QStringLiteral("OK"), Wert(true)}});
-        db().ausführen(QStringLiteral("UPDATE Einzelteile SET letzteWartung = ? WHERE InventarNr = ?"),
-                       {Wert(jetzt), Wert(inventarNr)});
+        // The run row is the item's own, live and still open, and the item
+        // still the one the run began for, or nothing is written.
+        if (const std::optional<QString> warum = laufNichtMehrOffen(wartungsID, inventarNr))
+            throw DbFehler(3021, *warum);
+        data::zeileÄndern(db(), gehaltenerLauf(wartungsID, inventarNr, true),
+                          {{QStringLiteral("Datum"), Wert(jetzt)}, {QStringLiteral("OK"), Wert(true)}});
+        data::zeileÄndern(db(), gehaltenesGerät(inventarNr, artikelID), {{QStringLiteral("letzteWartung"), Wert(jetzt)}});
         t.bestätigen();
         return true;
     } catch (const DbFehler& f) {
@@ -486,7 +518,7 @@ bool Materialwartung::ArbeitsschrittAnzeigen()
 {
     QHash<std::int32_t, QDateTime> erledigt;
     try {
-        erledigt = dokumentierteSchritte(nummer(Label36->text()));
+        erledigt = dokumentierteSchritte(nummer(Label36->text()), lauf_.schritte);
     } catch (const DbFehler&) {
         // Passed over: the run goes on at its first step.
     }
@@ -650,7 +682,7 @@ void Materialwartung::laufBeenden()
 {
     const std::int32_t lauf = nummer(Label36->text());
     const std::int32_t teil = aufgabeTeil_;
-    if (laufAbschließen(lauf, teil, QDateTime::currentDateTime())) {
+    if (laufAbschließen(lauf, teil, aufgabeArtikel_, QDateTime::currentDateTime())) {
         AchtungSound();
         if (dialogs::meldung(QStringLiteral("Wartungsvorgang abgeschlossen!") + QChar(13) +
                                  QStringLiteral("Prüfprotokoll drucken?"),

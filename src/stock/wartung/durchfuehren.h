@@ -29,10 +29,11 @@ struct Laufvorschrift {
     std::int32_t id = 0;
     QString bezeichnung;
     QList<Laufschritt> schritte;
+    std::int16_t intervall = 0;  // the article's maintenance interval in days
 };
 
-// The rule of the rental article with its steps; no steps for article 0 or
-// an article without a rule.
+// The rule of the rental article with its steps and the article's interval;
+// no steps for article 0 or an article without a rule.
 Laufvorschrift laufvorschrift(std::int32_t artikelID);
 
 // The run row written: its id, 0 after a failure or a refusal (shown);
@@ -52,9 +53,13 @@ struct Laufzeile {
 // lock.
 [[nodiscard]] Laufzeile laufÖffnen(std::int32_t inventarNr, std::int32_t artikelID, const data::GewählteAdresse& wer);
 
-// The documented steps of the run: step id and the moment of its first
-// documentation row of a passed step (a failed measurement documents no step).
-QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID);
+// The steps of the run's rule that the run has documented: step id and the
+// moment of its first documentation row of a passed step (a failed
+// measurement documents no step). A row counts for a step only when it names
+// the step as it is, by its id and its name: a row documented for a work step
+// whose row another step took since, or a step renamed since, is no step of
+// this rule done, and the step is run again.
+QHash<std::int32_t, QDateTime> dokumentierteSchritte(std::int32_t wartungsID, const QList<Laufschritt>& schritte);
 
 // The result of a step as typed: the value box and the tick.
 enum class Prüfergebnis {
@@ -84,12 +89,14 @@ enum class Dokumentiert {
 // min by the limits the step has; an empty report as one blank, at most 255
 // characters), or with `bestanden` false that of a measurement outside the
 // limits, which the protocol shows before the step's passing row. The row
-// names the run's rule and keeps the step's name, tool and limits as the run
-// showed them, so that a later protocol prints what was run. Under the write
-// lock the run row is still the item's, the step's row still the step
-// shown, with the tool, limits and units shown, and the staff member still
-// the one picked at the run's start ("Der Mitarbeiter ist nicht mehr
-// vorhanden."); else nothing is written.
+// names the run's rule and the article's interval and keeps the step's name,
+// tool and limits as the run showed them, so that a later protocol prints
+// what was run. Under the write lock the run row is still the item's and not
+// finished ("Die Wartung wurde inzwischen an einem anderen Arbeitsplatz
+// abgeschlossen."), the step's row still the step shown, with the tool,
+// limits and units shown, and the staff member still the one picked at the
+// run's start ("Der Mitarbeiter ist nicht mehr vorhanden."); else nothing is
+// written.
 [[nodiscard]] Dokumentiert schrittDokumentieren(std::int32_t wartungsID, std::int32_t inventarNr,
                                                 std::int32_t artikelID, const Laufvorschrift& vorschrift,
                                                 const Laufschritt& schritt, const QString& messwert,
@@ -97,7 +104,10 @@ enum class Dokumentiert {
                                                 bool bestanden = true);
 
 // The run is finished at that moment, and so is the item's last maintenance:
-// both rows in one transaction. False after a failure (shown).
-[[nodiscard]] bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, const QDateTime& jetzt);
+// both rows in one transaction, the run only while it is open and the item
+// only while it is still in the stock as the article's. False after a
+// failure or a refusal (shown).
+[[nodiscard]] bool laufAbschließen(std::int32_t wartungsID, std::int32_t inventarNr, std::int32_t artikelID,
+                                   const QDateTime& jetzt);
 
 } // namespace stock

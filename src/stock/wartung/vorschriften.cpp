@@ -72,11 +72,23 @@ data::GehalteneZeile lebenderArtikel(long artikel)
             QStringLiteral("Den Artikel gibt es nicht mehr.")};
 }
 
-// A step of a rule as the rule's step list holds it.
-data::GehalteneZeile regelschritt(long schritt, long regel)
+// A step of a rule as the rule's step list holds it: the rule's live step of
+// that work step. A row another workstation freed and gave to another step,
+// of this rule or another, is not it.
+data::GehalteneZeile regelschritt(long schritt, long regel, long arbeit)
 {
     return {QStringLiteral("Wartungsablauf"), QStringLiteral("ID"), schritt,
-            {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))}}, kSchrittFehlt};
+            {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))},
+             {QStringLiteral("ArbeitsschrittID"), Wert(static_cast<long long>(arbeit))}},
+            kSchrittFehlt};
+}
+
+// The work step of the rule's step chosen in the step list (kept with its
+// entry when the list was read); 0 when none is chosen.
+long gewählteArbeit(const QListWidget* l)
+{
+    const QListWidgetItem* e = l->currentItem();
+    return e && e->isSelected() ? static_cast<long>(e->data(Qt::UserRole).toLongLong()) : 0;
 }
 constexpr int kGrößtesIntervall = 32767;
 
@@ -356,17 +368,30 @@ void Materialwartung::Combo1_Click()
     if (regel > 0) {
         // A statement that fails leaves its list or label as it was.
         try {
-            data::ListeFüllen(List1,
-                              QStringLiteral("SELECT Wartungsablauf.ID, Wartungsarbeiten.Arbeitsschritt FROM Wartungsablauf "
-                                             "INNER JOIN Wartungsarbeiten ON Wartungsablauf.ArbeitsschrittID = Wartungsarbeiten.ID "
-                                             "WHERE Wartungsablauf.VorschriftID = ? AND Wartungsablauf.gelöscht = False "
-                                             "ORDER BY Wartungsablauf.Reihenfolge, Wartungsablauf.ID"),
-                              {regel}, QStringLiteral("Arbeitsschritt"), QStringLiteral("ID"));
+            // Each entry keeps the work step of its row with it, so that a
+            // removal or a move writes only the step the entry shows.
+            List1->hide();
+            List1->clear();
+            List1->setUniformItemSizes(true);
+            auto schritte = db().öffneRecordset(
+                QStringLiteral("SELECT Wartungsablauf.ID, Wartungsablauf.ArbeitsschrittID, Wartungsarbeiten.Arbeitsschritt "
+                               "FROM Wartungsablauf INNER JOIN Wartungsarbeiten ON Wartungsablauf.ArbeitsschrittID = Wartungsarbeiten.ID "
+                               "WHERE Wartungsablauf.VorschriftID = ? AND Wartungsablauf.gelöscht = False "
+                               "ORDER BY Wartungsablauf.Reihenfolge, Wartungsablauf.ID"),
+                {regel});
+            for (; !schritte.eof(); schritte.nächsterDatensatz()) {
+                const Wert id = schritte.feld(0), arbeit = schritte.feld(1), name = schritte.feld(2);
+                if (id.istNull() || arbeit.istNull() || name.istNull()) continue;
+                auto* eintrag = new QListWidgetItem(ctl::eintrag(name.alsText(), static_cast<long>(id.alsGanzzahl())));
+                eintrag->setData(Qt::UserRole, static_cast<qlonglong>(arbeit.alsGanzzahl()));
+                List1->addItem(eintrag);
+            }
             List1->setCurrentRow(-1);
             auto rs = db().öffneRecordset(QStringLiteral("SELECT Intervall FROM Wartungsvorschriften WHERE ID = ?"), {regel});
             if (!rs.eof()) Label20->setText(QString::number(rs.feld(0).alsGanzzahl()));
         } catch (const DbFehler&) {
         }
+        List1->show();
     }
     vorschriftKnöpfe();
 }
@@ -581,11 +606,13 @@ void Materialwartung::Command5_Click()
 {
     const long regel = gewählt(Combo1);
     const long schritt = gewählt(List1);
-    if (regel <= 0 || schritt <= 0) return;
+    const long arbeit = gewählteArbeit(List1);
+    if (regel <= 0 || schritt <= 0 || arbeit <= 0) return;
     if (!gespeichert([&] {
-        // Only while the row is still this rule's live step: another
-        // workstation may have removed it and another rule taken the row.
-        data::zeileLöschen(db(), regelschritt(schritt, regel));
+        // Only while the row is still this rule's live step of the work step
+        // shown: another workstation may have removed it and another step,
+        // of this rule or another, taken the row.
+        data::zeileLöschen(db(), regelschritt(schritt, regel, arbeit));
         positionenSchließen(regel);
         })) {
         Combo1_Click();
@@ -618,7 +645,8 @@ void Materialwartung::Command29_Click()
 {
     const long regel = gewählt(Combo1);
     const long schritt = gewählt(List1);
-    if (regel <= 0 || schritt <= 0) return;
+    const long arbeit = gewählteArbeit(List1);
+    if (regel <= 0 || schritt <= 0 || arbeit <= 0) return;
     const int alt = List1->currentRow() + 1;
     const int n = List1->count();
     bool ok = false;
@@ -640,7 +668,7 @@ void Materialwartung::Command29_Click()
         Text7->setFocus();
         return;
     }
-    const data::GehalteneZeile gehalten = regelschritt(schritt, regel);
+    const data::GehalteneZeile gehalten = regelschritt(schritt, regel, arbeit);
     if (!gespeichert([&] {
         if (!data::zeileVorhanden(db(), gehalten)) eineZeileGeändert(0, kSchrittFehlt);
         positionenSchließen(regel);

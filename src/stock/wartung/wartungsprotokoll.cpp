@@ -43,18 +43,29 @@ enum Typ : int {
 
 bool istZeile(int typ) { return typ >= Artikelbezeichnung && typ <= Prüfvorschrift; }
 
-// The rule a run worked through: the one its documented steps name (the
-// first row's), else, for a run without any (or rows that name none), the
-// article's.
+// The rule a run worked through and its interval: those its documented
+// steps name (the last row's, the rule of the steps it ran last), else, for
+// a run without any (or rows that name none, written before the rows kept
+// them), the article's as they are now.
 QString laufvorschrift(std::int32_t wartungsID, const Prüfling& teil)
 {
     auto rs = db().öffneRecordset(
-        QStringLiteral("SELECT TOP 1 Vorschrift FROM Wartungsdokumentation WHERE WartungsID = ? ORDER BY ID"),
+        QStringLiteral("SELECT TOP 1 Vorschrift FROM Wartungsdokumentation WHERE WartungsID = ? ORDER BY ID DESC"),
         {Wert(wartungsID)});
     const QString genannt = rs.eof() ? QString() : rs.feld(0).alsText().trimmed();
     if (!genannt.isEmpty())
         return genannt;
     return data::GetWartungsvorschrift(data::GetWartungsID(teil.artikelID));
+}
+
+std::int32_t laufintervall(std::int32_t wartungsID, const Prüfling& teil)
+{
+    auto rs = db().öffneRecordset(
+        QStringLiteral("SELECT TOP 1 Wartungsintervall FROM Wartungsdokumentation WHERE WartungsID = ? ORDER BY ID DESC"),
+        {Wert(wartungsID)});
+    if (!rs.eof() && !rs.feld(0).istNull())
+        return rs.feld(0).alsInt();
+    return data::GetWartungsintervall(teil.artikelID);
 }
 
 // The value of an item line.
@@ -67,7 +78,7 @@ QString zeilenwert(int typ, std::int32_t wartungsID, const Prüfling& teil)
     case Hersteller: return data::GetHersteller(teil.artikelID);
     case Seriennummer: return data::GetSerienNr(teil.inventarNr);
     case Inventarnummer: return QString::number(teil.inventarNr);
-    case Wartungsintervall: return QString::number(data::GetWartungsintervall(teil.artikelID)) + QStringLiteral(" Tage");
+    case Wartungsintervall: return QString::number(laufintervall(wartungsID, teil)) + QStringLiteral(" Tage");
     case Prüfvorschrift: return laufvorschrift(wartungsID, teil);
     default: return {};
     }

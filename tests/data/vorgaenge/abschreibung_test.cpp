@@ -134,7 +134,8 @@ TEST_F(DatenAbschreibung, AbschreibenUndReaktivieren)
 TEST_F(DatenAbschreibung, BestandNurFürGezählteTeile)
 {
     // Items the stock count does not count leave it as it is, both ways; an
-    // item written off twice, or reactivated while live, counts once.
+    // item written off already is not written off again (it is no longer in
+    // the stock: told), and one reactivated while live counts once.
     teil();
     const struct {
         const char* was;
@@ -153,7 +154,14 @@ TEST_F(DatenAbschreibung, BestandNurFürGezählteTeile)
         const long long nr = teil(f.einsetzbar, f.gelöscht, f.kombi, f.niederlassung);
         data::BestandstabelleAufbauen();
         const int vorher = bestand();
-        ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
+        if (f.gelöscht) {
+            testumgebung::Dialogskript dialoge;
+            dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
+            EXPECT_FALSE(data::EinzelteilLöschen(nr, artikel));
+            EXPECT_TRUE(dialoge.prüfen());
+        } else {
+            ASSERT_TRUE(data::EinzelteilLöschen(nr, artikel));
+        }
         EXPECT_EQ(bestand(), vorher);
         if (!f.gelöscht) {
             ASSERT_TRUE(data::EinzelteilReaktivieren(nr, artikel));

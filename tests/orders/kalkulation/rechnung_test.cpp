@@ -296,6 +296,122 @@ TEST_F(Nachdruck, UnterDasGezahlteGesenktIstNichtsOffen)
     EXPECT_EQ(gespeichert("gezahlt"), s("50,00"));
 }
 
+// A payment recorded on any way the program offers, then the invoice of
+// 119,00 printed again: unchanged, or after a forgotten 50,00 line (150,00
+// net, 178,50). A reprint changes the open amount only by the change of the
+// end amount: what was paid stays paid.
+struct Zahlfall {
+    const char* name;
+    bool teilzahlung;   // 50,00 paid in the open invoices first
+    enum Markierung { keine, liste, kästchen } markierung;
+    bool geändert;      // the 50,00 line added before the reprint
+    const char* offen;  // after the reprint
+    const char* bezahlt;
+    const char* gelistet;  // the open amount listed; "" when not listed
+    const char* gezahlt;
+};
+void PrintTo(const Zahlfall& f, std::ostream* os) { *os << f.name; }
+
+class Zahlweg : public Nachdruck, public ::testing::WithParamInterface<Zahlfall> {
+protected:
+    void nebelHinzufügen()
+    {
+        andererArbeitsplatz(s("INSERT INTO Auftragsdetaills (AuftragID, HerkunftID, ArtikelID, Artikel, Rechnungstext, Anzahl, Tage, "
+                              "Preis, Kosten, Steuer, gelöscht, zuID, BereichID, Datum, bisDatum) "
+                              "VALUES (?, 6, 0, 'Nebel', 'Nebel', 1, 1, 50, 0, 2, False, 0, 1, ?, ?)"),
+                            {Wert(n), tag(2022, 6, 1, 8), tag(2022, 6, 3, 18)});
+    }
+    // The order window's box "bezahlt" in "Auftragsstatus", clicked.
+    void kästchenAnkreuzen()
+    {
+        QApplication::setActiveWindow(f);
+        warten();
+        ASSERT_FALSE(f->Check7->isChecked());
+        auftragstest::klicken(f->Check7);
+        warten();
+        ASSERT_TRUE(f->Check7->isChecked());
+        ASSERT_TRUE(dialoge.prüfen());
+    }
+};
+
+TEST_P(Zahlweg, EinNachdruckÄndertDasOffeneNurUmDieÄnderungDesEndbetrags)
+{
+    const Zahlfall& fall = GetParam();
+    EXPECT_EQ(rechnungDrucken(), s("119,00"));
+    if (fall.teilzahlung) {
+        dialoge->eingabeBeantworten(s("50"), s("Geben Sie den Betrag der Teilzahlung ein!"));
+        dialoge->meldungBeantworten(Knopf::ja);
+        ASSERT_NO_FATAL_FAILURE(zahlen(f->Command33));
+        ASSERT_EQ(gespeichert("offen"), s("69,00"));
+    }
+    if (fall.markierung == Zahlfall::liste) {
+        ASSERT_NO_FATAL_FAILURE(zahlen(f->Command14));
+    }
+    if (fall.markierung == Zahlfall::kästchen) {
+        ASSERT_NO_FATAL_FAILURE(kästchenAnkreuzen());
+    }
+    if (fall.geändert) nebelHinzufügen();
+
+    EXPECT_EQ(rechnungDrucken(), s(fall.geändert ? "178,50" : "119,00"));
+    EXPECT_EQ(gespeichert("offen"), s(fall.offen));
+    EXPECT_EQ(gespeichert("bezahlt"), s(fall.bezahlt));
+    EXPECT_EQ(gespeichert("gezahlt"), s(fall.gezahlt));
+    const QString gelistet = s(fall.gelistet);
+    EXPECT_EQ(offeneListe(), gelistet.isEmpty() ? QStringList() : QStringList{QString::number(n) + s("|") + gelistet});
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, Zahlweg,
+    ::testing::Values(
+        Zahlfall{"ListeUnverändert", false, Zahlfall::liste, false, "0,00", "-1,00", "", "119,00"},
+        Zahlfall{"ListeGeändert", false, Zahlfall::liste, true, "59,50", "0,00", "59,50", "119,00"},
+        // The box writes only the mark: the open amount stays as the invoice left it.
+        Zahlfall{"KästchenUnverändert", false, Zahlfall::kästchen, false, "119,00", "-1,00", "", "-"},
+        Zahlfall{"KästchenGeändert", false, Zahlfall::kästchen, true, "59,50", "0,00", "59,50", "119,00"},
+        Zahlfall{"TeilzahlungUnverändert", true, Zahlfall::keine, false, "69,00", "0,00", "69,00", "50,00"},
+        Zahlfall{"TeilzahlungGeändert", true, Zahlfall::keine, true, "128,50", "0,00", "128,50", "50,00"},
+        Zahlfall{"TeilzahlungUndKästchenUnverändert", true, Zahlfall::kästchen, false, "69,00", "-1,00", "", "50,00"},
+        Zahlfall{"TeilzahlungUndKästchenGeändert", true, Zahlfall::kästchen, true, "59,50", "0,00", "59,50", "119,00"}),
+    testumgebung::NachName());
+
+// Paid when the goods were fetched, ticked in the order window before any
+// invoice was printed: the invoice printed afterwards is paid.
+TEST_F(Zahlweg, VorDerErstenRechnungBezahltBleibtBezahlt)
+{
+    ASSERT_NO_FATAL_FAILURE(kästchenAnkreuzen());
+    EXPECT_EQ(rechnungDrucken(), s("119,00"));
+    EXPECT_EQ(gespeichert("offen"), s("119,00"));
+    EXPECT_EQ(gespeichert("bezahlt"), s("-1,00"));
+    EXPECT_EQ(offeneListe(), QStringList());
+    // Printed again after a forgotten line, it asks for the 59,50 more.
+    nebelHinzufügen();
+    EXPECT_EQ(rechnungDrucken(), s("178,50"));
+    EXPECT_EQ(gespeichert("offen"), s("59,50"));
+    EXPECT_EQ(gespeichert("bezahlt"), s("0,00"));
+    EXPECT_EQ(offeneListe(), QStringList{QString::number(n) + s("|59,50")});
+}
+
+// Another workstation ticks "bezahlt" while this one prints the unchanged
+// invoice again, right before the print stores its open amount: the order
+// stays paid.
+TEST_F(Zahlweg, AmAnderenPlatzBezahltBleibtBeimNachdruckBezahlt)
+{
+    EXPECT_EQ(rechnungDrucken(), s("119,00"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(s("Daten.mdb")), s("PLATZ2"));
+    {
+        // The reprint's one write: the open amount.
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(s("UPDATE Verleihaufträge SET bezahlt = True WHERE AuftragNr = ?"), {Wert(n)});
+        }, 1);
+        EXPECT_EQ(rechnungDrucken(), s("119,00"));
+        EXPECT_TRUE(dazwischen.ausgelöst()) << dazwischen.gezählt();
+    }
+    EXPECT_EQ(gespeichert("offen"), s("119,00"));
+    EXPECT_EQ(gespeichert("bezahlt"), s("-1,00"));
+    EXPECT_EQ(offeneListe(), QStringList());
+}
+
 // An invoice printed again after the order changed: the customer's paper,
 // the calculation and the open amount agree, and a partial payment made on
 // the first invoice still counts. 100,00 at 19 %: 119,00; 50,00 paid leaves

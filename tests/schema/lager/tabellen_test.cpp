@@ -211,7 +211,7 @@ const QList<Tabelle>& erwartet()
           T("Vorschrift", 75), L("ArbeitsschrittID"), T("Arbeitsschritt", 50), S("max"),
           T("Einheitmax", 10), S("min"), T("Einheitmin", 10), L("PersonalID"), Z("Datum"),
           L("WartungsID"), T("Bericht", 255), B("nichtBestanden"), T("Werkzeug", 50), S("Grenzemax"),
-          S("Grenzemin")},
+          S("Grenzemin"), I("Wartungsintervall")},
          {}},
         {"Wartungen",
          {A("ID"), L("InventarNr"), Z("Datum"), B("OK"), L("PersonalID"), C("Kosten"),

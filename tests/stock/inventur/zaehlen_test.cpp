@@ -2,6 +2,7 @@
 // undo, and articles counted by quantity.
 #include "umgebung.h"
 
+#include "core/zustand.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace inventurtest {
 namespace {
@@ -600,7 +603,7 @@ TEST_F(Zählen, DieOptionenDesFehlers0)
     EXPECT_EQ(gezeigt.back().titel, QStringLiteral("Hinweis"));
     EXPECT_EQ(warntonZähler(), vorher + 2);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Einzelteile WHERE ArtikelbezeichnungID = ? AND gelöscht = False"), {kabel}), 4);
-    EXPECT_EQ(orte(kabel), QStringLiteral("4| 0| 0|4"));
+    EXPECT_EQ(orte(kabel), QStringLiteral("4| 0|0|4"));
     EXPECT_EQ(zählung(k4), QStringLiteral("0/0"));
 
     // 2: the stock window with the article, nothing counted.
@@ -761,6 +764,108 @@ TEST_F(Zählen, RückgängigNurDerGezeigtenZählung)
         dialoge->leeren();
         db().ausführen(QStringLiteral("UPDATE Inventur SET gezählt = 0, PersonalID = 0 WHERE InventarNr = ?"), {s1});
     }
+}
+
+// Kabel counted by quantity while the stock moves at another workstation:
+// before the entry opens one cable is out on an order, or none is; the other
+// workstation books it back, or issues one by count, while the entry is open
+// or right before the count is booked. The number typed meets the stock as
+// it is then.
+struct Bestandsfall {
+    const char* name;
+    bool eineAus;           // k1 out on order 4711 before the entry opens
+    const char* sql;        // what the other workstation does, with the cable's id
+    bool beimBuchen;        // right before the count's write, else while the entry is open
+    const char* eingabe;
+    const char* vorher;     // the overview row when the entry opens
+    int gezählt;            // cables counted by Meier afterwards
+    const char* angebot;    // the panel's first option; nullptr: no panel
+    const char* orte;       // the overview row afterwards
+};
+void PrintTo(const Bestandsfall& f, std::ostream* os) { *os << f.name; }
+
+class ZählenBeimBestand : public Zählen, public ::testing::WithParamInterface<Bestandsfall> {};
+
+TEST_P(ZählenBeimBestand, DieEingabeTrifftDenBestandWieErIst)
+{
+    const Bestandsfall& fall = GetParam();
+    if (fall.eineAus) {
+        einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("ArtikelID"), kabel},
+                                                  {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), 0},
+                                                  {QStringLiteral("InventarNr"), k1}, {QStringLiteral("Anzahl"), 1},
+                                                  {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("ContainerID"), 0}});
+        laden(inventur);
+    }
+    ASSERT_EQ(orte(kabel), QString::fromUtf8(fall.vorher));
+    zellklick(f->Orte, orteZeile(kabel));
+    ASSERT_TRUE(f->Frame5->isVisible());
+    const auto schritt = [&] {
+        core::zustand().Datenbank.ausführen(QString::fromUtf8(fall.sql), {kabel});
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    std::optional<testumgebung::Dazwischen> dazwischen;
+    if (fall.beimBuchen)
+        dazwischen.emplace(platz2, schritt);
+    else
+        platz2.als(schritt);
+    f->Text4->selectAll();
+    tippen(f->Text4, QString::fromUtf8(fall.eingabe));
+    eingabe(f->Text4);
+    ASSERT_TRUE(dialoge.prüfen());
+    if (dazwischen) {
+        EXPECT_TRUE(dazwischen->ausgelöst());
+    }
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Inventur WHERE ArtikelbezeichnungID = ? AND gezählt > 0 AND PersonalID = ?"),
+                     {kabel, meier}),
+              fall.gezählt);
+    EXPECT_EQ(orte(kabel), QString::fromUtf8(fall.orte));
+    ASSERT_EQ(f->Frame9->isVisible(), fall.angebot != nullptr);
+    if (fall.angebot) {
+        EXPECT_EQ(f->Option1[1]->text(), QString::fromUtf8(fall.angebot));
+    }
+}
+
+const char* const kZurückgebucht = "UPDATE Kommissionen SET Anzahlzurück = 1 WHERE ArtikelID = ?";
+const char* const kGezähltAusgegeben =
+    "INSERT INTO Kommissionen (AuftragID, ArtikelID, HerkunftID, LieferantID, InventarNr, Anzahl, Anzahlzurück, ContainerID) "
+    "VALUES (4711, ?, 1, 0, 0, 1, 0, 0)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Zählen, ZählenBeimBestand,
+    ::testing::Values(
+        Bestandsfall{"ZurückgebuchtWährendDieEingabeOffenIst", true, kZurückgebucht, false, "3", " 3| 1| 0| 2", 3, nullptr,
+                     " 3| 0|3|0"},
+        Bestandsfall{"ZurückgebuchtVorDemBuchen", true, kZurückgebucht, true, "3", " 3| 1| 0| 2", 3, nullptr, " 3| 0|3|0"},
+        Bestandsfall{"AusgegebenWährendDieEingabeOffenIst", false, kGezähltAusgegeben, false, "3", " 3| 0| 0| 3", 0,
+                     "Nur die mögliche Anzahl von  2 St. als gezählt buchen", " 3| 1|0|2"},
+        Bestandsfall{"AusgegebenVorDemBuchen", false, kGezähltAusgegeben, true, "3", " 3| 0| 0| 3", 0,
+                     "Nur die mögliche Anzahl von  2 St. als gezählt buchen", " 3| 1|0|2"}),
+    testumgebung::NachName{});
+
+// A cable booked back at another workstation while the window waits behind
+// another one: activated again, the overview shows it at home.
+TEST_F(Zählen, EineAktivierungLiestDieÜbersichtNeu)
+{
+    einfügen(QStringLiteral("Kommissionen"), {{QStringLiteral("AuftragID"), 4711}, {QStringLiteral("ArtikelID"), kabel},
+                                              {QStringLiteral("HerkunftID"), 1}, {QStringLiteral("LieferantID"), 0},
+                                              {QStringLiteral("InventarNr"), k1}, {QStringLiteral("Anzahl"), 1},
+                                              {QStringLiteral("Anzahlzurück"), 0}, {QStringLiteral("ContainerID"), 0}});
+    laden(inventur);
+    ASSERT_EQ(orte(kabel), QStringLiteral(" 3| 1| 0| 2"));
+    zellklick(f->Orte, orteZeile(seil));
+    klick(f->Command6);
+    const int zeile = f->Orte->zeile();
+    alsZweiter([&] { return db().ausführen(QString::fromUtf8(kZurückgebucht), {kabel}); });
+    ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"));
+    ASSERT_NE(menü, nullptr);
+    menü->show();
+    QApplication::setActiveWindow(menü);
+    warten();
+    QApplication::setActiveWindow(f);
+    warten();
+    EXPECT_EQ(orte(kabel), QStringLiteral(" 3| 0| 0| 3"));
+    EXPECT_EQ(f->Orte->zeile(), zeile);
+    EXPECT_TRUE(dialoge.prüfen());
 }
 
 TEST_P(ZählenZwischen, JedesSchreibenGegenDenAnderenPlatz)

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QItemSelectionModel>
 
 namespace bestandtest {
 namespace {
@@ -572,6 +573,44 @@ TEST_F(Lagerfenster, EinVeralteterOrtTrifftNichtDenNeuenOrtInSeinerZeile)
     EXPECT_EQ(lwert(QStringLiteral("SELECT Inhalt FROM ArtkelLager WHERE LagerID = ? AND gelöscht = False"), {regal}), 4);
     EXPECT_EQ(lwert(QStringLiteral("SELECT Count(*) FROM ArtkelLager WHERE LagerID = -1")), 0);
     EXPECT_TRUE(l->Grid1->isEnabled());
+}
+
+// The place chosen with the mouse, and the list's current entry moved on to
+// the next one without choosing it (as a style that moves the focus without
+// selecting leaves it): the rename offers the chosen place's name and renames
+// it, and the removal removes it.
+TEST_F(Lagerfenster, UmbenennenUndEntfernenNehmenDenGewaehltenOrt)
+{
+    const long regal1 = ort(QStringLiteral("Regal 1"));
+    const long regal2 = ort(QStringLiteral("Regal 2"));
+    ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+    const auto fokusWeiter = [&] {
+        const int weiter = l->List1->row(l->List1->selectedItems().first()) + 1;
+        l->List1->selectionModel()->setCurrentIndex(l->List1->model()->index(weiter, 0), QItemSelectionModel::NoUpdate);
+        warten();
+        ASSERT_EQ(l->List1->selectedItems().size(), 1);
+        ASSERT_NE(l->List1->currentItem(), l->List1->selectedItems().first());
+    };
+
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal 1")));
+    ASSERT_NO_FATAL_FAILURE(fokusWeiter());
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteÄndern));
+    EXPECT_EQ(l->Text2->text(), QStringLiteral("Regal 1"));
+    l->Text2->clear();
+    tippen(l->Text2, QStringLiteral("Regal A"));
+    klick(l->Command5);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung FROM Lagerorte WHERE ID = ?"), {regal1}).alsText(), QStringLiteral("Regal A"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung FROM Lagerorte WHERE ID = ?"), {regal2}).alsText(), QStringLiteral("Regal 2"));
+
+    ASSERT_TRUE(ortWählen(QStringLiteral("Regal A")));
+    ASSERT_NO_FATAL_FAILURE(fokusWeiter());
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Lagerort wirklich entfernen?"));
+    ASSERT_TRUE(menü(l->Lagerorte, l->LagerorteLöschen));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(lwert(QStringLiteral("SELECT gelöscht FROM Lagerorte WHERE ID = ?"), {regal1}), -1);
+    EXPECT_EQ(lwert(QStringLiteral("SELECT gelöscht FROM Lagerorte WHERE ID = ?"), {regal2}), 0);
+    EXPECT_EQ(listentexte(), (QStringList{"Regal 2", "unbekannt", "Rücklieferungslager"}));
 }
 
 // Renaming and removing the place chosen in the list with another

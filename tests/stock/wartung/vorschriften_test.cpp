@@ -8,6 +8,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/roh.h"
 
 #include <QAction>
@@ -859,6 +860,58 @@ TEST_F(Vorschriften, EineInzwischenGelöschteOderUmbenannteRegelWirdNeuGelistet)
         klick(f->Command3);
     }
 }
+
+// Workstation 1 shows rule R with the steps Sicht, Druck and Isolation and
+// clicks Druck. Workstation 2 removes Druck from R and adds Reinigen to R,
+// which takes Druck's freed row. Removing or moving the entry Druck then
+// touches nothing: the message, the rule as workstation 2 left it, the list
+// read again.
+struct Schrittweg {
+    const char* name;
+    bool umstellen;  // "Reihenfolge ändern" to position 1, else "Schritt aus Vorschrift entfernen"
+};
+void PrintTo(const Schrittweg& fall, std::ostream* os) { *os << fall.name; }
+
+class RegelschrittNeuVergeben : public Vorschriften, public ::testing::WithParamInterface<Schrittweg> {};
+
+TEST_P(RegelschrittNeuVergeben, TrifftNichtDenNeuenSchrittInDerZeileDesGezeigten)
+{
+    const long r = regel(QStringLiteral("R"), 30);
+    schritt(r, arbeit(QStringLiteral("Sicht")), 1);
+    const long druck = schritt(r, arbeit(QStringLiteral("Druck")), 2);
+    schritt(r, arbeit(QStringLiteral("Isolation")), 3);
+    const long reinigen = arbeit(QStringLiteral("Reinigen"));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+    ASSERT_TRUE(wählen(f->Combo1, r));
+    ASSERT_EQ(texte(f->List1), (QStringList{"Sicht", "Druck", "Isolation"}));
+    ASSERT_TRUE(eintragKlicken(f->List1, druck));
+    if (GetParam().umstellen) {
+        klick(f->Command27);
+        ASSERT_TRUE(f->Frame11->isVisible());
+        tippen(f->Text7, QStringLiteral("1"));
+    }
+    alsZweiter([&] {
+        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET gelöscht = True WHERE ID = ?"), {druck});
+        db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET Reihenfolge = 2 WHERE VorschriftID = ? AND Reihenfolge = 3"), {r});
+        return db().ausführen(QStringLiteral("UPDATE Wartungsablauf SET ArbeitsschrittID = ?, Reihenfolge = 3, gelöscht = False "
+                                             "WHERE ID = ?"),
+                              {reinigen, druck});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Arbeitsschritt gehört nicht mehr zur Wartungsvorschrift.\n 3021"));
+    if (GetParam().umstellen)
+        eingabe(f->Text7);
+    else
+        klick(f->Command5);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(ablauf(r), (QStringList{"Sicht 1", "Isolation 2", "Reinigen 3"}));
+    EXPECT_EQ(texte(f->List1), (QStringList{"Sicht", "Isolation", "Reinigen"}));
+    EXPECT_FALSE(f->Frame11->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vorschriften, RegelschrittNeuVergeben,
+                         ::testing::Values(Schrittweg{"Entfernen", false}, Schrittweg{"Umstellen", true}),
+                         testumgebung::NachName());
 
 } // namespace
 } // namespace wartungstest

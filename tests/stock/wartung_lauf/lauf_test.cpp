@@ -17,6 +17,7 @@
 #include "platform/sound/warnton.h"
 #include "print/dialoge/druckvorsch.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -495,9 +496,10 @@ TEST_F(Lauf, SchonVollständigerLaufEndetSofortMitZweiKopien)
                                                             {QStringLiteral("PersonalID"), huber},
                                                             {QStringLiteral("extern"), false},
                                                             {QStringLiteral("gelöscht"), false}});
-    for (long s : {sicht, druck, isolation})
+    for (const auto& [s, name] : {std::pair{sicht, "Sichtprüfung"}, std::pair{druck, "Druck messen"}, std::pair{isolation, "Isolation"}})
         einfügen(QStringLiteral("Wartungsdokumentation"), {{QStringLiteral("WartungsID"), lauf},
                                                            {QStringLiteral("ArbeitsschrittID"), s},
+                                                           {QStringLiteral("Arbeitsschritt"), QString::fromUtf8(name)},
                                                            {QStringLiteral("InventarNr"), teil},
                                                            {QStringLiteral("PersonalID"), huber},
                                                            {QStringLiteral("Bericht"), QStringLiteral(" ")},
@@ -840,11 +842,13 @@ struct Schrittstörung {
     bool mitSchritt;      // the step's id is bound
     bool amSchreiben;     // right before the write, else while the panel is open
     const char* meldung;
+    int abgeschlossen = 0;  // runs finished afterwards (by the other workstation)
 };
 
 const char* const kSchrittWeg = "Der Arbeitsschritt ist nicht mehr vorhanden.\n 3021";
 const char* const kSchrittGeändert = "Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert.\n 3021";
 const char* const kLaufWeg = "Die Wartungsinformation ist nicht mehr vorhanden.\n 3021";
+const char* const kLaufAbgeschlossen = "Die Wartung wurde inzwischen an einem anderen Arbeitsplatz abgeschlossen.\n 3021";
 const char* const kNeueArbeit = "UPDATE Wartungsarbeiten SET Arbeitsschritt = 'Lautstärke', Werkzeug = 'Pegelmesser', "
                                 "[max] = 100, Einheitmax = 'dB', gelöscht = False WHERE ID = ?";
 
@@ -878,7 +882,7 @@ TEST_P(LaufGestört, DerSchrittWirdNurGegenDasGezeigteGeprüftUndAbgelegt)
     EXPECT_FALSE(f->Frame6->isVisible());
     EXPECT_FALSE(f->Frame9->isVisible());
     EXPECT_FALSE(menüsGesperrt());
-    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = True")), 0);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = True")), fall.abgeschlossen);
     EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
 }
 
@@ -893,8 +897,94 @@ INSTANTIATE_TEST_SUITE_P(
         Schrittstörung{"grenze_schreiben", "UPDATE Wartungsarbeiten SET [max] = 7 WHERE ID = ?", true, true, kSchrittGeändert},
         Schrittstörung{"werkzeug_schreiben", "UPDATE Wartungsarbeiten SET Werkzeug = 'Druckprüfer' WHERE ID = ?", true, true,
                        kSchrittGeändert},
-        Schrittstörung{"lauf_schreiben", "UPDATE Wartungen SET gelöscht = True", false, true, kLaufWeg}),
+        Schrittstörung{"lauf_schreiben", "UPDATE Wartungen SET gelöscht = True", false, true, kLaufWeg},
+        // Another technician ran the item to its end at another workstation.
+        Schrittstörung{"abgeschlossen_offen", "UPDATE Wartungen SET OK = True", false, false, kLaufAbgeschlossen, 1},
+        Schrittstörung{"abgeschlossen_schreiben", "UPDATE Wartungen SET OK = True", false, true, kLaufAbgeschlossen, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The item written off, or its number given to an item of another article,
+// right before a write of the run that changes the item: the failure panel's
+// options 2 ("nicht einsetzbar") and 3 (written off), and the end that sets
+// its last maintenance. The message, and neither the item nor the stock nor
+// the run changed.
+struct Gerätestörung {
+    const char* name;
+    int option;         // 2 or 3 after 6 bar; 0: the end after every step
+    bool anderer;       // the number given to an item of another article, else written off
+};
+void PrintTo(const Gerätestörung& fall, std::ostream* os) { *os << fall.name; }
+
+class LaufGerätWeg : public Lauf, public ::testing::WithParamInterface<Gerätestörung> {};
+
+TEST_P(LaufGerätWeg, DasGerätWirdNurAlsDasGezeigteGeschrieben)
+{
+    const Gerätestörung& fall = GetParam();
+    ASSERT_EQ(bestand(), 1);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const auto stören = [&] {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET gelöscht = ?, ArtikelbezeichnungID = ? WHERE InventarNr = ?"),
+                       {!fall.anderer, fall.anderer ? artikelID + 1 : artikelID, teil});
+    };
+    std::optional<testumgebung::Dazwischen> dazwischen;
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Gerät ist nicht mehr vorhanden.\n 3021"));
+    if (fall.option != 0) {
+        messen(QStringLiteral("6"));
+        ASSERT_TRUE(f->Frame9->isVisible());
+        klick(f->Option1[fall.option]);
+        dazwischen.emplace(platz2, stören);
+        klick(f->Command22);
+        EXPECT_TRUE(f->Frame9->isVisible());
+    } else {
+        messen(QStringLiteral("4"));
+        // The last step's documentation first, then the end.
+        dazwischen.emplace(platz2, stören, 2);
+        messen(QStringLiteral("3"));
+        EXPECT_FALSE(f->Frame6->isVisible());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen->ausgelöst());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Einsetzbar FROM Einzelteile WHERE InventarNr = ?"), {teil}), -1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT gelöscht FROM Einzelteile WHERE InventarNr = ?"), {teil}), fall.anderer ? 0 : -1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDouble(), 0.0);
+    EXPECT_EQ(bestand(), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungen WHERE OK = False")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufGerätWeg,
+    ::testing::Values(Gerätestörung{"OptionZweiAbgeschrieben", 2, false}, Gerätestörung{"OptionZweiAnderesGerät", 2, true},
+                      Gerätestörung{"OptionDreiAbgeschrieben", 3, false}, Gerätestörung{"OptionDreiAnderesGerät", 3, true},
+                      Gerätestörung{"EndeAbgeschrieben", 0, false}, Gerätestörung{"EndeAnderesGerät", 0, true}),
+    testumgebung::NachName());
+
+// The last step documented, and right before the run's end is written
+// another technician ends the same run at another workstation: this one's
+// end is refused and the other's date and the item's last maintenance stay.
+TEST_F(Lauf, EinAnderswoAbgeschlossenerLaufEndetNichtNochEinmal)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    messen(QStringLiteral("4"));
+    const QDateTime dort(QDate(2026, 12, 1), QTime(9, 0));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Wartungen SET OK = True, Datum = ?"), {tag(dort)});
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET letzteWartung = ? WHERE InventarNr = ?"), {tag(dort), teil});
+    }, 2);
+    dialoge->meldungBeantworten(Knopf::ok, QString::fromUtf8(kLaufAbgeschlossen));
+    messen(QStringLiteral("3"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_FALSE(menüsGesperrt());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Datum FROM Wartungen")).alsDatumZeit(), dort);
+    EXPECT_EQ(wert(QStringLiteral("SELECT letzteWartung FROM Einzelteile WHERE InventarNr = ?"), {teil}).alsDatumZeit(), dort);
+}
 
 // The staff member picked for the run, Huber, changed by another workstation
 // right before the program's write: the address deleted, deleted and its id
@@ -1014,6 +1104,81 @@ TEST_F(Lauf, DerLaufUndSeinProtokollNennenWasErZeigte)
     for (const char* t : {"Jahresprüfung", "Druck messen", "Manometer", "4.00 bar", "< 5.00 bar", "Isolation", ">2.00 MOhm"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(t))) << t;
     for (const char* t : {"Halbjahresprüfung", "Lautstärke", "Pegelmesser", "< 100.00 bar"})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(t))) << t;
+}
+
+// The run is broken off after the look and the pressure. The office then
+// deletes the work step "Druck messen" and records "Lautstärke" (at most
+// 100 dB), which takes its freed row in the rule. The run continued shows
+// "Lautstärke" as a step still to do and ends only after it was measured.
+TEST_F(Lauf, EinFortgesetzterLaufÜberspringtKeinenNeuenSchrittInDerZeileEinesErledigten)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    messen(QStringLiteral("4"));
+    klick(f->Command15);
+    ASSERT_EQ(dokumentiert(), 2);
+    alsZweiter([&] { return db().ausführen(QString::fromUtf8(kNeueArbeit), {druck}); });
+
+    ASSERT_NO_FATAL_FAILURE(starten(meier));
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(spalte(0), (QStringList{QStringLiteral("Sichtprüfung"), QStringLiteral("Lautstärke"), QStringLiteral("Isolation")}));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Lautstärke")});
+    EXPECT_EQ(f->Label31->text(), QStringLiteral("Maximalwert: 100.00 dB"));
+    EXPECT_EQ(spalte(2)[1], QString());
+    messen(QStringLiteral("60"));
+    EXPECT_EQ(rot(), QStringList{QStringLiteral("Isolation")});
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen")), 0);
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    messen(QStringLiteral("3"));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT OK FROM Wartungen")), -1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Wartungsdokumentation WHERE Arbeitsschritt = 'Lautstärke'")), 1);
+}
+
+// A run broken off under "Jahresprüfung" (365 days) after the look, and
+// continued after the office gave the article "Halbjahresprüfung" (180 days,
+// one step "Reinigen"). Its protocol, shown after the article's interval was
+// set to 90 days, names the rule and the interval of the steps it ran last.
+TEST_F(Lauf, DasProtokollNenntRegelUndIntervallDesLaufs)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    klick(f->Command15);
+    const long halbjahr = regel(QStringLiteral("Halbjahresprüfung"), 180);
+    schritt(halbjahr, arbeit(QStringLiteral("Reinigen")), 1);
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET WartungsID = ?, Wartungsintervall = 180 "
+                                             "WHERE ArtikelBezeichnungID = ?"),
+                              {halbjahr, artikelID});
+    });
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    ASSERT_EQ(spalte(0), QStringList{QStringLiteral("Reinigen")});
+    dialoge->meldungBeantworten(Knopf::nein, kEnde);
+    abhaken();
+    ASSERT_TRUE(dialoge.prüfen());
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET Wartungsintervall = 90 WHERE ArtikelBezeichnungID = ?"),
+                              {artikelID});
+    });
+
+    pp::AufzeichnungsZiel vorschau;
+    print::entwurfsfensterRegistrieren();
+    print::VorschauErsatz vorschauErsatz(vorschau);
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    klick(f->Command25);
+    ASSERT_TRUE(f->Frame10->isVisible());
+    ASSERT_EQ(f->List2->count(), 1);
+    QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, {}, f->List2->visualItemRect(f->List2->item(0)).center());
+    warten();
+    klick(f->Command23);
+    ASSERT_TRUE(dialoge.prüfen());
+    const QStringList texte = vorschau.texte();
+    for (const char* t : {"Halbjahresprüfung", "180 Tage", "Sichtprüfung", "Reinigen"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"Jahresprüfung", "90 Tage", "365 Tage"})
         EXPECT_FALSE(texte.contains(QString::fromUtf8(t))) << t;
 }
 
