@@ -5,6 +5,7 @@
 #include "addresses/intern.h"
 #include "data/links.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
@@ -94,6 +95,8 @@ Adressenerfassung::Adressenerfassung() : Fenster(QStringLiteral("Adressenerfassu
     verbinden();
     feldwächterEinrichten();
 }
+
+Adressenerfassung::~Adressenerfassung() = default;
 
 QList<Adressenerfassung::Feldspalte> Adressenerfassung::adressfelder() const
 {

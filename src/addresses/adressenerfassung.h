@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -32,6 +33,10 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace data {
+class Satzbearbeitung;
+}
 
 namespace platform::controls {
 class Beschriftung;
@@ -56,6 +61,7 @@ protected:
 class Adressenerfassung : public platform::controls::Fenster {
 public:
     Adressenerfassung();
+    ~Adressenerfassung() override;
 
     // --- state of the record shown ------------------------------------------
     platform::controls::Beschriftung* AdrNr = nullptr;        // hidden: AdressenID shown
@@ -432,7 +438,11 @@ private:
     // The printer dialog of the window's printout named `druckweg`.
     void druckerEinrichten(const QString& druckweg);
 
-    long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
+    // The edit of the employee the editor changes (none for a new one): it
+    // holds the employee's lock from "Ändern" until the editor closes.
+    std::unique_ptr<data::Satzbearbeitung> mitarbeiterBearbeitung_;
+    void mitarbeiterZeigen();   // the editor's fields from the employee as read
+    void mitarbeiterBeenden();
     // The contact person chosen when the name dialog opened to change one: the
     // first character typed reloads the window, and the list loses its choice.
     long ansprechpartnerID_ = 0;

@@ -599,6 +599,7 @@ void Adressenerfassung::Form_Unload()
 {
     // Whatever way the window goes, no lock of this workstation outlives it.
     frei();
+    mitarbeiterBeenden();
     Timer1->stop();
 }
 
