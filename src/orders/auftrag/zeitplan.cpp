@@ -261,9 +261,10 @@ void Auftragserfassung::Command8_Click()
             // A new entry only for an order that is still there.
             if (db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).istNull())
                 platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
-            (void)zeileSchreiben(QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"),
-                                 {QStringLiteral("AuftragNr"), QStringLiteral("Text"), QStringLiteral("Zeit"), QStringLiteral("gelöscht")},
-                                 {n, text, QDateTime(*tag, *zeit), false});
+            (void)zeileSchreiben(
+                QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"),
+                {QStringLiteral("AuftragNr"), QStringLiteral("Text"), QStringLiteral("Zeit"), QStringLiteral("gelöscht")},
+                {n, text, QDateTime(*tag, *zeit), false});
             t.bestätigen();
         } catch (const DbFehler& f) {
             // Gone back: nothing written. A failure leaves the frame open with
