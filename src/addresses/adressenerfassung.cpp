@@ -5,6 +5,7 @@
 #include "addresses/intern.h"
 #include "data/links.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
@@ -94,6 +95,8 @@ Adressenerfassung::Adressenerfassung() : Fenster(QStringLiteral("Adressenerfassu
     verbinden();
     feldwächterEinrichten();
 }
+
+Adressenerfassung::~Adressenerfassung() = default;
 
 QList<Adressenerfassung::Feldspalte> Adressenerfassung::adressfelder() const
 {
@@ -277,6 +280,7 @@ void Adressenerfassung::AdrNr_Change()
     // 2. and 3. The row: the contact person shown, else the address.
     const long abteilung = abteilungNr();
     Label5->setVisible(abteilung > 0);
+    adresseGelesen_ = {};
     ladeschritt([&] {
         auto rs = abteilung > 0
                       ? db().öffneRecordset(QStringLiteral("SELECT * FROM Abteilungen WHERE AbteilungID = ?"),
@@ -286,45 +290,53 @@ void Adressenerfassung::AdrNr_Change()
         auto füllen = [&](const Feldspalte& f) {
             const QString spalte = QString::fromUtf8(f.spalte);
             if (!rs.hatFeld(spalte)) return;  // a column an older table lacks: the field stays
-            const Wert w = rs.feld(spalte);
-            if (!w.istNull())
-                f.feld->setText(f.feld == Kundenrabatt || f.feld == Lieferantenrabatt ? zahlAlsText(w.alsDouble())
-                                                                                       : w.alsText());
-            else if (f.feld == Suchname)
-                f.feld->setText(QStringLiteral("Kein Suchname"));
-            else if (f.feld == IBAN || f.feld == BIC)
-                f.feld->clear();
-            else
-                f.feld->setText(QStringLiteral(" "));
+            spalteZeigen(f, rs.feld(spalte));
         };
         const auto felder = adressfelder();
         for (const Feldspalte& f : felder)
             if (f.feld != IBAN && f.feld != BIC) füllen(f);
+        Lesestand gelesen{abteilung > 0 ? QStringLiteral("Abteilungen") : QStringLiteral("Adressen"), abteilung > 0 ? abteilung : a};
         for (const Rollenspalte& r : rollenfelder()) {
             const QString rolle = QString::fromUtf8(r.spalte);
             const bool an = rs.hatFeld(rolle) && rs.feld(rolle).alsBool();
             r.feld->setChecked(an);
             if (r.feld == Personal) Passwort->setEnabled(an);
+            if (!rs.hatFeld(rolle)) continue;
+            gelesen.werte.insert(rolle, rs.feld(rolle));
+            gelesen.gezeigt.insert(rolle, an ? QStringLiteral("1") : QStringLiteral("0"));
         }
         for (const Feldspalte& f : felder)
             if (f.feld == IBAN || f.feld == BIC) füllen(f);
+        for (const Feldspalte& f : felder) {
+            const QString spalte = QString::fromUtf8(f.spalte);
+            if (!rs.hatFeld(spalte)) continue;
+            gelesen.werte.insert(spalte, rs.feld(spalte));
+            gelesen.gezeigt.insert(spalte, f.feld->text());
+        }
+        adresseGelesen_ = gelesen;
     });
 
     // 4. Staff data of the main address. The boxes are emptied for every
     // address: one that is no staff member yet must not keep the data of the
     // one shown before, which ticking "Personal" would show and the save store.
     for (QLineEdit* box : Personaldaten) box->setText(QStringLiteral(" "));
+    personalGelesen_ = {};
     if (Personal->isChecked()) {
         ladeschritt([&] {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {a});
             if (rs.eof()) return;
             const Wert geburt = rs.feld(QStringLiteral("Geburtsdatum"));
             if (!geburt.istNull()) Personaldaten[0]->setText(geburt.alsDatum().toString(QStringLiteral("dd.MM.yyyy")));
-            const char* spalten[9] = {"Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
-                                      "Kinder",     "Steuerklasse", "Identnummer",        "Krankenversicherung"};
-            for (int i = 0; i < 9; ++i) Personaldaten[i + 1]->setText(rs.feld(QString::fromUtf8(spalten[i])).alsText());
+            for (int i = 1; i <= 9; ++i) Personaldaten[i]->setText(rs.feld(QString::fromUtf8(kPersonalspalten[i])).alsText());
             const Wert soz = rs.feld(QStringLiteral("SozVersNr"));
             if (!soz.istNull()) Personaldaten[10]->setText(soz.alsText());
+            Lesestand gelesen{QStringLiteral("Personaldaten"), a};
+            for (int i = 0; i <= 10; ++i) {
+                const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+                gelesen.werte.insert(spalte, rs.feld(spalte));
+                gelesen.gezeigt.insert(spalte, Personaldaten[i]->text());
+            }
+            personalGelesen_ = gelesen;
         });
     }
 
@@ -371,6 +383,18 @@ void Adressenerfassung::AdrNr_Change()
     Command13->setEnabled(false);
     Command18->setEnabled(false);
     Command15->setEnabled(a != 1);
+}
+
+void Adressenerfassung::spalteZeigen(const Feldspalte& f, const Wert& w)
+{
+    if (!w.istNull())
+        f.feld->setText(f.feld == Kundenrabatt || f.feld == Lieferantenrabatt ? zahlAlsText(w.alsDouble()) : w.alsText());
+    else if (f.feld == Suchname)
+        f.feld->setText(QStringLiteral("Kein Suchname"));
+    else if (f.feld == IBAN || f.feld == BIC)
+        f.feld->clear();
+    else
+        f.feld->setText(QStringLiteral(" "));
 }
 
 void Adressenerfassung::AbteilungID_Change() { AdrNr_Change(); }

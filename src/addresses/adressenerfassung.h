@@ -13,11 +13,14 @@
 // of the address takes the record lock of the address (its Adressen row);
 // the save and leaving the window release this workstation's address locks.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -32,6 +35,10 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace data {
+class Satzbearbeitung;
+}
 
 namespace platform::controls {
 class Beschriftung;
@@ -56,6 +63,7 @@ protected:
 class Adressenerfassung : public platform::controls::Fenster {
 public:
     Adressenerfassung();
+    ~Adressenerfassung() override;
 
     // --- state of the record shown ------------------------------------------
     platform::controls::Beschriftung* AdrNr = nullptr;        // hidden: AdressenID shown
@@ -412,10 +420,27 @@ private:
     // fields left out to the address's.
     struct Speicherwerte;
     struct Personalwerte;
+    enum class Speicherausgang { geschrieben, fehlt, geändert, gesperrt };
     std::optional<bool> speichernPrüfen(long a);
     Speicherwerte speicherwerte(long a) const;
     Personalwerte personalwerte() const;
-    bool speicherwerteSchreiben(long a, Speicherwerte& w);
+    Speicherausgang speicherwerteSchreiben(long a, Speicherwerte& w);
+    // A row as the load read it (the address or contact person shown, the
+    // staff data): the save writes only the columns whose field shows
+    // something else than the load put there, each only while the row still
+    // holds the value read.
+    struct Lesestand {
+        QString tabelle;                            // empty: nothing read
+        long id = 0;
+        QHash<QString, platform::db::Wert> werte;   // column -> value read
+        QHash<QString, QString> gezeigt;            // column -> the field's text after the load ("1"/"0" for roles)
+    };
+    Lesestand adresseGelesen_;
+    Lesestand personalGelesen_;
+    // Shows a column's value in its field as the load does.
+    void spalteZeigen(const Feldspalte& f, const platform::db::Wert& w);
+    // A save refused because another workstation changed a column this one changed too.
+    void geändertGemeldet(const Speicherwerte& w);
     // Leaves the changes of the record shown: its lock goes, it counts as unchanged.
     void änderungAblegen();
 
@@ -432,7 +457,11 @@ private:
     // The printer dialog of the window's printout named `druckweg`.
     void druckerEinrichten(const QString& druckweg);
 
-    long mitarbeiterID_ = 0;       // the employee the editor changes, 0 a new one
+    // The edit of the employee the editor changes (none for a new one): it
+    // holds the employee's lock from "Ändern" until the editor closes.
+    std::unique_ptr<data::Satzbearbeitung> mitarbeiterBearbeitung_;
+    void mitarbeiterZeigen();   // the editor's fields from the employee as read
+    void mitarbeiterBeenden();
     // The contact person chosen when the name dialog opened to change one: the
     // first character typed reloads the window, and the list loses its choice.
     long ansprechpartnerID_ = 0;

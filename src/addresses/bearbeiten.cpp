@@ -7,6 +7,7 @@
 #include "addresses/intern.h"
 #include "data/hilfen.h"
 #include "data/lesen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/statusleiste.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -328,16 +330,14 @@ QString feldnameVon(const Adressenerfassung& f, const QLineEdit* feld)
 // column keeps what it held, the rest is stored, and the user is told which
 // fields those are.
 struct Adressenerfassung::Speicherwerte {
-    QString tabelle;              // Adressen, or Abteilungen for a department
-    QString schlüssel;            // its key column
-    QStringList zuweisungen;      // "[column] = ?" of every column written
-    QList<Wert> werte;            // their values, then the key
-    QStringList nichtGespeichert; // the captions of the fields left out
+    data::GehalteneZeile zeile;           // Adressen, or Abteilungen for a department
+    QList<data::Feldänderung> felder;     // the columns shown otherwise than read
+    QStringList nichtGespeichert;         // the captions of the fields left out
+    QHash<QString, Wert> stand;           // after a refusal: what the columns compared hold now
 };
 
 struct Adressenerfassung::Personalwerte {
-    QStringList spalten;
-    QList<Wert> werte;
+    QList<data::Feldänderung> felder;     // every column; `gelesen` set for those that show what was read
     QStringList nichtGespeichert;
 };
 
@@ -362,10 +362,10 @@ bool Adressenerfassung::Speichern_Click()
     if (const std::optional<bool> ergebnis = speichernPrüfen(a)) return *ergebnis;
 
     Speicherwerte w;
-    bool zeileFehlt = false;
+    Speicherausgang ausgang = Speicherausgang::geschrieben;
     try {
         w = speicherwerte(a);
-        zeileFehlt = !speicherwerteSchreiben(a, w);
+        ausgang = speicherwerteSchreiben(a, w);
     } catch (const DbFehler& fehler) {
         // Nothing is stored; the changes stay on screen under the lock.
         dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
@@ -374,8 +374,17 @@ bool Adressenerfassung::Speichern_Click()
         return false;
     }
 
+    if (ausgang == Speicherausgang::gesperrt) {
+        // Gone back with nothing written; the holder is named now.
+        (void)core::GetSperrinhaber(QStringLiteral("Adressen"), QStringLiteral("AdressenID"), a);
+        return false;
+    }
+    if (ausgang == Speicherausgang::geändert) {
+        geändertGemeldet(w);
+        return false;
+    }
     ListeAktuell();
-    if (zeileFehlt) {
+    if (ausgang == Speicherausgang::fehlt) {
         // Deleted at another workstation meanwhile: there is nothing to store into.
         änderungAblegen();
         dialogs::meldung(QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
@@ -392,6 +401,34 @@ bool Adressenerfassung::Speichern_Click()
     }
     änderungAblegen();
     return true;
+}
+
+void Adressenerfassung::geändertGemeldet(const Speicherwerte& w)
+{
+    // Gone back with nothing written. A field another workstation changed
+    // meanwhile shows what is stored now and counts as read so; the other
+    // fields keep what was typed, and the record stays changed and locked.
+    dialogs::meldung(w.zeile.tabelle == QStringLiteral("Adressen")
+                         ? QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                         : QStringLiteral("Der Ansprechpartner wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                     Knöpfe::ok, Symbol::ausruf, kWächter);
+    if (adresseGelesen_.tabelle != w.zeile.tabelle || adresseGelesen_.id != w.zeile.id) return;
+    for (const data::Feldänderung& f : w.felder) {
+        const auto jetzt = w.stand.constFind(f.feld);
+        if (jetzt == w.stand.cend() || !f.gelesen || data::gleicherFeldwert(*jetzt, *f.gelesen)) continue;
+        adresseGelesen_.werte.insert(f.feld, *jetzt);
+        for (const Feldspalte& feld : adressfelder())
+            if (QString::fromUtf8(feld.spalte) == f.feld) {
+                spalteZeigen(feld, *jetzt);
+                adresseGelesen_.gezeigt.insert(f.feld, feld.feld->text());
+            }
+        for (const Rollenspalte& r : rollenfelder())
+            if (QString::fromUtf8(r.spalte) == f.feld) {
+                const QSignalBlocker still(r.feld);  // shown as stored, not a click
+                r.feld->setChecked(jetzt->alsBool());
+                adresseGelesen_.gezeigt.insert(f.feld, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+    }
 }
 
 void Adressenerfassung::änderungAblegen()
@@ -447,16 +484,25 @@ Adressenerfassung::Speicherwerte Adressenerfassung::speicherwerte(long a) const
 {
     const long abteilung = abteilungNr();
     Speicherwerte w;
-    w.tabelle = abteilung > 0 ? QStringLiteral("Abteilungen") : QStringLiteral("Adressen");
-    w.schlüssel = abteilung > 0 ? QStringLiteral("AbteilungID") : QStringLiteral("AdressenID");
-    const QHash<QString, int> größe = spaltenbreiten(w.tabelle);
-    auto setze = [&w](const QString& spalte, const Wert& wert) {
-        w.zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
-        w.werte << wert;
+    w.zeile = abteilung > 0 ? data::GehalteneZeile{QStringLiteral("Abteilungen"), QStringLiteral("AbteilungID"), abteilung, {},
+                                                   QString(), false}
+                            : adresseVon(a);
+    // The row as read when the change began; a field that shows what the
+    // load put there is not written (another workstation's change to it stays).
+    const bool gelesen = adresseGelesen_.tabelle == w.zeile.tabelle && adresseGelesen_.id == w.zeile.id;
+    auto unverändert = [&](const QString& spalte, const QString& gezeigt) {
+        return gelesen && adresseGelesen_.gezeigt.contains(spalte) && adresseGelesen_.gezeigt.value(spalte) == gezeigt;
     };
+    auto setze = [&](const QString& spalte, const Wert& wert) {
+        std::optional<Wert> alt;
+        if (gelesen && adresseGelesen_.werte.contains(spalte)) alt = adresseGelesen_.werte.value(spalte);
+        w.felder << data::Feldänderung{spalte, wert, alt};
+    };
+    const QHash<QString, int> größe = spaltenbreiten(w.zeile.tabelle);
     for (const Feldspalte& f : adressfelder()) {
         const QString spalte = QString::fromUtf8(f.spalte);
         if (!größe.contains(spalte.toLower())) continue;  // a column the table lacks
+        if (unverändert(spalte, f.feld->text())) continue;
         const int breite = größe.value(spalte.toLower());
         QString text = f.feld == Suchname ? Suchname->text() : f.feld->text().trimmed();
         if (f.feld == Kundenrabatt || f.feld == Lieferantenrabatt) {
@@ -480,28 +526,34 @@ Adressenerfassung::Speicherwerte Adressenerfassung::speicherwerte(long a) const
         else
             w.nichtGespeichert << feldnameVon(*this, f.feld);
     }
-    for (const Rollenspalte& r : rollenfelder())
-        if (größe.contains(QString::fromUtf8(r.spalte).toLower())) setze(QString::fromUtf8(r.spalte), r.feld->isChecked());
-    w.werte << Wert(abteilung > 0 ? abteilung : a);
+    for (const Rollenspalte& r : rollenfelder()) {
+        const QString spalte = QString::fromUtf8(r.spalte);
+        if (!größe.contains(spalte.toLower())) continue;
+        if (unverändert(spalte, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))) continue;
+        setze(spalte, r.feld->isChecked());
+    }
     return w;
 }
 
 Adressenerfassung::Personalwerte Adressenerfassung::personalwerte() const
 {
-    static const char* const kPersonalspalten[11] = {
-        "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
-        "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
     const QHash<QString, int> größe = spaltenbreiten(QStringLiteral("Personaldaten"));
+    const bool gelesen = personalGelesen_.tabelle == QStringLiteral("Personaldaten") && personalGelesen_.id == adrNr();
     Personalwerte p;
+    auto setze = [&](const QString& spalte, const Wert& wert, int box) {
+        std::optional<Wert> alt;
+        // A box that shows what the load put there keeps the value read.
+        if (gelesen && personalGelesen_.gezeigt.value(spalte) == Personaldaten[box]->text())
+            alt = personalGelesen_.werte.value(spalte);
+        p.felder << data::Feldänderung{spalte, alt ? *alt : wert, alt};
+    };
     // Typed with points; a comma is read as the point too.
     QString datum = Personaldaten[0]->text().trimmed();
     datum.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (const auto geburt = data::lesen::datumAusText(datum)) {
-        p.spalten << QStringLiteral("Geburtsdatum");
-        p.werte << Wert(*geburt);
-    } else if (!datum.isEmpty()) {
+    if (const auto geburt = data::lesen::datumAusText(datum))
+        setze(QStringLiteral("Geburtsdatum"), Wert(*geburt), 0);
+    else if (!datum.isEmpty())
         p.nichtGespeichert << Personallabel[0]->text();
-    }
     for (int i = 1; i <= 10; ++i) {
         const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
         // The social insurance number as typed; the others an empty text as a blank.
@@ -510,48 +562,58 @@ Adressenerfassung::Personalwerte Adressenerfassung::personalwerte() const
             p.nichtGespeichert << Personallabel[i]->text();
             continue;
         }
-        p.spalten << spalte;
-        p.werte << Wert(text);
+        setze(spalte, Wert(text), i);
     }
     return p;
 }
 
-bool Adressenerfassung::speicherwerteSchreiben(long a, Speicherwerte& w)
+Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(long a, Speicherwerte& w)
 {
     platform::db::Transaktion t(db());
-    const int geschrieben = db().ausführen(
-        QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?").arg(w.tabelle, w.zuweisungen.join(QStringLiteral(", ")), w.schlüssel),
-        w.werte);
-    if (geschrieben == 0) return false;
+    // The address under its lock (this workstation's), a contact person under
+    // the address's; each column only while it holds the value read.
+    data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
+    try {
+        ausgang = data::felderSchreiben(db(), w.zeile, w.felder, w.zeile.tabelle == QStringLiteral("Adressen"), &w.stand);
+    } catch (const DbFehler& f) {
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) return Speicherausgang::fehlt;
+        throw;
+    }
+    if (ausgang == data::Schreibausgang::gesperrt) return Speicherausgang::gesperrt;
+    if (ausgang == data::Schreibausgang::geändert) return Speicherausgang::geändert;
 
     if (Personal->isChecked()) {
-        // The staff data are read with the address row in hand.
+        // The staff data are read with the address row in hand: the fields
+        // changed over the row there, or a new row with all of them.
         const Personalwerte p = personalwerte();
         w.nichtGespeichert << p.nichtGespeichert;
-        QStringList sätze;
-        for (const QString& s : p.spalten) sätze << QStringLiteral("[%1] = ?").arg(s);
-        QList<Wert> mitAdresse = p.werte;
-        mitAdresse << Wert(a);
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE Personaldaten SET %1 WHERE AdrNr = ?").arg(sätze.join(QStringLiteral(", "))),
-            mitAdresse);
-        if (geändert == 0) {
+        const data::GehalteneZeile personal{QStringLiteral("Personaldaten"), QStringLiteral("AdrNr"), a, {}, QString(), false};
+        if (data::zeileVorhanden(db(), personal)) {
+            QList<data::Feldänderung> geänderte;
+            for (const data::Feldänderung& f : p.felder)
+                if (!f.gelesen || !data::gleicherFeldwert(*f.gelesen, f.neu)) geänderte << f;
+            if (data::felderSchreiben(db(), personal, geänderte, false) != data::Schreibausgang::geschrieben)
+                return Speicherausgang::geändert;
+        } else {
             QStringList namen, stellen;
-            for (const QString& s : p.spalten) {
-                namen << QStringLiteral("[%1]").arg(s);
+            QList<Wert> werte;
+            for (const data::Feldänderung& f : p.felder) {
+                namen << QStringLiteral("[%1]").arg(f.feld);
                 stellen << QStringLiteral("?");
+                werte << f.neu;
             }
             namen << QStringLiteral("AdrNr");
             stellen << QStringLiteral("?");
+            werte << Wert(a);
             db().ausführen(QStringLiteral("INSERT INTO Personaldaten (%1) VALUES (%2)")
                                .arg(namen.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
-                           mitAdresse);
+                           werte);
         }
         for (int i = 1; i <= 9; ++i)
             if (Personaldaten[i]->text().isEmpty()) Personaldaten[i]->setText(QStringLiteral(" "));
     }
     t.bestätigen();
-    return true;
+    return Speicherausgang::geschrieben;
 }
 
 // --- leaving the window --------------------------------------------------------
@@ -599,6 +661,7 @@ void Adressenerfassung::Form_Unload()
 {
     // Whatever way the window goes, no lock of this workstation outlives it.
     frei();
+    mitarbeiterBeenden();
     Timer1->stop();
 }
 

@@ -31,6 +31,11 @@ bool schreibrecht(bool tastendruck = false);
 // An empty text is stored as a single blank.
 QString leerAlsBlank(const QString& text);
 
+// The columns of the staff data, in the order of the boxes Personaldaten.
+inline const char* const kPersonalspalten[11] = {
+    "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
+    "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
+
 using platform::controls::beschriftungSetzen;
 
 // The address the window holds: a write that finds it deleted meanwhile

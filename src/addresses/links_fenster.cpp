@@ -4,6 +4,7 @@
 #include "data/geloeschte_zeilen.h"
 #include "data/links.h"
 #include "data/lesen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
@@ -318,7 +319,10 @@ LinksErstellen::LinksErstellen() : Fenster(erstellenName)
 
     Herkunft = parameter(this, QStringLiteral("Herkunft"));
     Bezug = parameter(this, QStringLiteral("Bezug"));
-    Label4 = parameter(this, QStringLiteral("Label4"));
+    // The link to change: set by an opener in change mode, it begins the edit.
+    Label4 = ctl::benannt<ctl::Beschriftung>(QStringLiteral("Label4"), this);
+    Label4->hide();
+    connect(Label4, &ctl::Beschriftung::textGeaendert, this, [this] { Label4_Change(); });
 
     Frame1 = ctl::neu<QGroupBox>(this, QStringLiteral("Frame1"), 120, 120, 7620, 3720);
     Frame1->setTitle(QStringLiteral("Geben Sie den Pfad zu der Anwendung an"));
@@ -374,7 +378,60 @@ void LinksErstellen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
     if (art == ctl::Entladeart::Benutzer) menüZeigen();
 }
 
-void LinksErstellen::Form_Unload() { ctl::positionSpeichern(this, QStringLiteral("Linkserstellen")); }
+void LinksErstellen::Form_Unload()
+{
+    bearbeitungBeenden();
+    ctl::positionSpeichern(this, QStringLiteral("Linkserstellen"));
+}
+
+LinksErstellen::~LinksErstellen() = default;
+
+void LinksErstellen::Label4_Change()
+{
+    if (!core::zustand().Änderungsmodus) return;
+    const long id = zahlAus(Label4);
+    if (id <= 0) return;
+    // The record the link belongs to: the link is written only while it is
+    // still that record's (a row it cannot find begins nothing and says so).
+    bearbeitungBeenden();
+    data::Feldwerte besitzer;
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT HerkunftID, BezugID FROM Links WHERE LinkID = ? AND gelöscht = False"), {Wert(id)});
+        if (!rs.eof()) besitzer = {{QStringLiteral("HerkunftID"), rs.feld(0)}, {QStringLiteral("BezugID"), rs.feld(1)}};
+    } catch (const DbFehler& f) {
+        dlg::fehlerMelden(f, fehlerform);
+        return;
+    }
+    // The link is this workstation's until the window closes, and the window
+    // shows it as stored now. An edit that cannot begin stays: the save then
+    // writes nothing and says so.
+    bearbeitung_ = std::make_unique<data::Satzbearbeitung>(data::Satzbearbeitung::Art{
+        .zeile = {QStringLiteral("Links"), QStringLiteral("LinkID"), id, besitzer,
+                  QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!")},
+        .felder = {QStringLiteral("Name"), QStringLiteral("Pfad"), QStringLiteral("Tasten")},
+        .geändert = QStringLiteral("Der Link wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .titel = wächter});
+    if (!bearbeitung_->beginnen()) return;  // told: held elsewhere, or gone
+    linkZeigen();
+    Herkunft->setText(besitzer[0].second.alsText());
+    Bezug->setText(besitzer[1].second.alsText());
+}
+
+bool LinksErstellen::bearbeitungLäuft() const { return bearbeitung_ && bearbeitung_->läuft(); }
+
+void LinksErstellen::linkZeigen()
+{
+    Text3->setText(bearbeitung_->gelesen(QStringLiteral("Name")).alsText());
+    Text1->setText(bearbeitung_->gelesen(QStringLiteral("Pfad")).alsText());
+    Text2->setText(bearbeitung_->gelesen(QStringLiteral("Tasten")).alsText());
+}
+
+void LinksErstellen::bearbeitungBeenden()
+{
+    if (bearbeitung_) bearbeitung_->beenden();
+    bearbeitung_.reset();
+}
 
 bool LinksErstellen::eventFilter(QObject* objekt, QEvent* e)
 {
@@ -517,41 +574,43 @@ void LinksErstellen::Command2_Click()
     }
     if (Text2->text().isEmpty()) Text2->setText(QStringLiteral(" "));
 
-    const bool ändern = core::zustand().Änderungsmodus;
-    bool fehlt = false;
+    if (bearbeitung_ && !core::zustand().Änderungsmodus) bearbeitungBeenden();  // opened for a new link since
+    if (bearbeitung_) {
+        // The link the window was opened for: only what was changed here is
+        // written, each field compared with the value read.
+        auto wieGezeigt = [this](const QString& feld, const QLineEdit* text) {
+            const Wert& gelesen = bearbeitung_->gelesen(feld);
+            return text->text() == gelesen.alsText() ? gelesen : Wert(text->text());
+        };
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (bearbeitung_->speichern({{QStringLiteral("Name"), wieGezeigt(QStringLiteral("Name"), Text3)},
+                                         {QStringLiteral("Pfad"), wieGezeigt(QStringLiteral("Pfad"), Text1)},
+                                         {QStringLiteral("Tasten"), wieGezeigt(QStringLiteral("Tasten"), Text2)}})) {
+        case E::gespeichert: break;
+        case E::geändert: return linkZeigen();  // told; the window shows the link as stored
+        case E::fehlt:
+        case E::gesperrt:
+        case E::fehler: return;  // told; the window stays open with what was typed
+        }
+        entladen();
+        return;
+    }
     try {
         // One transaction: two workstations saving new links at once never
         // take the same deleted row.
         platform::db::Transaktion t(db());
-        const auto füllen = [&](Recordset& rs) {
+        (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Links"), QStringLiteral("LinkID")}, [&](Recordset& rs) {
             rs.setze(QStringLiteral("Name"), Text3->text());
             rs.setze(QStringLiteral("Pfad"), Text1->text());
             rs.setze(QStringLiteral("Tasten"), Text2->text());
             rs.setze(QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft)));
             rs.setze(QStringLiteral("BezugID"), Wert(zahlAus(Bezug)));
             rs.setze(QStringLiteral("gelöscht"), false);
-        };
-        const data::GelöschteZeilen links{QStringLiteral("Links"), QStringLiteral("LinkID")};
-        if (ändern) {
-            // A changed link that is gone: told once the transaction is
-            // taken back. Gone is also a link deleted meanwhile at another
-            // workstation, and its row taken by another record's new link.
-            const data::GehalteneZeile gehalten{links.tabelle, links.schlüssel, zahlAus(Label4),
-                                                {{QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft))},
-                                                 {QStringLiteral("BezugID"), Wert(zahlAus(Bezug))}}};
-            fehlt = !data::zeileVorhanden(db(), gehalten)
-                    || !data::zeileFüllen(db(), links.tabelle, links.schlüssel, zahlAus(Label4), füllen);
-        } else
-            (void)data::gelöschteZeileOderNeue(db(), links, füllen);
-        if (!fehlt) t.bestätigen();
+        });
+        t.bestätigen();
     } catch (const DbFehler& f) {
         // Nothing stored: the window stays open with what was typed.
         dlg::fehlerMelden(f, fehlerform);
-        return;
-    }
-    if (fehlt) {
-        dlg::meldung(QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"),
-                     dlg::Knöpfe::ok, dlg::Symbol::ausruf, wächter);
         return;
     }
     entladen();
@@ -580,6 +639,9 @@ void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
     core::zustand().Änderungsmodus = false;
     auto* f = dynamic_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return;
+    // A link it was open for is free again.
+    f->bearbeitungBeenden();
+    f->Label4->setText(QString());
     nachVorn(f);
     f->setWindowTitle(erstellenTitel());  // also when the window was open and active already
     f->Herkunft->setText(QString::number(herkunftID));
@@ -588,32 +650,26 @@ void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
 
 bool LinkÄndernZeigen(std::int32_t linkID)
 {
-    QString name, pfad, tasten;
-    std::int64_t herkunft = 0, bezug = 0;
     try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Name, Pfad, Tasten, HerkunftID, BezugID FROM Links WHERE LinkID = ?"), {linkID});
-        if (rs.eof()) return false;
-        name = rs.feld(0).alsText();
-        pfad = rs.feld(1).alsText();
-        tasten = rs.feld(2).alsText();
-        herkunft = rs.feld(3).alsGanzzahl();
-        bezug = rs.feld(4).alsGanzzahl();
+        if (db().einzelwert(QStringLiteral("SELECT LinkID FROM Links WHERE LinkID = ?"), {linkID}).istNull()) return false;
     } catch (const DbFehler& f) {
         dlg::fehlerMelden(f, fehlerform);
         return false;
     }
+    const bool warOffen = ctl::istGeladen(erstellenName);
     core::zustand().Änderungsmodus = true;
     auto* f = dynamic_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return false;
+    // Set anew, so that the edit begins also for the link shown already.
+    f->Label4->setText(QString());
+    f->Label4->setText(QString::number(linkID));
+    if (!f->bearbeitungLäuft()) {
+        // Told: held elsewhere, or gone. A window opened for it goes again.
+        if (!warOffen) f->entladen();
+        return false;
+    }
     nachVorn(f);
     f->setWindowTitle(erstellenTitel());
-    f->Text3->setText(name);
-    f->Text1->setText(pfad);
-    f->Text2->setText(tasten);
-    f->Label4->setText(QString::number(linkID));
-    f->Herkunft->setText(QString::number(herkunft));
-    f->Bezug->setText(QString::number(bezug));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -21,6 +22,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace data {
+class Satzbearbeitung;
+}
 
 namespace platform::controls {
 class Beschriftung;
@@ -65,6 +70,7 @@ private:
 class LinksErstellen : public platform::controls::Fenster {
 public:
     LinksErstellen();
+    ~LinksErstellen() override;
 
     QGroupBox* Frame3 = nullptr;      // "Definition eines Links"
     QLabel* Label1 = nullptr;         // "Name"
@@ -81,7 +87,7 @@ public:
     // LinkID of the link being changed.
     QLabel* Herkunft = nullptr;
     QLabel* Bezug = nullptr;
-    QLabel* Label4 = nullptr;
+    platform::controls::Beschriftung* Label4 = nullptr;
 
     // The file chooser: drive, folder and file lists chained.
     QGroupBox* Frame1 = nullptr;      // "Geben Sie den Pfad zu der Anwendung an"
@@ -120,9 +126,20 @@ protected:
     void Form_Unload() override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
+public:
+    // The edit of a stored link the window is opened for (Label4 set in
+    // change mode): it holds the link's lock until the window closes or
+    // opens for a new link.
+    void Label4_Change();
+    bool bearbeitungLäuft() const;
+    void bearbeitungBeenden();
+
 private:
     // Typing into the keys box: true when the character may go in.
     bool Text2_KeyPress();
+    void linkZeigen();  // the fields from the link as read
+
+    std::unique_ptr<data::Satzbearbeitung> bearbeitung_;
 
     QString ordner_;
 };

@@ -5,6 +5,7 @@
 #include "addresses/intern.h"
 #include "data/links.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -30,6 +31,19 @@ namespace {
 
 const QString kMitarbeiter = QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname");
 const QString kMitarbeiterFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.");
+
+// The text fields of the editor and their columns.
+QList<std::pair<QString, QLineEdit*>> textfelder(const Adressenerfassung& a)
+{
+    const std::pair<const char*, QLineEdit*> felder[] = {
+        {"Suchname", a.Text17}, {"Anrede", a.Text4},           {"Vorname", a.Text5},    {"Name", a.Text6},
+        {"Straße", a.Text7},    {"Hausnr", a.Text8},           {"PLZ", a.Text9},        {"Ort", a.Text10},
+        {"Land", a.Text11},     {"Telefon 1", a.Telefon1[1]},  {"Telefon 2", a.Text12}, {"Telefon 3", a.Text13},
+        {"Telefax", a.Text14},  {"BTX", a.Text15},             {"Compuserve", a.Text16}, {"Text", a.Text18}};
+    QList<std::pair<QString, QLineEdit*>> liste;
+    for (const auto& [spalte, feld] : felder) liste.append({QString::fromUtf8(spalte), feld});
+    return liste;
+}
 
 } // namespace
 
@@ -75,14 +89,12 @@ void Adressenerfassung::Command15_Click()
     if (!schreibrecht()) return;
     menutod();
     Bearbeitungsmodus = false;
-    mitarbeiterID_ = 0;
+    mitarbeiterBeenden();
     mitarbeiterAdresse_ = adrNr();
     rahmenÖffnen(Frame11, Command21);
     Command20->setEnabled(false);
     Text17->setFocus();
-    for (QLineEdit* f : {Text17, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Telefon1[1], Text12, Text13,
-                         Text14, Text15, Text16, Text18})
-        f->clear();
+    for (const auto& [spalte, feld] : textfelder(*this)) feld->clear();
     Check7->setChecked(false);
 }
 
@@ -91,25 +103,40 @@ void Adressenerfassung::Command16_Click()
     if (!schreibrecht()) return;
     if (!List6[0]->currentItem()) return;
     const long id = gewählteId(List6[0]);
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Mitarbeiter WHERE ID = ?"), {id});
-        if (rs.eof()) return;  // removed meanwhile: the editor does not open
-        const std::pair<const char*, QLineEdit*> felder[] = {
-            {"Suchname", Text17}, {"Anrede", Text4},   {"Vorname", Text5},    {"Name", Text6},
-            {"Straße", Text7},    {"Hausnr", Text8},   {"PLZ", Text9},        {"Ort", Text10},
-            {"Land", Text11},     {"Telefon 1", Telefon1[1]}, {"Telefon 2", Text12}, {"Telefon 3", Text13},
-            {"Telefax", Text14},  {"BTX", Text15},     {"Compuserve", Text16}, {"Text", Text18}};
-        for (const auto& [spalte, feld] : felder) feld->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
-        Check7->setChecked(rs.feld(QStringLiteral("bekannt")).alsBool());
-    } catch (const DbFehler& f) {
-        // The employee cannot be read: the editor does not open.
-        dialogs::fehlerMelden(f);
+    // The employee is this workstation's until the editor closes, and the
+    // editor shows it as stored now.
+    QStringList spalten;
+    for (const auto& [spalte, feld] : textfelder(*this)) spalten << spalte;
+    spalten << QStringLiteral("bekannt");
+    mitarbeiterBeenden();
+    mitarbeiterBearbeitung_ = std::make_unique<data::Satzbearbeitung>(data::Satzbearbeitung::Art{
+        .zeile = {QStringLiteral("Mitarbeiter"), QStringLiteral("ID"), id, {{QStringLiteral("zuAdrID"), adrNr()}},
+                  kMitarbeiterFehlt, false},
+        .felder = spalten,
+        // Told under the program's name, as the window's failures of the engine are.
+        .geändert = QStringLiteral("Der Mitarbeiter wurde inzwischen an einem anderen Arbeitsplatz geändert!")});
+    if (!mitarbeiterBearbeitung_->beginnen()) {
+        // Told: held elsewhere, or gone (the list shows what there is).
+        mitarbeiterBearbeitung_.reset();
+        data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
         return;
     }
-    mitarbeiterID_ = id;
+    mitarbeiterZeigen();
     mitarbeiterAdresse_ = adrNr();
     rahmenÖffnen(Frame11, Command21);
     Bearbeitungsmodus = true;
+}
+
+void Adressenerfassung::mitarbeiterZeigen()
+{
+    for (const auto& [spalte, feld] : textfelder(*this)) feld->setText(mitarbeiterBearbeitung_->gelesen(spalte).alsText());
+    Check7->setChecked(mitarbeiterBearbeitung_->gelesen(QStringLiteral("bekannt")).alsBool());
+}
+
+void Adressenerfassung::mitarbeiterBeenden()
+{
+    if (mitarbeiterBearbeitung_) mitarbeiterBearbeitung_->beenden();
+    mitarbeiterBearbeitung_.reset();
 }
 
 void Adressenerfassung::Text17_Change() { Command20->setEnabled(!Text17->text().isEmpty()); }
@@ -130,54 +157,42 @@ void Adressenerfassung::Command20_Click()
         return;
     }
 
-    const std::pair<const char*, QLineEdit*> felder[] = {
-        {"Anrede", Text4},      {"Vorname", Text5},       {"Name", Text6},       {"Straße", Text7},
-        {"Hausnr", Text8},      {"PLZ", Text9},           {"Ort", Text10},       {"Land", Text11},
-        {"Telefon 1", Telefon1[1]}, {"Telefon 2", Text12}, {"Telefon 3", Text13}, {"Telefax", Text14},
-        {"Text", Text18},       {"Suchname", Text17}};
-    QStringList spalten;
-    QList<Wert> werte;
-    for (const auto& [spalte, feld] : felder) {
-        feld->setText(leerAlsBlank(feld->text()));
-        spalten << QStringLiteral("[%1]").arg(QString::fromUtf8(spalte));
-        werte << Wert(feld->text());
+    // An empty field is stored as a blank; a field of a stored employee
+    // that shows what was read stays as it was read (Null too).
+    data::Feldwerte felder;
+    for (const auto& [spalte, feld] : textfelder(*this)) {
+        const Wert* gelesen = mitarbeiterBearbeitung_ ? &mitarbeiterBearbeitung_->gelesen(spalte) : nullptr;
+        felder.append({spalte, gelesen && feld->text() == gelesen->alsText() ? *gelesen : Wert(leerAlsBlank(feld->text()))});
     }
-    spalten << QStringLiteral("bekannt");
-    werte << Wert(Check7->isChecked());
-    for (const auto& [spalte, feld] : {std::pair{"BTX", Text15}, std::pair{"Compuserve", Text16}}) {
-        feld->setText(leerAlsBlank(feld->text()));
-        spalten << QString::fromUtf8(spalte);
-        werte << Wert(feld->text());
-    }
-    spalten << QStringLiteral("gesperrt") << QStringLiteral("zuAdrID");
-    werte << Wert(QStringLiteral("0")) << Wert(mitarbeiterAdresse_ > 0 ? mitarbeiterAdresse_ : adrNr());
+    felder.append({QStringLiteral("bekannt"), Check7->isChecked()});
 
-    bool weg = false;
-    try {
-        if (Bearbeitungsmodus && mitarbeiterID_ > 0) {
-            // The employee the editor opened, of the address it opened for:
-            // one deleted meanwhile at another workstation is not written.
-            QStringList sätze;
-            for (const QString& s : spalten) sätze << s + QStringLiteral(" = ?");
-            werte << Wert(mitarbeiterID_) << Wert(mitarbeiterAdresse_);
-            weg = db().ausführen(QStringLiteral("UPDATE Mitarbeiter SET %1 WHERE ID = ? AND zuAdrID = ?")
-                                     .arg(sätze.join(QStringLiteral(", "))),
-                                 werte)
-                  != 1;
-        } else {
-            QStringList stellen;
-            for (int i = 0; i < spalten.size(); ++i) stellen << QStringLiteral("?");
+    if (mitarbeiterBearbeitung_) {
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (mitarbeiterBearbeitung_->speichern(felder)) {
+        case E::gespeichert: break;
+        case E::geändert: return mitarbeiterZeigen();  // told; the editor shows the employee as stored
+        case E::fehlt: break;                           // told; the editor closes
+        case E::gesperrt:
+        case E::fehler: return;  // told; the editor stays open with what was typed
+        }
+    } else {
+        felder.append({QStringLiteral("gesperrt"), QStringLiteral("0")});
+        felder.append({QStringLiteral("zuAdrID"), mitarbeiterAdresse_ > 0 ? mitarbeiterAdresse_ : adrNr()});
+        QStringList spalten, stellen;
+        for (const auto& [spalte, wert] : felder) {
+            spalten << QStringLiteral("[%1]").arg(spalte);
+            stellen << QStringLiteral("?");
+        }
+        try {
             db().ausführen(QStringLiteral("INSERT INTO Mitarbeiter (%1) VALUES (%2)")
                                .arg(spalten.join(QStringLiteral(", ")), stellen.join(QStringLiteral(", "))),
-                           werte);
+                           data::werteAus(felder));
+        } catch (const DbFehler& f) {
+            // Not stored: the editor stays open with what was typed.
+            dialogs::fehlerMelden(f);
+            return;
         }
-    } catch (const DbFehler& f) {
-        // Not stored: the editor stays open with what was typed.
-        dialogs::fehlerMelden(f);
-        return;
     }
-    if (weg)
-        dialogs::meldung(kMitarbeiterFehlt, Knöpfe::ok, Symbol::ausruf, kWächter);
     Command21_Click();
     // The list shows the stored employee at once.
     data::ListeFüllen(List6[0], kMitarbeiter, {adrNr()}, QStringLiteral("Suchname"), QStringLiteral("ID"));
@@ -186,7 +201,7 @@ void Adressenerfassung::Command20_Click()
 void Adressenerfassung::Command21_Click()
 {
     rahmenSchließen(Frame11);
-    mitarbeiterID_ = 0;
+    mitarbeiterBeenden();
     mitarbeiterAdresse_ = 0;
     menuwach();
 }

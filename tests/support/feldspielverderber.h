@@ -52,6 +52,9 @@ struct Bearbeitungsfall {
     QString meldungFehlt;     // the message when the record is gone (as the panel shows it)
     // The row's stored value of a column, read by the test's connection.
     std::function<QString(const QString& spalte)> lesen;
+    // Where the save asks first ("Eingaben speichern?"): queues the answers,
+    // ahead of the message a spoiler expects.
+    std::function<void()> fragen = {};
 };
 
 enum class Spielverderber { anderesFeld, gleichesFeld, gelöscht };
@@ -80,6 +83,7 @@ inline void feldspielverderber(const Bearbeitungsfall& f, Spielverderber art, Di
     };
     f.öffnen();
     f.tippen();
+    if (f.fragen) f.fragen();
     std::optional<Dazwischen> dazwischen;
     switch (art) {
     case Spielverderber::anderesFeld:

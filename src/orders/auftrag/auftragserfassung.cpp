@@ -15,6 +15,7 @@
 #include "data/links.h"
 #include "data/listen.h"
 #include "data/nachschlagen.h"
+#include "data/satzbearbeitung.h"
 #include "data/verfuegbarkeit.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/datumsfeld.h"

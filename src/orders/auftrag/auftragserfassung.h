@@ -24,6 +24,7 @@
 #include <QVariantMap>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -36,6 +37,10 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+
+namespace data {
+class Satzbearbeitung;
+}
 
 namespace platform::controls {
 class Datumsfeld;
@@ -532,7 +537,11 @@ private:
     void zeitplanVerbinden();
     void linksVerbinden();
     long umbenannt_ = 0;            // the master order whose lock the rename holds
-    long ablaufID_ = 0;             // the schedule entry Frame3 changes
+    // The edit of the schedule entry Frame3 changes (none for a new one): it
+    // holds the entry's lock from the click until the frame closes.
+    std::unique_ptr<data::Satzbearbeitung> ablaufBearbeitung_;
+    void ablaufZeigen();  // Frame3's fields from the entry as read
+    void ablaufBeenden();
     // --- print panel, standard and designed documents, title page --------------
     // Frame9 takes the message printed under the positions of a standard
     // document (text blocks of Mitteilungen, guarded by their lock) and the

@@ -6,6 +6,7 @@
 #include "orders/auftrag/intern.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/hilfen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/datumsfeld.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
@@ -130,7 +131,7 @@ void Auftragserfassung::Command9_Click()
 {
     if (!schreibrecht()) return;
     EintragÄndern = false;
-    ablaufID_ = 0;
+    ablaufBeenden();
     Frame3->setTitle(QStringLiteral("Hinzufügen"));
     Frame3->show();
     Frame3->raise();
@@ -175,24 +176,41 @@ void Auftragserfassung::Gitter2_Click()
     List3->hide();
     const long id = Gitter2->text(zeile, kIdSpalte).trimmed().toLong();
     if (id < 1) return;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Zeit, [Text] FROM Ablaufplanung WHERE AblaufID = ?"), {id});
-        if (!rs.eof()) {
-            const QDateTime zeit = rs.feld(0).alsDatumZeit();
-            Text1->setText(zeit.date().toString(kTagesformat));
-            Text2->setText(zeit.time().toString(QStringLiteral("hh:mm")));
-            Text3->setText(rs.feld(1).alsText());
-        }
-    } catch (const DbFehler&) {
-        return;  // passed over: the frame does not open
+    // The entry is this workstation's until the frame closes, and the frame
+    // shows it as stored now.
+    ablaufBeenden();
+    ablaufBearbeitung_ = std::make_unique<data::Satzbearbeitung>(data::Satzbearbeitung::Art{
+        .zeile = eintragDesAuftrags(id, auftragNr()),
+        .felder = {QStringLiteral("Zeit"), QStringLiteral("Text")},
+        .geändert = QStringLiteral("Der Eintrag des Zeitplans wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .titel = kWächter});
+    if (!ablaufBearbeitung_->beginnen()) {
+        // Told: held elsewhere, or gone (the schedule shows what there is).
+        ablaufBearbeitung_.reset();
+        Ablaufzeigen();
+        return;
     }
-    ablaufID_ = id;
+    ablaufZeigen();
     Frame3->show();
     Frame3->raise();
     Command7->setEnabled(true);
     setzeAbbruchknopf(Command6);
     setzeStandardknopf(Command8);
     Text2->setFocus();
+}
+
+void Auftragserfassung::ablaufZeigen()
+{
+    const QDateTime zeit = ablaufBearbeitung_->gelesen(QStringLiteral("Zeit")).alsDatumZeit();
+    Text1->setText(zeit.date().toString(kTagesformat));
+    Text2->setText(zeit.time().toString(QStringLiteral("hh:mm")));
+    Text3->setText(ablaufBearbeitung_->gelesen(QStringLiteral("Text")).alsText());
+}
+
+void Auftragserfassung::ablaufBeenden()
+{
+    if (ablaufBearbeitung_) ablaufBearbeitung_->beenden();
+    ablaufBearbeitung_.reset();
 }
 
 void Auftragserfassung::Command8_Click()
@@ -219,28 +237,42 @@ void Auftragserfassung::Command8_Click()
     }
     const long n = auftragNr();
     const QString text = Text3->text().isEmpty() ? QStringLiteral(" ") : Text3->text();
-    const QList<Wert> werte{n, text, QDateTime(*tag, *zeit), false};
-    try {
-        platform::db::Transaktion t(db());
-        if (EintragÄndern && ablaufID_ > 0) {
-            // The entry the frame was opened for, while it is still one of this order's.
-            data::zeileÄndern(db(), eintragDesAuftrags(ablaufID_, n),
-                              {{QStringLiteral("Text"), text}, {QStringLiteral("Zeit"), QDateTime(*tag, *zeit)}});
-        } else {
+    if (EintragÄndern && ablaufBearbeitung_) {
+        // The entry the frame was opened for, while it is still one of that
+        // order's; a field that shows what was read stays as it was read.
+        const Wert& zeitGelesen = ablaufBearbeitung_->gelesen(QStringLiteral("Zeit"));
+        const Wert& textGelesen = ablaufBearbeitung_->gelesen(QStringLiteral("Text"));
+        const QDateTime gezeigt = zeitGelesen.alsDatumZeit();
+        const bool zeitWieGelesen = Text1->text() == gezeigt.date().toString(kTagesformat) &&
+                                    Text2->text() == gezeigt.time().toString(QStringLiteral("hh:mm"));
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (ablaufBearbeitung_->speichern(
+            {{QStringLiteral("Text"), Text3->text() == textGelesen.alsText() ? textGelesen : Wert(text)},
+             {QStringLiteral("Zeit"), zeitWieGelesen ? zeitGelesen : Wert(QDateTime(*tag, *zeit))}})) {
+        case E::gespeichert:
+        case E::fehlt: break;  // told; the frame closes, and the schedule shows what there is now
+        case E::geändert: return ablaufZeigen();  // told; the frame shows the entry as stored
+        case E::gesperrt:
+        case E::fehler: return;  // told; the frame stays open with what was typed
+        }
+    } else {
+        try {
+            platform::db::Transaktion t(db());
             // A new entry only for an order that is still there.
             if (db().einzelwert(QStringLiteral("SELECT AuftragNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).istNull())
                 platform::db::eineZeileGeändert(0, QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
-            (void)zeileSchreiben(QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"),
-                                 {QStringLiteral("AuftragNr"), QStringLiteral("Text"), QStringLiteral("Zeit"), QStringLiteral("gelöscht")},
-                                 werte);
+            (void)zeileSchreiben(
+                QStringLiteral("Ablaufplanung"), QStringLiteral("AblaufID"),
+                {QStringLiteral("AuftragNr"), QStringLiteral("Text"), QStringLiteral("Zeit"), QStringLiteral("gelöscht")},
+                {n, text, QDateTime(*tag, *zeit), false});
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            // Gone back: nothing written. A failure leaves the frame open with
+            // what was typed; an order that is no longer there closes it, and
+            // the schedule shows what there is now.
+            dialogs::fehlerMelden(f, {.symbol = dialogs::Symbol::kritisch, .titel = kWächter});
+            if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
         }
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        // Gone back: nothing written. A failure leaves the frame open with
-        // what was typed; an entry or order that is no longer there closes
-        // it, and the schedule shows what there is now.
-        dialogs::fehlerMelden(f, {.symbol = dialogs::Symbol::kritisch, .titel = kWächter});
-        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
     }
     Ablaufzeigen();
     Command6_Click();
@@ -248,9 +280,10 @@ void Auftragserfassung::Command8_Click()
 
 void Auftragserfassung::Command7_Click()
 {
+    if (!ablaufBearbeitung_) return;
     try {
-        // The entry the frame was opened for, while it is still one of this order's.
-        data::zeileLöschen(db(), eintragDesAuftrags(ablaufID_, auftragNr()));
+        // The entry the frame was opened for, while it is still one of that order's.
+        data::zeileLöschen(db(), ablaufBearbeitung_->art().zeile);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f, {.symbol = dialogs::Symbol::kritisch, .titel = kWächter});
         if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
@@ -261,6 +294,7 @@ void Auftragserfassung::Command7_Click()
 
 void Auftragserfassung::Command6_Click()
 {
+    ablaufBeenden();
     Frame3->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);

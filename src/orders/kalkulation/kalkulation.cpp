@@ -10,6 +10,7 @@
 #include "core/aktueller_auftrag.h"
 #include "core/geld.h"
 #include "core/zustand.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/gitter.h"
@@ -377,6 +378,7 @@ void Kalkulation::Form_Unload()
 {
     Timer1->stop();
     positionFreigeben();
+    transportBeenden();
     ctl::positionSpeichern(this, QStringLiteral("Kalkulation"));
 }
 

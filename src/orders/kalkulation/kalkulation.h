@@ -22,6 +22,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -35,6 +36,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+
+namespace data {
+class Satzbearbeitung;
+}
 
 namespace platform::controls {
 class Beschriftung;
@@ -480,6 +485,12 @@ private:
     void transportTageNeu();
     // The stored position's message when it is gone; then the frame closes.
     void transportVerschwunden();
+    // The edit of the stored transport the frame is open for (none for a new
+    // trip): it holds the position's lock from the opening to the closing.
+    std::unique_ptr<data::Satzbearbeitung> transportBearbeitung_;
+    // Fills the frame from the position as the edit read it.
+    void transportZeigen();
+    void transportBeenden();
     // While a stored transport is changed: its total price and cost stay
     // until a vehicle is chosen or a per-km or daily amount is typed.
     bool transportSummenBehalten_ = false;
@@ -495,6 +506,12 @@ private:
         QString name;
         double anfahrt = 0;
     };
+    // Under the write lock: the calculation's order still there and, where
+    // the distance is its venue's, still at that venue and distance. A
+    // refusal's message; `saal` receives the venue as stored when it moved.
+    std::optional<QString> transportAuftragPrüfen(bool vomSaal, std::optional<Saalstand>& saal);
+    // Tells a refusal of that check; a venue that moved is shown and prices the trip.
+    void transportAbgelehnt(const QString& text, const std::optional<Saalstand>& saal);
 
 public:
     // --- material back before the end of its dispatch period (Korrekturbuchungen) ---

@@ -17,6 +17,7 @@
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
@@ -198,56 +199,75 @@ void Kalkulation::HinzufügenTransportkosten_Click()
 
 void Kalkulation::TransportÄndern(std::int32_t detaillID)
 {
-    Wert felder[9];
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, Datum, bisDatum, Preis, Kosten, Rechnungstext, "
-                                                     "[Rabatt%], Rabatt, BereichID, Steuer, Pos FROM Auftragsdetaills "
-                                                     "WHERE DetaillID = ?"),
-                                      {detaillID});
-        if (rs.eof()) return;
-        for (int i = 0; i < 9; ++i) felder[i] = rs.feld(i);
-        Text35->setText(rs.feld(10).alsGetrimmterText());
-        Combo6->setCurrentIndex(rs.feld(9).alsInt());
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // The position is this workstation's while the frame is open, as every
+    // position opened for change is (the global change and the other
+    // workstations leave it alone), and the frame shows it as stored now.
+    transportBearbeitung_ = std::make_unique<data::Satzbearbeitung>(data::Satzbearbeitung::Art{
+        .zeile = {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID"), detaillID,
+                  {{QStringLiteral("AuftragID"), auftragNr()}, {QStringLiteral("HerkunftID"), 4}},
+                  QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.")},
+        .felder = {QStringLiteral("ArtikelID"), QStringLiteral("Artikel"), QStringLiteral("Anzahl"), QStringLiteral("Datum"),
+                   QStringLiteral("bisDatum"), QStringLiteral("Preis"), QStringLiteral("Kosten"), QStringLiteral("Rabatt%"),
+                   QStringLiteral("Rabatt"), QStringLiteral("Rechnungstext"), QStringLiteral("Tage"), QStringLiteral("Pos"),
+                   QStringLiteral("BereichID"), QStringLiteral("Steuer")},
+        .geändert = QStringLiteral("Die Position wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .titel = kWächter});
+    if (!transportBearbeitung_->beginnen()) {
+        // Told: held elsewhere, or gone (the grid shows what is stored).
+        transportBearbeitung_.reset();
+        Tabelle();
         return;
     }
-    const auto& [fahrzeug, von, bis, preis, kosten, text, prozent, rabatt, bereich] = felder;
 
     core::zustand().Änderungsmodus = true;
     AktuelleDetaillID = QString::number(detaillID);
     Herkunft->setText(QStringLiteral("4"));
     menutod();
-    transportSummenBehalten_ = true;
     data::RahmenZentrieren(Frame6, this);
     Frame6->setTitle(QStringLiteral("Ändern eines Eintrags (Transportkosten)"));
-
-    fahrzeugeLaden();
-    for (int z = 2; z < Grid3->zeilen(); ++z)
-        if (Grid3->text(z, 3) == fahrzeug.alsText()) Grid3->setzeZeile(z);
-    Grid3->setzeSpalte(3);
-
-    Text14->setText(von.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy")));
-    Text12->setText(bis.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy")));
-    Text11->setText(von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-    Text10->setText(bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-    Text19->setText(core::betragText(preis.alsDouble()));
-    Text26->setText(fahrzeugbetrag(kosten));
-    Text23->setText(text.istNull() ? QString() : text.alsText());
-    Text16->setText(prozent.istNull() ? QStringLiteral("0,00") : kalkulation::zahlAlsText(prozent.alsDouble()));
-    Text15->setText(fahrzeugbetrag(rabatt));
-    Combo5->setCurrentIndex(-1);
-    for (int i = 0; i < Combo5->count(); ++i)
-        if (ctl::idAus(Combo5->itemText(i)) == bereich.alsGanzzahl()) Combo5->setCurrentIndex(i);
-    anfahrtEintragen(eigenerAuftrag().Entfernung);
-    for (Eingabefeld* f : {Text17, Text18, Text20, Text21, Text24, Text25}) f->clear();
-    Label42->setText(core::betragText(betrag(Text19->text()) - betrag(Text15->text())));
-    Label44->clear();
-
+    transportZeigen();
     setzeAbbruchknopf(Command4);
     Command5->setEnabled(true);
     Command6->setEnabled(true);
     setzeStandardknopf(Command6);
+}
+
+void Kalkulation::transportZeigen()
+{
+    const auto feld = [this](const char* name) -> const Wert& { return transportBearbeitung_->gelesen(QString::fromUtf8(name)); };
+    Text35->setText(feld("Pos").alsGetrimmterText());
+    Combo6->setCurrentIndex(feld("Steuer").alsInt());
+    transportSummenBehalten_ = true;
+
+    fahrzeugeLaden();
+    for (int z = 2; z < Grid3->zeilen(); ++z)
+        if (Grid3->text(z, 3) == feld("ArtikelID").alsText()) Grid3->setzeZeile(z);
+    Grid3->setzeSpalte(3);
+
+    const QDateTime von = feld("Datum").alsDatumZeit(), bis = feld("bisDatum").alsDatumZeit();
+    Text14->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
+    Text12->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
+    Text11->setText(von.toString(QStringLiteral("hh:mm")));
+    Text10->setText(bis.toString(QStringLiteral("hh:mm")));
+    Text19->setText(core::betragText(feld("Preis").alsDouble()));
+    Text26->setText(fahrzeugbetrag(feld("Kosten")));
+    Text23->setText(feld("Rechnungstext").alsText());
+    const Wert& prozent = feld("Rabatt%");
+    Text16->setText(prozent.istNull() ? QStringLiteral("0,00") : kalkulation::zahlAlsText(prozent.alsDouble()));
+    Text15->setText(fahrzeugbetrag(feld("Rabatt")));
+    Combo5->setCurrentIndex(-1);
+    for (int i = 0; i < Combo5->count(); ++i)
+        if (ctl::idAus(Combo5->itemText(i)) == feld("BereichID").alsGanzzahl()) Combo5->setCurrentIndex(i);
+    anfahrtEintragen(eigenerAuftrag().Entfernung);
+    for (Eingabefeld* f : {Text17, Text18, Text20, Text21, Text24, Text25}) f->clear();
+    Label42->setText(core::betragText(betrag(Text19->text()) - betrag(Text15->text())));
+    Label44->clear();
+}
+
+void Kalkulation::transportBeenden()
+{
+    if (transportBearbeitung_) transportBearbeitung_->beenden();
+    transportBearbeitung_.reset();
 }
 
 // --- vehicle, amounts, days ---------------------------------------------------------------
@@ -328,6 +348,41 @@ void Kalkulation::transportVerschwunden()
     Tabelle();
 }
 
+std::optional<QString> Kalkulation::transportAuftragPrüfen(bool vomSaal, std::optional<Saalstand>& saal)
+{
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT v.SaalNr, s.Saalname, s.[Anfahrt (km)] FROM Verleihaufträge AS v "
+                                                 "LEFT JOIN Säle AS s ON v.SaalNr = s.SaalNr WHERE v.AuftragNr = ?"),
+                                  {Wert(auftragNr())});
+    if (rs.eof()) return QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
+    const Saalstand jetzt{rs.feld(0).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
+                          rs.feld(1).istNull() ? QString() : rs.feld(1).alsText(),
+                          rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()};
+    if (vomSaal && (jetzt.saalNr != eigenerAuftrag().SaalNr || jetzt.anfahrt != *transportAnfahrt_)) {
+        saal = jetzt;
+        return QStringLiteral("Der Saal des Auftrags wurde inzwischen geändert!");
+    }
+    return std::nullopt;
+}
+
+void Kalkulation::transportAbgelehnt(const QString& text, const std::optional<Saalstand>& saal)
+{
+    // The frame stays open, with the distance of the venue as it is stored now.
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (!saal) return;
+    eigenerAuftrag_.SaalNr = saal->saalNr;
+    eigenerAuftrag_.Saalname = saal->name;
+    eigenerAuftrag_.Entfernung = saal->anfahrt;
+    Ort->setText(saal->name);
+    if (saal->anfahrt != 0) {
+        anfahrtEintragen(saal->anfahrt);
+    } else {
+        transportAnfahrt_.reset();
+        Text22->clear();
+    }
+    Fahrtberechnung();
+    Text22->setFocus();
+}
+
 void Kalkulation::Command6_Click()
 {
     if (!kalkulation::schreibrecht()) return;
@@ -353,11 +408,10 @@ void Kalkulation::Command6_Click()
         return abweisen(QStringLiteral("Anzahl Tage = 0"), Text36);
     if (fahrzeug.isEmpty()) return abweisen(QStringLiteral("Kein Fahrzeug gewählt"), Grid3);
 
-    const std::int32_t auftrag = auftragNr();
+    // What the frame shows; a stored transport is written only where it
+    // differs from what was read when the frame opened.
     const data::Feldwerte felder{
-        {QStringLiteral("AuftragID"), auftrag},
         {QStringLiteral("ArtikelID"), static_cast<std::int32_t>(data::GetZahlwert(fahrzeug))},
-        {QStringLiteral("HerkunftID"), 4},
         {QStringLiteral("Anzahl"), 1},
         {QStringLiteral("Datum"), von},
         {QStringLiteral("bisDatum"), bis},
@@ -371,74 +425,54 @@ void Kalkulation::Command6_Click()
         {QStringLiteral("BereichID"), Combo5->currentIndex() >= 0 ? ctl::idAus(Combo5->currentText()) : 1L},
         {QStringLiteral("Artikel"), Grid3->text(z, 0)},
         {QStringLiteral("Steuer"), Combo6->currentIndex()},
-        {QStringLiteral("gelöscht"), false},
-        {QStringLiteral("zuID"), 0},
     };
-    bool da = true;
-    std::optional<QString> abgelehnt;
+    // A refusal of the order's check, thrown inside the transaction so that
+    // it goes back before the message.
+    struct Abgelehnt {
+        QString text;
+    };
     std::optional<Saalstand> saal;  // the order's venue as stored, when it moved
     const bool vomSaal = anfahrtVomSaal();
+    auto prüfen = [&] {
+        if (auto grund = transportAuftragPrüfen(vomSaal, saal)) throw Abgelehnt{*grund};
+    };
     try {
-        platform::db::Transaktion t(db());
-        // The calculation's order, still there; where the distance is the
-        // venue's, still at that venue and that distance.
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT v.SaalNr, s.Saalname, s.[Anfahrt (km)] FROM Verleihaufträge AS v "
-                                                     "LEFT JOIN Säle AS s ON v.SaalNr = s.SaalNr WHERE v.AuftragNr = ?"),
-                                      {Wert(auftrag)});
-        if (rs.eof()) {
-            abgelehnt = QStringLiteral("Der Auftrag ist nicht mehr vorhanden.");
+        if (transportBearbeitung_) {
+            // The checks run in the save's transaction (a refusal passes the
+            // helper by and takes the transaction back). The position gone is
+            // told also when nothing was changed here.
+            using E = data::Satzbearbeitung::Ergebnis;
+            const data::GehalteneZeile& position = transportBearbeitung_->art().zeile;
+            switch (transportBearbeitung_->speichern(felder, [&] {
+                if (!data::zeileVorhanden(db(), position)) platform::db::eineZeileGeändert(0, position.fehlt);
+                prüfen();
+            })) {
+            case E::gespeichert: break;
+            case E::geändert: return transportZeigen();  // told; the frame shows the position as stored
+            case E::fehlt:
+                Command4_Click();  // told
+                return Tabelle();
+            case E::gesperrt:
+            case E::fehler: return;  // told; the frame stays open with what was typed
+            }
         } else {
-            const Saalstand jetzt{rs.feld(0).istNull() ? 0 : static_cast<std::int32_t>(rs.feld(0).alsGanzzahl()),
-                                  rs.feld(1).istNull() ? QString() : rs.feld(1).alsText(),
-                                  rs.feld(2).istNull() ? 0.0 : rs.feld(2).alsDouble()};
-            if (vomSaal && (jetzt.saalNr != eigenerAuftrag().SaalNr || jetzt.anfahrt != *transportAnfahrt_)) {
-                saal = jetzt;
-                abgelehnt = QStringLiteral("Der Saal des Auftrags wurde inzwischen geändert!");
-            }
-        }
-        rs.schließen();
-        if (!abgelehnt) {
-            if (core::zustand().Änderungsmodus) {
-                // Only while the position is still this order's transport.
-                da = db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET ") + data::zuweisungen(felder) +
-                                        QStringLiteral(" WHERE DetaillID = ? AND HerkunftID = 4 AND gelöscht = False "
-                                                       "AND AuftragID = ?"),
-                                    data::werteAus(felder) +
-                                        QList<Wert>{Wert(static_cast<std::int32_t>(data::GetZahlwert(AktuelleDetaillID))),
-                                                    Wert(auftrag)})
-                     > 0;
-            } else {
-                (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
-                                                   felder);
-            }
+            platform::db::Transaktion t(db());
+            prüfen();
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Auftragsdetaills"), QStringLiteral("DetaillID")},
+                                               felder + data::Feldwerte{{QStringLiteral("AuftragID"), auftragNr()},
+                                                                        {QStringLiteral("HerkunftID"), 4},
+                                                                        {QStringLiteral("gelöscht"), false},
+                                                                        {QStringLiteral("zuID"), 0}});
             t.bestätigen();
         }
+    } catch (const Abgelehnt& a) {
+        // Told once the transaction has gone back.
+        return transportAbgelehnt(a.text, saal);
     } catch (const DbFehler& f) {
         // The frame stays open with what was typed.
         dialogs::fehlerMelden(f);
         return;
     }
-    if (abgelehnt) {
-        // Told once the transaction has gone back; the frame stays open, with
-        // the distance of the venue as it is stored now.
-        dialogs::meldung(*abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        if (saal) {
-            eigenerAuftrag_.SaalNr = saal->saalNr;
-            eigenerAuftrag_.Saalname = saal->name;
-            eigenerAuftrag_.Entfernung = saal->anfahrt;
-            Ort->setText(saal->name);
-            if (saal->anfahrt != 0) {
-                anfahrtEintragen(saal->anfahrt);
-            } else {
-                transportAnfahrt_.reset();
-                Text22->clear();
-            }
-            Fahrtberechnung();
-            Text22->setFocus();
-        }
-        return;
-    }
-    if (!da) return transportVerschwunden();
     Tabelle();
     Command4_Click();
 }
@@ -467,6 +501,7 @@ void Kalkulation::Command5_Click()
 
 void Kalkulation::Command4_Click()
 {
+    transportBeenden();
     menuwach();
     rahmenSchließen(Frame6);
     setzeStandardknopf(nullptr);

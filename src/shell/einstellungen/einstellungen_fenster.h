@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QListWidget>
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -218,6 +219,14 @@ private:
     // row being changed: a change or removal writes only while they still hold.
     QHash<long, std::pair<platform::db::Wert, platform::db::Wert>> staffelnGelesen_;
     std::pair<platform::db::Wert, platform::db::Wert> staffelGelesen_;
+
+    // The tax keys the VAT frame writes, as it read them when it opened
+    // (key -> Name and Prozent): a key is written only where the rates
+    // typed give it another value, and only while it still holds these.
+    // None when they could not be read.
+    std::optional<QHash<int, std::pair<platform::db::Wert, platform::db::Wert>>> steuerGelesen_;
+    // A failure is passed over, or with `werfen` goes on to the caller.
+    void steuerschlüsselLesen(bool werfen = false);
 
     bool durchBenutzer_ = false;   // closed by the close box
 };

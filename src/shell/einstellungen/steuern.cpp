@@ -3,6 +3,7 @@
 #include "shell/einstellungen/einstellungen_fenster.h"
 #include "shell/einstellungen/intern.h"
 
+#include "data/satzbearbeitung.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
@@ -43,6 +44,18 @@ std::optional<QString> steuersatz(const QString& text)
     return core::zahltext(std::round(wert * 10000) / 10000).trimmed();
 }
 
+// The tax keys that carry the two rates: key number, word of the name, rate (0 or 1).
+struct Steuerschlüssel {
+    int nummer;
+    const char* wort;
+    int satz;
+};
+constexpr std::array<Steuerschlüssel, 5> kSchlüssel{{{1, "Umsatzsteuer", 0},
+                                                      {2, "Umsatzsteuer", 1},
+                                                      {3, "Umsatzsteuer", 0},
+                                                      {5, "Vorsteuer", 0},
+                                                      {6, "Vorsteuer", 1}}};
+
 } // namespace
 
 void Einstellungen::steuernAufbauen()
@@ -64,7 +77,23 @@ void Einstellungen::Steuern_Click()
     Rahmenweg();
     Text9->setText(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt")));
     Text14->setText(settings::lesen(QStringLiteral("Steuer"), QStringLiteral("USt2")));
+    steuerschlüsselLesen();
     rahmenZeigen(RahmenMehrwertsteuer, Command8, Command9);
+}
+
+void Einstellungen::steuerschlüsselLesen(bool werfen)
+{
+    steuerGelesen_.reset();
+    try {
+        auto rs = db().öffneRecordset(
+            QStringLiteral("SELECT SchlüsselNr, Name, Prozent FROM Steuerschlüssel WHERE SchlüsselNr IN (1, 2, 3, 5, 6)"));
+        steuerGelesen_.emplace();
+        for (; !rs.eof(); rs.nächsterDatensatz()) steuerGelesen_->insert(rs.feld(0).alsInt(), {rs.feld(1), rs.feld(2)});
+    } catch (const DbFehler&) {
+        steuerGelesen_.reset();
+        if (werfen) throw;
+        // Passed over: the frame shows the rates; its OK reads again and reports the failure.
+    }
 }
 
 void Einstellungen::Command8_Click()
@@ -80,31 +109,45 @@ void Einstellungen::Command8_Click()
             return;
         }
     }
-    const QString& satz1 = *sätze[0];
-    const QString& satz2 = *sätze[1];
-
     // The tax keys first, all or none of them; the registry only after they
-    // are stored, so that both always hold the same rates.
-    struct Schlüssel {
-        int nummer;
-        const char* wort;
-        const QString& satz;
-    };
-    const std::array<Schlüssel, 5> schlüssel{{{1, "Umsatzsteuer", satz1},
-                                              {2, "Umsatzsteuer", satz2},
-                                              {3, "Umsatzsteuer", satz1},
-                                              {5, "Vorsteuer", satz1},
-                                              {6, "Vorsteuer", satz2}}};
+    // are stored, so that both always hold the same rates. A key that was not
+    // there when the frame opened is not made.
+    const Steuerschlüssel* abgelehnt = nullptr;
     try {
         platform::db::Transaktion t(db());
-        for (const Schlüssel& s : schlüssel)
-            db().ausführen(QStringLiteral("UPDATE Steuerschlüssel SET Name = ?, Prozent = ? WHERE SchlüsselNr = ?"),
-                           {QString::fromUtf8(s.wort) + s.satz, s.satz, s.nummer});
-        t.bestätigen();
+        if (!steuerGelesen_) steuerschlüsselLesen(true);
+        for (const Steuerschlüssel& s : kSchlüssel) {
+            const auto gelesen = steuerGelesen_->constFind(s.nummer);
+            if (gelesen == steuerGelesen_->cend()) continue;
+            const QString& satz = *sätze[s.satz];
+            const data::Feldänderung name{QStringLiteral("Name"), QString::fromUtf8(s.wort) + satz, gelesen->first};
+            const data::Feldänderung prozent{QStringLiteral("Prozent"), satz, gelesen->second};
+            QList<data::Feldänderung> änderungen;
+            for (const data::Feldänderung& f : {name, prozent})
+                if (!data::gleicherFeldwert(f.neu, *f.gelesen)) änderungen << f;
+            const data::GehalteneZeile zeile{QStringLiteral("Steuerschlüssel"), QStringLiteral("SchlüsselNr"), s.nummer,
+                                             {}, QStringLiteral("Der Steuerschlüssel ist nicht mehr vorhanden."), false};
+            if (data::felderSchreiben(db(), zeile, änderungen, false) != data::Schreibausgang::geschrieben) {
+                abgelehnt = &s;
+                break;
+            }
+        }
+        if (!abgelehnt) t.bestätigen();
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
+    if (abgelehnt) {
+        // Gone back with nothing written: the keys as stored now are what the
+        // next OK goes on from, and the rate's field shows the key's rate.
+        dialogs::meldung(QStringLiteral("Der Steuersatz wurde inzwischen an einem anderen Arbeitsplatz geändert!"), Knöpfe::ok,
+                         Symbol::ausruf, kWächter);
+        steuerschlüsselLesen();
+        if (steuerGelesen_) felder[abgelehnt->satz]->setText(steuerGelesen_->value(abgelehnt->nummer).second.alsGetrimmterText());
+        return;
+    }
+    const QString& satz1 = *sätze[0];
+    const QString& satz2 = *sätze[1];
     settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), satz1);
     settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt2"), satz2);
     Rahmenweg();

@@ -7,6 +7,9 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/statusleiste.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace adresstest {
 
@@ -524,6 +528,87 @@ TEST_F(AdressenfensterBearbeiten, PunktImRabattIstDasDezimalzeichen)
     f->Speichern->trigger();
     EXPECT_DOUBLE_EQ(
         wert(QStringLiteral("SELECT Lieferantenrabatt FROM Adressen WHERE AdressenID = ?"), {huber}).alsDouble(), 12.5);
+}
+
+// The save writes only the fields shown otherwise than the record was read
+// when the change began, each only while the row still holds the value read.
+class AdresseFelder : public AdressenfensterBearbeiten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    void SetUp() override
+    {
+        AdressenfensterBearbeiten::SetUp();
+        platz2.emplace(db().datei(), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        AdressenfensterBearbeiten::TearDown();
+    }
+};
+
+TEST_P(AdresseFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Adressen"),
+        .zeile = QStringLiteral("AdressenID = ?"),
+        .id = huber,
+        .öffnen =
+            [&] {
+                öffnen();
+                zeigen(huber);
+            },
+        .tippen = [&] { tippen(f->Ort, QStringLiteral("x")); },  // the first key reads the address anew and locks it
+        .speichern = [&] { f->Speichern->trigger(); },
+        .gezeigt = [&] { return f->Ort->text(); },
+        .getippt = {QStringLiteral("Ort"), QStringLiteral("Bonnx")},
+        .dortGetippt = {QStringLiteral("Ort"), QStringLiteral("Berlin")},
+        .anderesFeld = {QStringLiteral("Telefon 1"), QStringLiteral("0228 2")},
+        .zuvor = QString(),  // addresses are removed for good
+        .löschen = QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"),
+        .meldungGeändert = QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
+        .lesen = [&](const QString& s) { return spalte(s, huber).trimmed(); },
+        .fragen = [&] { dialoge->meldungBeantworten(Knopf::ja, kGeändert); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, AdresseFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
+// A refused save keeps the other fields as typed, shows the moved one as
+// stored and stays under the lock; the next save stores what is shown.
+TEST_F(AdressenfensterBearbeiten, NachDerAblehnungGiltDerGespeicherteWert)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(huber);
+    tippen(f->Ort, QStringLiteral("x"));
+    f->Vorname->selectAll();
+    tippen(f->Vorname, QStringLiteral("Hans"));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    {
+        testumgebung::Dazwischen d(platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Adressen SET Ort = 'Berlin' WHERE AdressenID = ?"),
+                                                {Wert(huber)});
+        });
+        f->Speichern->trigger();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(f->Ort->text(), QStringLiteral("Berlin"));
+    EXPECT_EQ(f->Vorname->text(), QStringLiteral("Hans"));
+    EXPECT_TRUE(f->DatenGeändert);
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    EXPECT_EQ(spalte(QStringLiteral("Vorname"), huber).trimmed(), QString());
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("Ort"), huber) + QLatin1Char('|') + spalte(QStringLiteral("Vorname"), huber),
+              QStringLiteral("Berlin|Hans"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
 }
 
 } // namespace adresstest

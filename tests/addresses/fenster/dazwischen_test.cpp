@@ -197,11 +197,14 @@ TEST_P(MitarbeiterDazwischen, AmAnderenArbeitsplatzGelöscht)
     });
     dialoge->meldungBeantworten(Knopf::ja, fall.ändern ? QStringLiteral("Eingaben speichern?")
                                                        : QStringLiteral("Wollen Sie den Mitarbeiter wirklich löschen?"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    // A change goes through the one way a record is edited, which tells it
+    // as the engine's failures are: with the number, under the program's name.
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.") +
+                                               (fall.ändern ? QStringLiteral("\n 3021") : QString()));
     QTest::mouseClick(fall.ändern ? f->Command20 : f->Command14, Qt::LeftButton);
     warten();
     EXPECT_TRUE(dazwischen.ausgelöst());
-    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, fall.ändern ? QStringLiteral("Vorbix") : kWächter);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mitarbeiter")).alsGanzzahl(), 0);
     EXPECT_FALSE(f->Frame11->isVisible());
     EXPECT_EQ(f->List6[0]->count(), 0);

@@ -5,6 +5,9 @@
 #include "data/listen.h"
 #include "platform/controls/fenster.h"
 #include "core/zustand.h"
+#include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <optional>
 
 namespace adresstest {
 
@@ -187,5 +192,131 @@ TEST_F(AdressenfensterMitarbeiter, LinksDesGewähltenMitarbeiters)
     EXPECT_EQ(texte(f->List6[2]), QStringList{QStringLiteral("Foto")});
     EXPECT_FALSE(f->Command18->isEnabled());
 }
+
+// An employee opened with "Ändern" is this workstation's until the editor
+// closes, shown as stored then; OK writes only the fields changed here.
+class MitarbeiterGehalten : public AdressenfensterMitarbeiter {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    long kurz = 0;
+
+    void SetUp() override
+    {
+        AdressenfensterMitarbeiter::SetUp();
+        kurz = mitarbeiter(QStringLiteral("Kurz"));
+        db().ausführen(QStringLiteral("UPDATE Mitarbeiter SET [Telefon 1] = '0228 1' WHERE ID = ?"), {Wert(kurz)});
+        platz2.emplace(db().datei(), QStringLiteral("PLATZ2"));
+        öffnen();
+        zeigen(firma);
+        wählen(f->List6[0], 0);
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        AdressenfensterMitarbeiter::TearDown();
+    }
+    void ändern()
+    {
+        QTest::mouseClick(f->Command16, Qt::LeftButton);
+        warten();
+    }
+    void ok()
+    {
+        dialoge->meldungBeantworten(Knopf::ja, kSpeichern);
+        okKlicken();
+    }
+    void okKlicken()
+    {
+        QTest::mouseClick(f->Command20, Qt::LeftButton);
+        warten();
+    }
+    void dort(const QString& sql)
+    {
+        platz2->als([&] { core::zustand().Datenbank.ausführen(sql, {Wert(kurz)}); });
+    }
+};
+
+TEST_F(MitarbeiterGehalten, DieTelefonnummerDesAnderenPlatzesBleibt)
+{
+    ändern();
+    ASSERT_TRUE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Telefon1[1]->text(), QStringLiteral("0228 1"));
+    f->Text6->selectAll();
+    QTest::keyClicks(f->Text6, QStringLiteral("Kurzweil"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Mitarbeiter SET [Telefon 1] = '0228 2' WHERE ID = ?"),
+                                                {Wert(kurz)});
+        });
+        ok();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("Name"), kurz), QStringLiteral("Kurzweil"));
+    EXPECT_EQ(spalte(QStringLiteral("Telefon 1"), kurz), QStringLiteral("0228 2"));
+    // Fields nobody typed stay as they were, Null included.
+    EXPECT_TRUE(wert(QStringLiteral("SELECT Vorname FROM Mitarbeiter WHERE ID = ?"), {kurz}).istNull());
+}
+
+TEST_F(MitarbeiterGehalten, DerEditorHältDenMitarbeiterUndZeigtIhnWieGespeichert)
+{
+    // Changed elsewhere since the list was filled: the editor shows what is stored.
+    dort(QStringLiteral("UPDATE Mitarbeiter SET Vorname = 'Karl', bekannt = True WHERE ID = ?"));
+    ändern();
+    ASSERT_TRUE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("Karl"));
+    EXPECT_TRUE(f->Check7->isChecked());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), kurz), QStringLiteral("PLATZ1"));
+    // Cancel frees it; so does OK.
+    QTest::mouseClick(f->Command21, Qt::LeftButton);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), kurz), QStringLiteral("0"));
+    ändern();
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), kurz), QStringLiteral("PLATZ1"));
+    ok();
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), kurz), QStringLiteral("0"));
+
+    // Held by another workstation: named, and the editor does not open.
+    dort(QStringLiteral("UPDATE Mitarbeiter SET gesperrt = 'PLATZ2' WHERE ID = ?"));
+    wählen(f->List6[0], 0);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                                          "Sie können zur Zeit keine Änderungen vornehmen !"));
+    ändern();
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), kurz), QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+class MitarbeiterFelder : public MitarbeiterGehalten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(MitarbeiterFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Mitarbeiter"),
+        .zeile = QStringLiteral("ID = ?"),
+        .id = kurz,
+        .öffnen = [&] { ändern(); },
+        .tippen =
+            [&] {
+                f->Text6->selectAll();
+                QTest::keyClicks(f->Text6, QStringLiteral("Kurzweil"));
+            },
+        .speichern = [&] { okKlicken(); },
+        .gezeigt = [&] { return f->Text6->text(); },
+        .getippt = {QStringLiteral("Name"), QStringLiteral("Kurzweil")},
+        .dortGetippt = {QStringLiteral("Name"), QStringLiteral("Kurzmann")},
+        .anderesFeld = {QStringLiteral("Telefon 1"), QStringLiteral("0228 2")},
+        .zuvor = QString(),  // the blank of the stored name, trimmed
+        .löschen = QStringLiteral("DELETE FROM Mitarbeiter WHERE ID = ?"),
+        .meldungGeändert = QStringLiteral("Der Mitarbeiter wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.\n 3021"),
+        .lesen = [&](const QString& s) { return spalte(s, kurz).trimmed(); },
+        .fragen = [&] { dialoge->meldungBeantworten(Knopf::ja, kSpeichern); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, MitarbeiterFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace adresstest

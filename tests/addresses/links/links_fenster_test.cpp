@@ -4,6 +4,7 @@
 // recorded.
 #include "addresses/links_fenster.h"
 #include "addresses/weitere_fenster.h"
+#include "data/links.h"
 
 #include "platform/controls/aenderung.h"
 #include "platform/controls/twips.h"
@@ -13,6 +14,7 @@
 #include "core/zustand.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 #include "support/oberflaeche.h"
 #include "support/skript.h"
 #include "support/testumgebung.h"
@@ -34,6 +36,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
+#include <optional>
 
 namespace ctl = platform::controls;
 using addresses::LinksAnzeigen;
@@ -372,7 +375,9 @@ TEST_P(LinkÄndernDazwischen, ÄnderungAbgewiesen)
             core::zustand().Datenbank.ausführen(sql, QList<Wert>(sql.count(QLatin1Char('?')), Wert(id)));
     });
     testumgebung::Dialogskript dialoge;
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!"));
+    // Told through the one way a record is edited, with the engine's number.
+    dialoge->meldungBeantworten(Knopf::ok,
+                                QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!\n 3021"));
     QTest::mouseClick(e->Command2, Qt::LeftButton);
     warten();
     EXPECT_TRUE(dazwischen.ausgelöst());
@@ -784,5 +789,167 @@ TEST_F(AdressenLinks, NichtLesbareTabelle)
     EXPECT_TRUE(dialoge->angezeigt()[0].text.endsWith(QStringLiteral("\nFehlernr.  3078")))
         << dialoge->angezeigt()[0].text.toStdString();
 }
+
+// A link opened for a change is this workstation's until its window closes,
+// shown as stored then; the save writes only what was changed here.
+class LinkGehalten : public AdressenLinks {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    testumgebung::Dialogskript dialoge;
+    std::int32_t id = 0;
+
+    void SetUp() override
+    {
+        AdressenLinks::SetUp();
+        id = link(QStringLiteral("Plan"), QStringLiteral("/daten/plan.pdf"), 14, 77);
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    }
+    void TearDown() override
+    {
+        ctl::alleFensterVerwerfen();
+        platz2.reset();
+        AdressenLinks::TearDown();
+    }
+    // "Ändern" in the list of the record's links.
+    LinksErstellen* ändern()
+    {
+        auto* l = liste(14, 77);
+        wählen(l->List1, 0);
+        QTest::mouseClick(l->Command3, Qt::LeftButton);
+        warten();
+        return erstellenOffen() ? static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen"))) : nullptr;
+    }
+    QString spalte(const QString& name)
+    {
+        return db().einzelwert(QStringLiteral("SELECT [%1] FROM Links WHERE LinkID = ?").arg(name), {id}).alsText();
+    }
+    void dort(const QString& sql)
+    {
+        platz2->als([&] { core::zustand().Datenbank.ausführen(sql, {Wert(id)}); });
+    }
+};
+
+TEST_F(LinkGehalten, DerPfadDesAnderenPlatzesBleibtWennNurDerNameGeändertWird)
+{
+    auto* e = ändern();
+    ASSERT_NE(e, nullptr);
+    e->Text3->selectAll();
+    QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET Pfad = '/daten/plan2.pdf' WHERE LinkID = ?"),
+                                                {Wert(id)});
+        });
+        QTest::mouseClick(e->Command2, Qt::LeftButton);
+        warten();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_FALSE(erstellenOffen());
+    EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("Pfad")),
+              QStringLiteral("Hallenplan|/daten/plan2.pdf"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(LinkGehalten, DasFensterHältDenLinkUndZeigtIhnWieGespeichert)
+{
+    auto* l = liste(14, 77);
+    // Changed elsewhere since the list was filled: the window shows what is stored.
+    dort(QStringLiteral("UPDATE Links SET Tasten = '{F5}' WHERE LinkID = ?"));
+    wählen(l->List1, 0);
+    QTest::mouseClick(l->Command3, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(erstellenOffen());
+    auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
+    EXPECT_EQ(e->Text2->text(), QStringLiteral("{F5}"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("Kasse"));
+    // Cancel frees it; so does the save; so does a new link in the same window.
+    QTest::mouseClick(e->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+    e = ändern();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("Kasse"));
+    QTest::mouseClick(e->Command2, Qt::LeftButton);
+    warten();
+    EXPECT_FALSE(erstellenOffen());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+    ASSERT_NE(ändern(), nullptr);
+    neuerLink(12, 3);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+    ctl::alleFensterVerwerfen();
+
+    // Held by another workstation: named, and the window does not open.
+    dort(QStringLiteral("UPDATE Links SET gesperrt = 'PLATZ2' WHERE LinkID = ?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\n"
+                                                          "Sie können zur Zeit keine Änderungen vornehmen !"));
+    EXPECT_EQ(ändern(), nullptr);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// Another area's window opens the editor for a change as the address, venue
+// and purchasing windows do: the edit begins all the same.
+TEST_F(LinkGehalten, AuchVonEinemAnderenFensterGeöffnet)
+{
+    core::zustand().Änderungsmodus = true;
+    auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
+    ASSERT_NE(e, nullptr);
+    ctl::zeigen(e);
+    ASSERT_TRUE(data::LinkeditorFüllen(e, id));
+    warten();
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("Kasse"));
+    e->Text3->selectAll();
+    QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET Pfad = '/daten/plan2.pdf' WHERE LinkID = ?"),
+                                                {Wert(id)});
+        });
+        QTest::mouseClick(e->Command2, Qt::LeftButton);
+        warten();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_FALSE(erstellenOffen());
+    EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("Pfad")) + QLatin1Char('|') +
+                  spalte(QStringLiteral("gesperrt")),
+              QStringLiteral("Hallenplan|/daten/plan2.pdf|0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+class LinkFelder : public LinkGehalten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(LinkFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    LinksErstellen* e = nullptr;
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Links"),
+        .zeile = QStringLiteral("LinkID = ?"),
+        .id = id,
+        .öffnen = [&] { e = ändern(); },
+        .tippen =
+            [&] {
+                ASSERT_NE(e, nullptr);
+                e->Text3->selectAll();
+                QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
+            },
+        .speichern =
+            [&] {
+                QTest::mouseClick(e->Command2, Qt::LeftButton);
+                warten();
+            },
+        .gezeigt = [&] { return e->Text3->text(); },
+        .getippt = {QStringLiteral("Name"), QStringLiteral("Hallenplan")},
+        .dortGetippt = {QStringLiteral("Name"), QStringLiteral("Bühnenplan")},
+        .anderesFeld = {QStringLiteral("Pfad"), QStringLiteral("/daten/plan2.pdf")},
+        .zuvor = QStringLiteral("Plan"),
+        .löschen = QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"),
+        .meldungGeändert = QStringLiteral("Der Link wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!\n 3021"),
+        .lesen = [&](const QString& s) { return spalte(s).trimmed(); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, LinkFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace

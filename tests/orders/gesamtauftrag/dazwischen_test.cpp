@@ -7,6 +7,7 @@
 
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -254,12 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                      kEinlass},
         Zeitplanfall{"aendern geloescht und uebernommen", Aktion::ändern, eintragÜbernommen, kEintragWeg,
                      QStringLiteral("20:00|Abbau|%m|0"), kAlt, kEinlass},
-        // Both workstations change the entry: the later write stays.
-        Zeitplanfall{"aendern inzwischen geaendert", Aktion::ändern,
+        // PLATZ2 corrects the time, this user changes the text: both stay.
+        Zeitplanfall{"aendern Uhrzeit inzwischen geaendert", Aktion::ändern,
                      [](platform::db::Verbindung& v, const Ziel& z) {
-                         v.ausführen(QStringLiteral("UPDATE Ablaufplanung SET [Text] = 'Zugabe' WHERE AblaufID = ?"), {z.zeile});
+                         v.ausführen(QStringLiteral("UPDATE Ablaufplanung SET Zeit = ? WHERE AblaufID = ?"),
+                                     {Wert(QDateTime(kVon, QTime(20, 30))), z.zeile});
                      },
-                     QString(), QStringLiteral("20:00|Show|%n|0"), kAlt, {QStringLiteral("18:00|Einlass"), QStringLiteral("20:00|Show")}},
+                     QString(), QStringLiteral("20:30|Show|%n|0"), kAlt, {QStringLiteral("18:00|Einlass"), QStringLiteral("20:30|Show")}},
         Zeitplanfall{"aendern Auftrag geloescht", Aktion::ändern, auftragLöschen, kEintragWeg, QStringLiteral("20:00|Beginn|%n|-1"),
                      kAlt, {}},
         Zeitplanfall{"loeschen schon geloescht", Aktion::löschen, eintragLöschen, kEintragWeg, QStringLiteral("20:00|Beginn|%n|-1"),
@@ -278,6 +280,88 @@ INSTANTIATE_TEST_SUITE_P(
         Zeitplanfall{"neu Auftrag geloescht", Aktion::neu, auftragLöschen, kAuftragWegZeitplan, QStringLiteral("20:00|Beginn|%n|-1"),
                      kAlt, {}}),
     testumgebung::NachName());
+
+// The entry opened for a change is this workstation's until the frame
+// closes, shown as stored then; OK writes only what was changed.
+class ZeitplanGehalten : public ZweiterPlatz {
+protected:
+    void SetUp() override
+    {
+        ZweiterPlatz::SetUp();
+        ziel.auftrag = auftragIn(0);  // 10. to 12.03.2031
+        ziel.zeile = static_cast<long>(einfügen(QStringLiteral("Ablaufplanung"),
+                                                {{QStringLiteral("AuftragNr"), Wert(ziel.auftrag)},
+                                                 {QStringLiteral("Zeit"), Wert(QDateTime(kVon, QTime(20, 0)))},
+                                                 {QStringLiteral("Text"), QStringLiteral("Beginn")},
+                                                 {QStringLiteral("gelöscht"), false},
+                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        öffnen();
+        f->auftragÖffnen(ziel.auftrag);
+        warten();
+    }
+    QString spalte(const QString& name)
+    {
+        return wert(QStringLiteral("SELECT [%1] FROM Ablaufplanung WHERE AblaufID = ?").arg(name), {ziel.zeile}).alsText();
+    }
+    void dort(const QString& sql)
+    {
+        platz2->als([&] { core::zustand().Datenbank.ausführen(sql, {Wert(ziel.zeile)}); });
+    }
+};
+
+TEST_F(ZeitplanGehalten, DerRahmenHältDenEintragUndZeigtIhnWieGespeichert)
+{
+    dort(QStringLiteral("UPDATE Ablaufplanung SET [Text] = 'Einlass' WHERE AblaufID = ?"));
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Einlass"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("PLATZ1"));
+    klicken(f->Command6);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+    zelleKlicken(f->Gitter2, 2, 2);
+    klicken(f->Command8);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+
+    // Held by another workstation: named, and the frame does not open.
+    dort(QStringLiteral("UPDATE Ablaufplanung SET gesperrt = 'PLATZ2' WHERE AblaufID = ?"));
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    zelleKlicken(f->Gitter2, 2, 2);
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+class ZeitplanFelder : public ZeitplanGehalten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(ZeitplanFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Ablaufplanung"),
+        .zeile = QStringLiteral("AblaufID = ?"),
+        .id = ziel.zeile,
+        .öffnen = [&] { zelleKlicken(f->Gitter2, 2, 2); },
+        .tippen =
+            [&] {
+                f->Text3->selectAll();
+                tippen(f->Text3, QStringLiteral("Show"));
+            },
+        .speichern = [&] { klicken(f->Command8); },
+        .gezeigt = [&] { return f->Text3->text(); },
+        .getippt = {QStringLiteral("Text"), QStringLiteral("Show")},
+        .dortGetippt = {QStringLiteral("Text"), QStringLiteral("Zugabe")},
+        // 20:30 on the first day, as its day number.
+        .anderesFeld = {QStringLiteral("Zeit"), Wert(QDateTime(kVon, QTime(20, 30))).alsText()},
+        .zuvor = QStringLiteral("Beginn"),
+        .löschen = QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AblaufID = ?"),
+        .meldungGeändert = QStringLiteral("Der Eintrag des Zeitplans wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = kEintragWeg,
+        .lesen = [&](const QString& s) { return spalte(s).trimmed(); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, ZeitplanFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace
 } // namespace auftragstest

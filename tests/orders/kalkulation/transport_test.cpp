@@ -11,6 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 #include "support/oberflaeche.h"
 
 #include <QApplication>
@@ -557,12 +558,14 @@ TEST_F(Transport, InzwischenGelöschtWirdGemeldet)
     const long id = sprinterfahrt();
     const QString meldung = QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.");
     for (QPushButton* Kalkulation::*knopf : {&Kalkulation::Command6, &Kalkulation::Command5}) {
+        // OK goes through the one way a record is edited, which tells the engine's number with it.
+        const QString text = knopf == &Kalkulation::Command6 ? meldung + QStringLiteral("\n 3021") : meldung;
         db().ausführen(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = False WHERE DetaillID = ?"), {id});
         k->Tabelle();
         zelleKlicken(k->Grid1, gitterzeile(id), 2);
         ASSERT_TRUE(k->Frame6->isVisible());
         andererArbeitsplatz(QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE DetaillID = ?"), {id});
-        dialoge->meldungBeantworten(Knopf::ok, meldung);
+        dialoge->meldungBeantworten(Knopf::ok, text);
         klick(k->*knopf);
         EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
         EXPECT_FALSE(k->Frame6->isVisible());
@@ -571,5 +574,150 @@ TEST_F(Transport, InzwischenGelöschtWirdGemeldet)
         EXPECT_EQ(wert(QStringLiteral("SELECT gelöscht FROM Auftragsdetaills WHERE DetaillID = ?"), {id}).alsGanzzahl(), -1);
     }
 }
+
+// A transport opened for a change is this workstation's while the frame is
+// open, and it starts from the position as stored: another workstation's
+// discount given meanwhile stays when only the text is changed here.
+class TransportGehalten : public Transport {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    long id = 0;
+
+    void SetUp() override
+    {
+        Transport::SetUp();
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        ASSERT_NO_FATAL_FAILURE(öffnenMitTransport());
+        id = sprinterfahrt();  // 170,00 less 10 %: 17,00
+        ASSERT_GT(gitterzeile(id), 0);
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        Transport::TearDown();
+    }
+    QString sperre() { return wert(QStringLiteral("SELECT gesperrt FROM Auftragsdetaills WHERE DetaillID = ?"), {id}).alsText(); }
+    void dort(const QString& sql)
+    {
+        platz2->als([&] { core::zustand().Datenbank.ausführen(sql, {Wert(id)}); });
+    }
+};
+
+TEST_F(TransportGehalten, DerRabattDesAnderenPlatzesBleibtWennNurDerTextGeändertWird)
+{
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    ASSERT_TRUE(k->Frame6->isVisible());
+    EXPECT_EQ(k->Text16->text(), QStringLiteral("10"));
+    tippen(k->Text23, QStringLiteral(" Hinweg"));
+    {
+        // The other workstation gives the trip 20 %: 34,00 of 170,00.
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(
+                QStringLiteral("UPDATE Auftragsdetaills SET [Rabatt%] = 20, Rabatt = 34 WHERE DetaillID = ?"), {Wert(id)});
+        });
+        klick(k->Command6);
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_FALSE(k->Frame6->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Rechnungstext & '|' & Preis & '|' & [Rabatt%] & '|' & Rabatt FROM Auftragsdetaills "
+                                  "WHERE DetaillID = ?"),
+                   {id})
+                  .alsText(),
+              QStringLiteral("Transportkosten Hinweg|170|20|34"));
+    // 170,00 less 34,00.
+    EXPECT_EQ(k->Grid1->text(gitterzeile(id), 11), QStringLiteral("136,00"));
+}
+
+TEST_F(TransportGehalten, DerRahmenHältDiePositionUndZeigtSieWieGespeichert)
+{
+    // Changed elsewhere since the grid was drawn: the frame shows what is stored.
+    dort(QStringLiteral("UPDATE Auftragsdetaills SET [Rabatt%] = 20, Rabatt = 34, Rechnungstext = 'Fahrt' WHERE DetaillID = ?"));
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    ASSERT_TRUE(k->Frame6->isVisible());
+    EXPECT_EQ(k->Text16->text(), QStringLiteral("20"));
+    EXPECT_EQ(k->Text15->text(), QStringLiteral("34,00"));
+    EXPECT_EQ(k->Label42->text(), QStringLiteral("136,00"));
+    EXPECT_EQ(k->Text23->text(), QStringLiteral("Fahrt"));
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    // Cancel frees it; so does OK.
+    klick(k->Command4);
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    klick(k->Command6);
+    EXPECT_FALSE(k->Frame6->isVisible());
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+
+    // Held by another workstation: named, and the frame does not open.
+    dort(QStringLiteral("UPDATE Auftragsdetaills SET gesperrt = 'PLATZ2' WHERE DetaillID = ?"));
+    dialoge->meldungBeantworten(Knopf::ok, auftragstest::kFremd);
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    EXPECT_FALSE(k->Frame6->isVisible());
+    EXPECT_TRUE(k->Grid1->isEnabled());
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// A stored trip priced anew from the venue's distance: the venue moved
+// meanwhile refuses, with nothing written, and the position stays held.
+TEST_F(TransportGehalten, NeuBerechnetNurMitDerEntfernungDesSaals)
+{
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    zelleKlicken(k->Grid3, fahrzeugzeile(QStringLiteral("B-AB 1")), 0);
+    ASSERT_EQ(k->Text19->text(), QStringLiteral("170,00"));
+    tippen(k->Text23, QStringLiteral(" Hinweg"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Saal des Auftrags wurde inzwischen geändert!"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET [Anfahrt (km)] = 70 WHERE SaalNr = 1"));
+        });
+        klick(k->Command6);
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_TRUE(k->Frame6->isVisible());
+    // 140 km at 1,20 and 50,00 a day.
+    EXPECT_EQ(k->Text19->text(), QStringLiteral("218,00"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Rechnungstext & '|' & Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {id}).alsText(),
+              QStringLiteral("Transportkosten|170"));
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    // OK again stores the trip at the distance now shown.
+    klick(k->Command6);
+    EXPECT_FALSE(k->Frame6->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Rechnungstext & '|' & Preis FROM Auftragsdetaills WHERE DetaillID = ?"), {id}).alsText(),
+              QStringLiteral("Transportkosten Hinweg|218"));
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+}
+
+class TransportFelder : public TransportGehalten,
+                        public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(TransportFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Auftragsdetaills"),
+        .zeile = QStringLiteral("DetaillID = ?"),
+        .id = id,
+        .öffnen = [&] { zelleKlicken(k->Grid1, gitterzeile(id), 2); },
+        .tippen = [&] { neuTippen(k->Text23, QStringLiteral("Anfahrt")); },
+        .speichern = [&] { klick(k->Command6); },
+        .gezeigt = [&] { return k->Text23->text(); },
+        .getippt = {QStringLiteral("Rechnungstext"), QStringLiteral("Anfahrt")},
+        .dortGetippt = {QStringLiteral("Rechnungstext"), QStringLiteral("Fahrt")},
+        .anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("90")},
+        .zuvor = QStringLiteral("Transportkosten"),
+        .löschen = QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE DetaillID = ?"),
+        .meldungGeändert = QStringLiteral("Die Position wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.\n 3021"),
+        .lesen = [&](const QString& spalte) {
+            return wert(QStringLiteral("SELECT [%1] FROM Auftragsdetaills WHERE DetaillID = ?").arg(spalte), {id}).alsText().trimmed();
+        },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, TransportFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace kalkulationstest

@@ -4,10 +4,14 @@
 
 #include "data/bestand.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
+#include "support/feldspielverderber.h"
 #include "support/oberflaeche.h"
 
 #include <QDir>
 #include <QTest>
+#include <optional>
+#include <tuple>
 
 namespace einstellungentest {
 namespace {
@@ -364,6 +368,123 @@ TEST_F(EinstellungenSteuer, FehlendeSchluesselWerdenNichtAngelegtUndEinFehlerAen
     EXPECT_EQ(lesen("Steuer", "USt"), QStringLiteral("20"));
     EXPECT_TRUE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
 }
+
+// The tax keys as the frame read them when it opened: a rate this user
+// leaves as it was does not write its keys back over what another
+// workstation stored meanwhile; a key this user changes is written only over
+// the value read.
+class SteuerDazwischen : public EinstellungenSteuer {
+protected:
+    std::optional<testumgebung::ZweiterArbeitsplatz> platz2;
+    testumgebung::Dialogskript dialoge;
+
+    void SetUp() override
+    {
+        EinstellungenSteuer::SetUp();
+        // The keys as this workstation's rates left them.
+        settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt"), QStringLiteral("19"));
+        settings::speichern(QStringLiteral("Steuer"), QStringLiteral("USt2"), QStringLiteral("7"));
+        const char* sql = "UPDATE Steuerschlüssel SET Name = ?, Prozent = ? WHERE SchlüsselNr = ?";
+        for (const auto& [nummer, name, satz] : {std::tuple{1, "Umsatzsteuer19", "19"}, std::tuple{2, "Umsatzsteuer7", "7"},
+                                                 std::tuple{3, "Umsatzsteuer19", "19"}, std::tuple{5, "Vorsteuer19", "19"},
+                                                 std::tuple{6, "Vorsteuer7", "7"}})
+            db().ausführen(QString::fromUtf8(sql), {name, satz, nummer});
+        platz2.emplace(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        öffnen();
+    }
+    void TearDown() override
+    {
+        platz2.reset();
+        EinstellungenSteuer::TearDown();
+    }
+    void öffnenUndTippen(QLineEdit* f, const QString& satz)
+    {
+        QTest::mouseClick(knopf(QStringLiteral("Kategorie_1")), Qt::LeftButton);
+        f->selectAll();
+        QTest::keyClicks(f, satz);
+    }
+    void ok() { QTest::mouseClick(knopf(QStringLiteral("Command8")), Qt::LeftButton); }
+};
+
+TEST_F(SteuerDazwischen, DerErmaessigteSatzDesAnderenPlatzesBleibt)
+{
+    öffnenUndTippen(feld(QStringLiteral("Text9")), QStringLiteral("20"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            const QString sql = QStringLiteral("UPDATE Steuerschlüssel SET Name = ?, Prozent = '5' WHERE SchlüsselNr = ?");
+            db().ausführen(sql, {"Umsatzsteuer5", 2});
+            db().ausführen(sql, {"Vorsteuer5", 6});
+        });
+        ok();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_FALSE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    EXPECT_EQ(schlüssel(), (QStringList{"1 Umsatzsteuer20 20", "2 Umsatzsteuer5 5", "3 Umsatzsteuer20 20", "4 Vorsteuer 0% 0",
+                                        "5 Vorsteuer20 20", "6 Vorsteuer5 5"}));
+    EXPECT_EQ(lesen("Steuer", "USt"), QStringLiteral("20"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(SteuerDazwischen, DerSelbeSatzDortGeaendertWirdNichtUeberschrieben)
+{
+    öffnenUndTippen(feld(QStringLiteral("Text14")), QStringLiteral("5"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Steuersatz wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    {
+        testumgebung::Dazwischen d(*platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Steuerschlüssel SET Name = 'Vorsteuer10', Prozent = '10' WHERE SchlüsselNr = 6"));
+        });
+        ok();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    // Nothing written, nor stored for the start-up; the frame shows the rate as stored.
+    EXPECT_EQ(schlüssel(), (QStringList{"1 Umsatzsteuer19 19", "2 Umsatzsteuer7 7", "3 Umsatzsteuer19 19", "4 Vorsteuer 0% 0",
+                                        "5 Vorsteuer19 19", "6 Vorsteuer10 10"}));
+    EXPECT_EQ(lesen("Steuer", "USt2"), QStringLiteral("7"));
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenMehrwertsteuer"))->isVisible());
+    EXPECT_EQ(feld(QStringLiteral("Text14"))->text(), QStringLiteral("10"));
+    // OK again stores the rate typed now over what is stored.
+    feld(QStringLiteral("Text14"))->selectAll();
+    QTest::keyClicks(feld(QStringLiteral("Text14")), QStringLiteral("5"));
+    ok();
+    EXPECT_EQ(schlüssel(), (QStringList{"1 Umsatzsteuer19 19", "2 Umsatzsteuer5 5", "3 Umsatzsteuer19 19", "4 Vorsteuer 0% 0",
+                                        "5 Vorsteuer19 19", "6 Vorsteuer5 5"}));
+    EXPECT_EQ(lesen("Steuer", "USt2"), QStringLiteral("5"));
+}
+
+class SteuerFelder : public SteuerDazwischen, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(SteuerFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Steuerschlüssel"),
+        .zeile = QStringLiteral("SchlüsselNr = ?"),
+        .id = 1,
+        .öffnen = [&] { QTest::mouseClick(knopf(QStringLiteral("Kategorie_1")), Qt::LeftButton); },
+        .tippen =
+            [&] {
+                feld(QStringLiteral("Text9"))->selectAll();
+                QTest::keyClicks(feld(QStringLiteral("Text9")), QStringLiteral("16"));
+            },
+        .speichern = [&] { ok(); },
+        .gezeigt = [&] { return feld(QStringLiteral("Text9"))->text(); },
+        .getippt = {QStringLiteral("Prozent"), QStringLiteral("16")},
+        .dortGetippt = {QStringLiteral("Prozent"), QStringLiteral("20")},
+        .anderesFeld = {QStringLiteral("KontoID"), QStringLiteral("4711")},
+        .zuvor = QString(),  // the key's row is removed, and not made anew
+        .löschen = QStringLiteral("DELETE FROM Steuerschlüssel WHERE SchlüsselNr = ?"),
+        .meldungGeändert = QStringLiteral("Der Steuersatz wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Der Steuerschlüssel ist nicht mehr vorhanden.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Steuerschlüssel WHERE SchlüsselNr = 1").arg(spalte)).alsText().trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, SteuerFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // ---------------------------------------------------------------- Sicherheitskopie
 
