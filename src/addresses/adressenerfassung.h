@@ -416,8 +416,9 @@ private:
     // when the save goes on, else the result it returns), the values of the
     // address's columns, and the one transaction that writes them and the
     // staff data (their values read there, once the address row was hit).
-    // The write returns false when the row is gone, and adds the staff
-    // fields left out to the address's.
+    // The write tells whether it wrote, found the row gone, or found a
+    // column changed elsewhere too (or the address held elsewhere), and adds
+    // the staff fields left out to the address's.
     struct Speicherwerte;
     struct Personalwerte;
     enum class Speicherausgang { geschrieben, fehlt, geändert, gesperrt };
