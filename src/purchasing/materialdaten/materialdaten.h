@@ -17,9 +17,16 @@
 // Combo3, Text2_0 to Text2_8, Command3, Command4) and the property
 // "Editiermodus", and make an article current through Label26.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
+// moc reads no further than this window's own members: the edit helper's
+// names are not ASCII.
+#ifndef Q_MOC_RUN
+#include "data/satzbearbeitung.h"
+#endif
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -192,7 +199,9 @@ public:
     QPushButton* Command6 = nullptr;               // "&Löschen"
     QPushButton* Command8 = nullptr;               // "Abbrechen"
     std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
-    std::int32_t angebotsLieferant_ = 0;           // and its supplier when the panel opened
+    std::int32_t angebotsLieferant_ = 0;           // and the supplier whose tiers the grid listed
+    // The change of that tier: its lock and its fields as read when it was chosen.
+    std::optional<data::Satzbearbeitung> angebotsbearbeitung_;
 
     // --- price list: supplier choice and stepping --------------------------------------
     QGroupBox* Frame14 = nullptr;
@@ -219,6 +228,8 @@ public:
         QString Artikel;
         int ab = 0;
         double Preis = 0;
+        // Price, date and source as the list read them: a step writes only over these.
+        platform::db::Wert gelesenerPreis, gelesenesDatum, geleseneQuelle;
     };
     QList<Korrektur> Korrekturliste;
     int Korrekturanzahl = 0;
@@ -285,6 +296,14 @@ public:
     void Text3_KeyUp(int index);
     void AngebotAusrechnen(int index);
     bool angebotSpeichern();
+    // The change of the chosen tier through its edit; true when it stored.
+    bool angebotÄndern(const data::Feldwerte& felder, std::int32_t lieferant, const QString& lieferantEintrag);
+    // The panel shows the chosen tier as its edit read it.
+    void angebotZeigen();
+    // Whether the article the offer panel was opened for is still live under its name shown.
+    bool artikelWieGezeigt(std::int32_t artikel);
+    // Tells a save of a tier refused for its article or supplier, and shows what stands now.
+    void angebotAbgelehnt(const QString& text, bool artikelWeg, bool lieferantWeg);
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();

@@ -9,6 +9,7 @@
 #include "core/rechte.h"
 #include "core/zustand.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
@@ -364,7 +365,8 @@ void Materialdaten::korrekturlisteLesen(std::int32_t lieferant)
     const QString ordnung = Option3[1]->isChecked() ? QStringLiteral("Artikel.Artikel") : QStringLiteral("AngeboteEinkauf.Bestellnummer");
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT AngeboteEinkauf.Bestellnummer, AngeboteEinkauf.ArtikelID, AngeboteEinkauf.AngebotID, "
-                       "Artikel.Artikel, AngeboteEinkauf.ab, AngeboteEinkauf.Preis FROM AngeboteEinkauf "
+                       "Artikel.Artikel, AngeboteEinkauf.ab, AngeboteEinkauf.Preis, AngeboteEinkauf.aktualisiert, "
+                       "AngeboteEinkauf.Quelle FROM AngeboteEinkauf "
                        "INNER JOIN Artikel ON AngeboteEinkauf.ArtikelID = Artikel.ArtikelID "
                        "WHERE AngeboteEinkauf.LieferantID = ? AND AngeboteEinkauf.gelöscht = False ORDER BY ") +
             ordnung + QStringLiteral(", AngeboteEinkauf.ab"),
@@ -374,7 +376,7 @@ void Materialdaten::korrekturlisteLesen(std::int32_t lieferant)
         auto text = [&](int i) { return rs.feld(i).istNull() ? QString() : rs.feld(i).alsText(); };
         auto zahl = [&](int i) { return rs.feld(i).istNull() ? 0.0 : rs.feld(i).alsDouble(); };
         Korrekturliste << Korrektur{text(0), static_cast<std::int32_t>(zahl(1)), static_cast<std::int32_t>(zahl(2)),
-                                    text(3), static_cast<int>(zahl(4)), zahl(5)};
+                                    text(3), static_cast<int>(zahl(4)), zahl(5), rs.feld(5), rs.feld(6), rs.feld(7)};
     }
     Korrekturanzahl = static_cast<int>(Korrekturliste.size());
 }
@@ -431,38 +433,54 @@ bool Materialdaten::korrekturSpeichern()
         Text8->setFocus();
         return false;
     }
-    // The tier shown: written only while it is still this supplier's live tier of that article,
-    // not a row deleted meanwhile and taken by another supplier's offer.
+    // The tier shown, while it is still this supplier's live tier of that article: not a row deleted
+    // meanwhile and taken by another supplier's offer.
     const Korrektur k = Korrekturliste.at(Korrekturposition - 1);
-    const std::int32_t angebot = k.AngebotID;
+    const data::GehalteneZeile staffel{
+        QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), k.AngebotID,
+        {{QStringLiteral("ArtikelID"), Wert(k.ArtikelID)}, {QStringLiteral("LieferantID"), Wert(korrekturLieferant_)}},
+        QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
+    // The step confirms the price it showed, as of its date and from its source: the price is
+    // compared under the write lock also when it was not typed (one stored meanwhile, by a receipt
+    // booking or an offer panel, is not marked as the price list's), and each of the three fields is
+    // written only while it still holds what the list read. So this goes through the lower
+    // felderSchreiben, which compares every field given, not through an edit that compares only the
+    // fields changed here. The step holds no lock.
     const QDate datum = DTPicker2->datum();
-    bool weg = false;
+    const QList<data::Feldänderung> felder{
+        {QStringLiteral("Preis"), Wert(core::währung(data::GetZahlwert(Text8->text()))), k.gelesenerPreis},
+        {QStringLiteral("aktualisiert"), datum.isValid() ? Wert(datum) : Wert(), k.gelesenesDatum},
+        {QStringLiteral("Quelle"), Wert(Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text()), k.geleseneQuelle}};
+    QString abgelehnt;
     try {
-        weg = db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET Preis = ?, aktualisiert = ?, Quelle = ? "
-                                            "WHERE AngebotID = ? AND ArtikelID = ? AND LieferantID = ? AND gelöscht = False"),
-                             {core::währung(data::GetZahlwert(Text8->text())), datum.isValid() ? Wert(datum) : Wert(),
-                              Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text(), angebot, k.ArtikelID,
-                              korrekturLieferant_})
-              != 1;
+        Transaktion t(db());
+        if (data::felderSchreiben(db(), staffel, felder, false) == data::Schreibausgang::geschrieben)
+            t.bestätigen();
+        else
+            abgelehnt = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+    } catch (const DbFehler& f) {
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        abgelehnt = f.text();
+    }
+    try {
         korrekturlisteLesen(korrekturLieferant_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
-    if (weg) {
-        // Said, and the list as it stands now shown from the same place.
-        dialogs::meldung(QStringLiteral("Das Angebot ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
-                         kWächter);
-        Korrekturposition = std::clamp(Korrekturposition, 1, std::max(1, Korrekturanzahl));
-        if (Korrekturanzahl == 0) Command30_Click();
-        else PreislisteEingeben();
-        return false;
-    }
-    // The same entry again, wherever the new reading put it.
+    // The same entry again, wherever the new reading put it; one gone: the entry now in its place.
     for (int i = 0; i < Korrekturanzahl; ++i)
-        if (Korrekturliste[i].AngebotID == angebot) Korrekturposition = i + 1;
+        if (Korrekturliste[i].AngebotID == k.AngebotID) Korrekturposition = i + 1;
     Korrekturposition = std::clamp(Korrekturposition, 1, std::max(1, Korrekturanzahl));
-    return true;
+    if (abgelehnt.isEmpty()) return true;
+    // Said after the transaction has gone back, and the list as it stands now shown from the same place.
+    dialogs::meldung(abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (Korrekturanzahl == 0) Command30_Click();
+    else PreislisteEingeben();
+    return false;
 }
 
 void Materialdaten::Command31_Click()
