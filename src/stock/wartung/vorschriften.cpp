@@ -20,6 +20,7 @@
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/listeneintrag.h"
@@ -376,6 +377,7 @@ void Materialwartung::List1_Click() { vorschriftKnöpfe(); }
 
 void Materialwartung::Command1_Click()
 {
+    regelbearbeitung_.reset();
     Frame3->setTitle(QStringLiteral("Erstellen einer neuen Wartungsvorschrift"));
     Text2->clear();
     Text4->clear();
@@ -391,11 +393,19 @@ void Materialwartung::Command1_Click()
 void Materialwartung::Command2_Click()
 {
     if (Combo1->currentIndex() < 0) return;
-    Frame3->setTitle(QStringLiteral("Ändern einer Wartungsvorschrift"));
-    Text2->setText(ctl::textAus(Combo1->currentText()));
-    Text4->setText(Label20->text());
+    // The rule as it is stored now, not as the list read it: its name and interval are written
+    // only where the user changes them, and only over what was read here. Rules carry no lock.
     regelImRahmen_ = gewählt(Combo1);
-    regelnameImRahmen_ = ctl::textAus(Combo1->currentText());
+    regelbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regelImRahmen_, {}, kRegelFehlt},
+        {QStringLiteral("Bezeichnung"), QStringLiteral("Intervall")}, kRegelGeändert, false});
+    if (!regelbearbeitung_->beginnen()) {
+        regelbearbeitung_.reset();
+        regelnNeuZeigen();
+        return;
+    }
+    Frame3->setTitle(QStringLiteral("Ändern einer Wartungsvorschrift"));
+    regelZeigen();
     istÄnderung = true;
     Frame1->hide();
     data::RahmenZentrieren(Frame3, this);
@@ -405,6 +415,12 @@ void Materialwartung::Command2_Click()
     Text2->setFocus();
 }
 
+void Materialwartung::regelZeigen()
+{
+    Text2->setText(regelbearbeitung_->gelesen(QStringLiteral("Bezeichnung")).alsText());
+    Text4->setText(QString::number(regelbearbeitung_->gelesen(QStringLiteral("Intervall")).alsGanzzahl()));
+}
+
 void Materialwartung::vorschriftOkPrüfen()
 {
     Command7->setEnabled(!Text2->text().trimmed().isEmpty() && intervallAus(Text4->text()).has_value());
@@ -412,6 +428,7 @@ void Materialwartung::vorschriftOkPrüfen()
 
 void Materialwartung::Command9_Click()
 {
+    regelbearbeitung_.reset();
     Frame3->hide();
     data::RahmenZentrieren(Frame1, this);
     setzeStandardknopf(nullptr);
@@ -423,26 +440,35 @@ void Materialwartung::Command7_Click()
 {
     const std::optional<int> intervall = intervallAus(Text4->text());
     if (Text2->text().trimmed().isEmpty() || !intervall) return;
-    // The rule the entry was opened for, as its list showed it.
-    long id = istÄnderung ? regelImRahmen_ : 0;
-    if (istÄnderung && id <= 0) return;
-    if (!gespeichert([&] {
-        if (istÄnderung) {
-            data::zeileÄndern(db(), regelAlsGezeigt(id, regelnameImRahmen_),
-                              {{QStringLiteral("Bezeichnung"), Wert(Text2->text())}, {QStringLiteral("Intervall"), Wert(*intervall)}});
-        } else {
-            id = static_cast<long>(data::gelöschteZeileOderNeue(
-                db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
-                {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
-        }
-        })) {
-        if (istÄnderung) {
+    long id = 0;
+    if (istÄnderung) {
+        // The rule the entry was opened for, through its edit.
+        if (!regelbearbeitung_) return;
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (regelbearbeitung_->speichern({{QStringLiteral("Bezeichnung"), Wert(Text2->text())},
+                                              {QStringLiteral("Intervall"), Wert(*intervall)}})) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The rule as another workstation stored it, to be changed anew.
+            regelZeigen();
+            return;
+        case E::fehlt:
             // The rule is gone: back to the list, read again.
             Command9_Click();
             regelnNeuZeigen();
+            return;
+        case E::gesperrt:
+        case E::fehler: return;
         }
+        id = regelImRahmen_;
+    } else if (!gespeichert([&] {
+                   id = static_cast<long>(data::gelöschteZeileOderNeue(
+                       db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
+                       {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
+               })) {
         return;
     }
+    regelbearbeitung_.reset();
     regelnFüllen();
     eintragWählen(Combo1, id);
     Frame3->hide();
