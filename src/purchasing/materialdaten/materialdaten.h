@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -248,6 +249,10 @@ public:
     QLineEdit* Text6[2] = {};                      // markup, discount on used items
     QPushButton* Command24 = nullptr;              // "OK"
     QPushButton* Command23 = nullptr;              // "Abbrechen"
+    // The change of the defaults: their fields as read when the panel opened.
+    std::optional<data::Satzbearbeitung> vorgabenbearbeitung_;
+    // The defaults panel shows them as their change read them.
+    void vorgabenZeigen();
 
     // --- operations ---------------------------------------------------------------
     void ArtikeldatenAnzeigen();
@@ -428,6 +433,12 @@ private:
     std::int32_t freieArtikelzeile();
 
     std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
+    // and its change: its lock and its fields as read when the panel opened
+    std::optional<data::Satzbearbeitung> artikelbearbeitung_;
+    // The article panel shows the article as its change read it.
+    void artikelZeigen();
+    // The change of that article through its change; true when it stored.
+    bool artikelÄndern(const data::Feldwerte& felder, const std::function<bool()>& gruppeDa);
     std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
     QString angebotsArtikelname_;             // and its name as the window showed it
     // The article the stock account was opened for; its correction books for

@@ -48,6 +48,9 @@ const QString& vorgabenAbfrage()
     return sql;
 }
 
+// The id of the defaults row; Null when there is none.
+const QString kVorgabenzeile = QStringLiteral("SELECT EinstellID FROM Einstellungen WHERE Passwort = 'Kalkulation'");
+
 // Selects the field's whole text once it has the focus.
 void beimFokusMarkieren(QLineEdit* feld)
 {
@@ -274,20 +277,14 @@ void Materialdaten::OptionenKalkulationsvorgaben_Click()
         return;
     }
     menutod();
-    QString aufschlag, nachlass;
+    Wert zeile;
     try {
-        // Read, or made once: the test and the new row are one step for all workstations.
+        // Made once when there is none: the test and the new row are one step for all workstations.
         Transaktion t(db());
-        auto rs = db().öffneRecordset(vorgabenAbfrage());
-        if (rs.eof()) {
-            rs.schließen();
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) "
-                                          "VALUES ('Kalkulation', '50', '50')"));
-            aufschlag = nachlass = QStringLiteral("50");
-        } else {
-            aufschlag = rs.feld(0).istNull() ? QString() : rs.feld(0).alsText();
-            nachlass = rs.feld(1).istNull() ? QString() : rs.feld(1).alsText();
-            rs.schließen();
+        zeile = db().einzelwert(kVorgabenzeile);
+        if (zeile.istNull()) {
+            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', '50', '50')"));
+            zeile = Wert(static_cast<long long>(db().letzteId()));
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
@@ -295,12 +292,31 @@ void Materialdaten::OptionenKalkulationsvorgaben_Click()
         menuwach();
         return;
     }
-    Text6[0]->setText(aufschlag);
-    Text6[1]->setText(nachlass);
+    // The defaults as they are stored now; "OK" writes only what is changed here, each over what was read.
+    vorgabenbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), zeile.alsGanzzahl(),
+         {{QStringLiteral("Passwort"), Wert(QStringLiteral("Kalkulation"))}}, QStringLiteral("Die Kalkulationsvorgaben sind nicht mehr vorhanden."),
+         false},
+        {QStringLiteral("Text"), QStringLiteral("Text2")},
+        QStringLiteral("Die Kalkulationsvorgaben wurden inzwischen an einem anderen Arbeitsplatz geändert!"), false, kWächter});
+    if (!vorgabenbearbeitung_->beginnen()) {
+        vorgabenbearbeitung_.reset();
+        menuwach();
+        return;
+    }
+    vorgabenZeigen();
     data::RahmenZentrieren(Frame11, this);
     setzeStandardknopf(Command24);
     setzeAbbruchknopf(Command23);
     Text6[0]->setFocus();
+}
+
+void Materialdaten::vorgabenZeigen()
+{
+    for (int i = 0; i < 2; ++i) {
+        const Wert& w = vorgabenbearbeitung_->gelesen(i == 0 ? QStringLiteral("Text") : QStringLiteral("Text2"));
+        Text6[i]->setText(w.istNull() ? QString() : w.alsText());
+    }
 }
 
 void Materialdaten::Command24_Click()
@@ -316,22 +332,42 @@ void Materialdaten::Command24_Click()
     if (dialogs::meldung(QStringLiteral("Änderungen übernehmen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          kWächter) != dialogs::Knopf::ja)
         return;
+    bool entfernt = false;
     try {
-        Transaktion t(db());
-        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text = ?, Text2 = ? WHERE Passwort = 'Kalkulation'"),
-                           {Text6[0]->text(), Text6[1]->text()}) == 0)
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', ?, ?)"),
-                           {Text6[0]->text(), Text6[1]->text()});
-        t.bestätigen();
+        // Removed since the panel opened: made anew with what was typed, as the first save makes them.
+        entfernt = db().einzelwert(kVorgabenzeile).istNull();
+        if (entfernt) {
+            Transaktion t(db());
+            if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text = ?, Text2 = ? WHERE Passwort = 'Kalkulation'"),
+                               {Text6[0]->text(), Text6[1]->text()}) == 0)
+                db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', ?, ?)"),
+                               {Text6[0]->text(), Text6[1]->text()});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
+    }
+    if (!entfernt && vorgabenbearbeitung_) {
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (vorgabenbearbeitung_->speichern({{QStringLiteral("Text"), Wert(Text6[0]->text())},
+                                                 {QStringLiteral("Text2"), Wert(Text6[1]->text())}})) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The defaults as they are stored now, to be changed anew.
+            vorgabenZeigen();
+            return;
+        case E::fehlt: break;
+        case E::gesperrt:
+        case E::fehler: return;
+        }
     }
     Command23_Click();
 }
 
 void Materialdaten::Command23_Click()
 {
+    vorgabenbearbeitung_.reset();
     Frame11->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);

@@ -374,6 +374,67 @@ TEST_F(Preise, ZweiArbeitsplätzeLegenDieVorgabenNurEinmalAn)
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einstellungen WHERE Passwort = 'Kalkulation'")).alsDouble(), 1);
 }
 
+// The defaults removed elsewhere while their panel is open: "OK" makes them anew with what it shows.
+TEST_F(Preise, AnderswoEntfernteVorgabenLegtDasSpeichernNeuAn)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Optionen}, f->OptionenKalkulationsvorgaben));
+    ASSERT_TRUE(f->Frame11->isVisible());
+    zweiter->als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE Passwort = 'Kalkulation'")); });
+    tippen(f->Text6[0], QStringLiteral("30"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen übernehmen?"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command24));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text & '/' & Text2 FROM Einstellungen WHERE Passwort = 'Kalkulation'")).alsText(),
+              QStringLiteral("30/50"));
+}
+
+// The calculation defaults (markup 50, discount 20) opened with "Optionen › Kalkulationsvorgaben";
+// the user types the markup 40 and answers Yes while another workstation stores the defaults: its
+// discount of 25 stays, a markup stored there refuses the save and is shown, a defaults row
+// removed there is not made anew.
+class VorgabenFelder : public Preise, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(VorgabenFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long zeile = einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("Passwort"), QStringLiteral("Kalkulation")},
+                                                                 {QStringLiteral("Text"), QStringLiteral("50")},
+                                                                 {QStringLiteral("Text2"), QStringLiteral("20")}});
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Einstellungen"),
+        .zeile = QStringLiteral("EinstellID = ?"),
+        .id = zeile,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(menüwahl({f->Optionen}, f->OptionenKalkulationsvorgaben));
+                ASSERT_TRUE(f->Frame11->isVisible());
+                ASSERT_EQ(f->Text6[1]->text(), QStringLiteral("20"));
+            },
+        .tippen =
+            [&] {
+                tippen(f->Text6[0], QStringLiteral("40"));
+                dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen übernehmen?"));
+            },
+        .speichern = [&] { ASSERT_NO_FATAL_FAILURE(klick(f->Command24)); },
+        .gezeigt = [&] { return f->Text6[0]->text(); },
+        .getippt = {QStringLiteral("Text"), QStringLiteral("40")},
+        .dortGetippt = {QStringLiteral("Text"), QStringLiteral("45")},
+        .anderesFeld = {QStringLiteral("Text2"), QStringLiteral("25")},
+        // The row has no deletion mark: removed there, it is not made anew by the save.
+        .zuvor = QString(),
+        .löschen = QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = ?"),
+        .meldungGeändert = QStringLiteral("Die Kalkulationsvorgaben wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Die Kalkulationsvorgaben sind nicht mehr vorhanden.\n 3021"),
+        .lesen = [&](const QString& spalte) {
+            return wert(QStringLiteral("SELECT [%1] FROM Einstellungen WHERE Passwort = 'Kalkulation'").arg(spalte)).alsText().trimmed();
+        }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, VorgabenFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
 } // namespace einkauftest
 
 namespace einkauftest {
