@@ -259,6 +259,10 @@ private:
     std::optional<data::Satzbearbeitung> regelbearbeitung_;
     // The entry shows the rule as its edit read it.
     void regelZeigen();
+    // The work step the entry Frame5 changes: its lock and its fields as read when "Ändern" opened it.
+    std::optional<data::Satzbearbeitung> arbeitsbearbeitung_;
+    // The entry shows the work step as its edit read it.
+    void arbeitZeigen();
     // Appends the work step to the rule's steps, inside the caller's transaction.
     void schrittAnhängen(long regel, long arbeit);
 

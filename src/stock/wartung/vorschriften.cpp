@@ -79,6 +79,10 @@ data::GehalteneZeile regelschritt(long schritt, long regel)
     return {QStringLiteral("Wartungsablauf"), QStringLiteral("ID"), schritt,
             {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))}}, kSchrittFehlt};
 }
+// The fields of a work step its entry shows and writes, in the order of its boxes Text3(0) to Text3(6).
+const QStringList kArbeitsfelder{QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"),   QStringLiteral("max"),
+                                 QStringLiteral("min"),            QStringLiteral("Arbeitsanweisung"), QStringLiteral("Einheitmax"),
+                                 QStringLiteral("Einheitmin")};
 constexpr int kGrößtesIntervall = 32767;
 
 QLabel* beschriftet(QWidget* eltern, const QString& text, double l, double o, double b)
@@ -742,6 +746,7 @@ void Materialwartung::Command20_Click()
 
 void Materialwartung::Command14_Click()
 {
+    arbeitsbearbeitung_.reset();
     Command20_Click();
     // The step entry blocks the window behind it, as the step list did.
     menutod();
@@ -760,27 +765,18 @@ void Materialwartung::Command18_Click()
 {
     const long id = gewählt(List3);
     if (id <= 0) return;
-    try {
-        // Held by another workstation: its message, and the step stays closed.
-        if (core::GetSperrinhaber(kArbeiten, QStringLiteral("ID"), id) != QStringLiteral("0")) return;
-        if (!sperreNehmen(kArbeiten, QStringLiteral("ID"), id)) return;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Arbeitsschritt, Werkzeug, max, min, Arbeitsanweisung, Einheitmax, "
-                                                     "Einheitmin FROM Wartungsarbeiten WHERE ID = ? AND gelöscht = False"),
-                                      {id});
-        if (rs.eof()) {
-            core::DatensatzFreigeben(kArbeiten, QStringLiteral("ID"), id);
-            return;
-        }
-        Label16->setText(QString::number(id));
-        istÄnderung = true;
-        for (int i = 0; i < 7; ++i) {
-            const Wert w = rs.feld(i);
-            Text3[i]->setText(i == 2 || i == 3 ? zahlSchlicht(w.istNull() ? 0 : w.alsDouble()) : w.alsText());
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // Held while its entry is open (another workstation that holds it is
+    // named, and the step stays closed), and shown as it is stored now.
+    arbeitsbearbeitung_.emplace(data::Satzbearbeitung::Art{{kArbeiten, QStringLiteral("ID"), id, {}, kArbeitFehlt}, kArbeitsfelder,
+                                                           QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen "
+                                                                          "Arbeitsplatz geändert!")});
+    if (!arbeitsbearbeitung_->beginnen()) {
+        arbeitsbearbeitung_.reset();
         return;
     }
+    Label16->setText(QString::number(id));
+    istÄnderung = true;
+    arbeitZeigen();
     Frame5->setTitle(QStringLiteral("Ändern eines Arbeitsschritts"));
     data::RahmenZentrieren(Frame5, this);
     setzeStandardknopf(Command13);
@@ -788,8 +784,17 @@ void Materialwartung::Command18_Click()
     Text3[0]->setFocus();
 }
 
+void Materialwartung::arbeitZeigen()
+{
+    for (int i = 0; i < 7; ++i) {
+        const Wert& w = arbeitsbearbeitung_->gelesen(kArbeitsfelder[i]);
+        Text3[i]->setText(i == 2 || i == 3 ? zahlSchlicht(w.istNull() ? 0 : w.alsDouble()) : w.alsText());
+    }
+}
+
 void Materialwartung::Command12_Click()
 {
+    arbeitsbearbeitung_.reset();
     Frame5->hide();
     setzeAbbruchknopf(nullptr);
     // Every work step this workstation holds is free again.
@@ -819,31 +824,31 @@ void Materialwartung::Command13_Click()
         }
         Text3[einheit]->setText(QStringLiteral(" "));
     }
-    long id = istÄnderung ? Label16->text().trimmed().toLong() : 0;
-    if (istÄnderung && id <= 0) return;
-    const QList<Wert> werte{Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()};
-    if (!gespeichert([&] {
-        if (istÄnderung) {
-            // The step this workstation holds locked since its entry opened.
-            const data::GehalteneZeile gehalten{
-                kArbeiten, QStringLiteral("ID"), id,
-                {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kArbeitFehlt};
-            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
-                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
-                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
-                                                     werte);
-            felder << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
-            data::zeileÄndern(db(), gehalten, felder);
-        } else {
-            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
-                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
-                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
-                                                     werte);
-            felder << std::pair{QStringLiteral("gelöscht"), Wert(false)} << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
-            (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")}, felder);
+    const data::Feldwerte felder = data::feldwerte(
+        kArbeitsfelder, {Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()});
+    if (istÄnderung) {
+        // The step this workstation holds since its entry opened: only the
+        // fields changed here, each while it still holds what was read.
+        if (!arbeitsbearbeitung_) return;
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (arbeitsbearbeitung_->speichern(felder)) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The step as another workstation stored it, to be changed anew.
+            arbeitZeigen();
+            return;
+        case E::fehlt:
+        case E::gesperrt:
+        case E::fehler: return;
         }
-        }))
+    } else if (!gespeichert([&] {
+                   (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")},
+                                                      data::Feldwerte(felder)
+                                                          << std::pair{QStringLiteral("gelöscht"), Wert(false)}
+                                                          << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
+               })) {
         return;
+    }
     Command12_Click();
 }
 

@@ -912,5 +912,47 @@ TEST_P(RegelFelder, NurDerGetippteNameUndNurÜberDemGelesenen)
 
 INSTANTIATE_TEST_SUITE_P(Spielverderber, RegelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
+// The work step "Erdung" (tool "Kein Werkzeug", no instruction) opened with "Ändern" of the step
+// list; the user types the tool "Zange" and presses OK while another workstation stores the step:
+// its instruction stays, a tool stored there refuses the save and is shown, a step deleted there
+// is not written.
+class ArbeitsschrittFelder : public Vorschriften, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(ArbeitsschrittFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long x = arbeit(QStringLiteral("Erdung"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Wartungsarbeiten"),
+        .zeile = QStringLiteral("ID = ?"),
+        .id = x,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_TRUE(menü(f->Regeln, f->ArbeitsschritteAnzeigen));
+                ASSERT_TRUE(eintragKlicken(f->List3, x));
+                klick(f->Command18);
+                ASSERT_TRUE(f->Frame5->isVisible());
+                ASSERT_EQ(f->Text3[1]->text(), QStringLiteral("Kein Werkzeug"));
+            },
+        .tippen = [&] { ersetzen(f->Text3[1], QStringLiteral("Zange")); },
+        .speichern = [&] { klick(f->Command13); },
+        .gezeigt = [&] { return f->Text3[1]->text(); },
+        .getippt = {QStringLiteral("Werkzeug"), QStringLiteral("Zange")},
+        .dortGetippt = {QStringLiteral("Werkzeug"), QStringLiteral("Prüfgerät")},
+        .anderesFeld = {QStringLiteral("Arbeitsanweisung"), QStringLiteral("Erst spannungsfrei schalten")},
+        .zuvor = QStringLiteral("Kein Werkzeug"),
+        .löschen = QStringLiteral("UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?"),
+        .meldungGeändert = QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Wartungsarbeiten WHERE ID = ?").arg(spalte), {Wert(x)}).alsText().trimmed();
+            }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, ArbeitsschrittFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
 } // namespace
 } // namespace wartungstest
