@@ -12,8 +12,9 @@
 // a step that leaves a rule closes its gap.
 //
 // Only a work step being changed is locked (its Wartungsarbeiten row, from the
-// opening of its entry to its closing); rules carry no lock, and the later
-// save wins.
+// opening of its entry to its closing); rules carry no lock. A rule or a work
+// step opened for a change is read anew, and its save writes only the fields
+// changed in its entry, each while it still holds the value read.
 #include "stock/wartung/materialwartung.h"
 
 #include "core/sperren.h"
@@ -79,6 +80,7 @@ data::GehalteneZeile regelschritt(long schritt, long regel)
     return {QStringLiteral("Wartungsablauf"), QStringLiteral("ID"), schritt,
             {{QStringLiteral("VorschriftID"), Wert(static_cast<long long>(regel))}}, kSchrittFehlt};
 }
+
 // The fields of a work step its entry shows and writes, in the order of its boxes Text3(0) to Text3(6).
 const QStringList kArbeitsfelder{QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"),   QStringLiteral("max"),
                                  QStringLiteral("min"),            QStringLiteral("Arbeitsanweisung"), QStringLiteral("Einheitmax"),
