@@ -477,17 +477,22 @@ void Stundenerfassung::Command4_Click()
     const long person = gewählteId(Combo3);
     const data::GewählteAdresse wer = data::gewählteAdresse(Combo3->currentText());
     auto& db = core::zustand().Datenbank;
-    bool projektFehlt = false, personFehlt = false;
+    bool projektFehlt = false, projektUmbenannt = false, personFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         platform::db::Transaktion t(db);
         // The project as the list shows it, checked under the write lock:
-        // removed by another workstation meanwhile, or its row taken by a new
-        // project, the hours are not booked on it.
-        if (projekt > 0 && db.einzelwert(QStringLiteral("SELECT ID FROM Projekte WHERE ID = ? AND gelöscht = false AND Trim(Projektname) = ?"),
-                                         {Wert(static_cast<std::int64_t>(projekt)), Wert(projektname)})
-                               .istNull()) {
-            projektFehlt = true;
-            dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+        // removed by another workstation meanwhile, the hours are not booked
+        // on it; live under another name (renamed there, or removed and its
+        // row taken by a new project: the two look alike), not on a name the
+        // user did not see.
+        if (projekt > 0) {
+            const Wert name = db.einzelwert(QStringLiteral("SELECT Nz(Trim(Projektname), '') FROM Projekte WHERE ID = ? AND gelöscht = false"),
+                                            {Wert(static_cast<std::int64_t>(projekt))});
+            projektFehlt = name.istNull();
+            if (projektFehlt) dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
+            projektUmbenannt = name.alsText().trimmed() != projektname;
+            if (projektUmbenannt)
+                dialogs::ablehnen(QStringLiteral("Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt."));
         }
         // The person as the list shows him: his address deleted, given to
         // another or renamed meanwhile, no hours are booked for nobody or
@@ -523,11 +528,14 @@ void Stundenerfassung::Command4_Click()
     if (a.ablehnung) {
         // The frame keeps what was typed.
         dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        if (projektFehlt) {
+        if (projektFehlt || projektUmbenannt) {
             // The lists read again, the project gone no longer offered; a
-            // filter that showed it shows all, and so does the table.
+            // filter that showed it shows all, and so does the table. One
+            // under another name is shown chosen under that name: the next OK
+            // books on what the user sees.
             listenLesen(true);
             füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
+            if (projektUmbenannt) eintragWählen(Combo2, projekt);
             Combo2->setFocus();
         } else if (personFehlt) {
             listenLesen(true);

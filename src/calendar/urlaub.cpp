@@ -7,6 +7,7 @@
 #include "data/lesen.h"
 #include "data/listen.h"
 #include "data/personal.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
@@ -44,6 +45,11 @@ const QString kPersonal = QStringLiteral("SELECT * FROM Adressen WHERE Personal 
 const QString kTabelle = QStringLiteral("Urlaub");
 const QString kSchlüssel = QStringLiteral("UrlaubID");
 const QString kGelöscht = QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.");
+const QString kPersonFehlt = QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.");
+
+// The staff member of a vacation, refused under the write lock of its save:
+// the save goes back, and the window tells it afterwards.
+struct PersonFehlt {};
 
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
 
@@ -263,8 +269,9 @@ void Urlaub::TerminNeu_Click()
     urlaubID_ = 0;
     Frame1Clear();
     Command2->setEnabled(false);
-    // The staff member chosen above is proposed; both lists hold the same names.
-    Combo2->setCurrentIndex(Combo1->currentIndex());
+    // The staff member chosen above is proposed: the same person, wherever the
+    // panel's list, read again since, holds him.
+    if (!ctl::eintragWählen(Combo2, gewählteId(Combo1))) Combo2->setCurrentIndex(-1);
     panelÖffnen(QStringLiteral("Hinzufügen eines Urlaubstermines"));
 }
 
@@ -273,46 +280,43 @@ void Urlaub::Grid1_Click()
     const int zeile = Grid1->zeile();
     if (zeile < 2 || Grid1->zeileBis() != zeile) return;
     const long id = static_cast<long>(Grid1->text(zeile, 5).trimmed().toLong());
-    // The vacation is held while it is changed: another workstation gets
-    // the lock's message instead of changing or deleting it meanwhile.
-    switch (intern::panelSperren(kTabelle, kSchlüssel, Wert(id), [this] { sperreFreigeben(); })) {
-    case intern::Panelsperre::genommen: break;
-    case intern::Panelsperre::fremd: return;
-    case intern::Panelsperre::fehlt: fehltMelden(kGelöscht); return;
+    sperreFreigeben();
+    // The vacation of the person whose vacations the grid lists, also when an
+    // activation has emptied the staff choice above since. It is held while it
+    // is changed (another workstation gets the lock's message instead of
+    // changing or deleting it meanwhile), and the panel shows it as it is
+    // stored now, also what another workstation saved since the grid was listed.
+    urlaubPerson_ = gelistetePerson_;
+    bearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {kTabelle, kSchlüssel, id, {{QStringLiteral("AdressenID"), Wert(static_cast<std::int64_t>(urlaubPerson_))}}, kGelöscht},
+        {QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")},
+        QStringLiteral("Der Urlaubstermin wurde inzwischen an einem anderen Arbeitsplatz geändert!"), true, kEingabefehler});
+    if (!bearbeitung_->beginnen()) {
+        bearbeitung_.reset();
+        // The grid no longer shows what is gone.
+        neuAuflisten();
+        return;
     }
     ändern_ = true;
     urlaubID_ = id;
-    gesperrt_ = true;
-    // The person whose vacations the grid lists, also when an activation has
-    // emptied the staff choice above since.
-    urlaubPerson_ = gelistetePerson_;
-    // Held now: the panel shows what is stored, also what another
-    // workstation saved since the grid was listed.
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT vonDatum, bisDatum, [Text] FROM Urlaub WHERE UrlaubID = ? AND "
-                                                     "Nz(gelöscht, 0) = 0 AND AdressenID = ?"),
-                                      {Wert(id), Wert(urlaubPerson_)});
-        if (rs.eof()) {
-            rs.schließen();
-            sperreFreigeben();
-            ändern_ = false;
-            fehltMelden(kGelöscht);
-            return;
-        }
-        const QDateTime von = rs.feld(0).alsDatumZeit(), bis = rs.feld(1).alsDatumZeit();
-        Text1->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
-        Text3->setText(von.toString(QStringLiteral("hh:mm")));
-        Text2->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
-        Text4->setText(bis.toString(QStringLiteral("hh:mm")));
-        Text5->setText(rs.feld(2).alsText());
-    } catch (const DbFehler& f) {
-        sperreFreigeben();
-        dialogs::fehlerMelden(f);
-        return;
-    }
-    Combo2->setCurrentIndex(Combo1->currentIndex());
+    // The staff member chosen above, chosen by his id: the panel's list may
+    // have been read again since the list above. None chosen there (an
+    // activation emptied the choice): none here either.
+    urlaubZeigen(gewählteId(Combo1));
     Command2->setEnabled(true);
     panelÖffnen(QStringLiteral("Ändern eines Urlaubstermines"));
+}
+
+void Urlaub::urlaubZeigen(long person)
+{
+    const QDateTime von = bearbeitung_->gelesen(QStringLiteral("vonDatum")).alsDatumZeit();
+    const QDateTime bis = bearbeitung_->gelesen(QStringLiteral("bisDatum")).alsDatumZeit();
+    Text1->setText(von.toString(QStringLiteral("dd.MM.yyyy")));
+    Text3->setText(von.toString(QStringLiteral("hh:mm")));
+    Text2->setText(bis.toString(QStringLiteral("dd.MM.yyyy")));
+    Text4->setText(bis.toString(QStringLiteral("hh:mm")));
+    Text5->setText(bearbeitung_->gelesen(QStringLiteral("Text")).alsText());
+    if (!ctl::eintragWählen(Combo2, person)) Combo2->setCurrentIndex(-1);
 }
 
 void Urlaub::Command3_Click()
@@ -357,48 +361,53 @@ void Urlaub::Command1_Click()
 
 bool Urlaub::schreiben(long personal, const QDateTime& von, const QDateTime& bis, const QString& text)
 {
-    const QList<Wert> werte{Wert(personal), Wert(von), Wert(bis), Wert(text)};
-    const data::GehalteneZeile gehalten = gehaltenerUrlaub();
-    // The staff member as the panel's list shows him.
+    // The staff member as the panel's list shows him: his address deleted,
+    // given to another or renamed meanwhile, no vacation for nobody or another.
     const data::GewählteAdresse wer{personal, data::gewählteAdresse(Combo2->currentText()).suchname};
-    bool personFehlt = false;
-    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
-        // Checked first, so that the message waits for no other workstation,
-        // and again by the write under the lock.
-        if (ändern_ && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
-        Transaktion t(db());
-        // His address deleted, given to another or renamed meanwhile: no
-        // vacation for nobody or another.
-        if (!data::adresseWieGewählt(db(), wer, false)) {
-            personFehlt = true;
-            dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
-        }
+    const auto person = [&] {
+        if (!data::adresseWieGewählt(db(), wer, false)) throw PersonFehlt{};
+    };
+    const data::Feldwerte felder{{QStringLiteral("AdressenID"), Wert(personal)},
+                                 {QStringLiteral("vonDatum"), Wert(von)},
+                                 {QStringLiteral("bisDatum"), Wert(bis)},
+                                 {QStringLiteral("Text"), Wert(text)}};
+    try {
         if (ändern_) {
-            // The lock goes back with the write.
-            data::Feldwerte felder = data::feldwerte(
-                {QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")}, werte);
-            felder.append({QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
-            data::zeileÄndern(db(), gehalten, felder);
-        } else {
-            // The first row marked deleted is taken over.
-            data::Feldwerte felder = data::feldwerte(
-                {QStringLiteral("AdressenID"), QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")}, werte);
-            felder << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
-            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Urlaub"), QStringLiteral("UrlaubID")}, felder);
+            if (!bearbeitung_) return false;
+            // Only the fields changed here, each while it still holds what was read.
+            using E = data::Satzbearbeitung::Ergebnis;
+            switch (bearbeitung_->speichern(felder, person)) {
+            case E::gespeichert: return true;
+            case E::geändert:
+                // The vacation as it is stored now, with its staff member.
+                urlaubZeigen(bearbeitung_->gelesen(QStringLiteral("AdressenID")).alsGanzzahl());
+                break;
+            case E::fehlt:
+            case E::gesperrt: neuAuflisten(); break;
+            case E::fehler: break;
+            }
+            return false;
         }
-        t.bestätigen();
-        if (ändern_) gesperrt_ = false;
-    });
-    // The panel keeps what was typed; a staff member no longer listed so is
-    // picked anew.
-    if (a.ablehnung) fehltMelden(*a.ablehnung);
-    if (personFehlt) {
+        const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
+            Transaktion t(db());
+            person();
+            // The first row marked deleted is taken over.
+            (void)data::gelöschteZeileOderNeue(db(), {kTabelle, kSchlüssel},
+                                               data::Feldwerte(felder) << std::pair{QStringLiteral("gelöscht"), Wert(false)}
+                                                                       << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
+            t.bestätigen();
+        });
+        return a.geschrieben;
+    } catch (const PersonFehlt&) {
+        // Told after the transaction went back. The panel keeps what was typed;
+        // the staff member is picked anew from the list read again.
+        dialogs::meldung(kPersonFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kEingabefehler);
         const QSignalBlocker stumm(Combo2);
         data::ListeFüllen(Combo2, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
         Combo2->setCurrentIndex(-1);
         Combo2->setFocus();
+        return false;
     }
-    return a.geschrieben;
 }
 
 data::GehalteneZeile Urlaub::gehaltenerUrlaub() const
@@ -420,7 +429,7 @@ void Urlaub::fehltMelden(const QString& text)
                             {Wert(urlaubID_), Wert(urlaubPerson_)})
                     .alsGanzzahl() > 0 &&
             core::GetSperrinhaber(kTabelle, kSchlüssel, Wert(urlaubID_)) != QStringLiteral("0")) {
-            gesperrt_ = false;
+            sperreFreigeben();
             neuAuflisten();
             return;
         }
@@ -442,8 +451,7 @@ void Urlaub::neuAuflisten()
 void Urlaub::sperreFreigeben()
 {
     // Only this workstation's own lock on the row it opened.
-    if (gesperrt_) core::EigenenDatensatzFreigeben(kTabelle, kSchlüssel, Wert(urlaubID_));
-    gesperrt_ = false;
+    bearbeitung_.reset();
 }
 
 void Urlaub::Command2_Click()
@@ -457,7 +465,6 @@ void Urlaub::Command2_Click()
         data::zeileEntfernen(db(), gehaltenerUrlaub());
     });
     if (a.fehlgeschlagen()) return;
-    gesperrt_ = false;
     Command3_Click();
     if (a.ablehnung) fehltMelden(*a.ablehnung);
     else neuAuflisten();

@@ -5,7 +5,10 @@
 // A window of its designed size, opened from the calculation window, at the
 // position it had when it was last closed.
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
+
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -78,14 +81,16 @@ private:
     long urlaubID_ = 0;
     // The person whose grid the changed vacation was opened from.
     long urlaubPerson_ = 0;
-    // Whether this workstation holds the lock of `urlaubID_`.
-    bool gesperrt_ = false;
+    // The change of `urlaubID_`: its lock and its fields as read when the panel opened.
+    std::optional<data::Satzbearbeitung> bearbeitung_;
+    // The panel shows the vacation as its change read it, for that staff member.
+    void urlaubZeigen(long person);
     // The staff member whose vacations the grid lists (0: none).
     long gelistetePerson_ = 0;
     void auflisten(long person);
     // Lists again after a write: the staff member chosen above, else the one listed.
     void neuAuflisten();
-    // Gives back this workstation's lock of the opened vacation, if it holds one.
+    // Ends the change of the opened vacation: its lock goes back.
     void sperreFreigeben();
     // The vacation of the open panel as the row it must still be.
     data::GehalteneZeile gehaltenerUrlaub() const;

@@ -10,6 +10,7 @@
 #include "data/hilfen.h"
 #include "data/links.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/aenderung.h"
@@ -44,6 +45,16 @@ void melden(const platform::db::DbFehler& f)
     if (f.nummer() == 3021) dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
     else dialogs::fehlerMelden(f);
 }
+
+// The fields of an article the article panel shows and writes.
+const QStringList kArtikelfelder{QStringLiteral("Artikel"),        QStringLiteral("MengeneinheitsID"), QStringLiteral("Länge"),
+                                 QStringLiteral("Breite"),         QStringLiteral("Höhe"),             QStringLiteral("ArtikelgruppenID"),
+                                 QStringLiteral("Mindestbestand"), QStringLiteral("Gewicht"),          QStringLiteral("Volumen"),
+                                 QStringLiteral("ArtikelNr")};
+
+// The group chosen for a changed article, gone under the write lock of its
+// save: the save goes back, and the text is told afterwards.
+struct GruppeFehlt {};
 
 // Tests the lock of the row and takes it; false (after the holder's
 // message) when another workstation holds it.
@@ -293,14 +304,15 @@ void Materialdaten::ArtikelÄndern_Click()
     menutod();
     const std::int32_t id = artikelID();
     // The panel keeps its article: the article choice stays usable under it.
+    // The article is held while the panel is open (another workstation that
+    // holds it is named) and shown as it is stored now.
     geänderterArtikel_ = id;
-    try {
-        if (!sperren(kArtikel, QStringLiteral("ArtikelID"), id)) {
-            menuwach();
-            return;
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    artikelbearbeitung_.reset();
+    artikelbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {kArtikel, QStringLiteral("ArtikelID"), id, {}, QStringLiteral("Der Artikel ist nicht mehr vorhanden.")}, kArtikelfelder,
+        QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"), true, kWächter});
+    if (!artikelbearbeitung_->beginnen()) {
+        artikelbearbeitung_.reset();
         menuwach();
         return;
     }
@@ -309,34 +321,33 @@ void Materialdaten::ArtikelÄndern_Click()
     setzeAbbruchknopf(Command4);
     einheitenFüllen(true);
     gruppenFüllen(Combo1);
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Artikel WHERE ArtikelID = ?"), {id});
-        if (!rs.eof()) {
-            auto text = [&](const char* f) {
-                const Wert w = rs.feld(QString::fromUtf8(f));
-                return w.istNull() ? QString() : w.alsText();
-            };
-            AktuelleGruppe = static_cast<std::int32_t>(rs.feld(QStringLiteral("ArtikelgruppenID")).alsDouble());
-            eintragWählen(Combo1, AktuelleGruppe);
-            Text2[0]->setText(text("Artikel"));
-            Text2[1]->setText(text("Länge"));
-            Text2[2]->setText(text("Breite"));
-            Text2[3]->setText(text("Höhe"));
-            Text2[6]->setText(text("Gewicht"));
-            Text2[7]->setText(text("Volumen"));
-            const QString mindest = text("Mindestbestand");
-            Text2[5]->setText(mindest.isEmpty() ? QStringLiteral("0") : mindest);
-            Text2[4]->clear();
-            const QString nr = text("ArtikelNr");
-            Text2[8]->setText(nr.isEmpty() ? QStringLiteral("-") : nr);
-            eintragWählen(Combo3, static_cast<std::int32_t>(rs.feld(QStringLiteral("MengeneinheitsID")).alsDouble()));
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-    }
+    artikelZeigen();
     data::RahmenZentrieren(Frame4, this);
     Text2[0]->setFocus();
     Text2[0]->selectAll();
+}
+
+void Materialdaten::artikelZeigen()
+{
+    const data::Satzbearbeitung& b = *artikelbearbeitung_;
+    auto text = [&](const char* f) {
+        const Wert& w = b.gelesen(QString::fromUtf8(f));
+        return w.istNull() ? QString() : w.alsText();
+    };
+    AktuelleGruppe = static_cast<std::int32_t>(b.gelesen(QStringLiteral("ArtikelgruppenID")).alsDouble());
+    eintragWählen(Combo1, AktuelleGruppe);
+    Text2[0]->setText(text("Artikel"));
+    Text2[1]->setText(text("Länge"));
+    Text2[2]->setText(text("Breite"));
+    Text2[3]->setText(text("Höhe"));
+    Text2[6]->setText(text("Gewicht"));
+    Text2[7]->setText(text("Volumen"));
+    const QString mindest = text("Mindestbestand");
+    Text2[5]->setText(mindest.isEmpty() ? QStringLiteral("0") : mindest);
+    Text2[4]->clear();
+    const QString nr = text("ArtikelNr");
+    Text2[8]->setText(nr.isEmpty() ? QStringLiteral("-") : nr);
+    eintragWählen(Combo3, static_cast<std::int32_t>(b.gelesen(QStringLiteral("MengeneinheitsID")).alsDouble()));
 }
 
 void Materialdaten::Combo3_Click()
@@ -461,29 +472,27 @@ bool Materialdaten::ArtikelSpeichern()
              QStringLiteral("Gewicht"), QStringLiteral("Volumen"), QStringLiteral("ArtikelNr"), QStringLiteral("gelöscht"),
              QStringLiteral("gesperrt")},
             QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
+        // The group chosen may have been deleted at another workstation meanwhile.
+        const auto gruppeDa = [&] {
+            return db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ? AND gelöscht = False"),
+                                   {werte[5]})
+                       .alsDouble()
+                   > 0;
+        };
+        if (Editiermodus) return artikelÄndern(data::Feldwerte(felder.mid(0, kArtikelfelder.size())), gruppeDa);
         // The free row is looked for before the write: it opens the yearly file,
         // which may have to tell of a failure.
-        const std::int32_t frei = Editiermodus ? 0 : freieArtikelzeile();
+        const std::int32_t frei = freieArtikelzeile();
         Transaktion t(db());
-        // The group chosen may have been deleted at another workstation meanwhile.
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelgruppenEinkauf WHERE ArtikelgruppenID = ? AND gelöscht = False"),
-                            {werte[5]})
-                .alsDouble() == 0)
-            throw DbFehler(3021, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
+        if (!gruppeDa()) throw DbFehler(3021, QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."));
         std::int32_t id = 0;
-        if (Editiermodus) {
-            id = geänderterArtikel_;
-            // Only the article opened, while it is live: another workstation may have deleted it.
-            data::zeileÄndern(db(), {kArtikel, QStringLiteral("ArtikelID"), id, {}, QStringLiteral("Der Artikel ist nicht mehr vorhanden.")},
-                              felder);
-        } else if (frei > 0
-                   // The taken-over row starts without the old article's prices and shortage;
-                   // taken elsewhere meanwhile, the article gets a row of its own.
-                   && data::gelöschteZeileNehmen(db(), kArtikel, QStringLiteral("ArtikelID"), frei,
-                                                 data::Feldwerte(felder)
-                                                     << std::pair{QStringLiteral("letzterEinkauf"), Wert()}
-                                                     << std::pair{QStringLiteral("VK"), Wert()}
-                                                     << std::pair{QStringLiteral("Fehlbestand"), Wert()})) {
+        if (frei > 0
+            // The taken-over row starts without the old article's prices and shortage;
+            // taken elsewhere meanwhile, the article gets a row of its own.
+            && data::gelöschteZeileNehmen(db(), kArtikel, QStringLiteral("ArtikelID"), frei,
+                                          data::Feldwerte(felder) << std::pair{QStringLiteral("letzterEinkauf"), Wert()}
+                                                                  << std::pair{QStringLiteral("VK"), Wert()}
+                                                                  << std::pair{QStringLiteral("Fehlbestand"), Wert()})) {
             id = frei;
         } else {
             db().ausführen(QStringLiteral("INSERT INTO Artikel (Artikel, MengeneinheitsID, Länge, Breite, Höhe, "
@@ -503,6 +512,42 @@ bool Materialdaten::ArtikelSpeichern()
     return true;
 }
 
+bool Materialdaten::artikelÄndern(const data::Feldwerte& felder, const std::function<bool()>& gruppeDa)
+{
+    if (!artikelbearbeitung_) return false;
+    using E = data::Satzbearbeitung::Ergebnis;
+    E ergebnis = E::fehler;
+    try {
+        // Only the fields changed here, each while it still holds what was read; with them,
+        // under the same lock, the group chosen.
+        ergebnis = artikelbearbeitung_->speichern(felder, [&] {
+            if (!gruppeDa()) throw GruppeFehlt{};
+        });
+    } catch (const GruppeFehlt&) {
+        dialogs::meldung(QStringLiteral("Die Artikelgruppe ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         kWächter);
+        Artikelgruppen_aktuell();
+        return false;
+    }
+    switch (ergebnis) {
+    case E::gespeichert:
+        gespeicherterArtikel_ = geänderterArtikel_;
+        gespeicherteGruppe_ = artikelbearbeitung_->gelesen(QStringLiteral("ArtikelgruppenID")).alsInt();
+        return true;
+    case E::geändert:
+        // The article as it is stored now, to be changed anew.
+        artikelZeigen();
+        return false;
+    case E::fehlt:
+        Command4_Click();
+        Artikelgruppen_aktuell();
+        return false;
+    case E::gesperrt:
+    case E::fehler: return false;
+    }
+    return false;
+}
+
 void Materialdaten::Command3_Click()
 {
     if (!ArtikelSpeichern()) return;
@@ -520,6 +565,7 @@ void Materialdaten::Command3_Click()
 
 void Materialdaten::Command4_Click()
 {
+    artikelbearbeitung_.reset();
     core::EigeneSperrenFreigeben(kArtikel);
     Frame4->hide();
     setzeStandardknopf(nullptr);

@@ -17,9 +17,17 @@
 // Combo3, Text2_0 to Text2_8, Command3, Command4) and the property
 // "Editiermodus", and make an article current through Label26.
 #include "platform/controls/fenster.h"
+#include "platform/db/wert.h"
+// moc reads no further than this window's own members: the edit helper's
+// names are not ASCII.
+#ifndef Q_MOC_RUN
+#include "data/satzbearbeitung.h"
+#endif
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -192,7 +200,9 @@ public:
     QPushButton* Command6 = nullptr;               // "&Löschen"
     QPushButton* Command8 = nullptr;               // "Abbrechen"
     std::int32_t AktuelleAngebotID = 0;            // the tier chosen in the grid
-    std::int32_t angebotsLieferant_ = 0;           // and its supplier when the panel opened
+    std::int32_t angebotsLieferant_ = 0;           // and the supplier whose tiers the grid listed
+    // The change of that tier: its lock and its fields as read when it was chosen.
+    std::optional<data::Satzbearbeitung> angebotsbearbeitung_;
 
     // --- price list: supplier choice and stepping --------------------------------------
     QGroupBox* Frame14 = nullptr;
@@ -219,6 +229,8 @@ public:
         QString Artikel;
         int ab = 0;
         double Preis = 0;
+        // Price, date and source as the list read them: a step writes only over these.
+        platform::db::Wert gelesenerPreis, gelesenesDatum, geleseneQuelle;
     };
     QList<Korrektur> Korrekturliste;
     int Korrekturanzahl = 0;
@@ -237,6 +249,10 @@ public:
     QLineEdit* Text6[2] = {};                      // markup, discount on used items
     QPushButton* Command24 = nullptr;              // "OK"
     QPushButton* Command23 = nullptr;              // "Abbrechen"
+    // The change of the defaults: their fields as read when the panel opened.
+    std::optional<data::Satzbearbeitung> vorgabenbearbeitung_;
+    // The defaults panel shows them as their change read them.
+    void vorgabenZeigen();
 
     // --- operations ---------------------------------------------------------------
     void ArtikeldatenAnzeigen();
@@ -285,6 +301,14 @@ public:
     void Text3_KeyUp(int index);
     void AngebotAusrechnen(int index);
     bool angebotSpeichern();
+    // The change of the chosen tier through its edit; true when it stored.
+    bool angebotÄndern(const data::Feldwerte& felder, std::int32_t lieferant, const QString& lieferantEintrag);
+    // The panel shows the chosen tier as its edit read it.
+    void angebotZeigen();
+    // Whether the article the offer panel was opened for is still live under its name shown.
+    bool artikelWieGezeigt(std::int32_t artikel);
+    // Tells a save of a tier refused for its article or supplier, and shows what stands now.
+    void angebotAbgelehnt(const QString& text, bool artikelWeg, bool lieferantWeg);
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();
@@ -409,6 +433,12 @@ private:
     std::int32_t freieArtikelzeile();
 
     std::int32_t geänderterArtikel_ = 0;      // the article the change panel was opened for
+    // and its change: its lock and its fields as read when the panel opened
+    std::optional<data::Satzbearbeitung> artikelbearbeitung_;
+    // The article panel shows the article as its change read it.
+    void artikelZeigen();
+    // The change of that article through its change; true when it stored.
+    bool artikelÄndern(const data::Feldwerte& felder, const std::function<bool()>& gruppeDa);
     std::int32_t angebotsArtikel_ = 0;        // the article the offer panel was opened for
     QString angebotsArtikelname_;             // and its name as the window showed it
     // The article the stock account was opened for; its correction books for

@@ -13,6 +13,7 @@
 #include "data/charge.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/bausteine.h"
@@ -75,6 +76,19 @@ double punktzahl(const QString& text)
 QString textOderBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
 
 QString feldtext(const Wert& w) { return w.istNull() ? QString() : w.alsText(); }
+
+const QString kAngebotFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.");
+
+// The fields of a tier the offer panel shows and writes.
+const QStringList kStaffelfelder{QStringLiteral("LieferantID"), QStringLiteral("ab"), QStringLiteral("Preis"),
+                                 QStringLiteral("Bestellnummer"), QStringLiteral("aktualisiert"), QStringLiteral("VE"),
+                                 QStringLiteral("Quelle"), QStringLiteral("LieferantenArtikelbezeichnung")};
+
+// A check that goes with the save of a tier, refused under the write lock:
+// the save goes back, and the text is told afterwards.
+struct Abgelehnt {
+    QString text;
+};
 
 } // namespace
 
@@ -310,41 +324,50 @@ void Materialdaten::Grid1_Click(int zeile)
 {
     if (zeile < 2) return;
     if (!schreibrecht()) return;
+    // The tier held before, when another one is clicked while the panel is open, is let go first.
+    angebotsbearbeitung_.reset();
     AktuelleAngebotID = Grid1->text(zeile, 2).toInt();
-    angebotsLieferant_ = 0;
+    // The tier of the article shown, from the supplier whose tiers the grid lists: held (another
+    // workstation that holds it is named) and read as it is stored now.
+    angebotsLieferant_ = gewählteId(List1);
+    angebotsbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {kAngebote, QStringLiteral("AngebotID"), AktuelleAngebotID,
+         {{QStringLiteral("ArtikelID"), Wert(artikelID())}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}}, kAngebotFehlt},
+        kStaffelfelder, QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"), true, kWächter});
+    if (!angebotsbearbeitung_->beginnen()) {
+        angebotsbearbeitung_.reset();
+        if (Frame6->isVisible()) Command8_Click();
+        // The grid shows the supplier's tiers as they are stored now.
+        List1_Click();
+        return;
+    }
     Angeboteingabe();
     Command5->setEnabled(false);
     Command6->setEnabled(true);
     setzeStandardknopf(Command7);
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM AngeboteEinkauf WHERE AngebotID = ?"),
-                                      {AktuelleAngebotID});
-        // Held for this workstation while the panel shows it; another
-        // workstation is not tested, the later store wins.
-        (void)core::DatensatzSperren(kAngebote, QStringLiteral("AngebotID"), AktuelleAngebotID);
-        if (!rs.eof()) {
-            angebotsLieferant_ = static_cast<std::int32_t>(rs.feld(QStringLiteral("LieferantID")).alsDouble());
-            eintragWählen(Combo4, angebotsLieferant_);
-            auto zahl = [&](const char* f) {
-                const Wert w = rs.feld(QString::fromUtf8(f));
-                return w.istNull() ? 0.0 : w.alsDouble();
-            };
-            Text3[0]->setText(rs.feld(QStringLiteral("VE")).istNull() ? QString() : zahlSchlicht(zahl("VE")));
-            Text3[2]->setText(core::betragText(zahl("Preis"), 4));
-            Text3[3]->setText(feldtext(rs.feld(QStringLiteral("Bestellnummer"))));
-            Text3[4]->setText(feldtext(rs.feld(QStringLiteral("Quelle"))));
-            Text3[1]->setText(rs.feld(QStringLiteral("ab")).istNull() ? QString() : zahlSchlicht(zahl("ab")));
-            const Wert name = rs.feld(QStringLiteral("LieferantenArtikelbezeichnung"));
-            Text3[7]->setText(name.istNull() ? Label8[8]->text() : name.alsText());
-            const Wert datum = rs.feld(QStringLiteral("aktualisiert"));
-            DTPicker1->setzeDatum(datum.istNull() ? QDate() : datum.alsDatum());
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-    }
+    angebotZeigen();
     Frame6->setTitle(QStringLiteral("Ändern eines Preisangebotes"));
-    AngebotAusrechnen(0);
     Editiermodus = true;
+}
+
+void Materialdaten::angebotZeigen()
+{
+    const data::Satzbearbeitung& b = *angebotsbearbeitung_;
+    auto zahl = [&](const char* f) {
+        const Wert& w = b.gelesen(QString::fromUtf8(f));
+        return w.istNull() ? 0.0 : w.alsDouble();
+    };
+    eintragWählen(Combo4, static_cast<std::int32_t>(zahl("LieferantID")));
+    Text3[0]->setText(b.gelesen(QStringLiteral("VE")).istNull() ? QString() : zahlSchlicht(zahl("VE")));
+    Text3[2]->setText(core::betragText(zahl("Preis"), 4));
+    Text3[3]->setText(feldtext(b.gelesen(QStringLiteral("Bestellnummer"))));
+    Text3[4]->setText(feldtext(b.gelesen(QStringLiteral("Quelle"))));
+    Text3[1]->setText(b.gelesen(QStringLiteral("ab")).istNull() ? QString() : zahlSchlicht(zahl("ab")));
+    const Wert& name = b.gelesen(QStringLiteral("LieferantenArtikelbezeichnung"));
+    Text3[7]->setText(name.istNull() ? angebotsArtikelname_ : name.alsText());
+    const Wert& datum = b.gelesen(QStringLiteral("aktualisiert"));
+    DTPicker1->setzeDatum(datum.istNull() ? QDate() : datum.alsDatum());
+    AngebotAusrechnen(0);
 }
 
 void Materialdaten::Text3_KeyUp(int index) { AngebotAusrechnen(index); }
@@ -433,73 +456,51 @@ bool Materialdaten::angebotSpeichern()
         dialogs::fehlerMelden(f);
         return false;
     }
-    bool artikelWeg = false, lieferantWeg = false, nunDoppelt = false;
-    try {
-        for (int i : {3, 4, 7})
-            if (Text3[i]->text().isEmpty()) Text3[i]->setText(QStringLiteral(" "));
-        const QDate datum = DTPicker1->datum();
-        const QList<Wert> werte{artikel,
-                                lieferant,
-                                ab,
-                                core::währung(data::GetZahlwert(Text3[2]->text())),
-                                textOderBlank(Text3[3]->text()),
-                                datum.isValid() ? Wert(datum) : Wert(),
-                                data::GetZahlwert(Text3[0]->text()),
-                                textOderBlank(Text3[4]->text()),
-                                textOderBlank(Text3[7]->text())};
-        const data::Feldwerte felder = data::feldwerte(
-            {QStringLiteral("ArtikelID"), QStringLiteral("LieferantID"), QStringLiteral("ab"), QStringLiteral("Preis"),
-             QStringLiteral("Bestellnummer"), QStringLiteral("aktualisiert"), QStringLiteral("VE"), QStringLiteral("Quelle"),
-             QStringLiteral("LieferantenArtikelbezeichnung"), QStringLiteral("gelöscht"), QStringLiteral("gesperrt")},
-            QList<Wert>(werte) << Wert(false) << Wert(QStringLiteral("0")));
-        Transaktion t(db());
-        // The offer is for the article the panel was opened for: still live under the name shown.
-        artikelWeg = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelID = ? AND gelöscht = False "
-                                                    "AND Artikel = ?"),
-                                     {artikel, angebotsArtikelname_})
-                         .alsGanzzahl()
-                     != 1;
-        if (artikelWeg) throw DbFehler(3021, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
-        // And from the supplier chosen in the list, as the list showed him.
-        lieferantWeg = !lieferantWieGezeigt(db(), lieferant, lieferantEintrag);
-        if (lieferantWeg) throw DbFehler(3021, QStringLiteral("Der Lieferant ist nicht mehr vorhanden."));
-        // A tier stored meanwhile is said after the transaction has gone back.
-        nunDoppelt = doppelt();
-        if (!nunDoppelt) {
-            if (Editiermodus)
-                // The tier opened, while it is still live, the article's and the supplier's it was opened for.
-                data::zeileÄndern(db(),
-                                  {QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), AktuelleAngebotID,
-                                   {{QStringLiteral("ArtikelID"), Wert(artikel)}, {QStringLiteral("LieferantID"), Wert(angebotsLieferant_)}},
-                                   QStringLiteral("Das Angebot ist nicht mehr vorhanden.")},
-                                  felder);
-            else
-                (void)data::gelöschteZeileOderNeue(db(), freieStaffeln(), felder);
-            t.bestätigen();
-        }
-    } catch (const DbFehler& f) {
-        if (f.nummer() == 3021) {
-            dialogs::meldung(f.text(), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
-            if (artikelWeg) {
-                // The window shows the group's articles as they stand now.
-                Command8_Click();
-                if (Combo6->currentIndex() >= 0) Combo6_Click();
-            } else if (lieferantWeg) {
-                // The panel stays open on the suppliers as they stand now.
-                lieferantenFüllen(Combo4);
-                Combo4->setFocus();
-            } else {
-                List1aktuell();
+    for (int i : {3, 4, 7})
+        if (Text3[i]->text().isEmpty()) Text3[i]->setText(QStringLiteral(" "));
+    const QDate datum = DTPicker1->datum();
+    const data::Feldwerte felder{{QStringLiteral("LieferantID"), Wert(lieferant)},
+                                 {QStringLiteral("ab"), Wert(ab)},
+                                 {QStringLiteral("Preis"), Wert(core::währung(data::GetZahlwert(Text3[2]->text())))},
+                                 {QStringLiteral("Bestellnummer"), Wert(textOderBlank(Text3[3]->text()))},
+                                 {QStringLiteral("aktualisiert"), datum.isValid() ? Wert(datum) : Wert()},
+                                 {QStringLiteral("VE"), Wert(data::GetZahlwert(Text3[0]->text()))},
+                                 {QStringLiteral("Quelle"), Wert(textOderBlank(Text3[4]->text()))},
+                                 {QStringLiteral("LieferantenArtikelbezeichnung"), Wert(textOderBlank(Text3[7]->text()))}};
+    if (Editiermodus) {
+        if (!angebotÄndern(felder, lieferant, lieferantEintrag)) return false;
+    } else {
+        bool artikelWeg = false, lieferantWeg = false, nunDoppelt = false;
+        try {
+            Transaktion t(db());
+            artikelWeg = !artikelWieGezeigt(artikel);
+            if (artikelWeg) throw DbFehler(3021, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
+            lieferantWeg = !lieferantWieGezeigt(db(), lieferant, lieferantEintrag);
+            if (lieferantWeg) throw DbFehler(3021, QStringLiteral("Der Lieferant ist nicht mehr vorhanden."));
+            // A tier stored meanwhile is said after the transaction has gone back.
+            nunDoppelt = doppelt();
+            if (!nunDoppelt) {
+                (void)data::gelöschteZeileOderNeue(db(), freieStaffeln(),
+                                                   data::Feldwerte(felder)
+                                                       << std::pair{QStringLiteral("ArtikelID"), Wert(artikel)}
+                                                       << std::pair{QStringLiteral("gelöscht"), Wert(false)}
+                                                       << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
+                t.bestätigen();
             }
-        } else {
-            dialogs::fehlerMelden(f);
+        } catch (const DbFehler& f) {
+            if (f.nummer() != 3021) {
+                dialogs::fehlerMelden(f);
+                return false;
+            }
+            angebotAbgelehnt(f.text(), artikelWeg, lieferantWeg);
+            if (!artikelWeg && !lieferantWeg) List1aktuell();
+            return false;
         }
-        return false;
-    }
-    if (nunDoppelt) {
-        staffelDoppelt();
-        List1aktuell();
-        return false;
+        if (nunDoppelt) {
+            staffelDoppelt();
+            List1aktuell();
+            return false;
+        }
     }
     List1aktuell();
     if (List1->count() > 0) {
@@ -513,6 +514,67 @@ bool Materialdaten::angebotSpeichern()
     return true;
 }
 
+bool Materialdaten::artikelWieGezeigt(std::int32_t artikel)
+{
+    // The offer is for the article the panel was opened for: still live under the name shown.
+    return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Artikel WHERE ArtikelID = ? AND gelöscht = False AND Artikel = ?"),
+                           {artikel, angebotsArtikelname_})
+               .alsGanzzahl()
+           == 1;
+}
+
+void Materialdaten::angebotAbgelehnt(const QString& text, bool artikelWeg, bool lieferantWeg)
+{
+    dialogs::meldung(text, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (artikelWeg) {
+        // The window shows the group's articles as they stand now.
+        Command8_Click();
+        if (Combo6->currentIndex() >= 0) Combo6_Click();
+    } else if (lieferantWeg) {
+        // The panel stays open on the suppliers as they stand now.
+        lieferantenFüllen(Combo4);
+        Combo4->setFocus();
+    }
+}
+
+bool Materialdaten::angebotÄndern(const data::Feldwerte& felder, std::int32_t lieferant, const QString& lieferantEintrag)
+{
+    if (!angebotsbearbeitung_) return false;
+    using E = data::Satzbearbeitung::Ergebnis;
+    E ergebnis = E::fehler;
+    bool artikelWeg = false, lieferantWeg = false;
+    try {
+        // Only the fields changed here are written, each while it still holds what was read.
+        ergebnis = angebotsbearbeitung_->speichern(felder, [&] {
+            // With it, under the same lock, the article and the supplier as the panel shows them.
+            artikelWeg = !artikelWieGezeigt(angebotsArtikel_);
+            if (artikelWeg) throw Abgelehnt{QStringLiteral("Der Artikel ist nicht mehr vorhanden.")};
+            lieferantWeg = !lieferantWieGezeigt(db(), lieferant, lieferantEintrag);
+            if (lieferantWeg) throw Abgelehnt{QStringLiteral("Der Lieferant ist nicht mehr vorhanden.")};
+        });
+    } catch (const Abgelehnt& a) {
+        angebotAbgelehnt(a.text, artikelWeg, lieferantWeg);
+        return false;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    switch (ergebnis) {
+    case E::gespeichert: return true;
+    case E::geändert:
+        // The tier as it is stored now, for the user to change again.
+        angebotZeigen();
+        return false;
+    case E::fehlt:
+        Command8_Click();
+        List1_Click();
+        return false;
+    case E::gesperrt:
+    case E::fehler: return false;
+    }
+    return false;
+}
+
 void Materialdaten::Command5_Click() { angebotSpeichern(); }
 
 void Materialdaten::Command7_Click()
@@ -522,6 +584,7 @@ void Materialdaten::Command7_Click()
 
 void Materialdaten::Command8_Click()
 {
+    angebotsbearbeitung_.reset();
     Frame6->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);

@@ -9,6 +9,7 @@
 #include "core/rechte.h"
 #include "core/zustand.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/datumsfeld.h"
@@ -46,6 +47,9 @@ const QString& vorgabenAbfrage()
     static const QString sql = QStringLiteral("SELECT Text, Text2 FROM Einstellungen WHERE Passwort = 'Kalkulation'");
     return sql;
 }
+
+// The id of the defaults row; Null when there is none.
+const QString kVorgabenzeile = QStringLiteral("SELECT EinstellID FROM Einstellungen WHERE Passwort = 'Kalkulation'");
 
 // Selects the field's whole text once it has the focus.
 void beimFokusMarkieren(QLineEdit* feld)
@@ -273,20 +277,14 @@ void Materialdaten::OptionenKalkulationsvorgaben_Click()
         return;
     }
     menutod();
-    QString aufschlag, nachlass;
+    Wert zeile;
     try {
-        // Read, or made once: the test and the new row are one step for all workstations.
+        // Made once when there is none: the test and the new row are one step for all workstations.
         Transaktion t(db());
-        auto rs = db().öffneRecordset(vorgabenAbfrage());
-        if (rs.eof()) {
-            rs.schließen();
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) "
-                                          "VALUES ('Kalkulation', '50', '50')"));
-            aufschlag = nachlass = QStringLiteral("50");
-        } else {
-            aufschlag = rs.feld(0).istNull() ? QString() : rs.feld(0).alsText();
-            nachlass = rs.feld(1).istNull() ? QString() : rs.feld(1).alsText();
-            rs.schließen();
+        zeile = db().einzelwert(kVorgabenzeile);
+        if (zeile.istNull()) {
+            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', '50', '50')"));
+            zeile = Wert(static_cast<long long>(db().letzteId()));
         }
         t.bestätigen();
     } catch (const DbFehler& f) {
@@ -294,12 +292,31 @@ void Materialdaten::OptionenKalkulationsvorgaben_Click()
         menuwach();
         return;
     }
-    Text6[0]->setText(aufschlag);
-    Text6[1]->setText(nachlass);
+    // The defaults as they are stored now; "OK" writes only what is changed here, each over what was read.
+    vorgabenbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), zeile.alsGanzzahl(),
+         {{QStringLiteral("Passwort"), Wert(QStringLiteral("Kalkulation"))}}, QStringLiteral("Die Kalkulationsvorgaben sind nicht mehr vorhanden."),
+         false},
+        {QStringLiteral("Text"), QStringLiteral("Text2")},
+        QStringLiteral("Die Kalkulationsvorgaben wurden inzwischen an einem anderen Arbeitsplatz geändert!"), false, kWächter});
+    if (!vorgabenbearbeitung_->beginnen()) {
+        vorgabenbearbeitung_.reset();
+        menuwach();
+        return;
+    }
+    vorgabenZeigen();
     data::RahmenZentrieren(Frame11, this);
     setzeStandardknopf(Command24);
     setzeAbbruchknopf(Command23);
     Text6[0]->setFocus();
+}
+
+void Materialdaten::vorgabenZeigen()
+{
+    for (int i = 0; i < 2; ++i) {
+        const Wert& w = vorgabenbearbeitung_->gelesen(i == 0 ? QStringLiteral("Text") : QStringLiteral("Text2"));
+        Text6[i]->setText(w.istNull() ? QString() : w.alsText());
+    }
 }
 
 void Materialdaten::Command24_Click()
@@ -315,22 +332,42 @@ void Materialdaten::Command24_Click()
     if (dialogs::meldung(QStringLiteral("Änderungen übernehmen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage,
                          kWächter) != dialogs::Knopf::ja)
         return;
+    bool entfernt = false;
     try {
-        Transaktion t(db());
-        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text = ?, Text2 = ? WHERE Passwort = 'Kalkulation'"),
-                           {Text6[0]->text(), Text6[1]->text()}) == 0)
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', ?, ?)"),
-                           {Text6[0]->text(), Text6[1]->text()});
-        t.bestätigen();
+        // Removed since the panel opened: made anew with what was typed, as the first save makes them.
+        entfernt = db().einzelwert(kVorgabenzeile).istNull();
+        if (entfernt) {
+            Transaktion t(db());
+            if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET Text = ?, Text2 = ? WHERE Passwort = 'Kalkulation'"),
+                               {Text6[0]->text(), Text6[1]->text()}) == 0)
+                db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Passwort, Text, Text2) VALUES ('Kalkulation', ?, ?)"),
+                               {Text6[0]->text(), Text6[1]->text()});
+            t.bestätigen();
+        }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
+    }
+    if (!entfernt && vorgabenbearbeitung_) {
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (vorgabenbearbeitung_->speichern({{QStringLiteral("Text"), Wert(Text6[0]->text())},
+                                                 {QStringLiteral("Text2"), Wert(Text6[1]->text())}})) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The defaults as they are stored now, to be changed anew.
+            vorgabenZeigen();
+            return;
+        case E::fehlt: break;
+        case E::gesperrt:
+        case E::fehler: return;
+        }
     }
     Command23_Click();
 }
 
 void Materialdaten::Command23_Click()
 {
+    vorgabenbearbeitung_.reset();
     Frame11->hide();
     setzeStandardknopf(nullptr);
     setzeAbbruchknopf(nullptr);
@@ -364,7 +401,8 @@ void Materialdaten::korrekturlisteLesen(std::int32_t lieferant)
     const QString ordnung = Option3[1]->isChecked() ? QStringLiteral("Artikel.Artikel") : QStringLiteral("AngeboteEinkauf.Bestellnummer");
     auto rs = db().öffneRecordset(
         QStringLiteral("SELECT AngeboteEinkauf.Bestellnummer, AngeboteEinkauf.ArtikelID, AngeboteEinkauf.AngebotID, "
-                       "Artikel.Artikel, AngeboteEinkauf.ab, AngeboteEinkauf.Preis FROM AngeboteEinkauf "
+                       "Artikel.Artikel, AngeboteEinkauf.ab, AngeboteEinkauf.Preis, AngeboteEinkauf.aktualisiert, "
+                       "AngeboteEinkauf.Quelle FROM AngeboteEinkauf "
                        "INNER JOIN Artikel ON AngeboteEinkauf.ArtikelID = Artikel.ArtikelID "
                        "WHERE AngeboteEinkauf.LieferantID = ? AND AngeboteEinkauf.gelöscht = False ORDER BY ") +
             ordnung + QStringLiteral(", AngeboteEinkauf.ab"),
@@ -374,7 +412,7 @@ void Materialdaten::korrekturlisteLesen(std::int32_t lieferant)
         auto text = [&](int i) { return rs.feld(i).istNull() ? QString() : rs.feld(i).alsText(); };
         auto zahl = [&](int i) { return rs.feld(i).istNull() ? 0.0 : rs.feld(i).alsDouble(); };
         Korrekturliste << Korrektur{text(0), static_cast<std::int32_t>(zahl(1)), static_cast<std::int32_t>(zahl(2)),
-                                    text(3), static_cast<int>(zahl(4)), zahl(5)};
+                                    text(3), static_cast<int>(zahl(4)), zahl(5), rs.feld(5), rs.feld(6), rs.feld(7)};
     }
     Korrekturanzahl = static_cast<int>(Korrekturliste.size());
 }
@@ -431,38 +469,54 @@ bool Materialdaten::korrekturSpeichern()
         Text8->setFocus();
         return false;
     }
-    // The tier shown: written only while it is still this supplier's live tier of that article,
-    // not a row deleted meanwhile and taken by another supplier's offer.
+    // The tier shown, while it is still this supplier's live tier of that article: not a row deleted
+    // meanwhile and taken by another supplier's offer.
     const Korrektur k = Korrekturliste.at(Korrekturposition - 1);
-    const std::int32_t angebot = k.AngebotID;
+    const data::GehalteneZeile staffel{
+        QStringLiteral("AngeboteEinkauf"), QStringLiteral("AngebotID"), k.AngebotID,
+        {{QStringLiteral("ArtikelID"), Wert(k.ArtikelID)}, {QStringLiteral("LieferantID"), Wert(korrekturLieferant_)}},
+        QStringLiteral("Das Angebot ist nicht mehr vorhanden.")};
+    // The step confirms the price it showed, as of its date and from its source: the price is
+    // compared under the write lock also when it was not typed (one stored meanwhile, by a receipt
+    // booking or an offer panel, is not marked as the price list's), and each of the three fields is
+    // written only while it still holds what the list read. So this goes through the lower
+    // felderSchreiben, which compares every field given, not through an edit that compares only the
+    // fields changed here. The step holds no lock.
     const QDate datum = DTPicker2->datum();
-    bool weg = false;
+    const QList<data::Feldänderung> felder{
+        {QStringLiteral("Preis"), Wert(core::währung(data::GetZahlwert(Text8->text()))), k.gelesenerPreis},
+        {QStringLiteral("aktualisiert"), datum.isValid() ? Wert(datum) : Wert(), k.gelesenesDatum},
+        {QStringLiteral("Quelle"), Wert(Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text()), k.geleseneQuelle}};
+    QString abgelehnt;
     try {
-        weg = db().ausführen(QStringLiteral("UPDATE AngeboteEinkauf SET Preis = ?, aktualisiert = ?, Quelle = ? "
-                                            "WHERE AngebotID = ? AND ArtikelID = ? AND LieferantID = ? AND gelöscht = False"),
-                             {core::währung(data::GetZahlwert(Text8->text())), datum.isValid() ? Wert(datum) : Wert(),
-                              Text9->text().isEmpty() ? QStringLiteral(" ") : Text9->text(), angebot, k.ArtikelID,
-                              korrekturLieferant_})
-              != 1;
+        Transaktion t(db());
+        if (data::felderSchreiben(db(), staffel, felder, false) == data::Schreibausgang::geschrieben)
+            t.bestätigen();
+        else
+            abgelehnt = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+    } catch (const DbFehler& f) {
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            dialogs::fehlerMelden(f);
+            return false;
+        }
+        abgelehnt = f.text();
+    }
+    try {
         korrekturlisteLesen(korrekturLieferant_);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return false;
     }
-    if (weg) {
-        // Said, and the list as it stands now shown from the same place.
-        dialogs::meldung(QStringLiteral("Das Angebot ist nicht mehr vorhanden."), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
-                         kWächter);
-        Korrekturposition = std::clamp(Korrekturposition, 1, std::max(1, Korrekturanzahl));
-        if (Korrekturanzahl == 0) Command30_Click();
-        else PreislisteEingeben();
-        return false;
-    }
-    // The same entry again, wherever the new reading put it.
+    // The same entry again, wherever the new reading put it; one gone: the entry now in its place.
     for (int i = 0; i < Korrekturanzahl; ++i)
-        if (Korrekturliste[i].AngebotID == angebot) Korrekturposition = i + 1;
+        if (Korrekturliste[i].AngebotID == k.AngebotID) Korrekturposition = i + 1;
     Korrekturposition = std::clamp(Korrekturposition, 1, std::max(1, Korrekturanzahl));
-    return true;
+    if (abgelehnt.isEmpty()) return true;
+    // Said after the transaction has gone back, and the list as it stands now shown from the same place.
+    dialogs::meldung(abgelehnt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    if (Korrekturanzahl == 0) Command30_Click();
+    else PreislisteEingeben();
+    return false;
 }
 
 void Materialdaten::Command31_Click()

@@ -20,11 +20,17 @@
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 #include "stock/wartung/durchfuehren.h"
+// moc reads no further than this window's own members: the edit helper's
+// names are not ASCII.
+#ifndef Q_MOC_RUN
+#include "data/satzbearbeitung.h"
+#endif
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -248,9 +254,15 @@ private:
     // The rules as stored, none chosen: no interval, no steps.
     void regelnNeuZeigen();
     void schrittlisteZeigen();
-    // The rule the entry Frame3 changes, and its name as the list showed it.
+    // The rule the entry Frame3 changes, and its edit: its fields as read when "Ändern" opened it.
     long regelImRahmen_ = 0;
-    QString regelnameImRahmen_;
+    std::optional<data::Satzbearbeitung> regelbearbeitung_;
+    // The entry shows the rule as its edit read it.
+    void regelZeigen();
+    // The work step the entry Frame5 changes: its lock and its fields as read when "Ändern" opened it.
+    std::optional<data::Satzbearbeitung> arbeitsbearbeitung_;
+    // The entry shows the work step as its edit read it.
+    void arbeitZeigen();
     // Appends the work step to the rule's steps, inside the caller's transaction.
     void schrittAnhängen(long regel, long arbeit);
 

@@ -12,14 +12,16 @@
 // a step that leaves a rule closes its gap.
 //
 // Only a work step being changed is locked (its Wartungsarbeiten row, from the
-// opening of its entry to its closing); rules carry no lock, and the later
-// save wins.
+// opening of its entry to its closing); rules carry no lock. A rule or a work
+// step opened for a change is read anew, and its save writes only the fields
+// changed in its entry, each while it still holds the value read.
 #include "stock/wartung/materialwartung.h"
 
 #include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/listeneintrag.h"
@@ -90,6 +92,11 @@ long gewählteArbeit(const QListWidget* l)
     const QListWidgetItem* e = l->currentItem();
     return e && e->isSelected() ? static_cast<long>(e->data(Qt::UserRole).toLongLong()) : 0;
 }
+
+// The fields of a work step its entry shows and writes, in the order of its boxes Text3(0) to Text3(6).
+const QStringList kArbeitsfelder{QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"),   QStringLiteral("max"),
+                                 QStringLiteral("min"),            QStringLiteral("Arbeitsanweisung"), QStringLiteral("Einheitmax"),
+                                 QStringLiteral("Einheitmin")};
 constexpr int kGrößtesIntervall = 32767;
 
 QLabel* beschriftet(QWidget* eltern, const QString& text, double l, double o, double b)
@@ -401,6 +408,7 @@ void Materialwartung::List1_Click() { vorschriftKnöpfe(); }
 
 void Materialwartung::Command1_Click()
 {
+    regelbearbeitung_.reset();
     Frame3->setTitle(QStringLiteral("Erstellen einer neuen Wartungsvorschrift"));
     Text2->clear();
     Text4->clear();
@@ -416,11 +424,19 @@ void Materialwartung::Command1_Click()
 void Materialwartung::Command2_Click()
 {
     if (Combo1->currentIndex() < 0) return;
-    Frame3->setTitle(QStringLiteral("Ändern einer Wartungsvorschrift"));
-    Text2->setText(ctl::textAus(Combo1->currentText()));
-    Text4->setText(Label20->text());
+    // The rule as it is stored now, not as the list read it: its name and interval are written
+    // only where the user changes them, and only over what was read here. Rules carry no lock.
     regelImRahmen_ = gewählt(Combo1);
-    regelnameImRahmen_ = ctl::textAus(Combo1->currentText());
+    regelbearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID"), regelImRahmen_, {}, kRegelFehlt},
+        {QStringLiteral("Bezeichnung"), QStringLiteral("Intervall")}, kRegelGeändert, false});
+    if (!regelbearbeitung_->beginnen()) {
+        regelbearbeitung_.reset();
+        regelnNeuZeigen();
+        return;
+    }
+    Frame3->setTitle(QStringLiteral("Ändern einer Wartungsvorschrift"));
+    regelZeigen();
     istÄnderung = true;
     Frame1->hide();
     data::RahmenZentrieren(Frame3, this);
@@ -430,6 +446,12 @@ void Materialwartung::Command2_Click()
     Text2->setFocus();
 }
 
+void Materialwartung::regelZeigen()
+{
+    Text2->setText(regelbearbeitung_->gelesen(QStringLiteral("Bezeichnung")).alsText());
+    Text4->setText(QString::number(regelbearbeitung_->gelesen(QStringLiteral("Intervall")).alsGanzzahl()));
+}
+
 void Materialwartung::vorschriftOkPrüfen()
 {
     Command7->setEnabled(!Text2->text().trimmed().isEmpty() && intervallAus(Text4->text()).has_value());
@@ -437,6 +459,7 @@ void Materialwartung::vorschriftOkPrüfen()
 
 void Materialwartung::Command9_Click()
 {
+    regelbearbeitung_.reset();
     Frame3->hide();
     data::RahmenZentrieren(Frame1, this);
     setzeStandardknopf(nullptr);
@@ -448,26 +471,35 @@ void Materialwartung::Command7_Click()
 {
     const std::optional<int> intervall = intervallAus(Text4->text());
     if (Text2->text().trimmed().isEmpty() || !intervall) return;
-    // The rule the entry was opened for, as its list showed it.
-    long id = istÄnderung ? regelImRahmen_ : 0;
-    if (istÄnderung && id <= 0) return;
-    if (!gespeichert([&] {
-        if (istÄnderung) {
-            data::zeileÄndern(db(), regelAlsGezeigt(id, regelnameImRahmen_),
-                              {{QStringLiteral("Bezeichnung"), Wert(Text2->text())}, {QStringLiteral("Intervall"), Wert(*intervall)}});
-        } else {
-            id = static_cast<long>(data::gelöschteZeileOderNeue(
-                db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
-                {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
-        }
-        })) {
-        if (istÄnderung) {
+    long id = 0;
+    if (istÄnderung) {
+        // The rule the entry was opened for, through its edit.
+        if (!regelbearbeitung_) return;
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (regelbearbeitung_->speichern({{QStringLiteral("Bezeichnung"), Wert(Text2->text())},
+                                              {QStringLiteral("Intervall"), Wert(*intervall)}})) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The rule as another workstation stored it, to be changed anew.
+            regelZeigen();
+            return;
+        case E::fehlt:
             // The rule is gone: back to the list, read again.
             Command9_Click();
             regelnNeuZeigen();
+            return;
+        case E::gesperrt:
+        case E::fehler: return;
         }
+        id = regelImRahmen_;
+    } else if (!gespeichert([&] {
+                   id = static_cast<long>(data::gelöschteZeileOderNeue(
+                       db(), {QStringLiteral("Wartungsvorschriften"), QStringLiteral("ID")},
+                       {{QStringLiteral("Bezeichnung"), Text2->text()}, {QStringLiteral("gelöscht"), false}, {QStringLiteral("Intervall"), *intervall}}));
+               })) {
         return;
     }
+    regelbearbeitung_.reset();
     regelnFüllen();
     eintragWählen(Combo1, id);
     Frame3->hide();
@@ -744,6 +776,7 @@ void Materialwartung::Command20_Click()
 
 void Materialwartung::Command14_Click()
 {
+    arbeitsbearbeitung_.reset();
     Command20_Click();
     // The step entry blocks the window behind it, as the step list did.
     menutod();
@@ -762,27 +795,18 @@ void Materialwartung::Command18_Click()
 {
     const long id = gewählt(List3);
     if (id <= 0) return;
-    try {
-        // Held by another workstation: its message, and the step stays closed.
-        if (core::GetSperrinhaber(kArbeiten, QStringLiteral("ID"), id) != QStringLiteral("0")) return;
-        if (!sperreNehmen(kArbeiten, QStringLiteral("ID"), id)) return;
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Arbeitsschritt, Werkzeug, max, min, Arbeitsanweisung, Einheitmax, "
-                                                     "Einheitmin FROM Wartungsarbeiten WHERE ID = ? AND gelöscht = False"),
-                                      {id});
-        if (rs.eof()) {
-            core::DatensatzFreigeben(kArbeiten, QStringLiteral("ID"), id);
-            return;
-        }
-        Label16->setText(QString::number(id));
-        istÄnderung = true;
-        for (int i = 0; i < 7; ++i) {
-            const Wert w = rs.feld(i);
-            Text3[i]->setText(i == 2 || i == 3 ? zahlSchlicht(w.istNull() ? 0 : w.alsDouble()) : w.alsText());
-        }
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
+    // Held while its entry is open (another workstation that holds it is
+    // named, and the step stays closed), and shown as it is stored now.
+    arbeitsbearbeitung_.emplace(data::Satzbearbeitung::Art{{kArbeiten, QStringLiteral("ID"), id, {}, kArbeitFehlt}, kArbeitsfelder,
+                                                           QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen "
+                                                                          "Arbeitsplatz geändert!")});
+    if (!arbeitsbearbeitung_->beginnen()) {
+        arbeitsbearbeitung_.reset();
         return;
     }
+    Label16->setText(QString::number(id));
+    istÄnderung = true;
+    arbeitZeigen();
     Frame5->setTitle(QStringLiteral("Ändern eines Arbeitsschritts"));
     data::RahmenZentrieren(Frame5, this);
     setzeStandardknopf(Command13);
@@ -790,8 +814,17 @@ void Materialwartung::Command18_Click()
     Text3[0]->setFocus();
 }
 
+void Materialwartung::arbeitZeigen()
+{
+    for (int i = 0; i < 7; ++i) {
+        const Wert& w = arbeitsbearbeitung_->gelesen(kArbeitsfelder[i]);
+        Text3[i]->setText(i == 2 || i == 3 ? zahlSchlicht(w.istNull() ? 0 : w.alsDouble()) : w.alsText());
+    }
+}
+
 void Materialwartung::Command12_Click()
 {
+    arbeitsbearbeitung_.reset();
     Frame5->hide();
     setzeAbbruchknopf(nullptr);
     // Every work step this workstation holds is free again.
@@ -821,31 +854,31 @@ void Materialwartung::Command13_Click()
         }
         Text3[einheit]->setText(QStringLiteral(" "));
     }
-    long id = istÄnderung ? Label16->text().trimmed().toLong() : 0;
-    if (istÄnderung && id <= 0) return;
-    const QList<Wert> werte{Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()};
-    if (!gespeichert([&] {
-        if (istÄnderung) {
-            // The step this workstation holds locked since its entry opened.
-            const data::GehalteneZeile gehalten{
-                kArbeiten, QStringLiteral("ID"), id,
-                {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kArbeitFehlt};
-            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
-                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
-                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
-                                                     werte);
-            felder << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
-            data::zeileÄndern(db(), gehalten, felder);
-        } else {
-            data::Feldwerte felder = data::feldwerte({QStringLiteral("Arbeitsschritt"), QStringLiteral("Werkzeug"), QStringLiteral("max"),
-                                                      QStringLiteral("min"), QStringLiteral("Arbeitsanweisung"),
-                                                      QStringLiteral("Einheitmax"), QStringLiteral("Einheitmin")},
-                                                     werte);
-            felder << std::pair{QStringLiteral("gelöscht"), Wert(false)} << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))};
-            (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")}, felder);
+    const data::Feldwerte felder = data::feldwerte(
+        kArbeitsfelder, {Text3[0]->text(), Text3[1]->text(), max, min, Text3[4]->text(), Text3[5]->text(), Text3[6]->text()});
+    if (istÄnderung) {
+        // The step this workstation holds since its entry opened: only the
+        // fields changed here, each while it still holds what was read.
+        if (!arbeitsbearbeitung_) return;
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (arbeitsbearbeitung_->speichern(felder)) {
+        case E::gespeichert: break;
+        case E::geändert:
+            // The step as another workstation stored it, to be changed anew.
+            arbeitZeigen();
+            return;
+        case E::fehlt:
+        case E::gesperrt:
+        case E::fehler: return;
         }
-        }))
+    } else if (!gespeichert([&] {
+                   (void)data::gelöschteZeileOderNeue(db(), {kArbeiten, QStringLiteral("ID")},
+                                                      data::Feldwerte(felder)
+                                                          << std::pair{QStringLiteral("gelöscht"), Wert(false)}
+                                                          << std::pair{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))});
+               })) {
         return;
+    }
     Command12_Click();
 }
 

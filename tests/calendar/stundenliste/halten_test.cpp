@@ -34,6 +34,8 @@ using platform::dialogs::Knopf;
 using stundentest::Stundenliste;
 
 const QString kProjektFehlt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
+const QString kProjektUmbenannt =
+    QStringLiteral("Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.");
 
 class StundenHalten : public stundentest::StundenlisteZuZweit {
 protected:
@@ -166,7 +168,7 @@ TEST_F(StundenHalten, EinProjektNeuBehältDasProjektDerOffenenPeriode)
     ASSERT_FALSE(w->Frame5->isVisible());
     ASSERT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(rahmen(), QStringLiteral("Lager|Albers"));
-    dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);
+    dialoge->meldungBeantworten(Knopf::ok, kProjektUmbenannt);
     klick(w->Command4);
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_TRUE(w->Frame2->isVisible());
@@ -319,7 +321,7 @@ TEST_P(NachAbgelehnterPeriode, ErreichenSatzUndNachweisNurDieGezeigtenZeilen)
     ASSERT_NO_FATAL_FAILURE(neuePeriode(QStringLiteral("Albers"), QStringLiteral("Lager")));
     tippen(w->Text1, QStringLiteral("13:00"));
     andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
-    dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);
+    dialoge->meldungBeantworten(Knopf::ok, kProjektUmbenannt);
     klick(w->Command4);
     ASSERT_TRUE(dialoge.prüfen());
     klick(w->Command7);

@@ -27,6 +27,10 @@ using platform::dialogs::Knopf;
 const QString kWächter = QStringLiteral("Der Eingabewächter");
 const QString kKeinMitarbeiter = QStringLiteral("Kein Mitarbeiter angegeben!");
 const QString kProjektFehlt = QStringLiteral("Das Projekt ist nicht mehr vorhanden.");
+// A live project under another name than the list shows: renamed elsewhere, or
+// removed there and its row taken by another project. The two look alike.
+const QString kProjektUmbenannt =
+    QStringLiteral("Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.");
 const QString kEintragFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
 
 class StundenZwischen : public stundentest::StundenlisteZuZweit {
@@ -192,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {Wert(lager)});
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
                      },
-                     "Das Projekt ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+                     "Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
         Periodenfall{"Änderung, Projekt entfernt und von Tour übernommen", true,
                      [](long, long lager) {
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = true WHERE ID = ?"), {Wert(lager)});
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
                      },
-                     "Das Projekt ist nicht mehr vorhanden.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
+                     "Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
         Periodenfall{"Änderung, Kosten nebenher geändert", true,
                      [](long periode, long) { ausführen(QStringLiteral("UPDATE Stunden SET Kosten = 25 WHERE ID = ?"), {Wert(periode)}); },
                      "Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!",
@@ -234,30 +238,68 @@ INSTANTIATE_TEST_SUITE_P(
                      "Dieser Eintrag ist nicht mehr vorhanden!", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|weg"}}),
     testumgebung::NachName{});
 
-// After a refusal for the project the lists no longer offer it.
-TEST_F(StundenZwischen, EinEntferntesProjektVerschwindetAusDenListen)
+// A new period on Lager (or Albers's period on Lager changed), whose project another workstation
+// removes, or renames "Tour", right before OK:
+// the refusal says which, and the frame's list shows the projects as they stand, a renamed one
+// chosen under its name now. The next OK books the period on what the list then shows: on Tour;
+// after the removal, on Aufbau chosen anew.
+struct Projektweg {
+    const char* name;
+    const char* dort;          // Lager's id bound
+    const QString* meldung;
+    const char* gewählt;       // the frame's project after the refusal ("": none)
+    QStringList liste;         // the frame's projects then
+    const char* neuGewählt;    // chosen before the next OK (nullptr: none)
+    bool aufLager;             // the period booked on Lager's row
+    bool ändern = false;       // Albers's period on Lager opened from the table; else a new one
+};
+void PrintTo(const Projektweg& f, std::ostream* os) { *os << f.name; }
+
+class NachProjektablehnung : public StundenZwischen, public ::testing::WithParamInterface<Projektweg> {};
+
+TEST_P(NachProjektablehnung, BuchtAufDasGezeigteProjekt)
 {
+    const Projektweg& fall = GetParam();
+    if (fall.ändern) periode(albers, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
     ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
     klick(w->Command9);
-    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
-    warten();
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
-    w->Text1->setText(QStringLiteral("08:00"));
-    andererArbeitsplatz(QStringLiteral("UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
-    dialoge->meldungBeantworten(Knopf::ok, kProjektFehlt);
+    if (fall.ändern) {
+        zelleKlicken(w->Grid1, 2, 2);
+        ASSERT_EQ(ctl::kurztextAus(w->Combo2->currentText()).trimmed(), QStringLiteral("Lager"));
+        w->Text5->setText(QStringLiteral("Regale"));
+    } else {
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        warten();
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo3, QStringLiteral("Albers")));
+        ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Lager")));
+        w->Text1->setText(QStringLiteral("08:00"));
+    }
+    andererArbeitsplatz(QString::fromUtf8(fall.dort), {Wert(lager)});
+    dialoge->meldungBeantworten(Knopf::ok, *fall.meldung);
     klick(w->Command4);
-    EXPECT_EQ(w->Combo2->currentIndex(), -1);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(ctl::kurztextAus(w->Combo2->currentText()).trimmed(), QString::fromUtf8(fall.gewählt));
     QStringList namen;
     for (int i = 0; i < w->Combo2->count(); ++i) namen << ctl::kurztextAus(w->Combo2->itemText(i)).trimmed();
-    EXPECT_EQ(namen, (QStringList{"Aufbau", "Tour"}));
-    // Chosen again, the period is booked on Tour.
-    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QStringLiteral("Tour")));
+    EXPECT_EQ(namen, fall.liste);
+    if (fall.neuGewählt) ASSERT_NO_FATAL_FAILURE(wählen(w->Combo2, QString::fromUtf8(fall.neuGewählt)));
     klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
     EXPECT_FALSE(w->Frame2->isVisible());
-    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ProjektNr = ? AND PersonalID = ?"), {Wert(lager), Wert(albers)}).alsInt(),
-              1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT ProjektNr FROM Stunden WHERE PersonalID = ?"), {Wert(albers)}).alsGanzzahl(),
+              fall.aufLager ? lager : aufbau);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, NachProjektablehnung,
+    ::testing::Values(Projektweg{"entfernt", "UPDATE Projekte SET gelöscht = true WHERE ID = ?", &kProjektFehlt, "", {"Aufbau"},
+                                 "Aufbau", false},
+                      Projektweg{"umbenannt", "UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?", &kProjektUmbenannt, "Tour",
+                                 {"Aufbau", "Tour"}, nullptr, true},
+                      Projektweg{"Aenderung umbenannt", "UPDATE Projekte SET Projektname = 'Tour' WHERE ID = ?", &kProjektUmbenannt,
+                                 "Tour", {"Aufbau", "Tour"}, nullptr, true, true}),
+    testumgebung::NachName{});
 
 // Deleted outright, or removed with its project (the withdrawal window marks
 // a finished project's periods so): nothing of it is deleted from here.

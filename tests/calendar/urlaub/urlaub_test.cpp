@@ -1,9 +1,9 @@
 // The vacation window: opened from the calculation, vacations listed, added,
 // changed and deleted, the checks of the panel, and the calculation refusing
 // to book a staff member into a vacation.
+#include "umgebung.h"
+
 #include "calendar/stundenerfassung.h"
-#include "calendar/urlaub.h"
-#include "orders/kalkulation/buchung.h"
 
 #include "core/zustand.h"
 #include "platform/controls/fenster.h"
@@ -33,86 +33,10 @@ using platform::db::Wert;
 using auftragstest::tag;
 using platform::dialogs::Knopf;
 
-class Urlaubsfenster : public kalkulationstest::MitBuchung {
-protected:
-    calendar::Urlaub* w = nullptr;
-    long albers = 0;
+using urlaubstest::Urlaubsfenster;
 
-    void SetUp() override
-    {
-        MitBuchung::SetUp();
-        calendar::registrieren();
-        albers = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Albers")},
-                                                                        {QStringLiteral("Personal"), true},
-                                                                        {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-    }
-
-    // From the calculation's menu, as the office opens it.
-    void öffnen()
-    {
-        ASSERT_NO_FATAL_FAILURE(kalkulationÖffnen());
-        k->BearbeitenUrlaubstermine->trigger();
-        warten();
-        ASSERT_TRUE(ctl::istGeladen(QStringLiteral("Urlaub")));
-        w = static_cast<calendar::Urlaub*>(ctl::fenster(QStringLiteral("Urlaub")));
-        ASSERT_TRUE(w->isVisible());
-        QApplication::setActiveWindow(w);
-        warten();
-    }
-
-    long urlaub(long person, const Wert& von, const Wert& bis, int gelöscht = 0)
-    {
-        return static_cast<long>(einfügen(QStringLiteral("Urlaub"), {{QStringLiteral("AdressenID"), Wert(person)},
-                                                                     {QStringLiteral("vonDatum"), von},
-                                                                     {QStringLiteral("bisDatum"), bis},
-                                                                     {QStringLiteral("Text"), QStringLiteral("Sommer")},
-                                                                     {QStringLiteral("gelöscht"), gelöscht}}));
-    }
-
-    // AdressenID|von|bis|Text|gelöscht of a row.
-    QString zeileDb(long id)
-    {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT AdressenID, vonDatum, bisDatum, [Text], gelöscht FROM Urlaub WHERE UrlaubID = ?"),
-                                      {Wert(id)});
-        if (rs.eof()) return QStringLiteral("(keine)");
-        const QString form = QStringLiteral("dd.MM.yyyy hh:mm");
-        return QStringLiteral("%1|%2|%3|%4|%5")
-            .arg(rs.feld(0).alsGanzzahl())
-            .arg(rs.feld(1).alsDatumZeit().toString(form), rs.feld(2).alsDatumZeit().toString(form), rs.feld(3).alsText())
-            .arg(rs.feld(4).alsGanzzahl());
-    }
-
-    QStringList gitter() const
-    {
-        QStringList z;
-        for (int r = 2; r < w->Grid1->zeilen(); ++r) {
-            QStringList zellen;
-            for (int s = 0; s < 6; ++s) zellen << w->Grid1->text(r, s);
-            z << zellen.join(QLatin1Char('|'));
-        }
-        return z;
-    }
-
-    void zeileKlicken(int zeile)
-    {
-        zelleKlicken(w->Grid1, zeile, 0);
-        warten();
-    }
-
-    void neuTippen(QLineEdit* feld, const QString& text)
-    {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Backspace);
-        tippen(feld, text);
-    }
-
-    void urlaubsrecht(int stufe)
-    {
-        rechte(3);
-        db().ausführen(QStringLiteral("UPDATE Berechtigungen SET Urlaubstermine = ?, KalkulationVerleih = 3"), {Wert(stufe)});
-    }
-};
+// A change of a vacation gone meanwhile, refused by its edit with the engine's number.
+const QString kGeändertGelöscht = QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.\n 3021");
 
 TEST_F(Urlaubsfenster, OhneLeserechtÖffnetNichtsUndDieKalkulationBleibt)
 {
@@ -278,8 +202,9 @@ TEST_F(Urlaubsfenster, ÄndernAufEineAnderePersonUndLöschen)
     // A change of a vacation deleted meanwhile elsewhere is told.
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Albers")));
     zeileKlicken(2);
+    neuTippen(w->Text5, QStringLiteral("Herbst"));
     andererArbeitsplatz(QStringLiteral("DELETE FROM Urlaub WHERE UrlaubID = ?"), {Wert(herbst)});
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    dialoge->meldungBeantworten(Knopf::ok, kGeändertGelöscht);
     ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
     EXPECT_TRUE(w->Frame1->isVisible());
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 0);
@@ -296,7 +221,7 @@ TEST_F(Urlaubsfenster, EinUrlaubEinerAnderenPersonWirdNichtGeschrieben)
     neuTippen(w->Text4, QStringLiteral("12,00"));
     // Meanwhile another workstation gives Meier's summer vacation to Albers.
     andererArbeitsplatz(QStringLiteral("UPDATE Urlaub SET AdressenID = ? WHERE UrlaubID = ?"), {Wert(albers), Wert(sommer)});
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    dialoge->meldungBeantworten(Knopf::ok, kGeändertGelöscht);
     ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Eingabefehler !"));
     EXPECT_EQ(zeileDb(sommer), QStringLiteral("%1|01.07.2022 00:00|14.07.2022 23:59|Sommer|0").arg(albers));
@@ -508,7 +433,9 @@ TEST_P(UrlaubZwischen, SchreibtNurDenGehaltenenUrlaub)
     const bool nochMeiers = QString::fromUtf8(fall.danach).startsWith(QStringLiteral("%1"));
     if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Urlaubstermin wirklich löschen?"));
     // Still Meier's, it is held by the other workstation: the lock's message.
-    dialoge->meldungBeantworten(Knopf::ok, nochMeiers ? auftragstest::kFremd : QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht."));
+    dialoge->meldungBeantworten(Knopf::ok, nochMeiers      ? auftragstest::kFremd
+                                           : fall.löschen ? QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.")
+                                                          : kGeändertGelöscht);
     ASSERT_NO_FATAL_FAILURE(klick(fall.löschen ? w->Command2 : w->Command1));
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_TRUE(dialoge.prüfen());
@@ -631,6 +558,54 @@ TEST_F(Urlaubsfenster, NeuerUrlaubNimmtNichtDieZeileDesAnderen)
     EXPECT_TRUE(gitter().front().startsWith(QStringLiteral("01.08.2022|00:00|02.08.2022|23:59| |")));
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Urlaub")), 2);
 }
+
+// Meier chosen above and "Neu" refused, since another workstation renamed him "Zorn" meanwhile; the
+// office cancels and then lengthens a vacation opened from the grid: Meier's own summer, or the
+// autumn of Neumann chosen above. The panel proposes the vacation's own staff member, under his
+// name now, and OK leaves the vacation his.
+struct Nachablehnungsfall {
+    const char* name;
+    bool neumann;         // Neumann's vacation, else Meier's
+    const char* gezeigt;  // the staff member the panel proposes
+};
+void PrintTo(const Nachablehnungsfall& f, std::ostream* os) { *os << f.name; }
+
+class UrlaubNachAblehnung : public Urlaubsfenster, public ::testing::WithParamInterface<Nachablehnungsfall> {};
+
+TEST_P(UrlaubNachAblehnung, DerGeänderteUrlaubBleibtBeiSeinemMitarbeiter)
+{
+    const Nachablehnungsfall& fall = GetParam();
+    const long neumann = static_cast<long>(einfügen(QStringLiteral("Adressen"), {{QStringLiteral("Suchname"), QStringLiteral("Neumann")},
+                                                                               {QStringLiteral("Personal"), true},
+                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    const long person = fall.neumann ? neumann : meier;
+    const long offen = urlaub(person, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Meier")));
+    w->TerminNeu->trigger();
+    warten();
+    tippen(w->Text1, QStringLiteral("01.08.2022"));
+    tippen(w->Text2, QStringLiteral("02.08.2022"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Adressen SET Suchname = 'Zorn' WHERE AdressenID = ?"), {Wert(meier)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command3));
+
+    if (fall.neumann) ASSERT_NO_FATAL_FAILURE(wählen(w->Combo1, QStringLiteral("Neumann")));
+    zeileKlicken(2);
+    ASSERT_TRUE(w->Frame1->isVisible());
+    EXPECT_EQ(ctl::textAus(w->Combo2->currentText()), QString::fromUtf8(fall.gezeigt));
+    neuTippen(w->Text2, QStringLiteral("20.07.2022"));
+    ASSERT_NO_FATAL_FAILURE(klick(w->Command1));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_EQ(zeileDb(offen), QStringLiteral("%1|01.07.2022 00:00|20.07.2022 23:59|Sommer|0").arg(person));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, UrlaubNachAblehnung,
+                         ::testing::Values(Nachablehnungsfall{"MeiersUrlaub", false, "Zorn"},
+                                           Nachablehnungsfall{"NeumannsUrlaub", true, "Neumann"}),
+                         testumgebung::NachName{});
 
 // Ctrl+A marks the whole field, as the desktop sends it (the control
 // character with the modifier), so that a date typed next replaces it.

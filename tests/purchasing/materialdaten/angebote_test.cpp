@@ -3,6 +3,7 @@
 // checks, the lock of a chosen tier and the reuse of deleted tiers.
 #include "umgebung.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include "core/sperren.h"
 #include "core/zustand.h"
@@ -399,7 +400,9 @@ TEST_P(VergebeneStaffel, BleibtDerNeuen)
                                             {Wert(neuerArtikel), Wert(neuerLieferant), Wert(fünf)});
     });
     tippen(f->Text3[1], QStringLiteral("2"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Angebot ist nicht mehr vorhanden."));
+    // The change is refused by its edit, which tells the engine's number too.
+    dialoge->meldungBeantworten(Knopf::ok, GetParam().löschen ? QStringLiteral("Das Angebot ist nicht mehr vorhanden.")
+                                                             : QStringLiteral("Das Angebot ist nicht mehr vorhanden.\n 3021"));
     ASSERT_NO_FATAL_FAILURE(klick(GetParam().löschen ? f->Command6 : f->Command7));
     ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelID & '|' & LieferantID & '|' & ab & '|' & gelöscht FROM AngeboteEinkauf "
@@ -430,6 +433,35 @@ TEST_F(Angebote, AbbrechenGibtNurDieEigenenStaffelnFrei)
               QStringLiteral("0"));
     EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(fremd)}).alsText(),
               QStringLiteral("PLATZ2"));
+}
+
+// A tier another workstation holds is not opened for a change; clicked while the panel changes
+// another tier, the panel closes and lets that one go.
+TEST_F(Angebote, EineAnderswoGehalteneStaffelÖffnetNicht)
+{
+    const long a = artikel(g, QStringLiteral("Ware"));
+    const long eigen = angebot(a, huber, 2, 1);
+    const long fremd = angebot(a, huber, 5, 1, {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    const auto sperre = [&](long stufe) {
+        return wert(QStringLiteral("SELECT gesperrt FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(stufe)}).alsText();
+    };
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    gitterKlick(3);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_EQ(sperre(fremd), QStringLiteral("PLATZ2"));
+
+    gitterKlick(2);
+    ASSERT_TRUE(f->Frame6->isVisible());
+    EXPECT_EQ(sperre(eigen), QStringLiteral("PLATZ1"));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    gitterKlick(3);
+    EXPECT_FALSE(f->Frame6->isVisible());
+    EXPECT_TRUE(f->Artikel->menuAction()->isEnabled());
+    EXPECT_EQ(sperre(eigen), QStringLiteral("0"));
+    EXPECT_EQ(sperre(fremd), QStringLiteral("PLATZ2"));
+    EXPECT_TRUE(dialoge.prüfen());
 }
 
 // A deleted tier named by a basket row or an order keeps its id for them.
@@ -591,6 +623,49 @@ TEST_P(NeuesAngebot, NurFürDenGezeigtenArtikel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, NeuesAngebot, ::testing::ValuesIn(kNeustörungen), testumgebung::NachName{});
+
+// Huber's tier of Band (from 1 at 2.00, order number H-1) opened from the grid; the user types the
+// order number H-2 and presses "OK" while another workstation stores the tier: a receipt booking's
+// price 2.20 stays, the order number stored there meanwhile refuses the save, a tier deleted there
+// is not written.
+class StaffelFelder : public Angebote, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(StaffelFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long stufe = angebot(band, huber, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-1")}});
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("AngeboteEinkauf"),
+        .zeile = QStringLiteral("AngebotID = ?"),
+        .id = stufe,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+                gitterKlick(2);
+                ASSERT_TRUE(f->Frame6->isVisible());
+                ASSERT_EQ(f->Text3[3]->text(), QStringLiteral("H-1"));
+            },
+        .tippen = [&] { tippen(f->Text3[3], QStringLiteral("H-2")); },
+        .speichern = [&] { ASSERT_NO_FATAL_FAILURE(klick(f->Command7)); },
+        .gezeigt = [&] { return f->Text3[3]->text(); },
+        .getippt = {QStringLiteral("Bestellnummer"), QStringLiteral("H-2")},
+        .dortGetippt = {QStringLiteral("Bestellnummer"), QStringLiteral("H-3")},
+        .anderesFeld = {QStringLiteral("Preis"), QStringLiteral("2.2")},
+        .zuvor = QStringLiteral("H-1"),
+        .löschen = QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
+        .meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM AngeboteEinkauf WHERE AngebotID = ?").arg(spalte), {Wert(stufe)})
+                    .alsText()
+                    .trimmed();
+            }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, StaffelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 TEST_F(Angebote, OhneSchreibrechtKeinPanel)
 {

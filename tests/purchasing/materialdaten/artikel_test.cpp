@@ -3,6 +3,7 @@
 // article panel opened by another window by control names.
 #include "umgebung.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include "core/sperren.h"
 #include "platform/controls/aenderung.h"
@@ -548,6 +549,47 @@ TEST_F(Artikelpflege, ÄndernUnterSperreVerschiebtInEineAndereGruppe)
     EXPECT_EQ(f->ArtID->text(), QString::number(a));
     EXPECT_EQ(f->Label8[1]->text(), QStringLiteral("0,75"));
 }
+
+// The article Band (minimum stock 5, article number B-1) opened with "Artikel › Ändern"; the user
+// types the article number B-2 and presses "OK" while another workstation stores the article: its
+// minimum stock of 12 stays, an article number stored there refuses the save and is shown, an
+// article deleted there is not written.
+class ArtikelFelder : public Artikelpflege, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(ArtikelFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long band = artikel(g, QStringLiteral("Band"), 1,
+                              {{QStringLiteral("Mindestbestand"), 5}, {QStringLiteral("ArtikelNr"), QStringLiteral("B-1")}});
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Artikel"),
+        .zeile = QStringLiteral("ArtikelID = ?"),
+        .id = band,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, band));
+                ASSERT_NO_FATAL_FAILURE(menüwahl({f->Artikel}, f->ArtikelÄndern));
+                ASSERT_TRUE(f->Frame4->isVisible());
+                ASSERT_EQ(f->Text2[5]->text(), QStringLiteral("5"));
+            },
+        .tippen = [&] { tippen(f->Text2[8], QStringLiteral("B-2")); },
+        .speichern = [&] { ASSERT_NO_FATAL_FAILURE(klick(f->Command3)); },
+        .gezeigt = [&] { return f->Text2[8]->text(); },
+        .getippt = {QStringLiteral("ArtikelNr"), QStringLiteral("B-2")},
+        .dortGetippt = {QStringLiteral("ArtikelNr"), QStringLiteral("B-3")},
+        .anderesFeld = {QStringLiteral("Mindestbestand"), QStringLiteral("12")},
+        .zuvor = QStringLiteral("B-1"),
+        .löschen = QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"),
+        .meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\n 3021"),
+        .lesen = [&](const QString& spalte) {
+            return feld(QStringLiteral("SELECT [%1] FROM Artikel WHERE ArtikelID = ?").arg(spalte), band).trimmed();
+        }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, ArtikelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 TEST_F(Artikelpflege, LöschenMitSeinenAngebotenInEinemSchritt)
 {

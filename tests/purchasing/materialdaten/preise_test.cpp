@@ -2,6 +2,7 @@
 // from the last purchase price and the markup, and the calculation defaults.
 #include "umgebung.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include "core/zustand.h"
 #include "platform/controls/datumsfeld.h"
@@ -159,6 +160,90 @@ TEST_F(Preise, LeererPreisWirdAbgelehntUndLieferantOhneStaffeln)
     EXPECT_TRUE(f->Angebot->menuAction()->isEnabled());
 }
 
+// The step shows Huber's tier of Band (from 1 at 2.00, order number H-1); the user types 2,40 and
+// steps on while another workstation stores the tier: its order number stays, its price refuses the
+// step and is shown, a tier deleted there is not written.
+class PreisschrittFelder : public Preise, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(PreisschrittFelder, NurÜberDemGezeigtenPreis)
+{
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long stufe = angebot(band, huber, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-1")}});
+    angebot(band, huber, 10, 1.5, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-9")}});
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("AngeboteEinkauf"),
+        .zeile = QStringLiteral("AngebotID = ?"),
+        .id = stufe,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(preisliste(huber, false));
+                ASSERT_EQ(eintrag(), QStringLiteral("Band/1"));
+            },
+        .tippen = [&] { tippen(f->Text8, QStringLiteral("2,40")); },
+        .speichern = [&] { ASSERT_NO_FATAL_FAILURE(klick(f->Command31)); },
+        // The price the step shows for that same tier (after a refusal: the one stored there).
+        .gezeigt = [&] { return eintrag() == QStringLiteral("Band/1") ? QString::number(QLocale().toDouble(f->Text8->text())) : eintrag(); },
+        .getippt = {QStringLiteral("Preis"), QStringLiteral("2.4")},
+        .dortGetippt = {QStringLiteral("Preis"), QStringLiteral("2.2")},
+        .anderesFeld = {QStringLiteral("Bestellnummer"), QStringLiteral("H-2")},
+        .zuvor = QStringLiteral("2"),
+        .löschen = QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
+        .meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden."),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM AngeboteEinkauf WHERE AngebotID = ?").arg(spalte), {Wert(stufe)})
+                    .alsText()
+                    .trimmed();
+            }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, PreisschrittFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
+// The step shows Band/1 at 2.00 from a catalogue of 4 March; the user types nothing and steps on,
+// right after another workstation stored the tier: a receipt booking (price 2.20, source "Einkauf",
+// today) or another offer panel (the price only). The step confirms only the price it showed: it
+// is refused, the tier keeps what was stored there, and the step shows that price.
+struct Buchungsfall {
+    const char* name;
+    const char* dort;     // bound to the tier's id
+    const char* danach;   // Preis|Quelle afterwards
+};
+void PrintTo(const Buchungsfall& f, std::ostream* os) { *os << f.name; }
+
+class PreisschrittNachBuchung : public Preise, public ::testing::WithParamInterface<Buchungsfall> {};
+
+TEST_P(PreisschrittNachBuchung, BestätigtNurDenGezeigtenPreis)
+{
+    const long band = artikel(g, QStringLiteral("Band"));
+    const long stufe = angebot(band, huber, 1, 2, {{QStringLiteral("Quelle"), QStringLiteral("Katalog")},
+                                                   {QStringLiteral("aktualisiert"), QDate(2026, 3, 4)}});
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(preisliste(huber, false));
+    ASSERT_EQ(f->Text8->text(), QStringLiteral("2,0000"));
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] { db().ausführen(QString::fromUtf8(GetParam().dort), {Wert(stufe)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command31));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis & '|' & Quelle FROM AngeboteEinkauf WHERE AngebotID = ?"), {Wert(stufe)}).alsText(),
+              QString::fromUtf8(GetParam().danach));
+    EXPECT_TRUE(f->Frame15->isVisible());
+    EXPECT_EQ(f->Label32->text(), QStringLiteral(" 1 von 1"));
+    EXPECT_EQ(f->Text8->text(), QStringLiteral("2,2000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, PreisschrittNachBuchung,
+    ::testing::Values(Buchungsfall{"Wareneingang",
+                                   "UPDATE AngeboteEinkauf SET ab = 1, Preis = 2.2, Quelle = 'Einkauf', VE = 1, aktualisiert = Date() "
+                                   "WHERE AngebotID = ?",
+                                   "2.2|Einkauf"},
+                      Buchungsfall{"ZweitesPanel", "UPDATE AngeboteEinkauf SET Preis = 2.2 WHERE AngebotID = ?", "2.2|Katalog"}),
+    testumgebung::NachName{});
+
 // --- the sale price ----------------------------------------------------------------------------
 
 struct Kalkulationsfall {
@@ -288,6 +373,67 @@ TEST_F(Preise, ZweiArbeitsplätzeLegenDieVorgabenNurEinmalAn)
     EXPECT_EQ(f->Text6[1]->text(), QStringLiteral("50"));
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Einstellungen WHERE Passwort = 'Kalkulation'")).alsDouble(), 1);
 }
+
+// The defaults removed elsewhere while their panel is open: "OK" makes them anew with what it shows.
+TEST_F(Preise, AnderswoEntfernteVorgabenLegtDasSpeichernNeuAn)
+{
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NO_FATAL_FAILURE(menüwahl({f->Optionen}, f->OptionenKalkulationsvorgaben));
+    ASSERT_TRUE(f->Frame11->isVisible());
+    zweiter->als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE Passwort = 'Kalkulation'")); });
+    tippen(f->Text6[0], QStringLiteral("30"));
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen übernehmen?"));
+    ASSERT_NO_FATAL_FAILURE(klick(f->Command24));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Text & '/' & Text2 FROM Einstellungen WHERE Passwort = 'Kalkulation'")).alsText(),
+              QStringLiteral("30/50"));
+}
+
+// The calculation defaults (markup 50, discount 20) opened with "Optionen › Kalkulationsvorgaben";
+// the user types the markup 40 and answers Yes while another workstation stores the defaults: its
+// discount of 25 stays, a markup stored there refuses the save and is shown, a defaults row
+// removed there is not made anew.
+class VorgabenFelder : public Preise, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(VorgabenFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long zeile = einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("Passwort"), QStringLiteral("Kalkulation")},
+                                                                 {QStringLiteral("Text"), QStringLiteral("50")},
+                                                                 {QStringLiteral("Text2"), QStringLiteral("20")}});
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Einstellungen"),
+        .zeile = QStringLiteral("EinstellID = ?"),
+        .id = zeile,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(menüwahl({f->Optionen}, f->OptionenKalkulationsvorgaben));
+                ASSERT_TRUE(f->Frame11->isVisible());
+                ASSERT_EQ(f->Text6[1]->text(), QStringLiteral("20"));
+            },
+        .tippen =
+            [&] {
+                tippen(f->Text6[0], QStringLiteral("40"));
+                dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen übernehmen?"));
+            },
+        .speichern = [&] { ASSERT_NO_FATAL_FAILURE(klick(f->Command24)); },
+        .gezeigt = [&] { return f->Text6[0]->text(); },
+        .getippt = {QStringLiteral("Text"), QStringLiteral("40")},
+        .dortGetippt = {QStringLiteral("Text"), QStringLiteral("45")},
+        .anderesFeld = {QStringLiteral("Text2"), QStringLiteral("25")},
+        // The row has no deletion mark: removed there, it is not made anew by the save.
+        .zuvor = QString(),
+        .löschen = QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = ?"),
+        .meldungGeändert = QStringLiteral("Die Kalkulationsvorgaben wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Die Kalkulationsvorgaben sind nicht mehr vorhanden.\n 3021"),
+        .lesen = [&](const QString& spalte) {
+            return wert(QStringLiteral("SELECT [%1] FROM Einstellungen WHERE Passwort = 'Kalkulation'").arg(spalte)).alsText().trimmed();
+        }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, VorgabenFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace einkauftest
 

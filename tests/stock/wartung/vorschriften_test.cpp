@@ -9,6 +9,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 #include "support/roh.h"
 
 #include <QAction>
@@ -648,16 +649,21 @@ TEST_F(Vorschriften, EineVeralteteRegelTrifftNichtDieNeueRegelInIhrerZeile)
     ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
     ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
 
-    // Changed.
+    // Changed. A rule is known by its id alone, so to the entry its row taken by a new rule is the
+    // rule changed elsewhere: the interval typed is refused over the one read, and the entry shows
+    // what is stored there now.
     ASSERT_TRUE(wählen(f->Combo1, r));
     klick(f->Command2);
     ASSERT_TRUE(f->Frame3->isVisible());
     ersetzen(f->Text4, QStringLiteral("60"));
     genommen();
-    dialoge->meldungBeantworten(Knopf::ok, weg);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Wartungsvorschrift wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
     klick(f->Command7);
     EXPECT_EQ(neueRegel(), QStringLiteral("Monatscheck/7/0"));
-    EXPECT_FALSE(f->Frame3->isVisible());
+    ASSERT_TRUE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("Monatscheck"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("7"));
+    klick(f->Command9);
     EXPECT_TRUE(f->Frame1->isVisible());
 
     // Given to the article.
@@ -912,6 +918,93 @@ TEST_P(RegelschrittNeuVergeben, TrifftNichtDenNeuenSchrittInDerZeileDesGezeigten
 INSTANTIATE_TEST_SUITE_P(Vorschriften, RegelschrittNeuVergeben,
                          ::testing::Values(Schrittweg{"Entfernen", false}, Schrittweg{"Umstellen", true}),
                          testumgebung::NachName());
+
+// The rule "Jahrescheck" (30 days) opened with "Vorschrift Ändern"; the user types the name
+// "Jahreskontrolle" and presses OK while another workstation stores the rule: its interval of 60
+// days stays, a name stored there refuses the save and is shown, a rule deleted there is not
+// written.
+class RegelFelder : public Vorschriften, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(RegelFelder, NurDerGetippteNameUndNurÜberDemGelesenen)
+{
+    const long r = regel(QStringLiteral("Jahrescheck"), 30);
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Wartungsvorschriften"),
+        .zeile = QStringLiteral("ID = ?"),
+        .id = r,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_NO_FATAL_FAILURE(knotenKlicken(k('A', scheinwerfer)));
+                ASSERT_TRUE(menü(f->Regeln, f->ReglenVorschriften));
+                ASSERT_TRUE(wählen(f->Combo1, r));
+                klick(f->Command2);
+                ASSERT_TRUE(f->Frame3->isVisible());
+                ASSERT_EQ(f->Text4->text(), QStringLiteral("30"));
+            },
+        .tippen = [&] { ersetzen(f->Text2, QStringLiteral("Jahreskontrolle")); },
+        .speichern = [&] { klick(f->Command7); },
+        .gezeigt = [&] { return f->Text2->text(); },
+        .getippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Jahreskontrolle")},
+        .dortGetippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Jahreswartung")},
+        .anderesFeld = {QStringLiteral("Intervall"), QStringLiteral("60")},
+        .zuvor = QStringLiteral("Jahrescheck"),
+        .löschen = QStringLiteral("UPDATE Wartungsvorschriften SET gelöscht = True WHERE ID = ?"),
+        .meldungGeändert = QStringLiteral("Die Wartungsvorschrift wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Wartungsvorschriften WHERE ID = ?").arg(spalte), {Wert(r)})
+                    .alsText()
+                    .trimmed();
+            }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, RegelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
+// The work step "Erdung" (tool "Kein Werkzeug", no instruction) opened with "Ändern" of the step
+// list; the user types the tool "Zange" and presses OK while another workstation stores the step:
+// its instruction stays, a tool stored there refuses the save and is shown, a step deleted there
+// is not written.
+class ArbeitsschrittFelder : public Vorschriften, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(ArbeitsschrittFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long x = arbeit(QStringLiteral("Erdung"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const testumgebung::Bearbeitungsfall fall{
+        .tabelle = QStringLiteral("Wartungsarbeiten"),
+        .zeile = QStringLiteral("ID = ?"),
+        .id = x,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(öffnen());
+                ASSERT_TRUE(menü(f->Regeln, f->ArbeitsschritteAnzeigen));
+                ASSERT_TRUE(eintragKlicken(f->List3, x));
+                klick(f->Command18);
+                ASSERT_TRUE(f->Frame5->isVisible());
+                ASSERT_EQ(f->Text3[1]->text(), QStringLiteral("Kein Werkzeug"));
+            },
+        .tippen = [&] { ersetzen(f->Text3[1], QStringLiteral("Zange")); },
+        .speichern = [&] { klick(f->Command13); },
+        .gezeigt = [&] { return f->Text3[1]->text(); },
+        .getippt = {QStringLiteral("Werkzeug"), QStringLiteral("Zange")},
+        .dortGetippt = {QStringLiteral("Werkzeug"), QStringLiteral("Prüfgerät")},
+        .anderesFeld = {QStringLiteral("Arbeitsanweisung"), QStringLiteral("Erst spannungsfrei schalten")},
+        .zuvor = QStringLiteral("Kein Werkzeug"),
+        .löschen = QStringLiteral("UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?"),
+        .meldungGeändert = QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Wartungsarbeiten WHERE ID = ?").arg(spalte), {Wert(x)}).alsText().trimmed();
+            }};
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spielverderber, ArbeitsschrittFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace
 } // namespace wartungstest
