@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace testumgebung {
 
@@ -29,7 +30,7 @@ struct Feldstand {
     QString wert;
 };
 
-struct Bearbeitungsfall {
+struct Satzfall {
     // The record: its table and the condition of its row with the one bound
     // id ("PreisID = ?"), as the other workstation changes it.
     QString tabelle;
@@ -63,6 +64,7 @@ struct Verderberfall {
     const char* name;
     Spielverderber art;
 };
+inline void PrintTo(const Verderberfall& f, std::ostream* os) { *os << f.name; }
 
 inline auto alleSpielverderber()
 {
@@ -73,7 +75,7 @@ inline auto alleSpielverderber()
 
 // Runs one spoiler against the panel: the other workstation's step runs
 // right before the save's write.
-inline void feldspielverderber(const Bearbeitungsfall& f, Spielverderber art, Dialogskript& dialoge,
+inline void feldspielverderber(const Satzfall& f, Spielverderber art, Dialogskript& dialoge,
                                ZweiterArbeitsplatz& platz2)
 {
     auto setzen = [&](const Feldstand& feld) {
@@ -109,7 +111,9 @@ inline void feldspielverderber(const Bearbeitungsfall& f, Spielverderber art, Di
         break;
     case Spielverderber::gleichesFeld:
         EXPECT_EQ(f.lesen(f.getippt.spalte), f.dortGetippt.wert) << "the other workstation's value was overwritten";
-        if (f.gezeigt) EXPECT_EQ(f.gezeigt(), f.dortGetippt.wert) << "the panel does not show the stored value";
+        if (f.gezeigt) {
+            EXPECT_EQ(f.gezeigt(), f.dortGetippt.wert) << "the panel does not show the stored value";
+        }
         break;
     case Spielverderber::gelöscht:
         EXPECT_EQ(f.lesen(f.getippt.spalte), f.zuvor) << "the deleted record was written";

@@ -549,7 +549,7 @@ protected:
 
 TEST_P(AdresseFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Adressen"),
         .zeile = QStringLiteral("AdressenID = ?"),
         .id = huber,

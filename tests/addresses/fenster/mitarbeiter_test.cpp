@@ -292,7 +292,7 @@ class MitarbeiterFelder : public MitarbeiterGehalten, public ::testing::WithPara
 
 TEST_P(MitarbeiterFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Mitarbeiter"),
         .zeile = QStringLiteral("ID = ?"),
         .id = kurz,

@@ -921,7 +921,7 @@ class LinkFelder : public LinkGehalten, public ::testing::WithParamInterface<tes
 TEST_P(LinkFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
     LinksErstellen* e = nullptr;
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Links"),
         .zeile = QStringLiteral("LinkID = ?"),
         .id = id,

@@ -22,7 +22,7 @@ TEST_P(UrlaubFelder, NurDasGetippteUndNurÜberDemGelesenen)
 {
     const long sommer = urlaub(meier, tag(2022, 7, 1), tag(2022, 7, 14, 23, 59));
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Urlaub"),
         .zeile = QStringLiteral("UrlaubID = ?"),
         .id = sommer,

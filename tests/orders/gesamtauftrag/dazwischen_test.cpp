@@ -336,7 +336,7 @@ class ZeitplanFelder : public ZeitplanGehalten, public ::testing::WithParamInter
 
 TEST_P(ZeitplanFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Ablaufplanung"),
         .zeile = QStringLiteral("AblaufID = ?"),
         .id = ziel.zeile,

@@ -696,7 +696,7 @@ class TransportFelder : public TransportGehalten,
 
 TEST_P(TransportFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Auftragsdetaills"),
         .zeile = QStringLiteral("DetaillID = ?"),
         .id = id,

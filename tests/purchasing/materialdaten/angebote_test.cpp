@@ -634,7 +634,7 @@ TEST_P(StaffelFelder, NurDasGetippteUndNurÜberDemGelesenen)
 {
     const long band = artikel(g, QStringLiteral("Band"));
     const long stufe = angebot(band, huber, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-1")}});
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("AngeboteEinkauf"),
         .zeile = QStringLiteral("AngebotID = ?"),
         .id = stufe,

@@ -561,7 +561,7 @@ TEST_P(ArtikelFelder, NurDasGetippteUndNurÜberDemGelesenen)
     const long g = gruppe(QStringLiteral("Kabel"));
     const long band = artikel(g, QStringLiteral("Band"), 1,
                               {{QStringLiteral("Mindestbestand"), 5}, {QStringLiteral("ArtikelNr"), QStringLiteral("B-1")}});
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Artikel"),
         .zeile = QStringLiteral("ArtikelID = ?"),
         .id = band,

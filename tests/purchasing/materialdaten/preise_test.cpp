@@ -170,7 +170,7 @@ TEST_P(PreisschrittFelder, NurÜberDemGezeigtenPreis)
     const long band = artikel(g, QStringLiteral("Band"));
     const long stufe = angebot(band, huber, 1, 2, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-1")}});
     angebot(band, huber, 10, 1.5, {{QStringLiteral("Bestellnummer"), QStringLiteral("H-9")}});
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("AngeboteEinkauf"),
         .zeile = QStringLiteral("AngebotID = ?"),
         .id = stufe,
@@ -401,7 +401,7 @@ TEST_P(VorgabenFelder, NurDasGetippteUndNurÜberDemGelesenen)
     const long zeile = einfügen(QStringLiteral("Einstellungen"), {{QStringLiteral("Passwort"), QStringLiteral("Kalkulation")},
                                                                  {QStringLiteral("Text"), QStringLiteral("50")},
                                                                  {QStringLiteral("Text2"), QStringLiteral("20")}});
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Einstellungen"),
         .zeile = QStringLiteral("EinstellID = ?"),
         .id = zeile,

@@ -457,7 +457,7 @@ class SteuerFelder : public SteuerDazwischen, public ::testing::WithParamInterfa
 
 TEST_P(SteuerFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 {
-    testumgebung::Bearbeitungsfall fall{
+    testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Steuerschlüssel"),
         .zeile = QStringLiteral("SchlüsselNr = ?"),
         .id = 1,

@@ -929,7 +929,7 @@ TEST_P(RegelFelder, NurDerGetippteNameUndNurÜberDemGelesenen)
 {
     const long r = regel(QStringLiteral("Jahrescheck"), 30);
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Wartungsvorschriften"),
         .zeile = QStringLiteral("ID = ?"),
         .id = r,
@@ -974,7 +974,7 @@ TEST_P(ArbeitsschrittFelder, NurDasGetippteUndNurÜberDemGelesenen)
 {
     const long x = arbeit(QStringLiteral("Erdung"));
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
-    const testumgebung::Bearbeitungsfall fall{
+    const testumgebung::Satzfall fall{
         .tabelle = QStringLiteral("Wartungsarbeiten"),
         .zeile = QStringLiteral("ID = ?"),
         .id = x,
