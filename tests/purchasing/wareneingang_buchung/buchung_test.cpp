@@ -10,13 +10,17 @@
 #include "data/charge.h"
 #include "data/fibu.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "schema/fibu.h"
 #include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -583,6 +587,43 @@ TEST_F(Buchung, EineKostenzeileAufRechnungOhneEmpfängerWirdNichtGebucht)
     EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(korb(), 2);
     EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+}
+
+// Without automatic booking a cost line may name its payee and no payment mode: it is paid as the
+// goods are, on its payee's invoice. 10 Schraube at 2.00 from Holzmann on invoice, freight 10.00 at
+// 19 % typed in the cost panel for Spedition: Holzmann's invoice is 20.00 + 3.80 = 23.80, Spedition's
+// 10.00 + 1.90 = 11.90; the stock takes 30.00, the input tax 5.70.
+TEST_F(Buchung, EinKostenempfängerOhneZahlungsmodusBekommtSeineKosten)
+{
+    core::zustand().AutomatischeBuchung = false;
+    linie(schraube, 10, 2.00, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(w->Frame10->isVisible());
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("10"));
+    for (int i = 0; i < w->Combo9->count(); ++i)
+        if (platform::controls::textAus(w->Combo9->itemText(i)) == QStringLiteral("Spedition")) w->Combo9->setCurrentIndex(i);
+    ASSERT_EQ(platform::controls::idAus(w->Combo9->currentText()), spedition);
+    ASSERT_EQ(w->Combo8->currentIndex(), -1);
+    QTest::mouseClick(w->Command16, Qt::LeftButton);
+    warten();
+    ASSERT_EQ(korb(), 2);
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"10", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingang ist gebucht."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    const long H = 70000 + holzmann, S = 70000 + spedition;
+    EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|3970|%1|1575|%2|Einkauf|30|0|5.7|0").arg(H).arg(tag(liefer)),
+                                          QStringLiteral("1|3970||%1|30|0|Wareneinkauf").arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|23.8|Wareneinkauf").arg(H).arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|11.9|Wareneinkauf").arg(S).arg(tag(liefer)),
+                                          QStringLiteral("Nr|2")}));
+    EXPECT_EQ(korb(), 0);
 }
 
 // A receipt invoiced last year goes into last year's file; this year's file, made with 5 Schraube
