@@ -11,6 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,7 +77,8 @@ void WareneingangEinkauf::EingangskorbAktuell()
         }
         texte.append({QString(), QStringLiteral("Summe netto"), QString(), core::betragText(summe, 2)});
         Grid2->zeilenFüllen(2, texte);
-        Command1->setEnabled(true);
+        // "Buchen" stays locked while the cost panel is open.
+        Command1->setEnabled(Frame10->isHidden());
     }
     Grid2->show();
 

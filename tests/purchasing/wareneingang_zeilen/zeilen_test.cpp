@@ -888,27 +888,35 @@ TEST_P(Kostenempfänger, NurDerGezeigteLieferant)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Kostenempfänger, ::testing::ValuesIn(kEmpfängerstörungen), testumgebung::NachName{});
 
-// "Buchen" while the panel of a new cost line is open: refused, the freight typed there is stored
-// with "OK" into the basket it was typed for.
+// "Buchen" while the panel of a new cost line is open: locked, also after the line panel was opened
+// and left over it and after the window came back to the front; the freight typed there is stored
+// with "OK" into the basket it was typed for, and "Buchen" takes clicks again.
 TEST_F(Zeilen, BuchenBeiOffenerNeuerKostenzeile)
 {
     zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
     w->EingangskorbAktuell();
+    ASSERT_TRUE(w->Command1->isEnabled());
     klicken(w->Command5);
     ASSERT_TRUE(w->Frame10->isVisible());
     QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
     QTest::keyClicks(w->Text9, QStringLiteral("10"));
     w->Combo8->setCurrentIndex(0);
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Beschaffungskosten sind noch nicht gespeichert.\r"
-                                                         "Bitte zuerst speichern oder abbrechen."));
+    EXPECT_FALSE(w->Command1->isEnabled());
     klicken(w->Command1);
-    ASSERT_TRUE(dialoge.prüfen());
-    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
-    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QStringLiteral("Dübel")));
+    klicken(w->Command3);
+    EXPECT_FALSE(w->Command1->isEnabled());
+    klicken(w->Command1);
+    wiederAktivieren();
+    ASSERT_TRUE(w->Frame10->isVisible());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    klicken(w->Command1);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
     EXPECT_EQ(korbzeilen(), 1);
     EXPECT_FALSE(QFileInfo::exists(schema::fibuDatei(QString::number(QDate::currentDate().year()))));
     klicken(w->Command16);
     EXPECT_EQ(gitter(w->Grid2, 3), (QStringList{"1|Fracht|10.0000", "2|Schraube|6.0000", "|Summe netto|"}));
+    EXPECT_TRUE(w->Command1->isEnabled());
 }
 
 // Without automatic booking a cost line on invoice still needs its payee: its money is credited to
