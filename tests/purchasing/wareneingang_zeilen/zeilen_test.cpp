@@ -449,6 +449,57 @@ TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
     EXPECT_EQ(korbzeilen(), 1);
 }
 
+// Holzmann's order of 10 Schraube, marked for cancellation and still running. A new line of 6 taken
+// from it, or its line of 5 raised to 7; right before "OK" writes, another workstation cancels the
+// order. The cancelled order takes no more pieces: nothing is stored, its delivered count stays, and
+// the order list no longer offers it.
+struct Stornofall {
+    const char* name;
+    bool geändert;   // the line of 5 taken before, raised to 7; else a new line of 6
+    double geliefert;
+};
+void PrintTo(const Stornofall& f, std::ostream* os) { *os << f.name; }
+
+const Stornofall kStornofälle[] = {{"NeueZeile", false, 0}, {"ZeileErhoeht", true, 5}};
+
+class Inzwischenstorniert : public Zeilen, public ::testing::WithParamInterface<Stornofall> {};
+
+TEST_P(Inzwischenstorniert, NimmtNichtsMehrAus)
+{
+    const Stornofall& f = GetParam();
+    const long b = bestellung(schraube, 10, 0, Wert(0));
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    w->Combo5->setCurrentIndex(1);
+    if (f.geändert) {
+        neuTippen(w->Text1, QStringLiteral("5"));
+        klicken(w->Command6);
+        ASSERT_EQ(geliefert(b), 5);
+        zelleKlicken(w->Grid2, 2, 0);
+        ASSERT_TRUE(w->Frame4->isVisible());
+        neuTippen(w->Text1, QStringLiteral("7"));
+    } else {
+        neuTippen(w->Text1, QStringLiteral("6"));
+    }
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ?"),
+                       {Wert(QDate::currentDate()), Wert(b)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung wurde inzwischen storniert."));
+    klicken(w->Command6);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(geliefert(b), f.geliefert);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Wareneingangskorb")).alsDouble(), f.geliefert);
+    EXPECT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Inzwischenstorniert, ::testing::ValuesIn(kStornofälle), testumgebung::NachName{});
+
 TEST_F(Zeilen, EinAndererPreisAlsImAngebotWirdNachDemSpeichernGemeldet)
 {
     const long b = bestellung(schraube, 10, 0);
