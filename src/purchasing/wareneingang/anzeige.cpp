@@ -57,6 +57,7 @@ void WareneingangEinkauf::EingangskorbAktuell()
     } catch (const DbFehler&) {
         // passed over: the basket shows empty
     }
+    gezeigterKorb_ = zeilen;
     const Korbrechnung r = korbRechnen(zeilen, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz, suchname);
 
     if (!zeilen.isEmpty()) {

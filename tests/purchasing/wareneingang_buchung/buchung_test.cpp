@@ -570,6 +570,33 @@ TEST_P(Korbänderung, BuchtNichtsAltes)
     EXPECT_EQ(gitter(w->Grid2, 1).size(), s.zeilen + 1);
 }
 
+// The same changes made after the window showed the basket and before "Buchen" is clicked: the
+// click asks nothing about lines the user did not see and books nothing; the grid shows the
+// basket as it stands.
+TEST_P(Korbänderung, SeitDerAnzeigeBuchtNichts)
+{
+    const Korbstörung& s = GetParam();
+    const long schraubenzeile = linie(schraube, 10, 2.00, 1, 1);
+    const long kabelzeile = linie(kabel, 3, 0.50, 50, 1);
+    linie(0, 1, 9.50, 1, 0);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gitter(w->Grid2, 1).size(), 4);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    platz2.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(s.sql), {Wert(s.kabel ? kabelzeile : schraubenzeile)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
+                                                         "bitte den Korb prüfen und erneut buchen."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+    EXPECT_EQ(korb(), s.zeilen);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
+    EXPECT_EQ(gitter(w->Grid2, 1).size(), s.zeilen + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fälle, Korbänderung, ::testing::ValuesIn(kKorbstörungen), [](const auto& i) { return std::string(i.param.name); });
 
 // Without automatic booking a cost line on invoice stored without a payee would credit its money to
