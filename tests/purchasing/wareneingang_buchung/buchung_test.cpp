@@ -688,6 +688,41 @@ TEST_F(Buchung, EinEingangMitRechnungAusDemVorjahrZähltImBestandDiesesJahres)
     EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 10);
 }
 
+// A receipt invoiced on 2 January of next year and booked now goes into next year's file, which it
+// makes. This year still runs: its stock of 5 Schraube may still go out, so next year's file does not
+// take it now; it holds the 10 received, as batch 2 beside this year's batch 1, and waits for its year
+// to carry the stock.
+TEST_F(Buchung, EinEingangMitRechnungAusDemNächstenJahrTrägtDenBestandVonHeuteNichtVor)
+{
+    const int dieses = QDate::currentDate().year(), nächstes = dieses + 1;
+    {
+        Verbindung f = schema::fibuVerbindung(QString::number(dieses), true);
+        Transaktion t(f);
+        data::Chargenzugang c;
+        c.datum = QDateTime(QDate(dieses, 6, 1), QTime());
+        c.lsDatum = c.datum;
+        c.artikelID = static_cast<std::int32_t>(schraube);
+        c.eingang = 5;
+        c.preis = 1;
+        data::ChargeEinbuchen(f, dieses, c);
+        t.bestätigen();
+    }
+    ASSERT_FALSE(QFileInfo::exists(schema::fibuDatei(QString::number(nächstes))));
+    const long id = linie(schraube, 10, 2.00, 1, 1, false, QDate(nächstes, 1, 2));
+    db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET LieferDatum = ? WHERE ID = ?"), {Wert(QDate::currentDate()), Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(fibu(QString::number(nächstes), {QStringLiteral("SELECT ChargenID, Eingang, BNr, Buchungstext FROM ArtikelKonten ORDER BY ID")}),
+              QStringList{"2|10|1|Einkauf"});
+    // Marked, so that its first opening next year carries this year's stock as it ends.
+    EXPECT_EQ(fibu(QString::number(nächstes), {QStringLiteral("SELECT [Text] FROM Einstellungen WHERE ID > 1")}),
+              QStringList{schema::vortragAusstehendText()});
+    EXPECT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(schraube)), 5);
+}
+
 TEST_F(Buchung, RechnungAusDemVorjahrUndEinZweiterArbeitsplatz)
 {
     linie(schraube, 2, 1, 1, 1, false, QDate(2025, 12, 30));
