@@ -66,6 +66,17 @@ void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const
     liste->setCurrentIndex(-1);
 }
 
+QString periodenstand(platform::db::Verbindung& db, long long id)
+{
+    auto rs = db.öffneRecordset(QStringLiteral("SELECT ProjektNr, von, bis, PersonalID, Preis, Kosten, [Text], ÄnderungDatum, gelöscht "
+                                               "FROM Stunden WHERE ID = ?"),
+                                {Wert(id)});
+    if (rs.eof()) return QString();
+    QStringList werte;
+    for (int i = 0; i < 9; ++i) werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
+    return werte.join(QLatin1Char('|'));
+}
+
 } // namespace stunden
 
 using namespace stunden;
@@ -95,19 +106,6 @@ double stundenZwischen(double von, double bis)
     const long long hundertstel = minuten * 100;
     const long long q = hundertstel / 60 - ((hundertstel % 60 != 0 && hundertstel < 0) ? 1 : 0);
     return double(q) / 100.0;
-}
-
-// What a stored period holds, to tell whether another workstation changed
-// it since it was read; empty when it is gone.
-QString periodenstand(platform::db::Verbindung& db, long long id)
-{
-    auto rs = db.öffneRecordset(QStringLiteral("SELECT ProjektNr, von, bis, PersonalID, Preis, Kosten, [Text], ÄnderungDatum, gelöscht "
-                                               "FROM Stunden WHERE ID = ?"),
-                                {Wert(id)});
-    if (rs.eof()) return QString();
-    QStringList werte;
-    for (int i = 0; i < 9; ++i) werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
-    return werte.join(QLatin1Char('|'));
 }
 
 QString jetztAlsText()

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <optional>
 
 namespace calendar {
 
@@ -328,6 +329,13 @@ void Stundenerfassung::Command11_Click()
         sql += QStringLiteral(" AND ProjektNr = ?");
         p << projekt;
     }
+    // A clock-out waiting in the entry frame holds its stored period: when the rate changes that
+    // period, the frame shows the new rate and takes the period as it is now, so that its OK
+    // neither writes the old rate back nor calls the period changed elsewhere.
+    const long long gehalten = !Frame2->isHidden() && Ändernflag->text() == QStringLiteral("-1")
+                                   ? IDNr->text().trimmed().toLongLong()
+                                   : 0;
+    std::optional<QString> gehaltenJetzt;
     auto& db = core::zustand().Datenbank;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         Transaktion t(db);
@@ -338,7 +346,10 @@ void Stundenerfassung::Command11_Click()
                                         {projekt, Wert(satzProjektname_)})
                               .istNull())
             dialogs::ablehnen(kProjektFehlt);
+        // Only a period as the frame read it: one changed elsewhere meanwhile stays so for its OK.
+        const bool wieGelesen = gehalten != 0 && periodenstand(db, gehalten) == periodeGelesen_;
         db.ausführen(sql, p);
+        if (wieGelesen) gehaltenJetzt = periodenstand(db, gehalten);
         t.bestätigen();
     });
     if (a.fehlgeschlagen()) return;
@@ -349,7 +360,12 @@ void Stundenerfassung::Command11_Click()
         nachProjektänderung();
         return;
     }
-    Tabelle();
+    if (gehaltenJetzt && *gehaltenJetzt != periodeGelesen_) {
+        periodeGelesen_ = *gehaltenJetzt;
+        (spalte == QStringLiteral("Preis") ? Text4 : Text3)->setText(QString::number(satz, 'f', 2));
+    }
+    // The entry frame stays as it is: a clock-out waiting there stays the clock-out of its period.
+    tabelleFüllen(!Frame2->isVisible());
     Frame4->hide();
     menuwach();
 }

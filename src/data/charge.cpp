@@ -392,18 +392,15 @@ double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID)
 
 void FehlbestandAktualisieren(std::int32_t artikelID)
 {
-    double differenz = 0;
+    Verbindung& haupt = core::zustand().Datenbank;
+    if (!haupt.istOffen()) return;
     try {
-        const double mindestbestand = zahlOderNull(artikelfeld("Mindestbestand", artikelID));
-        differenz = GetVerkaufsArtikelbestand(artikelID) + GetOffeneBestellmenge(artikelID) - mindestbestand
-                    - GetKünftigeVerkaufsmenge(artikelID);
-    } catch (const DbFehler&) {
-        // Skipped: a figure from a part of its sum would be wrong; the stored one stays.
-        return;
-    }
-    try {
-        db().ausführen(QStringLiteral("UPDATE Artikel SET Fehlbestand = ? WHERE ArtikelID = ?"),
-                                   {differenz >= 0 ? 0.0 : -differenz, artikelID});
+        // Read and written under the main database's write lock, which every booking of stock
+        // holds while it writes its own figure: another workstation's booking comes wholly before
+        // or after, and no figure is stored from a stock read just before that booking went in.
+        Transaktion t(haupt);
+        FehlbestandSchreiben(haupt, artikelID);
+        t.bestätigen();
     } catch (const DbFehler&) {
         // Skipped: the figure is worked out again after the next booking or stock correction.
     }

@@ -145,7 +145,10 @@ double GetChargenpreis(std::int32_t chargenID, std::int32_t artikelID);
 
 // Stores in Artikel.Fehlbestand how far minimum stock (empty counts as 0) and
 // future sales exceed stock and open supplier orders; 0 when they do not.
-// A failing step is passed over: a failing read leaves the stored figure.
+// Read and written in one transaction of the main database, the stock read
+// from this year's file (made when it is missing), as FehlbestandSchreiben
+// does. A failing step is passed over: a failing read leaves the stored
+// figure.
 void FehlbestandAktualisieren(std::int32_t artikelID);
 // The same inside the caller's transaction on `v`, from what that transaction
 // sees, for a change of stock or orders that writes it with the change: `v`

@@ -6,6 +6,7 @@
 
 #include "platform/db/anwesenheit.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -316,25 +318,71 @@ struct FertigeDatei {
     std::unique_ptr<platform::db::Anwesenheit> gehalten;
 };
 
-// Last year's stock goes into a new year's file as part of its making, when
-// last year's file exists (read only; one that lacks a ledger carries nothing).
-void vortragBeimAnlegen(Verbindung& neu, const QString& datei)
+// The year a year's file is named for; empty for another name.
+QString jahrDerDatei(const QString& datei)
 {
     const QString name = QFileInfo(datei).fileName();
     const QString jahr = name.mid(3, 4);
     if (!name.startsWith(QStringLiteral("fib"), Qt::CaseInsensitive) || !fibuJahrGültig(jahr) || jahr == QStringLiteral("0000"))
-        return;
+        return QString();
+    return jahr;
+}
+
+// Last year's file beside the file `datei` of `jahr`, opened read only, when it exists and has a
+// ledger; none otherwise.
+std::optional<Verbindung> vorjahresdatei(const QString& datei, const QString& jahr)
+{
     const QString vorjahr = QString::number(jahr.toInt() - 1).rightJustified(4, QLatin1Char('0'));
     Verbindung alt;
     try {
         alt = Verbindung::öffnen(QFileInfo(datei).absoluteDir().filePath(QStringLiteral("fib") + vorjahr + QStringLiteral(".mdb")),
                                  false, true);
     } catch (const DbFehler& f) {
-        if (f.nummer() == fn::DateiNichtGefunden) return;  // no last year: the new one starts empty
+        if (f.nummer() == fn::DateiNichtGefunden) return std::nullopt;  // no last year: the new one starts empty
         throw;
     }
-    if (!alt.tabelleExistiert(kArtikelKonten)) return;
-    vortragSchreiben(alt, neu, jahr.toInt());
+    if (!alt.tabelleExistiert(kArtikelKonten)) return std::nullopt;
+    return alt;
+}
+
+bool vortragAusstehend(Verbindung& v)
+{
+    return !v.einzelwert(QStringLiteral("SELECT ID FROM Einstellungen WHERE [Text] = ?"), {vortragAusstehendText()}).istNull();
+}
+
+// Last year's stock goes into a new year's file as part of its making. A file made before its
+// year has begun (a receipt invoiced in the new year and booked in the old) would take the stock
+// of that day and miss what goes out until the year ends: it is marked instead, and takes the
+// stock at its first opening in its own year (vortragNachholen).
+void vortragBeimAnlegen(Verbindung& neu, const QString& datei)
+{
+    const QString jahr = jahrDerDatei(datei);
+    if (jahr.isEmpty()) return;
+    if (jahr.toInt() > QDate::currentDate().year()) {
+        neu.ausführen(QStringLiteral("INSERT INTO Einstellungen ([Text], Wert) VALUES (?, 0)"), {vortragAusstehendText()});
+        return;
+    }
+    if (auto alt = vorjahresdatei(datei, jahr)) vortragSchreiben(*alt, neu, jahr.toInt());
+}
+
+// A file made ahead of its year, opened in its year or later: last year's stock as it ended is
+// carried into it and the mark goes, in one transaction whose write lock keeps a second
+// workstation from carrying it as well.
+void vortragNachholen(Verbindung& v, const QString& datei)
+{
+    const QString jahr = jahrDerDatei(datei);
+    if (jahr.isEmpty() || jahr.toInt() > QDate::currentDate().year()) return;
+    try {
+        if (!vortragAusstehend(v)) return;
+        Transaktion t(v);
+        if (!vortragAusstehend(v)) return;  // another workstation was first
+        if (auto alt = vorjahresdatei(datei, jahr)) vortragSchreiben(*alt, v, jahr.toInt());
+        v.ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE [Text] = ?"), {vortragAusstehendText()});
+        t.bestätigen();
+    } catch (const DbFehler&) {
+        // Passed over (another workstation may hold the file): it keeps its mark, and the next
+        // opening carries the stock.
+    }
 }
 
 FertigeDatei fertigeDatei(const QString& datei)
@@ -417,6 +465,7 @@ Verbindung vorhandeneÖffnen(const QString& datei)
     }
     vervollständigenWennNötig(v);
     umstellenBeimÖffnen(v);
+    vortragNachholen(v, datei);
     return v;
 }
 

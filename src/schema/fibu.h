@@ -65,9 +65,14 @@ void fibuKontoDatenUmstellen(platform::db::Verbindung& fibu);
 // January of the new year, voucher 0, counter account 9000 and this text.
 // A year's file that is made while last year's file exists gets it as part
 // of its making, so that a new year starts with the stock the last one ended
-// with, whichever window makes the file first.
+// with, whichever window makes the file first. A file made before its year
+// has begun gets none then, since last year's stock still changes: it holds
+// a row of Einstellungen with the text below instead, and at its first
+// opening in its own year (or later) last year's stock is carried into it
+// and the row removed, in one transaction.
 inline constexpr std::int32_t VortragGegenkonto = 9000;
 QString vortragstext();  // "Saldo aus Vorjahr"
+inline QString vortragAusstehendText() { return QStringLiteral("Saldovortrag ausstehend"); }
 // Carries the stock ledger of `alt` (last year's file) into `neu`, the file
 // of `jahr`, inside the caller's transaction on `neu`: one row per article,
 // batch and dimensions of last year (an empty value is a key of its own),

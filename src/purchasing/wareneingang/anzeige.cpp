@@ -11,6 +11,7 @@
 #include "platform/controls/gitter.h"
 #include "platform/db/datenbank.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,6 +57,7 @@ void WareneingangEinkauf::EingangskorbAktuell()
     } catch (const DbFehler&) {
         // passed over: the basket shows empty
     }
+    gezeigterKorb_ = zeilen;
     const Korbrechnung r = korbRechnen(zeilen, z.ErmäßigterSteuersatz, z.Mehrwertsteuersatz, suchname);
 
     if (!zeilen.isEmpty()) {
@@ -76,7 +78,8 @@ void WareneingangEinkauf::EingangskorbAktuell()
         }
         texte.append({QString(), QStringLiteral("Summe netto"), QString(), core::betragText(summe, 2)});
         Grid2->zeilenFüllen(2, texte);
-        Command1->setEnabled(true);
+        // "Buchen" stays locked while the cost panel is open.
+        Command1->setEnabled(Frame10->isHidden());
     }
     Grid2->show();
 

@@ -73,6 +73,9 @@ QString zeilenname(const Korbzeile& k)
     }
 }
 
+const QString kKorbGeändert = QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
+                                             "bitte den Korb prüfen und erneut buchen.");
+
 struct Antworten {
     double ve = 0;
     int ab = 0;
@@ -97,6 +100,13 @@ void WareneingangEinkauf::Command1_Click()
         zeilen = korbLesen(db(), PersonalID);
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
+        return;
+    }
+    // The basket as the grid and the preview show it: a line changed, added or removed since
+    // (the staff member's other workstation) is not asked about, nor booked.
+    if (zeilen != gezeigterKorb_) {
+        warnen(kKorbGeändert, QStringLiteral("Der Eingabewächter"));
+        EingangskorbAktuell();
         return;
     }
     // The article lines in table order: the first decides supplier, dates and year.
@@ -207,13 +217,10 @@ void WareneingangEinkauf::Command1_Click()
         if (!fibu.istOffen()) return;  // the opening has said why; nothing is written
         fibu.anhängen(db().datei(), QStringLiteral("haupt"));
         Transaktion t(fibu);
-        // The basket as it was asked about and as the preview figured it: a line
-        // changed, added or removed meanwhile (the staff member's other
-        // workstation) books nothing.
+        // The basket as it was shown and asked about: a line changed, added or
+        // removed meanwhile books nothing.
         geändert = korbLesen(fibu, PersonalID) != zeilen;
-        if (geändert)
-            throw DbFehler(3021, QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
-                                                "bitte den Korb prüfen und erneut buchen."));
+        if (geändert) throw DbFehler(3021, kKorbGeändert);
         B = data::BelegnummerNehmen(fibu);
         for (int i = 0; i < artikel.size(); ++i) {
             const Korbzeile& a = artikel[i];

@@ -118,6 +118,9 @@ void WareneingangEinkauf::HinzufügenBeschaffungskosten_Click()
     Kostendatum->setzeDatum(QDate::currentDate());
     data::RahmenZentrieren(Frame10, this);
     panelMitarbeiter_ = PersonalID;
+    // The rest of the window stays open, but not "Buchen": booked now, the receipt would lack the
+    // cost typed here and the next one would share it out.
+    Command1->setEnabled(false);
     setzeAbbruchknopf(Command17);
     Command19->setEnabled(false);
     Command2->setEnabled(false);

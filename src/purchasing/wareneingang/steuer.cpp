@@ -128,10 +128,11 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
         r.vorschau.append(v);
     };
     // The invoices: each payee's lines at one rate are one invoice, its tax that net at the rate to
-    // the cent. A line without a payment mode goes on the goods supplier's invoice with the goods;
-    // cash lines are grouped by their payee as well and summed into the cash row. The key is
-    // (cash, payee, rate); a cost line without payment in a basket without goods is paid by
-    // nobody yet (payee -1): its tax counts, it has no payment row.
+    // the cent. A line without a payment mode is paid as the goods are: on its payee's invoice when
+    // it names one, else on the goods supplier's with the goods; cash lines are grouped by their
+    // payee as well and summed into the cash row. The key is (cash, payee, rate); a cost line
+    // without payment in a basket without goods is paid by nobody yet (payee -1): its tax counts,
+    // it has no payment row.
     struct Rechnung {
         double netto = 0;
         double steuer = 0;
@@ -147,7 +148,7 @@ Korbrechnung korbRechnen(const QList<Korbzeile>& zeilen, double ermäßigterSatz
             zahler = z.lieferantID;
         } else if (erste) {
             bar = erste->zahlung == 0;
-            zahler = erste->lieferantID;
+            zahler = z.lieferantID > 0 ? z.lieferantID : erste->lieferantID;
         }
         Rechnung& n = rechnungen[{bar, zahler, art}];
         n.netto = core::währung(n.netto + z.betragZeile());

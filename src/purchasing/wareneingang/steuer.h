@@ -9,7 +9,8 @@
 // (Mehrwertsteuersatz) to 1571. A basket holds several invoices: the goods
 // supplier's and those of the payees of its costs. Each payee's lines at one
 // rate are one invoice: the net of its lines and that net's tax to the cent;
-// a line without a payment mode goes on the goods supplier's invoice. Each
+// a line without a payment mode is paid as the goods are, on the invoice of
+// the payee it names, or of the goods supplier when it names none. Each
 // tax row is the sum of its rate's invoice taxes; "Kasse" (1000) the sum of
 // the cash invoices' gross; a supplier paid on invoice gets one row per rate,
 // the gross of that invoice. So the credit rows add up to the debit rows, and

@@ -291,7 +291,10 @@ void WareneingangEinkauf::menutod()
 void WareneingangEinkauf::menuwach()
 {
     for (QMenu* m : {Datei, Hinzufügen, Artikel}) m->menuAction()->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Baum, Grid1, Grid2, Command1, Text6}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Baum, Grid1, Grid2, Text6}) w->setEnabled(true);
+    // Not while the cost panel is still open (the line panel closed over a new cost line): the
+    // cost typed there is not in the basket yet.
+    Command1->setEnabled(Frame10->isHidden());
 }
 
 void WareneingangEinkauf::Command3_Click()

@@ -7,6 +7,7 @@
 // (menutod) and unlocked when it closes (menuwach). The basket lives in
 // Wareneingangskorb, one staff member's lines told apart by AdressenID.
 #include "platform/controls/fenster.h"
+#include "purchasing/wareneingang/steuer.h"
 
 #include <QHash>
 #include <QPointer>
@@ -33,8 +34,6 @@ class Statusleiste;
 }
 
 namespace purchasing {
-
-struct Korbzeile;
 
 class WareneingangEinkauf : public platform::controls::Fenster {
 public:
@@ -223,6 +222,8 @@ private:
     std::int32_t kostenZeilenID_ = 0;
     // The staff member whose basket the open line or cost panel writes into.
     std::int32_t panelMitarbeiter_ = 0;
+    // The basket lines as the grid and the preview show them, read by their last display.
+    QList<Korbzeile> gezeigterKorb_;
 
     // The purchasing window's article panel while the new-article command
     // keeps this window locked.

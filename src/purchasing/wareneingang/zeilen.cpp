@@ -40,6 +40,7 @@ using namespace intern;
 namespace {
 
 const QString kLieferantWeg = QStringLiteral("Der Lieferant ist nicht mehr vorhanden.");
+const QString kStorniert = QStringLiteral("Die Bestellung wurde inzwischen storniert.");
 
 // A save refused inside its transaction: the text goes to the caller's
 // variable, the transaction goes back as the exception leaves it.
@@ -566,11 +567,16 @@ void WareneingangEinkauf::Command6_Click()
         }
         if (EingabeBestellID != 0) {
             // The order as it stands now: a new line may take what it has open, a
-            // changed one that besides its own old count.
-            const Wert offen = db().einzelwert(
-                QStringLiteral("SELECT Bestellmenge - Liefermenge FROM Bestellungen WHERE BestellID = ?"), {Wert(EingabeBestellID)});
-            if (offen.istNull()) throw abgelehntWeil(abgelehnt, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
-            if (mehr > offen.alsDouble()) throw abgelehntWeil(abgelehnt, QStringLiteral("Anzahl > Bestellmenge"));
+            // changed one that besides its own old count; and only while it runs, as
+            // the list that offered it: a cancelled order takes no more pieces.
+            auto bestellung = db().öffneRecordset(
+                QStringLiteral("SELECT Bestellmenge - Liefermenge, isnull(storniert) OR storniert < 1 FROM Bestellungen "
+                               "WHERE BestellID = ?"),
+                {Wert(EingabeBestellID)});
+            if (bestellung.eof() || bestellung.feld(0).istNull())
+                throw abgelehntWeil(abgelehnt, QStringLiteral("Die Bestellung ist nicht mehr vorhanden."));
+            if (mehr > 0 && !bestellung.feld(1).alsBool()) throw abgelehntWeil(abgelehnt, kStorniert);
+            if (mehr > bestellung.feld(0).alsDouble()) throw abgelehntWeil(abgelehnt, QStringLiteral("Anzahl > Bestellmenge"));
         }
         if (EingabeBestellID != 0 && mehr != 0) {
             const int n = db().ausführen(QStringLiteral("UPDATE Bestellungen SET Liefermenge = Liefermenge + ? WHERE BestellID = ?"),
@@ -589,6 +595,8 @@ void WareneingangEinkauf::Command6_Click()
             Grid1Aktuell();
             EingangskorbAktuell();
         }
+        // The order list no longer offers the cancelled order.
+        if (abgelehnt == kStorniert) Grid1Aktuell();
         if (abgelehnt == kLieferantWeg) {
             // The panel stays open on the suppliers as they stand now. A line
             // whose supplier cannot be chosen (an order's) shows him again as he

@@ -10,6 +10,7 @@
 #include "print/entwurf/kontext.h"
 #include "print/dialoge/druckvorsch.h"
 #include "support/druck.h"
+#include "support/faelle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -340,6 +341,86 @@ TEST_F(StundenProjekte, StundensatzFuerAlleOderEinProjekt)
         EXPECT_EQ(sätze(berger), (QStringList{"35.5/42.125", "35.5/35", "35.5/35"}));
         klick(w->Command10);
     }
+}
+
+// Albers clocked in at 07:00 yesterday on Lager at 18.00 / 30.00; his badge prepares the clock-out.
+// While it waits, the office sets a wage of 25 from the table's heading, for Berger (20.00 / 35.00)
+// or for Albers himself. The frame stays the clock-out of that period: its OK closes it, with the
+// new wage when it was his, and no second period is made.
+struct Satzfall {
+    const char* name;
+    const char* für;
+    const char* albers;   // Kosten/Preis of Albers's periods afterwards
+    const char* berger;
+    const char* gezeigt;  // the frame's wage after the rate
+};
+void PrintTo(const Satzfall& f, std::ostream* os) { *os << f.name; }
+
+class SatzBeimAusstempeln : public StundenProjekte, public ::testing::WithParamInterface<Satzfall> {};
+
+TEST_P(SatzBeimAusstempeln, LässtDasAusstempelnStehen)
+{
+    const Satzfall& fall = GetParam();
+    const QDate heute = QDate::currentDate();
+    const long offen = periode(albers, lager, Wert(QDateTime(heute.addDays(-1), QTime(7, 0))), Wert(), 18, 30);
+    periode(berger, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QString::fromUtf8(fall.für)));
+    scannen(albers);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->Ändernflag->text(), QStringLiteral("-1"));
+    ASSERT_EQ(w->IDNr->text(), QString::number(offen));
+    const QString ende = w->Text2->text();
+
+    kopfKlicken(8);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    QTest::keyClicks(w->Text6, QStringLiteral("25"));
+    klick(w->Command11);
+    ASSERT_FALSE(w->Frame4->isVisible());
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Ändernflag->text(), QStringLiteral("-1"));
+    EXPECT_EQ(w->IDNr->text(), QString::number(offen));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("07:00"));
+    EXPECT_EQ(w->Text2->text(), ende);
+    EXPECT_EQ(w->Text3->text(), QString::fromUtf8(fall.gezeigt));
+
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(sätze(albers), QStringList{QString::fromUtf8(fall.albers)});
+    EXPECT_EQ(sätze(berger), QStringList{QString::fromUtf8(fall.berger)});
+    EXPECT_EQ(wert(QStringLiteral("SELECT bis FROM Stunden WHERE ID = ?"), {Wert(offen)}).alsDatumZeit(),
+              QDateTime(heute, QTime::fromString(ende, QStringLiteral("hh:mm"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, SatzBeimAusstempeln,
+                         ::testing::Values(Satzfall{"FuerEinenAnderen", "Berger", "18/30", "25/35", "18.00"},
+                                           Satzfall{"FuerDenAusstempelnden", "Albers", "25/30", "20/35", "25.00"}),
+                         testumgebung::NachName{});
+
+// The same clock-out, but another workstation changed the period's text before the office sets
+// Albers's wage: the frame does not take the period as it is now, and its OK is refused as for any
+// period changed elsewhere since it was read; the other workstation's text and the wage stay.
+TEST_F(StundenProjekte, SatzBeimAusstempelnNachEinerÄnderungAnderswo)
+{
+    const long offen = periode(albers, lager, Wert(QDateTime(QDate::currentDate().addDays(-1), QTime(7, 0))), Wert(), 18, 30);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
+    scannen(albers);
+    ASSERT_EQ(w->IDNr->text(), QString::number(offen));
+    ASSERT_EQ(andererArbeitsplatzZählt(QStringLiteral("UPDATE Stunden SET [Text] = 'Tor' WHERE ID = ?"), {Wert(offen)}), 1);
+    kopfKlicken(8);
+    QTest::keyClicks(w->Text6, QStringLiteral("25"));
+    klick(w->Command11);
+    ASSERT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("18.00"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(sätze(albers), QStringList{QStringLiteral("25/30")});
+    EXPECT_TRUE(wert(QStringLiteral("SELECT bis FROM Stunden WHERE ID = ?"), {Wert(offen)}).istNull());
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Stunden WHERE ID = ?"), {Wert(offen)}).alsText(), QStringLiteral("Tor"));
 }
 
 class StundenNachweis : public StundenProjekte {

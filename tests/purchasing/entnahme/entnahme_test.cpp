@@ -713,14 +713,15 @@ TEST_P(Belegspalten, DerWertBleibtInSeinerZelle)
     wählen(QStringLiteral("Messestand"));
     ASSERT_NO_FATAL_FAILURE(drucken(QStringLiteral("1")));
     ASSERT_EQ(dokumente(), 1);
-    const auto text = [&](const char* t) -> const pp::Vorgang* {
+    // A copy of the operation: the list of one kind is made anew at each call.
+    const auto text = [&](const char* t) -> std::optional<pp::Vorgang> {
         for (const pp::Vorgang& v : papier.vorgänge(pp::Vorgangsart::Text))
-            if (v.text == QString::fromUtf8(t)) return &v;
-        return nullptr;
+            if (v.text == QString::fromUtf8(t)) return v;
+        return std::nullopt;
     };
-    const pp::Vorgang* wert = text(z.text);
-    const pp::Vorgang* kopf = text(z.kopf);
-    const pp::Vorgang* davor = text(z.davor);
+    const std::optional<pp::Vorgang> wert = text(z.text);
+    const std::optional<pp::Vorgang> kopf = text(z.kopf);
+    const std::optional<pp::Vorgang> davor = text(z.davor);
     ASSERT_TRUE(wert && kopf && davor);
     EXPECT_NEAR(wert->x2, kopf->x2, 0.01);
     EXPECT_GE(wert->x1 - davor->x2, 2.0) << wert->x1 << " nach " << davor->x2;

@@ -151,4 +151,42 @@ TEST_F(Bestandsübersicht, ImNeuenJahrMitDemBestandDesVorjahrs)
     EXPECT_EQ(zeilen, (QStringList{"1|3|Saldo aus Vorjahr", "1|-2|ProjektNr."}));
 }
 
+// This year's file was made last December by a receipt invoiced this year: it holds that receipt's
+// 4 Gaffa (batch 2), no carry-over yet, and the mark of a file made ahead of its year. Its first
+// opening in its year carries last year's stock as it ended (5 in, 2 out: 3 of batch 1), once: a
+// late change of last year is left to the carry-over of the purchasing window, as for any file.
+TEST_F(Bestandsübersicht, EineVorabAngelegteJahresdateiNimmtBeimErstenÖffnenDenBestandDesVorjahrs)
+{
+    const int jahr = QDate::currentDate().year();
+    ASSERT_TRUE(QFile::remove(schema::fibuDatei(QString::number(jahr))));
+    {
+        platform::db::Verbindung neu = schema::fibuVerbindung(QString::number(jahr), true);
+        neu.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Buchungstext, BNr, Datum) "
+                                     "VALUES (2, ?, 4, 2, 'Einkauf', 1, ?)"),
+                      {Wert(static_cast<qint64>(gaffa)), Wert(QDate(jahr - 1, 12, 29))});
+        neu.ausführen(QStringLiteral("INSERT INTO Einstellungen ([Text], Wert) VALUES (?, 0)"), {schema::vortragAusstehendText()});
+    }
+    platform::db::Verbindung alt = schema::fibuVerbindung(QString::number(jahr - 1), true);
+    for (double eingang : {5.0, -2.0})
+        alt.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Datum) VALUES (1, ?, ?, 1.5, ?)"),
+                      {Wert(static_cast<qint64>(gaffa)), Wert(eingang), Wert(QDate(jahr - 1, 6, 1))});
+    auto ledger = [&] {
+        platform::db::Verbindung neu = platform::db::Verbindung::öffnen(schema::fibuDatei(QString::number(jahr)));
+        QStringList zeilen;
+        for (auto rs = neu.öffneRecordset(QStringLiteral("SELECT ChargenID, Eingang, Buchungstext FROM ArtikelKonten ORDER BY ID"));
+             !rs.eof(); rs.nächsterDatensatz())
+            zeilen << QStringLiteral("%1|%2|%3").arg(rs.feld(0).alsText(), rs.feld(1).alsText(), rs.feld(2).alsText());
+        return zeilen;
+    };
+    ASSERT_NO_FATAL_FAILURE(gaffaWählen());
+    ASSERT_EQ(w->Grid2->zeilen(), 3);
+    EXPECT_EQ(w->Grid2->text(2, 0), QStringLiteral("7.00"));
+    EXPECT_EQ(ledger(), (QStringList{"2|4|Einkauf", "1|3|Saldo aus Vorjahr"}));
+
+    alt.ausführen(QStringLiteral("INSERT INTO ArtikelKonten (ChargenID, ArtikelID, Eingang, Preis, Datum) VALUES (1, ?, -1, 1.5, ?)"),
+                  {Wert(static_cast<qint64>(gaffa)), Wert(QDate(jahr - 1, 12, 30))});
+    EXPECT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(gaffa)), 7);
+    EXPECT_EQ(ledger(), (QStringList{"2|4|Einkauf", "1|3|Saldo aus Vorjahr"}));
+}
+
 } // namespace

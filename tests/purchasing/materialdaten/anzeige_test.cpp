@@ -218,6 +218,26 @@ TEST_F(Anzeige, MindestbestandRotWennDerVerfügbareBestandDarunterLiegt)
     EXPECT_EQ(wert8(15), QString());
 }
 
+// The display stores the article's shortage from the stock as it stands: 10 in stock and a minimum
+// of 8 leave none short; another workstation books 5 out of this year's ledger just before the display
+// writes the figure, and the figure is 8 - 5 = 3, not 0 from the stock of before.
+TEST_F(Anzeige, DerFehlbestandDerAnzeigeFolgtEinerBuchungDazwischen)
+{
+    const long g = gruppe(QStringLiteral("Kabel"));
+    const long a = artikel(g, QStringLiteral("Band"), 1, {{QStringLiteral("Mindestbestand"), 8}, {QStringLiteral("Fehlbestand"), 0}});
+    buchung(a, QDate(jahr(), 2, 1), 10);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    testumgebung::Dazwischen dazwischen(*zweiter, [&] {
+        platform::db::Verbindung jahresdatei = schema::fibuVerbindung(QString::number(jahr()), false);
+        testumgebung::einfügen(jahresdatei, QStringLiteral("ArtikelKonten"),
+                               {{QStringLiteral("ArtikelID"), Wert(a)}, {QStringLiteral("ChargenID"), 1},
+                                {QStringLiteral("Eingang"), -5}, {QStringLiteral("Datum"), QDate::currentDate()}});
+    });
+    ASSERT_NO_FATAL_FAILURE(artikelZeigen(g, a));
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(a)}).alsDouble(), 3);
+}
+
 TEST_F(Anzeige, SucheFindetMitApostrophUmlautUndGroßschreibungUndWähltDenTreffer)
 {
     const long licht = gruppe(QStringLiteral("Licht"));

@@ -10,13 +10,17 @@
 #include "data/charge.h"
 #include "data/fibu.h"
 #include "platform/controls/gitter.h"
+#include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/skript.h"
 #include "schema/fibu.h"
 #include "support/arbeitsplatz.h"
 #include "support/roh.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -566,6 +570,33 @@ TEST_P(Korbänderung, BuchtNichtsAltes)
     EXPECT_EQ(gitter(w->Grid2, 1).size(), s.zeilen + 1);
 }
 
+// The same changes made after the window showed the basket and before "Buchen" is clicked: the
+// click asks nothing about lines the user did not see and books nothing; the grid shows the
+// basket as it stands.
+TEST_P(Korbänderung, SeitDerAnzeigeBuchtNichts)
+{
+    const Korbstörung& s = GetParam();
+    const long schraubenzeile = linie(schraube, 10, 2.00, 1, 1);
+    const long kabelzeile = linie(kabel, 3, 0.50, 50, 1);
+    linie(0, 1, 9.50, 1, 0);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gitter(w->Grid2, 1).size(), 4);
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    platz2.als([&] { core::zustand().Datenbank.ausführen(QString::fromUtf8(s.sql), {Wert(s.kabel ? kabelzeile : schraubenzeile)}); });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingangskorb wurde inzwischen geändert. Es wurde nichts gebucht;\r"
+                                                         "bitte den Korb prüfen und erneut buchen."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
+    EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
+    EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+    EXPECT_EQ(korb(), s.zeilen);
+    EXPECT_TRUE(wert(QStringLiteral("SELECT letzterEinkauf FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).istNull());
+    EXPECT_EQ(gitter(w->Grid2, 1).size(), s.zeilen + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fälle, Korbänderung, ::testing::ValuesIn(kKorbstörungen), [](const auto& i) { return std::string(i.param.name); });
 
 // Without automatic booking a cost line on invoice stored without a payee would credit its money to
@@ -583,6 +614,43 @@ TEST_F(Buchung, EineKostenzeileAufRechnungOhneEmpfängerWirdNichtGebucht)
     EXPECT_EQ(dialoge->angezeigt()[0].titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(korb(), 2);
     EXPECT_EQ(ledger(), QStringList{QStringLiteral("(keine Datei)")});
+}
+
+// Without automatic booking a cost line may name its payee and no payment mode: it is paid as the
+// goods are, on its payee's invoice. 10 Schraube at 2.00 from Holzmann on invoice, freight 10.00 at
+// 19 % typed in the cost panel for Spedition: Holzmann's invoice is 20.00 + 3.80 = 23.80, Spedition's
+// 10.00 + 1.90 = 11.90; the stock takes 30.00, the input tax 5.70.
+TEST_F(Buchung, EinKostenempfängerOhneZahlungsmodusBekommtSeineKosten)
+{
+    core::zustand().AutomatischeBuchung = false;
+    linie(schraube, 10, 2.00, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(öffnen());
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(w->Frame10->isVisible());
+    QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
+    QTest::keyClicks(w->Text9, QStringLiteral("10"));
+    for (int i = 0; i < w->Combo9->count(); ++i)
+        if (platform::controls::textAus(w->Combo9->itemText(i)) == QStringLiteral("Spedition")) w->Combo9->setCurrentIndex(i);
+    ASSERT_EQ(platform::controls::idAus(w->Combo9->currentText()), spedition);
+    ASSERT_EQ(w->Combo8->currentIndex(), -1);
+    QTest::mouseClick(w->Command16, Qt::LeftButton);
+    warten();
+    ASSERT_EQ(korb(), 2);
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"10", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Wareneingang ist gebucht."));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    const long H = 70000 + holzmann, S = 70000 + spedition;
+    EXPECT_EQ(buchhaltung(), (QStringList{QStringLiteral("1|3970|%1|1575|%2|Einkauf|30|0|5.7|0").arg(H).arg(tag(liefer)),
+                                          QStringLiteral("1|3970||%1|30|0|Wareneinkauf").arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|23.8|Wareneinkauf").arg(H).arg(tag(liefer)),
+                                          QStringLiteral("1|%1|3970|%2|0|11.9|Wareneinkauf").arg(S).arg(tag(liefer)),
+                                          QStringLiteral("Nr|2")}));
+    EXPECT_EQ(korb(), 0);
 }
 
 // A receipt invoiced last year goes into last year's file; this year's file, made with 5 Schraube
@@ -618,6 +686,41 @@ TEST_F(Buchung, EinEingangMitRechnungAusDemVorjahrZähltImBestandDiesesJahres)
               (QStringList{"1|5|", "2|10|1"}));
     EXPECT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(schraube)), 15);
     EXPECT_EQ(wert(QStringLiteral("SELECT Fehlbestand FROM Artikel WHERE ArtikelID = ?"), {Wert(schraube)}).alsDouble(), 10);
+}
+
+// A receipt invoiced on 2 January of next year and booked now goes into next year's file, which it
+// makes. This year still runs: its stock of 5 Schraube may still go out, so next year's file does not
+// take it now; it holds the 10 received, as batch 2 beside this year's batch 1, and waits for its year
+// to carry the stock.
+TEST_F(Buchung, EinEingangMitRechnungAusDemNächstenJahrTrägtDenBestandVonHeuteNichtVor)
+{
+    const int dieses = QDate::currentDate().year(), nächstes = dieses + 1;
+    {
+        Verbindung f = schema::fibuVerbindung(QString::number(dieses), true);
+        Transaktion t(f);
+        data::Chargenzugang c;
+        c.datum = QDateTime(QDate(dieses, 6, 1), QTime());
+        c.lsDatum = c.datum;
+        c.artikelID = static_cast<std::int32_t>(schraube);
+        c.eingang = 5;
+        c.preis = 1;
+        data::ChargeEinbuchen(f, dieses, c);
+        t.bestätigen();
+    }
+    ASSERT_FALSE(QFileInfo::exists(schema::fibuDatei(QString::number(nächstes))));
+    const long id = linie(schraube, 10, 2.00, 1, 1, false, QDate(nächstes, 1, 2));
+    db().ausführen(QStringLiteral("UPDATE Wareneingangskorb SET LieferDatum = ? WHERE ID = ?"), {Wert(QDate::currentDate()), Wert(id)});
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    antworten({"1", "1"});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Vorgang erhält die Nr. 1."));
+    ASSERT_NO_FATAL_FAILURE(buchen());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(fibu(QString::number(nächstes), {QStringLiteral("SELECT ChargenID, Eingang, BNr, Buchungstext FROM ArtikelKonten ORDER BY ID")}),
+              QStringList{"2|10|1|Einkauf"});
+    // Marked, so that its first opening next year carries this year's stock as it ends.
+    EXPECT_EQ(fibu(QString::number(nächstes), {QStringLiteral("SELECT [Text] FROM Einstellungen WHERE ID > 1")}),
+              QStringList{schema::vortragAusstehendText()});
+    EXPECT_EQ(data::GetVerkaufsArtikelbestand(static_cast<std::int32_t>(schraube)), 5);
 }
 
 TEST_F(Buchung, RechnungAusDemVorjahrUndEinZweiterArbeitsplatz)

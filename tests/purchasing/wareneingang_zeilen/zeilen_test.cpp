@@ -449,6 +449,57 @@ TEST_F(Zeilen, ZweiArbeitsplätzeNehmenAusEinerBestellungUndBeideZählen)
     EXPECT_EQ(korbzeilen(), 1);
 }
 
+// Holzmann's order of 10 Schraube, marked for cancellation and still running. A new line of 6 taken
+// from it, or its line of 5 raised to 7; right before "OK" writes, another workstation cancels the
+// order. The cancelled order takes no more pieces: nothing is stored, its delivered count stays, and
+// the order list no longer offers it.
+struct Stornofall {
+    const char* name;
+    bool geändert;   // the line of 5 taken before, raised to 7; else a new line of 6
+    double geliefert;
+};
+void PrintTo(const Stornofall& f, std::ostream* os) { *os << f.name; }
+
+const Stornofall kStornofälle[] = {{"NeueZeile", false, 0}, {"ZeileErhoeht", true, 5}};
+
+class Inzwischenstorniert : public Zeilen, public ::testing::WithParamInterface<Stornofall> {};
+
+TEST_P(Inzwischenstorniert, NimmtNichtsMehrAus)
+{
+    const Stornofall& f = GetParam();
+    const long b = bestellung(schraube, 10, 0, Wert(0));
+    w->Grid1Aktuell();
+    zelleKlicken(w->Grid1, 2, 0);
+    ASSERT_TRUE(w->Frame4->isVisible());
+    w->Combo5->setCurrentIndex(1);
+    if (f.geändert) {
+        neuTippen(w->Text1, QStringLiteral("5"));
+        klicken(w->Command6);
+        ASSERT_EQ(geliefert(b), 5);
+        zelleKlicken(w->Grid2, 2, 0);
+        ASSERT_TRUE(w->Frame4->isVisible());
+        neuTippen(w->Text1, QStringLiteral("7"));
+    } else {
+        neuTippen(w->Text1, QStringLiteral("6"));
+    }
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Bestellungen SET storniert = ? WHERE BestellID = ?"),
+                       {Wert(QDate::currentDate()), Wert(b)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Bestellung wurde inzwischen storniert."));
+    klicken(w->Command6);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    EXPECT_EQ(geliefert(b), f.geliefert);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Sum(Anzahl) FROM Wareneingangskorb")).alsDouble(), f.geliefert);
+    EXPECT_TRUE(w->Frame4->isVisible());
+    EXPECT_EQ(gitter(w->Grid1, 1), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, Inzwischenstorniert, ::testing::ValuesIn(kStornofälle), testumgebung::NachName{});
+
 TEST_F(Zeilen, EinAndererPreisAlsImAngebotWirdNachDemSpeichernGemeldet)
 {
     const long b = bestellung(schraube, 10, 0);
@@ -888,27 +939,35 @@ TEST_P(Kostenempfänger, NurDerGezeigteLieferant)
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Kostenempfänger, ::testing::ValuesIn(kEmpfängerstörungen), testumgebung::NachName{});
 
-// "Buchen" while the panel of a new cost line is open: refused, the freight typed there is stored
-// with "OK" into the basket it was typed for.
+// "Buchen" while the panel of a new cost line is open: locked, also after the line panel was opened
+// and left over it and after the window came back to the front; the freight typed there is stored
+// with "OK" into the basket it was typed for, and "Buchen" takes clicks again.
 TEST_F(Zeilen, BuchenBeiOffenerNeuerKostenzeile)
 {
     zeile(schraube, 2, 1, 19, holzmann, 1, 2.38);
     w->EingangskorbAktuell();
+    ASSERT_TRUE(w->Command1->isEnabled());
     klicken(w->Command5);
     ASSERT_TRUE(w->Frame10->isVisible());
     QTest::keyClicks(w->Text8, QStringLiteral("Fracht"));
     QTest::keyClicks(w->Text9, QStringLiteral("10"));
     w->Combo8->setCurrentIndex(0);
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Beschaffungskosten sind noch nicht gespeichert.\r"
-                                                         "Bitte zuerst speichern oder abbrechen."));
+    EXPECT_FALSE(w->Command1->isEnabled());
     klicken(w->Command1);
-    ASSERT_TRUE(dialoge.prüfen());
-    ASSERT_EQ(dialoge->angezeigt().size(), 1u);
-    EXPECT_EQ(dialoge->angezeigt()[0].titel, kWächter);
+    ASSERT_NO_FATAL_FAILURE(artikelÖffnen(QStringLiteral("Dübel")));
+    klicken(w->Command3);
+    EXPECT_FALSE(w->Command1->isEnabled());
+    klicken(w->Command1);
+    wiederAktivieren();
+    ASSERT_TRUE(w->Frame10->isVisible());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    klicken(w->Command1);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
     EXPECT_EQ(korbzeilen(), 1);
     EXPECT_FALSE(QFileInfo::exists(schema::fibuDatei(QString::number(QDate::currentDate().year()))));
     klicken(w->Command16);
     EXPECT_EQ(gitter(w->Grid2, 3), (QStringList{"1|Fracht|10.0000", "2|Schraube|6.0000", "|Summe netto|"}));
+    EXPECT_TRUE(w->Command1->isEnabled());
 }
 
 // Without automatic booking a cost line on invoice still needs its payee: its money is credited to

@@ -125,19 +125,21 @@ TEST_F(Arbeitsplatz, JederArbeitsplatzNurSeineTabellen)
 
 TEST_F(Arbeitsplatz, JahresdatenbankWirdAngelegtUndWiederGeoeffnet)
 {
+    // Years that have begun: a file made ahead of its year also holds the mark of the carry-over it
+    // takes when its year comes.
     auto& fibu = core::zustand().FibuDatenbank;
-    const QString datei = pfad(QStringLiteral("fib2031.mdb"));
+    const QString datei = pfad(QStringLiteral("fib2021.mdb"));
     ASSERT_FALSE(QFile::exists(datei));
-    schema::FibuDatenbankÖffnen(QStringLiteral("2031"));
+    schema::FibuDatenbankÖffnen(QStringLiteral("2021"));
     ASSERT_TRUE(fibu.istOffen());
     EXPECT_TRUE(QFile::exists(datei));
     fibu.ausführen(QStringLiteral("UPDATE Einstellungen SET Wert = 4 WHERE ID = 1"));
 
     // The next open finds the file and does not touch its rows; another year
     // replaces the connection.
-    schema::FibuDatenbankÖffnen(QStringLiteral("2030"));
+    schema::FibuDatenbankÖffnen(QStringLiteral("2020"));
     EXPECT_EQ(fibu.einzelwert(QStringLiteral("SELECT Wert FROM Einstellungen WHERE ID = 1")).alsInt(), 1);
-    schema::FibuDatenbankÖffnen(QStringLiteral("2031"));
+    schema::FibuDatenbankÖffnen(QStringLiteral("2021"));
     EXPECT_EQ(fibu.einzelwert(QStringLiteral("SELECT Wert FROM Einstellungen WHERE ID = 1")).alsInt(), 4);
     EXPECT_EQ(tabellenZeilen(fibu, QStringLiteral("Einstellungen")).size(), 1);
     EXPECT_EQ(tabellenZeilen(fibu, QStringLiteral("FibuKonten")).size(), 13);
