@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/fehlermeldung.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace data {
@@ -179,7 +180,8 @@ bool Satzbearbeitung::geändert(const QString& feld, const Wert& neu) const
     return !gleicherFeldwert(gelesen(feld), neu);
 }
 
-Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const std::function<void()>& dazu)
+Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const std::function<void()>& dazu,
+                                                      const QList<QStringList>& zusammen)
 {
     const GehalteneZeile& z = art_.zeile;
     if (!läuft_) {
@@ -195,8 +197,22 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
         // Only the fields this user changed: the others are not even
         // compared, so another workstation's change to them stays.
         QList<Feldänderung> geänderte;
+        QStringList namen;
         for (const Feldänderung& f : felder)
-            if (!gleicherFeldwert(*f.gelesen, f.neu)) geänderte << f;
+            if (!gleicherFeldwert(*f.gelesen, f.neu)) {
+                geänderte << f;
+                namen << f.feld;
+            }
+        // The fields that go with a changed one are compared with it; one
+        // that holds what was read is passed over by the write.
+        for (const QStringList& gruppe : zusammen) {
+            if (std::none_of(gruppe.cbegin(), gruppe.cend(), [&](const QString& g) { return namen.contains(g); })) continue;
+            for (const Feldänderung& f : felder)
+                if (gruppe.contains(f.feld) && !namen.contains(f.feld)) {
+                    geänderte << f;
+                    namen << f.feld;
+                }
+        }
         ausgang = felderSchreiben(db(), z, geänderte, art_.mitSperre, &stand);
         if (ausgang == Schreibausgang::geschrieben) {
             if (dazu) dazu();

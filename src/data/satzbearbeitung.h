@@ -102,7 +102,11 @@ public:
     // what goes with them (`dazu`, run after the update inside it; a DbFehler
     // it throws takes everything back and is told). A refusal goes back
     // before it is told. Without a running edit nothing is written (fehlt).
-    [[nodiscard]] Ergebnis speichern(const Feldwerte& neu, const std::function<void()>& dazu = {});
+    // `zusammen` names fields that hang on each other (an amount worked out
+    // from a rate and a price): when one of a group is written, the others
+    // are compared too, so none is written beside a value moved meanwhile.
+    [[nodiscard]] Ergebnis speichern(const Feldwerte& neu, const std::function<void()>& dazu = {},
+                                     const QList<QStringList>& zusammen = {});
 
     // Whether a field's value differs from the one read.
     [[nodiscard]] bool geändert(const QString& feld, const platform::db::Wert& neu) const;

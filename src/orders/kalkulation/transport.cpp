@@ -383,6 +383,12 @@ void Kalkulation::transportAbgelehnt(const QString& text, const std::optional<Sa
     Text22->setFocus();
 }
 
+namespace {
+// The discount amount is the rate of the price: written only together with
+// the price and the rate it was worked out from, as they are stored.
+const QList<QStringList> kTransportbeträge{{QStringLiteral("Preis"), QStringLiteral("Rabatt%"), QStringLiteral("Rabatt")}};
+} // namespace
+
 void Kalkulation::Command6_Click()
 {
     if (!kalkulation::schreibrecht()) return;
@@ -446,7 +452,7 @@ void Kalkulation::Command6_Click()
             switch (transportBearbeitung_->speichern(felder, [&] {
                 if (!data::zeileVorhanden(db(), position)) platform::db::eineZeileGeändert(0, position.fehlt);
                 prüfen();
-            })) {
+            }, kTransportbeträge)) {
             case E::gespeichert: break;
             case E::geändert: return transportZeigen();  // told; the frame shows the position as stored
             case E::fehlt:

@@ -720,4 +720,42 @@ TEST_P(TransportFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, TransportFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
+
+// The discount amount is the discount rate of the price: a rate typed here
+// over a price another workstation changed meanwhile would store an amount
+// of the old price. The save is refused and the frame shows the price as
+// stored, so the amount is worked out anew from it.
+TEST_F(TransportGehalten, EinRabattGiltNurFürDenGelesenenPreis)
+{
+    dort(QStringLiteral("UPDATE Auftragsdetaills SET [Rabatt%] = 0, Rabatt = 0 WHERE DetaillID = ?"));
+    zelleKlicken(k->Grid1, gitterzeile(id), 2);
+    ASSERT_TRUE(k->Frame6->isVisible());
+    ASSERT_EQ(k->Text19->text(), QStringLiteral("170,00"));
+    neuTippen(k->Text16, QStringLiteral("10"));
+    ASSERT_EQ(k->Text15->text(), QStringLiteral("17,00"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Position wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    {
+        // The other workstation corrects the trip's price to 200,00 (no discount there).
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Auftragsdetaills SET Preis = 200 WHERE DetaillID = ?"), {Wert(id)});
+        });
+        klick(k->Command6);
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis & '|' & [Rabatt%] & '|' & Rabatt FROM Auftragsdetaills WHERE DetaillID = ?"), {id})
+                  .alsText(),
+              QStringLiteral("200|0|0"));
+    ASSERT_TRUE(k->Frame6->isVisible());
+    EXPECT_EQ(k->Text19->text(), QStringLiteral("200,00"));
+    // 10 % typed again is 20,00 of the price as stored.
+    neuTippen(k->Text16, QStringLiteral("10"));
+    EXPECT_EQ(k->Text15->text(), QStringLiteral("20,00"));
+    klick(k->Command6);
+    EXPECT_FALSE(k->Frame6->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Preis & '|' & [Rabatt%] & '|' & Rabatt FROM Auftragsdetaills WHERE DetaillID = ?"), {id})
+                  .alsText(),
+              QStringLiteral("200|10|20"));
+}
+
 } // namespace kalkulationstest
