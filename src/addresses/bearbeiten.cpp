@@ -582,6 +582,7 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
     if (ausgang == data::Schreibausgang::gesperrt) return Speicherausgang::gesperrt;
     if (ausgang == data::Schreibausgang::geändert) return Speicherausgang::geändert;
 
+    QList<data::Feldänderung> personalGespeichert;
     if (Personal->isChecked()) {
         // The staff data are read with the address row in hand: the fields
         // changed over the row there, or a new row with all of them.
@@ -611,8 +612,28 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
         }
         for (int i = 1; i <= 9; ++i)
             if (Personaldaten[i]->text().isEmpty()) Personaldaten[i]->setText(QStringLiteral(" "));
+        personalGespeichert = p.felder;
     }
     t.bestätigen();
+    // What was written counts as read: a save that leaves fields out keeps
+    // the record changed, and a field typed back afterwards is written again.
+    if (adresseGelesen_.tabelle == w.zeile.tabelle && adresseGelesen_.id == w.zeile.id)
+        for (const data::Feldänderung& f : w.felder) {
+            adresseGelesen_.werte.insert(f.feld, w.stand.value(f.feld, f.neu));
+            for (const Feldspalte& feld : adressfelder())
+                if (QString::fromUtf8(feld.spalte) == f.feld) adresseGelesen_.gezeigt.insert(f.feld, feld.feld->text());
+            for (const Rollenspalte& r : rollenfelder())
+                if (QString::fromUtf8(r.spalte) == f.feld)
+                    adresseGelesen_.gezeigt.insert(f.feld, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    if (!personalGespeichert.isEmpty()) {
+        personalGelesen_ = {QStringLiteral("Personaldaten"), a};
+        for (const data::Feldänderung& f : personalGespeichert) personalGelesen_.werte.insert(f.feld, f.neu);
+        for (int i = 0; i <= 10; ++i) {
+            const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+            if (personalGelesen_.werte.contains(spalte)) personalGelesen_.gezeigt.insert(spalte, Personaldaten[i]->text());
+        }
+    }
     return Speicherausgang::geschrieben;
 }
 

@@ -612,3 +612,36 @@ TEST_F(AdressenfensterBearbeiten, NachDerAblehnungGiltDerGespeicherteWert)
 }
 
 } // namespace adresstest
+
+namespace adresstest {
+
+// A save that stores all but a field too long keeps the record changed and
+// locked; a stored field typed back to what it held before is stored so.
+TEST_F(AdressenfensterBearbeiten, NachTeilweisemSpeichernZählenDieGespeichertenWerte)
+{
+    const QString zuLang = QStringLiteral("Nicht gespeichert: Ort\nDiese Felder behalten ihren bisherigen Inhalt.");
+    öffnen();
+    zeigen(huber);
+    tippen(f->KundenNr, QStringLiteral("x"));
+    // A box wider than its column (as on a database whose column is narrower).
+    f->Ort->setMaxLength(80);
+    f->Ort->setText(QString(51, QLatin1Char('o')));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    dialoge->meldungBeantworten(Knopf::ok, zuLang);
+    f->Speichern->trigger();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(spalte(QStringLiteral("KundenNr"), huber), QStringLiteral("K1x"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+    taste(f->KundenNr, Qt::Key_Backspace, QStringLiteral("\b"));
+    ASSERT_EQ(f->KundenNr->text(), QStringLiteral("K1"));
+    f->Ort->selectAll();
+    tippen(f->Ort, QStringLiteral("Köln"));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    f->Speichern->trigger();
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("KundenNr"), huber) + QLatin1Char('|') + spalte(QStringLiteral("Ort"), huber),
+              QStringLiteral("K1|Köln"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+}
+
+} // namespace adresstest
