@@ -159,6 +159,7 @@ bool Satzbearbeitung::beginnen()
         }
         gelesen_.clear();
         for (int i = 0; i < art_.felder.size(); ++i) gelesen_.insert(art_.felder[i], rs.feld(i));
+        wahrheit_ = wahrheitsspalten(db(), z.tabelle);
     } catch (const DbFehler& f) {
         beenden();
         dialogs::fehlerMelden(f, {.titel = art_.titel});
@@ -177,7 +178,7 @@ const Wert& Satzbearbeitung::gelesen(const QString& feld) const
 
 bool Satzbearbeitung::geändert(const QString& feld, const Wert& neu) const
 {
-    return !gleicherFeldwert(gelesen(feld), neu);
+    return !gleich(gelesen(feld), neu, wahrheit_.value(feld.toLower()));
 }
 
 Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const std::function<void()>& dazu,
@@ -199,7 +200,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
         QList<Feldänderung> geänderte;
         QStringList namen;
         for (const Feldänderung& f : felder)
-            if (!gleicherFeldwert(*f.gelesen, f.neu)) {
+            if (!gleich(*f.gelesen, f.neu, wahrheit_.value(f.feld.toLower()))) {
                 geänderte << f;
                 namen << f.feld;
             }

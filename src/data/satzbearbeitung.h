@@ -118,6 +118,7 @@ public:
 private:
     Art art_;
     QHash<QString, platform::db::Wert> gelesen_;
+    QHash<QString, bool> wahrheit_;  // the table's Boolean columns (lower case)
     bool läuft_ = false;
     bool sperreGenommen_ = false;
 };

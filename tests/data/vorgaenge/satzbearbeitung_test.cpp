@@ -171,3 +171,33 @@ TEST_F(Satzbearbeitung, EinUnveränderterSatzSchreibtNichts)
 }
 
 } // namespace
+
+namespace {
+
+// An older file holds 1 for true where the program writes -1: a box shown
+// ticked and left alone is not a change, so another workstation's clearing
+// of it stays.
+TEST_F(Satzbearbeitung, EinAlterWahrWertIstKeineÄnderung)
+{
+    const long long station = einfügen(QStringLiteral("Stationen"), {{QStringLiteral("Bezeichnung"), QStringLiteral("Prüfen")},
+                                                                     {QStringLiteral("optional"), 1},
+                                                                     {QStringLiteral("gelöscht"), false},
+                                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    data::Satzbearbeitung b({{QStringLiteral("Stationen"), QStringLiteral("ID"), station, {}, kFehlt},
+                             {QStringLiteral("Bezeichnung"), QStringLiteral("optional")},
+                             QStringLiteral("Die Station wurde inzwischen an einem anderen Arbeitsplatz geändert!")});
+    ASSERT_TRUE(b.beginnen());
+    EXPECT_FALSE(b.geändert(QStringLiteral("optional"), true));
+    testumgebung::Dazwischen dazwischen(*platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Stationen SET optional = 0 WHERE ID = ?"), {station});
+    });
+    EXPECT_EQ(b.speichern({{QStringLiteral("Bezeichnung"), QStringLiteral("Sichtprüfung")}, {QStringLiteral("optional"), true}}),
+              data::Satzbearbeitung::Ergebnis::gespeichert);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(wert(QStringLiteral("SELECT optional FROM Stationen WHERE ID = ?"), {station}).alsInt(), 0);
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung FROM Stationen WHERE ID = ?"), {station}).alsText(),
+              QStringLiteral("Sichtprüfung"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+} // namespace
