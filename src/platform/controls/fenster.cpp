@@ -34,6 +34,12 @@ QHash<QString, Fabrik>& fabriken()
     return f;
 }
 
+QHash<QString, Datensatzwahl>& datensatzwahlen()
+{
+    static QHash<QString, Datensatzwahl> w;
+    return w;
+}
+
 QHash<QString, QPointer<Fenster>>& geladene()
 {
     static QHash<QString, QPointer<Fenster>> g;
@@ -1014,6 +1020,13 @@ void Fenster::auswahllisteBetreten(QWidget* w, const QEvent* e)
 void registrieren(const QString& name, Fabrik fabrik)
 {
     fabriken().insert(name, std::move(fabrik));
+    datensatzwahlen().remove(name);
+}
+
+void registrieren(const QString& name, Fabrik fabrik, Datensatzwahl wahl)
+{
+    fabriken().insert(name, std::move(fabrik));
+    datensatzwahlen().insert(name, std::move(wahl));
 }
 
 QStringList registrierteFenster()
@@ -1025,8 +1038,18 @@ QStringList registrierteFenster()
 
 Fenster* fenster(const QString& name)
 {
-    if (Fenster* f = geladene().value(name))
-        return f;
+    const Datensatzwahl wahl = datensatzwahlen().value(name);
+    if (Fenster* f = geladene().value(name)) {
+        const long long gewählt = wahl ? wahl() : 0;
+        if (gewählt == 0 || gewählt == f->datensatz())
+            return f;
+        // Made for another record: it goes as the program closes it, with
+        // its own checks, and comes anew for this one.
+        if (!f->entladen())
+            return nullptr;
+        if (geladene().value(name))
+            return nullptr;  // closed, but still there
+    }
     const Fabrik fabrik = fabriken().value(name);
     if (!fabrik)
         return nullptr;
@@ -1034,6 +1057,7 @@ Fenster* fenster(const QString& name)
     if (!f)
         return nullptr;
     f->setObjectName(name);
+    f->datensatz_ = wahl ? wahl() : 0;
     geladene().insert(name, f);
     f->laden();
     return f;

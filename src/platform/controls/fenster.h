@@ -21,7 +21,10 @@
 // and then delivers it to that control, whatever the handlers open or close.
 // Windows exist once per process by name: fenster("Auftragserfassung")
 // creates the window on first use through the factory that its area
-// registered, and gives the same window afterwards.
+// registered, and gives the same window afterwards. A window that works on a
+// record another window chooses (the order window's current order) keeps the
+// record it was made for; asked for while another record is chosen, it is
+// closed and made anew for that one (registrieren with a Datensatzwahl).
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -59,6 +62,10 @@ public:
 
     QString name() const { return objectName(); }
     bool istGeladen() const { return geladen_; }
+    // The record the window works on: the one chosen when the registry made
+    // it (registrieren with a Datensatzwahl), or the one it moved to itself;
+    // 0 for none.
+    long long datensatz() const { return datensatz_; }
 
     // Runs Form_Load unless it ran already. The registry calls it right after
     // creating a window; showing a window that was not loaded calls it too.
@@ -143,8 +150,14 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+    // The user took the window to another record from inside it: it works on
+    // that one from now on.
+    void datensatzWechseln(long long schlüssel) { datensatz_ = schlüssel; }
+
 private:
     friend class Tastenverteiler;
+    friend Fenster* fenster(const QString& name);
+    long long datensatz_ = 0;
 
     void aktiviert();
     // Return or Escape for the default or cancel button; true when a button was pressed.
@@ -189,13 +202,23 @@ private:
 };
 
 using Fabrik = std::function<Fenster*()>;
+// The key of the record that is chosen now for a window that works on one
+// (the order window's current order); 0 when none is chosen.
+using Datensatzwahl = std::function<long long()>;
 
 // Registers the factory of a window name (a second registration replaces the first).
 void registrieren(const QString& name, Fabrik fabrik);
+// The same for a window that works on the record `wahl` gives: the window is
+// made for the record chosen then (Fenster::datensatz(), already set when
+// Form_Load runs) and keeps it, whatever is chosen later.
+void registrieren(const QString& name, Fabrik fabrik, Datensatzwahl wahl);
 // The names of every registered window, sorted.
 QStringList registrierteFenster();
 // The loaded window of that name, created and loaded (Form_Load) on first
-// use; nullptr for a name without factory.
+// use; nullptr for a name without factory. A window registered with a
+// Datensatzwahl that holds another record than the one chosen now (none
+// chosen: it keeps its own) is closed first, as the program closes it, and
+// made anew for the chosen one; nullptr when it refused to close.
 Fenster* fenster(const QString& name);
 // True while the window of that name exists.
 bool istGeladen(const QString& name);

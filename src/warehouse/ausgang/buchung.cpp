@@ -320,7 +320,8 @@ Buchungsergebnis Warenausgang::ausgabePrüfen(Ausgabe& a)
                 menuwach();
                 return Buchungsergebnis::abgelehnt;
             }
-            const QDateTime stichtag(auftrag_.bis, QTime(0, 0));
+            // Due by the order's end as it stands now.
+            const QDateTime stichtag(auftragsstand(auftrag).bis.date(), QTime(0, 0));
             if ((Wartungsprüfung == 1 || Wartungsprüfung == 2) && data::istWartungFällig(a.inventarNr, stichtag)) {
                 AchtungSound();
                 if (Wartungsprüfung == 2) {

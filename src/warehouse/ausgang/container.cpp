@@ -372,7 +372,7 @@ bool Warenausgang::containerVorabPrüfen(std::int32_t c, std::int32_t auftrag, Q
         return false;
     }
     if (Wartungsprüfung == 2) {
-        if (const auto a = wartungAbgelaufen(c, inhalt, auftrag_.bis)) {
+        if (const auto a = wartungAbgelaufen(c, inhalt, auftragsstand(auftrag).bis.date())) {
             containerAbgelehnt(a->text, a->wächter);
             return false;
         }

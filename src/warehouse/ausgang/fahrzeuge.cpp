@@ -161,11 +161,19 @@ void Warenausgang::Command21_Click()
 
 void Warenausgang::Command24_Click()
 {
+    // A receiver of the order's customer as it stands now.
+    std::int32_t kunde = 0;
+    try {
+        kunde = auftragsstand(auftrag_.AuftragNr).AdressenID;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     ctl::Fenster* adressen = ctl::fenster(QStringLiteral("Adressenerfassung"));
     if (!adressen) return;
     ctl::zeigen(adressen);
     if (auto* nr = adressen->findChild<ctl::Beschriftung*>(QStringLiteral("AdrNr")))
-        nr->setText(QString::number(auftrag_.AdressenID));
+        nr->setText(QString::number(kunde));
     if (auto* panel = adressen->findChild<QWidget*>(QStringLiteral("Frame11"))) data::RahmenZentrieren(panel, panel->parentWidget());
 }
 

@@ -395,13 +395,15 @@ void Warenausgang::Form_Load()
 {
     const ctl::Faktoren faktoren = ctl::alsArbeitsfenster(this);
     ctl::skalieren(this, faktoren);
-    auftrag_ = core::aktuellerAuftrag();
+    auftrag_.AuftragNr = auftragVon(*this);
     setWindowTitle(QStringLiteral("Materialausgabe Auftrag-Nr. ") + QString::number(auftrag_.AuftragNr));
     rasterEinrichten();  // after the scaling: column widths stay as designed
     Label2->setText(QStringLiteral("Eingabe Barcode"));
     Text1->clear();
     Text4->clear();
-    StatusBar1->setzeText(2, auftrag_.Bestand);
+    // The order window's verdict on the order it shows, which is this one
+    // while the window loads.
+    StatusBar1->setzeText(2, core::aktuellerAuftrag().Bestand);
     Timer1->start();
 
     const auto& z = core::zustand();
@@ -413,7 +415,6 @@ void Warenausgang::Form_Load()
 
 void Warenausgang::Form_Activate()
 {
-    const auto& auftrag = auftrag_;
     // Each step is passed over when it fails: the window shows what it can.
     try {
         schema::AuftragsbedarfsabfrageSetzen();
@@ -432,9 +433,14 @@ void Warenausgang::Form_Activate()
     } catch (const DbFehler&) {
         Wartungsprüfung = 0;  // no maintenance check when the setting cannot be read
     }
+    // The receivers are the staff of the order's customer as it stands now.
     List8->clear();
-    data::ListeFüllen(List8, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ?"), {Wert(auftrag.AdressenID)},
-                      QStringLiteral("Suchname"), QStringLiteral("ID"));
+    try {
+        data::ListeFüllen(List8, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ?"),
+                          {Wert(auftragsstand(auftrag_.AuftragNr).AdressenID)}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    } catch (const DbFehler&) {
+        // Passed over: an empty list, and the issue goes without a receiver.
+    }
     Text7->clear();
     // A surplus panel still open shows its container again; one left without
     // a line closes.
@@ -443,7 +449,7 @@ void Warenausgang::Form_Activate()
         if (Grid4->zeilen() < 3) Frame2->hide();
         Text1->clear();
     }
-    systemlisteFüllen(List9, auftrag.AuftragNr);
+    systemlisteFüllen(List9, auftrag_.AuftragNr);
     Command5->setEnabled(false);  // until a system is chosen again
 }
 
@@ -555,7 +561,7 @@ void registrieren()
 {
     // The window itself refuses to open without the goods-out right, so that
     // none of its openers can pass by it.
-    ctl::registrieren(QStringLiteral("Warenausgang"), []() -> ctl::Fenster* {
+    auftragsfensterRegistrieren(QStringLiteral("Warenausgang"), []() -> ctl::Fenster* {
         if (!core::istBerechtigt(QStringLiteral("Warenausgangsbuchungen"), 1, true)) return nullptr;
         return new Warenausgang;
     });

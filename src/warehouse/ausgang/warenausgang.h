@@ -7,10 +7,11 @@
 // (Frame9) when a check fails, and keeps the order's vehicles and receivers.
 // The window works on the order it was opened for (the order window's
 // current order when it loaded), whatever order the order window shows
-// later; it holds no record locks.
-#include "core/aktueller_auftrag.h"
+// later; opened for another order, it is made anew (auftragsfenster.h). It
+// holds no record locks.
 #include "data/geloeschte_zeilen.h"
 #include "platform/controls/fenster.h"
+#include "warehouse/auftragsfenster.h"
 
 #include <cstdint>
 #include <functional>
@@ -516,9 +517,13 @@ private:
     // The guard's option takes the item out of its container: the booking
     // deletes the item's container rows with its other writes.
     bool ausContainerNehmen_ = false;
-    // The order the window was opened for (Form_Load): every booking, list
-    // and document of the window is of this order.
-    core::AktuellerAuftrag auftrag_;
+    // The order the window was made for (auftragVon, taken in Form_Load):
+    // every booking, list and document of the window is of this order. What
+    // else it needs of the order (the customer, the end date) it reads as
+    // the order stands (auftragsstand).
+    struct {
+        std::int32_t AuftragNr = 0;
+    } auftrag_;
     // The packing target as it was when the user chose it: the case's own
     // item and where the case was (its order; 0 at home, as the surplus
     // panel shows it). packzielMerken() reads it for ZielContainerID;

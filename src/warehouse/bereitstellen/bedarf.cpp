@@ -201,7 +201,7 @@ long long Bereitstellen::unbekanntVerfügbar(std::int32_t artikel, std::int16_t 
 
 void Bereitstellen::Grid1Aktuell()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     Grid1->setUpdatesEnabled(false);
     Grid1->setzeZeilen(2);
     QList<QStringList> zeilen;
@@ -465,7 +465,7 @@ void Bereitstellen::Text1_KeyPress(int& taste)
             return;
         }
 
-        const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+        const std::int32_t auftrag = auftragVon(*this);
         QList<std::int32_t> positionen;
         auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT DetaillID FROM Ladeliste WHERE AuftragID = ? AND ArtikelID = ? "
                                                      "AND HerkunftID = ? ORDER BY DetaillID"),

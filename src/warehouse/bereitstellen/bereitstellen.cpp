@@ -44,8 +44,6 @@ QLabel* feld(QWidget* eltern, const QString& name, double l, double o, double b)
     return w;
 }
 
-QString auftragsnummer() { return QString::number(core::aktuellerAuftrag().AuftragNr); }
-
 } // namespace
 
 Bereitstellen::Bereitstellen() : Fenster(kFenster) { aufbauen(); }
@@ -228,19 +226,18 @@ void Bereitstellen::Form_Load()
 
 void Bereitstellen::listenFüllen()
 {
-    listenAuftrag_ = core::aktuellerAuftrag().AuftragNr;
     Grid1Aktuell();
     Grid4Aktuell();
     List1aktuell();
     List3_aktuell();
-    setWindowTitle(QStringLiteral("Material Bereitstellen") + QStringLiteral(" Auftrag: ") + auftragsnummer());
+    setWindowTitle(QStringLiteral("Material Bereitstellen") + QStringLiteral(" Auftrag: ") + QString::number(auftragVon(*this)));
 }
 
 void Bereitstellen::Form_Activate()
 {
-    // Shown again for another order: what the lists show belongs to the old
-    // one, and a count would book its positions under the new number.
-    if (core::aktuellerAuftrag().AuftragNr != listenAuftrag_) listenFüllen();
+    // The lists stay those of the window's own order, whatever the order
+    // window shows meanwhile: opened for another order, the window is made
+    // anew for it.
     if (Personal <= 0) {
         if (fragteZuletzt_) {
             // The window comes back from the question itself.
@@ -257,7 +254,7 @@ void Bereitstellen::Form_Activate()
         fragteZuletzt_ = false;
         Text1->clear();
         if (Text1->isEnabled()) Text1->setFocus();
-        setWindowTitle(QStringLiteral("Bereitstellen für Auftrag: ") + auftragsnummer());
+        setWindowTitle(QStringLiteral("Bereitstellen für Auftrag: ") + QString::number(auftragVon(*this)));
     }
 }
 
@@ -346,7 +343,7 @@ bool Bereitstellen::eventFilter(QObject* objekt, QEvent* ereignis)
 void bereitstellenRegistrieren()
 {
     // No right of its own: the order window's entry opens it for every user.
-    ctl::registrieren(kFenster, [] { return new Bereitstellen; });
+    auftragsfensterRegistrieren(kFenster, [] { return new Bereitstellen; });
 }
 
 } // namespace warehouse

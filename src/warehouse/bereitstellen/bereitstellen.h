@@ -5,8 +5,12 @@
 // stages one item, a click on a place line stages a count from that place.
 // Every staging is checked and booked in one transaction: the staged entry,
 // the move from the source place to the staging place and, when a container
-// is named, its contents.
+// is named, its contents. The window works on the order it was opened for
+// (the order window's current order when it loaded), whatever order the
+// order window shows later; opened for another order, it is made anew
+// (auftragsfenster.h).
 #include "platform/controls/fenster.h"
+#include "warehouse/auftragsfenster.h"
 
 #include <QPointer>
 #include <QString>
@@ -227,8 +231,6 @@ private:
     // The lists that a staging or an undo changes, filled again.
     void nachBuchungFüllen();
 
-    // The order the lists show; an activation for another one fills them again.
-    std::int32_t listenAuftrag_ = 0;
     bool scanLäuft_ = false;
     // The question frames closed by their OK with an entry chosen.
     bool lagerGewählt_ = false;

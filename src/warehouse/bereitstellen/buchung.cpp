@@ -63,7 +63,7 @@ bool Bereitstellen::Bereitstellenprüfen(std::int16_t Anzahl, std::int32_t Artik
     (void)HerkunftID;
     geprüft->setChecked(false);
     try {
-        if (schonBereitgestellt(Barcode, core::aktuellerAuftrag().AuftragNr)) {
+        if (schonBereitgestellt(Barcode, auftragVon(*this))) {
             platform::sound::warnton();
             dialogs::meldung(QStringLiteral("Dieses Gerät ist bereits bereitgestellt!"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
             Text1->clear();
@@ -80,7 +80,7 @@ bool Bereitstellen::Bereitstellenprüfen(std::int16_t Anzahl, std::int32_t Artik
 
 void Bereitstellen::zeileBuchen(const Buchung& b)
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     if (b.anzahl < 1 || b.anzahl > 32767) throw Ablehnung{false, b.lager, inhaltAm(b.lager, b.artikel, b.herkunft), b.anzahl};
     // Another workstation may have staged the item since the check.
     if (schonBereitgestellt(b.barcode, auftrag)) throw Ablehnung{true};
@@ -260,7 +260,7 @@ Bereitstellen::Rückgängig Bereitstellen::Rückgängigbuchen()
     const auto container = static_cast<std::int32_t>(zelle(4).alsGanzzahl());
     const QString barcode = Grid5->text(zeile, 10);
     const Wert containerGerät = zelle(11);
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     // A case out on an order keeps what it took with it: told by the caller, after the rollback.
     struct Unterwegs {};
     try {

@@ -88,7 +88,7 @@ void Bereitstellen::Grid4Aktuell()
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelID, HerkunftID, ContainerID, DetaillID, ausLagerID, Sum(Anzahl) FROM Bereitgestelltes "
                                                      "WHERE AuftragNr = ? AND gelöscht = False "
                                                      "GROUP BY DetaillID, ArtikelID, HerkunftID, ContainerID, ausLagerID ORDER BY Min(ID)"),
-                                      {Wert(core::aktuellerAuftrag().AuftragNr)});
+                                      {Wert(auftragVon(*this))});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const auto artikel = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             const auto herkunft = static_cast<std::int16_t>(rs.feld(1).alsGanzzahl());
@@ -120,7 +120,7 @@ void Bereitstellen::Grid4_Click()
         auto rs = db().öffneRecordset(QStringLiteral("SELECT ID, DetaillID, ArtikelID, HerkunftID, ContainerID, ausLagerID, Anzahl, Barcode "
                                                      "FROM Bereitgestelltes WHERE ContainerID = ? AND AuftragNr = ? AND gelöscht = False "
                                                      "ORDER BY HerkunftID, ArtikelID, ID"),
-                                      {Wert(container), Wert(core::aktuellerAuftrag().AuftragNr)});
+                                      {Wert(container), Wert(auftragVon(*this))});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const auto artikel = static_cast<std::int32_t>(rs.feld(2).alsGanzzahl());
             const auto herkunft = static_cast<std::int16_t>(rs.feld(3).alsGanzzahl());
@@ -215,7 +215,7 @@ void Bereitstellen::List3_aktuell()
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT DISTINCT ContainerID FROM Bereitgestelltes WHERE AuftragNr = ? AND gelöscht = False "
                                                      "AND ContainerID > 0 ORDER BY ContainerID"),
-                                      {Wert(core::aktuellerAuftrag().AuftragNr)});
+                                      {Wert(auftragVon(*this))});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const auto c = static_cast<std::int32_t>(rs.feld(0).alsGanzzahl());
             List3->addItem(data::GetContainername(c) + QString(160, QLatin1Char(' ')) + zahl(c));

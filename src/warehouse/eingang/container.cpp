@@ -139,7 +139,7 @@ void Wareneingang::Containerannahme(std::int32_t containerID)
         auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl, ArtikelID, HerkunftID, LieferantID, InventarNr, Anzahlzurück "
                                                      "FROM Kommissionen WHERE ContainerID = ? AND AuftragID = ? AND ") +
                                           QLatin1String(kNichtVerkauft),
-                                      {Wert(containerID), Wert(core::aktuellerAuftrag().AuftragNr)});
+                                      {Wert(containerID), Wert(auftragVon(*this))});
         for (; !rs.eof(); rs.nächsterDatensatz()) {
             const long long anzahl = rs.feld(0).alsGanzzahl();
             if (anzahl <= rs.feld(5).alsGanzzahl()) continue;
@@ -190,7 +190,7 @@ void Wareneingang::Command4_Click()
         dialogs::Knopf::ja)
         return;
 
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     const QDateTime jetzt = QDateTime::currentDateTime();
     bool gebucht = false;
     QString ablehnung;

@@ -46,6 +46,10 @@ bool recht(const QString& bereich, short stufe)
 
 bool Wareneingang::entwurfDrucken(std::int32_t entwurfID, std::int32_t druckNr, const std::function<bool()>& nachDemDialog)
 {
+    // The document's head comes from the order window's current order: this
+    // window's order, or nothing prints.
+    const std::int32_t auftrag = auftragVon(*this);
+    if (core::aktuellerAuftrag().AuftragNr != auftrag && !core::auftragÖffnen(auftrag)) return false;
     if (!pp::druckerEinrichten(dialogs::Druckform::drucken, QStringLiteral("Vorlagendokument %1").arg(druckNr))) return false;
     if (nachDemDialog && !nachDemDialog()) return false;
     const int kopien = pp::drucker().kopien();
@@ -71,7 +75,7 @@ void Wareneingang::DruckenRückgabescheinDrucken_Click()
     // printer is chosen: the note is drawn from these quantities, and only
     // these are confirmed afterwards. What another workstation books back
     // while the note prints is not on the paper and waits for the next note.
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     QMap<long long, long long> aufDemSchein;
     const auto lesen = [&] {
         try {

@@ -192,7 +192,7 @@ void Wareneingang::Grid3_Click(int zeile, int spalte)
     Label8->setText(QString::number(artikel));
     Label10->setText(QString::number(herkunft));
     Label11->setText(QString::number(lieferant));
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
 
     QList<std::int32_t> container;
     int zeilen = 0;
@@ -274,7 +274,7 @@ void Wareneingang::Command2_Click()
         barcodeboxBereit();
         return;
     }
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     const auto artikel = static_cast<std::int32_t>(Label8->text().toLongLong());
     const auto herkunft = static_cast<std::int16_t>(Label10->text().toLongLong());
     const auto lieferant = static_cast<std::int32_t>(Label11->text().toLongLong());
@@ -398,7 +398,7 @@ void Wareneingang::Command10_Click()
 
 void Wareneingang::Command11_Click()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     const QDateTime jetzt = QDateTime::currentDateTime();
     try {
         platform::db::Transaktion t(db());

@@ -55,7 +55,7 @@ std::int32_t Wareneingang::gewählterContainer() const
 void Wareneingang::scannen(const QString& barcode)
 {
     if (barcode.isEmpty()) return;
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
 
     // The label is in use, whatever the scan finds later: the barcode of the
     // item the scan names, as stored, letters or digits.
@@ -271,8 +271,10 @@ void Wareneingang::Command18_Click()
     if (Option1[5]->isVisible() && Option1[5]->isChecked()) {
         const std::int32_t anderer = Label14->text().toInt();
         if (core::auftragÖffnen(anderer)) {
+            // The user took the window to that order: it works on it now.
+            datensatzWechseln(anderer);
             Grid1Aktuell();
-            setWindowTitle(QStringLiteral("Materialrücknahme Auftrag ") + QString::number(core::aktuellerAuftrag().AuftragNr));
+            setWindowTitle(QStringLiteral("Materialrücknahme Auftrag ") + QString::number(auftragVon(*this)));
             // The returning people are those of the new order's customer.
             mitarbeiterFüllen();
         }

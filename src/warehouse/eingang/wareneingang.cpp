@@ -17,6 +17,7 @@
 #include "platform/controls/statusleiste.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
+#include "platform/dialogs/fehlermeldung.h"
 #include "platform/sound/warnton.h"
 
 #include <QAction>
@@ -326,16 +327,21 @@ void Wareneingang::Form_Activate()
     setzeAbbruchknopf(Command9);
     Text1->clear();
     Grid1Aktuell();
-    setWindowTitle(QStringLiteral("Materialrücknahme Auftrag ") + QString::number(core::aktuellerAuftrag().AuftragNr));
+    setWindowTitle(QStringLiteral("Materialrücknahme Auftrag ") + QString::number(auftragVon(*this)));
     Label3->setText(QStringLiteral("Eingabe Barcode"));
     mitarbeiterFüllen();
 }
 
 void Wareneingang::mitarbeiterFüllen()
 {
+    // The staff of the order's customer as it stands now.
     List3->clear();
-    data::ListeFüllen(List3, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"),
-                      {Wert(core::aktuellerAuftrag().AdressenID)}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    try {
+        data::ListeFüllen(List3, QStringLiteral("SELECT Suchname, ID FROM Mitarbeiter WHERE zuAdrID = ? ORDER BY Suchname"),
+                          {Wert(auftragsstand(auftragVon(*this)).AdressenID)}, QStringLiteral("Suchname"), QStringLiteral("ID"));
+    } catch (const DbFehler&) {
+        // Passed over: an empty list.
+    }
     List3->setCurrentRow(-1);
     List3->clearSelection();
 }
@@ -398,10 +404,18 @@ void Wareneingang::Command9_Click() { DateiAuftragserfassung_Click(); }
 
 void Wareneingang::Command12_Click()
 {
+    // A returning person of the order's customer as it stands now.
+    std::int32_t kunde = 0;
+    try {
+        kunde = auftragsstand(auftragVon(*this)).AdressenID;
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return;
+    }
     ctl::Fenster* adressen = ctl::fenster(QStringLiteral("Adressenerfassung"));
     if (!adressen) return;
     ctl::zeigen(adressen);
-    ctl::beschriftungSetzen(adressen, QStringLiteral("AdrNr"), QString::number(core::aktuellerAuftrag().AdressenID));
+    ctl::beschriftungSetzen(adressen, QStringLiteral("AdrNr"), QString::number(kunde));
     if (auto* panel = adressen->findChild<QWidget*>(QStringLiteral("Frame11"))) data::RahmenZentrieren(panel, adressen);
 }
 
@@ -431,7 +445,7 @@ void Wareneingang::barcodeboxBereit()
 
 void Wareneingang::Grid1Aktuell()
 {
-    const std::int32_t auftrag = core::aktuellerAuftrag().AuftragNr;
+    const std::int32_t auftrag = auftragVon(*this);
     Grid1->setUpdatesEnabled(false);
     Grid3->setUpdatesEnabled(false);
     const int ersteZeile = Grid3->obersteZeile();
@@ -538,7 +552,7 @@ void eingangRegistrieren()
 {
     // The window itself refuses to open without the goods-in right, so that
     // none of its openers can pass by it.
-    ctl::registrieren(QStringLiteral("Wareneingang"), []() -> ctl::Fenster* {
+    auftragsfensterRegistrieren(QStringLiteral("Wareneingang"), []() -> ctl::Fenster* {
         if (!core::istBerechtigt(QStringLiteral("Wareneingangsbuchungen"), 1, true)) return nullptr;
         return new Wareneingang;
     });

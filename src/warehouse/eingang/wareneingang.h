@@ -6,9 +6,13 @@
 // containers with or without a check of their contents, or everything at
 // once; it packs returned pieces into a chosen container and prints the
 // return note and the later-delivery agreement. Every booking is written in
-// one transaction. The window reads the order through core::aktuellerAuftrag()
-// when it needs it and takes no record locks.
+// one transaction. The window works on the order it was opened for (the
+// order window's current order when it loaded), whatever order the order
+// window shows later, until the user takes it to another order from inside;
+// opened for another order, it is made anew (auftragsfenster.h). It takes no
+// record locks.
 #include "platform/controls/fenster.h"
+#include "warehouse/auftragsfenster.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,7 +20,6 @@
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
 #include "platform/dialogs/uebergehen.h"
-#include "schema/abfragen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,12 +90,11 @@ std::optional<long> gewählt(const QComboBox* c)
 // The designation of an article, kit, system or offer; the caller's values stay.
 QString bezeichnung(std::int32_t id, std::int16_t herkunft) { return data::GetArtikelbezeichnung(id, herkunft); }
 
-// The order's period as the order window shows it: date and typed time.
-QDateTime zeitpunkt(const QDate& tag, const QString& uhrzeit)
-{
-    if (!tag.isValid()) return {};
-    return QDateTime(tag, data::lesen::uhrzeitAusText(uhrzeit).value_or(QTime(0, 0)));
-}
+// What the order needs of one kind, from its own loading-list rows, as the
+// views list it: the sum per article and period.
+const QString kBedarf = QStringLiteral(
+    "SELECT Sum(Anzahl) AS Bedarf, ArtikelID, vonDatum, bisDatum FROM Ladeliste WHERE AuftragID = ? AND HerkunftID = ? "
+    "GROUP BY ArtikelID, vonDatum, bisDatum ORDER BY ArtikelID, vonDatum, bisDatum");
 
 // A quantity as typed: a whole number from 0 to 32767, blanks around it allowed.
 std::optional<std::int16_t> anzahlAus(const QString& text)
@@ -350,10 +348,13 @@ void LadelisteBearbeiten::Form_Activate()
     }
     Combo1->setFocus();
     Frame7[0]->raise();
-    const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
-    StatusBar1->setzeText(2, auftrag.Bestand);
-    setWindowTitle(QStringLiteral("Ladeliste für AuftragNr ") + QString::number(auftrag.AuftragNr));
+    // The order window's verdict is of the order it shows: only while that
+    // is this window's.
+    if (eigenerAuftragGezeigt()) StatusBar1->setzeText(2, core::aktuellerAuftrag().Bestand);
+    setWindowTitle(QStringLiteral("Ladeliste für AuftragNr ") + QString::number(auftragVon(*this)));
 }
+
+bool LadelisteBearbeiten::eigenerAuftragGezeigt() const { return core::aktuellerAuftrag().AuftragNr == auftragVon(*this); }
 
 void LadelisteBearbeiten::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 {
@@ -401,11 +402,9 @@ void LadelisteBearbeiten::menuwach() { Datei->menuAction()->setEnabled(true); }
 void LadelisteBearbeiten::DatenAktuell()
 {
     Rahmenrichtig();
-    // A database made before any order was shown lacks the demand query the views read.
-    übergehen([&] {
-        if (!db().abfrageExistiert(QStringLiteral("Auftragsbedarfsabfrage"))) schema::AuftragsBedarfsAbfrageAnlegen();
-    });
-    übergehen([&] { data::FehlbestandslisteFüllen(*Grid3); });
+    // The shortages are those of the order window's last availability check,
+    // of the order it shows: only while that is this window's.
+    if (eigenerAuftragGezeigt()) übergehen([&] { data::FehlbestandslisteFüllen(*Grid3); });
     übergehen([&] { Combo1aktuell(); });
     übergehen([&] { Kombinationenliste(); });
     übergehen([&] { Systemeliste(); });
@@ -423,16 +422,14 @@ void LadelisteBearbeiten::TabStrip1_Click() { Rahmenrichtig(); }
 
 void LadelisteBearbeiten::Combo1aktuell()
 {
-    // The saved query is read as it was last set; its text reads the order
-    // window's number, so it always gives the current order's rows.
+    // The groups of the articles in the order's loading list.
     data::ListeFüllen(Combo1,
                       QStringLiteral("SELECT DISTINCT Artikelgruppen.Artikelgruppe, Artikelgruppen.ArtikelgruppenID "
                                      "FROM (Artikelgruppen INNER JOIN Artikelbezeichnungen "
                                      "ON Artikelgruppen.ArtikelgruppenID = Artikelbezeichnungen.ArtikelgruppenID) "
-                                     "INNER JOIN Auftragsbedarfsabfrage "
-                                     "ON Artikelbezeichnungen.ArtikelbezeichnungID = Auftragsbedarfsabfrage.ArtikelID "
-                                     "ORDER BY Artikelgruppen.Artikelgruppe"),
-                      QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
+                                     "INNER JOIN Ladeliste ON Artikelbezeichnungen.ArtikelbezeichnungID = Ladeliste.ArtikelID "
+                                     "WHERE Ladeliste.AuftragID = ? ORDER BY Artikelgruppen.Artikelgruppe"),
+                      {Wert(auftragVon(*this))}, QStringLiteral("Artikelgruppe"), QStringLiteral("ArtikelgruppenID"));
     Combo1->setCurrentIndex(-1);
     Label4[0]->setText(QStringLiteral("Wählen Sie eine Artikelgruppe!"));
 }
@@ -445,12 +442,10 @@ void LadelisteBearbeiten::Combo1_Click()
 
 void LadelisteBearbeiten::Reservierungsliste()
 {
-    schema::AuftragsbedarfsabfrageSetzen();
     const long gruppe = gewählt(Combo1).value_or(0);
     QList<QStringList> zeilen;
     {
-        auto rs = db().öffneRecordset(QStringLiteral(
-            "SELECT Bedarf, ArtikelID, vonDatum, bisDatum FROM Auftragsbedarfsabfrage WHERE HerkunftID = 1"));
+        auto rs = db().öffneRecordset(kBedarf, {Wert(auftragVon(*this)), Wert(1)});
         Grid1->hide();
         const auto zeigen = qScopeGuard([this] { Grid1->show(); });
         leeren(Grid1);
@@ -468,11 +463,8 @@ void LadelisteBearbeiten::Reservierungsliste()
 void LadelisteBearbeiten::Kombinationenliste()
 {
     leeren(Grid2);
-    schema::AuftragsbedarfsabfrageSetzen();
     QList<QStringList> zeilen;
-    for (auto rs = db().öffneRecordset(QStringLiteral(
-             "SELECT Bedarf, ArtikelID, vonDatum, bisDatum FROM Auftragsbedarfsabfrage WHERE HerkunftID = 2"));
-         !rs.eof(); rs.nächsterDatensatz()) {
+    for (auto rs = db().öffneRecordset(kBedarf, {Wert(auftragVon(*this)), Wert(2)}); !rs.eof(); rs.nächsterDatensatz()) {
         const auto kit = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
         zeilen.append({core::zahltext(rs.feld(0).alsDouble()), bezeichnung(kit, 2), core::zahltext(kit),
                        datumzeit(rs.feld(2)), datumzeit(rs.feld(3))});
@@ -485,13 +477,15 @@ void LadelisteBearbeiten::Kombinationenliste()
 void LadelisteBearbeiten::ZugemietetListe()
 {
     leeren(Grid7);
-    schema::AuftragsbedarfsabfrageSetzen();
     QList<QStringList> zeilen;
-    // The price is read with the row and not shown.
-    for (auto rs = db().öffneRecordset(QStringLiteral(
-             "SELECT Auftragsbedarfsabfrage.Bedarf, Auftragsbedarfsabfrage.ArtikelID, Auftragsbedarfsabfrage.vonDatum, "
-             "Auftragsbedarfsabfrage.bisDatum, ZugAngebote.Preis FROM Auftragsbedarfsabfrage INNER JOIN ZugAngebote "
-             "ON ZugAngebote.AngebotID = Auftragsbedarfsabfrage.ArtikelID WHERE Auftragsbedarfsabfrage.HerkunftID = 7"));
+    // The offers the order needs; the price is read with the row and not shown.
+    for (auto rs = db().öffneRecordset(
+             QStringLiteral("SELECT Sum(Ladeliste.Anzahl) AS Bedarf, Ladeliste.ArtikelID, Ladeliste.vonDatum, Ladeliste.bisDatum, "
+                            "ZugAngebote.Preis FROM Ladeliste INNER JOIN ZugAngebote ON ZugAngebote.AngebotID = Ladeliste.ArtikelID "
+                            "WHERE Ladeliste.AuftragID = ? AND Ladeliste.HerkunftID = 7 "
+                            "GROUP BY Ladeliste.ArtikelID, Ladeliste.vonDatum, Ladeliste.bisDatum, ZugAngebote.Preis "
+                            "ORDER BY Ladeliste.ArtikelID, Ladeliste.vonDatum, Ladeliste.bisDatum"),
+             {Wert(auftragVon(*this))});
          !rs.eof(); rs.nächsterDatensatz()) {
         const auto angebot = static_cast<std::int32_t>(rs.feld(1).alsGanzzahl());
         zeilen.append({core::zahltext(rs.feld(0).alsDouble()), bezeichnung(angebot, 7), core::zahltext(angebot),
@@ -555,13 +549,13 @@ void LadelisteBearbeiten::Grid4_5_Aktuell(Gitter* gitter)
     Frame2->raise();
 
     // Every position that holds the article in a period overlapping the
-    // order's, ends included: of this order and of the others, not cancelled.
-    const core::AktuellerAuftrag& auftrag = core::aktuellerAuftrag();
-    const QDateTime von = zeitpunkt(auftrag.von, auftrag.vonUhrzeit);
-    const QDateTime bis = zeitpunkt(auftrag.bis, auftrag.bisUhrzeit);
+    // order's as it is stored, ends included: of this order and of the
+    // others, not cancelled.
+    const std::int32_t auftrag = auftragVon(*this);
     QList<QStringList> eigene, parallele;
-    if (von.isValid() && bis.isValid()) {
-        platform::dialogs::übergehenMitMeldung([&] {
+    platform::dialogs::übergehenMitMeldung([&] {
+        const Auftragsstand stand = auftragsstand(auftrag);
+        if (stand.von.isValid() && stand.bis.isValid()) {
             for (auto rs = db().öffneRecordset(
                      QStringLiteral("SELECT DISTINCT Ladeliste.Anzahl, Auftragsdetaills.Artikel, Ladeliste.vonDatum, "
                                     "Ladeliste.bisDatum, Ladeliste.DetaillID, Ladeliste.AuftragID "
@@ -570,17 +564,17 @@ void LadelisteBearbeiten::Grid4_5_Aktuell(Gitter* gitter)
                                     "WHERE Ladeliste.ArtikelID = ? AND Ladeliste.HerkunftID = ? "
                                     "AND Ladeliste.vonDatum <= ? AND Ladeliste.bisDatum >= ? "
                                     "AND Ladeliste.abgesagt = False ORDER BY Ladeliste.vonDatum"),
-                     {Wert(GewählteArtikelID), Wert(int(GewählteHerkunftID)), Wert(bis), Wert(von)});
+                     {Wert(GewählteArtikelID), Wert(int(GewählteHerkunftID)), Wert(stand.bis), Wert(stand.von)});
                  !rs.eof(); rs.nächsterDatensatz()) {
                 const auto nr = rs.feld(5).alsGanzzahl();
                 const QStringList z{core::zahltext(rs.feld(0).alsDouble()),
                                     rs.feld(1).istNull() ? QString() : rs.feld(1).alsText(), datumzeit(rs.feld(2)),
                                     datumzeit(rs.feld(3)), core::zahltext(double(rs.feld(4).alsGanzzahl())),
                                     core::zahltext(double(nr))};
-                (nr == auftrag.AuftragNr ? eigene : parallele).append(z);
+                (nr == auftrag ? eigene : parallele).append(z);
             }
-        });
-    }
+        }
+    });
     Grid4->zeilenFüllen(2, eigene);
     Grid5->zeilenFüllen(2, parallele);
     Frame3->raise();
@@ -853,7 +847,8 @@ void LadelisteBearbeiten::Command3_Click()
                              QStringLiteral(" Stück ausgegeben!\rDie Reduzierung der Anzahl unter die ausgegebene "
                                             "Menge ist nicht zulässig!"),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-    StatusBar1->setzeText(2, data::VerfügbarkeitPrüfen());
+    // The check runs for the order the order window shows: only while that is this window's.
+    if (eigenerAuftragGezeigt()) StatusBar1->setzeText(2, data::VerfügbarkeitPrüfen());
     panelsSchließen();
     DatenAktuell();
 }
@@ -863,7 +858,7 @@ void LadelisteBearbeiten::Command3_Click()
 void ladelisteBearbeitenRegistrieren()
 {
     // The window checks the right itself, whoever opens it.
-    ctl::registrieren(kName, []() -> ctl::Fenster* {
+    auftragsfensterRegistrieren(kName, []() -> ctl::Fenster* {
         if (!core::istBerechtigt(kRecht, 1, true)) return nullptr;
         return new LadelisteBearbeiten;
     });

@@ -7,11 +7,16 @@
 // position to the change panel (Frame5), whose "OK" changes the quantity of
 // that dispatch row and adds material to the position in one transaction.
 //
-// The window reads the order through core::aktuellerAuftrag() whenever it is
-// activated. It opens only with the right Ladelistebearbeiten (read), and
+// The window works on the order it was opened for (the order window's
+// current order when it loaded), whatever order the order window shows
+// later; opened for another order, it is made anew (auftragsfenster.h). The
+// shortages and the availability verdict are the order window's, of the
+// order it shows: the window takes them only while that is its own. It opens
+// only with the right Ladelistebearbeiten (read), and
 // writes only with that right at level 3 and only into an order that no other
 // workstation holds.
 #include "platform/controls/fenster.h"
+#include "warehouse/auftragsfenster.h"
 
 #include <QDateTime>
 #include <cstdint>
@@ -142,6 +147,8 @@ protected:
 private:
     void aufbauen();
     void rasterEinrichten();
+    // True while the order window shows this window's order.
+    bool eigenerAuftragGezeigt() const;
     void positionWählen(platform::controls::Gitter* gitter);
     // The panels close without a change.
     void panelsSchließen();

@@ -21,6 +21,7 @@ public:
     int load = 0, activate = 0, deactivate = 0, queryUnload = 0, unload = 0;
     int qtAktivierungen = 0;
     bool sichtbarBeimLaden = true;
+    long long datensatzBeimLaden = -1;
     bool schließenAbbrechen = false;
     Entladeart letzteArt = Entladeart::Benutzer;
 
@@ -29,6 +30,7 @@ protected:
     {
         ++load;
         sichtbarBeimLaden = isVisible();
+        datensatzBeimLaden = datensatz();
     }
     void Form_Activate() override { ++activate; }
     void Form_Deactivate() override { ++deactivate; }
@@ -217,6 +219,46 @@ TEST_F(UiFensterregister, EntladenesFensterWirdBeimNaechstenGebrauchNeuGemacht)
     EXPECT_FALSE(zweites->entladen());
     EXPECT_TRUE(istGeladen(QStringLiteral("Urlaub")));
     EXPECT_EQ(fenster(QStringLiteral("Urlaub")), zweites);
+}
+
+// A window made for the record chosen elsewhere keeps it; asked for while
+// another one is chosen, it closes as the program closes it and comes anew
+// for that one. With none chosen it stays; a refused close gives nothing.
+TEST_F(UiFensterregister, EinFensterFuerEinenAnderenDatensatzWirdNeuGemacht)
+{
+    long long gewählt = 7;
+    registrieren(
+        QStringLiteral("Warenausgang"), [] { return new Testfenster(QStringLiteral("Warenausgang")); },
+        [&gewählt] { return gewählt; });
+    QPointer<Testfenster> erstes = static_cast<Testfenster*>(fenster(QStringLiteral("Warenausgang")));
+    ASSERT_NE(erstes, nullptr);
+    EXPECT_EQ(erstes->datensatz(), 7);
+    EXPECT_EQ(erstes->datensatzBeimLaden, 7);
+
+    gewählt = 0;
+    EXPECT_EQ(fenster(QStringLiteral("Warenausgang")), erstes);
+    gewählt = 7;
+    EXPECT_EQ(fenster(QStringLiteral("Warenausgang")), erstes);
+    EXPECT_EQ(erstes->queryUnload, 0);
+
+    gewählt = 8;
+    erstes->schließenAbbrechen = true;
+    EXPECT_EQ(fenster(QStringLiteral("Warenausgang")), nullptr);
+    EXPECT_EQ(erstes->letzteArt, Entladeart::Programm);
+    EXPECT_TRUE(istGeladen(QStringLiteral("Warenausgang")));
+    EXPECT_EQ(erstes->datensatz(), 7);
+
+    erstes->schließenAbbrechen = false;
+    auto* zweites = static_cast<Testfenster*>(fenster(QStringLiteral("Warenausgang")));
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_NE(zweites, erstes.data());
+    EXPECT_EQ(erstes->unload, 1);
+    EXPECT_EQ(zweites->datensatz(), 8);
+    EXPECT_EQ(zweites->datensatzBeimLaden, 8);
+    EXPECT_EQ(zweites->load, 1);
+    EXPECT_EQ(fenster(QStringLiteral("Warenausgang")), zweites);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erstes.isNull());
 }
 
 } // namespace

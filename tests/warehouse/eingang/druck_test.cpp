@@ -77,6 +77,30 @@ TEST_F(Druck, ZweiKopienAlsZweiAuftraegeDannWerdenDieZeilenMarkiert)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// The order window moved on to another order while goods in stayed open: the
+// note is of the window's order, which the order window shows again.
+TEST_F(Druck, DerScheinIstVomAuftragDesFensters)
+{
+    pp::AufzeichnungsZiel papier;
+    pp::DruckerErsatz ersatz(papier);
+    const long m = auftrag({{QStringLiteral("Datum"), tag(2022, 7, 1, 8)}, {QStringLiteral("bisDatum"), tag(2022, 7, 2, 18)}});
+    ASSERT_NO_FATAL_FAILURE(eingangÖffnen());
+    f->show();
+    QApplication::setActiveWindow(f);
+    warten();
+    f->auftragÖffnen(m);
+    warten();
+    QApplication::setActiveWindow(w);
+    warten();
+    dialoge->druckerBeantworten(Druckerwahl{});
+    klicken(w->Command13);
+    ASSERT_EQ(papier.vorgänge(Vorgangsart::Dokumentende).size(), 1);
+    EXPECT_NE(papier.text(QStringLiteral("Auftragnr %1").arg(n)), nullptr);
+    EXPECT_NE(papier.text(QStringLiteral(" 6")), nullptr);
+    EXPECT_EQ(f->AuftragNr->text().trimmed(), QString::number(n));
+    EXPECT_EQ(bestätigt(zehn), QStringLiteral("6 neu"));
+}
+
 // The return note of the built-in layout: what came back with its total,
 // what is still out, and the return's own declaration above the place and date.
 TEST_F(Druck, RueckgabescheinListetZurueckgekommenesSummeFehlendesUndEigenenText)
