@@ -128,6 +128,11 @@ Satzbearbeitung::Satzbearbeitung(Art art) : art_(std::move(art)) {}
 
 Satzbearbeitung::~Satzbearbeitung() { beenden(); }
 
+void Satzbearbeitung::fehlerMelden(const DbFehler& f) const
+{
+    dialogs::fehlerMelden(f, art_.fehlerform.value_or(dialogs::Fehlerform{.titel = art_.titel}));
+}
+
 bool Satzbearbeitung::beginnen()
 {
     beenden();
@@ -160,7 +165,7 @@ bool Satzbearbeitung::beginnen()
         for (int i = 0; i < art_.felder.size(); ++i) gelesen_.insert(art_.felder[i], rs.feld(i));
     } catch (const DbFehler& f) {
         beenden();
-        dialogs::fehlerMelden(f, {.titel = art_.titel});
+        fehlerMelden(f);
         return false;
     }
     läuft_ = true;
@@ -183,7 +188,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
 {
     const GehalteneZeile& z = art_.zeile;
     if (!läuft_) {
-        dialogs::fehlerMelden(DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, z.fehlt), {.titel = art_.titel});
+        fehlerMelden(DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, z.fehlt));
         return Ergebnis::fehlt;
     }
     QList<Feldänderung> felder;
@@ -205,10 +210,10 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
             beenden();
-            dialogs::fehlerMelden(f, {.titel = art_.titel});
+            fehlerMelden(f);
             return Ergebnis::fehlt;
         }
-        dialogs::fehlerMelden(f, {.titel = art_.titel});
+        fehlerMelden(f);
         return Ergebnis::fehler;
     }
     switch (ausgang) {
@@ -219,7 +224,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
         try {
             (void)core::GetSperrinhaber(z.tabelle, z.schlüssel, Wert(static_cast<long long>(z.id)));
         } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f, {.titel = art_.titel});
+            fehlerMelden(f);
         }
         return Ergebnis::gesperrt;
     case Schreibausgang::geändert:

@@ -22,7 +22,7 @@ using platform::db::DbFehler;
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::fehlerMelden(f, {QString(), QStringLiteral("FehlerNr: "), dialogs::Symbol::kritisch, QString()});
+    dialogs::fehlerMelden(f, kFehlerform);
 }
 
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)

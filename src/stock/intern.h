@@ -31,6 +31,9 @@ inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255,
 // A failing write: the engine's text and number in a message box. Nothing
 // of the write is stored; the caller keeps what the user typed.
 void fehlerZeigen(const platform::db::DbFehler& f);
+// The form of that message box, for a record edit that tells its failures itself.
+inline const platform::dialogs::Fehlerform kFehlerform{QString(), QStringLiteral("FehlerNr: "),
+                                                      platform::dialogs::Symbol::kritisch, QString()};
 
 // Takes the record lock of the row for this workstation; true only when
 // this workstation holds it afterwards. Otherwise the lock test names the

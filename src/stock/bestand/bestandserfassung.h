@@ -14,6 +14,7 @@
 // change and an article deletion hold their ArtikelBezeichnungen row. Every
 // way out of the window releases this workstation's locks.
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -609,8 +611,18 @@ private:
     void kombiLaden();
     void systemVerbinden();
     long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
-    QString kombiÄnderungName_;        // its name as the list showed it when the entry opened
+    // The change of a kit article, from "Ändern" until the entry closes, and
+    // what each of its boxes showed when the record was read: only the
+    // columns whose box shows something else are saved.
+    std::optional<data::Satzbearbeitung> kombiBearbeitung_;
+    QHash<QString, QString> kombiGezeigt_;
+    void kombiGelesenZeigen();
     long systemÄnderungID_ = 0;        // the system an open change entry stores
+    // The change of a system, from "Ändern" until the entry closes, and what
+    // its boxes showed when the record was read.
+    std::optional<data::Satzbearbeitung> systemBearbeitung_;
+    QHash<QString, QString> systemGezeigt_;
+    void systemGelesenZeigen();
 
     // The accessory frame opened from a line of an owner's accessory grid
     // (0 article, 1 kit article); the offer frame of the offer buttons 0 to 2.

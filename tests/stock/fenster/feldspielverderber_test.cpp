@@ -1,0 +1,151 @@
+// The field spoilers of the stock area's edit panels: while a panel is open
+// on a record, another workstation changes a field this user does not type
+// (the save keeps it), the very field this user types (the save refuses and
+// the panel shows the stored value), or deletes the record (refused,
+// nothing written).
+#include "umgebung.h"
+
+#include "data/zahlwert.h"
+#include "platform/controls/listeneintrag.h"
+#include "support/faelle.h"
+#include "support/feldspielverderber.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <tuple>
+
+namespace bestandtest {
+
+namespace {
+
+using testumgebung::Bearbeitungsfall;
+
+// A number as the harness compares it: the text of the stored value.
+QString zahltext(const QString& feld) { return platform::db::Wert(data::GetZahlwert(feld)).alsText(); }
+
+} // namespace
+
+class Bearbeitungen : public MitBestandsfenster {
+protected:
+    // The stored value of a column, as the harness compares it.
+    std::function<QString(const QString&)> leser(const QString& tabelle, const QString& schlüssel, long long id)
+    {
+        return [=, this](const QString& spalte) {
+            return wert(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(spalte, tabelle, schlüssel), {id})
+                .alsText()
+                .trimmed();
+        };
+    }
+    // Replaces the text of a box as a user does: all marked, then typed.
+    void ersetzen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        warten();
+    }
+
+public:
+    // The kit article "Truss" changed in the kit panel: the user corrects its length.
+    Bearbeitungsfall kombiartikel()
+    {
+        const long g = gruppe(QStringLiteral("Traversen"));
+        const long ka = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
+                                                   {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Truss")},
+                                                    {QStringLiteral("ArtikelgruppenID"), g},
+                                                    {QStringLiteral("KombinationsPreis"), 12.5},
+                                                    {QStringLiteral("Länge"), 2.0},
+                                                    {QStringLiteral("gelöscht"), false},
+                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("KombiArtikel");
+        b.zeile = QStringLiteral("KombiArtikelID = ?");
+        b.id = ka;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo14, g));
+            ASSERT_TRUE(wählen(f->comb, ka));
+            ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+        };
+        b.tippen = [this] { ersetzen(f->Text34, QStringLiteral("2,5")); };
+        b.speichern = [this] { klick(f->Command17); };
+        b.gezeigt = [this] { return zahltext(f->Text34->text()); };
+        b.getippt = {QStringLiteral("Länge"), QStringLiteral("2.5")};
+        b.dortGetippt = {QStringLiteral("Länge"), QStringLiteral("3")};
+        b.anderesFeld = {QStringLiteral("KombinationsPreis"), QStringLiteral("15")};
+        b.zuvor = QStringLiteral("2");
+        b.löschen = QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?");
+        b.meldungGeändert = QStringLiteral("Der Kombiartikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("KombiArtikelID"), ka);
+        return b;
+    }
+
+    // The system "Buehne" changed in the system panel: the user changes its rent.
+    Bearbeitungsfall system()
+    {
+        const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Buehne")},
+                                                                              {QStringLiteral("Systempreis"), 100.0},
+                                                                              {QStringLiteral("Kosten"), 4.0},
+                                                                              {QStringLiteral("gelöscht"), false},
+                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Systeme");
+        b.zeile = QStringLiteral("SystemID = ?");
+        b.id = s;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo5, s));
+            ASSERT_TRUE(menü(f->System, f->SystemÄndern));
+        };
+        b.tippen = [this] { ersetzen(f->Text41, QStringLiteral("110")); };
+        b.speichern = [this] { klick(f->Command20); };
+        b.gezeigt = [this] { return zahltext(f->Text41->text()); };
+        b.getippt = {QStringLiteral("Systempreis"), QStringLiteral("110")};
+        b.dortGetippt = {QStringLiteral("Systempreis"), QStringLiteral("120")};
+        b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("5")};
+        b.zuvor = QStringLiteral("100");
+        b.löschen = QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?");
+        b.meldungGeändert = QStringLiteral("Das System wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das System ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("SystemID"), s);
+        return b;
+    }
+};
+
+// One edit panel of the table: how its case is built.
+struct Bearbeitungspanel {
+    const char* name;
+    Bearbeitungsfall (Bearbeitungen::*fall)();
+};
+void PrintTo(const Bearbeitungspanel& p, std::ostream* os) { *os << p.name; }
+
+class Feldspielverderber
+    : public Bearbeitungen,
+      public ::testing::WithParamInterface<std::tuple<Bearbeitungspanel, testumgebung::Verderberfall>> {};
+
+TEST_P(Feldspielverderber, WährendDasPanelOffenIst)
+{
+    const auto& [panel, verderber] = GetParam();
+    const Bearbeitungsfall fall = (this->*panel.fall)();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::feldspielverderber(fall, verderber.art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bestand, Feldspielverderber,
+    ::testing::Combine(::testing::Values(Bearbeitungspanel{"Kombiartikel", &Bearbeitungen::kombiartikel},
+                                         Bearbeitungspanel{"System", &Bearbeitungen::system}),
+                       testumgebung::alleSpielverderber()),
+    [](const auto& info) {
+        return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
+    });
+
+} // namespace bestandtest
