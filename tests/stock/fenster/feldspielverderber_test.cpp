@@ -4,13 +4,17 @@
 // the panel shows the stored value), or deletes the record (refused,
 // nothing written).
 #include "umgebung.h"
+#include "../systeme/gitterklick.h"
 
 #include "data/zahlwert.h"
+#include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
+#include "stock/preise/preisliste.h"
 #include "support/faelle.h"
 #include "support/feldspielverderber.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -118,6 +122,47 @@ public:
         b.lesen = leser(b.tabelle, QStringLiteral("SystemID"), s);
         return b;
     }
+
+    // The item "Podest" of the flat price list: the user changes its price.
+    Bearbeitungsfall preisliste()
+    {
+        const long id = static_cast<long>(einfügen(QStringLiteral("Preisliste"), {{QStringLiteral("Name"), QStringLiteral("Podest")},
+                                                                                 {QStringLiteral("Rechnungstext"), QStringLiteral("Podest 2 x 1 m")},
+                                                                                 {QStringLiteral("Beschreibung"), QStringLiteral(" ")},
+                                                                                 {QStringLiteral("Preis"), 40.0},
+                                                                                 {QStringLiteral("Kosten"), 15.0},
+                                                                                 {QStringLiteral("gelöscht"), false},
+                                                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Preisliste");
+        b.zeile = QStringLiteral("PreisID = ?");
+        b.id = id;
+        b.öffnen = [this] {
+            preisliste_ = static_cast<stock::Preisliste*>(platform::controls::fenster(QStringLiteral("Preisliste")));
+            ASSERT_NE(preisliste_, nullptr);
+            preisliste_->show();
+            QApplication::setActiveWindow(preisliste_);
+            warten();
+            zelleKlicken(preisliste_->Grid1, 1, 0);
+            ASSERT_FALSE(preisliste_->Frame1->isHidden());
+        };
+        b.tippen = [this] { ersetzen(preisliste_->Text4, QStringLiteral("42")); };
+        b.speichern = [this] { klick(preisliste_->Command1); };
+        b.gezeigt = [this] { return zahltext(preisliste_->Text4->text()); };
+        b.getippt = {QStringLiteral("Preis"), QStringLiteral("42")};
+        b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("45")};
+        b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("16")};
+        b.zuvor = QStringLiteral("40");
+        b.löschen = QStringLiteral("UPDATE Preisliste SET gelöscht = True WHERE PreisID = ?");
+        b.meldungGeändert =
+            QStringLiteral("Der Eintrag der Preisliste wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("PreisID"), id);
+        return b;
+    }
+
+private:
+    stock::Preisliste* preisliste_ = nullptr;
 };
 
 // One edit panel of the table: how its case is built.
@@ -142,7 +187,8 @@ TEST_P(Feldspielverderber, WährendDasPanelOffenIst)
 INSTANTIATE_TEST_SUITE_P(
     Bestand, Feldspielverderber,
     ::testing::Combine(::testing::Values(Bearbeitungspanel{"Kombiartikel", &Bearbeitungen::kombiartikel},
-                                         Bearbeitungspanel{"System", &Bearbeitungen::system}),
+                                         Bearbeitungspanel{"System", &Bearbeitungen::system},
+                                         Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
