@@ -560,6 +560,7 @@ void Bestandserfassung::Form_Unload()
     // and no edit stays open.
     kombiBearbeitung_.reset();
     systemBearbeitung_.reset();
+    teilBearbeitung_.reset();
     eigeneSperrenFreigeben();
     löschinfoSchließen();
     if (ctl::istGeladen(QStringLiteral("Zolldaten")))

@@ -573,6 +573,10 @@ private:
     // The same with its message; false when refused.
     bool barcodesPrüfen(int position);
     void zugangSpeichern();
+    // Inside the save's transaction: the new pieces of the article.
+    void neueTeileSchreiben();
+    // A barcode refused at the save: told, and back to the piece.
+    void barcodeAbgelehnt(const QString& fehler, int position);
     // What the item entry was opened for, kept until it closes: the article
     // and its group, and in a change the item (0 for new pieces). The save
     // writes to them, whatever the lists show by then.
@@ -605,6 +609,20 @@ private:
     QHash<QString, QString> artikelGezeigt_;
     long zugangGruppe_ = 0;
     long zugangTeil_ = 0;
+    // The change of one item, from "Änderungen" until its entry closes, and
+    // what the entry's boxes gave when the item was read: a box left as it
+    // was is not written.
+    std::optional<data::Satzbearbeitung> teilBearbeitung_;
+    QHash<QString, platform::db::Wert> teilGezeigt_;
+    // Shows the item as its change read it (and takes what the boxes give).
+    void teilGelesenZeigen();
+    // What the change of slot 1 writes into the item's columns.
+    data::Feldwerte teilwerte() const;
+    // Inside the save's transaction: the changed columns of the item, each
+    // compared with the value read.
+    data::Schreibausgang teilÄnderungSchreiben();
+    // The change refused: told, and the entry shows the item as stored now.
+    void teilNichtGeschrieben(data::Schreibausgang ausgang);
 
     // The kit and system halves' connections and their state at load.
     void kombiVerbinden();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -161,6 +162,40 @@ public:
         return b;
     }
 
+    // The master data of spot SN-1: the user corrects its serial number.
+    Bearbeitungsfall einzelteil()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Prozent"), 10.0}, {QStringLiteral("Preis"), 5.0}});
+        const long nr = MitBestandsbereich::einzelteil(
+            a, {{QStringLiteral("SerienNr"), QStringLiteral("SN-1")}, {QStringLiteral("Anschaffungspreis"), 100.0}});
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Einzelteile");
+        b.zeile = QStringLiteral("InventarNr = ?");
+        b.id = nr;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(klickEintrag(f->List3, QString::number(nr)));
+            ASSERT_TRUE(menü(f->Bestand, f->BestandÄnderungen));
+        };
+        b.tippen = [this] {
+            ersetzen(f->Text10, QStringLiteral("SN-2"));
+            klick(f->Command10);  // "Weiter" to the rent
+        };
+        b.speichern = [this] { klick(f->Command12); };
+        b.gezeigt = [this] { return f->Text10->text(); };
+        b.getippt = {QStringLiteral("SerienNr"), QStringLiteral("SN-2")};
+        b.dortGetippt = {QStringLiteral("SerienNr"), QStringLiteral("SN-9")};
+        b.anderesFeld = {QStringLiteral("Einsetzbar"), QStringLiteral("0")};
+        b.zuvor = QStringLiteral("SN-1");
+        b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?");
+        b.meldungGeändert = QStringLiteral("Das Gerät wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
+        return b;
+    }
+
 private:
     stock::Preisliste* preisliste_ = nullptr;
 };
@@ -188,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bestand, Feldspielverderber,
     ::testing::Combine(::testing::Values(Bearbeitungspanel{"Kombiartikel", &Bearbeitungen::kombiartikel},
                                          Bearbeitungspanel{"System", &Bearbeitungen::system},
-                                         Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste}),
+                                         Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste},
+                                         Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
