@@ -9,6 +9,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
+#include "stock/bestand/zolldaten.h"
 #include "stock/preise/preisliste.h"
 #include "support/faelle.h"
 #include "support/feldspielverderber.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -196,8 +198,101 @@ public:
         return b;
     }
 
+    // The window of further article data on "Zoom" with its customs data and
+    // its English texts, the entry begun.
+    Bearbeitungsfall weitereDaten()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Zoom"));
+        const long en = static_cast<long>(einfügen(QStringLiteral("Fremdsprachen"),
+                                                   {{QStringLiteral("Sprache"), QStringLiteral("Englisch")},
+                                                    {QStringLiteral("gelöscht"), false}}));
+        // A second language, chosen once the first is gone.
+        einfügen(QStringLiteral("Fremdsprachen"), {{QStringLiteral("Sprache"), QStringLiteral("Französisch")},
+                                                    {QStringLiteral("gelöscht"), false}});
+        einfügen(QStringLiteral("WeitereArtikeldaten"), {{QStringLiteral("ArtikelID"), a},
+                                                         {QStringLiteral("Ursprungsland"), QStringLiteral("Deutschland")},
+                                                         {QStringLiteral("HF"), QStringLiteral("8470")},
+                                                         {QStringLiteral("NCM"), QStringLiteral(" ")},
+                                                         {QStringLiteral("EAN"), QStringLiteral("111")},
+                                                         {QStringLiteral("BruttoGewicht"), QStringLiteral("2 kg")}});
+        einfügen(QStringLiteral("ArtikelFremdsprachen"), {{QStringLiteral("ArtikelID"), a},
+                                                          {QStringLiteral("SprachID"), en},
+                                                          {QStringLiteral("HerkunftID"), 1},
+                                                          {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom")},
+                                                          {QStringLiteral("Rechnungstext"), QStringLiteral("Spot")},
+                                                          {QStringLiteral("Beschreibung"), QStringLiteral(" ")}});
+        Bearbeitungsfall b;
+        b.zeile = QStringLiteral("ArtikelID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(menü(f->Artikel, f->MNUWeitereArtikeldaten));
+            zoll_ = dynamic_cast<stock::Zolldaten*>(platform::controls::fenster(QStringLiteral("Zolldaten")));
+            ASSERT_NE(zoll_, nullptr);
+            QApplication::setActiveWindow(zoll_);
+            warten();
+            QMenuBar* leiste = zoll_->Menüleiste;
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(zoll_->Daten->menuAction()).center());
+            warten();
+            QTest::mouseClick(zoll_->Daten, Qt::LeftButton, {}, zoll_->Daten->actionGeometry(zoll_->DatenEingeben).center());
+            warten();
+            ASSERT_TRUE(zoll_->Text1[1]->isEnabled());
+        };
+        b.speichern = [this] { klick(zoll_->Command3); };
+        return b;
+    }
+
+    // ... and the user corrects the customs tariff.
+    Bearbeitungsfall zolldaten()
+    {
+        Bearbeitungsfall b = weitereDaten();
+        b.tabelle = QStringLiteral("WeitereArtikeldaten");
+        b.tippen = [this] {
+            ersetzen(zoll_->Text1[1], QStringLiteral("8471"));
+            // "OK" asks first.
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen speichern?"));
+        };
+        b.gezeigt = [this] { return zoll_->Text1[1]->text(); };
+        b.getippt = {QStringLiteral("HF"), QStringLiteral("8471")};
+        b.dortGetippt = {QStringLiteral("HF"), QStringLiteral("8472")};
+        b.anderesFeld = {QStringLiteral("EAN"), QStringLiteral("4006381333931")};
+        b.zuvor = QStringLiteral("8470");
+        // The article itself is deleted there.
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Die Zolldaten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
+        return b;
+    }
+
+    // ... and the user corrects the English name.
+    Bearbeitungsfall übersetzung()
+    {
+        Bearbeitungsfall b = weitereDaten();
+        b.tabelle = QStringLiteral("ArtikelFremdsprachen");
+        b.tippen = [this] {
+            ersetzen(zoll_->Text1[5], QStringLiteral("Zoom spot"));
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen speichern?"));
+        };
+        b.gezeigt = [this] { return zoll_->Text1[5]->text(); };
+        b.getippt = {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom spot")};
+        b.dortGetippt = {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom light")};
+        b.anderesFeld = {QStringLiteral("Rechnungstext"), QStringLiteral("Spot light")};
+        b.zuvor = QStringLiteral("Zoom");
+        // The language is removed there (its texts stay until it is removed here).
+        b.löschen = QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True WHERE ID IN "
+                                   "(SELECT SprachID FROM ArtikelFremdsprachen WHERE ArtikelID = ?)");
+        b.meldungGeändert = QStringLiteral("Die Übersetzung wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Die Sprache ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
+        return b;
+    }
+
 private:
     stock::Preisliste* preisliste_ = nullptr;
+    stock::Zolldaten* zoll_ = nullptr;
 };
 
 // One edit panel of the table: how its case is built.
@@ -224,7 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Bearbeitungspanel{"Kombiartikel", &Bearbeitungen::kombiartikel},
                                          Bearbeitungspanel{"System", &Bearbeitungen::system},
                                          Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste},
-                                         Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil}),
+                                         Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil},
+                                         Bearbeitungspanel{"Zolldaten", &Bearbeitungen::zolldaten},
+                                         Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
