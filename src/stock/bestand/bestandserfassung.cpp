@@ -561,6 +561,7 @@ void Bestandserfassung::Form_Unload()
     kombiBearbeitung_.reset();
     systemBearbeitung_.reset();
     teilBearbeitung_.reset();
+    angebotBearbeitung_.reset();
     eigeneSperrenFreigeben();
     löschinfoSchließen();
     if (ctl::istGeladen(QStringLiteral("Zolldaten")))

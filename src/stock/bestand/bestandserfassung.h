@@ -665,6 +665,11 @@ private:
     int angebotArt_ = 0;
     // The offer the frame opened, held for its item.
     data::GehalteneZeile gehaltenesAngebot(long id) const;
+    // The change of the offer, until the frame closes, and what its controls
+    // showed when the offer was read.
+    std::optional<data::Satzbearbeitung> angebotBearbeitung_;
+    QHash<QString, QString> angebotGezeigt_;
+    void angebotGelesenZeigen();
 
     // The calculator and the cost frame: their controls, their connections,
     // and the storing of a cost tab's inputs inside the taking-over.

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QLineEdit>
@@ -290,6 +291,48 @@ public:
         return b;
     }
 
+    // A supplier's offer for the system "Zelt": the user changes its price.
+    Bearbeitungsfall angebot()
+    {
+        const long lieferant = static_cast<long>(einfügen(QStringLiteral("Adressen"),
+                                                          {{QStringLiteral("Suchname"), QStringLiteral("Verleih A")},
+                                                           {QStringLiteral("Lieferant"), true},
+                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Zelt")},
+                                                                              {QStringLiteral("gelöscht"), false},
+                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        const long o = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), s},
+                                                                                  {QStringLiteral("HerkunftID"), 3},
+                                                                                  {QStringLiteral("AdressenID"), lieferant},
+                                                                                  {QStringLiteral("Preis"), 20.0},
+                                                                                  {QStringLiteral("Anmerkung"), QStringLiteral(" ")},
+                                                                                  {QStringLiteral("AngebotDatum"), QDate(2026, 3, 1)},
+                                                                                  {QStringLiteral("gelöscht"), false},
+                                                                                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("ZugAngebote");
+        b.zeile = QStringLiteral("AngebotID = ?");
+        b.id = o;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo5, s));
+            zelleKlicken(f->Grid1[2], 2, 1);
+            ASSERT_TRUE(f->Frame17->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text32, QStringLiteral("25")); };
+        b.speichern = [this] { klick(f->Command36); };
+        b.gezeigt = [this] { return zahltext(f->Text32->text()); };
+        b.getippt = {QStringLiteral("Preis"), QStringLiteral("25")};
+        b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("22")};
+        b.anderesFeld = {QStringLiteral("Anmerkung"), QStringLiteral("nur mit Fahrer")};
+        b.zuvor = QStringLiteral("20");
+        b.löschen = QStringLiteral("UPDATE ZugAngebote SET gelöscht = True WHERE AngebotID = ?");
+        b.meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("AngebotID"), o);
+        return b;
+    }
+
 private:
     stock::Preisliste* preisliste_ = nullptr;
     stock::Zolldaten* zoll_ = nullptr;
@@ -321,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste},
                                          Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil},
                                          Bearbeitungspanel{"Zolldaten", &Bearbeitungen::zolldaten},
-                                         Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung}),
+                                         Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
+                                         Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
