@@ -50,23 +50,16 @@ bool neuerModus(const QString& tag)
            tag == QStringLiteral("AngebotzuSystem");
 }
 
-// What the offer frame would store in each column of a changed offer, and
-// the text its control shows (what the save compares with the text shown
-// when the offer was read). The channel is written only when one is chosen.
-struct Angebotseingabe {
-    QString spalte;
-    QString text;
-    Wert wert;
-};
-
-QList<Angebotseingabe> angebotseingaben(const Bestandserfassung& f)
+// What the offer frame would store in each column of a changed offer. The
+// channel is written only when one is chosen.
+QList<Feldeingabe> angebotseingaben(const Bestandserfassung& f)
 {
     const long lieferant = f.Combo11->currentIndex() < 0 ? 0 : ctl::idAus(f.Combo11->currentText());
     const QString notiz = f.Text33->text().isEmpty() ? QStringLiteral(" ") : f.Text33->text();
     int kanal = -1;
     for (int i = 0; i < 7; ++i)
         if (f.Option1[i]->isChecked()) kanal = i;
-    QList<Angebotseingabe> e{
+    QList<Feldeingabe> e{
         {QStringLiteral("AdressenID"), QString::number(lieferant), Wert(static_cast<std::int32_t>(lieferant))},
         {QStringLiteral("Preis"), f.Text32->text(), Wert(data::GetZahlwert(f.Text32->text()))},
         {QStringLiteral("Anmerkung"), notiz, Wert(notiz)},
@@ -231,11 +224,8 @@ void Bestandserfassung::Command36_Click()
     if (!neu) {
         if (!angebotBearbeitung_ || !angebotBearbeitung_->läuft()) return;  // never a change without its row
         // Only what was changed here.
-        data::Feldwerte geändert;
-        for (const Angebotseingabe& e : angebotseingaben(*this))
-            if (e.text != angebotGezeigt_.value(e.spalte)) geändert.append({e.spalte, e.wert});
         using E = data::Satzbearbeitung::Ergebnis;
-        switch (angebotBearbeitung_->speichern(geändert)) {
+        switch (angebotBearbeitung_->speichern(geänderteFelder(angebotseingaben(*this), angebotGezeigt_))) {
         case E::gespeichert:
             break;
         case E::geändert:
@@ -312,8 +302,7 @@ void Bestandserfassung::angebotGelesenZeigen()
     // A supplier no longer listed leaves no choice: the save then asks for one.
     if (!eintragWählen(Combo11, static_cast<long>(b.gelesen(QStringLiteral("AdressenID")).alsGanzzahl())))
         Combo11->setCurrentIndex(-1);
-    angebotGezeigt_.clear();
-    for (const Angebotseingabe& e : angebotseingaben(*this)) angebotGezeigt_.insert(e.spalte, e.text);
+    angebotGezeigt_ = gezeigteTexte(angebotseingaben(*this));
 }
 
 data::GehalteneZeile Bestandserfassung::gehaltenesAngebot(long id) const

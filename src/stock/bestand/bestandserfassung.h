@@ -675,7 +675,16 @@ private:
     // and the storing of a cost tab's inputs inside the taking-over.
     void rechnerKostenAufbauen();
     void rechnerKostenVerbinden();
-    void kostentabSpeichern(int index, long artikel);
+    // For tabs 2 and 3: their columns changed since the tab read them, each
+    // compared with the value read.
+    [[nodiscard]] data::Schreibausgang kostentabSpeichern(int index, long artikel);
+    // The maintenance and other-cost amounts of the article as tabs 2 and 3
+    // read them (none: no row stored), and what their boxes showed then.
+    std::optional<data::Satzbearbeitung> kostentabGelesen_[2];
+    QHash<QString, QString> kostentabGezeigt_[2];
+    // Reads tab 2's or 3's row anew (and takes what its boxes show).
+    void kostentabLesen(int index, long artikel);
+    void kostentabGezeigtMerken(int index);
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

@@ -65,17 +65,17 @@ data::GehalteneZeile textzeile(long artikel, long sprache)
             QStringLiteral("Die Übersetzung ist nicht mehr vorhanden."), false};
 }
 
-// A box as the save stores it: one blank for an empty one.
-QString gespeichert(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
-
-// Reads the row for the entry when it is stored; none otherwise.
-void lesen(std::optional<data::Satzbearbeitung>& b, const data::GehalteneZeile& zeile, const QStringList& spalten,
-           const QString& geändert)
+// What the boxes from `erstes` on store in the columns: a box left empty
+// stores one blank.
+QList<Feldeingabe> eingaben(QLineEdit* const* boxen, int erstes, const QStringList& spalten)
 {
-    b.reset();
-    if (!data::zeileVorhanden(db(), zeile)) return;
-    b.emplace(data::Satzbearbeitung::Art{zeile, spalten, geändert, false, kWächter, kFehlerform});
-    if (!b->beginnen()) b.reset();
+    QList<Feldeingabe> e;
+    for (int i = 0; i < spalten.size(); ++i) {
+        const QString text = boxen[erstes + i]->text();
+        const QString gespeichert = text.trimmed().isEmpty() ? QStringLiteral(" ") : text;
+        e.append({spalten[i], gespeichert, platform::db::Wert(gespeichert)});
+    }
+    return e;
 }
 
 // The stock window while it exists; nullptr otherwise (never created here).
@@ -270,15 +270,16 @@ void Zolldaten::datenZeigen()
     gelesenArtikel_ = artikel();
     gelesenSprache_ = Combo1->currentIndex() < 0 ? 0 : sprache();
     try {
-        lesen(zoll_, zollzeile(gelesenArtikel_), kZollspalten, kZollGeändert);
+        eingabeLesen(zoll_, zollzeile(gelesenArtikel_), kZollspalten, kZollGeändert);
         texte_.reset();
-        if (gelesenSprache_ > 0) lesen(texte_, textzeile(gelesenArtikel_, gelesenSprache_), kTextspalten, kTexteGeändert);
+        if (gelesenSprache_ > 0)
+            eingabeLesen(texte_, textzeile(gelesenArtikel_, gelesenSprache_), kTextspalten, kTexteGeändert);
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
     for (int i = 0; i < 5; ++i) Text1[i]->setText(zoll_ ? zoll_->gelesen(kZollspalten[i]).alsText() : QString());
     for (int i = 0; i < 3; ++i) Text1[5 + i]->setText(texte_ ? texte_->gelesen(kTextspalten[i]).alsText() : QString());
-    for (int i = 0; i < 8; ++i) gezeigt_[i] = gespeichert(Text1[i]->text());
+    gezeigt_ = gezeigteTexte(eingaben(Text1, 0, kZollspalten) + eingaben(Text1, 5, kTextspalten));
 }
 
 void Zolldaten::Eingabedarstellung()
@@ -328,7 +329,7 @@ void Zolldaten::Command3_Click()
                             {id})
                 .alsGanzzahl() == 0)
             throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kArtikelFehlt);
-        zoll = zeileSchreiben(zoll_, zollzeile(id), kZollspalten, 0, {}, [&] {
+        zoll = eingabenSchreiben(zollzeile(id), zoll_, eingaben(Text1, 0, kZollspalten), gezeigt_, [&] {
             db().ausführen(QStringLiteral("INSERT INTO WeitereArtikeldaten (Ursprungsland, HF, NCM, EAN, BruttoGewicht, "
                                           "ArtikelID) VALUES (?, ?, ?, ?, ?, ?)"),
                            texte(0, 5) << id);
@@ -337,12 +338,14 @@ void Zolldaten::Command3_Click()
             if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fremdsprachen WHERE ID = ? AND gelöscht = False"), {s})
                     .alsGanzzahl() == 0)
                 throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kSpracheFehlt);
-            übersetzung = zeileSchreiben(texte_, textzeile(id, s), kTextspalten, 5,
-                                         {{QStringLiteral("HerkunftID"), platform::db::Wert(1)}}, [&] {
-                db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
-                                              "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
-                               texte(5, 3) << id << s);
-            });
+            übersetzung = eingabenSchreiben(
+                textzeile(id, s), texte_, eingaben(Text1, 5, kTextspalten), gezeigt_,
+                [&] {
+                    db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
+                                                  "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
+                                   texte(5, 3) << id << s);
+                },
+                {{QStringLiteral("HerkunftID"), platform::db::Wert(1)}});
         }
         if (zoll == data::Schreibausgang::geschrieben && übersetzung == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const DbFehler& f) {
@@ -363,29 +366,6 @@ void Zolldaten::Command3_Click()
         return;
     }
     Ausgabedarstellung();
-}
-
-data::Schreibausgang Zolldaten::zeileSchreiben(const std::optional<data::Satzbearbeitung>& gelesen,
-                                              const data::GehalteneZeile& zeile, const QStringList& spalten, int erstes,
-                                              const data::Feldwerte& dazu, const std::function<void()>& anfügen)
-{
-    if (!data::zeileVorhanden(db(), zeile)) {
-        // Read, and gone since: nothing is written.
-        if (gelesen) platform::db::eineZeileGeändert(0, zeile.fehlt);
-        anfügen();
-        return data::Schreibausgang::geschrieben;
-    }
-    // A row stored since it was read as none holds Null for each field then.
-    QList<data::Feldänderung> felder;
-    for (int i = 0; i < spalten.size(); ++i) {
-        const QString text = Text1[erstes + i]->text();
-        const platform::db::Wert vorher = gelesen ? gelesen->gelesen(spalten[i]) : platform::db::Wert();
-        if (gespeichert(text) == gezeigt_[erstes + i] || data::gleicherFeldwert(vorher, text)) continue;
-        felder << data::Feldänderung{spalten[i], platform::db::Wert(text), vorher};
-    }
-    if (!felder.isEmpty())
-        for (const auto& [feld, wert] : dazu) felder << data::Feldänderung{feld, wert};
-    return data::felderSchreiben(db(), zeile, felder, false);
 }
 
 // --- languages ----------------------------------------------------------------------

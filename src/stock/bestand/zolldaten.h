@@ -9,8 +9,8 @@
 #include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
+#include <QHash>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -115,15 +115,9 @@ private:
     std::optional<data::Satzbearbeitung> texte_;
     long gelesenArtikel_ = 0;
     long gelesenSprache_ = 0;
-    QString gezeigt_[8];
+    QHash<QString, QString> gezeigt_;
     // Reads both rows anew and shows them.
     void datenZeigen();
-    // Inside the save's transaction: the boxes from `erstes` on changed since
-    // the read, each compared with the value read; a row not stored is
-    // appended with every box (`anfügen`).
-    data::Schreibausgang zeileSchreiben(const std::optional<data::Satzbearbeitung>& gelesen,
-                                        const data::GehalteneZeile& zeile, const QStringList& spalten, int erstes,
-                                        const data::Feldwerte& dazu, const std::function<void()>& anfügen);
 };
 
 } // namespace stock

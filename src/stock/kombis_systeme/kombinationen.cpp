@@ -249,36 +249,26 @@ void kombiartikelZeigen(Bestandserfassung& f, const std::function<Wert(const QSt
     f.Check6->setChecked(feld(QStringLiteral("Barcodeerf")).alsBool());
 }
 
-// What the kit entry would store in each column, and the text of the box
-// it comes from (what the save compares with the text shown when the
-// record was read).
-struct Kombieingabe {
-    QString spalte;
-    QString text;
-    Wert wert;
-};
-
-QList<Kombieingabe> kombieingaben(const Bestandserfassung& f)
+// What the kit entry would store in each column.
+QList<Feldeingabe> kombieingaben(const Bestandserfassung& f)
 {
     const long gruppe = f.Combo14->currentIndex() < 0 ? 0 : ctl::idAus(f.Combo14->currentText());
-    const auto zahl = [](const QLineEdit* feld) { return Kombieingabe{{}, feld->text(), Wert(data::GetZahlwert(feld->text()))}; };
-    const auto mit = [](QString spalte, Kombieingabe e) {
-        e.spalte = std::move(spalte);
-        return e;
+    const auto zahl = [](const QString& spalte, const QLineEdit* feld) {
+        return Feldeingabe{spalte, feld->text(), Wert(data::GetZahlwert(feld->text()))};
     };
     const QString beschreibung = feldtext(f.Text35).isEmpty() ? QStringLiteral(" ") : feldtext(f.Text35);
     const QString rechnungstext = feldtext(f.Text37).trimmed().isEmpty() ? QStringLiteral(" ") : feldtext(f.Text37);
     return {{QStringLiteral("KombiArtikelBezeichnung"), f.Text24->text(), Wert(f.Text24->text())},
             {QStringLiteral("KombiArtikelBeschreibung"), beschreibung, Wert(beschreibung)},
-            mit(QStringLiteral("Länge"), zahl(f.Text34)),
-            mit(QStringLiteral("Breite"), zahl(f.Text31)),
-            mit(QStringLiteral("Höhe"), zahl(f.Text30)),
+            zahl(QStringLiteral("Länge"), f.Text34),
+            zahl(QStringLiteral("Breite"), f.Text31),
+            zahl(QStringLiteral("Höhe"), f.Text30),
             {QStringLiteral("ArtikelgruppenID"), QString::number(gruppe), Wert(static_cast<std::int32_t>(gruppe))},
-            mit(QStringLiteral("Gewicht"), zahl(f.Text28)),
-            mit(QStringLiteral("Volumen"), zahl(f.Text29)),
+            zahl(QStringLiteral("Gewicht"), f.Text28),
+            zahl(QStringLiteral("Volumen"), f.Text29),
             {QStringLiteral("KombiRechnungstext"), rechnungstext, Wert(rechnungstext)},
-            mit(QStringLiteral("KombinationsPreis"), zahl(f.Text36)),
-            mit(QStringLiteral("Kosten"), zahl(f.Text43)),
+            zahl(QStringLiteral("KombinationsPreis"), f.Text36),
+            zahl(QStringLiteral("Kosten"), f.Text43),
             {QStringLiteral("Barcodeerf"), f.Check6->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
              Wert(f.Check6->isChecked())}};
 }
@@ -472,8 +462,7 @@ void Bestandserfassung::kombiGelesenZeigen()
     kombiartikelZeigen(*this, [&](const QString& spalte) { return b.gelesen(spalte); });
     // The entry is open: the group choice only says where the kit article goes.
     eintragWählen(Combo14, static_cast<long>(b.gelesen(QStringLiteral("ArtikelgruppenID")).alsGanzzahl()));
-    kombiGezeigt_.clear();
-    for (const Kombieingabe& e : kombieingaben(*this)) kombiGezeigt_.insert(e.spalte, e.text);
+    kombiGezeigt_ = gezeigteTexte(kombieingaben(*this));
 }
 
 void Bestandserfassung::Command17_Click()
@@ -485,7 +474,7 @@ void Bestandserfassung::Command17_Click()
         return;
     }
     if (feldtext(Text35).isEmpty()) ctl::setzeText(Text35, QStringLiteral(" "));
-    const QList<Kombieingabe> eingaben = kombieingaben(*this);
+    const QList<Feldeingabe> eingaben = kombieingaben(*this);
     const Wert am(QDateTime::currentDateTime());
     const Wert person(static_cast<std::int32_t>(AktuellePersonalID));
     long id = 0;
@@ -494,9 +483,7 @@ void Bestandserfassung::Command17_Click()
         id = kombiÄnderungID_;
         // Only what was changed here; the time and the person of the change
         // go with it.
-        data::Feldwerte geändert;
-        for (const Kombieingabe& e : eingaben)
-            if (e.text != kombiGezeigt_.value(e.spalte)) geändert.append({e.spalte, e.wert});
+        const data::Feldwerte geändert = geänderteFelder(eingaben, kombiGezeigt_);
         const auto dazu = [&] {
             if (geändert.isEmpty()) return;
             db().ausführen(QStringLiteral("UPDATE KombiArtikel SET aktualisiert = ?, [letzteÄnderungPerson] = ? "
@@ -516,8 +503,7 @@ void Bestandserfassung::Command17_Click()
             return;
         }
     } else {
-        data::Feldwerte werte;
-        for (const Kombieingabe& e : eingaben) werte.append({e.spalte, e.wert});
+        data::Feldwerte werte = alleFelder(eingaben);
         werte << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)},
                                  {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
                                  {QStringLiteral("aktualisiert"), am},

@@ -97,23 +97,16 @@ void systemZeigen(Bestandserfassung& f, const std::function<Wert(const QString&)
     ctl::setzeText(f.Text40, feld(QStringLiteral("Rechnungstext")).alsText());
 }
 
-// What the system entry would store in each column, and the text of the box
-// it comes from.
-struct Systemeingabe {
-    QString spalte;
-    QString text;
-    Wert wert;
-};
-
-QList<Systemeingabe> systemeingaben(const Bestandserfassung& f)
+// What the system entry would store in each column.
+QList<Feldeingabe> systemeingaben(const Bestandserfassung& f)
 {
     const auto zahl = [](const QString& spalte, const QLineEdit* feld) {
-        return Systemeingabe{spalte, feld->text(), Wert(data::GetZahlwert(feld->text()))};
+        return Feldeingabe{spalte, feld->text(), Wert(data::GetZahlwert(feld->text()))};
     };
     const QString name = f.Text22->text().trimmed();
     const auto text = [](const QString& spalte, const QWidget* feld) {
         const QString t = feldtext(feld).isEmpty() ? QStringLiteral(" ") : feldtext(feld);
-        return Systemeingabe{spalte, t, Wert(t)};
+        return Feldeingabe{spalte, t, Wert(t)};
     };
     return {{QStringLiteral("SystemName"), name, Wert(name)},
             text(QStringLiteral("Systembeschreibung"), f.Text26),
@@ -305,8 +298,7 @@ void Bestandserfassung::systemGelesenZeigen()
 {
     const data::Satzbearbeitung& b = *systemBearbeitung_;
     systemZeigen(*this, [&](const QString& spalte) { return b.gelesen(spalte); });
-    systemGezeigt_.clear();
-    for (const Systemeingabe& e : systemeingaben(*this)) systemGezeigt_.insert(e.spalte, e.text);
+    systemGezeigt_ = gezeigteTexte(systemeingaben(*this));
 }
 
 void Bestandserfassung::Command20_Click()
@@ -319,17 +311,14 @@ void Bestandserfassung::Command20_Click()
     }
     if (feldtext(Text26).isEmpty()) ctl::setzeText(Text26, QStringLiteral(" "));
     if (feldtext(Text40).isEmpty()) ctl::setzeText(Text40, QStringLiteral(" "));
-    const QList<Systemeingabe> eingaben = systemeingaben(*this);
+    const QList<Feldeingabe> eingaben = systemeingaben(*this);
     long id = 0;
     if (SystemÄnderung) {
         if (!systemBearbeitung_ || !systemBearbeitung_->läuft()) return;  // never a change without its row
         id = systemÄnderungID_;
         // Only what was changed here.
-        data::Feldwerte geändert;
-        for (const Systemeingabe& e : eingaben)
-            if (e.text != systemGezeigt_.value(e.spalte)) geändert.append({e.spalte, e.wert});
         using E = data::Satzbearbeitung::Ergebnis;
-        switch (systemBearbeitung_->speichern(geändert)) {
+        switch (systemBearbeitung_->speichern(geänderteFelder(eingaben, systemGezeigt_))) {
         case E::gespeichert:
             break;
         case E::geändert:
@@ -341,8 +330,7 @@ void Bestandserfassung::Command20_Click()
             return;
         }
     } else {
-        data::Feldwerte werte;
-        for (const Systemeingabe& e : eingaben) werte.append({e.spalte, e.wert});
+        data::Feldwerte werte = alleFelder(eingaben);
         werte.append({QStringLiteral("gelöscht"), Wert(false)});
         try {
             Transaktion t(db());

@@ -60,16 +60,8 @@ const QStringList& spalten()
     return s;
 }
 
-// What the entry frame would store in each column, and the text of its box
-// as the save's checks leave it (what the save compares with the text
-// shown when the item was read).
-struct Eingabe {
-    QString spalte;
-    QString text;
-    Wert wert;
-};
-
-QList<Eingabe> eingaben(const Preisliste& p)
+// What the entry frame would store in each column.
+QList<Feldeingabe> eingaben(const Preisliste& p)
 {
     const QString beschreibung = p.Text3->text().isEmpty() ? QStringLiteral(" ") : p.Text3->text();
     const double kosten = data::GetZahlwert(p.Text5->text());
@@ -267,8 +259,7 @@ void Preisliste::gelesenZeigen()
     Text3->setText(b.gelesen(QStringLiteral("Beschreibung")).alsText());
     Text4->setText(formatZahl(b.gelesen(QStringLiteral("Preis")).alsDouble(), 2));
     Text5->setText(formatZahl(b.gelesen(QStringLiteral("Kosten")).alsDouble(), 2));
-    gezeigt_.clear();
-    for (const Eingabe& e : eingaben(*this)) gezeigt_.insert(e.spalte, e.text);
+    gezeigt_ = gezeigteTexte(eingaben(*this));
 }
 
 void Preisliste::Command1_Click()
@@ -283,15 +274,12 @@ void Preisliste::Command1_Click()
     if (data::GetZahlwert(Text4->text()) < 0.01) return fehlt(QStringLiteral("Kein Preis!"), Text4);
     if (data::GetZahlwert(Text5->text()) < 0.01) Text5->setText(QStringLiteral("0"));
 
-    const QList<Eingabe> werte = eingaben(*this);
+    const QList<Feldeingabe> werte = eingaben(*this);
     if (core::zustand().Änderungsmodus) {
         if (!bearbeitung_ || !bearbeitung_->läuft()) return;  // never a change without its row
         // Only what was changed here.
-        data::Feldwerte geändert;
-        for (const Eingabe& e : werte)
-            if (e.text != gezeigt_.value(e.spalte)) geändert.append({e.spalte, e.wert});
         using E = data::Satzbearbeitung::Ergebnis;
-        switch (bearbeitung_->speichern(geändert)) {
+        switch (bearbeitung_->speichern(geänderteFelder(werte, gezeigt_))) {
         case E::gespeichert:
             break;
         case E::geändert:
@@ -303,8 +291,7 @@ void Preisliste::Command1_Click()
             return;
         }
     } else {
-        data::Feldwerte felder;
-        for (const Eingabe& e : werte) felder.append({e.spalte, e.wert});
+        data::Feldwerte felder = alleFelder(werte);
         felder.append({QStringLiteral("gelöscht"), Wert(false)});
         try {
             Transaktion t(db());

@@ -333,6 +333,52 @@ public:
         return b;
     }
 
+    // The maintenance tab of the cost frame of "Spot": the user changes the wear per day.
+    Bearbeitungsfall wartungskosten()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+        MitBestandsbereich::einzelteil(a);
+        // 20 days of use last year.
+        const int vorjahr = QDate::currentDate().year() - 1;
+        einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("ArtikelID"), a},
+                                               {QStringLiteral("HerkunftID"), 1},
+                                               {QStringLiteral("Anzahl"), 1},
+                                               {QStringLiteral("vonDatum"), QDate(vorjahr, 4, 1)},
+                                               {QStringLiteral("bisDatum"), QDate(vorjahr, 4, 20)},
+                                               {QStringLiteral("abgesagt"), false}});
+        einfügen(QStringLiteral("Artikelwartungskosten"), {{QStringLiteral("ArtikelID"), a},
+                                                           {QStringLiteral("HerkunftID"), 1},
+                                                           {QStringLiteral("RegelWartung"), 120.0},
+                                                           {QStringLiteral("Verschleiß"), 1.5},
+                                                           {QStringLiteral("Reparaturen"), 60.0},
+                                                           {QStringLiteral("Sonstiges"), 20.0}});
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Artikelwartungskosten");
+        b.zeile = QStringLiteral("ArtikelID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            klick(f->Command21[3]);
+            ASSERT_FALSE(f->Frame9->isHidden());
+            klick(f->Command34[2]);
+        };
+        b.tippen = [this] { ersetzen(f->Text47[13], QStringLiteral("2")); };
+        b.speichern = [this] { klick(f->Command35[2]); };
+        b.gezeigt = [this] { return zahltext(f->Text47[13]->text()); };
+        b.getippt = {QStringLiteral("Verschleiß"), QStringLiteral("2")};
+        b.dortGetippt = {QStringLiteral("Verschleiß"), QStringLiteral("2.5")};
+        b.anderesFeld = {QStringLiteral("RegelWartung"), QStringLiteral("150")};
+        b.zuvor = QStringLiteral("1.5");
+        // The article itself is deleted there.
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Die Wartungskosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), a);
+        return b;
+    }
+
 private:
     stock::Preisliste* preisliste_ = nullptr;
     stock::Zolldaten* zoll_ = nullptr;
@@ -365,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil},
                                          Bearbeitungspanel{"Zolldaten", &Bearbeitungen::zolldaten},
                                          Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
-                                         Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot}),
+                                         Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot},
+                                         Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
