@@ -129,6 +129,11 @@ Satzbearbeitung::Satzbearbeitung(Art art) : art_(std::move(art)) {}
 
 Satzbearbeitung::~Satzbearbeitung() { beenden(); }
 
+void Satzbearbeitung::fehlerMelden(const DbFehler& f) const
+{
+    dialogs::fehlerMelden(f, art_.fehlerform.value_or(dialogs::Fehlerform{.titel = art_.titel}));
+}
+
 bool Satzbearbeitung::beginnen()
 {
     beenden();
@@ -162,7 +167,7 @@ bool Satzbearbeitung::beginnen()
         wahrheit_ = wahrheitsspalten(db(), z.tabelle);
     } catch (const DbFehler& f) {
         beenden();
-        dialogs::fehlerMelden(f, {.titel = art_.titel});
+        fehlerMelden(f);
         return false;
     }
     läuft_ = true;
@@ -186,7 +191,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
 {
     const GehalteneZeile& z = art_.zeile;
     if (!läuft_) {
-        dialogs::fehlerMelden(DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, z.fehlt), {.titel = art_.titel});
+        fehlerMelden(DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, z.fehlt));
         return Ergebnis::fehlt;
     }
     QList<Feldänderung> felder;
@@ -222,10 +227,10 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
             beenden();
-            dialogs::fehlerMelden(f, {.titel = art_.titel});
+            fehlerMelden(f);
             return Ergebnis::fehlt;
         }
-        dialogs::fehlerMelden(f, {.titel = art_.titel});
+        fehlerMelden(f);
         return Ergebnis::fehler;
     }
     switch (ausgang) {
@@ -236,7 +241,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
         try {
             (void)core::GetSperrinhaber(z.tabelle, z.schlüssel, Wert(static_cast<long long>(z.id)));
         } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f, {.titel = art_.titel});
+            fehlerMelden(f);
         }
         return Ergebnis::gesperrt;
     case Schreibausgang::geändert:

@@ -11,6 +11,7 @@
 // record as stored now for the panel to show.
 #include "data/geloeschte_zeilen.h"
 #include "platform/db/datenbank.h"
+#include "platform/dialogs/fehlermeldung.h"
 
 #include <QHash>
 #include <QList>
@@ -71,6 +72,10 @@ public:
         // column); false for a table without one: the save still compares.
         bool mitSperre = true;
         QString titel = {};     // of the messages; empty: the program's name
+        // How a failure of the engine and a record gone are shown, where the
+        // window has a form of its own for them; none: the engine's text and
+        // number under `titel`.
+        std::optional<platform::dialogs::Fehlerform> fehlerform = std::nullopt;
     };
 
     enum class Ergebnis {
@@ -116,6 +121,8 @@ public:
     void beenden();
 
 private:
+    void fehlerMelden(const platform::db::DbFehler& f) const;
+
     Art art_;
     QHash<QString, platform::db::Wert> gelesen_;
     QHash<QString, bool> wahrheit_;  // the table's Boolean columns (lower case)

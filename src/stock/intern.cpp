@@ -22,7 +22,7 @@ using platform::db::DbFehler;
 
 void fehlerZeigen(const DbFehler& f)
 {
-    dialogs::fehlerMelden(f, {QString(), QStringLiteral("FehlerNr: "), dialogs::Symbol::kritisch, QString()});
+    dialogs::fehlerMelden(f, kFehlerform);
 }
 
 bool sperreNehmen(const QString& tabelle, const QString& schlüsselspalte, long schlüssel)
@@ -98,6 +98,58 @@ QString formatZahl(double wert, int stellen) { return core::betragText(wert, ste
 QString zahltext(long long wert)
 {
     return wert < 0 ? QString::number(wert) : QStringLiteral(" ") + QString::number(wert);
+}
+
+QHash<QString, QString> gezeigteTexte(const QList<Feldeingabe>& eingaben)
+{
+    QHash<QString, QString> texte;
+    for (const Feldeingabe& e : eingaben) texte.insert(e.spalte, e.text);
+    return texte;
+}
+
+data::Feldwerte geänderteFelder(const QList<Feldeingabe>& eingaben, const QHash<QString, QString>& gezeigt)
+{
+    data::Feldwerte felder;
+    for (const Feldeingabe& e : eingaben)
+        if (e.text != gezeigt.value(e.spalte)) felder.append({e.spalte, e.wert});
+    return felder;
+}
+
+data::Feldwerte alleFelder(const QList<Feldeingabe>& eingaben)
+{
+    data::Feldwerte felder;
+    for (const Feldeingabe& e : eingaben) felder.append({e.spalte, e.wert});
+    return felder;
+}
+
+void eingabeLesen(std::optional<data::Satzbearbeitung>& b, const data::GehalteneZeile& zeile, const QStringList& spalten,
+                  const QString& geändert)
+{
+    b.reset();
+    if (!data::zeileVorhanden(db(), zeile)) return;
+    b.emplace(data::Satzbearbeitung::Art{zeile, spalten, geändert, false, kWächter, kFehlerform});
+    if (!b->beginnen()) b.reset();
+}
+
+data::Schreibausgang eingabenSchreiben(const data::GehalteneZeile& zeile,
+                                       const std::optional<data::Satzbearbeitung>& gelesen,
+                                       const QList<Feldeingabe>& eingaben, const QHash<QString, QString>& gezeigt,
+                                       const std::function<void()>& anfügen, const data::Feldwerte& dazu)
+{
+    if (!data::zeileVorhanden(db(), zeile)) {
+        if (gelesen) eineZeileGeändert(0, zeile.fehlt);
+        anfügen();
+        return data::Schreibausgang::geschrieben;
+    }
+    QList<data::Feldänderung> felder;
+    for (const auto& [spalte, wert] : geänderteFelder(eingaben, gezeigt)) {
+        const platform::db::Wert vorher = gelesen ? gelesen->gelesen(spalte) : platform::db::Wert();
+        if (data::gleicherFeldwert(vorher, wert)) continue;
+        felder << data::Feldänderung{spalte, wert, vorher};
+    }
+    if (!felder.isEmpty())
+        for (const auto& [spalte, wert] : dazu) felder << data::Feldänderung{spalte, wert};
+    return data::felderSchreiben(db(), zeile, felder, false);
 }
 
 } // namespace stock::intern

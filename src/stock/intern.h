@@ -3,13 +3,18 @@
 // failure report, texts and colours, and small control helpers. What only
 // the files of one window use stands in the intern.h of its folder.
 #include "data/lesen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/aenderung.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/db/datenbank.h"
 #include "platform/dialogs/fehlermeldung.h"
 #include "platform/dialogs/dialoge.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -31,6 +36,9 @@ inline const QString kHellgelb = QStringLiteral("background-color: rgb(255, 255,
 // A failing write: the engine's text and number in a message box. Nothing
 // of the write is stored; the caller keeps what the user typed.
 void fehlerZeigen(const platform::db::DbFehler& f);
+// The form of that message box, for a record edit that tells its failures itself.
+inline const platform::dialogs::Fehlerform kFehlerform{QString(), QStringLiteral("FehlerNr: "),
+                                                      platform::dialogs::Symbol::kritisch, QString()};
 
 // Takes the record lock of the row for this workstation; true only when
 // this workstation holds it afterwards. Otherwise the lock test names the
@@ -77,5 +85,35 @@ QString zahltext(long long wert);
 
 // Whether the kit article is still the live one a list shows under this name.
 bool kombiartikelGezeigt(long id, const QString& name);
+
+// A column an entry saves: the value it would store and the text of the box
+// it comes from, as the save's checks leave it. A change saves a column only
+// when its box shows another text than when the record was read, so a
+// column nobody typed into is never written (whatever it is shown as).
+struct Feldeingabe {
+    QString spalte;
+    QString text;
+    platform::db::Wert wert;
+};
+// The texts of the boxes, by column, as the record is shown now.
+QHash<QString, QString> gezeigteTexte(const QList<Feldeingabe>& eingaben);
+// The columns whose box shows another text than when the record was read.
+data::Feldwerte geänderteFelder(const QList<Feldeingabe>& eingaben, const QHash<QString, QString>& gezeigt);
+// All of them (a new record).
+data::Feldwerte alleFelder(const QList<Feldeingabe>& eingaben);
+
+// A row without a lock column of its own that an entry may find not stored
+// yet: read for the entry when it is stored (no lock), none otherwise.
+void eingabeLesen(std::optional<data::Satzbearbeitung>& b, const data::GehalteneZeile& zeile, const QStringList& spalten,
+                  const QString& geändert);
+// Inside the caller's write transaction, for such a row: the columns whose
+// box changed since the read, each compared with the value read (a row not
+// stored then counts as Null in every column), and `dazu` along with them.
+// A row still not stored is appended (`anfügen`, with every box); one read
+// and gone since is not written (DbFehler 3021 with the row's `fehlt`).
+data::Schreibausgang eingabenSchreiben(const data::GehalteneZeile& zeile,
+                                       const std::optional<data::Satzbearbeitung>& gelesen,
+                                       const QList<Feldeingabe>& eingaben, const QHash<QString, QString>& gezeigt,
+                                       const std::function<void()>& anfügen, const data::Feldwerte& dazu = {});
 
 } // namespace stock::intern

@@ -1,9 +1,11 @@
 // The supplier offers of rental articles, kit articles and systems: the
 // offers grids of the three panels and the offer frame (Frame17).
 //
-// An offer opened for change is locked until the frame closes. The frame
-// keeps the offer and the item it opened, so that loading another item or
-// clicking another row meanwhile changes nothing of them.
+// An offer opened for change is locked and read anew until the frame
+// closes; its save writes only what was changed, each field compared with
+// the value read. The frame keeps the offer and the item it opened, so that
+// loading another item or clicking another row meanwhile changes nothing of
+// them.
 #include "stock/bestand/bestandserfassung.h"
 
 #include "data/geloeschte_zeilen.h"
@@ -46,6 +48,25 @@ bool neuerModus(const QString& tag)
 {
     return tag == QStringLiteral("AngebotzuArtikelNeu") || tag == QStringLiteral("AngebotzuKombineu") ||
            tag == QStringLiteral("AngebotzuSystem");
+}
+
+// What the offer frame would store in each column of a changed offer. The
+// channel is written only when one is chosen.
+QList<Feldeingabe> angebotseingaben(const Bestandserfassung& f)
+{
+    const long lieferant = f.Combo11->currentIndex() < 0 ? 0 : ctl::idAus(f.Combo11->currentText());
+    const QString notiz = f.Text33->text().isEmpty() ? QStringLiteral(" ") : f.Text33->text();
+    int kanal = -1;
+    for (int i = 0; i < 7; ++i)
+        if (f.Option1[i]->isChecked()) kanal = i;
+    QList<Feldeingabe> e{
+        {QStringLiteral("AdressenID"), QString::number(lieferant), Wert(static_cast<std::int32_t>(lieferant))},
+        {QStringLiteral("Preis"), f.Text32->text(), Wert(data::GetZahlwert(f.Text32->text()))},
+        {QStringLiteral("Anmerkung"), notiz, Wert(notiz)},
+        {QStringLiteral("AngebotDatum"), f.Angebotsdatum->datum().toString(Qt::ISODate), Wert(f.Angebotsdatum->datum())}};
+    if (kanal >= 0)
+        e.append({QStringLiteral("AngebotTyp"), QString::number(kanal + 1), Wert(static_cast<std::int16_t>(kanal + 1))});
+    return e;
 }
 
 } // namespace
@@ -140,33 +161,26 @@ void Bestandserfassung::Grid1_Click(int index)
     const long item = liste->currentIndex() < 0 ? 0 : ctl::idAus(liste->currentText());
     const long id = g->text(zeile, 2).trimmed().toLong();
     if (id <= 0 || item <= 0) return;
-    if (!sperreNehmen(kAngebote, kAngebotID, id)) return;
-    Datensatzänderung = true;
-    angebotID_ = id;
     angebotArtikel_ = item;
     angebotArt_ = index + 1;
-    lieferantenFüllen(Combo11);
-    long lieferant = 0;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM ZugAngebote WHERE AngebotID = ?"),
-                                      {static_cast<std::int32_t>(id)});
-        for (QRadioButton* o : Option1) o->setChecked(false);
-        if (!rs.eof()) {
-            const Wert typ = rs.feld(QStringLiteral("AngebotTyp"));
-            if (!typ.istNull() && typ.alsGanzzahl() > 0 && typ.alsGanzzahl() <= 7)
-                Option1[typ.alsGanzzahl() - 1]->setChecked(true);
-            Text32->setText(formatZahl(rs.feld(QStringLiteral("Preis")).alsDouble(), 2));
-            const Wert datum = rs.feld(QStringLiteral("AngebotDatum"));
-            if (!datum.istNull()) Angebotsdatum->setzeDatum(datum.alsDatum());
-            const Wert notiz = rs.feld(QStringLiteral("Anmerkung"));
-            if (!notiz.istNull()) Text33->setText(notiz.alsText().trimmed());
-            lieferant = static_cast<long>(rs.feld(QStringLiteral("AdressenID")).alsGanzzahl());
-        }
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+    // The offer the row shows, of the frame's item: its lock is taken and it
+    // is read anew.
+    angebotBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        gehaltenesAngebot(id),
+        {QStringLiteral("AdressenID"), QStringLiteral("Preis"), QStringLiteral("Anmerkung"), QStringLiteral("AngebotDatum"),
+         QStringLiteral("AngebotTyp")},
+        QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!angebotBearbeitung_->beginnen()) {
+        angebotBearbeitung_.reset();
+        return;
     }
-    // A supplier no longer listed leaves no choice: the save then asks for one.
-    if (!eintragWählen(Combo11, lieferant)) Combo11->setCurrentIndex(-1);
+    Datensatzänderung = true;
+    angebotID_ = id;
+    lieferantenFüllen(Combo11);
+    angebotGelesenZeigen();
     rahmenÖffnen(Frame17, Command36, Command38);
     Frame17->setTitle(QStringLiteral("Ändern eines Angebots"));
     const QString tags[] = {QStringLiteral("ArtikelÄndern"), QStringLiteral("KombiÄndern"),
@@ -207,37 +221,46 @@ void Bestandserfassung::Command36_Click()
     }
     const bool neu = neuerModus(Frame17->property("Tag").toString());
     if ((!neu && angebotID_ <= 0) || angebotArtikel_ <= 0) return;
+    if (!neu) {
+        if (!angebotBearbeitung_ || !angebotBearbeitung_->läuft()) return;  // never a change without its row
+        // Only what was changed here.
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (angebotBearbeitung_->speichern(geänderteFelder(angebotseingaben(*this), angebotGezeigt_))) {
+        case E::gespeichert:
+            break;
+        case E::geändert:
+            // The frame stays open and shows the offer as stored now.
+            angebotGelesenZeigen();
+            return;
+        default:
+            // Told; nothing stored: the frame stays open with what was typed.
+            return;
+        }
+        const long item = angebotArtikel_;
+        const int art = angebotArt_;
+        Command38_Click();
+        Grid1Aktuell(item, art);
+        return;
+    }
     int kanal = -1;
     for (int i = 0; i < 7; ++i)
         if (Option1[i]->isChecked()) kanal = i;
-    long id = angebotID_;
+    long id = 0;
     // A new offer goes to the item its list shows: another workstation may
     // have deleted it and given its row to another one.
     QString fehlt;
     try {
         Transaktion t(db());
-        if (neu) fehlt = nichtMehrGezeigt(angebotArt_, angebotArtikel_);
+        fehlt = nichtMehrGezeigt(angebotArt_, angebotArtikel_);
         if (fehlt.isEmpty()) {
-            if (neu) {
-                id = static_cast<long>(data::gelöschteZeileOderNeue(
-                    db(), {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID")}, {},
-                    {{QStringLiteral("gelöscht"), false}}));
-                // A new offer without a channel has none, also in a taken-over row.
-                if (kanal < 0)
-                    db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = Null WHERE AngebotID = ?"),
-                                   {static_cast<std::int32_t>(id)});
-            }
-            if (kanal >= 0)
-                db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = ? WHERE AngebotID = ?"),
-                               {static_cast<std::int16_t>(kanal + 1), static_cast<std::int32_t>(id)});
-            // A new offer is its own row, taken just now; a changed one is
-            // written only while it is still the live offer of the frame's item.
-            data::GehalteneZeile zeile = gehaltenesAngebot(id);
-            if (neu) {
-                zeile.besitzer.clear();
-                zeile.mitGelöscht = false;
-            }
-            data::zeileÄndern(db(), zeile,
+            id = static_cast<long>(data::gelöschteZeileOderNeue(
+                db(), {QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID")}, {},
+                {{QStringLiteral("gelöscht"), false}}));
+            // A new offer without a channel has none, also in a taken-over row.
+            db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = ? WHERE AngebotID = ?"),
+                           {kanal < 0 ? Wert() : Wert(static_cast<std::int16_t>(kanal + 1)), static_cast<std::int32_t>(id)});
+            // A new offer is its own row, taken just now.
+            data::zeileÄndern(db(), {kAngebote, kAngebotID, id, {}, QStringLiteral("Das Angebot ist nicht mehr vorhanden."), false},
                               {{QStringLiteral("AdressenID"), Wert(static_cast<std::int32_t>(ctl::idAus(Combo11->currentText())))},
                                {QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(angebotArtikel_))},
                                {QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(angebotArt_))},
@@ -263,6 +286,23 @@ void Bestandserfassung::Command36_Click()
     }
     Command38_Click();
     Grid1Aktuell(item, art);
+}
+
+void Bestandserfassung::angebotGelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *angebotBearbeitung_;
+    for (QRadioButton* o : Option1) o->setChecked(false);
+    const Wert typ = b.gelesen(QStringLiteral("AngebotTyp"));
+    if (!typ.istNull() && typ.alsGanzzahl() > 0 && typ.alsGanzzahl() <= 7) Option1[typ.alsGanzzahl() - 1]->setChecked(true);
+    Text32->setText(formatZahl(b.gelesen(QStringLiteral("Preis")).alsDouble(), 2));
+    const Wert datum = b.gelesen(QStringLiteral("AngebotDatum"));
+    if (!datum.istNull()) Angebotsdatum->setzeDatum(datum.alsDatum());
+    const Wert notiz = b.gelesen(QStringLiteral("Anmerkung"));
+    Text33->setText(notiz.istNull() ? QString() : notiz.alsText().trimmed());
+    // A supplier no longer listed leaves no choice: the save then asks for one.
+    if (!eintragWählen(Combo11, static_cast<long>(b.gelesen(QStringLiteral("AdressenID")).alsGanzzahl())))
+        Combo11->setCurrentIndex(-1);
+    angebotGezeigt_ = gezeigteTexte(angebotseingaben(*this));
 }
 
 data::GehalteneZeile Bestandserfassung::gehaltenesAngebot(long id) const
@@ -333,6 +373,7 @@ void Bestandserfassung::Command37_Click()
 
 void Bestandserfassung::Command38_Click()
 {
+    angebotBearbeitung_.reset();
     // Only the lock this workstation holds on the offer it opened.
     if (angebotID_ > 0)
         core::EigenenDatensatzFreigeben(QStringLiteral("ZugAngebote"), QStringLiteral("AngebotID"), Wert(static_cast<std::int32_t>(angebotID_)));

@@ -558,7 +558,12 @@ void Bestandserfassung::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 
 void Bestandserfassung::Form_Unload()
 {
-    // Whatever way the window goes, no lock of this workstation outlives it.
+    // Whatever way the window goes, no lock of this workstation outlives it,
+    // and no edit stays open.
+    kombiBearbeitung_.reset();
+    systemBearbeitung_.reset();
+    teilBearbeitung_.reset();
+    angebotBearbeitung_.reset();
     eigeneSperrenFreigeben();
     löschinfoSchließen();
     if (ctl::istGeladen(QStringLiteral("Zolldaten")))

@@ -14,6 +14,7 @@
 // change and an article deletion hold their ArtikelBezeichnungen row. Every
 // way out of the window releases this workstation's locks.
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -571,6 +573,10 @@ private:
     // The same with its message; false when refused.
     bool barcodesPrüfen(int position);
     void zugangSpeichern();
+    // Inside the save's transaction: the new pieces of the article.
+    void neueTeileSchreiben();
+    // A barcode refused at the save: told, and back to the piece.
+    void barcodeAbgelehnt(const QString& fehler, int position);
     // What the item entry was opened for, kept until it closes: the article
     // and its group, and in a change the item (0 for new pieces). The save
     // writes to them, whatever the lists show by then.
@@ -603,14 +609,38 @@ private:
     QHash<QString, QString> artikelGezeigt_;
     long zugangGruppe_ = 0;
     long zugangTeil_ = 0;
+    // The change of one item, from "Änderungen" until its entry closes, and
+    // what the entry's boxes gave when the item was read: a box left as it
+    // was is not written.
+    std::optional<data::Satzbearbeitung> teilBearbeitung_;
+    QHash<QString, platform::db::Wert> teilGezeigt_;
+    // Shows the item as its change read it (and takes what the boxes give).
+    void teilGelesenZeigen();
+    // What the change of slot 1 writes into the item's columns.
+    data::Feldwerte teilwerte() const;
+    // Inside the save's transaction: the changed columns of the item, each
+    // compared with the value read.
+    data::Schreibausgang teilÄnderungSchreiben();
+    // The change refused: told, and the entry shows the item as stored now.
+    void teilNichtGeschrieben(data::Schreibausgang ausgang);
 
     // The kit and system halves' connections and their state at load.
     void kombiVerbinden();
     void kombiLaden();
     void systemVerbinden();
     long kombiÄnderungID_ = 0;         // the kit article an open change entry stores
-    QString kombiÄnderungName_;        // its name as the list showed it when the entry opened
+    // The change of a kit article, from "Ändern" until the entry closes, and
+    // what each of its boxes showed when the record was read: only the
+    // columns whose box shows something else are saved.
+    std::optional<data::Satzbearbeitung> kombiBearbeitung_;
+    QHash<QString, QString> kombiGezeigt_;
+    void kombiGelesenZeigen();
     long systemÄnderungID_ = 0;        // the system an open change entry stores
+    // The change of a system, from "Ändern" until the entry closes, and what
+    // its boxes showed when the record was read.
+    std::optional<data::Satzbearbeitung> systemBearbeitung_;
+    QHash<QString, QString> systemGezeigt_;
+    void systemGelesenZeigen();
 
     // The accessory frame opened from a line of an owner's accessory grid
     // (0 article, 1 kit article); the offer frame of the offer buttons 0 to 2.
@@ -635,12 +665,26 @@ private:
     int angebotArt_ = 0;
     // The offer the frame opened, held for its item.
     data::GehalteneZeile gehaltenesAngebot(long id) const;
+    // The change of the offer, until the frame closes, and what its controls
+    // showed when the offer was read.
+    std::optional<data::Satzbearbeitung> angebotBearbeitung_;
+    QHash<QString, QString> angebotGezeigt_;
+    void angebotGelesenZeigen();
 
     // The calculator and the cost frame: their controls, their connections,
     // and the storing of a cost tab's inputs inside the taking-over.
     void rechnerKostenAufbauen();
     void rechnerKostenVerbinden();
-    void kostentabSpeichern(int index, long artikel);
+    // For tabs 2 and 3: their columns changed since the tab read them, each
+    // compared with the value read.
+    [[nodiscard]] data::Schreibausgang kostentabSpeichern(int index, long artikel);
+    // The maintenance and other-cost amounts of the article as tabs 2 and 3
+    // read them (none: no row stored), and what their boxes showed then.
+    std::optional<data::Satzbearbeitung> kostentabGelesen_[2];
+    QHash<QString, QString> kostentabGezeigt_[2];
+    // Reads tab 2's or 3's row anew (and takes what its boxes show).
+    void kostentabLesen(int index, long artikel);
+    void kostentabGezeigtMerken(int index);
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

@@ -113,22 +113,29 @@ void Bestandserfassung::BestandÄnderungen_Click()
     const long nr = inventarNr();
     if (nr <= 0) return;
 
-    // The fields start from the stored row (the cost with all its decimals).
-    Wert datum, preis, serie, code, miete;
-    bool einsetzbar = false;
-    long artikel = 0;
+    // The item as the list shows it, of the article the window shows: its
+    // lock is taken and its fields are read anew; the fields start from the
+    // stored row (the cost with all its decimals).
+    const long artikel = artikelID();
+    Wert miete;
+    teilBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), nr,
+         {{QStringLiteral("ArtikelbezeichnungID"), Wert(static_cast<std::int32_t>(artikel))}},
+         QStringLiteral("Das Gerät ist nicht mehr vorhanden.")},
+        {QStringLiteral("SerienNr"), QStringLiteral("Anschaffungsdatum"), QStringLiteral("Anschaffungspreis"),
+         QStringLiteral("Einsetzbar"), QStringLiteral("Zusatzcode"), QStringLiteral("Niederlassung")},
+        QStringLiteral("Das Gerät wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!teilBearbeitung_->beginnen()) {
+        teilBearbeitung_.reset();
+        return;
+    }
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einzelteile WHERE InventarNr = ?"), {nr});
-        if (rs.eof()) return;
-        artikel = static_cast<long>(rs.feld(QStringLiteral("ArtikelbezeichnungID")).alsGanzzahl());
-        datum = rs.feld(QStringLiteral("Anschaffungsdatum"));
-        preis = rs.feld(QStringLiteral("Anschaffungspreis"));
-        serie = rs.feld(QStringLiteral("SerienNr"));
-        code = rs.feld(QStringLiteral("Zusatzcode"));
-        einsetzbar = rs.feld(QStringLiteral("Einsetzbar")).alsBool();
-        rs.schließen();
         miete = artikelpreis(artikel);
     } catch (const DbFehler& f) {
+        teilBearbeitung_.reset();
         fehlerZeigen(f);
         return;
     }
@@ -144,12 +151,24 @@ void Bestandserfassung::BestandÄnderungen_Click()
     Command9->hide();
     Command10->show();
     Label39->clear();
+    teilGelesenZeigen();
+    rahmenÖffnen(Frame4, Command10, Command8);
+}
+
+void Bestandserfassung::teilGelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *teilBearbeitung_;
+    const Wert serie = b.gelesen(QStringLiteral("SerienNr"));
+    const Wert datum = b.gelesen(QStringLiteral("Anschaffungsdatum"));
+    const Wert preis = b.gelesen(QStringLiteral("Anschaffungspreis"));
     Text10->setText(serie.alsText().trimmed().isEmpty() ? QString() : serie.alsText());
     if (!datum.istNull()) Text11->setzeDatum(datum.alsDatum());
     Text12->setText(preis.istNull() ? QString() : zahlSchlicht(preis.alsDouble()));
-    Check2->setChecked(einsetzbar);
-    Text21->setText(code.alsText().trimmed());
-    rahmenÖffnen(Frame4, Command10, Command8);
+    Check2->setChecked(b.gelesen(QStringLiteral("Einsetzbar")).alsBool());
+    Text21->setText(b.gelesen(QStringLiteral("Zusatzcode")).alsText().trimmed());
+    Datenübergabe();
+    teilGezeigt_.clear();
+    for (const auto& [feld, wert] : teilwerte()) teilGezeigt_.insert(feld, wert);
 }
 
 void Bestandserfassung::BestandLinksAnzeigen_Click()

@@ -44,6 +44,9 @@ QString gespeicherterBarcode(const QString& getippt);
 
 // The figure typed into a field of the cost frame.
 double zahl(const QLineEdit* feld);
+// The refusal of the maintenance (2) or other-cost tab (3) when a field
+// changed there was changed at another workstation meanwhile.
+QString kostentabGeändert(int index);
 
 // Whether two stored values are the same: Null only equals Null, numbers are
 // compared to four decimals (a Currency column's), anything else as text.

@@ -153,6 +153,8 @@ void Bestandserfassung::Command35_Click(int index)
     Wert stapel;
     bool flächeVerschoben = false;
     Wert fläche, lagerkosten;
+    // So with the maintenance and other costs typed into.
+    bool kostenVerschoben = false;
     const auto stapelLesen = [&] {
         return db().einzelwert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
                                {static_cast<std::int32_t>(artikel)});
@@ -177,8 +179,9 @@ void Bestandserfassung::Command35_Click(int index)
                     flächeVerschoben = true;
             }
         }
-        if (!weg && !verschoben && !flächeVerschoben) {
-            if (index > 0) kostentabSpeichern(index, artikel);
+        if (!weg && !verschoben && !flächeVerschoben && index > 0)
+            kostenVerschoben = kostentabSpeichern(index, artikel) != data::Schreibausgang::geschrieben;
+        if (!weg && !verschoben && !flächeVerschoben && !kostenVerschoben) {
             // The tab shows what it stored: a later take-over compares with that.
             if (index == 1) stapel = stapelLesen();
             db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
@@ -208,6 +211,12 @@ void Bestandserfassung::Command35_Click(int index)
         LagerkostenRechnen();
         return;
     }
+    if (kostenVerschoben) {
+        // Nothing stored: the tab shows the stored amounts and its figure.
+        dialogs::meldung(kostentabGeändert(index), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Command34_Click(index);
+        return;
+    }
     if (flächeVerschoben) {
         // Nothing stored: the tab shows the stored storage figures and its figure.
         dialogs::meldung(QStringLiteral("Die Lagerfläche wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
@@ -220,6 +229,11 @@ void Bestandserfassung::Command35_Click(int index)
         lagerkostenGezeigt_ = Text47[8]->text();
         LagerkostenRechnen();
         return;
+    }
+    if (index >= 2) {
+        // What the tab wrote is what it holds as read now.
+        kostentabLesen(index, artikel);
+        kostentabGezeigtMerken(index);
     }
     if (index == 1) {
         // What the tab wrote is what it holds as read now.

@@ -3,7 +3,9 @@
 // shown; its "Übernehmen" stores the tab's inputs together with the cost
 // line. The storage figures (area and yearly cost of the store) are the
 // company's, in the settings row "Lagerfläche"; the maintenance and other
-// costs are the article's, one Artikelwartungskosten row.
+// costs are the article's, one Artikelwartungskosten row, read when their
+// tab opens: its "Übernehmen" writes only the fields changed, each compared
+// with the value read.
 //
 // A storage cost that cannot be computed (a figure reads 0) shows 0.00, so
 // that no article takes over the cost worked out for the one before.
@@ -43,7 +45,71 @@ constexpr Spalte kWartung[] = {{14, "RegelWartung"}, {13, "Verschleiß"}, {15, "
 constexpr Spalte kSonstigeBeträge[] = {{21, "Sonstiges1"}, {22, "Sonstiges2"}, {20, "Sonstiges3"}, {18, "Sonstiges4"}};
 constexpr Spalte kSonstigeTexte[] = {{24, "Sonsttext1"}, {23, "Sonsttext2"}, {25, "Sonsttext3"}, {26, "Sonsttext4"}};
 
+// The article's row of maintenance and other costs.
+data::GehalteneZeile wartungszeile(long artikel)
+{
+    return {QStringLiteral("Artikelwartungskosten"), QStringLiteral("ArtikelID"), artikel,
+            {{QStringLiteral("HerkunftID"), Wert(static_cast<std::int16_t>(1))}},
+            QStringLiteral("Die Kosten des Artikels sind nicht mehr vorhanden."), false};
+}
+
+
+// What tab 2 or 3 stores in each of its columns.
+QList<Feldeingabe> kosteneingaben(const Bestandserfassung& f, int index)
+{
+    QList<Feldeingabe> e;
+    const auto betragAus = [&](const Spalte& s) {
+        e.append({QString::fromUtf8(s.name), f.Text47[s.feld]->text(), betrag(f.Text47[s.feld])});
+    };
+    if (index == 2) {
+        for (const Spalte& s : kWartung) betragAus(s);
+        return e;
+    }
+    for (int i = 0; i < 4; ++i) {
+        betragAus(kSonstigeBeträge[i]);
+        const QString text = leerAlsBlank(f.Text47[kSonstigeTexte[i].feld]->text());
+        e.append({QString::fromUtf8(kSonstigeTexte[i].name), text, Wert(text)});
+    }
+    return e;
+}
+
+QStringList kostenspalten(int index)
+{
+    QStringList spalten;
+    for (const Spalte& s : kWartung)
+        if (index == 2) spalten << QString::fromUtf8(s.name);
+    for (int i = 0; index == 3 && i < 4; ++i)
+        spalten << QString::fromUtf8(kSonstigeBeträge[i].name) << QString::fromUtf8(kSonstigeTexte[i].name);
+    return spalten;
+}
+
 } // namespace
+
+QString intern::kostentabGeändert(int index)
+{
+    return index == 2 ? QStringLiteral("Die Wartungskosten wurden inzwischen an einem anderen Arbeitsplatz geändert!")
+                      : QStringLiteral("Die sonstigen Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+}
+
+void Bestandserfassung::kostentabLesen(int index, long artikel)
+{
+    eingabeLesen(kostentabGelesen_[index - 2], wartungszeile(artikel), kostenspalten(index), kostentabGeändert(index));
+}
+
+void Bestandserfassung::kostentabGezeigtMerken(int index)
+{
+    QHash<QString, QString> gezeigt = gezeigteTexte(kosteneingaben(*this, index));
+    // A description shown as the preset over an empty one is stored as
+    // shown, like one typed.
+    const auto& b = kostentabGelesen_[index - 2];
+    for (const Spalte& s : kSonstigeTexte) {
+        const QString spalte = QString::fromUtf8(s.name);
+        if (index == 3 && Text47[s.feld]->text() == kVoreinstellung &&
+            (b ? b->gelesen(spalte) : Wert()).alsText().trimmed().isEmpty())
+            gezeigt.insert(spalte, QString());
+    }
+    kostentabGezeigt_[index - 2] = gezeigt;
+}
 
 void Bestandserfassung::Command34_Click(int index)
 {
@@ -77,32 +143,34 @@ void Bestandserfassung::Command34_Click(int index)
             Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
             LagerkostenRechnen();
         } else if (index == 2) {
-            auto rs = db().öffneRecordset(
-                QStringLiteral("SELECT * FROM Artikelwartungskosten WHERE ArtikelID = ? AND HerkunftID = 1"), {artikel});
+            // The tab's entry begins with the row as stored.
+            kostentabLesen(index, artikel.alsGanzzahl());
+            const auto& b = kostentabGelesen_[0];
             for (const Spalte& s : kWartung) {
-                const Wert w = rs.eof() ? Wert() : rs.feld(QString::fromUtf8(s.name));
+                const Wert w = b ? b->gelesen(QString::fromUtf8(s.name)) : Wert();
                 Text47[s.feld]->setText(w.istNull() ? QStringLiteral("0") : formatZahl(w.alsDouble(), 2));
             }
             Text47[12]->setText(Text47[0]->text());
             Wartungskostenausrechnen();
+            kostentabGezeigtMerken(index);
         } else if (index == 3) {
             for (const Spalte& s : kSonstigeTexte) Text47[s.feld]->setText(kVoreinstellung);
             for (int i = 18; i <= 22; ++i) Text47[i]->setText(formatZahl(0, 2));
             Text47[17]->setText(Text47[0]->text());
-            auto rs = db().öffneRecordset(
-                QStringLiteral("SELECT * FROM Artikelwartungskosten WHERE ArtikelID = ? AND HerkunftID = 1"), {artikel});
-            if (!rs.eof()) {
+            kostentabLesen(index, artikel.alsGanzzahl());
+            if (const auto& b = kostentabGelesen_[1]) {
                 for (const Spalte& s : kSonstigeBeträge) {
-                    const Wert w = rs.feld(QString::fromUtf8(s.name));
+                    const Wert w = b->gelesen(QString::fromUtf8(s.name));
                     if (!w.istNull()) Text47[s.feld]->setText(formatZahl(w.alsDouble(), 2));
                 }
                 // A description stored empty (one blank) keeps the preset.
                 for (const Spalte& s : kSonstigeTexte) {
-                    const QString t = rs.feld(QString::fromUtf8(s.name)).alsText();
+                    const QString t = b->gelesen(QString::fromUtf8(s.name)).alsText();
                     if (!t.trimmed().isEmpty()) Text47[s.feld]->setText(t);
                 }
             }
             SonstigesRechnen();
+            kostentabGezeigtMerken(index);
         }
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
@@ -158,7 +226,7 @@ QList<QPair<QString, Wert>> Bestandserfassung::lagerflächeGeändert() const
     return geändert;
 }
 
-void Bestandserfassung::kostentabSpeichern(int index, long artikel)
+data::Schreibausgang Bestandserfassung::kostentabSpeichern(int index, long artikel)
 {
     const Wert id(static_cast<std::int32_t>(artikel));
     if (index == 1) {
@@ -167,7 +235,7 @@ void Bestandserfassung::kostentabSpeichern(int index, long artikel)
         // Only the storage figures typed into: what another workstation
         // stored in the other stays.
         const auto geändert = lagerflächeGeändert();
-        if (geändert.isEmpty()) return;
+        if (geändert.isEmpty()) return data::Schreibausgang::geschrieben;
         QStringList sätze;
         QList<Wert> werte;
         for (const auto& [spalte, wert] : geändert) {
@@ -180,32 +248,22 @@ void Bestandserfassung::kostentabSpeichern(int index, long artikel)
             db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"),
                            {leerAlsBlank(Text47[8]->text()), static_cast<std::int32_t>(std::lround(zahl(Text47[7]))),
                             kLagerfläche});
-        return;
+        return data::Schreibausgang::geschrieben;
     }
-    QStringList spalten;
-    QList<Wert> werte;
-    if (index == 2) {
-        for (const Spalte& s : kWartung) {
-            spalten << QStringLiteral("[%1]").arg(QString::fromUtf8(s.name));
-            werte << betrag(Text47[s.feld]);
+    const QList<Feldeingabe> eingaben = kosteneingaben(*this, index);
+    return eingabenSchreiben(wartungszeile(artikel), kostentabGelesen_[index - 2], eingaben, kostentabGezeigt_[index - 2], [&] {
+        // No row yet: it is appended with every field of the tab.
+        QStringList spalten, marken;
+        QList<Wert> werte;
+        for (const Feldeingabe& e : eingaben) {
+            spalten << QStringLiteral("[%1]").arg(e.spalte);
+            marken << QStringLiteral("?");
+            werte << e.wert;
         }
-    } else {
-        for (int i = 0; i < 4; ++i) {
-            spalten << QString::fromUtf8(kSonstigeBeträge[i].name) << QString::fromUtf8(kSonstigeTexte[i].name);
-            werte << betrag(Text47[kSonstigeBeträge[i].feld]) << leerAlsBlank(Text47[kSonstigeTexte[i].feld]->text());
-        }
-    }
-    werte << id;
-    const int geändert = db().ausführen(QStringLiteral("UPDATE Artikelwartungskosten SET %1 = ? "
-                                                       "WHERE ArtikelID = ? AND HerkunftID = 1")
-                                            .arg(spalten.join(QStringLiteral(" = ?, "))),
-                                        werte);
-    if (geändert > 0) return;
-    QStringList marken;
-    for (int i = 0; i < werte.size(); ++i) marken << QStringLiteral("?");
-    db().ausführen(QStringLiteral("INSERT INTO Artikelwartungskosten (%1, ArtikelID, HerkunftID) VALUES (%2, 1)")
-                       .arg(spalten.join(QStringLiteral(", ")), marken.join(QStringLiteral(", "))),
-                   werte);
+        db().ausführen(QStringLiteral("INSERT INTO Artikelwartungskosten (%1, ArtikelID, HerkunftID) VALUES (%2, ?, 1)")
+                           .arg(spalten.join(QStringLiteral(", ")), marken.join(QStringLiteral(", "))),
+                       werte << id);
+    });
 }
 
 } // namespace stock

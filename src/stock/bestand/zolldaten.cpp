@@ -42,6 +42,41 @@ namespace {
 
 const QString kStockfenster = QStringLiteral("Bestandserfassung");
 const QString kSpracheFehlt = QStringLiteral("Die Sprache ist nicht mehr vorhanden.");
+const QString kArtikelFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+const QString kZollGeändert = QStringLiteral("Die Zolldaten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+const QString kTexteGeändert = QStringLiteral("Die Übersetzung wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+const QStringList kZollspalten{QStringLiteral("Ursprungsland"), QStringLiteral("HF"), QStringLiteral("NCM"),
+                               QStringLiteral("EAN"), QStringLiteral("BruttoGewicht")};
+const QStringList kTextspalten{QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Rechnungstext"),
+                               QStringLiteral("Beschreibung")};
+
+// The customs data of an article, and its texts in a language: one row
+// each, without a key or lock column of their own.
+data::GehalteneZeile zollzeile(long artikel)
+{
+    return {QStringLiteral("WeitereArtikeldaten"), QStringLiteral("ArtikelID"), artikel, {},
+            QStringLiteral("Die Zolldaten sind nicht mehr vorhanden."), false};
+}
+
+data::GehalteneZeile textzeile(long artikel, long sprache)
+{
+    return {QStringLiteral("ArtikelFremdsprachen"), QStringLiteral("ArtikelID"), artikel,
+            {{QStringLiteral("SprachID"), platform::db::Wert(static_cast<std::int32_t>(sprache))}},
+            QStringLiteral("Die Übersetzung ist nicht mehr vorhanden."), false};
+}
+
+// What the boxes from `erstes` on store in the columns: a box left empty
+// stores one blank.
+QList<Feldeingabe> eingaben(QLineEdit* const* boxen, int erstes, const QStringList& spalten)
+{
+    QList<Feldeingabe> e;
+    for (int i = 0; i < spalten.size(); ++i) {
+        const QString text = boxen[erstes + i]->text();
+        const QString gespeichert = text.trimmed().isEmpty() ? QStringLiteral(" ") : text;
+        e.append({spalten[i], gespeichert, platform::db::Wert(gespeichert)});
+    }
+    return e;
+}
 
 // The stock window while it exists; nullptr otherwise (never created here).
 Bestandserfassung* bestandsfensterWennGeladen()
@@ -223,32 +258,28 @@ void Zolldaten::Ausgabedarstellung()
         Text1[i]->clear();
     }
     if (abbruchknopf() == Command4) setzeAbbruchknopf(nullptr);
-    const long id = artikel();
+    datenZeigen();
+    // Only a window the user sees says so; the hidden one follows quietly.
+    if (Combo1->currentIndex() < 0 && isVisible())
+        dialogs::meldung(QStringLiteral("Keine Fremdsprache gewählt"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
+                         QStringLiteral("Vorbix"));
+}
+
+void Zolldaten::datenZeigen()
+{
+    gelesenArtikel_ = artikel();
+    gelesenSprache_ = Combo1->currentIndex() < 0 ? 0 : sprache();
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT Ursprungsland, HF, NCM, EAN, BruttoGewicht "
-                                                     "FROM WeitereArtikeldaten WHERE ArtikelID = ?"),
-                                      {id});
-        if (!rs.eof())
-            for (int i = 0; i < 5; ++i) Text1[i]->setText(rs.feld(i).alsText());
+        eingabeLesen(zoll_, zollzeile(gelesenArtikel_), kZollspalten, kZollGeändert);
+        texte_.reset();
+        if (gelesenSprache_ > 0)
+            eingabeLesen(texte_, textzeile(gelesenArtikel_, gelesenSprache_), kTextspalten, kTexteGeändert);
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
     }
-    if (Combo1->currentIndex() < 0) {
-        // Only a window the user sees says so; the hidden one follows quietly.
-        if (isVisible())
-            dialogs::meldung(QStringLiteral("Keine Fremdsprache gewählt"), dialogs::Knöpfe::ok, dialogs::Symbol::ausruf,
-                             QStringLiteral("Vorbix"));
-        return;
-    }
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelBezeichnung, Rechnungstext, Beschreibung "
-                                                     "FROM ArtikelFremdsprachen WHERE ArtikelID = ? AND SprachID = ?"),
-                                      {id, sprache()});
-        if (!rs.eof())
-            for (int i = 0; i < 3; ++i) Text1[5 + i]->setText(rs.feld(i).alsText());
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-    }
+    for (int i = 0; i < 5; ++i) Text1[i]->setText(zoll_ ? zoll_->gelesen(kZollspalten[i]).alsText() : QString());
+    for (int i = 0; i < 3; ++i) Text1[5 + i]->setText(texte_ ? texte_->gelesen(kTextspalten[i]).alsText() : QString());
+    gezeigt_ = gezeigteTexte(eingaben(Text1, 0, kZollspalten) + eingaben(Text1, 5, kTextspalten));
 }
 
 void Zolldaten::Eingabedarstellung()
@@ -263,20 +294,11 @@ void Zolldaten::Eingabedarstellung()
 void Zolldaten::DatenEingeben_Click()
 {
     Eingabedarstellung();
+    // The entry begins with the rows as stored.
+    datenZeigen();
     // The German short name is proposed only where no translation is stored,
     // so that changing the customs data keeps a stored translation.
-    bool übersetzt = false;
-    try {
-        übersetzt = sprache() > 0 &&
-                    db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelFremdsprachen "
-                                                   "WHERE ArtikelID = ? AND SprachID = ?"),
-                                    {artikel(), sprache()})
-                            .alsGanzzahl() > 0;
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        übersetzt = true;
-    }
-    if (!übersetzt) Text1[5]->setText(Label2->text());
+    if (!texte_) Text1[5]->setText(Label2->text());
     Text1[0]->setFocus();
 }
 
@@ -289,32 +311,59 @@ void Zolldaten::Command3_Click()
         return;
     for (int i = 0; i < 8; ++i)
         if (Text1[i]->text().trimmed().isEmpty()) Text1[i]->setText(QStringLiteral(" "));
-    const long id = artikel();
-    const long s = sprache();
+    // The article and language the boxes were read for.
+    const long id = gelesenArtikel_;
+    const long s = gelesenSprache_;
+    const auto texte = [&](int erstes, int n) {
+        QList<platform::db::Wert> w;
+        for (int i = erstes; i < erstes + n; ++i) w << Text1[i]->text();
+        return w;
+    };
+    data::Schreibausgang zoll = data::Schreibausgang::geschrieben;
+    data::Schreibausgang übersetzung = data::Schreibausgang::geschrieben;
     try {
         // Customs data and foreign texts are stored together or not at all.
         Transaktion t(db());
-        const QList<platform::db::Wert> zoll{Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text(),
-                                             Text1[4]->text(), id};
-        if (db().ausführen(QStringLiteral("UPDATE WeitereArtikeldaten SET Ursprungsland = ?, HF = ?, NCM = ?, EAN = ?, "
-                                          "BruttoGewicht = ? WHERE ArtikelID = ?"),
-                           zoll) == 0)
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
+                                           "AND gelöscht = False"),
+                            {id})
+                .alsGanzzahl() == 0)
+            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kArtikelFehlt);
+        zoll = eingabenSchreiben(zollzeile(id), zoll_, eingaben(Text1, 0, kZollspalten), gezeigt_, [&] {
             db().ausführen(QStringLiteral("INSERT INTO WeitereArtikeldaten (Ursprungsland, HF, NCM, EAN, BruttoGewicht, "
                                           "ArtikelID) VALUES (?, ?, ?, ?, ?, ?)"),
-                           zoll);
-        if (s > 0) {
-            const QList<platform::db::Wert> texte{Text1[5]->text(), Text1[6]->text(), Text1[7]->text(), id, s};
-            if (db().ausführen(QStringLiteral("UPDATE ArtikelFremdsprachen SET ArtikelBezeichnung = ?, Rechnungstext = ?, "
-                                              "Beschreibung = ?, HerkunftID = 1 WHERE ArtikelID = ? AND SprachID = ?"),
-                               texte) == 0)
-                db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
-                                              "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
-                               texte);
+                           texte(0, 5) << id);
+        });
+        if (zoll == data::Schreibausgang::geschrieben && s > 0) {
+            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fremdsprachen WHERE ID = ? AND gelöscht = False"), {s})
+                    .alsGanzzahl() == 0)
+                throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kSpracheFehlt);
+            übersetzung = eingabenSchreiben(
+                textzeile(id, s), texte_, eingaben(Text1, 5, kTextspalten), gezeigt_,
+                [&] {
+                    db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
+                                                  "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
+                                   texte(5, 3) << id << s);
+                },
+                {{QStringLiteral("HerkunftID"), platform::db::Wert(1)}});
         }
-        t.bestätigen();
+        if (zoll == data::Schreibausgang::geschrieben && übersetzung == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
-        return;  // the typed values stay in the boxes
+        // Gone: the window shows what is stored now; otherwise the typed
+        // values stay in the boxes.
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) return;
+        if (f.text() == kSpracheFehlt) Combo1_Aktuell();
+        Ausgabedarstellung();
+        return;
+    }
+    if (zoll != data::Schreibausgang::geschrieben || übersetzung != data::Schreibausgang::geschrieben) {
+        // Nothing stored (taken back): told, and the entry shows the rows as
+        // stored now.
+        dialogs::meldung(zoll != data::Schreibausgang::geschrieben ? kZollGeändert : kTexteGeändert, dialogs::Knöpfe::ok,
+                         dialogs::Symbol::ausruf, kWächter);
+        datenZeigen();
+        return;
     }
     Ausgabedarstellung();
 }

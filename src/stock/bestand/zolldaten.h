@@ -3,7 +3,15 @@
 // data, its texts in foreign languages (and the languages themselves), and
 // the label check, in which each item is marked once its barcode label is
 // attached. The window follows the stock window's article while it exists.
+//
+// The customs data and the texts are read anew when the entry begins; "OK"
+// writes only the boxes changed, each compared with the value read.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -99,6 +107,17 @@ private:
     void nameneingabeÖffnen(const QString& tag, const QString& titel, const QString& text);
     // The label toggle of one grid row.
     void umschalten(int zeile);
+
+    // The customs data of the article and its texts in the chosen language
+    // as read for the entry (none: no row stored); the article and language
+    // they were read for, and what each box showed then.
+    std::optional<data::Satzbearbeitung> zoll_;
+    std::optional<data::Satzbearbeitung> texte_;
+    long gelesenArtikel_ = 0;
+    long gelesenSprache_ = 0;
+    QHash<QString, QString> gezeigt_;
+    // Reads both rows anew and shows them.
+    void datenZeigen();
 };
 
 } // namespace stock

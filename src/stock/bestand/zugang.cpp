@@ -1,6 +1,7 @@
 // The item wizard: how many pieces, the master data of each piece, the rent
 // per day, and the save that stores them. The change of one item runs
-// through the same piece and rent frames and the same save.
+// through the same piece and rent frames and the same save: it begins with
+// the item's lock and the item as stored, and writes only what was changed.
 #include "stock/bestand/bestandserfassung.h"
 
 #include "data/barcode.h"
@@ -67,6 +68,7 @@ Wert artikelpreis(long artikel)
 
 void Bestandserfassung::BestandZugang_Click()
 {
+    teilBearbeitung_.reset();
     if (!bearbeiterBestimmen()) return;
     menutod();
     if (!schreibrecht()) {
@@ -288,6 +290,7 @@ void Bestandserfassung::Command9_Click()
 
 void Bestandserfassung::Command8_Click()
 {
+    teilBearbeitung_.reset();
     rahmenSchließen(Frame4);
     menuwach();
     Bearbeitungsmodus = false;
@@ -320,6 +323,7 @@ void Bestandserfassung::Command14_Click() { Text15->setText(Text14->text()); }
 
 void Bestandserfassung::Command11_Click()
 {
+    teilBearbeitung_.reset();
     menuwach();
     rahmenSchließen(Frame5);
     Bearbeitungsmodus = false;
@@ -332,14 +336,13 @@ void Bestandserfassung::zugangSpeichern()
     // The article and item the entry was opened for.
     const long artikel = zugangArtikel_;
     const long einzelteil = Bearbeitungsmodus ? zugangTeil_ : 0;
-    const auto standort = core::zustand().StandortID;
-    auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
-    auto serienNr = [](const QString& s) { return Wert(leerAlsBlank(s)); };
     QString fehler;
     bool gespeichert = false;
     std::optional<DbFehler> aufbaufehler;
     int position = Bearbeitungsmodus ? 1 : NeuAnzahl;
     bool gesperrt = false;
+    // How the change of the item went (a new piece is always written).
+    data::Schreibausgang teil = data::Schreibausgang::geschrieben;
     const Wert preis(data::GetZahlwert(Text15->text()));
     // The rent stored now, when another workstation changed it since the
     // entry began (and not to the rent written here).
@@ -366,39 +369,11 @@ void Bestandserfassung::zugangSpeichern()
         if (gesperrt || preisVerschoben || !fehler.isEmpty()) {
             // taken back: nothing is written
         } else if (!Bearbeitungsmodus) {
-            // Appended one after the other, so the pieces get ascending numbers.
-            for (int p = 1; p <= NeuAnzahl; ++p) {
-                const QString code = gespeicherterBarcode(NeuZusatzcode[p]);
-                db().ausführen(QStringLiteral("INSERT INTO Einzelteile (Einsetzbar, Anschaffungspreis, Anschaffungsdatum, "
-                                              "ArtikelbezeichnungID, SerienNr, Zusatzcode, KombiID, Niederlassung, "
-                                              "Lagerort) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                               {bool(NeuEinsetzbar[p]), Wert(NeuAnschaffungspreis[p]), datum(NeuAnschaffungsdatum[p]), artikel,
-                                serienNr(NeuSerienNr[p]), code.isEmpty() ? Wert() : Wert(code), standort,
-                                Wert(NeuLagerort[p])});
-            }
+            neueTeileSchreiben();
         } else {
-            // Kit, write-off, storage place and maintenance stay; an emptied
-            // barcode keeps the stored one.
-            QString sql = QStringLiteral("UPDATE Einzelteile SET Einsetzbar = ?, Anschaffungspreis = ?, "
-                                         "ArtikelbezeichnungID = ?, SerienNr = ?, Niederlassung = ?");
-            QList<Wert> werte{bool(NeuEinsetzbar[1]), Wert(NeuAnschaffungspreis[1]), artikel, serienNr(NeuSerienNr[1]),
-                              standort};
-            if (NeuAnschaffungsdatum[1].isValid()) {
-                sql += QStringLiteral(", Anschaffungsdatum = ?");
-                werte << Wert(NeuAnschaffungsdatum[1]);
-            }
-            const QString code = gespeicherterBarcode(NeuZusatzcode[1]);
-            if (!code.isEmpty()) {
-                sql += QStringLiteral(", Zusatzcode = ?");
-                werte << Wert(code);
-            }
-            // The item as the entry holds it: still in the stock and of its
-            // article; a written-off item's row may have gone to a new item.
-            werte << Wert(einzelteil) << artikel;
-            eineZeileGeändert(db().ausführen(sql + QStringLiteral(" WHERE InventarNr = ? AND gelöscht = False AND ArtikelbezeichnungID = ?"), werte),
-                              QStringLiteral("Das Gerät ist nicht mehr vorhanden."));
+            teil = teilÄnderungSchreiben();
         }
-        if (!gesperrt && !preisVerschoben && fehler.isEmpty()) {
+        if (!gesperrt && !preisVerschoben && fehler.isEmpty() && teil == data::Schreibausgang::geschrieben) {
             db().ausführen(QStringLiteral("UPDATE Einzelteile SET Zusatzcode = str$(InventarNr) WHERE isnull(Zusatzcode)"));
             db().ausführen(QStringLiteral("UPDATE Artikelbezeichnungen SET Preis = ? WHERE ArtikelbezeichnungID = ?"),
                            {preis, artikel});
@@ -413,6 +388,7 @@ void Bestandserfassung::zugangSpeichern()
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
             // The article or the item is gone: nothing stored, the entry
             // closes and the lists show what is there now.
+            teilBearbeitung_.reset();
             rahmenSchließen(Frame5);
             Bearbeitungsmodus = false;
             if (f.text() == kArtikelFehlt)
@@ -434,6 +410,10 @@ void Bestandserfassung::zugangSpeichern()
         }
         return;
     }
+    if (teil != data::Schreibausgang::geschrieben) {
+        teilNichtGeschrieben(teil);
+        return;
+    }
     if (preisVerschoben) {
         // Nothing stored (the transaction has gone back): the rent frame
         // stays open and shows the stored rent, which is now the one read.
@@ -446,23 +426,14 @@ void Bestandserfassung::zugangSpeichern()
     if (aufbaufehler) data::BestandstabellenfehlerZeigen(*aufbaufehler);
     if (fehler.isEmpty() && !gespeichert) return;  // the rent frame stays open
     if (!fehler.isEmpty()) {
-        // Nothing stored: back to the piece, with what was typed for it.
-        dialogs::meldung(fehler, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        rahmenSchließen(Frame5);
-        if (!Bearbeitungsmodus) {
-            NeuPosition = static_cast<std::int16_t>(position);
-            rahmenÖffnen(Frame4, Command7, Command8);
-            Eingabedarstellung();
-        } else {
-            rahmenÖffnen(Frame4, Command10, Command8);
-        }
-        Text21->setText(NeuZusatzcode[position]);
-        Text21->setFocus();
+        barcodeAbgelehnt(fehler, position);
         return;
     }
 
     Command10->hide();
     rahmenSchließen(Frame5);
+    // The change has ended: the item is free again.
+    teilBearbeitung_.reset();
     Combo2_Click();
     if (Bearbeitungsmodus) {
         List3->setCurrentRow(0);
@@ -471,6 +442,96 @@ void Bestandserfassung::zugangSpeichern()
     }
     menuwach();
     Bearbeitungsmodus = false;
+}
+
+void Bestandserfassung::neueTeileSchreiben()
+{
+    const auto standort = core::zustand().StandortID;
+    auto datum = [](const QDate& d) { return d.isValid() ? Wert(d) : Wert(); };
+    // Appended one after the other, so the pieces get ascending numbers.
+    for (int p = 1; p <= NeuAnzahl; ++p) {
+        const QString code = gespeicherterBarcode(NeuZusatzcode[p]);
+        db().ausführen(QStringLiteral("INSERT INTO Einzelteile (Einsetzbar, Anschaffungspreis, Anschaffungsdatum, "
+                                      "ArtikelbezeichnungID, SerienNr, Zusatzcode, KombiID, Niederlassung, "
+                                      "Lagerort) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                       {bool(NeuEinsetzbar[p]), Wert(NeuAnschaffungspreis[p]), datum(NeuAnschaffungsdatum[p]),
+                        zugangArtikel_, Wert(leerAlsBlank(NeuSerienNr[p])), code.isEmpty() ? Wert() : Wert(code),
+                        standort, Wert(NeuLagerort[p])});
+    }
+}
+
+void Bestandserfassung::barcodeAbgelehnt(const QString& fehler, int position)
+{
+    // Nothing stored: back to the piece, with what was typed for it.
+    dialogs::meldung(fehler, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    rahmenSchließen(Frame5);
+    if (!Bearbeitungsmodus) {
+        NeuPosition = static_cast<std::int16_t>(position);
+        rahmenÖffnen(Frame4, Command7, Command8);
+        Eingabedarstellung();
+    } else {
+        rahmenÖffnen(Frame4, Command10, Command8);
+    }
+    Text21->setText(NeuZusatzcode[position]);
+    Text21->setFocus();
+}
+
+data::Feldwerte Bestandserfassung::teilwerte() const
+{
+    // Kit, write-off, storage place and maintenance are not the entry's; an
+    // emptied barcode keeps the stored one, an empty date the stored date.
+    // The item moves to this workstation's branch.
+    data::Feldwerte werte{{QStringLiteral("Einsetzbar"), Wert(bool(NeuEinsetzbar[1]))},
+                          {QStringLiteral("Anschaffungspreis"), Wert(NeuAnschaffungspreis[1])},
+                          {QStringLiteral("SerienNr"), Wert(leerAlsBlank(NeuSerienNr[1]))},
+                          {QStringLiteral("Niederlassung"), Wert(core::zustand().StandortID)}};
+    if (NeuAnschaffungsdatum[1].isValid()) werte.append({QStringLiteral("Anschaffungsdatum"), Wert(NeuAnschaffungsdatum[1])});
+    const QString code = gespeicherterBarcode(NeuZusatzcode[1]);
+    if (!code.isEmpty()) werte.append({QStringLiteral("Zusatzcode"), Wert(code)});
+    return werte;
+}
+
+data::Schreibausgang Bestandserfassung::teilÄnderungSchreiben()
+{
+    if (!teilBearbeitung_ || !teilBearbeitung_->läuft())
+        throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, QStringLiteral("Das Gerät ist nicht mehr vorhanden."));
+    const data::Satzbearbeitung& b = *teilBearbeitung_;
+    QList<data::Feldänderung> felder;
+    for (const auto& [feld, wert] : teilwerte()) {
+        // A box left as it was shown is not written (the branch is not
+        // shown: it is written when the item is of another branch), nor a
+        // field that holds the value read.
+        if (feld != QStringLiteral("Niederlassung") && data::gleicherFeldwert(wert, teilGezeigt_.value(feld))) continue;
+        if (!b.geändert(feld, wert)) continue;
+        felder << data::Feldänderung{feld, wert, b.gelesen(feld)};
+    }
+    return data::felderSchreiben(db(), b.art().zeile, felder, true);
+}
+
+void Bestandserfassung::teilNichtGeschrieben(data::Schreibausgang ausgang)
+{
+    // Nothing stored (the transaction has gone back).
+    if (ausgang == data::Schreibausgang::gesperrt) {
+        // The lock test names the other workstation; the rent frame stays open.
+        try {
+            (void)core::GetSperrinhaber(QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), zugangTeil_);
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+        }
+        return;
+    }
+    dialogs::meldung(teilBearbeitung_->art().geändert, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    // The entry shows the item as stored now, read anew under its lock.
+    rahmenSchließen(Frame5);
+    if (!teilBearbeitung_->beginnen()) {
+        teilBearbeitung_.reset();
+        Bearbeitungsmodus = false;
+        Combo2_Click();
+        menuwach();
+        return;
+    }
+    teilGelesenZeigen();
+    rahmenÖffnen(Frame4, Command10, Command8);
 }
 
 } // namespace stock

@@ -2,7 +2,7 @@
 // kits and the items in each kit, and the write-off of an item of the
 // article panel.
 //
-// Kit articles are not locked; a kit is tested for another workstation's
+// A kit article is locked while its change entry is open; a kit is tested for another workstation's
 // lock before it is shown, changed or deleted, and never taken.
 #include "stock/bestand/bestandserfassung.h"
 
@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 namespace stock {
@@ -50,6 +51,7 @@ using namespace intern;
 namespace {
 
 const QString kKombinationen = QStringLiteral("Kombinationen");
+const QString kKombiartikelFehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.");
 const QString kKombiID = QStringLiteral("KombiID");
 // Links of kit articles. Those stored before with the kind of the items (14)
 // stay readable while no item has the kit article's number.
@@ -216,6 +218,61 @@ QList<QWidget*> kombifelder(const Bestandserfassung& f)
     return {f.Text24, f.Text35, f.Text37, f.Text36, f.Text43, f.Text34, f.Text31, f.Text30, f.Text28, f.Text29};
 }
 
+// The columns of a kit article that its entry shows and saves.
+const QStringList& kombispalten()
+{
+    static const QStringList spalten{
+        QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("KombiArtikelBeschreibung"),
+        QStringLiteral("KombiRechnungstext"), QStringLiteral("KombinationsPreis"), QStringLiteral("Kosten"),
+        QStringLiteral("Gewicht"), QStringLiteral("Volumen"), QStringLiteral("Länge"), QStringLiteral("Breite"),
+        QStringLiteral("Höhe"), QStringLiteral("Barcodeerf"), QStringLiteral("ArtikelgruppenID")};
+    return spalten;
+}
+
+// Fills the boxes of the kit panel from the stored columns.
+void kombiartikelZeigen(Bestandserfassung& f, const std::function<Wert(const QString&)>& feld)
+{
+    f.Text24->setText(feld(QStringLiteral("KombiArtikelBezeichnung")).alsText());
+    ctl::setzeText(f.Text35, feld(QStringLiteral("KombiArtikelBeschreibung")).alsText());
+    ctl::setzeText(f.Text37, feld(QStringLiteral("KombiRechnungstext")).alsText());
+    const Wert preis = feld(QStringLiteral("KombinationsPreis"));
+    const Wert kosten = feld(QStringLiteral("Kosten"));
+    f.Text36->setText(formatZahl(preis.istNull() ? 0.0 : preis.alsDouble(), 2));
+    f.Text43->setText(formatZahl(kosten.istNull() ? 0.0 : kosten.alsDouble(), 2));
+    f.Text28->setText(zahlOderLeer(feld(QStringLiteral("Gewicht")), 2));
+    f.Text29->setText(zahlOderLeer(feld(QStringLiteral("Volumen")), 2));
+    f.Text34->setText(zahlOderLeer(feld(QStringLiteral("Länge")), 2));
+    f.Text31->setText(zahlOderLeer(feld(QStringLiteral("Breite")), 2));
+    // The height last: its change works out the volume from the size.
+    const Wert höhe = feld(QStringLiteral("Höhe"));
+    f.Text30->setText(höhe.istNull() ? QString() : zahlSchlicht(höhe.alsDouble()));
+    f.Check6->setChecked(feld(QStringLiteral("Barcodeerf")).alsBool());
+}
+
+// What the kit entry would store in each column.
+QList<Feldeingabe> kombieingaben(const Bestandserfassung& f)
+{
+    const long gruppe = f.Combo14->currentIndex() < 0 ? 0 : ctl::idAus(f.Combo14->currentText());
+    const auto zahl = [](const QString& spalte, const QLineEdit* feld) {
+        return Feldeingabe{spalte, feld->text(), Wert(data::GetZahlwert(feld->text()))};
+    };
+    const QString beschreibung = feldtext(f.Text35).isEmpty() ? QStringLiteral(" ") : feldtext(f.Text35);
+    const QString rechnungstext = feldtext(f.Text37).trimmed().isEmpty() ? QStringLiteral(" ") : feldtext(f.Text37);
+    return {{QStringLiteral("KombiArtikelBezeichnung"), f.Text24->text(), Wert(f.Text24->text())},
+            {QStringLiteral("KombiArtikelBeschreibung"), beschreibung, Wert(beschreibung)},
+            zahl(QStringLiteral("Länge"), f.Text34),
+            zahl(QStringLiteral("Breite"), f.Text31),
+            zahl(QStringLiteral("Höhe"), f.Text30),
+            {QStringLiteral("ArtikelgruppenID"), QString::number(gruppe), Wert(static_cast<std::int32_t>(gruppe))},
+            zahl(QStringLiteral("Gewicht"), f.Text28),
+            zahl(QStringLiteral("Volumen"), f.Text29),
+            {QStringLiteral("KombiRechnungstext"), rechnungstext, Wert(rechnungstext)},
+            zahl(QStringLiteral("KombinationsPreis"), f.Text36),
+            zahl(QStringLiteral("Kosten"), f.Text43),
+            {QStringLiteral("Barcodeerf"), f.Check6->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+             Wert(f.Check6->isChecked())}};
+}
+
 } // namespace
 
 void Bestandserfassung::KombiAnzeigeDarstellung()
@@ -283,21 +340,7 @@ void Bestandserfassung::comb_Click()
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM KombiArtikel WHERE KombiArtikelID = ?"),
                                       {static_cast<std::int32_t>(id)});
         if (!rs.eof()) {
-            Text24->setText(rs.feld(QStringLiteral("KombiArtikelBezeichnung")).alsText());
-            ctl::setzeText(Text35, rs.feld(QStringLiteral("KombiArtikelBeschreibung")).alsText());
-            ctl::setzeText(Text37, rs.feld(QStringLiteral("KombiRechnungstext")).alsText());
-            const Wert preis = rs.feld(QStringLiteral("KombinationsPreis"));
-            const Wert kosten = rs.feld(QStringLiteral("Kosten"));
-            Text36->setText(formatZahl(preis.istNull() ? 0.0 : preis.alsDouble(), 2));
-            Text43->setText(formatZahl(kosten.istNull() ? 0.0 : kosten.alsDouble(), 2));
-            Text28->setText(zahlOderLeer(rs.feld(QStringLiteral("Gewicht")), 2));
-            Text29->setText(zahlOderLeer(rs.feld(QStringLiteral("Volumen")), 2));
-            Text34->setText(zahlOderLeer(rs.feld(QStringLiteral("Länge")), 2));
-            Text31->setText(zahlOderLeer(rs.feld(QStringLiteral("Breite")), 2));
-            // The height last: its change works out the volume from the size.
-            const Wert höhe = rs.feld(QStringLiteral("Höhe"));
-            Text30->setText(höhe.istNull() ? QString() : zahlSchlicht(höhe.alsDouble()));
-            Check6->setChecked(rs.feld(QStringLiteral("Barcodeerf")).alsBool());
+            kombiartikelZeigen(*this, [&](const QString& spalte) { return rs.feld(spalte); });
             const Wert am = rs.feld(QStringLiteral("aktualisiert"));
             if (!am.istNull())
                 panel = QStringLiteral("Aktualisiert: ") + am.alsDatum().toString(QStringLiteral("dd.MM.yyyy"));
@@ -355,6 +398,7 @@ void Bestandserfassung::KombiArtikelNeu_Click()
     menutod();
     KombiÄnderung = false;
     kombiÄnderungID_ = 0;
+    kombiBearbeitung_.reset();
     comb->setCurrentIndex(-1);
     KombiEingabeDarstellung();
     Frame2[1]->show();
@@ -368,15 +412,57 @@ void Bestandserfassung::KombiArtikelÄndern_Click()
     const long id = kombiartikelID();
     if (id <= 0) return;
     if (!schreibrecht()) return;
+    // The kit article the list shows, held by its name as stored: deleted
+    // meanwhile and its row taken by another kit article, that one is not
+    // opened.
+    Wert name;
+    try {
+        name = db().einzelwert(QStringLiteral("SELECT KombiArtikelBezeichnung FROM KombiArtikel WHERE KombiArtikelID = ? "
+                                              "AND gelöscht = False AND Trim(KombiArtikelBezeichnung) = ?"),
+                               {Wert(static_cast<std::int32_t>(id)), Wert(ctl::textAus(comb->currentText()))});
+    } catch (const DbFehler& f) {
+        fehlerZeigen(f);
+        return;
+    }
+    if (name.istNull()) {
+        dialogs::meldung(kKombiartikelFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        Combo14_Click();
+        return;
+    }
+    // The change begins with the kit article's lock and the record as stored.
+    kombiBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID"), id,
+         {{QStringLiteral("KombiArtikelBezeichnung"), name}}, kKombiartikelFehlt},
+        kombispalten(),
+        QStringLiteral("Der Kombiartikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!kombiBearbeitung_->beginnen()) {
+        kombiBearbeitung_.reset();
+        return;
+    }
     menutod();
     KombiÄnderung = true;
     kombiÄnderungID_ = id;
-    kombiÄnderungName_ = ctl::textAus(comb->currentText());
     KombiEingabeDarstellung();
     Frame2[1]->show();
     Frame2[1]->raise();
     knöpfeSetzen(Command17, Command18);
     Combo14->setEnabled(true);
+    kombiGelesenZeigen();
+}
+
+void Bestandserfassung::kombiGelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *kombiBearbeitung_;
+    // The height is set anew, so that the volume shown is worked out from
+    // the size as when the kit article was chosen.
+    Text30->clear();
+    kombiartikelZeigen(*this, [&](const QString& spalte) { return b.gelesen(spalte); });
+    // The entry is open: the group choice only says where the kit article goes.
+    eintragWählen(Combo14, static_cast<long>(b.gelesen(QStringLiteral("ArtikelgruppenID")).alsGanzzahl()));
+    kombiGezeigt_ = gezeigteTexte(kombieingaben(*this));
 }
 
 void Bestandserfassung::Command17_Click()
@@ -387,57 +473,55 @@ void Bestandserfassung::Command17_Click()
         Text24->setFocus();
         return;
     }
-    const long gruppe = Combo14->currentIndex() < 0 ? 0 : ctl::idAus(Combo14->currentText());
     if (feldtext(Text35).isEmpty()) ctl::setzeText(Text35, QStringLiteral(" "));
-    const QString rechnungstext = feldtext(Text37).trimmed().isEmpty() ? QStringLiteral(" ") : feldtext(Text37);
-    auto zahl = [](const QLineEdit* f) { return Wert(data::GetZahlwert(f->text())); };
-    const QList<Wert> werte{Wert(Text24->text()),
-                            Wert(feldtext(Text35)),
-                            zahl(Text34),
-                            zahl(Text31),
-                            zahl(Text30),
-                            Wert(static_cast<std::int32_t>(gruppe)),
-                            zahl(Text28),
-                            zahl(Text29),
-                            Wert(rechnungstext),
-                            Wert(false),
-                            Wert(QStringLiteral("0")),
-                            zahl(Text36),
-                            zahl(Text43),
-                            Wert(Check6->isChecked()),
-                            Wert(QDateTime::currentDateTime()),
-                            Wert(static_cast<std::int32_t>(AktuellePersonalID))};
-    long id = KombiÄnderung ? kombiÄnderungID_ : 0;
-    if (KombiÄnderung && id <= 0) return;  // never a change without its row
-    try {
-        Transaktion t(db());
-        if (!KombiÄnderung) {
+    const QList<Feldeingabe> eingaben = kombieingaben(*this);
+    const Wert am(QDateTime::currentDateTime());
+    const Wert person(static_cast<std::int32_t>(AktuellePersonalID));
+    long id = 0;
+    if (KombiÄnderung) {
+        if (!kombiBearbeitung_ || !kombiBearbeitung_->läuft()) return;  // never a change without its row
+        id = kombiÄnderungID_;
+        // Only what was changed here; the time and the person of the change
+        // go with it.
+        const data::Feldwerte geändert = geänderteFelder(eingaben, kombiGezeigt_);
+        const auto dazu = [&] {
+            if (geändert.isEmpty()) return;
+            db().ausführen(QStringLiteral("UPDATE KombiArtikel SET aktualisiert = ?, [letzteÄnderungPerson] = ? "
+                                          "WHERE KombiArtikelID = ?"),
+                           {am, person, Wert(static_cast<std::int32_t>(id))});
+        };
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (kombiBearbeitung_->speichern(geändert, dazu)) {
+        case E::gespeichert:
+            break;
+        case E::geändert:
+            // The entry stays open and shows the kit article as stored now.
+            kombiGelesenZeigen();
+            return;
+        default:
+            // Told; nothing stored: the entry stays open with what was typed.
+            return;
+        }
+    } else {
+        data::Feldwerte werte = alleFelder(eingaben);
+        werte << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)},
+                                 {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))},
+                                 {QStringLiteral("aktualisiert"), am},
+                                 {QStringLiteral("letzteÄnderungPerson"), person}};
+        try {
+            Transaktion t(db());
             id = static_cast<long>(data::gelöschteZeileOderNeue(
                 db(), {QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID")}, {},
                 {{QStringLiteral("KombiArtikelBezeichnung"), Text24->text()}, {QStringLiteral("gelöscht"), false}}));
+            data::zeileÄndern(db(), {QStringLiteral("KombiArtikel"), QStringLiteral("KombiArtikelID"), id, {},
+                                     kKombiartikelFehlt, false},
+                              werte);
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            // Nothing stored: the entry stays open with what was typed.
+            fehlerZeigen(f);
+            return;
         }
-        QList<Wert> mitId = werte;
-        mitId << Wert(static_cast<std::int32_t>(id));
-        // A changed kit article is written only while it is the live one the
-        // entry was opened for: deleted meanwhile and its row taken by
-        // another kit article, that one stays as it is.
-        QString wo = QStringLiteral(" WHERE KombiArtikelID = ?");
-        if (KombiÄnderung) {
-            wo += QStringLiteral(" AND gelöscht = False AND Trim(KombiArtikelBezeichnung) = ?");
-            mitId << Wert(kombiÄnderungName_);
-        }
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE KombiArtikel SET KombiArtikelBezeichnung = ?, KombiArtikelBeschreibung = ?, "
-                           "[Länge] = ?, Breite = ?, [Höhe] = ?, ArtikelgruppenID = ?, Gewicht = ?, Volumen = ?, "
-                           "KombiRechnungstext = ?, gelöscht = ?, gesperrt = ?, KombinationsPreis = ?, Kosten = ?, "
-                           "Barcodeerf = ?, aktualisiert = ?, [letzteÄnderungPerson] = ?") + wo,
-            mitId);
-        eineZeileGeändert(geändert, QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden."));
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        // Nothing stored: the entry stays open with what was typed.
-        fehlerZeigen(f);
-        return;
     }
 
     data::ListeFüllen(Combo14, QStringLiteral("SELECT * FROM Artikelgruppen WHERE gelöscht = false ORDER BY Artikelgruppe"),
@@ -449,6 +533,8 @@ void Bestandserfassung::Command17_Click()
 
 void Bestandserfassung::Command18_Click()
 {
+    // The change ends: its lock is freed.
+    kombiBearbeitung_.reset();
     KombiAnzeigeDarstellung();
     Label6->clear();
     Frame2[1]->hide();

@@ -2,7 +2,8 @@
 // lines of their composition, and the hand-over of a line's accessories to
 // the accessory booking window.
 //
-// The system row is locked while its fields are changed; the lines of a
+// The system row is locked while its fields are changed (read anew when the
+// change begins; the save writes only what was changed); the lines of a
 // system are never locked.
 #include "stock/bestand/bestandserfassung.h"
 
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <set>
 
 namespace stock {
@@ -72,6 +74,45 @@ const QString kZusammenstellung = QStringLiteral(
 QList<QWidget*> systemfelder(const Bestandserfassung& f)
 {
     return {f.Text22, f.Text26, f.Text41, f.Text40, f.Text44};
+}
+
+const QString kSystemFehlt = QStringLiteral("Das System ist nicht mehr vorhanden.");
+
+// The columns of a system that its entry shows and saves.
+const QStringList& systemspalten()
+{
+    static const QStringList spalten{QStringLiteral("SystemName"), QStringLiteral("Systembeschreibung"),
+                                     QStringLiteral("Systempreis"), QStringLiteral("Kosten"),
+                                     QStringLiteral("Rechnungstext")};
+    return spalten;
+}
+
+// Fills the boxes of the system panel from the stored columns.
+void systemZeigen(Bestandserfassung& f, const std::function<Wert(const QString&)>& feld)
+{
+    f.Text22->setText(feld(QStringLiteral("SystemName")).alsText());
+    ctl::setzeText(f.Text26, feld(QStringLiteral("Systembeschreibung")).alsText());
+    f.Text41->setText(formatZahl(feld(QStringLiteral("Systempreis")).alsDouble(), 2));
+    f.Text44->setText(formatZahl(feld(QStringLiteral("Kosten")).alsDouble(), 2));
+    ctl::setzeText(f.Text40, feld(QStringLiteral("Rechnungstext")).alsText());
+}
+
+// What the system entry would store in each column.
+QList<Feldeingabe> systemeingaben(const Bestandserfassung& f)
+{
+    const auto zahl = [](const QString& spalte, const QLineEdit* feld) {
+        return Feldeingabe{spalte, feld->text(), Wert(data::GetZahlwert(feld->text()))};
+    };
+    const QString name = f.Text22->text().trimmed();
+    const auto text = [](const QString& spalte, const QWidget* feld) {
+        const QString t = feldtext(feld).isEmpty() ? QStringLiteral(" ") : feldtext(feld);
+        return Feldeingabe{spalte, t, Wert(t)};
+    };
+    return {{QStringLiteral("SystemName"), name, Wert(name)},
+            text(QStringLiteral("Systembeschreibung"), f.Text26),
+            zahl(QStringLiteral("Systempreis"), f.Text41),
+            zahl(QStringLiteral("Kosten"), f.Text44),
+            text(QStringLiteral("Rechnungstext"), f.Text40)};
 }
 
 } // namespace
@@ -148,18 +189,12 @@ void Bestandserfassung::Combo5_Click()
     // deleted it and another system taken its row.
     const data::GehalteneZeile gezeigt{kSysteme, kSystemID, id,
                                        {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
-                                       QStringLiteral("Das System ist nicht mehr vorhanden.")};
+                                       kSystemFehlt};
     bool weg = false;
     try {
         Transaktion t(db());
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Systeme WHERE SystemID = ?"), {k});
-        if (!rs.eof()) {
-            Text22->setText(rs.feld(QStringLiteral("SystemName")).alsText());
-            ctl::setzeText(Text26, rs.feld(QStringLiteral("Systembeschreibung")).alsText());
-            Text41->setText(formatZahl(rs.feld(QStringLiteral("Systempreis")).alsDouble(), 2));
-            Text44->setText(formatZahl(rs.feld(QStringLiteral("Kosten")).alsDouble(), 2));
-            ctl::setzeText(Text40, rs.feld(QStringLiteral("Rechnungstext")).alsText());
-        }
+        if (!rs.eof()) systemZeigen(*this, [&](const QString& spalte) { return rs.feld(spalte); });
         leerenBisZweiZeilen(Zubehör[2]);
         double gewicht = 0;
         double volumen = 0;
@@ -219,6 +254,7 @@ void Bestandserfassung::SystemNeu_Click()
     leerenBisZweiZeilen(Grid1[2]);
     SystemÄnderung = false;
     systemÄnderungID_ = 0;
+    systemBearbeitung_.reset();
     SystemEingabeDarstellung();
     Frame2[2]->show();
     Frame2[2]->raise();
@@ -230,17 +266,19 @@ void Bestandserfassung::SystemÄndern_Click()
     if (!schreibrecht()) return;
     const long id = systemID();
     if (id <= 0) return;
-    try {
-        if (core::GetSperrinhaber(kSysteme, kSystemID, static_cast<std::int32_t>(id)) != QStringLiteral("0")) {
-            StatusBar1->setzeText(3, QStringLiteral("Systemgesperrt"));
-            return;
-        }
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;
-    }
-    // The entry opens only with the row held by this workstation.
-    if (!sperreNehmen(kSysteme, kSystemID, id)) {
+    // The system the list shows: deleted meanwhile and its row taken by
+    // another system, that one is not opened. The change begins with the
+    // system's lock and the record as stored.
+    systemBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {kSysteme, kSystemID, id, {{QStringLiteral("SystemName"), Wert(ctl::textAus(Combo5->currentText()))}},
+         kSystemFehlt},
+        systemspalten(),
+        QStringLiteral("Das System wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!systemBearbeitung_->beginnen()) {
+        systemBearbeitung_.reset();
         StatusBar1->setzeText(3, QStringLiteral("Systemgesperrt"));
         return;
     }
@@ -252,7 +290,15 @@ void Bestandserfassung::SystemÄndern_Click()
     menutod();
     SystemÄnderung = true;
     systemÄnderungID_ = id;
+    systemGelesenZeigen();
     StatusBar1->setzeText(3, QStringLiteral("System in Bearbeitung"));
+}
+
+void Bestandserfassung::systemGelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *systemBearbeitung_;
+    systemZeigen(*this, [&](const QString& spalte) { return b.gelesen(spalte); });
+    systemGezeigt_ = gezeigteTexte(systemeingaben(*this));
 }
 
 void Bestandserfassung::Command20_Click()
@@ -263,34 +309,42 @@ void Bestandserfassung::Command20_Click()
         Text22->setFocus();
         return;
     }
-    long id = SystemÄnderung ? systemÄnderungID_ : 0;
-    if (SystemÄnderung && id <= 0) return;  // never a change without its row
     if (feldtext(Text26).isEmpty()) ctl::setzeText(Text26, QStringLiteral(" "));
     if (feldtext(Text40).isEmpty()) ctl::setzeText(Text40, QStringLiteral(" "));
-    try {
-        Transaktion t(db());
-        if (!SystemÄnderung) {
+    const QList<Feldeingabe> eingaben = systemeingaben(*this);
+    long id = 0;
+    if (SystemÄnderung) {
+        if (!systemBearbeitung_ || !systemBearbeitung_->läuft()) return;  // never a change without its row
+        id = systemÄnderungID_;
+        // Only what was changed here.
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (systemBearbeitung_->speichern(geänderteFelder(eingaben, systemGezeigt_))) {
+        case E::gespeichert:
+            break;
+        case E::geändert:
+            // The entry stays open and shows the system as stored now.
+            systemGelesenZeigen();
+            return;
+        default:
+            // Told; nothing stored: the entry stays open with what was typed.
+            return;
+        }
+    } else {
+        data::Feldwerte werte = alleFelder(eingaben);
+        werte.append({QStringLiteral("gelöscht"), Wert(false)});
+        try {
+            Transaktion t(db());
             id = static_cast<long>(data::gelöschteZeileOderNeue(
                 db(), {QStringLiteral("Systeme"), QStringLiteral("SystemID")}, {},
                 {{QStringLiteral("SystemName"), Text22->text().trimmed()}, {QStringLiteral("gelöscht"), false}}));
+            // A new system is its own row, taken just now.
+            data::zeileÄndern(db(), {kSysteme, kSystemID, id, {}, kSystemFehlt, false}, werte);
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            // Nothing stored: the entry stays open with what was typed.
+            fehlerZeigen(f);
+            return;
         }
-        // A new system is its own row, taken just now; a changed one is
-        // written only while it is live and held by this workstation's lock.
-        data::GehalteneZeile zeile{kSysteme, kSystemID, id, {}, QStringLiteral("Das System ist nicht mehr vorhanden.")};
-        if (SystemÄnderung) zeile.besitzer = data::Feldwerte{{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}};
-        else zeile.mitGelöscht = false;
-        data::zeileÄndern(db(), zeile,
-                          {{QStringLiteral("SystemName"), Wert(Text22->text().trimmed())},
-                           {QStringLiteral("Systembeschreibung"), Wert(feldtext(Text26))},
-                           {QStringLiteral("Systempreis"), Wert(data::GetZahlwert(Text41->text()))},
-                           {QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text44->text()))},
-                           {QStringLiteral("gelöscht"), Wert(false)},
-                           {QStringLiteral("Rechnungstext"), Wert(feldtext(Text40))}});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        // Nothing stored: the entry stays open with what was typed.
-        fehlerZeigen(f);
-        return;
     }
     Command19_Click();
     SystemeAktuell();
@@ -299,6 +353,8 @@ void Bestandserfassung::Command20_Click()
 
 void Bestandserfassung::Command19_Click()
 {
+    // The change ends: its lock is freed.
+    systemBearbeitung_.reset();
     core::EigeneSperrenFreigeben(kSysteme);
     SystemAnzeigeDarstellung();
     Frame2[2]->hide();

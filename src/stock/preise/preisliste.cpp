@@ -53,6 +53,26 @@ void zeigen(const QString& name)
     if (ctl::Fenster* f = ctl::fenster(name)) ctl::zeigen(f);
 }
 
+const QStringList& spalten()
+{
+    static const QStringList s{QStringLiteral("Name"), QStringLiteral("Rechnungstext"), QStringLiteral("Beschreibung"),
+                               QStringLiteral("Preis"), QStringLiteral("Kosten")};
+    return s;
+}
+
+// What the entry frame would store in each column.
+QList<Feldeingabe> eingaben(const Preisliste& p)
+{
+    const QString beschreibung = p.Text3->text().isEmpty() ? QStringLiteral(" ") : p.Text3->text();
+    const double kosten = data::GetZahlwert(p.Text5->text());
+    return {{QStringLiteral("Name"), p.Text1->text(), Wert(p.Text1->text())},
+            {QStringLiteral("Rechnungstext"), p.Text2->text(), Wert(leerAlsBlank(p.Text2->text().trimmed()))},
+            {QStringLiteral("Beschreibung"), beschreibung, Wert(beschreibung)},
+            {QStringLiteral("Preis"), p.Text4->text(), Wert(core::währung(data::GetZahlwert(p.Text4->text())))},
+            {QStringLiteral("Kosten"), kosten < 0.01 ? QStringLiteral("0") : p.Text5->text(),
+             Wert(core::währung(kosten < 0.01 ? 0.0 : kosten))}};
+}
+
 } // namespace
 
 Preisliste::Preisliste() : Fenster(kName)
@@ -130,7 +150,11 @@ void Preisliste::Form_Load()
 
 void Preisliste::Form_Activate() { Tabelle(); }
 
-void Preisliste::Form_Unload() { ctl::positionSpeichern(this, kName); }
+void Preisliste::Form_Unload()
+{
+    bearbeitung_.reset();
+    ctl::positionSpeichern(this, kName);
+}
 
 bool Preisliste::eventFilter(QObject* objekt, QEvent* e)
 {
@@ -180,6 +204,7 @@ void Preisliste::eingabeSperren(bool gesperrt)
 
 void Preisliste::PreisNeu_Click()
 {
+    bearbeitung_.reset();
     core::zustand().Änderungsmodus = false;
     geöffnet_ = 0;
     eingabeSperren(true);
@@ -197,27 +222,44 @@ void Preisliste::Grid1_Click()
     if (zeile < 1 || Grid1->zeileBis() != zeile) return;
     const long id = std::lround(data::GetZahlwert(Grid1->text(zeile, 3)));
     if (id <= 0) return;
-    try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Preisliste WHERE PreisID = ?"),
-                                      {static_cast<std::int32_t>(id)});
-        if (rs.eof()) return;
-        core::zustand().Änderungsmodus = true;
-        geöffnet_ = id;
-        geöffneterName_ = rs.feld(QStringLiteral("Name")).alsText();
-        Frame1->setTitle(QStringLiteral("Ändern Preisliste"));
-        Frame1->show();
-        Frame1->raise();
-        Text1->setText(rs.feld(QStringLiteral("Name")).alsText());
-        Text2->setText(rs.feld(QStringLiteral("Rechnungstext")).alsText());
-        Text3->setText(rs.feld(QStringLiteral("Beschreibung")).alsText());
-        Text4->setText(formatZahl(rs.feld(QStringLiteral("Preis")).alsDouble(), 2));
-        Text5->setText(formatZahl(rs.feld(QStringLiteral("Kosten")).alsDouble(), 2));
-    } catch (const DbFehler& f) {
-        fehlerZeigen(f);
+    // An item opened before is left: its lock is freed. The item the grid
+    // shows is locked and read anew; deleted meanwhile and its row taken by
+    // another item, that one is not opened.
+    bearbeitung_.reset();
+    geöffnet_ = 0;
+    bearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Preisliste"), QStringLiteral("PreisID"), id, {{QStringLiteral("Name"), Wert(Grid1->text(zeile, 0))}},
+         kEintragFehlt},
+        spalten(),
+        QStringLiteral("Der Eintrag der Preisliste wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!bearbeitung_->beginnen()) {
+        // Told: held elsewhere, or gone; the grid shows what is there now.
+        Command3_Click();
         return;
     }
+    core::zustand().Änderungsmodus = true;
+    geöffnet_ = id;
+    Frame1->setTitle(QStringLiteral("Ändern Preisliste"));
+    Frame1->show();
+    Frame1->raise();
+    gelesenZeigen();
     Text1->setFocus();
     Command2->setEnabled(true);
+}
+
+void Preisliste::gelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *bearbeitung_;
+    geöffneterName_ = b.gelesen(QStringLiteral("Name")).alsText();
+    Text1->setText(b.gelesen(QStringLiteral("Name")).alsText());
+    Text2->setText(b.gelesen(QStringLiteral("Rechnungstext")).alsText());
+    Text3->setText(b.gelesen(QStringLiteral("Beschreibung")).alsText());
+    Text4->setText(formatZahl(b.gelesen(QStringLiteral("Preis")).alsDouble(), 2));
+    Text5->setText(formatZahl(b.gelesen(QStringLiteral("Kosten")).alsDouble(), 2));
+    gezeigt_ = gezeigteTexte(eingaben(*this));
 }
 
 void Preisliste::Command1_Click()
@@ -229,37 +271,42 @@ void Preisliste::Command1_Click()
     if (Text1->text().isEmpty()) return fehlt(QStringLiteral("Kein Artikel!"), Text1);
     if (Text2->text().isEmpty()) return fehlt(QStringLiteral("Kein Rechnungstext!"), Text2);
     if (Text3->text().isEmpty()) Text3->setText(QStringLiteral(" "));
-    const double preis = data::GetZahlwert(Text4->text());
-    if (preis < 0.01) return fehlt(QStringLiteral("Kein Preis!"), Text4);
+    if (data::GetZahlwert(Text4->text()) < 0.01) return fehlt(QStringLiteral("Kein Preis!"), Text4);
     if (data::GetZahlwert(Text5->text()) < 0.01) Text5->setText(QStringLiteral("0"));
 
-    const bool ändern = core::zustand().Änderungsmodus;
-    long id = ändern ? geöffnet_ : 0;
-    if (ändern && id <= 0) return;  // never a change without its row
-    try {
-        Transaktion t(db());
-        if (!ändern) {
-            id = static_cast<long>(data::gelöschteZeileOderNeue(
+    const QList<Feldeingabe> werte = eingaben(*this);
+    if (core::zustand().Änderungsmodus) {
+        if (!bearbeitung_ || !bearbeitung_->läuft()) return;  // never a change without its row
+        // Only what was changed here.
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (bearbeitung_->speichern(geänderteFelder(werte, gezeigt_))) {
+        case E::gespeichert:
+            break;
+        case E::geändert:
+            // The frame stays open and shows the item as stored now.
+            gelesenZeigen();
+            return;
+        default:
+            // Told; nothing stored: the frame stays open with what was typed.
+            return;
+        }
+    } else {
+        data::Feldwerte felder = alleFelder(werte);
+        felder.append({QStringLiteral("gelöscht"), Wert(false)});
+        try {
+            Transaktion t(db());
+            const long id = static_cast<long>(data::gelöschteZeileOderNeue(
                 db(), {QStringLiteral("Preisliste"), QStringLiteral("PreisID")}, {},
                 {{QStringLiteral("Name"), Text1->text()}, {QStringLiteral("gelöscht"), false}}));
+            // A new entry is its own row, taken just now.
+            data::zeileÄndern(db(), {QStringLiteral("Preisliste"), QStringLiteral("PreisID"), id, {}, kEintragFehlt, false},
+                              felder);
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            // Nothing stored: the entry frame stays open with what was typed.
+            fehlerZeigen(f);
+            return;
         }
-        // A new entry is its own row, taken just now; a changed one is
-        // written only while it is still the entry the frame opened.
-        data::GehalteneZeile zeile{QStringLiteral("Preisliste"), QStringLiteral("PreisID"), id, {}, kEintragFehlt};
-        if (ändern) zeile.besitzer = data::Feldwerte{{QStringLiteral("Name"), Wert(geöffneterName_)}};
-        else zeile.mitGelöscht = false;
-        data::zeileÄndern(db(), zeile,
-                          {{QStringLiteral("Name"), Wert(Text1->text())},
-                           {QStringLiteral("Rechnungstext"), Wert(leerAlsBlank(Text2->text().trimmed()))},
-                           {QStringLiteral("Beschreibung"), Wert(Text3->text())},
-                           {QStringLiteral("Preis"), Wert(core::währung(preis))},
-                           {QStringLiteral("Kosten"), Wert(core::währung(data::GetZahlwert(Text5->text())))},
-                           {QStringLiteral("gelöscht"), Wert(false)}});
-        t.bestätigen();
-    } catch (const DbFehler& f) {
-        // Nothing stored: the entry frame stays open with what was typed.
-        fehlerZeigen(f);
-        return;
     }
     Command3_Click();
 }
@@ -282,6 +329,8 @@ void Preisliste::Command2_Click()
 
 void Preisliste::Command3_Click()
 {
+    // The change ends: its lock is freed.
+    bearbeitung_.reset();
     Frame1->hide();
     geöffnet_ = 0;
     eingabeSperren(false);

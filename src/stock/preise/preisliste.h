@@ -3,11 +3,17 @@
 // an invoice text, which orders offer as positions of item kind 0 and which
 // refer to no stock. A grid of the live items and an entry frame to add,
 // change and remove one. The window is reached from the order calculation
-// and checks no right of its own; it takes no record lock, and the last
-// write wins. A new item takes over the first removed row (keeping its
-// PreisID) inside the write transaction, so two workstations never take the
-// same row.
+// and checks no right of its own. An item opened for a change is locked and
+// read anew; its save writes only what was changed, each field compared
+// with the value read. A new item takes over the first removed row (keeping
+// its PreisID) inside the write transaction, so two workstations never take
+// the same row.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -63,8 +69,14 @@ protected:
 
 private:
     void eingabeSperren(bool gesperrt);
+    // Shows the opened item as its edit read it.
+    void gelesenZeigen();
     long geöffnet_ = 0;  // the PreisID of the item the entry frame shows
     QString geöffneterName_;  // its name when the frame opened
+    // The change of the opened item, until the frame closes or another item
+    // is opened, and what each box showed when the item was read.
+    std::optional<data::Satzbearbeitung> bearbeitung_;
+    QHash<QString, QString> gezeigt_;
 };
 
 } // namespace stock

@@ -144,6 +144,65 @@ TEST_F(Weitere, ZolldatenUndZweiSprachenMitEinemOkGespeichert)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// The customs tariff and the English name are corrected while another
+// workstation stores the EAN code and the English invoice text: "OK" stores
+// what was typed here and keeps what was stored there.
+TEST_F(Weitere, EingebenSchreibtNurDieGetipptenFelder)
+{
+    const long en = sprache(QStringLiteral("Englisch"));
+    einfügen(QStringLiteral("WeitereArtikeldaten"), {{QStringLiteral("ArtikelID"), zoom},
+                                                     {QStringLiteral("Ursprungsland"), QStringLiteral("Deutschland")},
+                                                     {QStringLiteral("HF"), QStringLiteral("8470")},
+                                                     {QStringLiteral("NCM"), QStringLiteral(" ")},
+                                                     {QStringLiteral("EAN"), QStringLiteral("111")},
+                                                     {QStringLiteral("BruttoGewicht"), QStringLiteral("2 kg")}});
+    einfügen(QStringLiteral("ArtikelFremdsprachen"), {{QStringLiteral("ArtikelID"), zoom},
+                                                      {QStringLiteral("SprachID"), en},
+                                                      {QStringLiteral("HerkunftID"), 1},
+                                                      {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom")},
+                                                      {QStringLiteral("Rechnungstext"), QStringLiteral("Spot")},
+                                                      {QStringLiteral("Beschreibung"), QStringLiteral(" ")}});
+    zollÖffnen();
+    // Stored since the article was shown: the entry begins with it.
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE WeitereArtikeldaten SET BruttoGewicht = '3 kg' WHERE ArtikelID = ?"), {zoom});
+    });
+    ASSERT_TRUE(zmenü(z->Daten, z->DatenEingeben));
+    EXPECT_EQ(z->Text1[4]->text(), QStringLiteral("3 kg"));
+    EXPECT_EQ(z->Text1[5]->text(), QStringLiteral("Zoom"));
+    neu(z->Text1[1], QStringLiteral("8471"));
+    neu(z->Text1[5], QStringLiteral("Zoom spot"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE WeitereArtikeldaten SET EAN = '4006381333931' WHERE ArtikelID = ?"), {zoom});
+        db().ausführen(QStringLiteral("UPDATE ArtikelFremdsprachen SET Rechnungstext = 'Zoom spot light' WHERE ArtikelID = ?"),
+                       {zoom});
+    });
+    dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen speichern?"));
+    klick(z->Command3);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    const auto zoll = [&](const char* spalte) {
+        return wert(QStringLiteral("SELECT [%1] FROM WeitereArtikeldaten WHERE ArtikelID = ?").arg(QString::fromUtf8(spalte)), {zoom})
+            .alsText();
+    };
+    const auto text = [&](const char* spalte) {
+        return wert(QStringLiteral("SELECT [%1] FROM ArtikelFremdsprachen WHERE ArtikelID = ?").arg(QString::fromUtf8(spalte)), {zoom})
+            .alsText();
+    };
+    EXPECT_EQ(zoll("HF"), QStringLiteral("8471"));
+    EXPECT_EQ(zoll("EAN"), QStringLiteral("4006381333931"));
+    EXPECT_EQ(zoll("BruttoGewicht"), QStringLiteral("3 kg"));
+    EXPECT_EQ(text("ArtikelBezeichnung"), QStringLiteral("Zoom spot"));
+    EXPECT_EQ(text("Rechnungstext"), QStringLiteral("Zoom spot light"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM WeitereArtikeldaten")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM ArtikelFremdsprachen")), 1);
+    // The window shows what is stored now.
+    EXPECT_FALSE(z->Text1[0]->isEnabled());
+    EXPECT_EQ(z->Text1[3]->text(), QStringLiteral("4006381333931"));
+    EXPECT_EQ(z->Text1[6]->text(), QStringLiteral("Zoom spot light"));
+}
+
 TEST_F(Weitere, NeueSpracheNurMitFreiemNamen)
 {
     sprache(QStringLiteral("Englisch"));

@@ -233,6 +233,41 @@ TEST_F(Einzelteile, ÄnderungLiestDenDatensatzUndBehältDieVierStellen)
     EXPECT_FALSE(f->Bearbeitungsmodus);
 }
 
+// The office opens spot SN-1 to correct its serial number; meanwhile the
+// maintenance marks it not usable and it is moved to branch 3. The save
+// stores the serial number alone: the spot stays out of the stock and in
+// branch 3. The item is locked while its change is open.
+TEST_F(Einzelteile, DieÄnderungSchreibtNurWasGetipptWurde)
+{
+    const long e1 = einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 100.0}, {QStringLiteral("SerienNr"), QStringLiteral("SN-1")}});
+    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 200.0}, {QStringLiteral("SerienNr"), QStringLiteral("SN-E2")}});
+    data::BestandstabelleAufbauen();
+    EXPECT_EQ(bestand(a), 2);
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(e1)));
+    ASSERT_TRUE(menü(f->Bestand, f->BestandÄnderungen));
+    ASSERT_TRUE(f->Frame4->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), e1).alsText(), QStringLiteral("PLATZ1"));
+    f->Text10->clear();
+    tippen(f->Text10, QStringLiteral("SN-2"));
+    klick(f->Command10);
+    ASSERT_TRUE(f->Frame5->isVisible());
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Einzelteile SET Einsetzbar = False, Niederlassung = 3 WHERE InventarNr = ?"), {e1});
+    });
+    klick(f->Command12);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("SerienNr"), e1).alsText(), QStringLiteral("SN-2"));
+    EXPECT_FALSE(spalte(QStringLiteral("Einsetzbar"), e1).alsBool());
+    EXPECT_EQ(spalte(QStringLiteral("Niederlassung"), e1).alsGanzzahl(), 3);
+    EXPECT_EQ(bestand(a), 1);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), e1).alsText(), QStringLiteral("0"));
+}
+
 TEST_F(Einzelteile, WährendDerBearbeiterfrageBleibtDieAuswahl)
 {
     const long e1 = einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 100.0}, {QStringLiteral("SerienNr"), QStringLiteral("SN-1")}});

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace bestandtest {
 
@@ -383,6 +384,67 @@ TEST_F(Kombiartikel, EineÄnderungTrifftNichtDenNeuenKombiartikelInIhrerZeile)
     EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Gewicht"), ka).alsDouble(), 3);
     EXPECT_TRUE(f->Frame2[1]->isVisible());
     EXPECT_EQ(f->Text36->text(), QStringLiteral("8"));
+}
+
+// "Truss" (12,50) is on screen to correct its length; the office raised its
+// rent to 15,00 meanwhile. "Ändern" shows the kit article as stored, and
+// "OK" stores the length alone: the rent stays 15,00, and the costs another
+// workstation stores right before the write stay too.
+TEST_F(Kombiartikel, DieÄnderungBeginntMitDemGespeichertenUndSpeichertNurDasGetippte)
+{
+    const long ka = kombiartikel(g, QStringLiteral("Truss"), {{QStringLiteral("KombinationsPreis"), 12.5},
+                                                              {QStringLiteral("Kosten"), 2.0},
+                                                              {QStringLiteral("Länge"), 2.0},
+                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    EXPECT_EQ(f->Text36->text(), QStringLiteral("12.50"));
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE KombiArtikel SET KombinationsPreis = 15 WHERE KombiArtikelID = ?"), {ka});
+    });
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+    EXPECT_EQ(f->Text36->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), ka).alsText(), QStringLiteral("PLATZ1"));
+    f->Text34->setFocus();
+    f->Text34->selectAll();
+    QTest::keyClicks(f->Text34, QStringLiteral("2,5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE KombiArtikel SET Kosten = 3 WHERE KombiArtikelID = ?"), {ka});
+    });
+    klick(f->Command17);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame2[1]->isVisible());
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Länge"), ka).alsDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("KombinationsPreis"), ka).alsDouble(), 15);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Kosten"), ka).alsDouble(), 3);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), ka).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(f->Text36->text(), QStringLiteral("15.00"));
+}
+
+// The change holds the kit article's lock: held by another workstation, no
+// change opens; "Abbrechen" frees it again.
+TEST_F(Kombiartikel, DieÄnderungHältDieSperreBisZumAbbrechen)
+{
+    const long ka = kombiartikel(g, QStringLiteral("Truss"), {{QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo14, g));
+    ASSERT_TRUE(wählen(f->comb, ka));
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame2[1]->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), ka).alsText(), QStringLiteral("PLATZ2"));
+
+    db().ausführen(QStringLiteral("UPDATE KombiArtikel SET gesperrt = '0' WHERE KombiArtikelID = ?"), {ka});
+    ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+    EXPECT_TRUE(f->Frame2[1]->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), ka).alsText(), QStringLiteral("PLATZ1"));
+    escape(f->Text24);
+    EXPECT_FALSE(f->Frame2[1]->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), ka).alsText(), QStringLiteral("0"));
 }
 
 // Booked already when "Löschen" is chosen: refused before any question.

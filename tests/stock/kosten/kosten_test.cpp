@@ -5,6 +5,7 @@
 #include "../fenster/umgebung.h"
 
 #include "platform/controls/gitter.h"
+#include "support/arbeitsplatz.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -280,6 +281,64 @@ TEST_F(Kosten, JederReiterUebernimmtSeineZeileUndOkSchreibtDenArtikel)
     klick(f->Command34[3]);
     EXPECT_EQ(feld(24), QStringLiteral("Versicherung"));
     EXPECT_EQ(feld(22), QStringLiteral("-50.00"));
+}
+
+// The maintenance and other-cost tabs read the article's amounts when they
+// open; "Übernehmen" stores the amounts typed, and what another workstation
+// stored meanwhile in the others stays.
+TEST_F(Kosten, WartungUndSonstigesSchreibenNurDasGetippte)
+{
+    einzelteil(a);
+    einfügen(QStringLiteral("Artikelwartungskosten"), {{QStringLiteral("ArtikelID"), a},
+                                                       {QStringLiteral("HerkunftID"), 1},
+                                                       {QStringLiteral("RegelWartung"), 120.0},
+                                                       {QStringLiteral("Verschleiß"), 1.5},
+                                                       {QStringLiteral("Reparaturen"), 60.0},
+                                                       {QStringLiteral("Sonstiges"), 20.0},
+                                                       {QStringLiteral("Sonstiges1"), 100.0},
+                                                       {QStringLiteral("Sonsttext1"), QStringLiteral("Versicherung")}});
+    ausgabe(tag(vorjahr, 4, 1), tag(vorjahr, 4, 20), 1);  // 20 days of use
+    auto wartung = [&](const char* spalte) {
+        return wert(QStringLiteral("SELECT [%1] FROM Artikelwartungskosten WHERE ArtikelID = ? AND HerkunftID = 1")
+                        .arg(QString::fromUtf8(spalte)),
+                    {a})
+            .alsText();
+    };
+    öffnen();
+    rahmenÖffnen();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+
+    klick(f->Command34[2]);
+    EXPECT_EQ(feld(13), QStringLiteral("1.50"));
+    überschreiben(13, QStringLiteral("2"));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Artikelwartungskosten SET RegelWartung = 150 WHERE ArtikelID = ?"), {a});
+        });
+        klick(f->Command35[2]);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(wartung("Verschleiß"), QStringLiteral("2"));
+    EXPECT_EQ(wartung("RegelWartung"), QStringLiteral("150"));
+    EXPECT_EQ(wartung("Reparaturen"), QStringLiteral("60"));
+
+    klick(f->Command34[3]);
+    EXPECT_EQ(feld(24), QStringLiteral("Versicherung"));
+    überschreiben(22, QStringLiteral("50"));
+    {
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Artikelwartungskosten SET Sonsttext1 = 'Haftpflicht' WHERE ArtikelID = ?"), {a});
+        });
+        klick(f->Command35[3]);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(wartung("Sonstiges2"), QStringLiteral("50"));
+    EXPECT_EQ(wartung("Sonsttext1"), QStringLiteral("Haftpflicht"));
+    EXPECT_EQ(wartung("Sonstiges1"), QStringLiteral("100"));
+    // A preset shown over an empty description is stored as shown.
+    EXPECT_EQ(wartung("Sonsttext2"), QStringLiteral("Text eingeben"));
+    EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Artikelwartungskosten")), 1);
+    EXPECT_TRUE(dialoge.prüfen());
 }
 
 // The storage tab taken over twice without leaving it: the second stack

@@ -9,6 +9,7 @@
 #include "platform/controls/twips.h"
 #include "platform/settings/einstellungen.h"
 #include "stock/preise/preisliste.h"
+#include "support/arbeitsplatz.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,48 @@ TEST_F(PreislisteFenster, AendernEntfernenUndDerEntfernteEintragWirdEinmalWieder
     EXPECT_GT(posten(QStringLiteral("Laser")), podest);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Preisliste")), 3);
     EXPECT_EQ(zeilen().size(), 3);
+}
+
+// "Podest" (40,00) is opened to add a description; a colleague raises its
+// price to 45,00 meanwhile. "OK" stores the description alone: the price
+// stays 45,00. The opened item is locked until the frame closes or another
+// item is opened.
+TEST_F(PreislisteFenster, EinInzwischenGeaenderterPreisBleibtUndDerEintragIstGesperrt)
+{
+    anzeigen();
+    neu(QStringLiteral("Nebel"), QStringLiteral("Nebelmaschine"), QStringLiteral("12,5"));
+    neu(QStringLiteral("Podest"), QStringLiteral("Podest 2 x 1 m"), QStringLiteral("40"), QStringLiteral("15"));
+    const long nebel = posten(QStringLiteral("Nebel")), podest = posten(QStringLiteral("Podest"));
+    const auto sperre = [&](long id) {
+        return wert(QStringLiteral("SELECT gesperrt FROM Preisliste WHERE PreisID = ?"), {id}).alsText();
+    };
+    zelleKlicken(p->Grid1, 1, 0);
+    EXPECT_EQ(sperre(nebel), QStringLiteral("PLATZ1"));
+    zelleKlicken(p->Grid1, 2, 0);
+    EXPECT_EQ(sperre(nebel), QStringLiteral("0"));
+    EXPECT_EQ(sperre(podest), QStringLiteral("PLATZ1"));
+    ASSERT_EQ(p->Text1->text(), QStringLiteral("Podest"));
+    tippen(p->Text3, QStringLiteral("mit Gelaender"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Preisliste SET Preis = 45 WHERE PreisID = ?"), {podest});
+    });
+    klick(p->Command1);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(p->Frame1->isHidden());
+    EXPECT_EQ(zeilen()[1], QStringLiteral("Podest|45.00|15.00|") + nr(podest));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Beschreibung FROM Preisliste WHERE PreisID = ?"), {podest}).alsText(),
+              QStringLiteral(" mit Gelaender"));  // typed behind the blank it had
+    EXPECT_EQ(sperre(podest), QStringLiteral("0"));
+
+    // Held by another workstation: the item is not opened.
+    db().ausführen(QStringLiteral("UPDATE Preisliste SET gesperrt = 'PLATZ2' WHERE PreisID = ?"), {nebel});
+    dialoge->meldungBeantworten(Knopf::ok, sperrtext(QStringLiteral("PLATZ2")));
+    zelleKlicken(p->Grid1, 1, 0);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(p->Frame1->isHidden());
+    EXPECT_EQ(sperre(nebel), QStringLiteral("PLATZ2"));
 }
 
 TEST_F(PreislisteFenster, EinFehlgeschlagenesSpeichernWirdGezeigtUndDieEingabeBleibt)

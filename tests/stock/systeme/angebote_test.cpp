@@ -107,6 +107,32 @@ TEST_F(Angebote, ÄndernUnterSperreWährendEineAndereZeileGeklicktWird)
     EXPECT_EQ(spalte(QStringLiteral("gesperrt"), o1).alsText(), QStringLiteral("0"));
 }
 
+// The offer's price is corrected while another workstation stores its
+// channel and a note: "OK" stores the price alone.
+TEST_F(Angebote, ÄndernSchreibtNurDenGetipptenPreis)
+{
+    const long o = angebot(a, 20.0, {{QStringLiteral("AngebotTyp"), 2}, {QStringLiteral("Anmerkung"), QStringLiteral(" ")}});
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    zelleKlicken(f->Grid1[2], 2, 1);
+    ASSERT_TRUE(f->Frame17->isVisible());
+    f->Text32->clear();
+    tippen(f->Text32, QStringLiteral("12,5"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE ZugAngebote SET AngebotTyp = 3, Anmerkung = 'nur mit Fahrer' WHERE AngebotID = ?"),
+                       {o});
+    });
+    klick(f->Command36);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame17->isVisible());
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), o).alsDouble(), 12.5);
+    EXPECT_EQ(spalte(QStringLiteral("AngebotTyp"), o).alsGanzzahl(), 3);
+    EXPECT_EQ(spalte(QStringLiteral("Anmerkung"), o).alsText(), QStringLiteral("nur mit Fahrer"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), o).alsText(), QStringLiteral("0"));
+}
+
 TEST_F(Angebote, NeuOhneKanalInGelöschtemDatensatzUndOhneDatum)
 {
     const long alt = angebot(b, 7.0, {{QStringLiteral("AngebotTyp"), 5}, {QStringLiteral("gelöscht"), true},

@@ -193,6 +193,40 @@ TEST_F(Systeme, ÄndernUnterSperreUndVonAndererStationGesperrt)
     EXPECT_EQ(f->systemID(), s);
 }
 
+// "Bühne" (100,00) is shown since the morning; a colleague raises its rent
+// to 120,00 and saves. "Ändern" shows the system as stored, and "OK" with
+// the corrected name stores the name alone: the rent stays 120,00, and the
+// costs another workstation stores right before the write stay too.
+TEST_F(Systeme, DieÄnderungBeginntMitDemGespeichertenUndSpeichertNurDasGetippte)
+{
+    const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Buehne")},
+                                                                          {QStringLiteral("Systempreis"), 100.0},
+                                                                          {QStringLiteral("Kosten"), 4.0},
+                                                                          {QStringLiteral("gelöscht"), false},
+                                                                          {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+    öffnen();
+    ASSERT_TRUE(wählen(f->Combo5, s));
+    EXPECT_EQ(f->Text41->text(), QStringLiteral("100.00"));
+    alsZweiter([&] { return db().ausführen(QStringLiteral("UPDATE Systeme SET Systempreis = 120 WHERE SystemID = ?"), {s}); });
+    ASSERT_TRUE(menü(f->System, f->SystemÄndern));
+    EXPECT_EQ(f->Text41->text(), QStringLiteral("120.00"));
+    tippen(f->Text22, QStringLiteral(" 8x4"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        db().ausführen(QStringLiteral("UPDATE Systeme SET Kosten = 5 WHERE SystemID = ?"), {s});
+    });
+    klick(f->Command20);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(f->Frame2[2]->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("SystemName"), s).alsText(), QStringLiteral("Buehne 8x4"));
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Systempreis"), s).alsDouble(), 120);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Kosten"), s).alsDouble(), 5);
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), s).alsText(), QStringLiteral("0"));
+    EXPECT_EQ(f->systemID(), s);
+    EXPECT_EQ(f->Text41->text(), QStringLiteral("120.00"));
+}
+
 TEST_F(Systeme, LöschenVerweigertMitAngebotUndEntferntZeilen)
 {
     const long s = system(QStringLiteral("Bühne"));

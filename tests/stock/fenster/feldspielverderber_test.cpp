@@ -1,0 +1,421 @@
+// The field spoilers of the stock area's edit panels: while a panel is open
+// on a record, another workstation changes a field this user does not type
+// (the save keeps it), the very field this user types (the save refuses and
+// the panel shows the stored value), or deletes the record (refused,
+// nothing written).
+#include "umgebung.h"
+#include "../systeme/gitterklick.h"
+
+#include "data/zahlwert.h"
+#include "platform/controls/fenster.h"
+#include "platform/controls/listeneintrag.h"
+#include "stock/bestand/zolldaten.h"
+#include "stock/preise/preisliste.h"
+#include "support/faelle.h"
+#include "support/feldspielverderber.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <tuple>
+
+namespace bestandtest {
+
+namespace {
+
+using testumgebung::Bearbeitungsfall;
+
+// A number as the harness compares it: the text of the stored value.
+QString zahltext(const QString& feld) { return platform::db::Wert(data::GetZahlwert(feld)).alsText(); }
+
+} // namespace
+
+class Bearbeitungen : public MitBestandsfenster {
+protected:
+    // The stored value of a column, as the harness compares it.
+    std::function<QString(const QString&)> leser(const QString& tabelle, const QString& schlüssel, long long id)
+    {
+        return [=, this](const QString& spalte) {
+            return wert(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(spalte, tabelle, schlüssel), {id})
+                .alsText()
+                .trimmed();
+        };
+    }
+    // Replaces the text of a box as a user does: all marked, then typed.
+    void ersetzen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        warten();
+    }
+
+public:
+    // The kit article "Truss" changed in the kit panel: the user corrects its length.
+    Bearbeitungsfall kombiartikel()
+    {
+        const long g = gruppe(QStringLiteral("Traversen"));
+        const long ka = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
+                                                   {{QStringLiteral("KombiArtikelBezeichnung"), QStringLiteral("Truss")},
+                                                    {QStringLiteral("ArtikelgruppenID"), g},
+                                                    {QStringLiteral("KombinationsPreis"), 12.5},
+                                                    {QStringLiteral("Länge"), 2.0},
+                                                    {QStringLiteral("gelöscht"), false},
+                                                    {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("KombiArtikel");
+        b.zeile = QStringLiteral("KombiArtikelID = ?");
+        b.id = ka;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo14, g));
+            ASSERT_TRUE(wählen(f->comb, ka));
+            ASSERT_TRUE(menü(f->Kombiartikel, f->KombiArtikelÄndern));
+        };
+        b.tippen = [this] { ersetzen(f->Text34, QStringLiteral("2,5")); };
+        b.speichern = [this] { klick(f->Command17); };
+        b.gezeigt = [this] { return zahltext(f->Text34->text()); };
+        b.getippt = {QStringLiteral("Länge"), QStringLiteral("2.5")};
+        b.dortGetippt = {QStringLiteral("Länge"), QStringLiteral("3")};
+        b.anderesFeld = {QStringLiteral("KombinationsPreis"), QStringLiteral("15")};
+        b.zuvor = QStringLiteral("2");
+        b.löschen = QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?");
+        b.meldungGeändert = QStringLiteral("Der Kombiartikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("KombiArtikelID"), ka);
+        return b;
+    }
+
+    // The system "Buehne" changed in the system panel: the user changes its rent.
+    Bearbeitungsfall system()
+    {
+        const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Buehne")},
+                                                                              {QStringLiteral("Systempreis"), 100.0},
+                                                                              {QStringLiteral("Kosten"), 4.0},
+                                                                              {QStringLiteral("gelöscht"), false},
+                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Systeme");
+        b.zeile = QStringLiteral("SystemID = ?");
+        b.id = s;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo5, s));
+            ASSERT_TRUE(menü(f->System, f->SystemÄndern));
+        };
+        b.tippen = [this] { ersetzen(f->Text41, QStringLiteral("110")); };
+        b.speichern = [this] { klick(f->Command20); };
+        b.gezeigt = [this] { return zahltext(f->Text41->text()); };
+        b.getippt = {QStringLiteral("Systempreis"), QStringLiteral("110")};
+        b.dortGetippt = {QStringLiteral("Systempreis"), QStringLiteral("120")};
+        b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("5")};
+        b.zuvor = QStringLiteral("100");
+        b.löschen = QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?");
+        b.meldungGeändert = QStringLiteral("Das System wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das System ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("SystemID"), s);
+        return b;
+    }
+
+    // The item "Podest" of the flat price list: the user changes its price.
+    Bearbeitungsfall preisliste()
+    {
+        const long id = static_cast<long>(einfügen(QStringLiteral("Preisliste"), {{QStringLiteral("Name"), QStringLiteral("Podest")},
+                                                                                 {QStringLiteral("Rechnungstext"), QStringLiteral("Podest 2 x 1 m")},
+                                                                                 {QStringLiteral("Beschreibung"), QStringLiteral(" ")},
+                                                                                 {QStringLiteral("Preis"), 40.0},
+                                                                                 {QStringLiteral("Kosten"), 15.0},
+                                                                                 {QStringLiteral("gelöscht"), false},
+                                                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Preisliste");
+        b.zeile = QStringLiteral("PreisID = ?");
+        b.id = id;
+        b.öffnen = [this] {
+            preisliste_ = static_cast<stock::Preisliste*>(platform::controls::fenster(QStringLiteral("Preisliste")));
+            ASSERT_NE(preisliste_, nullptr);
+            preisliste_->show();
+            QApplication::setActiveWindow(preisliste_);
+            warten();
+            zelleKlicken(preisliste_->Grid1, 1, 0);
+            ASSERT_FALSE(preisliste_->Frame1->isHidden());
+        };
+        b.tippen = [this] { ersetzen(preisliste_->Text4, QStringLiteral("42")); };
+        b.speichern = [this] { klick(preisliste_->Command1); };
+        b.gezeigt = [this] { return zahltext(preisliste_->Text4->text()); };
+        b.getippt = {QStringLiteral("Preis"), QStringLiteral("42")};
+        b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("45")};
+        b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("16")};
+        b.zuvor = QStringLiteral("40");
+        b.löschen = QStringLiteral("UPDATE Preisliste SET gelöscht = True WHERE PreisID = ?");
+        b.meldungGeändert =
+            QStringLiteral("Der Eintrag der Preisliste wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("PreisID"), id);
+        return b;
+    }
+
+    // The master data of spot SN-1: the user corrects its serial number.
+    Bearbeitungsfall einzelteil()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Prozent"), 10.0}, {QStringLiteral("Preis"), 5.0}});
+        const long nr = MitBestandsbereich::einzelteil(
+            a, {{QStringLiteral("SerienNr"), QStringLiteral("SN-1")}, {QStringLiteral("Anschaffungspreis"), 100.0}});
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Einzelteile");
+        b.zeile = QStringLiteral("InventarNr = ?");
+        b.id = nr;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(klickEintrag(f->List3, QString::number(nr)));
+            ASSERT_TRUE(menü(f->Bestand, f->BestandÄnderungen));
+        };
+        b.tippen = [this] {
+            ersetzen(f->Text10, QStringLiteral("SN-2"));
+            klick(f->Command10);  // "Weiter" to the rent
+        };
+        b.speichern = [this] { klick(f->Command12); };
+        b.gezeigt = [this] { return f->Text10->text(); };
+        b.getippt = {QStringLiteral("SerienNr"), QStringLiteral("SN-2")};
+        b.dortGetippt = {QStringLiteral("SerienNr"), QStringLiteral("SN-9")};
+        b.anderesFeld = {QStringLiteral("Einsetzbar"), QStringLiteral("0")};
+        b.zuvor = QStringLiteral("SN-1");
+        b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?");
+        b.meldungGeändert = QStringLiteral("Das Gerät wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
+        return b;
+    }
+
+    // The window of further article data on "Zoom" with its customs data and
+    // its English texts, the entry begun.
+    Bearbeitungsfall weitereDaten()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Zoom"));
+        const long en = static_cast<long>(einfügen(QStringLiteral("Fremdsprachen"),
+                                                   {{QStringLiteral("Sprache"), QStringLiteral("Englisch")},
+                                                    {QStringLiteral("gelöscht"), false}}));
+        // A second language, chosen once the first is gone.
+        einfügen(QStringLiteral("Fremdsprachen"), {{QStringLiteral("Sprache"), QStringLiteral("Französisch")},
+                                                    {QStringLiteral("gelöscht"), false}});
+        einfügen(QStringLiteral("WeitereArtikeldaten"), {{QStringLiteral("ArtikelID"), a},
+                                                         {QStringLiteral("Ursprungsland"), QStringLiteral("Deutschland")},
+                                                         {QStringLiteral("HF"), QStringLiteral("8470")},
+                                                         {QStringLiteral("NCM"), QStringLiteral(" ")},
+                                                         {QStringLiteral("EAN"), QStringLiteral("111")},
+                                                         {QStringLiteral("BruttoGewicht"), QStringLiteral("2 kg")}});
+        einfügen(QStringLiteral("ArtikelFremdsprachen"), {{QStringLiteral("ArtikelID"), a},
+                                                          {QStringLiteral("SprachID"), en},
+                                                          {QStringLiteral("HerkunftID"), 1},
+                                                          {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom")},
+                                                          {QStringLiteral("Rechnungstext"), QStringLiteral("Spot")},
+                                                          {QStringLiteral("Beschreibung"), QStringLiteral(" ")}});
+        Bearbeitungsfall b;
+        b.zeile = QStringLiteral("ArtikelID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(menü(f->Artikel, f->MNUWeitereArtikeldaten));
+            zoll_ = dynamic_cast<stock::Zolldaten*>(platform::controls::fenster(QStringLiteral("Zolldaten")));
+            ASSERT_NE(zoll_, nullptr);
+            QApplication::setActiveWindow(zoll_);
+            warten();
+            QMenuBar* leiste = zoll_->Menüleiste;
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(zoll_->Daten->menuAction()).center());
+            warten();
+            QTest::mouseClick(zoll_->Daten, Qt::LeftButton, {}, zoll_->Daten->actionGeometry(zoll_->DatenEingeben).center());
+            warten();
+            ASSERT_TRUE(zoll_->Text1[1]->isEnabled());
+        };
+        b.speichern = [this] { klick(zoll_->Command3); };
+        return b;
+    }
+
+    // ... and the user corrects the customs tariff.
+    Bearbeitungsfall zolldaten()
+    {
+        Bearbeitungsfall b = weitereDaten();
+        b.tabelle = QStringLiteral("WeitereArtikeldaten");
+        b.tippen = [this] {
+            ersetzen(zoll_->Text1[1], QStringLiteral("8471"));
+            // "OK" asks first.
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen speichern?"));
+        };
+        b.gezeigt = [this] { return zoll_->Text1[1]->text(); };
+        b.getippt = {QStringLiteral("HF"), QStringLiteral("8471")};
+        b.dortGetippt = {QStringLiteral("HF"), QStringLiteral("8472")};
+        b.anderesFeld = {QStringLiteral("EAN"), QStringLiteral("4006381333931")};
+        b.zuvor = QStringLiteral("8470");
+        // The article itself is deleted there.
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Die Zolldaten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
+        return b;
+    }
+
+    // ... and the user corrects the English name.
+    Bearbeitungsfall übersetzung()
+    {
+        Bearbeitungsfall b = weitereDaten();
+        b.tabelle = QStringLiteral("ArtikelFremdsprachen");
+        b.tippen = [this] {
+            ersetzen(zoll_->Text1[5], QStringLiteral("Zoom spot"));
+            dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Änderungen speichern?"));
+        };
+        b.gezeigt = [this] { return zoll_->Text1[5]->text(); };
+        b.getippt = {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom spot")};
+        b.dortGetippt = {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom light")};
+        b.anderesFeld = {QStringLiteral("Rechnungstext"), QStringLiteral("Spot light")};
+        b.zuvor = QStringLiteral("Zoom");
+        // The language is removed there (its texts stay until it is removed here).
+        b.löschen = QStringLiteral("UPDATE Fremdsprachen SET gelöscht = True WHERE ID IN "
+                                   "(SELECT SprachID FROM ArtikelFremdsprachen WHERE ArtikelID = ?)");
+        b.meldungGeändert = QStringLiteral("Die Übersetzung wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Die Sprache ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
+        return b;
+    }
+
+    // A supplier's offer for the system "Zelt": the user changes its price.
+    Bearbeitungsfall angebot()
+    {
+        const long lieferant = static_cast<long>(einfügen(QStringLiteral("Adressen"),
+                                                          {{QStringLiteral("Suchname"), QStringLiteral("Verleih A")},
+                                                           {QStringLiteral("Lieferant"), true},
+                                                           {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Zelt")},
+                                                                              {QStringLiteral("gelöscht"), false},
+                                                                              {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        const long o = static_cast<long>(einfügen(QStringLiteral("ZugAngebote"), {{QStringLiteral("ArtikelbezeichnungID"), s},
+                                                                                  {QStringLiteral("HerkunftID"), 3},
+                                                                                  {QStringLiteral("AdressenID"), lieferant},
+                                                                                  {QStringLiteral("Preis"), 20.0},
+                                                                                  {QStringLiteral("Anmerkung"), QStringLiteral(" ")},
+                                                                                  {QStringLiteral("AngebotDatum"), QDate(2026, 3, 1)},
+                                                                                  {QStringLiteral("gelöscht"), false},
+                                                                                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("ZugAngebote");
+        b.zeile = QStringLiteral("AngebotID = ?");
+        b.id = o;
+        b.öffnen = [=, this] {
+            öffnen();
+            ASSERT_TRUE(wählen(f->Combo5, s));
+            zelleKlicken(f->Grid1[2], 2, 1);
+            ASSERT_TRUE(f->Frame17->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text32, QStringLiteral("25")); };
+        b.speichern = [this] { klick(f->Command36); };
+        b.gezeigt = [this] { return zahltext(f->Text32->text()); };
+        b.getippt = {QStringLiteral("Preis"), QStringLiteral("25")};
+        b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("22")};
+        b.anderesFeld = {QStringLiteral("Anmerkung"), QStringLiteral("nur mit Fahrer")};
+        b.zuvor = QStringLiteral("20");
+        b.löschen = QStringLiteral("UPDATE ZugAngebote SET gelöscht = True WHERE AngebotID = ?");
+        b.meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("AngebotID"), o);
+        return b;
+    }
+
+    // The maintenance tab of the cost frame of "Spot": the user changes the wear per day.
+    Bearbeitungsfall wartungskosten()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+        MitBestandsbereich::einzelteil(a);
+        // 20 days of use last year.
+        const int vorjahr = QDate::currentDate().year() - 1;
+        einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("ArtikelID"), a},
+                                               {QStringLiteral("HerkunftID"), 1},
+                                               {QStringLiteral("Anzahl"), 1},
+                                               {QStringLiteral("vonDatum"), QDate(vorjahr, 4, 1)},
+                                               {QStringLiteral("bisDatum"), QDate(vorjahr, 4, 20)},
+                                               {QStringLiteral("abgesagt"), false}});
+        einfügen(QStringLiteral("Artikelwartungskosten"), {{QStringLiteral("ArtikelID"), a},
+                                                           {QStringLiteral("HerkunftID"), 1},
+                                                           {QStringLiteral("RegelWartung"), 120.0},
+                                                           {QStringLiteral("Verschleiß"), 1.5},
+                                                           {QStringLiteral("Reparaturen"), 60.0},
+                                                           {QStringLiteral("Sonstiges"), 20.0}});
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Artikelwartungskosten");
+        b.zeile = QStringLiteral("ArtikelID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            klick(f->Command21[3]);
+            ASSERT_FALSE(f->Frame9->isHidden());
+            klick(f->Command34[2]);
+        };
+        b.tippen = [this] { ersetzen(f->Text47[13], QStringLiteral("2")); };
+        b.speichern = [this] { klick(f->Command35[2]); };
+        b.gezeigt = [this] { return zahltext(f->Text47[13]->text()); };
+        b.getippt = {QStringLiteral("Verschleiß"), QStringLiteral("2")};
+        b.dortGetippt = {QStringLiteral("Verschleiß"), QStringLiteral("2.5")};
+        b.anderesFeld = {QStringLiteral("RegelWartung"), QStringLiteral("150")};
+        b.zuvor = QStringLiteral("1.5");
+        // The article itself is deleted there.
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Die Wartungskosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), a);
+        return b;
+    }
+
+private:
+    stock::Preisliste* preisliste_ = nullptr;
+    stock::Zolldaten* zoll_ = nullptr;
+};
+
+// One edit panel of the table: how its case is built.
+struct Bearbeitungspanel {
+    const char* name;
+    Bearbeitungsfall (Bearbeitungen::*fall)();
+};
+void PrintTo(const Bearbeitungspanel& p, std::ostream* os) { *os << p.name; }
+
+class Feldspielverderber
+    : public Bearbeitungen,
+      public ::testing::WithParamInterface<std::tuple<Bearbeitungspanel, testumgebung::Verderberfall>> {};
+
+TEST_P(Feldspielverderber, WährendDasPanelOffenIst)
+{
+    const auto& [panel, verderber] = GetParam();
+    const Bearbeitungsfall fall = (this->*panel.fall)();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::feldspielverderber(fall, verderber.art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bestand, Feldspielverderber,
+    ::testing::Combine(::testing::Values(Bearbeitungspanel{"Kombiartikel", &Bearbeitungen::kombiartikel},
+                                         Bearbeitungspanel{"System", &Bearbeitungen::system},
+                                         Bearbeitungspanel{"Preisliste", &Bearbeitungen::preisliste},
+                                         Bearbeitungspanel{"Einzelteil", &Bearbeitungen::einzelteil},
+                                         Bearbeitungspanel{"Zolldaten", &Bearbeitungen::zolldaten},
+                                         Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
+                                         Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot},
+                                         Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten}),
+                       testumgebung::alleSpielverderber()),
+    [](const auto& info) {
+        return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
+    });
+
+} // namespace bestandtest
