@@ -33,7 +33,7 @@ namespace bestandtest {
 
 namespace {
 
-using testumgebung::Bearbeitungsfall;
+using testumgebung::Satzfall;
 
 // A number as the harness compares it: the text of the stored value.
 QString zahltext(const QString& feld) { return platform::db::Wert(data::GetZahlwert(feld)).alsText(); }
@@ -62,7 +62,7 @@ protected:
 
 public:
     // The kit article "Truss" changed in the kit panel: the user corrects its length.
-    Bearbeitungsfall kombiartikel()
+    Satzfall kombiartikel()
     {
         const long g = gruppe(QStringLiteral("Traversen"));
         const long ka = static_cast<long>(einfügen(QStringLiteral("KombiArtikel"),
@@ -72,7 +72,7 @@ public:
                                                     {QStringLiteral("Länge"), 2.0},
                                                     {QStringLiteral("gelöscht"), false},
                                                     {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("KombiArtikel");
         b.zeile = QStringLiteral("KombiArtikelID = ?");
         b.id = ka;
@@ -97,14 +97,14 @@ public:
     }
 
     // The system "Buehne" changed in the system panel: the user changes its rent.
-    Bearbeitungsfall system()
+    Satzfall system()
     {
         const long s = static_cast<long>(einfügen(QStringLiteral("Systeme"), {{QStringLiteral("SystemName"), QStringLiteral("Buehne")},
                                                                               {QStringLiteral("Systempreis"), 100.0},
                                                                               {QStringLiteral("Kosten"), 4.0},
                                                                               {QStringLiteral("gelöscht"), false},
                                                                               {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("Systeme");
         b.zeile = QStringLiteral("SystemID = ?");
         b.id = s;
@@ -128,7 +128,7 @@ public:
     }
 
     // The item "Podest" of the flat price list: the user changes its price.
-    Bearbeitungsfall preisliste()
+    Satzfall preisliste()
     {
         const long id = static_cast<long>(einfügen(QStringLiteral("Preisliste"), {{QStringLiteral("Name"), QStringLiteral("Podest")},
                                                                                  {QStringLiteral("Rechnungstext"), QStringLiteral("Podest 2 x 1 m")},
@@ -137,7 +137,7 @@ public:
                                                                                  {QStringLiteral("Kosten"), 15.0},
                                                                                  {QStringLiteral("gelöscht"), false},
                                                                                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("Preisliste");
         b.zeile = QStringLiteral("PreisID = ?");
         b.id = id;
@@ -166,13 +166,13 @@ public:
     }
 
     // The master data of spot SN-1: the user corrects its serial number.
-    Bearbeitungsfall einzelteil()
+    Satzfall einzelteil()
     {
         const long g = gruppe(QStringLiteral("Licht"));
         const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Prozent"), 10.0}, {QStringLiteral("Preis"), 5.0}});
         const long nr = MitBestandsbereich::einzelteil(
             a, {{QStringLiteral("SerienNr"), QStringLiteral("SN-1")}, {QStringLiteral("Anschaffungspreis"), 100.0}});
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("Einzelteile");
         b.zeile = QStringLiteral("InventarNr = ?");
         b.id = nr;
@@ -201,7 +201,7 @@ public:
 
     // The window of further article data on "Zoom" with its customs data and
     // its English texts, the entry begun.
-    Bearbeitungsfall weitereDaten()
+    Satzfall weitereDaten()
     {
         const long g = gruppe(QStringLiteral("Licht"));
         const long a = artikel(g, QStringLiteral("Zoom"));
@@ -223,7 +223,7 @@ public:
                                                           {QStringLiteral("ArtikelBezeichnung"), QStringLiteral("Zoom")},
                                                           {QStringLiteral("Rechnungstext"), QStringLiteral("Spot")},
                                                           {QStringLiteral("Beschreibung"), QStringLiteral(" ")}});
-        Bearbeitungsfall b;
+        Satzfall b;
         b.zeile = QStringLiteral("ArtikelID = ?");
         b.id = a;
         b.öffnen = [=, this] {
@@ -246,9 +246,9 @@ public:
     }
 
     // ... and the user corrects the customs tariff.
-    Bearbeitungsfall zolldaten()
+    Satzfall zolldaten()
     {
-        Bearbeitungsfall b = weitereDaten();
+        Satzfall b = weitereDaten();
         b.tabelle = QStringLiteral("WeitereArtikeldaten");
         b.tippen = [this] {
             ersetzen(zoll_->Text1[1], QStringLiteral("8471"));
@@ -269,9 +269,9 @@ public:
     }
 
     // ... and the user corrects the English name.
-    Bearbeitungsfall übersetzung()
+    Satzfall übersetzung()
     {
-        Bearbeitungsfall b = weitereDaten();
+        Satzfall b = weitereDaten();
         b.tabelle = QStringLiteral("ArtikelFremdsprachen");
         b.tippen = [this] {
             ersetzen(zoll_->Text1[5], QStringLiteral("Zoom spot"));
@@ -292,7 +292,7 @@ public:
     }
 
     // A supplier's offer for the system "Zelt": the user changes its price.
-    Bearbeitungsfall angebot()
+    Satzfall angebot()
     {
         const long lieferant = static_cast<long>(einfügen(QStringLiteral("Adressen"),
                                                           {{QStringLiteral("Suchname"), QStringLiteral("Verleih A")},
@@ -309,7 +309,7 @@ public:
                                                                                   {QStringLiteral("AngebotDatum"), QDate(2026, 3, 1)},
                                                                                   {QStringLiteral("gelöscht"), false},
                                                                                   {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("ZugAngebote");
         b.zeile = QStringLiteral("AngebotID = ?");
         b.id = o;
@@ -334,7 +334,7 @@ public:
     }
 
     // The maintenance tab of the cost frame of "Spot": the user changes the wear per day.
-    Bearbeitungsfall wartungskosten()
+    Satzfall wartungskosten()
     {
         const long g = gruppe(QStringLiteral("Licht"));
         const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
@@ -353,7 +353,7 @@ public:
                                                            {QStringLiteral("Verschleiß"), 1.5},
                                                            {QStringLiteral("Reparaturen"), 60.0},
                                                            {QStringLiteral("Sonstiges"), 20.0}});
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("Artikelwartungskosten");
         b.zeile = QStringLiteral("ArtikelID = ?");
         b.id = a;
@@ -387,7 +387,7 @@ private:
 // One edit panel of the table: how its case is built.
 struct Bearbeitungspanel {
     const char* name;
-    Bearbeitungsfall (Bearbeitungen::*fall)();
+    Satzfall (Bearbeitungen::*fall)();
 };
 void PrintTo(const Bearbeitungspanel& p, std::ostream* os) { *os << p.name; }
 
@@ -398,7 +398,7 @@ class Feldspielverderber
 TEST_P(Feldspielverderber, WährendDasPanelOffenIst)
 {
     const auto& [panel, verderber] = GetParam();
-    const Bearbeitungsfall fall = (this->*panel.fall)();
+    const Satzfall fall = (this->*panel.fall)();
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::feldspielverderber(fall, verderber.art, dialoge, platz2);
 }
