@@ -55,6 +55,8 @@ QString bezeichnung(std::int32_t artikel, std::int16_t herkunft)
 
 void Warenausgang::ContainerTabelle(std::int32_t ContainerID)
 {
+    // While the panel shows the container, issues are packed into it.
+    if (Frame2->isHidden()) packzielVorÜberzahl_ = {ZielContainerID, packziel_};
     data::RahmenZentrieren(Frame2, Frame2->parentWidget());
     ZielContainerID = ContainerID;
     packzielMerken();
@@ -234,10 +236,22 @@ void Warenausgang::Command3_Click()
 
 void Warenausgang::Command4_Click()
 {
-    Frame2->hide();
+    überzahlSchließen();
     menuwach();
     Text1->clear();
     Text1->setFocus();
+}
+
+void Warenausgang::überzahlSchließen()
+{
+    Frame2->hide();
+    const std::int32_t gewählt = gewählteId(List4);
+    if (gewählt > 0 && gewählt == packzielVorÜberzahl_.id) {
+        ZielContainerID = gewählt;
+        packziel_ = packzielVorÜberzahl_.gehalten;
+    } else {
+        ZielContainerID = 0;
+    }
 }
 
 } // namespace warehouse

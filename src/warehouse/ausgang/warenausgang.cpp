@@ -443,10 +443,13 @@ void Warenausgang::Form_Activate()
     }
     Text7->clear();
     // A surplus panel still open shows its container again; one left without
-    // a line closes.
+    // a line closes, and the window is usable again.
     if (Frame2->isVisible()) {
         ContainerTabelle(AktuellerContainerID);
-        if (Grid4->zeilen() < 3) Frame2->hide();
+        if (Grid4->zeilen() < 3) {
+            überzahlSchließen();
+            if (!offenerRahmen()) menuwach();
+        }
         Text1->clear();
     }
     systemlisteFüllen(List9, auftrag_.AuftragNr);

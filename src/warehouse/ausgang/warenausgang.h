@@ -538,6 +538,16 @@ private:
     bool packzielHalten(std::int32_t container);
     std::optional<QString> packzielPrüfen(std::int32_t container) const;
     bool packzielVerworfen_ = false;  // refused under the lock: the choice goes after the rollback
+    // The surplus panel's container is the packing target only while the
+    // panel shows it. The target chosen in the packing panel before it
+    // opened, as it was held then: back when the panel closes, if the
+    // packing panel still shows it chosen.
+    struct {
+        std::int32_t id = 0;
+        Packziel gehalten;
+    } packzielVorÜberzahl_;
+    // Hides the surplus panel and gives the packing target back.
+    void überzahlSchließen();
 };
 
 // Registers the windows of the warehouse area.

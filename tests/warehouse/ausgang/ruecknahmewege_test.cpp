@@ -689,7 +689,8 @@ TEST_F(UeberzahlPanel, DasBarcodefeldPacktNurAusDemGezeigtenContainerAus)
 
 // The scanned cable lies in case Nr. 2, which is out with another order; the
 // guard's option "Containerinhalt anzeigen" shows that case. An item issued
-// afterwards is not packed into a case at another customer.
+// after the panel is closed is not packed into a case at another customer:
+// it goes out loose, without a word.
 TEST_F(UeberzahlPanel, EinContainerBeiEinemAnderenAuftragWirdNichtBepackt)
 {
     gerät(kabel);  // one cable free on the shelf: the scan meets the case, not the stock
@@ -701,10 +702,11 @@ TEST_F(UeberzahlPanel, EinContainerBeiEinemAnderenAuftragWirdNichtBepackt)
     ASSERT_TRUE(w->Frame2->isVisible());
     ASSERT_EQ(w->ZielContainerID, c2);
     auftragstest::klicken(w->Command4);
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Container ist auf einem Auftrag unterwegs!"));
     scannen(QStringLiteral("1001"));
-    EXPECT_EQ(dialoge->angezeigt().size(), 1u);
-    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ?"), {Wert(n), Wert(artikel)}), 0);
+    EXPECT_TRUE(dialoge->angezeigt().empty());
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Count(*) FROM Kommissionen WHERE AuftragID = ? AND ArtikelID = ? AND ContainerID = 0"),
+                   {Wert(n), Wert(artikel)}),
+              1);
     EXPECT_EQ(inC(c2), 1);
     EXPECT_EQ(w->ZielContainerID, 0);
 }
