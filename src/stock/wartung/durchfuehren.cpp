@@ -577,6 +577,10 @@ void Materialwartung::Command11_Click()
     if (aktuellerSchritt_ - 2 >= lauf_.schritte.size())
         return;
     const Laufschritt s = lauf_.schritte.at(aktuellerSchritt_ - 2);
+    // A report documented with an earlier failed attempt of this step and
+    // left as it was is not documented again, with a failing attempt nor
+    // with the passing one.
+    const QString bericht = Text6->toPlainText() == berichtDokumentiert_ ? QString() : Text6->toPlainText();
     switch (schrittPrüfen(s, Text5->text(), Check1->isChecked())) {
     case Prüfergebnis::ohneMesswert:
         dialogs::meldung(QStringLiteral("Bitte geben Sie einen Messwert ein!"), dialogs::Knöpfe::ok,
@@ -588,7 +592,7 @@ void Materialwartung::Command11_Click()
         // The measurement outside the limits is kept for the protocol, with
         // the report typed at it (the diagnosis it gave).
         switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s,
-                                     Text5->text(), Text6->toPlainText(), wartungsPersonal_, false)) {
+                                     Text5->text(), bericht, wartungsPersonal_, false)) {
         case Dokumentiert::ja:
             berichtDokumentiert_ = Text6->toPlainText();
             Fehler();
@@ -603,9 +607,6 @@ void Materialwartung::Command11_Click()
     case Prüfergebnis::bestanden:
         break;
     }
-    // A report documented with a failed attempt of this step and left as it
-    // was is not documented again with the passing one.
-    const QString bericht = Text6->toPlainText() == berichtDokumentiert_ ? QString() : Text6->toPlainText();
     switch (schrittDokumentieren(nummer(Label36->text()), aufgabeTeil_, aufgabeArtikel_, lauf_, s, Text5->text(),
                                  bericht, wartungsPersonal_)) {
     case Dokumentiert::ja: (void)ArbeitsschrittAnzeigen(); return;

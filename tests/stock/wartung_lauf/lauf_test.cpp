@@ -621,6 +621,41 @@ TEST_F(Lauf, DerBerichtStehtBeimFehlversuchUndDerOrtOhnePostleitzahl)
     EXPECT_NE(papier.text(ort), nullptr) << papier.texte().join(QLatin1Char('|')).toStdString();
 }
 
+// A report stands with the attempt it was typed at: a second failed attempt
+// measured with the report left as it was does not document it again, and a
+// report typed over it stands with the attempt that follows.
+TEST_F(Lauf, EinUnveränderterBerichtStehtNurBeimErstenFehlversuch)
+{
+    ASSERT_NO_FATAL_FAILURE(mitTeil(teil));
+    ASSERT_NO_FATAL_FAILURE(starten(huber));
+    abhaken();
+    const QString r1 = QStringLiteral("Ventil undicht, Dichtung getauscht");
+    tippen(f->Text6, r1);
+    const auto wiederholen = [&] {
+        ASSERT_TRUE(f->Frame9->isVisible());
+        klick(f->Option1[1]);
+        klick(f->Command22);
+        ASSERT_TRUE(f->Frame6->isVisible());
+        f->Text5->selectAll();
+        QTest::keyClick(f->Text5, Qt::Key_Delete);
+    };
+    messen(QStringLiteral("6"));
+    ASSERT_NO_FATAL_FAILURE(wiederholen());
+    messen(QStringLiteral("7"));
+    ASSERT_NO_FATAL_FAILURE(wiederholen());
+    // The repair's own report, typed over the diagnosis, stands with the pass.
+    const QString r2 = QStringLiteral("Dichtung erneuert, dicht");
+    f->Text6->selectAll();
+    tippen(f->Text6, r2);
+    messen(QStringLiteral("4"));
+    QStringList berichte;
+    for (auto rs = db().öffneRecordset(QStringLiteral("SELECT [max], Bericht FROM Wartungsdokumentation "
+                                                      "WHERE Arbeitsschritt = 'Druck messen' ORDER BY ID"));
+         !rs.eof(); rs.nächsterDatensatz())
+        berichte << QStringLiteral("%1|%2").arg(rs.feld(0).alsDouble()).arg(rs.feld(1).alsText());
+    EXPECT_EQ(berichte, (QStringList{QStringLiteral("6|") + r1, QStringLiteral("7| "), QStringLiteral("4|") + r2}));
+}
+
 // What the protocol of a run says, printed and on the screen, by how the run
 // ended: only a finished run whose every step passed is certified and
 // signed; a run with a failed measurement, ended as not usable or written
