@@ -1,5 +1,6 @@
 #include "stock/materialfluss/materialfluss.h"
 
+#include "core/sperren.h"
 #include "core/zustand.h"
 #include "data/hilfen.h"
 #include "data/listen.h"
@@ -54,6 +55,30 @@ struct Doppelt {};
 
 // Mark column of the heading station k, and the link column beside it.
 int markspalte(int k) { return 4 + 2 * k; }
+
+const QString kStationFehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
+
+// The columns of a station its edit shows and saves.
+QStringList stationsspalten()
+{
+    QStringList s{QStringLiteral("Bezeichnung"), QStringLiteral("Beschreibung")};
+    for (const char* f : kFlags) s << QString::fromUtf8(f);
+    return s << QStringLiteral("WartungsvorschriftID");
+}
+
+// What the edit would store in each column.
+QList<Feldeingabe> stationseingaben(const Materialfluss& m)
+{
+    const QString beschreibung = m.Text22->text().isEmpty() ? QStringLiteral(" ") : m.Text22->text();
+    QList<Feldeingabe> e{{QStringLiteral("Bezeichnung"), m.Text1->text(), Wert(m.Text1->text())},
+                         {QStringLiteral("Beschreibung"), beschreibung, Wert(beschreibung)}};
+    for (int i = 0; i < 10; ++i)
+        e.append({QString::fromUtf8(kFlags[i]), m.Check[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                  Wert(m.Check[i]->isChecked())});
+    const long regel = m.Combo2->currentIndex() < 0 ? 0 : ctl::idAus(m.Combo2->currentText());
+    e.append({QStringLiteral("WartungsvorschriftID"), QString::number(regel), Wert(static_cast<std::int32_t>(regel))});
+    return e;
+}
 
 } // namespace
 
@@ -217,6 +242,9 @@ void Materialfluss::Form_Activate()
     VorherAktuell();
 }
 
+// An edit left open frees its station with the window.
+void Materialfluss::Form_Unload() { bearbeitung_.reset(); }
+
 void Materialfluss::stationenFüllen()
 {
     data::ListeFüllen(List4,
@@ -310,14 +338,36 @@ void Materialfluss::StationÄndern_Click()
 {
     const long id = gewählteStation();
     if (id == 0) return;
-    // The boxes start from the stored station, whatever the last save or
-    // activation left in them.
+    // The change begins with the station's lock and the station as stored,
+    // whatever the last save or activation left in the boxes.
+    bearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Stationen"), QStringLiteral("ID"), id, {}, kStationFehlt},
+        stationsspalten(),
+        QStringLiteral("Die Station wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!bearbeitung_->beginnen()) {
+        bearbeitung_.reset();
+        return;
+    }
     StationAnzeigen();
     StationEingabeDarstellung();
     Frame2->setProperty("Tag", kÄndern);
     änderungsID_ = id;
+    gelesenZeigen();
     Text1->setFocus();
     data::TextMarkieren(Text1);
+}
+
+void Materialfluss::gelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *bearbeitung_;
+    Text1->setText(b.gelesen(QStringLiteral("Bezeichnung")).alsText());
+    Text22->setText(b.gelesen(QStringLiteral("Beschreibung")).alsText());
+    for (int i = 0; i < 10; ++i) Check[i]->setChecked(b.gelesen(QString::fromUtf8(kFlags[i])).alsBool());
+    regelnFüllen(static_cast<long>(b.gelesen(QStringLiteral("WartungsvorschriftID")).alsGanzzahl()));
+    gezeigt_ = gezeigteTexte(stationseingaben(*this));
 }
 
 void Materialfluss::Text1_KeyPress()
@@ -331,21 +381,23 @@ void Materialfluss::Command31_Click()
 {
     const bool neu = Frame2->property("Tag").toString() == kNeu;
     if (Text22->text().isEmpty()) Text22->setText(QStringLiteral(" "));
-    QList<Wert> werte{Text1->text(), Text22->text()};
-    for (QCheckBox* c : Check) werte << Wert(c->isChecked());
-    werte << Wert(gewählteRegel());
+    const QList<Feldeingabe> eingaben = stationseingaben(*this);
+    if (!neu && (änderungsID_ == 0 || !bearbeitung_ || !bearbeitung_->läuft())) return;
     long id = änderungsID_;
     bool weg = false;
     bool doppelt = false;
+    data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
     try {
+        Transaktion t(db());
         if (neu) {
             // The name is tested under the write lock, so that two
             // workstations never store one name twice.
-            Transaktion t(db());
             doppelt = db().einzelwert(QStringLiteral("SELECT Count(*) FROM Stationen WHERE gelöscht = False AND Bezeichnung = ?"),
                                       {Text1->text()})
                           .alsGanzzahl() > 0;
             if (doppelt) throw Doppelt{};
+            QList<Wert> werte;
+            for (const Feldeingabe& e : eingaben) werte << e.wert;
             db().ausführen(QStringLiteral("INSERT INTO Stationen (Bezeichnung, Beschreibung, Artikellöschen, "
                                           "nichteinsetzbaranzeigen, optional, nichteinsetzbarautomatisch, immer, "
                                           "Fahrzeuganzeigen, Zielcontaineranzeigen, Abholeranzeigen, Containerprüfen, "
@@ -353,23 +405,25 @@ void Materialfluss::Command31_Click()
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, False, '0')"),
                            werte);
             id = static_cast<long>(db().letzteId());
-            t.bestätigen();
         } else {
-            if (id == 0) return;
-            // Only the live station the edit began with: one that another
-            // workstation deleted meanwhile is not brought back by the save.
-            weg = db().ausführen(QStringLiteral("UPDATE Stationen SET Bezeichnung = ?, Beschreibung = ?, Artikellöschen = ?, "
-                                                 "nichteinsetzbaranzeigen = ?, optional = ?, nichteinsetzbarautomatisch = ?, "
-                                                 "immer = ?, Fahrzeuganzeigen = ?, Zielcontaineranzeigen = ?, "
-                                                 "Abholeranzeigen = ?, Containerprüfen = ?, Kombinationenprüfen = ?, "
-                                                 "WartungsvorschriftID = ?, gesperrt = '0' WHERE ID = ? AND gelöscht = False"),
-                                  werte << Wert(id)) != 1;
+            // Only what was changed here, into the live station the edit
+            // began with: one that another workstation deleted meanwhile is
+            // not brought back by the save.
+            const data::Satzbearbeitung& b = *bearbeitung_;
+            QList<data::Feldänderung> felder;
+            for (const auto& [spalte, wert] : geänderteFelder(eingaben, gezeigt_))
+                if (b.geändert(spalte, wert)) felder << data::Feldänderung{spalte, wert, b.gelesen(spalte)};
+            ausgang = data::felderSchreiben(db(), b.art().zeile, felder, true);
         }
+        if (ausgang == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const Doppelt&) {
         // Rolled back, nothing written: told below.
     } catch (const DbFehler& f) {
-        fehlerZeigen(f);
-        return;  // the edit stays open with what was typed
+        if (f.nummer() != platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            fehlerZeigen(f);
+            return;  // the edit stays open with what was typed
+        }
+        weg = true;
     }
     if (doppelt) {
         dialogs::meldung(QStringLiteral("Es gibt bereits eine Station mit diesem Namen!"), dialogs::Knöpfe::ok,
@@ -378,11 +432,14 @@ void Materialfluss::Command31_Click()
         return;
     }
     if (weg) {
-        dialogs::meldung(QStringLiteral("Die Station ist nicht mehr vorhanden."), dialogs::Knöpfe::ok,
-                         dialogs::Symbol::ausruf, kWächter);
+        dialogs::meldung(kStationFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
         Command30_Click();
         stationenFüllen();
         VorherAktuell();
+        return;
+    }
+    if (ausgang != data::Schreibausgang::geschrieben) {
+        nichtGespeichert(ausgang);
         return;
     }
     menuwach();
@@ -391,8 +448,33 @@ void Materialfluss::Command31_Click()
     Command30_Click();
 }
 
+void Materialfluss::nichtGespeichert(data::Schreibausgang ausgang)
+{
+    // Nothing stored (the transaction has gone back).
+    if (ausgang == data::Schreibausgang::gesperrt) {
+        // The lock test names the other workstation; the edit stays open.
+        try {
+            (void)core::GetSperrinhaber(QStringLiteral("Stationen"), QStringLiteral("ID"), Wert(static_cast<std::int32_t>(änderungsID_)));
+        } catch (const DbFehler& f) {
+            fehlerZeigen(f);
+        }
+        return;
+    }
+    dialogs::meldung(bearbeitung_->art().geändert, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    // Read anew under the station's lock; gone or held elsewhere by now: the edit closes.
+    if (!bearbeitung_->beginnen()) {
+        Command30_Click();
+        stationenFüllen();
+        VorherAktuell();
+        return;
+    }
+    gelesenZeigen();
+}
+
 void Materialfluss::Command30_Click()
 {
+    // The change ends: the station is free again.
+    bearbeitung_.reset();
     for (QLineEdit* t : {Text1, Text22}) {
         t->setStyleSheet(kWeiß);
         t->setReadOnly(true);

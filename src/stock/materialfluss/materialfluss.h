@@ -5,9 +5,17 @@
 // stations of the flow, in which groups are excluded from or included in a
 // station per branch and stations are put into the flow, taken out and moved.
 // The configuration is stored only; no other window reads it.
+//
+// A station being changed is locked and read anew when the change begins;
+// its save writes only what was changed, each field compared with the value
+// read.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -97,6 +105,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload() override;
 
 private:
     struct Kopfstation {
@@ -119,6 +128,13 @@ private:
     QList<Kopfstation> kopf_;       // the stations of the flow, as the table heads them
     int ersteZeile_ = 0;            // the table's first visible row, remembered at each click
     long änderungsID_ = 0;          // the station being changed
+    // Its change, from "Ändern" until the edit closes, and what the boxes
+    // showed when it was read.
+    std::optional<data::Satzbearbeitung> bearbeitung_;
+    QHash<QString, QString> gezeigt_;
+    void gelesenZeigen();
+    // The change refused: told, and the edit shows the station as stored now.
+    void nichtGespeichert(data::Schreibausgang ausgang);
 };
 
 } // namespace stock

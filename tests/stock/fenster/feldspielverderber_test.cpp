@@ -10,9 +10,11 @@
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
 #include "stock/bestand/zolldaten.h"
+#include "stock/materialfluss/materialfluss.h"
 #include "stock/preise/preisliste.h"
 #include "support/faelle.h"
 #include "support/feldspielverderber.h"
+#include "support/oberflaeche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,9 +381,53 @@ public:
         return b;
     }
 
+    // The station "Reinigung" of the material flow: the user renames it.
+    Bearbeitungsfall station()
+    {
+        const long id = static_cast<long>(einfügen(QStringLiteral("Stationen"), {{QStringLiteral("Bezeichnung"), QStringLiteral("Reinigung")},
+                                                                                {QStringLiteral("Beschreibung"), QStringLiteral(" ")},
+                                                                                {QStringLiteral("Reihenfolge"), 4},
+                                                                                {QStringLiteral("optional"), false},
+                                                                                {QStringLiteral("gelöscht"), false},
+                                                                                {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+        Bearbeitungsfall b;
+        b.tabelle = QStringLiteral("Stationen");
+        b.zeile = QStringLiteral("ID = ?");
+        b.id = id;
+        b.öffnen = [=, this] {
+            fluss_ = dynamic_cast<stock::Materialfluss*>(platform::controls::fenster(QStringLiteral("Materialfluss")));
+            ASSERT_NE(fluss_, nullptr);
+            fluss_->show();
+            QApplication::setActiveWindow(fluss_);
+            warten();
+            QListWidget* liste = fluss_->List4;
+            for (int i = 0; i < liste->count(); ++i)
+                if (platform::controls::textAus(liste->item(i)->text()) == QStringLiteral("Reinigung")) {
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(i)).center());
+                    warten();
+                }
+            ASSERT_EQ(platform::controls::idAus(liste->currentItem()->text()), id);
+            ASSERT_TRUE(testumgebung::menüeintragKlicken(fluss_->Menüleiste, fluss_->mnuStation, fluss_->StationÄndern));
+            ASSERT_FALSE(fluss_->Frame2->isHidden());
+        };
+        b.tippen = [this] { ersetzen(fluss_->Text1, QStringLiteral("Pflege")); };
+        b.speichern = [this] { klick(fluss_->Command31); };
+        b.gezeigt = [this] { return fluss_->Text1->text(); };
+        b.getippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Pflege")};
+        b.dortGetippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Waesche")};
+        b.anderesFeld = {QStringLiteral("Beschreibung"), QStringLiteral("nass")};
+        b.zuvor = QStringLiteral("Reinigung");
+        b.löschen = QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ?");
+        b.meldungGeändert = QStringLiteral("Die Station wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
+        b.lesen = leser(b.tabelle, QStringLiteral("ID"), id);
+        return b;
+    }
+
 private:
     stock::Preisliste* preisliste_ = nullptr;
     stock::Zolldaten* zoll_ = nullptr;
+    stock::Materialfluss* fluss_ = nullptr;
 };
 
 // One edit panel of the table: how its case is built.
@@ -412,7 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Zolldaten", &Bearbeitungen::zolldaten},
                                          Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
                                          Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot},
-                                         Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten}),
+                                         Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten},
+                                         Bearbeitungspanel{"Station", &Bearbeitungen::station}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);

@@ -144,6 +144,33 @@ TEST_F(MitMaterialfluss, EineInzwischenGelöschteStationWirdNichtGespeichert)
     EXPECT_FALSE(m->Frame2->isVisible());
 }
 
+// A station being renamed while another workstation makes it optional and
+// describes it: the save stores the name alone. The station is locked while
+// its change is open.
+TEST_F(MitMaterialfluss, DieÄnderungSchreibtNurDenGetipptenNamen)
+{
+    const long reinigung = station(QStringLiteral("Reinigung"), 4);
+    flussÖffnen();
+    klickStation(QStringLiteral("Reinigung"));
+    ASSERT_TRUE(mmenü(m->mnuStation, m->StationÄndern));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Stationen WHERE ID = ?"), {reinigung}).alsText(), QStringLiteral("PLATZ1"));
+    tippen(m->Text1, QStringLiteral("Pflege"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE Stationen SET optional = True, Beschreibung = 'nass' WHERE ID = ?"), {reinigung});
+    });
+    klick(m->Command31);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(m->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Bezeichnung & '/' & optional & '/' & Beschreibung & '/' & gesperrt FROM Stationen "
+                                  "WHERE ID = ?"),
+                   {reinigung})
+                  .alsText(),
+              QStringLiteral("Pflege/-1/nass/0"));
+}
+
 // A new station whose name another workstation stores right before the
 // write: the name is tested again under the write lock, the message comes
 // after the rollback, one station of that name is stored.
