@@ -382,7 +382,7 @@ public:
     }
 
     // The station "Reinigung" of the material flow: the user renames it.
-    Bearbeitungsfall station()
+    Satzfall station()
     {
         const long id = static_cast<long>(einfügen(QStringLiteral("Stationen"), {{QStringLiteral("Bezeichnung"), QStringLiteral("Reinigung")},
                                                                                 {QStringLiteral("Beschreibung"), QStringLiteral(" ")},
@@ -390,7 +390,7 @@ public:
                                                                                 {QStringLiteral("optional"), false},
                                                                                 {QStringLiteral("gelöscht"), false},
                                                                                 {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
-        Bearbeitungsfall b;
+        Satzfall b;
         b.tabelle = QStringLiteral("Stationen");
         b.zeile = QStringLiteral("ID = ?");
         b.id = id;
