@@ -122,6 +122,32 @@ data::Feldwerte alleFelder(const QList<Feldeingabe>& eingaben)
     return felder;
 }
 
+bool änderungSpeichern(std::optional<data::Satzbearbeitung>& b, const QList<Feldeingabe>& eingaben,
+                       const QHash<QString, QString>& gezeigt, const std::function<void()>& zeigen,
+                       const std::function<void()>& dazu)
+{
+    if (!b || !b->läuft()) return false;  // never a change without its record
+    using E = data::Satzbearbeitung::Ergebnis;
+    switch (b->speichern(geänderteFelder(eingaben, gezeigt), dazu)) {
+    case E::gespeichert:
+        return true;
+    case E::geändert:
+        zeigen();
+        return false;
+    default:
+        return false;
+    }
+}
+
+data::Schreibausgang änderungSchreiben(const data::Satzbearbeitung& b, const QList<Feldeingabe>& eingaben,
+                                       const QHash<QString, QString>& gezeigt)
+{
+    QList<data::Feldänderung> felder;
+    for (const auto& [spalte, wert] : geänderteFelder(eingaben, gezeigt))
+        if (b.geändert(spalte, wert)) felder << data::Feldänderung{spalte, wert, b.gelesen(spalte)};
+    return data::felderSchreiben(db(), b.art().zeile, felder, b.art().mitSperre);
+}
+
 void eingabeLesen(std::optional<data::Satzbearbeitung>& b, const data::GehalteneZeile& zeile, const QStringList& spalten,
                   const QString& geändert)
 {

@@ -102,6 +102,21 @@ data::Feldwerte geänderteFelder(const QList<Feldeingabe>& eingaben, const QHash
 // All of them (a new record).
 data::Feldwerte alleFelder(const QList<Feldeingabe>& eingaben);
 
+// Saves a running change of a record (`b`) with the columns changed since it
+// was read, and `dazu` inside its transaction. True when stored; refused
+// because a changed column moved meanwhile, the record as stored now is
+// shown (`zeigen`); every other refusal was told and leaves the entry as
+// typed. Without a running change nothing is saved.
+[[nodiscard]] bool änderungSpeichern(std::optional<data::Satzbearbeitung>& b, const QList<Feldeingabe>& eingaben,
+                                     const QHash<QString, QString>& gezeigt, const std::function<void()>& zeigen,
+                                     const std::function<void()>& dazu = {});
+
+// Inside the caller's write transaction, for a save that writes more than
+// the record: the record's columns changed since the change began, each
+// compared with the value read (with the record's lock).
+[[nodiscard]] data::Schreibausgang änderungSchreiben(const data::Satzbearbeitung& b, const QList<Feldeingabe>& eingaben,
+                                                     const QHash<QString, QString>& gezeigt);
+
 // A row without a lock column of its own that an entry may find not stored
 // yet: read for the entry when it is stored (no lock), none otherwise.
 void eingabeLesen(std::optional<data::Satzbearbeitung>& b, const data::GehalteneZeile& zeile, const QStringList& spalten,

@@ -222,20 +222,11 @@ void Bestandserfassung::Command36_Click()
     const bool neu = neuerModus(Frame17->property("Tag").toString());
     if ((!neu && angebotID_ <= 0) || angebotArtikel_ <= 0) return;
     if (!neu) {
-        if (!angebotBearbeitung_ || !angebotBearbeitung_->läuft()) return;  // never a change without its row
-        // Only what was changed here.
-        using E = data::Satzbearbeitung::Ergebnis;
-        switch (angebotBearbeitung_->speichern(geänderteFelder(angebotseingaben(*this), angebotGezeigt_))) {
-        case E::gespeichert:
-            break;
-        case E::geändert:
-            // The frame stays open and shows the offer as stored now.
-            angebotGelesenZeigen();
+        // Only what was changed here. Refused, the frame stays open (showing
+        // the offer as stored now when it was changed elsewhere).
+        if (!änderungSpeichern(angebotBearbeitung_, angebotseingaben(*this), angebotGezeigt_,
+                               [this] { angebotGelesenZeigen(); }))
             return;
-        default:
-            // Told; nothing stored: the frame stays open with what was typed.
-            return;
-        }
         const long item = angebotArtikel_;
         const int art = angebotArt_;
         Command38_Click();

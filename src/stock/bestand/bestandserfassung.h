@@ -685,6 +685,8 @@ private:
     // Reads tab 2's or 3's row anew (and takes what its boxes show).
     void kostentabLesen(int index, long artikel);
     void kostentabGezeigtMerken(int index);
+    // After a tab's take-over: what it stored is what it holds as read now.
+    void kostentabGespeichert(int index, long artikel);
 
     bool verlassenBestätigt_ = false;  // a way out has asked already
     long stationenGruppe_ = 0;         // the group a new save handed to Stationen

@@ -230,20 +230,23 @@ void Bestandserfassung::Command35_Click(int index)
         LagerkostenRechnen();
         return;
     }
+    kostentabGespeichert(index, artikel);
+    KalkulationAktuell(artikel, 1);
+}
+
+void Bestandserfassung::kostentabGespeichert(int index, long artikel)
+{
+    // What the tab wrote is what it holds as read now.
     if (index >= 2) {
-        // What the tab wrote is what it holds as read now.
         kostentabLesen(index, artikel);
         kostentabGezeigtMerken(index);
-    }
-    if (index == 1) {
-        // What the tab wrote is what it holds as read now.
+    } else if (index == 1) {
         stapelhöheGelesen_ = Wert(static_cast<std::int32_t>(std::lround(zahl(Text47[10]))));
         for (const auto& [spalte, wert] : lagerflächeGeändert())
             (spalte == QStringLiteral("Einstellung") ? flächeGelesen_ : lagerkostenGelesen_) = wert;
         flächeGezeigt_ = Text47[7]->text();
         lagerkostenGezeigt_ = Text47[8]->text();
     }
-    KalkulationAktuell(artikel, 1);
 }
 
 void Bestandserfassung::KalkulationAktuell(long artikel, int herkunft)

@@ -65,6 +65,13 @@ data::GehalteneZeile textzeile(long artikel, long sprache)
             QStringLiteral("Die Übersetzung ist nicht mehr vorhanden."), false};
 }
 
+// Under the write lock: the article or language the entry was read for is
+// still there (not deleted); otherwise nothing is written (DbFehler 3021).
+void lebt(const QString& tabelle, const QString& schlüssel, long id, const QString& fehlt)
+{
+    if (!data::zeileVorhanden(db(), {tabelle, schlüssel, id})) platform::db::eineZeileGeändert(0, fehlt);
+}
+
 // What the boxes from `erstes` on store in the columns: a box left empty
 // stores one blank.
 QList<Feldeingabe> eingaben(QLineEdit* const* boxen, int erstes, const QStringList& spalten)
@@ -314,40 +321,31 @@ void Zolldaten::Command3_Click()
     // The article and language the boxes were read for.
     const long id = gelesenArtikel_;
     const long s = gelesenSprache_;
-    const auto texte = [&](int erstes, int n) {
-        QList<platform::db::Wert> w;
-        for (int i = erstes; i < erstes + n; ++i) w << Text1[i]->text();
-        return w;
-    };
-    data::Schreibausgang zoll = data::Schreibausgang::geschrieben;
-    data::Schreibausgang übersetzung = data::Schreibausgang::geschrieben;
+    const QList<Feldeingabe> zolldaten = eingaben(Text1, 0, kZollspalten);
+    const QList<Feldeingabe> texte = eingaben(Text1, 5, kTextspalten);
+    using A = data::Schreibausgang;
+    A zoll = A::geschrieben;
+    A übersetzung = A::geschrieben;
     try {
         // Customs data and foreign texts are stored together or not at all.
         Transaktion t(db());
-        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
-                                           "AND gelöscht = False"),
-                            {id})
-                .alsGanzzahl() == 0)
-            throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kArtikelFehlt);
-        zoll = eingabenSchreiben(zollzeile(id), zoll_, eingaben(Text1, 0, kZollspalten), gezeigt_, [&] {
+        lebt(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), id, kArtikelFehlt);
+        zoll = eingabenSchreiben(zollzeile(id), zoll_, zolldaten, gezeigt_, [&] {
             db().ausführen(QStringLiteral("INSERT INTO WeitereArtikeldaten (Ursprungsland, HF, NCM, EAN, BruttoGewicht, "
                                           "ArtikelID) VALUES (?, ?, ?, ?, ?, ?)"),
-                           texte(0, 5) << id);
+                           data::werteAus(alleFelder(zolldaten)) << id);
         });
-        if (zoll == data::Schreibausgang::geschrieben && s > 0) {
-            if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fremdsprachen WHERE ID = ? AND gelöscht = False"), {s})
-                    .alsGanzzahl() == 0)
-                throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, kSpracheFehlt);
-            übersetzung = eingabenSchreiben(
-                textzeile(id, s), texte_, eingaben(Text1, 5, kTextspalten), gezeigt_,
-                [&] {
-                    db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
-                                                  "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
-                                   texte(5, 3) << id << s);
-                },
-                {{QStringLiteral("HerkunftID"), platform::db::Wert(1)}});
+        if (zoll == A::geschrieben && s > 0) {
+            lebt(QStringLiteral("Fremdsprachen"), QStringLiteral("ID"), s, kSpracheFehlt);
+            const auto anfügen = [&] {
+                db().ausführen(QStringLiteral("INSERT INTO ArtikelFremdsprachen (ArtikelBezeichnung, Rechnungstext, "
+                                              "Beschreibung, ArtikelID, SprachID, HerkunftID) VALUES (?, ?, ?, ?, ?, 1)"),
+                               data::werteAus(alleFelder(texte)) << id << s);
+            };
+            übersetzung = eingabenSchreiben(textzeile(id, s), texte_, texte, gezeigt_, anfügen,
+                                            {{QStringLiteral("HerkunftID"), platform::db::Wert(1)}});
         }
-        if (zoll == data::Schreibausgang::geschrieben && übersetzung == data::Schreibausgang::geschrieben) t.bestätigen();
+        if (zoll == A::geschrieben && übersetzung == A::geschrieben) t.bestätigen();
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         // Gone: the window shows what is stored now; otherwise the typed
@@ -357,10 +355,10 @@ void Zolldaten::Command3_Click()
         Ausgabedarstellung();
         return;
     }
-    if (zoll != data::Schreibausgang::geschrieben || übersetzung != data::Schreibausgang::geschrieben) {
+    if (zoll != A::geschrieben || übersetzung != A::geschrieben) {
         // Nothing stored (taken back): told, and the entry shows the rows as
         // stored now.
-        dialogs::meldung(zoll != data::Schreibausgang::geschrieben ? kZollGeändert : kTexteGeändert, dialogs::Knöpfe::ok,
+        dialogs::meldung(zoll != A::geschrieben ? kZollGeändert : kTexteGeändert, dialogs::Knöpfe::ok,
                          dialogs::Symbol::ausruf, kWächter);
         datenZeigen();
         return;

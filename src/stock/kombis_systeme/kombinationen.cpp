@@ -479,29 +479,25 @@ void Bestandserfassung::Command17_Click()
     const Wert person(static_cast<std::int32_t>(AktuellePersonalID));
     long id = 0;
     if (KombiÄnderung) {
-        if (!kombiBearbeitung_ || !kombiBearbeitung_->läuft()) return;  // never a change without its row
         id = kombiÄnderungID_;
         // Only what was changed here; the time and the person of the change
-        // go with it.
+        // go with it. Refused, the entry stays open (showing the kit article
+        // as stored now when it was changed elsewhere).
         const data::Feldwerte geändert = geänderteFelder(eingaben, kombiGezeigt_);
         const auto dazu = [&] {
             if (geändert.isEmpty()) return;
-            db().ausführen(QStringLiteral("UPDATE KombiArtikel SET aktualisiert = ?, [letzteÄnderungPerson] = ? "
-                                          "WHERE KombiArtikelID = ?"),
-                           {am, person, Wert(static_cast<std::int32_t>(id))});
+            // The kit article under the name it holds now.
+            const data::Satzbearbeitung& b = *kombiBearbeitung_;
+            const QString spalte = QStringLiteral("KombiArtikelBezeichnung");
+            const Wert name(Text24->text());
+            const bool umbenannt = kombiGezeigt_.value(spalte) != Text24->text() && b.geändert(spalte, name);
+            eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE KombiArtikel SET aktualisiert = ?, [letzteÄnderungPerson] = ? "
+                                                            "WHERE KombiArtikelID = ? AND gelöscht = False AND "
+                                                            "KombiArtikelBezeichnung = ?"),
+                                             {am, person, Wert(static_cast<std::int32_t>(id)), umbenannt ? name : b.gelesen(spalte)}),
+                              kKombiartikelFehlt);
         };
-        using E = data::Satzbearbeitung::Ergebnis;
-        switch (kombiBearbeitung_->speichern(geändert, dazu)) {
-        case E::gespeichert:
-            break;
-        case E::geändert:
-            // The entry stays open and shows the kit article as stored now.
-            kombiGelesenZeigen();
-            return;
-        default:
-            // Told; nothing stored: the entry stays open with what was typed.
-            return;
-        }
+        if (!änderungSpeichern(kombiBearbeitung_, eingaben, kombiGezeigt_, [this] { kombiGelesenZeigen(); }, dazu)) return;
     } else {
         data::Feldwerte werte = alleFelder(eingaben);
         werte << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)},

@@ -314,21 +314,10 @@ void Bestandserfassung::Command20_Click()
     const QList<Feldeingabe> eingaben = systemeingaben(*this);
     long id = 0;
     if (SystemÄnderung) {
-        if (!systemBearbeitung_ || !systemBearbeitung_->läuft()) return;  // never a change without its row
         id = systemÄnderungID_;
-        // Only what was changed here.
-        using E = data::Satzbearbeitung::Ergebnis;
-        switch (systemBearbeitung_->speichern(geänderteFelder(eingaben, systemGezeigt_))) {
-        case E::gespeichert:
-            break;
-        case E::geändert:
-            // The entry stays open and shows the system as stored now.
-            systemGelesenZeigen();
-            return;
-        default:
-            // Told; nothing stored: the entry stays open with what was typed.
-            return;
-        }
+        // Only what was changed here. Refused, the entry stays open (showing
+        // the system as stored now when it was changed elsewhere).
+        if (!änderungSpeichern(systemBearbeitung_, eingaben, systemGezeigt_, [this] { systemGelesenZeigen(); })) return;
     } else {
         data::Feldwerte werte = alleFelder(eingaben);
         werte.append({QStringLiteral("gelöscht"), Wert(false)});

@@ -396,24 +396,18 @@ void Materialfluss::Command31_Click()
                                       {Text1->text()})
                           .alsGanzzahl() > 0;
             if (doppelt) throw Doppelt{};
-            QList<Wert> werte;
-            for (const Feldeingabe& e : eingaben) werte << e.wert;
             db().ausführen(QStringLiteral("INSERT INTO Stationen (Bezeichnung, Beschreibung, Artikellöschen, "
                                           "nichteinsetzbaranzeigen, optional, nichteinsetzbarautomatisch, immer, "
                                           "Fahrzeuganzeigen, Zielcontaineranzeigen, Abholeranzeigen, Containerprüfen, "
                                           "Kombinationenprüfen, WartungsvorschriftID, Reihenfolge, gelöscht, gesperrt) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, False, '0')"),
-                           werte);
+                           data::werteAus(alleFelder(eingaben)));
             id = static_cast<long>(db().letzteId());
         } else {
             // Only what was changed here, into the live station the edit
             // began with: one that another workstation deleted meanwhile is
             // not brought back by the save.
-            const data::Satzbearbeitung& b = *bearbeitung_;
-            QList<data::Feldänderung> felder;
-            for (const auto& [spalte, wert] : geänderteFelder(eingaben, gezeigt_))
-                if (b.geändert(spalte, wert)) felder << data::Feldänderung{spalte, wert, b.gelesen(spalte)};
-            ausgang = data::felderSchreiben(db(), b.art().zeile, felder, true);
+            ausgang = änderungSchreiben(*bearbeitung_, eingaben, gezeigt_);
         }
         if (ausgang == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const Doppelt&) {

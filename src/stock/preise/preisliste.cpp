@@ -276,20 +276,9 @@ void Preisliste::Command1_Click()
 
     const QList<Feldeingabe> werte = eingaben(*this);
     if (core::zustand().Änderungsmodus) {
-        if (!bearbeitung_ || !bearbeitung_->läuft()) return;  // never a change without its row
-        // Only what was changed here.
-        using E = data::Satzbearbeitung::Ergebnis;
-        switch (bearbeitung_->speichern(geänderteFelder(werte, gezeigt_))) {
-        case E::gespeichert:
-            break;
-        case E::geändert:
-            // The frame stays open and shows the item as stored now.
-            gelesenZeigen();
-            return;
-        default:
-            // Told; nothing stored: the frame stays open with what was typed.
-            return;
-        }
+        // Only what was changed here. Refused, the frame stays open (showing
+        // the item as stored now when it was changed elsewhere).
+        if (!änderungSpeichern(bearbeitung_, werte, gezeigt_, [this] { gelesenZeigen(); })) return;
     } else {
         data::Feldwerte felder = alleFelder(werte);
         felder.append({QStringLiteral("gelöscht"), Wert(false)});
