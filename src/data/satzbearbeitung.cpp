@@ -48,6 +48,13 @@ QString spaltenliste(const QStringList& felder)
     return namen.join(QStringLiteral(", "));
 }
 
+// The row's columns (a list as spaltenliste gives it), found by its identity.
+platform::db::Recordset zeileLesen(Verbindung& v, const GehalteneZeile& z, const QString& spalten)
+{
+    return v.öffneRecordset(QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(spalten, z.tabelle, identität(z)),
+                            identitätswerte(z));
+}
+
 } // namespace
 
 bool gleicherFeldwert(const Wert& a, const Wert& b)
@@ -64,9 +71,7 @@ Schreibausgang felderSchreiben(Verbindung& v, const GehalteneZeile& z, const QLi
     QStringList namen;
     for (const Feldänderung& f : felder) namen << f.feld;
     const QString sperrspalte = mitSperre ? QStringLiteral("gesperrt, ") : QString();
-    auto rs = v.öffneRecordset(QStringLiteral("SELECT %1%2 FROM [%3] WHERE %4")
-                                   .arg(sperrspalte, spaltenliste(namen), z.tabelle, identität(z)),
-                               identitätswerte(z));
+    auto rs = zeileLesen(v, z, sperrspalte + spaltenliste(namen));
     if (rs.eof()) platform::db::eineZeileGeändert(0, z.fehlt);
     const int erste = mitSperre ? 1 : 0;
     QHash<QString, Wert> jetzt;
@@ -114,9 +119,7 @@ Schreibausgang felderSchreiben(Verbindung& v, const GehalteneZeile& z, const QLi
                 eigene << f.feld;
         }
         if (!eigene.isEmpty() && !zuweisungen.isEmpty()) {
-            auto nach = v.öffneRecordset(
-                QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(spaltenliste(eigene), z.tabelle, identität(z)),
-                identitätswerte(z));
+            auto nach = zeileLesen(v, z, spaltenliste(eigene));
             for (int i = 0; !nach.eof() && i < eigene.size(); ++i) stand->insert(eigene[i], nach.feld(i));
         }
     }
@@ -154,9 +157,7 @@ bool Satzbearbeitung::beginnen()
                 sperreGenommen_ = true;
             }
         }
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(spaltenliste(art_.felder), z.tabelle, identität(z)),
-            identitätswerte(z));
+        auto rs = zeileLesen(db(), z, spaltenliste(art_.felder));
         if (rs.eof()) {
             // The id was given to another record, or the record deleted.
             beenden();
@@ -250,9 +251,7 @@ Satzbearbeitung::Ergebnis Satzbearbeitung::speichern(const Feldwerte& neu, const
     // The panel shows the record as stored now: read again whole, since
     // another workstation may have changed more than the field compared.
     try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(spaltenliste(art_.felder), z.tabelle, identität(z)),
-            identitätswerte(z));
+        auto rs = zeileLesen(db(), z, spaltenliste(art_.felder));
         for (int i = 0; !rs.eof() && i < art_.felder.size(); ++i) gelesen_.insert(art_.felder[i], rs.feld(i));
     } catch (const DbFehler&) {
         // Passed over: the fields compared were read under the write lock.

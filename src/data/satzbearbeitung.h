@@ -105,8 +105,9 @@ public:
     // The values the panel would write now. Of these only the fields whose
     // value differs from the one read are written, in one transaction, with
     // what goes with them (`dazu`, run after the update inside it; a DbFehler
-    // it throws takes everything back and is told). A refusal goes back
-    // before it is told. Without a running edit nothing is written (fehlt).
+    // it throws takes everything back and is told; a refusal of the panel's
+    // own, thrown as another exception, takes everything back and reaches
+    // the panel, which tells it). A refusal goes back before it is told. Without a running edit nothing is written (fehlt).
     // `zusammen` names fields that hang on each other (an amount worked out
     // from a rate and a price): when one of a group is written, the others
     // are compared too, so none is written beside a value moved meanwhile.
