@@ -203,17 +203,12 @@ private:
     QPushButton* Command29 = nullptr;
     QPushButton* Command11 = nullptr;
 
-    // The invoice row as the frame loaded it: the next invoice number, the
-    // option and the prefix are each written only when the user changed
-    // them, and only while the row still holds what was loaded, so that
-    // invoices numbered meanwhile are never undone.
+    // The invoice row as the frame loaded it (Einstellung, Text, Text2): the
+    // next invoice number, the option and the prefix are each written only
+    // when the user changed them, and only while the row still holds what
+    // was loaded.
     bool zählerzeileDa_ = false;
-    QString geladeneRechnungsnummer_;
-    bool geladeneRechnungsnummerNull_ = false;
-    QString geladenesPräfix_;
-    platform::db::Wert geladenesPräfixWert_;
-    platform::db::Wert geladeneEinstellung_;
-    int geladeneOption_ = 0;   // the option shown at load: 0 order number, 1 invoice number
+    QHash<QString, platform::db::Wert> rechnungGelesen_;
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed
