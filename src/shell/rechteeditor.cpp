@@ -2,6 +2,7 @@
 
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
 #include "platform/controls/twips.h"
@@ -212,7 +213,8 @@ void Berechtigungen::rechteSpeichern()
     const long long id = ctl::idAus(Combo1->currentText());
 
     // Write without read cannot be stored.
-    data::Feldwerte alle, geändert;
+    data::Feldwerte alle;
+    QList<data::Feldänderung> geändert;
     for (int z = kErsteBereichszeile; z < g->zeilen(); ++z) {
         int wert = 0;
         if (g->text(z, kLesen) != kJa)
@@ -222,12 +224,14 @@ void Berechtigungen::rechteSpeichern()
         const QString bereich = g->text(z, 0);
         alle << std::pair{bereich, Wert(wert)};
         const Wert gelesen = rechteGelesen_.value(bereich);
-        if (gelesen.istNull() || gelesen.alsGanzzahl() != wert) geändert << std::pair{bereich, Wert(wert)};
+        if (gelesen.istNull() || gelesen.alsGanzzahl() != wert) geändert << data::Feldänderung{bereich, wert, gelesen};
     }
 
     // Only what this click changed is written, and only while the staff
     // member is still staff and every area written still holds the value
     // the grid showed: a colleague's rights of the same person stay.
+    const QString anderswo = QStringLiteral("Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+    const data::GehalteneZeile zeile{QStringLiteral("Berechtigungen"), QStringLiteral("AdressenID"), id, {}, anderswo, false};
     enum class Stand { gleich, fehlt, geändert } stand = Stand::gleich;
     try {
         platform::db::Transaktion t(db);
@@ -250,30 +254,18 @@ void Berechtigungen::rechteSpeichern()
                                       QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                              werte);
             }
-        } else if (!geändert.isEmpty()) {
-            QString bedingung = QStringLiteral("AdressenID = ?");
-            QList<Wert> werte = data::werteAus(geändert);
-            werte << Wert(id);
-            // An area that already holds the value written here is no conflict.
-            for (const auto& [bereich, wert] : geändert) {
-                const Wert gelesen = rechteGelesen_.value(bereich);
-                if (gelesen.istNull()) {
-                    bedingung += QStringLiteral(" AND ([%1] Is Null OR [%1] = ?)").arg(bereich);
-                } else {
-                    bedingung += QStringLiteral(" AND ([%1] = ? OR [%1] = ?)").arg(bereich);
-                    werte << gelesen;
-                }
-                werte << wert;
-            }
-            if (db.ausführen(QStringLiteral("UPDATE Berechtigungen SET %1 WHERE %2")
-                                 .arg(data::zuweisungen(geändert), bedingung),
-                             werte) != 1)
-                stand = Stand::geändert;
+        } else if (data::felderSchreiben(db, zeile, geändert, false) != data::Schreibausgang::geschrieben) {
+            stand = Stand::geändert;
         }
         if (stand == Stand::gleich) t.bestätigen();
     } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return;
+        // The row removed meanwhile is told as a change of the rights.
+        if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            stand = Stand::geändert;
+        } else {
+            dialogs::fehlerMelden(f);
+            return;
+        }
     }
 
     if (stand == Stand::fehlt) {
@@ -283,8 +275,7 @@ void Berechtigungen::rechteSpeichern()
         return;
     }
     if (stand == Stand::geändert) {
-        dialogs::meldung(QStringLiteral("Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
+        dialogs::meldung(anderswo, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf);
         Combo1_Click();  // the stored rights
         return;
     }

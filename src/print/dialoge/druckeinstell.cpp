@@ -4,6 +4,7 @@
 
 #include "core/rechte.h"
 #include "core/zustand.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/twips.h"
@@ -72,6 +73,8 @@ Recordset briefbogenzeilen(int druckNr, RecordsetArt art)
     return db().öffneRecordset(QStringLiteral("SELECT * FROM Graphics WHERE DruckNr = ? ORDER BY rowid"), {druckNr},
                                art);
 }
+
+const QString kBriefbogenGeändert = QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 
 // The fields of the letterhead panel with their columns, the two file names first.
 struct Briefbogenfeld {
@@ -340,7 +343,10 @@ void Druckeinstell::briefbogenLesen()
     briefbogenGezeigt_.clear();
     std::optional<Recordset> rs;
     try {
-        rs = briefbogenzeilen(druckNr_, RecordsetArt::Snapshot);
+        // The row with its place in the table, which a store writes by.
+        rs = db().öffneRecordset(QStringLiteral("SELECT rowid AS Briefbogenzeile, * FROM Graphics WHERE DruckNr = ? "
+                                                "ORDER BY rowid"),
+                                 {druckNr_});
     } catch (const DbFehler& f) {
         // A missing table is made (the panel then opens empty, and a store
         // writes the whole row into the one the table was made with); any
@@ -356,6 +362,7 @@ void Druckeinstell::briefbogenLesen()
     }
     briefbogenGelesen_ = true;
     briefbogenVorhanden_ = !rs->eof();
+    briefbogenZeile_ = briefbogenVorhanden_ ? rs->feld(QStringLiteral("Briefbogenzeile")).alsGanzzahl() : 0;
     for (int i = 0; i < felder.size(); ++i) {
         const Wert w = briefbogenVorhanden_ ? rs->feld(QString::fromUtf8(felder[i].spalte)) : Wert();
         briefbogenWerte_ << w;
@@ -406,11 +413,11 @@ void Druckeinstell::Command7_Click()
     DateiAuftragserfassung_Click();
 }
 
-// Writes the letterhead row in one step: into the first row of the document
-// only the fields changed since the panel read it, each while it still holds
-// the value read then; or a new row. A row that moved meanwhile is refused
-// and shown as it is stored now. A failure is shown, nothing is kept of it,
-// and the panel stays open.
+// Writes the letterhead row in one step: into the row the panel read only
+// the fields changed since, each while it still holds the value read then;
+// or a new row. A row that moved or went meanwhile is refused and shown as
+// it is stored now. A failure is shown, nothing is kept of it, and the panel
+// stays open.
 bool Druckeinstell::briefbogenSpeichern()
 {
     const QList<Briefbogenfeld> felder = briefbogenfelder(*this);
@@ -441,23 +448,31 @@ bool Druckeinstell::briefbogenSpeichern()
     for (int versuch = 0;; ++versuch) {
         try {
             Transaktion t(db());
+            if (briefbogenGelesen_ && briefbogenVorhanden_) {
+                QList<data::Feldänderung> änderungen;
+                for (int i = 0; i < felder.size(); ++i)
+                    if (geändert(i))
+                        änderungen << data::Feldänderung{QString::fromUtf8(felder[i].spalte), wert(i),
+                                                         briefbogenWerte_.value(i)};
+                const data::GehalteneZeile zeile{QStringLiteral("Graphics"), QStringLiteral("rowid"), briefbogenZeile_,
+                                                 {{QStringLiteral("DruckNr"), druckNr_}}, kBriefbogenGeändert, false};
+                if (data::felderSchreiben(db(), zeile, änderungen, false) != data::Schreibausgang::geschrieben)
+                    dialogs::ablehnen(kBriefbogenGeändert);
+                t.bestätigen();
+                return true;
+            }
+            // No row read: a new one, or (the table made anew, or not read)
+            // the whole row into the first one.
             Recordset rs = briefbogenzeilen(druckNr_, RecordsetArt::Dynaset);
             const bool vorhanden = !rs.eof();
-            if (briefbogenGelesen_) {
-                bool bewegt = vorhanden != briefbogenVorhanden_;
-                for (int i = 0; vorhanden && !bewegt && i < felder.size(); ++i)
-                    bewegt = geändert(i) && !(rs.feld(QString::fromUtf8(felder[i].spalte)) == briefbogenWerte_.value(i));
-                if (bewegt)
-                    dialogs::ablehnen(QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
-            }
+            if (briefbogenGelesen_ && vorhanden) dialogs::ablehnen(kBriefbogenGeändert);
             if (vorhanden) {
                 rs.bearbeiten();
             } else {
                 rs.neu();
                 rs.setze(QStringLiteral("DruckNr"), druckNr_);
             }
-            for (int i = 0; i < felder.size(); ++i)
-                if (!vorhanden || geändert(i)) rs.setze(QString::fromUtf8(felder[i].spalte), wert(i));
+            for (int i = 0; i < felder.size(); ++i) rs.setze(QString::fromUtf8(felder[i].spalte), wert(i));
             rs.aktualisieren();
             t.bestätigen();
             return true;

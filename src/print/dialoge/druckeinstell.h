@@ -136,6 +136,7 @@ private:
     // other than a missing table): nothing to compare with.
     bool briefbogenGelesen_ = false;
     bool briefbogenVorhanden_ = false;
+    long long briefbogenZeile_ = 0;  // its rowid
     QList<platform::db::Wert> briefbogenWerte_;
     QStringList briefbogenGezeigt_;
     bool listeGefüllt_ = false;

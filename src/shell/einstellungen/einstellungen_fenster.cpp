@@ -151,6 +151,8 @@ void Einstellungen::Form_QueryUnload(bool& abbrechen, ctl::Entladeart art)
 void Einstellungen::Form_Unload()
 {
     ctl::positionSpeichern(this, QStringLiteral("Einstellungen"));
+    // A tier being changed is given free.
+    staffelmodusSetzen(Staffelmodus::liste);
     // Only the close box leads back to the main menu.
     if (!durchBenutzer_) return;
     if (ctl::Fenster* menü = ctl::fenster(QStringLiteral("Schaltzentrale"))) {

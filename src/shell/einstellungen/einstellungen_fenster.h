@@ -8,6 +8,7 @@
 // on to the rights editor.
 #include "platform/controls/fenster.h"
 
+#include "data/satzbearbeitung.h"
 #include "platform/db/wert.h"
 
 #include <QHash>
@@ -128,11 +129,12 @@ private:
     void Label23_KeyUp();
     void staffelOkFreigeben();
     void staffelmodusSetzen(Staffelmodus modus);
-    // The tier being changed, held with the duration and factor the grid
-    // read (or, for a field that already holds it, the value written now);
-    // throws 3021 "nicht mehr vorhanden" when it is no longer live. Only
-    // inside a transaction.
-    data::GehalteneZeile gehalteneStaffel(const QList<std::pair<QString, platform::db::Wert>>& neu = {});
+    // The entry box shows the tier being changed as its edit holds it.
+    void staffelZeigen();
+    // The tier being removed, held with the duration and factor its change
+    // read; throws 3021 "nicht mehr vorhanden" when it is no longer live.
+    // Only inside a transaction.
+    data::GehalteneZeile gehalteneStaffel();
     // Shows a refused write of the scale; a tier gone or changed: the grid anew.
     void staffelFehlerMelden(const platform::db::DbFehler& f);
     void zuteilen_Click();
@@ -201,24 +203,18 @@ private:
     QPushButton* Command29 = nullptr;
     QPushButton* Command11 = nullptr;
 
-    // The invoice row as the frame loaded it: the next invoice number, the
-    // option and the prefix are each written only when the user changed
-    // them, and only while the row still holds what was loaded, so that
-    // invoices numbered meanwhile are never undone.
+    // The invoice row as the frame loaded it (Einstellung, Text, Text2): the
+    // next invoice number, the option and the prefix are each written only
+    // when the user changed them, and only while the row still holds what
+    // was loaded.
     bool zählerzeileDa_ = false;
-    QString geladeneRechnungsnummer_;
-    bool geladeneRechnungsnummerNull_ = false;
-    QString geladenesPräfix_;
-    platform::db::Wert geladenesPräfixWert_;
-    platform::db::Wert geladeneEinstellung_;
-    int geladeneOption_ = 0;   // the option shown at load: 0 order number, 1 invoice number
+    QHash<QString, platform::db::Wert> rechnungGelesen_;
 
     Staffelmodus staffelmodus_ = Staffelmodus::liste;
     long staffelID_ = 0;   // the row being changed
-    // The duration and factor of each tier as the grid read them, and of the
-    // row being changed: a change or removal writes only while they still hold.
-    QHash<long, std::pair<platform::db::Wert, platform::db::Wert>> staffelnGelesen_;
-    std::pair<platform::db::Wert, platform::db::Wert> staffelGelesen_;
+    // The change of that row, from the click in the grid until the box
+    // closes: it holds the tier's lock and the duration and factor read.
+    std::optional<data::Satzbearbeitung> staffelBearbeitung_;
 
     // The tax keys the VAT frame writes, as it read them when it opened
     // (key -> Name and Prozent): a key is written only where the rates

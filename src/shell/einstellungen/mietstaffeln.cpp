@@ -4,6 +4,7 @@
 #include "shell/einstellungen/intern.h"
 
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/twips.h"
@@ -40,13 +41,11 @@ data::GehalteneZeile staffel(long id)
             QStringLiteral("Die Mietstaffel ist nicht mehr vorhanden.")};
 }
 
-// The same, and still the duration and factor that the grid showed.
-data::GehalteneZeile staffelWieGelesen(long id, const Wert& tage, const Wert& faktor)
-{
-    return {QStringLiteral("Mietstaffeln"), QStringLiteral("ID"), id,
-            {{QStringLiteral("Miettage"), tage}, {QStringLiteral("Berechnen"), faktor}},
-            QStringLiteral("Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!")};
-}
+const QString kStaffelGeändert = QStringLiteral("Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+
+// A duration given to another live tier already, found in the change's own
+// transaction: the change goes back and is told afterwards.
+struct DauerDoppelt {};
 
 // Two decimals with a point, as amounts and factors are shown.
 QString zweiStellen(double wert)
@@ -129,7 +128,6 @@ void Einstellungen::Grid1Aktuell()
 {
     Grid1->setzeZeilen(2);
     Grid1->setzeZeilenhöhe(1, 1);
-    staffelnGelesen_.clear();
     try {
         auto rs = db().öffneRecordset(
             QStringLiteral("SELECT * FROM Mietstaffeln WHERE gelöscht = false ORDER By Miettage"));
@@ -137,8 +135,6 @@ void Einstellungen::Grid1Aktuell()
             const long long tage = rs.feld(QStringLiteral("Miettage")).alsGanzzahl();
             const double faktor = rs.feld(QStringLiteral("Berechnen")).alsDouble();
             const bool eintägig = tage == 1;
-            staffelnGelesen_.insert(rs.feld(QStringLiteral("ID")).alsGanzzahl(),
-                                    {rs.feld(QStringLiteral("Miettage")), rs.feld(QStringLiteral("Berechnen"))});
             Grid1->zeileHinzufügen(rs.feld(QStringLiteral("ID")).alsText() + QLatin1Char('\t') +
                                    QString::number(tage) + QLatin1Char('\t') + zweiStellen(faktor) +
                                    QLatin1Char('\t') +
@@ -161,6 +157,8 @@ void Einstellungen::staffelmodusSetzen(Staffelmodus modus)
     Command12->setEnabled(liste);
     setzeAbbruchknopf(liste ? nullptr : Command11);
     if (liste) {
+        // The tier changed is given free.
+        staffelBearbeitung_.reset();
         Frame8->hide();
         return;
     }
@@ -177,12 +175,26 @@ void Einstellungen::Grid1_Click(int zeile, int spalte)
     // shortest duration) can be neither changed nor removed here.
     if (staffelmodus_ != Staffelmodus::liste || zeile < 3) return;
     staffelID_ = Grid1->text(zeile, 0).toLong();
-    staffelGelesen_ = staffelnGelesen_.value(staffelID_);
-    Text12->setText(Grid1->text(zeile, 1));
-    Text13->setText(Grid1->text(zeile, 2));
-    Label23->setText(Grid1->text(zeile, 3));
+    // The change begins with the tier's lock and the tier as stored now.
+    staffelBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        staffel(staffelID_), {QStringLiteral("Miettage"), QStringLiteral("Berechnen")}, kStaffelGeändert});
+    if (!staffelBearbeitung_->beginnen()) {
+        staffelBearbeitung_.reset();
+        Grid1Aktuell();
+        return;
+    }
+    staffelZeigen();
     staffelmodusSetzen(Staffelmodus::ändern);
     (spalte == 2 ? Text13 : spalte == 3 ? Label23 : Text12)->setFocus();
+}
+
+void Einstellungen::staffelZeigen()
+{
+    const long long tage = staffelBearbeitung_->gelesen(QStringLiteral("Miettage")).alsGanzzahl();
+    const double faktor = staffelBearbeitung_->gelesen(QStringLiteral("Berechnen")).alsDouble();
+    Text12->setText(QString::number(tage));
+    Text13->setText(zweiStellen(faktor));
+    Label23->setText(tage == 1 ? QStringLiteral("0") : zweiStellen((1 - faktor) * 100));
 }
 
 void Einstellungen::Command27_Click()
@@ -259,65 +271,74 @@ void Einstellungen::Command29_Click()
         Text13->setFocus();
         return;
     }
-    const bool neu = staffelmodus_ == Staffelmodus::neu;
     const long long tageGanz = static_cast<long long>(tage);
-    bool doppelt = false;
+    // One live row per duration: the calculation could not tell two rows of
+    // one duration apart. Counted under the write lock, so that two
+    // workstations cannot both store it.
+    const auto doppelt = [&] {
+        return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Miettage = ? AND Gelöscht = False "
+                                              "AND ID <> ?"),
+                               {tageGanz, staffelBearbeitung_ ? static_cast<long long>(staffelID_) : -1LL})
+                   .alsGanzzahl() > 0;
+    };
     try {
-        platform::db::Transaktion t(db());
-        // One live row per duration, also when a row is changed: the
-        // calculation could not tell two rows of one duration apart. Counted
-        // under the write lock, so that two workstations cannot both add it.
-        doppelt =
-            db().einzelwert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Miettage = ? AND Gelöscht = False "
-                                           "AND ID <> ?"),
-                            {tageGanz, neu ? -1LL : static_cast<long long>(staffelID_)})
-                .alsGanzzahl() > 0;
-        if (!doppelt) {
-            const data::Feldwerte felder{{QStringLiteral("Miettage"), tageGanz},
-                                         {QStringLiteral("Berechnen"), faktor},
-                                         {QStringLiteral("gesperrt"), QStringLiteral("0")},
-                                         {QStringLiteral("Gelöscht"), false}};
-            if (!neu) {
-                // Removed meanwhile at another workstation: not brought back;
-                // changed there, or taken by another tier: not written over.
-                const data::Feldwerte geschrieben{felder.begin(), felder.end() - 1};
-                data::zeileÄndern(db(), gehalteneStaffel(geschrieben), geschrieben);
-            } else {
-                // A removed row is used again before a new one is appended.
-                (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")},
-                                                   felder);
+        if (staffelmodus_ == Staffelmodus::ändern) {
+            if (!staffelBearbeitung_) return;
+            // Only what was changed here is written, each field while it
+            // still holds what the change began with.
+            data::Satzbearbeitung& b = *staffelBearbeitung_;
+            const data::Feldwerte neu{{QStringLiteral("Miettage"), tageGanz}, {QStringLiteral("Berechnen"), faktor}};
+            const bool dauerGeändert = b.geändert(QStringLiteral("Miettage"), tageGanz);
+            switch (b.speichern(neu, [&] {
+                if (dauerGeändert && doppelt()) throw DauerDoppelt{};
+            })) {
+            case data::Satzbearbeitung::Ergebnis::gespeichert:
+                break;
+            case data::Satzbearbeitung::Ergebnis::geändert:
+                // The box shows the tier as stored now.
+                staffelZeigen();
+                Grid1Aktuell();
+                return;
+            case data::Satzbearbeitung::Ergebnis::fehlt:
+                Grid1Aktuell();
+                Command11_Click();
+                return;
+            case data::Satzbearbeitung::Ergebnis::gesperrt:
+            case data::Satzbearbeitung::Ergebnis::fehler:
+                return;
             }
+        } else {
+            platform::db::Transaktion t(db());
+            if (doppelt()) throw DauerDoppelt{};
+            // A removed row is used again before a new one is appended.
+            (void)data::gelöschteZeileOderNeue(db(), {QStringLiteral("Mietstaffeln"), QStringLiteral("ID")},
+                                               {{QStringLiteral("Miettage"), tageGanz},
+                                                {QStringLiteral("Berechnen"), faktor},
+                                                {QStringLiteral("gesperrt"), QStringLiteral("0")},
+                                                {QStringLiteral("Gelöscht"), false}});
             t.bestätigen();
         }
-    } catch (const DbFehler& f) {
-        staffelFehlerMelden(f);
-        return;
-    }
-    if (doppelt) {
+    } catch (const DauerDoppelt&) {
         dialogs::meldung(QStringLiteral("Eine Mietstaffel für ") + Text12->text() + QStringLiteral(" gibt es schon"),
                          Knöpfe::ok, Symbol::ausruf, kWächter);
         Text12->setFocus();
+        return;
+    } catch (const DbFehler& f) {
+        staffelFehlerMelden(f);
         return;
     }
     Grid1Aktuell();
     Command11_Click();
 }
 
-data::GehalteneZeile Einstellungen::gehalteneStaffel(const data::Feldwerte& neu)
+data::GehalteneZeile Einstellungen::gehalteneStaffel()
 {
     if (!data::zeileVorhanden(db(), staffel(staffelID_)))
         throw DbFehler(platform::db::fehlernummer::KeinAktuellerDatensatz, staffel(staffelID_).fehlt);
-    data::GehalteneZeile z = staffelWieGelesen(staffelID_, staffelGelesen_.first, staffelGelesen_.second);
-    // A field another workstation has already set to the value written here
-    // is no conflict: it is held with that value (under the write lock).
-    for (auto& [feld, gelesen] : z.besitzer) {
-        for (const auto& [name, wert] : neu) {
-            if (name != feld) continue;
-            data::GehalteneZeile schon = staffel(staffelID_);
-            schon.besitzer = {{feld, wert}};
-            if (data::zeileVorhanden(db(), schon)) gelesen = wert;
-        }
-    }
+    data::GehalteneZeile z = staffel(staffelID_);
+    z.besitzer = {{QStringLiteral("Miettage"), staffelBearbeitung_->gelesen(QStringLiteral("Miettage"))},
+                  {QStringLiteral("Berechnen"), staffelBearbeitung_->gelesen(QStringLiteral("Berechnen"))}};
+    z.fehlt = kStaffelGeändert;
     return z;
 }
 
@@ -336,9 +357,10 @@ void Einstellungen::Command28_Click()
     if (dialogs::meldung(QStringLiteral("Staffelpreis wirklich entfernen?"), Knöpfe::jaNein, Symbol::frage,
                          QStringLiteral("Sicherheitsabfrage")) != Knopf::ja)
         return;
+    if (!staffelBearbeitung_) return;
     try {
         platform::db::Transaktion t(db());
-        // Only the tier the user saw: not one that took its row meanwhile.
+        // Only the tier the user saw: not one changed or that took its row meanwhile.
         data::zeileLöschen(db(), gehalteneStaffel());
         t.bestätigen();
     } catch (const DbFehler& f) {

@@ -4,6 +4,7 @@
 #include "shell/einstellungen/intern.h"
 
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/twips.h"
 #include "platform/dialogs/dialoge.h"
@@ -47,6 +48,13 @@ QString sechsstellig(const QString& text)
     return (ganz < 0 ? QStringLiteral("-") : QString()) +
            QStringLiteral("%1").arg(std::llabs(ganz), 6, 10, QLatin1Char('0'));
 }
+
+const QString kOptionenGeändert = QStringLiteral("Die Rechnungsoptionen wurden inzwischen an einem anderen "
+                                                 "Arbeitsplatz geändert! Bitte prüfen Sie Ihre Eingabe!");
+
+// The row of the invoice numbering.
+const data::GehalteneZeile kZählerzeile{QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), 0, {},
+                                        kOptionenGeändert, false};
 
 } // namespace
 
@@ -92,26 +100,17 @@ void Einstellungen::Rechnungsoptionen_Click()
     Label16->clear();
     Check2->setChecked(false);
     zählerzeileDa_ = false;
-    geladeneRechnungsnummer_.clear();
-    geladeneRechnungsnummerNull_ = false;
-    geladenesPräfix_.clear();
-    geladenesPräfixWert_ = Wert();
-    geladeneEinstellung_ = Wert();
-    geladeneOption_ = 0;
+    rechnungGelesen_.clear();
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Einstellungen WHERE EinstellID = 0"));
         if (!rs.eof()) {
-            (rs.feld(QStringLiteral("Einstellung")).alsGanzzahl() == 0 ? Option2[0] : Option2[1])->setChecked(true);
-            const Wert nummer = rs.feld(QStringLiteral("Text"));
-            Text8->setText(nummer.alsText());
-            Text10->setText(rs.feld(QStringLiteral("Text2")).alsText());
+            for (const char* spalte : {"Einstellung", "Text", "Text2"})
+                rechnungGelesen_.insert(QString::fromUtf8(spalte), rs.feld(QString::fromUtf8(spalte)));
+            (rechnungGelesen_.value(QStringLiteral("Einstellung")).alsGanzzahl() == 0 ? Option2[0] : Option2[1])
+                ->setChecked(true);
+            Text8->setText(rechnungGelesen_.value(QStringLiteral("Text")).alsText());
+            Text10->setText(rechnungGelesen_.value(QStringLiteral("Text2")).alsText());
             zählerzeileDa_ = true;
-            geladeneRechnungsnummer_ = nummer.alsText();
-            geladeneRechnungsnummerNull_ = nummer.istNull();
-            geladenesPräfix_ = Text10->text();
-            geladenesPräfixWert_ = rs.feld(QStringLiteral("Text2"));
-            geladeneEinstellung_ = rs.feld(QStringLiteral("Einstellung"));
-            geladeneOption_ = Option2[0]->isChecked() ? 0 : 1;
         }
     } catch (const DbFehler& f) {
         // The counter cannot be read: the frame does not open, so that its
@@ -134,17 +133,14 @@ void Einstellungen::rechnungszählerNeuLaden(const QString& meldungstext)
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT [Text] FROM Einstellungen WHERE EinstellID = 0"));
         if (!rs.eof()) {
-            const Wert nummer = rs.feld(0);
-            zählerzeileDa_ = true;
-            geladeneRechnungsnummer_ = nummer.alsText();
-            geladeneRechnungsnummerNull_ = nummer.istNull();
-            Text8->setText(geladeneRechnungsnummer_);
+            rechnungGelesen_.insert(QStringLiteral("Text"), rs.feld(0));
+            Text8->setText(rs.feld(0).alsText());
         }
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
         return;
     }
-    dialogs::meldung(meldungstext + geladeneRechnungsnummer_.trimmed() +
+    dialogs::meldung(meldungstext + rechnungGelesen_.value(QStringLiteral("Text")).alsText().trimmed() +
                          QStringLiteral(". Bitte prüfen Sie Ihre Eingabe!"),
                      Knöpfe::ok, Symbol::ausruf, kWächter);
     Text8->setFocus();
@@ -183,86 +179,66 @@ void Einstellungen::Command13_Click()
     const QString präfix = Text10->text();
     const int einstellung = Option2[0]->isChecked() ? 0 : -1;
 
-    // The counter is written only when the number was changed here, as a
-    // whole number in number text (as the invoice numbering writes it), and
-    // only while the row still holds what was loaded.
-    const bool nummerGeändert = !zählerzeileDa_ || Text8->text() != geladeneRechnungsnummer_;
-    const bool präfixGeändert = !zählerzeileDa_ || präfix != geladenesPräfix_;
+    // Of a row that is there, only the fields changed here are written, each
+    // while it still holds what the frame loaded (or already the value
+    // written here): a colleague's option or prefix, set meanwhile, stays,
+    // and invoices numbered meanwhile are never undone. The counter goes as
+    // a whole number in number text, as the invoice numbering writes it.
+    const auto gelesen = [&](const char* spalte) { return rechnungGelesen_.value(QString::fromUtf8(spalte)); };
+    const bool nummerGeändert = !zählerzeileDa_ || Text8->text() != gelesen("Text").alsText();
+    const bool präfixGeändert = !zählerzeileDa_ || präfix != gelesen("Text2").alsText();
+    const bool optionGeändert = !zählerzeileDa_ || (einstellung == 0) != (gelesen("Einstellung").alsGanzzahl() == 0);
     const double ganz = std::floor(zahl);
     const QString nummer = core::zahltext(ganz);
     // A number or prefix that leads to numbers given before is set only on request.
     if ((nummerGeändert || präfixGeändert) && !niedrigereNummerBestätigt(ganz, präfix)) return;
 
     const QString geändert = QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt ");
-    // Of a row that is there, only the fields changed here are written, each
-    // while it still holds what the frame loaded (or already the value
-    // written here): a colleague's option or prefix, set meanwhile, stays.
-    const bool optionGeändert = !zählerzeileDa_ || (Option2[0]->isChecked() ? 0 : 1) != geladeneOption_;
-    data::Feldwerte felder;
-    QString bedingung = QStringLiteral("EinstellID = 0");
-    QList<Wert> gelesen;
-    const auto feldSchreiben = [&](const char* spalte, const Wert& neu, const Wert& alt) {
-        const QString name = QString::fromUtf8(spalte);
-        felder << std::pair{name, neu};
-        if (alt.istNull()) {
-            bedingung += QStringLiteral(" AND ([%1] Is Null OR [%1] = ?)").arg(name);
-        } else {
-            bedingung += QStringLiteral(" AND ([%1] = ? OR [%1] = ?)").arg(name);
-            gelesen << alt;
-        }
-        gelesen << neu;
-    };
-    if (optionGeändert) feldSchreiben("Einstellung", einstellung, geladeneEinstellung_);
-    if (nummerGeändert)
-        feldSchreiben("Text", nummer, geladeneRechnungsnummerNull_ ? Wert() : Wert(geladeneRechnungsnummer_));
-    if (präfixGeändert) feldSchreiben("Text2", präfix, geladenesPräfixWert_);
+    QList<data::Feldänderung> felder;
+    if (optionGeändert) felder << data::Feldänderung{QStringLiteral("Einstellung"), einstellung, gelesen("Einstellung")};
+    if (nummerGeändert) felder << data::Feldänderung{QStringLiteral("Text"), nummer, gelesen("Text")};
+    if (präfixGeändert) felder << data::Feldänderung{QStringLiteral("Text2"), präfix, gelesen("Text2")};
+    QHash<QString, Wert> stand;
+    data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
     try {
+        platform::db::Transaktion t(db());
         if (!zählerzeileDa_) {
             db().ausführen(
                 QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text], Text2) VALUES (0, ?, ?, ?)"),
                 {einstellung, nummer, präfix});
-        } else if (!felder.isEmpty()) {
-            QList<Wert> werte = data::werteAus(felder);
-            werte << gelesen;
-            if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET %1 WHERE %2")
-                                   .arg(data::zuweisungen(felder), bedingung),
-                               werte) == 0) {
-                const Wert jetzt =
-                    db().einzelwert(QStringLiteral("SELECT [Text] FROM Einstellungen WHERE EinstellID = 0"));
-                if (nummerGeändert && (jetzt.istNull() != geladeneRechnungsnummerNull_ ||
-                                       jetzt.alsText() != geladeneRechnungsnummer_)) {
-                    rechnungszählerNeuLaden(geändert);
-                } else {
-                    // The frame shows the options as they are stored now.
-                    Rechnungsoptionen_Click();
-                    dialogs::meldung(QStringLiteral("Die Rechnungsoptionen wurden inzwischen an einem anderen "
-                                                    "Arbeitsplatz geändert! Bitte prüfen Sie Ihre Eingabe!"),
-                                     Knöpfe::ok, Symbol::ausruf, kWächter);
-                }
-                return;
-            }
+        } else {
+            ausgang = data::felderSchreiben(db(), kZählerzeile, felder, false, &stand);
         }
+        if (ausgang == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::DoppelterSchlüssel) {
             // another workstation has made the row meanwhile
             rechnungszählerNeuLaden(geändert);
+        } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
+            // Gone meanwhile: the frame shows what is stored now.
+            Rechnungsoptionen_Click();
+            dialogs::meldung(kOptionenGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
         } else {
             dialogs::fehlerMelden(f);
         }
         return;
     }
-    if (optionGeändert) {
-        geladeneEinstellung_ = einstellung;
-        geladeneOption_ = Option2[0]->isChecked() ? 0 : 1;
+    if (ausgang != data::Schreibausgang::geschrieben) {
+        if (nummerGeändert && !data::gleicherFeldwert(stand.value(QStringLiteral("Text")), gelesen("Text"))) {
+            rechnungszählerNeuLaden(geändert);
+        } else {
+            // The frame shows the options as they are stored now.
+            Rechnungsoptionen_Click();
+            dialogs::meldung(kOptionenGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
+        }
+        return;
     }
-    if (präfixGeändert) geladenesPräfixWert_ = präfix;
-    geladenesPräfix_ = präfix;
-    if (nummerGeändert) {
+    if (!zählerzeileDa_) {
+        stand = {{QStringLiteral("Einstellung"), einstellung}, {QStringLiteral("Text"), nummer}, {QStringLiteral("Text2"), präfix}};
         zählerzeileDa_ = true;
-        geladeneRechnungsnummer_ = nummer;
-        geladeneRechnungsnummerNull_ = false;
-        Text8->setText(nummer);
     }
+    for (auto it = stand.cbegin(); it != stand.cend(); ++it) rechnungGelesen_.insert(it.key(), it.value());
+    if (nummerGeändert) Text8->setText(nummer);
     settings::speichern(QStringLiteral("User"), QStringLiteral("Rechnung"),
                         Check2->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 }

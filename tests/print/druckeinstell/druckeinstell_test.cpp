@@ -13,6 +13,7 @@
 #include "platform/settings/einstellungen.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 #include "support/oberflaeche.h"
 
 #include <QCheckBox>
@@ -289,6 +290,48 @@ const Briefbogenfall kBriefbogenfälle[] = {
 #undef KOPF
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, BriefbogenDazwischen, ::testing::ValuesIn(kBriefbogenfälle), testumgebung::NachName{});
+
+// The field spoilers of the letterhead panel: the user types the table top
+// of the follow pages of the quotation.
+class BriefbogenFelder : public Druckeinstellung, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(BriefbogenFelder, NurDasGetippteFeldUndNurUeberDemGelesenen)
+{
+    rechte({{QStringLiteral("AusdruckAngebot"), 3}});
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    const QString geändert = QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Graphics"),
+        .zeile = QStringLiteral("DruckNr = ?"),
+        .id = 1,
+        .öffnen =
+            [&] {
+                wählen(&print::Druckeinstell::Option1_1);
+                briefbogenÖffnen();
+            },
+        .tippen =
+            [&] {
+                d->Text33->selectAll();
+                tippen(d->Text33, QStringLiteral("35"));
+            },
+        .speichern = [&] { klick(d->Command7); },
+        .gezeigt = [&] { return d->Text33->text(); },
+        .getippt = {QStringLiteral("TableTop2"), QStringLiteral("35")},
+        .dortGetippt = {QStringLiteral("TableTop2"), QStringLiteral("25")},
+        .anderesFeld = {QStringLiteral("Top"), QStringLiteral("7")},
+        .zuvor = QString(),  // the row is removed, and not made anew
+        .löschen = QStringLiteral("DELETE FROM Graphics WHERE DruckNr = ?"),
+        .meldungGeändert = geändert,
+        .meldungFehlt = geändert,
+        .lesen =
+            [&](const QString& spalte) {
+                return db().einzelwert(QStringLiteral("SELECT [%1] FROM Graphics WHERE DruckNr = 1").arg(spalte)).alsText().trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, BriefbogenFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // Copies ticked and unticked through the list, then the quotation prints one
 // job per ticked copy.

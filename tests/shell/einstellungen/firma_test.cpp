@@ -3,6 +3,7 @@
 #include "umgebung.h"
 
 #include "support/arbeitsplatz.h"
+#include "support/feldspielverderber.h"
 
 #include <QTest>
 
@@ -238,6 +239,51 @@ INSTANTIATE_TEST_SUITE_P(
         RechnungNebenherFall{"PraefixHierUndDortGleich", -1, "", "C-",
                              "UPDATE Einstellungen SET Text2 = 'C-' WHERE EinstellID = 0", "", 0, " 100", "C-"}),
     [](const ::testing::TestParamInfo<RechnungNebenherFall>& i) { return std::string(i.param.name); });
+
+// The field spoilers of the invoice options: the user types the prefix.
+class RechnungFelder : public EinstellungenRechnung, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(RechnungFelder, NurDasGetipptePraefixUndNurUeberDemGelesenen)
+{
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 0"));
+    db().ausführen(QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text], Text2) "
+                                  "VALUES (0, 0, ' 100', 'A-')"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dialogskript dialoge;
+    const QString geändert = QStringLiteral("Die Rechnungsoptionen wurden inzwischen an einem anderen Arbeitsplatz "
+                                            "geändert! Bitte prüfen Sie Ihre Eingabe!");
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Einstellungen"),
+        .zeile = QStringLiteral("EinstellID = ?"),
+        .id = 0,
+        .öffnen =
+            [&] {
+                öffnen();
+                QTest::mouseClick(knopf(QStringLiteral("Kategorie_4")), Qt::LeftButton);
+            },
+        .tippen =
+            [&] {
+                feld(QStringLiteral("Text10"))->selectAll();
+                QTest::keyClicks(feld(QStringLiteral("Text10")), QStringLiteral("C-"));
+            },
+        .speichern = [&] { QTest::mouseClick(knopf(QStringLiteral("Command13")), Qt::LeftButton); },
+        .gezeigt = [&] { return feld(QStringLiteral("Text10"))->text(); },
+        .getippt = {QStringLiteral("Text2"), QStringLiteral("C-")},
+        .dortGetippt = {QStringLiteral("Text2"), QStringLiteral("B-")},
+        .anderesFeld = {QStringLiteral("Einstellung"), QStringLiteral("-1")},
+        .zuvor = QString(),  // the row is gone, and not made anew
+        .löschen = QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = ?"),
+        .meldungGeändert = geändert,
+        .meldungFehlt = geändert,
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Einstellungen WHERE EinstellID = 0").arg(spalte)).alsText().trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, RechnungFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageGesetzt)
 {

@@ -4,6 +4,7 @@
 #include "umgebung.h"
 
 #include "support/arbeitsplatz.h"
+#include "support/feldspielverderber.h"
 
 #include <QTest>
 
@@ -325,6 +326,7 @@ class StaffelNebenher : public EinstellungenStaffeln,
 TEST_P(StaffelNebenher, NurDieGezeigteStaffelWirdGeschrieben)
 {
     const auto& [fall, entfernen] = GetParam();
+    const bool geändertGezeigt = !entfernen && *fall.zeile;
     staffel(7, 0.8);    // ID 2
     staffel(14, 0.7);   // ID 3
     öffnenMitStaffeln();
@@ -337,7 +339,10 @@ TEST_P(StaffelNebenher, NurDieGezeigteStaffelWirdGeschrieben)
     {
         testumgebung::Dialogskript d;
         if (entfernen) d->meldungBeantworten(Knopf::ja, QStringLiteral("Staffelpreis wirklich entfernen?"));
-        d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung) + QStringLiteral("\n 3021"));
+        // A change refused over a moved field is told as such and the box
+        // shows the tier as stored; a tier gone, or a removal refused, is
+        // told with the engine's number.
+        d->meldungBeantworten(Knopf::ok, QString::fromUtf8(fall.meldung) + (geändertGezeigt ? QString() : QStringLiteral("\n 3021")));
         QTest::mouseClick(knopf(entfernen ? QStringLiteral("Command28") : QStringLiteral("Command29")), Qt::LeftButton);
         ASSERT_TRUE(d.prüfen());
     }
@@ -347,7 +352,13 @@ TEST_P(StaffelNebenher, NurDieGezeigteStaffelWirdGeschrieben)
     if (*fall.zeile) erwartet << QString::fromUtf8(fall.zeile);
     erwartet << QStringLiteral("14 0.70 30.00 9.80");
     EXPECT_EQ(zeilen(), erwartet);
-    EXPECT_TRUE(listenzustand());
+    if (geändertGezeigt) {
+        EXPECT_TRUE(box()->isVisible());
+        EXPECT_EQ(dauer()->text() + QLatin1Char(' ') + faktor()->text() + QLatin1Char(' ') + rabatt()->text(),
+                  QString::fromUtf8(fall.zeile).section(QLatin1Char(' '), 0, 2));
+    } else {
+        EXPECT_TRUE(listenzustand());
+    }
     // Neither the factor typed nor a removal reached the other workstation's row.
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Berechnen = 0.6")).alsInt(), 0);
     EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Mietstaffeln WHERE Gelöscht = True")).alsInt(),
@@ -418,6 +429,82 @@ TEST_F(EinstellungenStaffeln, EineDauerVomAnderenArbeitsplatzWirdNichtDoppeltAng
     EXPECT_EQ(wert(QStringLiteral("SELECT Berechnen FROM Mietstaffeln WHERE Miettage = 21")).alsDouble(), 0.5);
     EXPECT_TRUE(box()->isVisible());
 }
+
+} // namespace
+} // namespace einstellungentest
+
+namespace einstellungentest {
+namespace {
+
+// A tier's change holds it from the click in the grid until the box closes;
+// one another workstation changes is not opened here.
+TEST_F(EinstellungenStaffeln, DieGeaenderteStaffelIstBisZumSchliessenGehalten)
+{
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    öffnenMitStaffeln();
+    const auto sperre = [&](int id) {
+        return wert(QStringLiteral("SELECT gesperrt FROM Mietstaffeln WHERE ID = ?"), {id}).alsText();
+    };
+    klicken(gitter(), 3, 1);
+    EXPECT_EQ(sperre(2), QStringLiteral("Kasse"));
+    knopf(QStringLiteral("Command11"))->click();
+    EXPECT_EQ(sperre(2), QStringLiteral("0"));
+    klicken(gitter(), 4, 2);
+    tippen(faktor(), QStringLiteral("0.65"));
+    ok()->click();
+    EXPECT_EQ(sperre(3), QStringLiteral("0"));
+    EXPECT_EQ(zeilen().last(), QStringLiteral("14 0.65 35.00 9.10"));
+
+    db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET gesperrt = 'PLATZ2' WHERE ID = 2"));
+    {
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie "
+                                                        "können zur Zeit keine Änderungen vornehmen !"));
+        klicken(gitter(), 3, 1);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(listenzustand());
+    EXPECT_EQ(sperre(2), QStringLiteral("PLATZ2"));
+}
+
+// The field spoilers of a tier's change: the user types the factor of tier 7.
+class StaffelFelder : public EinstellungenStaffeln, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(StaffelFelder, NurDerGetippteFaktorUndNurUeberDemGelesenen)
+{
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dialogskript dialoge;
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Mietstaffeln"),
+        .zeile = QStringLiteral("ID = ?"),
+        .id = 2,
+        .öffnen =
+            [&] {
+                öffnenMitStaffeln();
+                klicken(gitter(), 3, 1);
+            },
+        .tippen = [&] { tippen(faktor(), QStringLiteral("0.6")); },
+        .speichern = [&] { QTest::mouseClick(ok(), Qt::LeftButton); },
+        .gezeigt = [&] { return faktor()->text(); },
+        .getippt = {QStringLiteral("Berechnen"), QStringLiteral("0.6")},
+        .dortGetippt = {QStringLiteral("Berechnen"), QStringLiteral("0.75")},
+        .anderesFeld = {QStringLiteral("Miettage"), QStringLiteral("10")},
+        .zuvor = QStringLiteral("0.8"),
+        .löschen = QStringLiteral("UPDATE Mietstaffeln SET Gelöscht = True WHERE ID = ?"),
+        .meldungGeändert = QStringLiteral("Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Die Mietstaffel ist nicht mehr vorhanden.\n 3021"),
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Mietstaffeln WHERE ID = 2").arg(spalte)).alsText().trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, StaffelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace
 } // namespace einstellungentest

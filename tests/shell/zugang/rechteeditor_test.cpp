@@ -8,6 +8,7 @@
 #include "shell/rechteeditor.h"
 #include "core/zustand.h"
 #include "support/arbeitsplatz.h"
+#include "support/feldspielverderber.h"
 #include "support/skript.h"
 
 #include <QAction>
@@ -327,5 +328,49 @@ INSTANTIATE_TEST_SUITE_P(
                            "Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!",
                            "Null Null Null 3 Null Null"}),
     [](const ::testing::TestParamInfo<RechteNebenherFall>& i) { return std::string(i.param.name); });
+
+// The field spoilers of a click: the user gives Meier the right to write addresses.
+class RechteFelder : public Rechteeditor, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(RechteFelder, NurDerGeklickteBereichUndNurUeberDemGelesenen)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(datei(), QStringLiteral("PLATZ2"));
+    testumgebung::Dialogskript dialoge;
+    const QString geändert = QStringLiteral("Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Berechtigungen"),
+        .zeile = QStringLiteral("AdressenID = ?"),
+        .id = meier,
+        .öffnen =
+            [&] {
+                öffnen();
+                wählen(QStringLiteral("Meier"));
+            },
+        .tippen = [] {},
+        .speichern = [&] { klicken(QStringLiteral("Adressen"), Schreiben); },
+        .gezeigt =
+            [&] {
+                const int z = zeileVon(QStringLiteral("Adressen"));
+                if (gitter->text(z, Lesen) != kJa) return QStringLiteral("0");
+                return gitter->text(z, Schreiben) == kJa ? QStringLiteral("3") : QStringLiteral("1");
+            },
+        .getippt = {QStringLiteral("Adressen"), QStringLiteral("3")},
+        .dortGetippt = {QStringLiteral("Adressen"), QStringLiteral("0")},
+        .anderesFeld = {QStringLiteral("Venues"), QStringLiteral("1")},
+        .zuvor = QString(),  // the row is removed, and not made anew
+        .löschen = QStringLiteral("DELETE FROM Berechtigungen WHERE AdressenID = ?"),
+        .meldungGeändert = geändert,
+        .meldungFehlt = geändert,
+        .lesen =
+            [&](const QString& spalte) {
+                return wert(QStringLiteral("SELECT [%1] FROM Berechtigungen WHERE AdressenID = ?").arg(spalte), {meier})
+                    .alsText()
+                    .trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, RechteFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace
