@@ -325,11 +325,7 @@ void Adressenerfassung::AdrNr_Change()
         ladeschritt([&] {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {a});
             if (rs.eof()) return;
-            const Wert geburt = rs.feld(QStringLiteral("Geburtsdatum"));
-            if (!geburt.istNull()) Personaldaten[0]->setText(geburt.alsDatum().toString(QStringLiteral("dd.MM.yyyy")));
-            for (int i = 1; i <= 9; ++i) Personaldaten[i]->setText(rs.feld(QString::fromUtf8(kPersonalspalten[i])).alsText());
-            const Wert soz = rs.feld(QStringLiteral("SozVersNr"));
-            if (!soz.istNull()) Personaldaten[10]->setText(soz.alsText());
+            for (int i = 0; i <= 10; ++i) personalZeigen(i, rs.feld(QString::fromUtf8(kPersonalspalten[i])));
             Lesestand gelesen{QStringLiteral("Personaldaten"), a};
             for (int i = 0; i <= 10; ++i) {
                 const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
@@ -395,6 +391,18 @@ void Adressenerfassung::spalteZeigen(const Feldspalte& f, const Wert& w)
         f.feld->clear();
     else
         f.feld->setText(QStringLiteral(" "));
+}
+
+void Adressenerfassung::personalZeigen(int box, const Wert& w)
+{
+    // The birth date and the social insurance number show the blank of an
+    // emptied box for nothing stored.
+    if (box == 0)
+        Personaldaten[0]->setText(w.istNull() ? QStringLiteral(" ") : w.alsDatum().toString(QStringLiteral("dd.MM.yyyy")));
+    else if (box == 10)
+        Personaldaten[10]->setText(w.istNull() ? QStringLiteral(" ") : w.alsText());
+    else
+        Personaldaten[box]->setText(w.alsText());
 }
 
 void Adressenerfassung::AbteilungID_Change() { AdrNr_Change(); }

@@ -440,6 +440,8 @@ private:
     Lesestand personalGelesen_;
     // Shows a column's value in its field as the load does.
     void spalteZeigen(const Feldspalte& f, const platform::db::Wert& w);
+    // Shows a staff data column's value in its box (0 to 10) as the load does.
+    void personalZeigen(int box, const platform::db::Wert& w);
     // A save refused because another workstation changed a column this one changed too.
     void geändertGemeldet(const Speicherwerte& w);
     // Leaves the changes of the record shown: its lock goes, it counts as unchanged.

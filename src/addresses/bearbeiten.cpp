@@ -334,6 +334,9 @@ struct Adressenerfassung::Speicherwerte {
     QList<data::Feldänderung> felder;     // the columns shown otherwise than read
     QStringList nichtGespeichert;         // the captions of the fields left out
     QHash<QString, Wert> stand;           // after a refusal: what the columns compared hold now
+    // After a refusal by the staff data: their columns, and what those compared hold now.
+    QList<data::Feldänderung> personal;
+    QHash<QString, Wert> personalStand;
 };
 
 struct Adressenerfassung::Personalwerte {
@@ -427,6 +430,17 @@ void Adressenerfassung::geändertGemeldet(const Speicherwerte& w)
                 const QSignalBlocker still(r.feld);  // shown as stored, not a click
                 r.feld->setChecked(jetzt->alsBool());
                 adresseGelesen_.gezeigt.insert(f.feld, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+    }
+    if (personalGelesen_.tabelle != QStringLiteral("Personaldaten") || personalGelesen_.id != w.zeile.id) return;
+    for (const data::Feldänderung& f : w.personal) {
+        const auto jetzt = w.personalStand.constFind(f.feld);
+        if (jetzt == w.personalStand.cend() || !f.gelesen || data::gleicherFeldwert(*jetzt, *f.gelesen)) continue;
+        personalGelesen_.werte.insert(f.feld, *jetzt);
+        for (int i = 0; i <= 10; ++i)
+            if (QString::fromUtf8(kPersonalspalten[i]) == f.feld) {
+                personalZeigen(i, *jetzt);
+                personalGelesen_.gezeigt.insert(f.feld, Personaldaten[i]->text());
             }
     }
 }
@@ -542,10 +556,11 @@ Adressenerfassung::Personalwerte Adressenerfassung::personalwerte() const
     Personalwerte p;
     auto setze = [&](const QString& spalte, const Wert& wert, int box) {
         std::optional<Wert> alt;
-        // A box that shows what the load put there keeps the value read.
-        if (gelesen && personalGelesen_.gezeigt.value(spalte) == Personaldaten[box]->text())
-            alt = personalGelesen_.werte.value(spalte);
-        p.felder << data::Feldänderung{spalte, alt ? *alt : wert, alt};
+        if (gelesen && personalGelesen_.werte.contains(spalte)) alt = personalGelesen_.werte.value(spalte);
+        // A box that shows what the load put there keeps the value read; one
+        // typed into is written only over the value read.
+        const bool unverändert = alt && personalGelesen_.gezeigt.value(spalte) == Personaldaten[box]->text();
+        p.felder << data::Feldänderung{spalte, unverändert ? *alt : wert, alt};
     };
     // Typed with points; a comma is read as the point too.
     QString datum = Personaldaten[0]->text().trimmed();
@@ -574,7 +589,12 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
     // the address's; each column only while it holds the value read.
     data::Schreibausgang ausgang = data::Schreibausgang::geschrieben;
     try {
-        ausgang = data::felderSchreiben(db(), w.zeile, w.felder, w.zeile.tabelle == QStringLiteral("Adressen"), &w.stand);
+        // With no column of its own changed the row is still checked (its
+        // key holds its value already, so nothing is written by it): the
+        // staff data are stored only with their address, and under its lock.
+        QList<data::Feldänderung> felder = w.felder;
+        if (felder.isEmpty()) felder << data::Feldänderung{w.zeile.schlüssel, Wert(static_cast<long long>(w.zeile.id))};
+        ausgang = data::felderSchreiben(db(), w.zeile, felder, w.zeile.tabelle == QStringLiteral("Adressen"), &w.stand);
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) return Speicherausgang::fehlt;
         throw;
@@ -593,8 +613,12 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
             QList<data::Feldänderung> geänderte;
             for (const data::Feldänderung& f : p.felder)
                 if (!f.gelesen || !data::gleicherFeldwert(*f.gelesen, f.neu)) geänderte << f;
-            if (data::felderSchreiben(db(), personal, geänderte, false) != data::Schreibausgang::geschrieben)
+            if (data::felderSchreiben(db(), personal, geänderte, false, &w.personalStand) != data::Schreibausgang::geschrieben) {
+                // The address went back with it: its columns have not moved.
+                w.stand.clear();
+                w.personal = p.felder;
                 return Speicherausgang::geändert;
+            }
         } else {
             QStringList namen, stellen;
             QList<Wert> werte;

@@ -7,6 +7,7 @@
 #include "calendar/intern.h"
 #include "data/geloeschte_zeilen.h"
 #include "data/listen.h"
+#include "data/satzbearbeitung.h"
 #include "data/zahlwert.h"
 #include "platform/controls/bausteine.h"
 #include "platform/controls/listeneintrag.h"
@@ -52,7 +53,19 @@ const QString kFehlt = QStringLiteral("Das Fahrzeug ist nicht mehr vorhanden.");
 const QString kUmbenannt =
     QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.");
 
+const QString kGeändert = QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+
 platform::db::Verbindung& db() { return core::zustand().Datenbank; }
+
+// The columns of the fields Text1 to Text11.
+const QStringList& spalten()
+{
+    static const QStringList s{QStringLiteral("Kennzeichen"), QStringLiteral("Beschreibung"), QStringLiteral("Tagesmiete"),
+                               QStringLiteral("KmPreis"),     QStringLiteral("Tageskosten"),  QStringLiteral("KmKosten"),
+                               QStringLiteral("Zuladung"),    QStringLiteral("Volumen"),      QStringLiteral("Länge"),
+                               QStringLiteral("Breite"),      QStringLiteral("Höhe")};
+    return s;
+}
 
 bool schreibrecht() { return core::istBerechtigt(kRecht, 3, true) == 1; }
 
@@ -285,6 +298,7 @@ void Fahrzeuge::sperreFreigeben()
 {
     // Only this workstation's own lock: the row may have gone to another
     // vehicle meanwhile, held by whoever changes that one.
+    bearbeitung_.reset();
     if (gesperrt_) core::EigenenDatensatzFreigeben(kTabelle, kSchlüssel, Wert(bearbeitet_));
     gesperrt_ = false;
     bearbeitet_ = 0;
@@ -311,20 +325,25 @@ bool Fahrzeuge::anzeigen(long id)
 {
     auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(id)});
     if (rs.eof()) return false;
-    gewählterName_ = rs.feld(QStringLiteral("Kennzeichen")).alsText();
-    Text1->setText(gewählterName_.trimmed());
-    Text2->setText(rs.feld(QStringLiteral("Beschreibung")).alsText().trimmed());
-    const QString nullGeld = core::betragText(0);
-    Text3->setText(zweiStellen(rs.feld(QStringLiteral("Tagesmiete")), nullGeld));
-    Text4->setText(zweiStellen(rs.feld(QStringLiteral("KmPreis")), nullGeld));
-    Text5->setText(zweiStellen(rs.feld(QStringLiteral("Tageskosten")), nullGeld));
-    Text6->setText(zweiStellen(rs.feld(QStringLiteral("KmKosten")), nullGeld));
-    Text7->setText(ohneFormat(rs.feld(QStringLiteral("Zuladung"))));
-    Text8->setText(ohneFormat(rs.feld(QStringLiteral("Volumen"))));
-    Text9->setText(zweiStellen(rs.feld(QStringLiteral("Länge")), QStringLiteral("0")));
-    Text10->setText(zweiStellen(rs.feld(QStringLiteral("Breite")), QStringLiteral("0")));
-    Text11->setText(zweiStellen(rs.feld(QStringLiteral("Höhe")), QStringLiteral("0")));
+    felderZeigen([&](const QString& spalte) { return rs.feld(spalte); });
     return true;
+}
+
+void Fahrzeuge::felderZeigen(const std::function<Wert(const QString&)>& feld)
+{
+    gewählterName_ = feld(QStringLiteral("Kennzeichen")).alsText();
+    Text1->setText(gewählterName_.trimmed());
+    Text2->setText(feld(QStringLiteral("Beschreibung")).alsText().trimmed());
+    const QString nullGeld = core::betragText(0);
+    Text3->setText(zweiStellen(feld(QStringLiteral("Tagesmiete")), nullGeld));
+    Text4->setText(zweiStellen(feld(QStringLiteral("KmPreis")), nullGeld));
+    Text5->setText(zweiStellen(feld(QStringLiteral("Tageskosten")), nullGeld));
+    Text6->setText(zweiStellen(feld(QStringLiteral("KmKosten")), nullGeld));
+    Text7->setText(ohneFormat(feld(QStringLiteral("Zuladung"))));
+    Text8->setText(ohneFormat(feld(QStringLiteral("Volumen"))));
+    Text9->setText(zweiStellen(feld(QStringLiteral("Länge")), QStringLiteral("0")));
+    Text10->setText(zweiStellen(feld(QStringLiteral("Breite")), QStringLiteral("0")));
+    Text11->setText(zweiStellen(feld(QStringLiteral("Höhe")), QStringLiteral("0")));
 }
 
 void Fahrzeuge::FahrzeugNeu_Click()
@@ -359,7 +378,14 @@ void Fahrzeuge::FahrzeugÄndern_Click()
         }
         // Held now: the fields show what is stored, also what another
         // workstation saved since the vehicle was chosen.
-        (void)anzeigen(id);
+        bearbeitung_.emplace(data::Satzbearbeitung::Art{
+            {kTabelle, kSchlüssel, id, {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kNichtGespeichert},
+            spalten(), kGeändert, true, kWächter, dialogs::Fehlerform{.symbol = dialogs::Symbol::ausruf, .titel = kWächter}});
+        if (!bearbeitung_->beginnen()) {
+            sperreFreigeben();
+            return;
+        }
+        felderZeigen([this](const QString& spalte) { return bearbeitung_->gelesen(spalte); });
         StatusBar1->setzeText(1, QString());
         gezeigt_.clear();
         for (QLineEdit* f : felder()) gezeigt_ << f->text();
@@ -462,43 +488,18 @@ bool Fahrzeuge::speichern()
     auto single = [&](const QLineEdit* f) { return Wert(static_cast<double>(static_cast<float>(zahl(f)))); };
     const QList<Wert> werte{Text1->text(), Text2->text(), Wert(zahl(Text3)), Wert(zahl(Text4)), Wert(zahl(Text5)), Wert(zahl(Text6)),
                             Wert(zahl(Text7)), Wert(zahl(Text8)), single(Text9), single(Text10), single(Text11)};
-    static const QStringList spalten{QStringLiteral("Kennzeichen"), QStringLiteral("Beschreibung"), QStringLiteral("Tagesmiete"),
-                                     QStringLiteral("KmPreis"),     QStringLiteral("Tageskosten"),  QStringLiteral("KmKosten"),
-                                     QStringLiteral("Zuladung"),    QStringLiteral("Volumen"),      QStringLiteral("Länge"),
-                                     QStringLiteral("Breite"),      QStringLiteral("Höhe")};
+    if (!neu_) return änderungSpeichern(werte);
     const Wert platz(core::zustand().Arbeitsplatzname);
     const Wert name(Text1->text().trimmed());
-    // The vehicle "&Ändern" opened, while this workstation still holds it.
-    const data::GehalteneZeile geändert{kTabelle, kSchlüssel, bearbeitet_, {{QStringLiteral("gesperrt"), platz}}, kNichtGespeichert};
     auto nameVergeben = [&] {
         return db().einzelwert(QStringLiteral("SELECT Count(*) FROM Fahrzeuge WHERE gelöscht = False AND Kennzeichen = ?"), {name})
                    .alsGanzzahl() > 0;
     };
-    if (!neu_ && bearbeitet_ == 0) return false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         // Checked first, so that the message waits for no other workstation.
-        if (!neu_ && !data::zeileVorhanden(db(), geändert)) dialogs::ablehnen(kNichtGespeichert);
-        if (neu_ && nameVergeben()) dialogs::ablehnen(QStringLiteral("Name doppelt!"));
+        if (nameVergeben()) dialogs::ablehnen(QStringLiteral("Name doppelt!"));
         Transaktion t(db());
-        if (!neu_) {
-            // Only the fields changed since the change opened, so that
-            // nothing this workstation did not change is written back.
-            // Checked again by the write itself: gone meanwhile, it writes nothing.
-            const QList<QLineEdit*> f = felder();
-            QString geänderte;
-            QList<Wert> p;
-            for (int i = 0; i < f.size(); ++i) {
-                if (i < gezeigt_.size() && f[i]->text() == gezeigt_[i]) continue;
-                geänderte += QStringLiteral("[") + spalten[i] + QStringLiteral("] = ?, ");
-                p << werte[i];
-            }
-            p << data::identitätswerte(geändert);
-            platform::db::eineZeileGeändert(db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET ") + geänderte +
-                                                               QStringLiteral("gelöscht = False, gesperrt = '0' WHERE ") +
-                                                               data::identität(geändert),
-                                                           p),
-                                            kNichtGespeichert);
-        } else if (nameVergeben()) {
+        if (nameVergeben()) {
             // Tested again and written in one transaction, so that two
             // workstations never store one name twice.
             dialogs::ablehnen(QStringLiteral("Name doppelt!"));
@@ -512,7 +513,7 @@ bool Fahrzeuge::speichern()
                     QStringLiteral(" AND NOT EXISTS (SELECT * FROM Auftragsdetaills WHERE Auftragsdetaills.HerkunftID = 4 "
                                    "AND Auftragsdetaills.ArtikelID = Fahrzeuge.FahrzeugID AND Auftragsdetaills.gelöscht = False)"),
                 {platz}};
-            data::Feldwerte neu = data::feldwerte(spalten, werte);
+            data::Feldwerte neu = data::feldwerte(spalten(), werte);
             neu << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
             (void)data::gelöschteZeileOderNeue(db(), frei, neu);
         }
@@ -521,13 +522,47 @@ bool Fahrzeuge::speichern()
     if (a.fehlgeschlagen()) return false;
     if (a.ablehnung) {
         meldung(*a.ablehnung);
-        if (neu_) Text1->setFocus();
+        Text1->setFocus();
         return false;
     }
-    // The row was written with "0": the lock is given back with it.
-    gesperrt_ = false;
-    bearbeitet_ = 0;
     return true;
+}
+
+bool Fahrzeuge::änderungSpeichern(const QList<Wert>& werte)
+{
+    if (!bearbeitung_ || !bearbeitung_->läuft()) return false;
+    try {
+        // Checked first, so that the message waits for no other workstation.
+        if (!data::zeileVorhanden(db(), bearbeitung_->art().zeile)) {
+            meldung(kNichtGespeichert);
+            return false;
+        }
+    } catch (const DbFehler& f) {
+        dialogs::fehlerMelden(f);
+        return false;
+    }
+    // Only the fields changed since the change opened, so that nothing this
+    // workstation did not change is written back; each while it still holds
+    // the value read, and only while this workstation holds the vehicle.
+    const QList<QLineEdit*> f = felder();
+    const QStringList s = spalten();
+    data::Feldwerte geändert;
+    for (int i = 0; i < f.size(); ++i)
+        if (i >= gezeigt_.size() || f[i]->text() != gezeigt_[i]) geändert << std::pair{s[i], werte[i]};
+    using E = data::Satzbearbeitung::Ergebnis;
+    switch (bearbeitung_->speichern(geändert)) {
+    case E::gespeichert: return true;
+    case E::geändert:
+        // The vehicle as it is stored now; a save writes what is typed from here on.
+        felderZeigen([this](const QString& spalte) { return bearbeitung_->gelesen(spalte); });
+        gezeigt_.clear();
+        for (QLineEdit* feld : f) gezeigt_ << feld->text();
+        return false;
+    case E::gesperrt:
+    case E::fehlt:
+    case E::fehler: return false;
+    }
+    return false;
 }
 
 // --- keys ------------------------------------------------------------------------------------

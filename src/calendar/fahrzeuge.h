@@ -9,9 +9,12 @@
 // "&Ändern" and given back by "OK", "Abbrechen", every activation and the
 // closing of the window; one held by another workstation is shown, but not
 // changed nor deleted here.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -92,6 +95,8 @@ private:
     // (a deleted row taken over, else a new row); false when nothing was
     // written (the reason shown).
     bool speichern();
+    // The save of the change "&Ändern" opened, with the values of the fields.
+    bool änderungSpeichern(const QList<platform::db::Wert>& werte);
 
     // Entry of a new vehicle (true) or a change of `bearbeitet_` (false);
     // meaningful only in entry mode.
@@ -106,12 +111,16 @@ private:
     long gewähltVorDemKlick_ = 0;
     // Fills the fields from the stored vehicle; false when there is none.
     bool anzeigen(long id);
+    // Fills the fields from the columns of a vehicle.
+    void felderZeigen(const std::function<platform::db::Wert(const QString& spalte)>& spalte);
     // The vehicle chosen was not the row to write any more: tells why, as the
     // row stands now (gone: `wennWeg`), refreshes the list and shows a row
     // still there chosen under its name now.
     void nichtMehrWieGewählt(long id, const QString& wennWeg);
-    // What the fields showed when the change opened, read after the lock was
-    // taken: a save writes only the fields changed since.
+    // The change "&Ändern" opened: the vehicle read under its lock. A save
+    // writes only the fields whose text differs from what they showed when
+    // the change opened (or after a refusal), each over the value read.
+    std::optional<data::Satzbearbeitung> bearbeitung_;
     QStringList gezeigt_;
 };
 

@@ -119,27 +119,44 @@ void Säleerfassung::Form_KeyPress(int& taste)
     DatenGeändert = true;
 }
 
+bool Säleerfassung::bearbeitungLäuft() const
+{
+    return bearbeitung_ && bearbeitung_->läuft() && bearbeitung_->art().zeile.id == saalNr();
+}
+
 bool Säleerfassung::bearbeitungBeginnen()
 {
     const long nr = saalNr();
-    if (nr == 0 || gesperrtNr_ == nr) return true;
+    if (nr == 0 || bearbeitungLäuft()) return true;
+    sperreFreigeben();
     try {
         if (core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) != QStringLiteral("0")) return false;
-        if (!core::DatensatzSperren(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr)) {
-            // Taken by another workstation between test and take; or no such
-            // venue, which the save will tell.
-            return core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr) == QStringLiteral("0");
-        }
+        // No such venue: nothing to hold, which the save will tell.
+        if (db().einzelwert(QStringLiteral("SELECT Count(*) FROM Säle WHERE SaalNr = ?"), {nr}).alsGanzzahl() == 0) return true;
     } catch (const DbFehler&) {
         // Passed over as every failure while typing: nothing changes without the lock.
         return false;
     }
-    gesperrtNr_ = nr;
+    QStringList spalten;
+    for (const Feldspalte& f : felder()) spalten << QString::fromUtf8(f.spalte);
+    spalten << QStringLiteral("Aufzug");
+    bearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr, {}, QStringLiteral("Der Veranstaltungsort ist nicht vorhanden."), false},
+        spalten, QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!"), true, kWächter,
+        dialogs::Fehlerform{.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
+                            .symbol = Symbol::kritisch,
+                            .titel = kWächter}});
+    if (!bearbeitung_->beginnen()) {
+        // Taken by another workstation between test and take (its message
+        // told), or gone meanwhile.
+        bearbeitung_.reset();
+        return false;
+    }
     // The edit starts from the stored venue (a box that shows its stored
     // text already keeps its caret and what was marked in it), unless it
     // shows what the user typed and has not stored yet. The mark alone does
     // not tell: it stays over a declined save while another venue is shown.
-    if (wieGezeigt()) SaalNr_Change();
+    if (wieGezeigt()) felderZeigen([this](const QString& spalte) { return bearbeitung_->gelesen(spalte); });
     return true;
 }
 
@@ -153,9 +170,8 @@ bool Säleerfassung::wieGezeigt() const
 
 void Säleerfassung::sperreFreigeben()
 {
-    if (gesperrtNr_ == 0) return;
-    core::EigenenDatensatzFreigeben(QStringLiteral("Säle"), QStringLiteral("SaalNr"), gesperrtNr_);
-    gesperrtNr_ = 0;
+    // Only this workstation's own lock, taken by the edit.
+    bearbeitung_.reset();
 }
 
 bool Säleerfassung::feldtaste(QWidget* feld, int taste, bool befehl)

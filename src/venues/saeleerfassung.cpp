@@ -90,9 +90,6 @@ void ladeschritt(Schritt&& s)
     dialogs::übergehenMitMeldung(s, {}, {fn::KeinAktuellerDatensatz});
 }
 
-// A column's value as compared between the read and the write (Null: invalid).
-QVariant alsVergleich(const Wert& w) { return w.istNull() ? QVariant() : QVariant(w.alsText()); }
-
 } // namespace
 
 Säleerfassung::Säleerfassung() : Fenster(QStringLiteral("Säleerfassung"))
@@ -207,7 +204,7 @@ void Säleerfassung::SaalNr_Change()
 {
     const long nr = saalNr();
     // Another venue shown: the edit of the one before has ended.
-    if (gesperrtNr_ != nr) sperreFreigeben();
+    if (bearbeitung_ && bearbeitung_->art().zeile.id != nr) sperreFreigeben();
 
     LinkÄndern->setEnabled(false);
     LinkLöschen->setEnabled(false);
@@ -221,30 +218,33 @@ void Säleerfassung::SaalNr_Change()
     ladeschritt([&] {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Säle WHERE SaalNr = ?"), {nr});
         if (rs.eof()) return;  // no such venue: the fields keep what they show
-        QSet<const QWidget*> ohneWert;
-        gelesen_.clear();
-        for (const Feldspalte& f : felder()) {
-            const Wert w = rs.feld(QString::fromUtf8(f.spalte));
-            gelesen_.insert(f.feld, alsVergleich(w));
-            if (w.istNull()) ohneWert.insert(f.feld);
-            if (w.istNull())
-                feldSetzen(f.feld, f.feld == Text3 || f.feld == Text4 ? QStringLiteral(" ") : QString());
-            else if (f.art == Art::Zahl || f.art == Art::Höhe || f.art == Art::Ganzzahl)
-                feldSetzen(f.feld, zahlAlsText(w.alsDouble()));
-            else
-                feldSetzen(f.feld, w.alsText());
-        }
-        Aufzug->setChecked(rs.feld(QStringLiteral("Aufzug")).alsBool());
-        aufzugGelesen_ = Aufzug->isChecked();
+        felderZeigen([&](const QString& spalte) { return rs.feld(spalte); });
         gelesenNr_ = nr;
-        gezeigtMerken();
-        ohneWert_ = ohneWert;
     });
 
     data::ListeFüllen(List6[0],
                       QStringLiteral("SELECT Name, LinkID FROM Links WHERE gelöscht = False AND HerkunftID = 12 "
                                      "AND BezugID = ? ORDER BY Name"),
                       {nr}, QStringLiteral("Name"), QStringLiteral("LinkID"));
+}
+
+void Säleerfassung::felderZeigen(const std::function<Wert(const QString&)>& spalte)
+{
+    QSet<const QWidget*> ohneWert;
+    for (const Feldspalte& f : felder()) {
+        const Wert w = spalte(QString::fromUtf8(f.spalte));
+        if (w.istNull()) {
+            ohneWert.insert(f.feld);
+            feldSetzen(f.feld, f.feld == Text3 || f.feld == Text4 ? QStringLiteral(" ") : QString());
+        } else if (f.art == Art::Zahl || f.art == Art::Höhe || f.art == Art::Ganzzahl) {
+            feldSetzen(f.feld, zahlAlsText(w.alsDouble()));
+        } else {
+            feldSetzen(f.feld, w.alsText());
+        }
+    }
+    Aufzug->setChecked(spalte(QStringLiteral("Aufzug")).alsBool());
+    gezeigtMerken();
+    ohneWert_ = ohneWert;
 }
 
 // --- the save -----------------------------------------------------------------------
@@ -273,160 +273,87 @@ bool Säleerfassung::Speichern_Click()
         return true;  // declined: the mark stays, the next save asks again
 
     const long nr = saalNr();
-    QStringList zuweisungen;
-    QList<Wert> werte;
+    // Nothing typed began an edit (the placeholder venue takes no key, a
+    // store ended the one before): it begins now, on the venue as stored.
+    if (!bearbeitungLäuft() && !bearbeitungBeginnen()) return false;
+    if (!bearbeitungLäuft()) {
+        // Deleted at another workstation, or no venue shown (a search that
+        // found nothing): there is nothing to store into. The mark stays.
+        ListeAktuell();
+        dialogs::meldung(QStringLiteral("Der Veranstaltungsort ist nicht vorhanden.\n"
+                                        "Die Änderungen wurden nicht gespeichert."),
+                         Knöpfe::ok, Symbol::ausruf, kWächter);
+        return true;
+    }
+    data::Feldwerte neu;      // the fields typed here (unchanged ones: what another workstation stored stays)
+    data::Feldwerte leer;     // shown empty (Null) and not typed: their stored empty form
+    QList<const QWidget*> getippt;
     QStringList nichtGespeichert;
-    int geschrieben = 0;
-    bool gesperrt = false;
-    bool bewegt = false;
     try {
         QHash<QString, int> breite;
         for (const auto& d : db().felder(QStringLiteral("Säle")))
             if (d.typ == platform::db::Feldtyp::Text) breite.insert(d.name, d.größe);
-        // A column typed here, with whether it is given only where empty.
-        struct Geschrieben {
-            const Feldspalte* f;
-            bool nurLeer;
-        };
-        QList<Geschrieben> gespeichert;
-        auto setze = [&](const QString& spalte, const Wert& wert) {
-            zuweisungen << QStringLiteral("[%1] = ?").arg(spalte);
-            werte << wert;
-        };
-        const QList<Feldspalte> alle = felder();
-        for (const Feldspalte& f : alle) {
+        for (const Feldspalte& f : felder()) {
             const QString spalte = QString::fromUtf8(f.spalte);
             const QString text = feldtext(f.feld);
-            // Unchanged here: what another workstation stored meanwhile stays.
             const bool unverändert = gezeigt_.contains(f.feld) && gezeigt_.value(f.feld) == text;
             if (unverändert && !ohneWert_.contains(f.feld)) continue;
             std::optional<Wert> wert;
             switch (f.art) {
-            case Art::Name:
-                wert = Wert(text.trimmed().isEmpty() ? QStringLiteral(" kein Saalname") : text);
-                break;
-            case Art::Text:
-                wert = Wert(text.trimmed().isEmpty() ? QStringLiteral(" ") : text.trimmed());
-                break;
+            case Art::Name: wert = Wert(text.trimmed().isEmpty() ? QStringLiteral(" kein Saalname") : text); break;
+            case Art::Text: wert = Wert(text.trimmed().isEmpty() ? QStringLiteral(" ") : text.trimmed()); break;
             case Art::Zahl:
                 if (const auto zahl = kommazahl(text)) wert = Wert(*zahl);
                 break;
-            case Art::Höhe:
-                wert = Wert(text.trimmed().isEmpty() ? 0.0 : data::GetZahlwert(text));
-                break;
+            case Art::Höhe: wert = Wert(text.trimmed().isEmpty() ? 0.0 : data::GetZahlwert(text)); break;
             case Art::Ganzzahl:
                 if (const auto zahl = ganzzahl(text)) wert = Wert(*zahl);
                 break;
             }
             if (wert && breite.contains(spalte) && wert->alsText().size() > breite.value(spalte)) wert.reset();
             if (unverändert) {
-                // Empty when shown and not typed into: its stored empty form,
-                // unless another workstation has given it a value meanwhile.
-                if (wert) {
-                    zuweisungen << QStringLiteral("[%1] = Nz([%1], ?)").arg(spalte);
-                    werte << *wert;
-                    gespeichert << Geschrieben{&f, true};
-                }
+                if (wert) leer << std::pair{spalte, *wert};
             } else if (wert) {
-                setze(spalte, *wert);
-                gespeichert << Geschrieben{&f, false};
+                neu << std::pair{spalte, *wert};
+                getippt << f.feld;
             } else {
                 nichtGespeichert << QString::fromUtf8(f.name);
             }
         }
-        const bool aufzug = Aufzug->isChecked() != aufzugGezeigt_;
-        if (aufzug) setze(QStringLiteral("Aufzug"), Aufzug->isChecked());
-        setze(QStringLiteral("gesperrt"), QStringLiteral("0"));
-        werte << Wert(nr) << Wert(core::zustand().Arbeitsplatzname);
-
-        QStringList namen{QStringLiteral("gesperrt"), QStringLiteral("Aufzug")};
-        for (const Geschrieben& g : gespeichert) namen << QStringLiteral("[%1]").arg(QString::fromUtf8(g.f->spalte));
-        const QString lesen =
-            QStringLiteral("SELECT %1 FROM Säle WHERE SaalNr = ?").arg(namen.join(QStringLiteral(", ")));
-        // Under the file's write lock: the venue still there and held by no
-        // other workstation, and each field typed here still holding what
-        // was read (or already what is written).
-        platform::db::Transaktion t(db());
-        auto rs = db().öffneRecordset(lesen, {nr});
-        if (!rs.eof()) {
-            const QString sperre = rs.feld(0).alsText().trimmed();
-            gesperrt = !sperre.isEmpty() && sperre != QStringLiteral("0") && sperre != core::zustand().Arbeitsplatzname;
-            const bool vergleichen = gelesenNr_ == nr;
-            if (vergleichen && aufzug && rs.feld(1).alsBool() != aufzugGelesen_ && rs.feld(1).alsBool() != Aufzug->isChecked())
-                bewegt = true;
-            for (int i = 0; i < gespeichert.size() && vergleichen; ++i) {
-                if (gespeichert[i].nurLeer) continue;
-                const QVariant jetzt = alsVergleich(rs.feld(i + 2));
-                const QVariant vorher = gelesen_.value(gespeichert[i].f->feld);
-                if (jetzt.isValid() == vorher.isValid() && jetzt.toString() == vorher.toString()) continue;
-                // Another workstation stored what this user typed: nothing moved.
-                const QString spalte = QString::fromUtf8(gespeichert[i].f->spalte);
-                const int k = static_cast<int>(zuweisungen.indexOf(QStringLiteral("[%1] = ?").arg(spalte)));
-                if (k >= 0 && jetzt.isValid() && jetzt.toString() == werte[k].alsText()) continue;
-                bewegt = true;
-            }
-        }
-        rs.schließen();
-        if (!gesperrt && !bewegt) {
-            geschrieben = db().ausführen(QStringLiteral("UPDATE Säle SET %1 WHERE SaalNr = ? AND ")
-                                             .arg(zuweisungen.join(QStringLiteral(", "))) +
-                                             core::freiOderEigen(),
-                                         werte);
-        }
-        if (geschrieben > 0) {
-            // Stored: these are what the venue holds now.
-            auto danach = db().öffneRecordset(lesen, {nr});
-            for (int i = 0; i < gespeichert.size() && !danach.eof(); ++i) {
-                const Feldspalte* f = gespeichert[i].f;
-                gezeigt_.insert(f->feld, feldtext(f->feld));
-                ohneWert_.remove(f->feld);
-                // Given only where empty: what the field shows is its read value.
-                if (!gespeichert[i].nurLeer || !gelesen_.value(f->feld).isValid())
-                    gelesen_.insert(f->feld, alsVergleich(danach.feld(i + 2)));
-            }
-            danach.schließen();
-            if (aufzug) aufzugGezeigt_ = aufzugGelesen_ = Aufzug->isChecked();
-            t.bestätigen();
-            // The write freed the lock.
-            gesperrtNr_ = 0;
-        }
     } catch (const DbFehler& fehler) {
-        // Nothing is stored; the edits stay on screen, still marked.
-        dialogs::fehlerMelden(fehler, {.einleitung = QStringLiteral("Die Änderungen wurden nicht gespeichert:"),
-                                       .symbol = Symbol::kritisch,
-                                       .titel = kWächter});
+        dialogs::fehlerMelden(fehler, *bearbeitung_->art().fehlerform);
         return false;
     }
-
-    if (gesperrt) {
-        // The lock message tells who holds it; the edits stay, still marked.
-        try {
-            (void)core::GetSperrinhaber(QStringLiteral("Säle"), QStringLiteral("SaalNr"), nr);
-        } catch (const DbFehler& f) {
-            dialogs::fehlerMelden(f);
-        }
-        return false;
-    }
-    if (bewegt) {
+    if (Aufzug->isChecked() != aufzugGezeigt_) neu << std::pair{QStringLiteral("Aufzug"), Wert(Aufzug->isChecked())};
+    // An empty field is given its stored empty form only where the column is
+    // still empty: a value another workstation stored meanwhile stays.
+    const auto leerForm = [&] {
+        for (const auto& [spalte, wert] : leer)
+            db().ausführen(QStringLiteral("UPDATE Säle SET [%1] = Nz([%1], ?) WHERE SaalNr = ? AND ").arg(spalte) + core::freiOderEigen(),
+                           {wert, Wert(nr), Wert(core::zustand().Arbeitsplatzname)});
+    };
+    using E = data::Satzbearbeitung::Ergebnis;
+    switch (bearbeitung_->speichern(neu, leerForm)) {
+    case E::gespeichert: break;
+    case E::geändert:
         // What this user typed over was not what the venue holds now: nothing
         // stored, the stored venue shown.
-        dialogs::meldung(QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!"), Knöpfe::ok,
-                         Symbol::ausruf, kWächter);
         sperreFreigeben();
         SaalNr_Change();
         DatenGeändert = false;
         return false;
+    case E::fehlt: ListeAktuell(); return true;  // told; the mark stays
+    case E::gesperrt:                             // told with the holder's name; the edits stay, still marked
+    case E::fehler: return false;
     }
-
+    // Stored: what the fields typed show counts as shown, and the venue is free again.
+    for (const QWidget* feld : getippt) gezeigt_.insert(feld, feldtext(feld));
+    for (const auto& [spalte, wert] : leer)
+        for (const Feldspalte& f : felder())
+            if (QString::fromUtf8(f.spalte) == spalte) ohneWert_.remove(f.feld);
+    aufzugGezeigt_ = Aufzug->isChecked();
+    sperreFreigeben();
     ListeAktuell();
-    if (geschrieben == 0) {
-        // Deleted at another workstation, or no venue shown (a search that
-        // found nothing): there is nothing to store into. The mark stays.
-        dialogs::meldung(QStringLiteral("Der Veranstaltungsort ist nicht vorhanden.\n"
-                                        "Die Änderungen wurden nicht gespeichert."),
-                         Knöpfe::ok, Symbol::ausruf, kWächter);
-        return true;
-    }
     if (!nichtGespeichert.isEmpty()) {
         // Stored except these fields: the mark stays so that the user can
         // correct them and save again.

@@ -10,12 +10,15 @@
 // lock and reading the venue anew; a save writes only the fields changed here
 // since, each while the row still holds the value read, so that what another
 // workstation changed in the others stays.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -209,16 +212,16 @@ private:
     // Fields whose column was empty (Null) when shown: the save gives them
     // their stored empty form unless a value arrived meanwhile.
     QSet<const QWidget*> ohneWert_;
-    // The columns as read for venue gelesenNr_ (Null: invalid), and the lift:
-    // a field typed is written only while the row still holds them.
-    QHash<const QWidget*, QVariant> gelesen_;
-    bool aufzugGelesen_ = false;
+    // The venue the fields show as loaded (0: none loaded yet).
     long gelesenNr_ = 0;
     void gezeigtMerken();
-    // The venue whose lock this window holds (0: none). A key or click that
-    // edits the venue takes it first (false: another workstation holds it,
-    // after its message), and the first one of an edit reads the venue anew.
-    long gesperrtNr_ = 0;
+    // Fills the fields and the lift from the columns of a venue.
+    void felderZeigen(const std::function<platform::db::Wert(const QString& spalte)>& spalte);
+    // The edit of the venue shown: a key or click that edits the venue begins
+    // it (its lock, and the venue read anew; false: another workstation
+    // holds it, after its message); the save writes through it.
+    std::optional<data::Satzbearbeitung> bearbeitung_;
+    bool bearbeitungLäuft() const;
     bool bearbeitungBeginnen();
     void sperreFreigeben();
     // True while the fields and the lift show the venue as it was loaded or

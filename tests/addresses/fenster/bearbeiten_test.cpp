@@ -574,6 +574,44 @@ TEST_P(AdresseFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
     testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
 }
 
+// The staff data of a staff member, saved with the address: only the box
+// typed into, over the value read when the change began.
+TEST_P(AdresseFelder, PersonaldatenNurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    db().ausführen(QStringLiteral("UPDATE Adressen SET Personal = True WHERE AdressenID = ?"), {Wert(huber)});
+    einfügen(QStringLiteral("Personaldaten"), {{QStringLiteral("AdrNr"), Wert(huber)},
+                                               {QStringLiteral("Geburtsort"), QStringLiteral("Bonn")},
+                                               {QStringLiteral("Religion"), QStringLiteral("rk")}});
+    testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Personaldaten"),
+        .zeile = QStringLiteral("AdrNr = ?"),
+        .id = huber,
+        .öffnen =
+            [&] {
+                öffnen();
+                zeigen(huber);
+            },
+        .tippen = [&] { tippen(f->Personaldaten[1], QStringLiteral("x")); },
+        .speichern = [&] { f->Speichern->trigger(); },
+        .gezeigt = [&] { return f->Personaldaten[1]->text(); },
+        .getippt = {QStringLiteral("Geburtsort"), QStringLiteral("Bonnx")},
+        .dortGetippt = {QStringLiteral("Geburtsort"), QStringLiteral("Köln")},
+        .anderesFeld = {QStringLiteral("Religion"), QStringLiteral("ev")},
+        .zuvor = QStringLiteral("Bonn"),
+        .löschen = QStringLiteral("DELETE FROM Adressen WHERE AdressenID = ?"),
+        .meldungGeändert = QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Der Datensatz ist nicht mehr vorhanden.\nDie Änderungen wurden nicht gespeichert."),
+        .lesen =
+            [&](const QString& s) {
+                return wert(QStringLiteral("SELECT [%1] FROM Personaldaten WHERE AdrNr = ?").arg(s), {Wert(huber)})
+                    .alsText()
+                    .trimmed();
+            },
+        .fragen = [&] { dialoge->meldungBeantworten(Knopf::ja, kGeändert); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Spoiler, AdresseFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // A refused save keeps the other fields as typed, shows the moved one as

@@ -12,6 +12,7 @@
 #include "support/arbeitsplatz.h"
 #include "support/bearbeitung.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -750,7 +751,7 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr, "Sprinter| |95|0.7|||0|0||||0|0"},
         Fahrzeugfall{"Ändern, gelöscht", false,
                      [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True, gesperrt = '0' WHERE FahrzeugID = ?"), {Wert(id)}); },
-                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.",
+                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.\n 3021",
                      "Sprinter||89|0.65||||||||1|0"},
         Fahrzeugfall{"Ändern, gelöscht und vom Bus übernommen", false,
                      [](long id) {
@@ -758,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "gesperrt = '0' WHERE FahrzeugID = ?"),
                                    {Wert(id)});
                      },
-                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.",
+                     "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.\n 3021",
                      "Bus||60|0.5||||||||0|0"},
         Fahrzeugfall{"Löschen, gelöscht und vom Bus übernommen", true,
                      [](long id) {
@@ -772,6 +773,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !",
                      "Sprinter||89|0.65||||||||0|PLATZ2"}),
     testumgebung::NachName{});
+
+// The Sprinter (description "Hochdach", day price 89) opened with "&Ändern";
+// the user types the description "Kasten" and presses OK while another
+// workstation stores the vehicle: its day price 95 stays, a description
+// stored there refuses the save and is shown, a vehicle deleted there is not written.
+class FahrzeugFelder : public Fahrzeugfenster, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(FahrzeugFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    const long sprinter = fahrzeug(QStringLiteral("Sprinter"), false,
+                                   {{QStringLiteral("Tagesmiete"), 89.0}, {QStringLiteral("Beschreibung"), QStringLiteral("Hochdach")}});
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Fahrzeuge"),
+        .zeile = QStringLiteral("FahrzeugID = ?"),
+        .id = sprinter,
+        .öffnen =
+            [&] {
+                ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+                wählen(QStringLiteral("Sprinter"));
+                menü(w->FahrzeugÄndern);
+            },
+        .tippen = [&] { neuTippen(w->Text2, QStringLiteral("Kasten")); },
+        .speichern =
+            [&] {
+                QTest::mouseClick(w->Command1, Qt::LeftButton);
+                warten();
+            },
+        .gezeigt = [&] { return w->Text2->text(); },
+        .getippt = {QStringLiteral("Beschreibung"), QStringLiteral("Kasten")},
+        .dortGetippt = {QStringLiteral("Beschreibung"), QStringLiteral("Pritsche")},
+        .anderesFeld = {QStringLiteral("Tagesmiete"), QStringLiteral("95")},
+        .zuvor = QStringLiteral("Hochdach"),
+        .löschen = QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ?"),
+        .meldungGeändert = QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        .meldungFehlt = QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
+                                       "Nicht gespeichert.\n 3021"),
+        .lesen =
+            [&](const QString& s) {
+                return wert(QStringLiteral("SELECT [%1] FROM Fahrzeuge WHERE FahrzeugID = ?").arg(s), {Wert(sprinter)}).alsText().trimmed();
+            },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, FahrzeugFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // A cut, a paste, an undo or a redo in the description of a vehicle being
 // changed is written by "OK" as it stands on screen; without the write right

@@ -4,6 +4,7 @@
 
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include "core/zustand.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 const QString kNichtVorhanden = QStringLiteral("Der Veranstaltungsort ist nicht vorhanden.\n"
                                                "Die Änderungen wurden nicht gespeichert.");
+// The venue deleted at another workstation while it is edited here.
+const QString kGelöscht = QStringLiteral("Die Änderungen wurden nicht gespeichert:\n"
+                                         "Der Veranstaltungsort ist nicht vorhanden.\n 3021");
 const QString kGeändert = QStringLiteral("Der Saal wurde inzwischen an einem anderen Arbeitsplatz geändert!");
 const QString kLöschfrage = QStringLiteral("Datensatz wirklich löschen ?");
 const QString kVerwendet = QStringLiteral("Dieser Datensatz darf nicht gelöscht werden !\n"
@@ -442,7 +446,7 @@ TEST_F(Saaldatensatz, EinSaalOhneZeileSagtEsUndBleibtGeändert)
     tippen(f->Ort, QStringLiteral("Bonn"));
     zweiter.als([&] { core::zustand().Datenbank.ausführen(QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"), {nr}); });
     dialoge->meldungBeantworten(Knopf::ja, kFrage);
-    dialoge->meldungBeantworten(Knopf::ok, kNichtVorhanden);
+    dialoge->meldungBeantworten(Knopf::ok, kGelöscht);
     menüwahl({f->Veranstaltungsort}, f->Speichern);
     EXPECT_TRUE(f->DatenGeändert);
     EXPECT_EQ(f->Ort->text(), QStringLiteral("Bonn"));
@@ -485,6 +489,41 @@ TEST_F(Saaldatensatz, DasSpeichernSchreibtNurWasHierGeändertWurde)
     EXPECT_TRUE(spalte(QStringLiteral("Aufzug"), nr).alsBool());
     EXPECT_FALSE(f->DatenGeändert);
 }
+
+// Halle in Ulm: the user types the place Bonn and saves while another
+// workstation stores the venue: its phone 222 stays, a place stored there
+// refuses the save and is shown, a venue deleted there is not written.
+class SaalFelder : public Saaldatensatz, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(SaalFelder, NurDasGetippteUndNurÜberDemGelesenen)
+{
+    long nr = 0;
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    const testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Säle"),
+        .zeile = QStringLiteral("SaalNr = ?"),
+        .id = 0,
+        .öffnen = [] {},
+        .tippen = [&] { ersetzen(f->Ort, QStringLiteral("Bonn")); },
+        .speichern = [&] { menüwahl({f->Veranstaltungsort}, f->Speichern); },
+        .gezeigt = [&] { return f->Ort->text(); },
+        .getippt = {QStringLiteral("SaalOrt"), QStringLiteral("Bonn")},
+        .dortGetippt = {QStringLiteral("SaalOrt"), QStringLiteral("Köln")},
+        .anderesFeld = {QStringLiteral("SaalTelefon"), QStringLiteral("222")},
+        .zuvor = QString(),  // venues are removed for good
+        .löschen = QStringLiteral("DELETE FROM Säle WHERE SaalNr = ?"),
+        .meldungGeändert = kGeändert,
+        .meldungFehlt = kGelöscht,
+        .lesen = [&](const QString& s) { return spalte(s, nr).alsText().trimmed(); },
+        .fragen = [&] { dialoge->meldungBeantworten(Knopf::ja, kFrage); },
+    };
+    nr = halleInUlmZeigen();
+    testumgebung::Satzfall mitNr = fall;
+    mitNr.id = nr;
+    testumgebung::feldspielverderber(mitNr, GetParam().art, dialoge, zweiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, SaalFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // The first key or click of an edit takes the venue's lock and reads the
 // venue anew: what another workstation stored since the venue was shown is
@@ -653,7 +692,7 @@ INSTANTIATE_TEST_SUITE_P(
         Saalspoiler{"gesperrt", "UPDATE Säle SET gesperrt = 'PLATZ2' WHERE SaalNr = ?",
                     QStringLiteral("Dieser Datenbereich wird gerade von PLATZ2 bearbeitet!\nSie können zur Zeit keine Änderungen vornehmen !"),
                     "Ulm", "111"},
-        Saalspoiler{"geloescht", "DELETE FROM Säle WHERE SaalNr = ?", kNichtVorhanden, nullptr, nullptr}),
+        Saalspoiler{"geloescht", "DELETE FROM Säle WHERE SaalNr = ?", kGelöscht, nullptr, nullptr}),
     [](const auto& i) { return testumgebung::fallname(i.param.name); });
 
 } // namespace saaltest
