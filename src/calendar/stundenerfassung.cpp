@@ -550,7 +550,11 @@ void Stundenerfassung::Command4_Click()
         return;
     }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
-    if (änderung && !periode_) return;
+    // A change saves only the period whose change the frame began (and read).
+    if (änderung && (!periode_ || periode_->art().zeile.id != IDNr->text().trimmed().toLongLong())) {
+        dialogs::meldung(kEintragFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        return;
+    }
     const long projekt = gewählteId(Combo2);
     const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
     const long person = gewählteId(Combo3);
