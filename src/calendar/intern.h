@@ -69,8 +69,5 @@ using platform::controls::gewählteId;
 using intern::istZahl;
 // Fills the list by ListeFüllen; no entry is chosen afterwards.
 void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const QString& id);
-// What a stored period holds, to tell whether another workstation changed
-// it since it was read; empty when it is gone.
-QString periodenstand(platform::db::Verbindung& db, long long id);
 
 } // namespace calendar::stunden

@@ -10,10 +10,12 @@
 // the three labels fires its change, so a hand-over that sets them (the
 // order window's) refreshes the window as the window's own code does.
 #include "data/geloeschte_zeilen.h"
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 #include "platform/db/datenbank.h"
 
 #include <QDate>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -185,26 +187,23 @@ private:
     // when nothing was written (the reason shown).
     bool terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall);
     void terminLöschen(bool regel);
-    // The appointment a panel shows, taken when it opened.
-    long terminID_ = 0;
-    // What it held then, that tells it from another appointment that took
-    // over its row meanwhile: its staff member and its text.
-    platform::db::Wert terminMitarbeiter_;
-    QString terminText_;
     // The name of AusgewählterMitarbeiter as the window names him: picked
     // from the staff list, then as the status line shows it. A new
     // appointment is his while he still has it.
     QString ausgewählterName_;
-    // The appointment of the open panel as the row it must still be.
-    data::GehalteneZeile gehaltenerTermin(bool regel) const;
-    // An appointment opened for a change is held by its record lock until
-    // the panel closes; true while this workstation holds it.
-    bool terminGesperrt_ = false;
-    bool gesperrtRegel_ = false;
-    // Takes the lock of the appointment about to open; false (the reason
-    // shown) when another workstation holds it or it is gone.
-    bool terminSperren(bool regel, long id);
-    // Gives back this workstation's lock of the opened appointment, if any.
+    // The appointment (regel: the recurring one) with this id as the row it
+    // must still be while a panel changes it.
+    data::GehalteneZeile gehaltenerTermin(bool regel, long id) const;
+    // The change of the appointment a panel opened: it holds the record lock
+    // until the panel closes, and reads the appointment anew when it begins.
+    std::optional<data::Satzbearbeitung> termin_;
+    // Begins the change (the lock taken, the appointment read); false (the
+    // reason shown) when another workstation holds it or it is gone.
+    bool terminBeginnen(bool regel, long id);
+    // Shows the appointment as the change read it (or as stored after a
+    // refused save) in its panel.
+    void terminZeigen(bool regel);
+    // Ends the change: gives back this workstation's lock, if any.
     void terminFreigeben();
     // The start the end fields were last computed for: a start moved keeps
     // the appointment's length.

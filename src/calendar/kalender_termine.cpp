@@ -73,24 +73,6 @@ void warnen(const QString& text, QWidget* fokus, const QString& titel = kWächte
     if (fokus) fokus->setFocus();
 }
 
-// The fields of a stored appointment; none when it is gone (said) or cannot be read (shown).
-std::optional<QList<Wert>> terminLesen(const QString& sql, long id, int felder)
-{
-    try {
-        auto rs = db().öffneRecordset(sql, {Wert(id)});
-        if (rs.eof()) {
-            warnen(kNichtGefunden, nullptr);
-            return std::nullopt;
-        }
-        QList<Wert> werte;
-        for (int i = 0; i < felder; ++i) werte << rs.feld(i);
-        return werte;
-    } catch (const DbFehler& f) {
-        dialogs::fehlerMelden(f);
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 // Opens an appointment panel over the window, which is locked meanwhile.
@@ -283,7 +265,7 @@ void Kalender::HinzufügenTermin_Click()
 {
     if (!schreibrecht()) return;
     TerminÄndern = false;
-    terminID_ = 0;
+    terminFreigeben();
     for (QLineEdit* f : {Text3, Text4, Text5, Text6}) f->clear();
     vorigerBeginn_ = QDateTime();
     // Before any appointment was opened the dates start at the day shown.
@@ -297,7 +279,7 @@ void Kalender::HinzufügenRegelTermin_Click()
 {
     if (!schreibrecht()) return;
     TerminÄndern = false;
-    terminID_ = 0;
+    terminFreigeben();
     List3->setCurrentRow(-1);
     List3->clearSelection();
     for (QLineEdit* f : {Text7, Text8, Text9, Text10, Text11, Text12}) f->clear();
@@ -334,81 +316,77 @@ void Kalender::Grid6_Click(int zeile)
     regelterminÖffnen(static_cast<long>(Grid6->text(zeile, 3).trimmed().toLong()));
 }
 
-bool Kalender::terminSperren(bool regel, long id)
+data::GehalteneZeile Kalender::gehaltenerTermin(bool regel, long id) const
 {
-    const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
-    switch (intern::panelSperren(tabelle, QStringLiteral("TerminID"), Wert(id), [this] { terminFreigeben(); })) {
-    case intern::Panelsperre::genommen: break;
-    case intern::Panelsperre::fremd: return false;
-    case intern::Panelsperre::fehlt: warnen(kNichtGefunden, nullptr); return false;
-    }
-    terminID_ = id;
-    terminGesperrt_ = true;
-    gesperrtRegel_ = regel;
-    return true;
+    // Still held by this workstation: its lock, taken when the change began,
+    // tells the appointment from one that took over its row meanwhile (a
+    // deletion gives the lock back, and a new appointment starts free).
+    return {regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"), id,
+            {{QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}}, kNichtGefunden};
+}
+
+bool Kalender::terminBeginnen(bool regel, long id)
+{
+    terminFreigeben();
+    QStringList felder{QStringLiteral("vonDatum"), QStringLiteral("bisDatum"), QStringLiteral("Text")};
+    if (regel) felder << QStringLiteral("Intervall");
+    termin_.emplace(data::Satzbearbeitung::Art{gehaltenerTermin(regel, id), felder,
+                                               QStringLiteral("Der Termin wurde inzwischen an einem anderen Arbeitsplatz geändert!"), true,
+                                               kWächter, dialogs::Fehlerform{.symbol = dialogs::Symbol::ausruf, .titel = kWächter}});
+    if (termin_->beginnen()) return true;
+    termin_.reset();
+    return false;
 }
 
 void Kalender::terminFreigeben()
 {
     // Only this workstation's own lock on the row it opened.
-    if (terminGesperrt_)
-        core::EigenenDatensatzFreigeben(gesperrtRegel_ ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"),
-                                        Wert(terminID_));
-    terminGesperrt_ = false;
+    termin_.reset();
 }
 
 void Kalender::terminÖffnen(long id, QWidget* fokus)
 {
-    if (!terminSperren(false, id)) return;
-    const auto werte = terminLesen(
-        QStringLiteral("SELECT vonDatum, bisDatum, [Text], AdressenID FROM Termine WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"), id, 4);
-    if (!werte) {
-        terminFreigeben();
-        return;
-    }
-    const Wert& von = (*werte)[0];
-    const Wert& bis = (*werte)[1];
-    terminID_ = id;
-    terminText_ = (*werte)[2].alsText();
-    terminMitarbeiter_ = (*werte)[3];
+    if (!terminBeginnen(false, id)) return;
     terminrahmenZeigen(Frame2, QStringLiteral("Ändern eines Termins"), Command3, Command5, Command4, true);
-    // The end last: the start fields set off the end computation.
-    Text1->setzeDatum(von.istNull() ? QDate() : von.alsDatumZeit().date());
-    Text3->setText(von.istNull() ? QString() : von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-    Text5->clear();
-    Text6->setText((*werte)[2].alsText());
-    Text2->setzeDatum(bis.istNull() ? QDate() : bis.alsDatumZeit().date());
-    Text4->setText(bis.istNull() ? QString() : bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-    vorigerBeginn_ = von.istNull() ? QDateTime() : von.alsDatumZeit();
+    terminZeigen(false);
     fokus->setFocus();
 }
 
 void Kalender::regelterminÖffnen(long id)
 {
-    if (!terminSperren(true, id)) return;
-    const auto werte = terminLesen(QStringLiteral("SELECT vonDatum, bisDatum, [Text], Intervall, AdressenID FROM RegelTermine "
-                                                  "WHERE TerminID = ? AND Nz(gelöscht, 0) = 0"),
-                                   id, 5);
-    if (!werte) {
-        terminFreigeben();
+    if (!terminBeginnen(true, id)) return;
+    terminrahmenZeigen(Frame4, QStringLiteral("Ändern eines regelmässigen Termins"), Command9, Command7, Command8, true);
+    terminZeigen(true);
+    Text12->setFocus();
+}
+
+void Kalender::terminZeigen(bool regel)
+{
+    const data::Satzbearbeitung& t = *termin_;
+    const Wert von = t.gelesen(QStringLiteral("vonDatum")), bis = t.gelesen(QStringLiteral("bisDatum"));
+    const QDateTime a = von.istNull() ? QDateTime() : von.alsDatumZeit();
+    const QDateTime b = bis.istNull() ? QDateTime() : bis.alsDatumZeit();
+    const QString text = t.gelesen(QStringLiteral("Text")).alsText();
+    if (!regel) {
+        // The end last: the start fields set off the end computation.
+        Text1->setzeDatum(a.isValid() ? a.date() : QDate());
+        Text3->setText(a.isValid() ? a.toString(QStringLiteral("hh:mm")) : QString());
+        Text5->clear();
+        Text6->setText(text);
+        Text2->setzeDatum(b.isValid() ? b.date() : QDate());
+        Text4->setText(b.isValid() ? b.toString(QStringLiteral("hh:mm")) : QString());
+        vorigerBeginn_ = a;
         return;
     }
-    const Wert& intervall = (*werte)[3];
-    terminID_ = id;
-    terminText_ = (*werte)[2].alsText();
-    terminMitarbeiter_ = (*werte)[4];
-    terminrahmenZeigen(Frame4, QStringLiteral("Ändern eines regelmässigen Termins"), Command9, Command7, Command8, true);
+    const Wert intervall = t.gelesen(QStringLiteral("Intervall"));
     List3->setCurrentRow(intervall.istNull() || intervall.alsInt() < 0 || intervall.alsInt() > 5 ? -1 : intervall.alsInt());
-    Text7->setText((*werte)[2].alsText());
+    Text7->setText(text);
     Text8->clear();
-    const QDateTime a = (*werte)[0].istNull() ? QDateTime() : (*werte)[0].alsDatumZeit();
-    const QDateTime b = (*werte)[1].istNull() ? QDateTime() : (*werte)[1].alsDatumZeit();
     Text10->setText(a.isValid() ? a.toString(QStringLiteral("hh:mm")) : QString());
     Text12->setText(a.isValid() ? a.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     Text11->setText(b.isValid() ? b.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     Text9->setText(b.isValid() ? b.toString(QStringLiteral("hh:mm")) : QString());
     vorigerBeginn2_ = a;
-    Text12->setFocus();
 }
 
 // --- saving, deleting, cancelling --------------------------------------------------------------
@@ -462,55 +440,47 @@ void Kalender::Command9_Click()
     Tagesanzeige();
 }
 
-data::GehalteneZeile Kalender::gehaltenerTermin(bool regel) const
-{
-    // Still held by this workstation: one that took over the row meanwhile
-    // (with the same text and staff member) is not overwritten.
-    data::GehalteneZeile z{regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID"), terminID_,
-                           {{QStringLiteral("Text"), Wert(terminText_)}, {QStringLiteral("gesperrt"), Wert(core::zustand().Arbeitsplatzname)}},
-                           kNichtGefunden};
-    if (!terminMitarbeiter_.istNull()) z.besitzer.append({QStringLiteral("AdressenID"), terminMitarbeiter_});
-    return z;
-}
-
 bool Kalender::terminSchreiben(bool regel, const QDateTime& von, const QDateTime& bis, const QString& text, int intervall)
 {
-    const QString tabelle = regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine");
-    // The appointment the panel opened, while it is still live and still
-    // the same: one deleted meanwhile is not brought back, and one that took
-    // over its row is not overwritten.
-    const data::GehalteneZeile gehalten = gehaltenerTermin(regel);
+    data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
+                           {QStringLiteral("bisDatum"), Wert(bis)}};
+    if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
+    if (TerminÄndern) {
+        if (!termin_) return false;
+        // Only the fields changed in the panel, each while it still holds
+        // what was read. A change keeps the appointment's owner: the panel
+        // shows none.
+        using E = data::Satzbearbeitung::Ergebnis;
+        switch (termin_->speichern(felder)) {
+        case E::gespeichert: terminFreigeben(); return true;
+        case E::geändert:
+            // The panel and the lists show the appointment as stored now.
+            terminZeigen(regel);
+            Tagesanzeige();
+            break;
+        case E::fehlt:
+        case E::gesperrt: Tagesanzeige(); break;
+        case E::fehler: break;
+        }
+        return false;
+    }
     bool mitarbeiterFehlt = false;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
-        if (TerminÄndern && !data::zeileVorhanden(db(), gehalten)) dialogs::ablehnen(gehalten.fehlt);
         Transaktion t(db());
-        if (TerminÄndern) {
-            // A change keeps the appointment's owner: the panel shows none.
-            // The lock goes back with the write.
-            data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
-                                   {QStringLiteral("bisDatum"), Wert(bis)}, {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
-            if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
-            data::zeileÄndern(db(), gehalten, felder);
-        } else {
-            // For the staff member picked, while he is still staff under the
-            // name the list showed: one deleted, renamed or no longer staff
-            // meanwhile gets no appointment.
-            if (AusgewählterMitarbeiter != 0 &&
-                !data::adresseWieGewählt(db(), {AusgewählterMitarbeiter, ausgewählterName_}, true)) {
-                mitarbeiterFehlt = true;
-                dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
-            }
-            // A new one takes over the first deleted row; every field is written.
-            data::Feldwerte felder{{QStringLiteral("Text"), Wert(text)}, {QStringLiteral("vonDatum"), Wert(von)},
-                                   {QStringLiteral("bisDatum"), Wert(bis)}};
-            if (regel) felder.append({QStringLiteral("Intervall"), Wert(intervall)});
-            felder << data::Feldwerte{{QStringLiteral("AdressenID"), Wert(AusgewählterMitarbeiter)},
-                                      {QStringLiteral("gelöscht"), Wert(false)},
-                                      {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
-            (void)data::gelöschteZeileOderNeue(db(), {tabelle, QStringLiteral("TerminID")}, felder);
+        // For the staff member picked, while he is still staff under the
+        // name the list showed: one deleted, renamed or no longer staff
+        // meanwhile gets no appointment.
+        if (AusgewählterMitarbeiter != 0 && !data::adresseWieGewählt(db(), {AusgewählterMitarbeiter, ausgewählterName_}, true)) {
+            mitarbeiterFehlt = true;
+            dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
         }
+        // A new one takes over the first deleted row; every field is written.
+        felder << data::Feldwerte{{QStringLiteral("AdressenID"), Wert(AusgewählterMitarbeiter)},
+                                  {QStringLiteral("gelöscht"), Wert(false)},
+                                  {QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}};
+        (void)data::gelöschteZeileOderNeue(db(), {regel ? QStringLiteral("RegelTermine") : QStringLiteral("Termine"), QStringLiteral("TerminID")},
+                                           felder);
         t.bestätigen();
-        if (TerminÄndern) terminGesperrt_ = false;
     });
     if (a.ablehnung) {
         // The panel keeps what was typed; the status line names the staff
@@ -528,10 +498,15 @@ void Kalender::terminLöschen(bool regel)
     if (dialogs::meldung(QStringLiteral("Wirklich löschen?"), dialogs::Knöpfe::jaNein, dialogs::Symbol::frage, kWächter) !=
         dialogs::Knopf::ja)
         return;
+    if (!termin_) return;
+    // Only the appointment opened, as the panel read it: gone, or its row
+    // taken over or changed by a writer that passed its lock by, nothing is
+    // deleted.
+    data::GehalteneZeile gehalten = termin_->art().zeile;
+    for (const QString& feld : termin_->art().felder)
+        if (!termin_->gelesen(feld).istNull()) gehalten.besitzer.append({feld, termin_->gelesen(feld)});
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
-        // Only the appointment opened: gone or taken over meanwhile, nothing is deleted.
-        data::zeileLöschen(db(), gehaltenerTermin(regel), {{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
-        terminGesperrt_ = false;
+        data::zeileLöschen(db(), gehalten, {{QStringLiteral("gesperrt"), Wert(QStringLiteral("0"))}});
     });
     if (a.fehlgeschlagen()) return;
     if (a.ablehnung) warnen(*a.ablehnung, nullptr);

@@ -66,17 +66,6 @@ void füllen(QComboBox* liste, const QString& sql, const QString& anzeige, const
     liste->setCurrentIndex(-1);
 }
 
-QString periodenstand(platform::db::Verbindung& db, long long id)
-{
-    auto rs = db.öffneRecordset(QStringLiteral("SELECT ProjektNr, von, bis, PersonalID, Preis, Kosten, [Text], ÄnderungDatum, gelöscht "
-                                               "FROM Stunden WHERE ID = ?"),
-                                {Wert(id)});
-    if (rs.eof()) return QString();
-    QStringList werte;
-    for (int i = 0; i < 9; ++i) werte << (rs.feld(i).istNull() ? QStringLiteral("-") : rs.feld(i).alsText());
-    return werte.join(QLatin1Char('|'));
-}
-
 } // namespace stunden
 
 using namespace stunden;
@@ -84,6 +73,49 @@ using namespace stunden;
 namespace {
 
 const QString kPersonal = QStringLiteral("SELECT Suchname, AdressenID FROM Adressen WHERE Personal = true AND AdressenID > 1 ORDER BY Suchname");
+const QString kEintragFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!");
+
+// A save refused under its write lock by a check of the frame's own (the
+// project or the person as the lists show them): told after the
+// transaction went back.
+struct Abgelehnt {
+    enum Art { projektFehlt, projektUmbenannt, personFehlt } art;
+    QString meldung;
+};
+
+// Under the write lock of a save: the project and the person as the frame's
+// lists show them.
+void wahlPrüfen(platform::db::Verbindung& db, long projekt, const QString& projektname, const data::GewählteAdresse& wer)
+{
+    // Removed by another workstation meanwhile, the hours are not booked on
+    // it; live under another name (renamed there, or removed and its row
+    // taken by a new project: the two look alike), not on a name the user
+    // did not see.
+    if (projekt > 0) {
+        const Wert name = db.einzelwert(QStringLiteral("SELECT Nz(Trim(Projektname), '') FROM Projekte WHERE ID = ? AND gelöscht = false"),
+                                        {Wert(static_cast<std::int64_t>(projekt))});
+        if (name.istNull()) throw Abgelehnt{Abgelehnt::projektFehlt, QStringLiteral("Das Projekt ist nicht mehr vorhanden.")};
+        if (name.alsText().trimmed() != projektname)
+            throw Abgelehnt{Abgelehnt::projektUmbenannt,
+                            QStringLiteral("Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.")};
+    }
+    // The person's address deleted, given to another or renamed meanwhile:
+    // no hours are booked for nobody or another.
+    if (!data::adresseWieGewählt(db, wer, false))
+        throw Abgelehnt{Abgelehnt::personFehlt, QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden.")};
+}
+
+// A time the frame shows as it was read (to the minute) is the time read:
+// nobody changed it there.
+Wert zeitWieGelesen(const Wert& gelesen, const QDateTime& neu)
+{
+    if (!gelesen.istNull()) {
+        QDateTime minute = gelesen.alsDatumZeit();
+        minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
+        if (minute == neu) return gelesen;
+    }
+    return Wert(neu);
+}
 
 // A time of day typed as "hh:mm" (or "h:mm", "hh.mm").
 std::optional<QTime> uhrzeit(const QString& text)
@@ -413,20 +445,68 @@ void Stundenerfassung::AusweisStempeln(long personalID)
             Text2->clear();
             return;
         }
-        rahmenVorbereiten(Rahmenart::ausstempeln, rs.feld(QStringLiteral("ID")).alsGanzzahl());
-        periodeGelesen_ = periodenstand(core::zustand().Datenbank, rs.feld(QStringLiteral("ID")).alsGanzzahl());
-        const QDateTime von = rs.feld(QStringLiteral("von")).alsDatumZeit();
-        Datumin1->setzeDatum(von.date());
-        Text1->setText(von.time().toString(QStringLiteral("hh:mm")));
+        const long long id = rs.feld(QStringLiteral("ID")).alsGanzzahl();
+        rs.schließen();
+        // The clock-out is a change of that period: the frame shows it as
+        // read now, with the end now.
+        if (!periodeBeginnen(id, Rahmenart::ausstempeln)) return;
         Datumin2->setzeDatum(QDate::currentDate());
         Text2->setText(jetztAlsText());
-        eigeneWahlZeigen(static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()), personalID);
-        Text3->setText(QString::number(rs.feld(QStringLiteral("Kosten")).alsDouble(), 'f', 2));
-        Text4->setText(QString::number(rs.feld(QStringLiteral("Preis")).alsDouble(), 'f', 2));
-        Text5->setText(rs.feld(QStringLiteral("Text")).alsGetrimmterText());
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }
+}
+
+bool Stundenerfassung::periodeBeginnen(long long id, Rahmenart art)
+{
+    periode_.emplace(data::Satzbearbeitung::Art{
+        {QStringLiteral("Stunden"), QStringLiteral("ID"), id, {}, kEintragFehlt},
+        {QStringLiteral("ProjektNr"), QStringLiteral("von"), QStringLiteral("bis"), QStringLiteral("PersonalID"),
+         QStringLiteral("Kosten"), QStringLiteral("Preis"), QStringLiteral("Text"), QStringLiteral("ÄnderungDatum"),
+         QStringLiteral("ÄnderungPerson")},
+        QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"), false, kWächter,
+        dialogs::Fehlerform{.symbol = dialogs::Symbol::ausruf, .titel = kWächter}});
+    if (!periode_->beginnen()) {
+        periode_.reset();
+        return false;
+    }
+    rahmenVorbereiten(art, id);
+    periodeZeigen();
+    return true;
+}
+
+QString Stundenerfassung::satzText(const Wert& satz) const
+{
+    return rahmenart_ == Rahmenart::ausstempeln ? QString::number(satz.alsDouble(), 'f', 2) : core::betragText(satz.alsDouble());
+}
+
+void Stundenerfassung::periodeZeigen()
+{
+    const data::Satzbearbeitung& p = *periode_;
+    eigeneWahlZeigen(static_cast<long>(p.gelesen(QStringLiteral("ProjektNr")).alsGanzzahl()),
+                     static_cast<long>(p.gelesen(QStringLiteral("PersonalID")).alsGanzzahl()));
+    const Wert von = p.gelesen(QStringLiteral("von")), bis = p.gelesen(QStringLiteral("bis"));
+    if (!von.istNull()) {
+        Datumin1->setzeDatum(von.alsDatumZeit().date());
+        Text1->setText(von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+    }
+    // A period still open shows no end; a clock-out keeps the end it proposes.
+    if (!bis.istNull()) {
+        Datumin2->setzeDatum(bis.alsDatumZeit().date());
+        Text2->setText(bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
+    } else if (rahmenart_ != Rahmenart::ausstempeln) {
+        Text2->clear();
+    }
+    Text3->setText(satzText(p.gelesen(QStringLiteral("Kosten"))));
+    Text4->setText(satzText(p.gelesen(QStringLiteral("Preis"))));
+    Text5->setText(rahmenart_ == Rahmenart::ausstempeln ? p.gelesen(QStringLiteral("Text")).alsGetrimmterText()
+                                                         : p.gelesen(QStringLiteral("Text")).alsText());
+    if (rahmenart_ != Rahmenart::ändern) return;
+    const Wert geändert = p.gelesen(QStringLiteral("ÄnderungDatum"));
+    StatusBar1->setzeText(1, QStringLiteral("zuletzt geändert: ") +
+                                 (geändert.istNull() ? QString() : geändert.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+    StatusBar1->setzeText(2, QStringLiteral("geändert von: ") +
+                                 data::GetSuchname(static_cast<std::int32_t>(p.gelesen(QStringLiteral("ÄnderungPerson")).alsGanzzahl())));
 }
 
 void Stundenerfassung::Command4_Click()
@@ -470,72 +550,83 @@ void Stundenerfassung::Command4_Click()
         return;
     }
     const bool änderung = Ändernflag->text() == QStringLiteral("-1");
+    // A change saves only the period whose change the frame began (and read).
+    if (änderung && (!periode_ || periode_->art().zeile.id != IDNr->text().trimmed().toLongLong())) {
+        dialogs::meldung(kEintragFehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        return;
+    }
     const long projekt = gewählteId(Combo2);
     const QString projektname = ctl::kurztextAus(Combo2->currentText()).trimmed();
     const long person = gewählteId(Combo3);
     const data::GewählteAdresse wer = data::gewählteAdresse(Combo3->currentText());
     auto& db = core::zustand().Datenbank;
-    bool projektFehlt = false, projektUmbenannt = false, personFehlt = false;
-    const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
-        platform::db::Transaktion t(db);
-        // The project as the list shows it, checked under the write lock:
-        // removed by another workstation meanwhile, the hours are not booked
-        // on it; live under another name (renamed there, or removed and its
-        // row taken by a new project: the two look alike), not on a name the
-        // user did not see.
-        if (projekt > 0) {
-            const Wert name = db.einzelwert(QStringLiteral("SELECT Nz(Trim(Projektname), '') FROM Projekte WHERE ID = ? AND gelöscht = false"),
-                                            {Wert(static_cast<std::int64_t>(projekt))});
-            projektFehlt = name.istNull();
-            if (projektFehlt) dialogs::ablehnen(QStringLiteral("Das Projekt ist nicht mehr vorhanden."));
-            projektUmbenannt = name.alsText().trimmed() != projektname;
-            if (projektUmbenannt)
-                dialogs::ablehnen(QStringLiteral("Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt."));
+    // A time or a rate the frame shows as it was read (to the minute, to the
+    // cent) is the value read.
+    const auto zeit = [&](const QString& feld, const QDateTime& neu) {
+        return änderung ? zeitWieGelesen(periode_->gelesen(feld), neu) : Wert(neu);
+    };
+    const auto satz = [&](const QString& feld, const QLineEdit* text) {
+        if (änderung && text->text() == satzText(periode_->gelesen(feld))) return periode_->gelesen(feld);
+        return Wert(data::GetZahlwert(text->text()));
+    };
+    data::Feldwerte felder{{QStringLiteral("ProjektNr"), Wert(projekt)},
+                           {QStringLiteral("von"), zeit(QStringLiteral("von"), QDateTime(Datumin1->datum(), *beginn))}};
+    if (mitEnde) felder.append({QStringLiteral("bis"), zeit(QStringLiteral("bis"), QDateTime(Datumin2->datum(), *ende))});
+    felder << data::Feldwerte{{QStringLiteral("PersonalID"), Wert(person)},
+                              {QStringLiteral("Preis"), satz(QStringLiteral("Preis"), Text4)},
+                              {QStringLiteral("Kosten"), satz(QStringLiteral("Kosten"), Text3)},
+                              {QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text())}};
+    const data::Feldwerte stempel{{QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime())},
+                                  {QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson)}};
+    try {
+        if (änderung) {
+            // Only the fields changed here, each while it still holds what was
+            // read; the stamp of the save with them.
+            using E = data::Satzbearbeitung::Ergebnis;
+            switch (periode_->speichern(felder, [&] {
+                wahlPrüfen(db, projekt, projektname, wer);
+                data::zeileÄndern(db, periode_->art().zeile, stempel);
+            })) {
+            case E::gespeichert: break;
+            case E::geändert:
+                // The frame shows the period as stored now.
+                periodeZeigen();
+                return;
+            case E::fehlt:
+                // The table no longer lists it; the frame keeps what was typed.
+                tabelleFüllen(false);
+                return;
+            case E::gesperrt:
+            case E::fehler: return;
+            }
+        } else {
+            // Always a new row.
+            const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
+                platform::db::Transaktion t(db);
+                wahlPrüfen(db, projekt, projektname, wer);
+                auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = 0"), {}, RecordsetArt::Dynaset);
+                rs.neu();
+                for (const auto& [feld, wert] : felder + stempel) rs.setze(feld, wert);
+                rs.setze(QStringLiteral("gelöscht"), Wert(false));
+                rs.aktualisieren();
+                t.bestätigen();
+            });
+            if (a.ablehnung) dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            if (!a.geschrieben) return;
         }
-        // The person as the list shows him: his address deleted, given to
-        // another or renamed meanwhile, no hours are booked for nobody or
-        // another.
-        if (!data::adresseWieGewählt(db, wer, false)) {
-            personFehlt = true;
-            dialogs::ablehnen(QStringLiteral("Der Mitarbeiter ist nicht mehr vorhanden."));
-        }
-        // A period whose project was removed meanwhile stays removed with it.
-        auto rs = db.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ? AND gelöscht = false"),
-                                    {Wert(änderung ? IDNr->text().trimmed().toLongLong() : 0LL)}, RecordsetArt::Dynaset);
-        if (änderung && rs.eof()) dialogs::ablehnen(QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"));
-        // Changed by another workstation since it was opened here: it is not
-        // written back with what this frame read.
-        if (änderung && periodenstand(db, IDNr->text().trimmed().toLongLong()) != periodeGelesen_)
-            dialogs::ablehnen(QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
-        if (änderung) rs.bearbeiten();
-        else rs.neu();
-        rs.setze(QStringLiteral("ProjektNr"), Wert(projekt));
-        rs.setze(QStringLiteral("von"), Wert(QDateTime(Datumin1->datum(), *beginn)));
-        if (mitEnde) rs.setze(QStringLiteral("bis"), Wert(QDateTime(Datumin2->datum(), *ende)));
-        rs.setze(QStringLiteral("PersonalID"), Wert(person));
-        rs.setze(QStringLiteral("gelöscht"), Wert(false));
-        rs.setze(QStringLiteral("Preis"), Wert(data::GetZahlwert(Text4->text())));
-        rs.setze(QStringLiteral("Kosten"), Wert(data::GetZahlwert(Text3->text())));
-        rs.setze(QStringLiteral("ÄnderungDatum"), Wert(QDateTime::currentDateTime()));
-        rs.setze(QStringLiteral("ÄnderungPerson"), Wert(AktuellePerson));
-        rs.setze(QStringLiteral("Text"), Wert(Text5->text().isEmpty() ? QStringLiteral(" ") : Text5->text()));
-        rs.aktualisieren();
-        t.bestätigen();
-    });
-    if (a.fehlgeschlagen()) return;
-    if (a.ablehnung) {
+    } catch (const Abgelehnt& ablehnung) {
         // The frame keeps what was typed.
-        dialogs::meldung(*a.ablehnung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        if (projektFehlt || projektUmbenannt) {
+        dialogs::meldung(ablehnung.meldung, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+        if (ablehnung.art != Abgelehnt::personFehlt) {
             // The lists read again, the project gone no longer offered; a
             // filter that showed it shows all, and so does the table. One
             // under another name is shown chosen under that name: the next OK
             // books on what the user sees.
             listenLesen(true);
             füllen(Combo2, kProjekte, QStringLiteral("Projektname"), QStringLiteral("ID"));
-            if (projektUmbenannt) eintragWählen(Combo2, projekt);
+            if (ablehnung.art == Abgelehnt::projektUmbenannt) eintragWählen(Combo2, projekt);
             Combo2->setFocus();
-        } else if (personFehlt) {
+        } else {
             listenLesen(true);
             füllen(Combo3, kPersonal, QStringLiteral("Suchname"), QStringLiteral("AdressenID"));
             Combo3->setFocus();
@@ -554,6 +645,8 @@ void Stundenerfassung::rahmenVorbereiten(Rahmenart art, long long id)
     IDNr->setText(gespeichert ? QString::number(id) : QString());
     Command3->setEnabled(art == Rahmenart::ändern);
     rahmenart_ = art;
+    // A new period holds no stored one.
+    if (!gespeichert) periode_.reset();
 }
 
 void Stundenerfassung::periodeLeeren()
@@ -717,42 +810,18 @@ void Stundenerfassung::Grid1_Click(int zeile, int spalte)
 
 void Stundenerfassung::periodeÖffnen(int zeile)
 {
-    menutod();
-    data::RahmenZentrieren(Frame2, this);
-    const QString id = Grid1->text(zeile, 0).trimmed();
+    const long long id = Grid1->text(zeile, 0).trimmed().toLongLong();
     // Nothing of a period opened before stays offered.
     rahmenlistenLesen(false);
-    try {
-        periodeGelesen_ = periodenstand(core::zustand().Datenbank, id.toLongLong());
-        auto rs = core::zustand().Datenbank.öffneRecordset(QStringLiteral("SELECT * FROM Stunden WHERE ID = ?"), {Wert(id.toLongLong())});
-        if (!rs.eof()) {
-            eigeneWahlZeigen(static_cast<long>(rs.feld(QStringLiteral("ProjektNr")).alsGanzzahl()),
-                             static_cast<long>(rs.feld(QStringLiteral("PersonalID")).alsGanzzahl()));
-            const Wert von = rs.feld(QStringLiteral("von")), bis = rs.feld(QStringLiteral("bis"));
-            if (!von.istNull()) {
-                Datumin1->setzeDatum(von.alsDatumZeit().date());
-                Text1->setText(von.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-            }
-            if (!bis.istNull()) {
-                Datumin2->setzeDatum(bis.alsDatumZeit().date());
-                Text2->setText(bis.alsDatumZeit().toString(QStringLiteral("hh:mm")));
-            } else {
-                Text2->clear();
-            }
-            Text3->setText(core::betragText(rs.feld(QStringLiteral("Kosten")).alsDouble()));
-            Text4->setText(core::betragText(rs.feld(QStringLiteral("Preis")).alsDouble()));
-            Text5->setText(rs.feld(QStringLiteral("Text")).alsText());
-            const Wert geändert = rs.feld(QStringLiteral("ÄnderungDatum"));
-            StatusBar1->setzeText(1, QStringLiteral("zuletzt geändert: ") +
-                                         (geändert.istNull() ? QString() : geändert.alsDatumZeit().toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
-            StatusBar1->setzeText(2, QStringLiteral("geändert von: ") +
-                                         data::GetSuchname(static_cast<std::int32_t>(rs.feld(QStringLiteral("ÄnderungPerson")).alsGanzzahl())));
-        }
-    } catch (const DbFehler&) {
-        // Passed over: the fields keep what they showed.
+    // The period as stored now, also what another workstation saved since
+    // the table was filled; one gone meanwhile is told and no longer listed.
+    if (!periodeBeginnen(id, Rahmenart::ändern)) {
+        tabelleFüllen(false);
+        return;
     }
+    menutod();
+    data::RahmenZentrieren(Frame2, this);
     Grid1->setzeZeile(zeile);
-    rahmenVorbereiten(Rahmenart::ändern, id.toLongLong());
     Frame2->setTitle(QStringLiteral("Änderung"));
     setzeAbbruchknopf(Command7);
 }

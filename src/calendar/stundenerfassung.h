@@ -11,7 +11,10 @@
 // (frame Frame4), and the working-hours proof printed from the filters.
 #include "platform/controls/fenster.h"
 #include "core/stempeluhr.h"
+#include "data/satzbearbeitung.h"
 #include "print/entwurf/kontext.h"
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -158,6 +161,13 @@ private:
     // a period opened from the table only).
     enum class Rahmenart { neuePeriode, ausstempeln, ändern };
     void rahmenVorbereiten(Rahmenart art, long long id = 0);
+    // Begins the change of the stored period `id` (read anew) and shows it
+    // in the frame; false (told) when it is gone.
+    bool periodeBeginnen(long long id, Rahmenart art);
+    // The period as the change read it (or as stored after a refused save).
+    void periodeZeigen();
+    // A rate as the frame shows it.
+    QString satzText(const platform::db::Wert& satz) const;
     // The period's own project and person in the frame's lists, also where
     // the lists lack them: none for no project, otherwise an entry of their own.
     void eigeneWahlZeigen(long projekt, long person);
@@ -195,8 +205,10 @@ private:
     // The project frame's own mode, apart from the entry frame's Ändernflag:
     // 0 a new project, else the ID of the project being renamed.
     long umbenanntesProjekt_ = 0;
-    // What the period opened for a change held when it was read.
-    QString periodeGelesen_;
+    // The change of the stored period the frame holds (opened from the
+    // table or prepared by a clock-out): read when it begins, and its save
+    // writes only what was changed in the frame.
+    std::optional<data::Satzbearbeitung> periode_;
     // The project whose lock the project frame took for renaming.
     bool projektGesperrt_ = false;
 };

@@ -321,21 +321,20 @@ void Stundenerfassung::Command11_Click()
     const QString spalte = Frame4->property("Tag").toInt() == kSpaltePreis ? QStringLiteral("Preis") : QStringLiteral("Kosten");
     // Every period of the person (on the filtered project), whatever the date
     // filter shows, deleted ones too.
-    QString sql = QStringLiteral("UPDATE Stunden SET ") + spalte + QStringLiteral(" = ? WHERE PersonalID = ?");
-    QList<Wert> p{Wert(satz), Wert(static_cast<std::int64_t>(satzPerson_))};
+    QString wo = QStringLiteral("PersonalID = ?");
+    QList<Wert> p{Wert(static_cast<std::int64_t>(satzPerson_))};
     const bool mitProjekt = satzProjekt_ > 0;
     const Wert projekt(static_cast<std::int64_t>(satzProjekt_));
     if (mitProjekt) {
-        sql += QStringLiteral(" AND ProjektNr = ?");
+        wo += QStringLiteral(" AND ProjektNr = ?");
         p << projekt;
     }
     // A clock-out waiting in the entry frame holds its stored period: when the rate changes that
-    // period, the frame shows the new rate and takes the period as it is now, so that its OK
-    // neither writes the old rate back nor calls the period changed elsewhere.
+    // period, the frame shows the new rate. Its OK writes a rate only where it was changed here.
     const long long gehalten = !Frame2->isHidden() && Ändernflag->text() == QStringLiteral("-1")
                                    ? IDNr->text().trimmed().toLongLong()
                                    : 0;
-    std::optional<QString> gehaltenJetzt;
+    bool erreicht = false;
     auto& db = core::zustand().Datenbank;
     const dialogs::Schreibausgang a = dialogs::ablehnbarSchreiben([&] {
         Transaktion t(db);
@@ -346,10 +345,10 @@ void Stundenerfassung::Command11_Click()
                                         {projekt, Wert(satzProjektname_)})
                               .istNull())
             dialogs::ablehnen(kProjektFehlt);
-        // Only a period as the frame read it: one changed elsewhere meanwhile stays so for its OK.
-        const bool wieGelesen = gehalten != 0 && periodenstand(db, gehalten) == periodeGelesen_;
-        db.ausführen(sql, p);
-        if (wieGelesen) gehaltenJetzt = periodenstand(db, gehalten);
+        if (gehalten != 0)
+            erreicht = db.einzelwert(QStringLiteral("SELECT Count(*) FROM Stunden WHERE ID = ? AND ") + wo, QList<Wert>{Wert(gehalten)} + p)
+                           .alsGanzzahl() > 0;
+        db.ausführen(QStringLiteral("UPDATE Stunden SET ") + spalte + QStringLiteral(" = ? WHERE ") + wo, QList<Wert>{Wert(satz)} + p);
         t.bestätigen();
     });
     if (a.fehlgeschlagen()) return;
@@ -360,10 +359,7 @@ void Stundenerfassung::Command11_Click()
         nachProjektänderung();
         return;
     }
-    if (gehaltenJetzt && *gehaltenJetzt != periodeGelesen_) {
-        periodeGelesen_ = *gehaltenJetzt;
-        (spalte == QStringLiteral("Preis") ? Text4 : Text3)->setText(QString::number(satz, 'f', 2));
-    }
+    if (erreicht) (spalte == QStringLiteral("Preis") ? Text4 : Text3)->setText(QString::number(satz, 'f', 2));
     // The entry frame stays as it is: a clock-out waiting there stays the clock-out of its period.
     tabelleFüllen(!Frame2->isVisible());
     Frame4->hide();

@@ -164,8 +164,9 @@ TEST_F(Termine, EinGeänderterTerminBehältSeinenMitarbeiter)
     warten();
     ASSERT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w->Text6);
+    neuTippen(w->Text6, QStringLiteral("Kundenbesuch Bonn"));
     andererArbeitsplatz(QStringLiteral("UPDATE Termine SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
-    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
+    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden + QStringLiteral("\n 3021"));
     klick(w->Command3);
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_TRUE(w->Frame2->isVisible());
@@ -271,16 +272,22 @@ TEST_P(TerminNebenher, WirdNichtGeschriebenUndGemeldet)
     const QString nachher = fall.übernommen ? QStringLiteral("%1|0|06.06.2025 14:00|06.06.2025 15:00|Zahnarzt Weber|0").arg(id)
                                             : QStringLiteral("%1|0|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch|-1").arg(id);
 
+    // The row taken over without its lock given back is the same row, held by this workstation,
+    // with other fields: a change is refused as one made there, and the panel shows what is
+    // stored; a delete is refused as for a row gone.
     if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
-    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
+    dialoge->meldungBeantworten(Knopf::ok, fall.löschen     ? kNichtGefunden
+                                           : fall.übernommen ? QStringLiteral("Der Termin wurde inzwischen an einem anderen Arbeitsplatz geändert!")
+                                                              : kNichtGefunden + QStringLiteral("\n 3021"));
     if (fall.löschen) klick(fall.regel ? w->Command8 : w->Command4);
     else klick(fall.regel ? w->Command9 : w->Command3);
+    ASSERT_TRUE(dialoge.prüfen());
     EXPECT_EQ(dialoge->angezeigt().back().titel, QStringLiteral("Der Eingabewächter"));
     EXPECT_EQ(zeileDb(tabelle, id), nachher);
-    // A refused change keeps the panel with what was typed; a refused delete closes it.
+    // A refused change keeps the panel; a refused delete closes it.
     EXPECT_EQ(panel->isVisible(), !fall.löschen);
     if (!fall.löschen) {
-        EXPECT_EQ(text->text(), QStringLiteral("Kundenbesuch Bonn"));
+        EXPECT_EQ(text->text(), fall.übernommen ? QStringLiteral("Zahnarzt Weber") : QStringLiteral("Kundenbesuch Bonn"));
     }
     // The lists show what the file holds now.
     const QStringList liste = zeilen(fall.regel ? w->Grid6 : w->Grid4);
@@ -308,7 +315,7 @@ TEST_F(Termine, EinInzwischenGelöschterTerminÖffnetNicht)
     ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
     ASSERT_EQ(zeilen(w->Grid4).size(), 1);
     andererArbeitsplatz(QStringLiteral("UPDATE Termine SET gelöscht = -1 WHERE TerminID = ?"), {Wert(id)});
-    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
+    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden + QStringLiteral("\n 3021"));
     zelleKlicken(w->Grid4, 2, 2);
     warten();
     ASSERT_TRUE(dialoge.prüfen());

@@ -248,7 +248,7 @@ TEST_P(TerminSchreiben, SchreibtNurDenGehaltenenTermin)
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::Dazwischen dazwischen(platz2, [&] { fall.schritt(tabelle, id); });
     if (fall.löschen) dialoge->meldungBeantworten(Knopf::ja, QStringLiteral("Wirklich löschen?"));
-    dialoge->meldungBeantworten(Knopf::ok, kNichtGefunden);
+    dialoge->meldungBeantworten(Knopf::ok, fall.löschen ? kNichtGefunden : kNichtGefunden + QStringLiteral("\n 3021"));
     if (fall.löschen) klick(fall.istRegel ? w->Command8 : w->Command4);
     else klick(fall.istRegel ? w->Command9 : w->Command3);
     EXPECT_TRUE(dazwischen.ausgelöst());

@@ -399,8 +399,8 @@ INSTANTIATE_TEST_SUITE_P(Fälle, SatzBeimAusstempeln,
                          testumgebung::NachName{});
 
 // The same clock-out, but another workstation changed the period's text before the office sets
-// Albers's wage: the frame does not take the period as it is now, and its OK is refused as for any
-// period changed elsewhere since it was read; the other workstation's text and the wage stay.
+// Albers's wage: the frame shows the new wage, and its OK closes the period with only what was
+// changed here (the end): the other workstation's text and the wage stay.
 TEST_F(StundenProjekte, SatzBeimAusstempelnNachEinerÄnderungAnderswo)
 {
     const long offen = periode(albers, lager, Wert(QDateTime(QDate::currentDate().addDays(-1), QTime(7, 0))), Wert(), 18, 30);
@@ -408,19 +408,22 @@ TEST_F(StundenProjekte, SatzBeimAusstempelnNachEinerÄnderungAnderswo)
     ASSERT_NO_FATAL_FAILURE(wählen(w->Combo4, QStringLiteral("Albers")));
     scannen(albers);
     ASSERT_EQ(w->IDNr->text(), QString::number(offen));
+    const QString ende = w->Text2->text();
     ASSERT_EQ(andererArbeitsplatzZählt(QStringLiteral("UPDATE Stunden SET [Text] = 'Tor' WHERE ID = ?"), {Wert(offen)}), 1);
     kopfKlicken(8);
     QTest::keyClicks(w->Text6, QStringLiteral("25"));
     klick(w->Command11);
     ASSERT_FALSE(w->Frame4->isVisible());
-    EXPECT_EQ(w->Text3->text(), QStringLiteral("18.00"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("Halle"));
     klick(w->Command4);
     ASSERT_TRUE(dialoge.prüfen());
-    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_FALSE(w->Frame2->isVisible());
     EXPECT_EQ(sätze(albers), QStringList{QStringLiteral("25/30")});
-    EXPECT_TRUE(wert(QStringLiteral("SELECT bis FROM Stunden WHERE ID = ?"), {Wert(offen)}).istNull());
+    EXPECT_EQ(wert(QStringLiteral("SELECT bis FROM Stunden WHERE ID = ?"), {Wert(offen)}).alsDatumZeit(),
+              QDateTime(QDate::currentDate(), QTime::fromString(ende, QStringLiteral("hh:mm"))));
     EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Stunden WHERE ID = ?"), {Wert(offen)}).alsText(), QStringLiteral("Tor"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Stunden")).alsInt(), 1);
 }
 
 class StundenNachweis : public StundenProjekte {

@@ -293,7 +293,7 @@ TEST_F(Stundenliste, EinePeriodeEinesEntferntenProjektsBleibtEntfernt)
     // Meanwhile another workstation removes the project with its periods.
     andererArbeitsplatz(QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ProjektNr = ?"), {Wert(aufbau)});
     w->Text1->setText(QStringLiteral("07:00"));
-    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!\n 3021"));
     klick(w->Command4);
     EXPECT_TRUE(wert(QStringLiteral("SELECT gelöscht FROM Stunden WHERE ID = ?"), {Wert(id)}).alsBool());
     EXPECT_EQ(wert(QStringLiteral("SELECT Format(von, 'hh:nn') FROM Stunden WHERE ID = ?"), {Wert(id)}).alsText(), QStringLiteral("08:00"));

@@ -203,13 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
                          ausführen(QStringLiteral("UPDATE Projekte SET gelöscht = false, Projektname = 'Tour' WHERE ID = ?"), {Wert(lager)});
                      },
                      "Das Projekt wurde inzwischen an einem anderen Arbeitsplatz umbenannt oder durch ein anderes ersetzt.", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
-        Periodenfall{"Änderung, Kosten nebenher geändert", true,
-                     [](long periode, long) { ausführen(QStringLiteral("UPDATE Stunden SET Kosten = 25 WHERE ID = ?"), {Wert(periode)}); },
+        // The project chosen here was stored there too, as another one.
+        Periodenfall{"Änderung, Projekt nebenher geändert", true,
+                     [](long periode, long) { ausführen(QStringLiteral("UPDATE Stunden SET ProjektNr = 0 WHERE ID = ?"), {Wert(periode)}); },
                      "Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!",
-                     {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|25|35|da"}},
+                     {"Albers|0|02.03.2026 08:00|02.03.2026 12:00|20|35|da"}},
         Periodenfall{"Änderung, Periode gelöscht", true,
                      [](long periode, long) { ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(periode)}); },
-                     "Dieser Eintrag ist nicht mehr vorhanden!", {}},
+                     "Dieser Eintrag ist nicht mehr vorhanden!\n 3021", {}},
         // The person's address deleted at the other workstation: no hours for nobody.
         Periodenfall{"neu, Person gelöscht", false,
                      [](long, long) { ausführen(QStringLiteral("DELETE FROM Adressen WHERE Suchname = 'Albers'")); },
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](long periode, long) {
                          ausführen(QStringLiteral("UPDATE Stunden SET gelöscht = true WHERE ID = ?"), {Wert(periode)});
                      },
-                     "Dieser Eintrag ist nicht mehr vorhanden!", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|weg"}}),
+                     "Dieser Eintrag ist nicht mehr vorhanden!\n 3021", {"Albers|Aufbau|02.03.2026 08:00|02.03.2026 12:00|20|35|weg"}}),
     testumgebung::NachName{});
 
 // A new period on Lager (or Albers's period on Lager changed), whose project another workstation
