@@ -420,6 +420,36 @@ TEST_F(ZeitplanGehalten, DasSchließenDesFenstersGibtDenEintragFrei)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// Another workstation takes the entry's lock right before the write: refused
+// with its name, the frame keeps what was typed, and OK once the entry is
+// free again writes it.
+TEST_F(ZeitplanGehalten, EinFremderSperrerVorDemSchreibenLässtDasGetippteStehen)
+{
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    {
+        auto d = dazwischen([](platform::db::Verbindung& v, const Ziel& z) {
+            v.ausführen(QStringLiteral("UPDATE Ablaufplanung SET gesperrt = 'PLATZ2' WHERE AblaufID = ?"), {z.zeile});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, kFremd);
+        klicken(f->Command8);
+        warten();
+        EXPECT_TRUE(d->ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Show"));
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Beginn|PLATZ2"));
+    dort(QStringLiteral("UPDATE Ablaufplanung SET gesperrt = '0' WHERE AblaufID = ?"));
+    klicken(f->Command8);
+    warten();
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Show|0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 class ZeitplanFelder : public ZeitplanGehalten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
 
 TEST_P(ZeitplanFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
