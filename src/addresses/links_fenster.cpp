@@ -284,7 +284,8 @@ void LinksAnzeigen::Command3_Click()
 {
     const auto id = gewählterLink();
     if (id == 0) return;
-    if (LinkÄndernZeigen(id)) entladen();
+    if (LinkÄndernZeigen(id, static_cast<std::int16_t>(zahlAus(Herkunft)), static_cast<std::int32_t>(zahlAus(Bezug))))
+        entladen();
 }
 
 void LinksAnzeigen::Command4_Click()
@@ -391,18 +392,12 @@ void LinksErstellen::Label4_Change()
     if (!core::zustand().Änderungsmodus) return;
     const long id = zahlAus(Label4);
     if (id <= 0) return;
-    // The record the link belongs to: the link is written only while it is
-    // still that record's (a row it cannot find begins nothing and says so).
+    // The record the opener named (set before the link's id): the link is
+    // changed only while it is that record's live link (one deleted, or its
+    // row given to another record's link, begins nothing and says so).
     bearbeitungBeenden();
-    data::Feldwerte besitzer;
-    try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT HerkunftID, BezugID FROM Links WHERE LinkID = ? AND gelöscht = False"), {Wert(id)});
-        if (!rs.eof()) besitzer = {{QStringLiteral("HerkunftID"), rs.feld(0)}, {QStringLiteral("BezugID"), rs.feld(1)}};
-    } catch (const DbFehler& f) {
-        dlg::fehlerMelden(f, fehlerform);
-        return;
-    }
+    const data::Feldwerte besitzer{{QStringLiteral("HerkunftID"), Wert(zahlAus(Herkunft))},
+                                   {QStringLiteral("BezugID"), Wert(zahlAus(Bezug))}};
     // The link is this workstation's until the window closes, and the window
     // shows it as stored now. An edit that cannot begin stays: the save then
     // writes nothing and says so.
@@ -414,8 +409,6 @@ void LinksErstellen::Label4_Change()
         .titel = wächter});
     if (!bearbeitung_->beginnen()) return;  // told: held elsewhere, or gone
     linkZeigen();
-    Herkunft->setText(besitzer[0].second.alsText());
-    Bezug->setText(besitzer[1].second.alsText());
 }
 
 bool LinksErstellen::bearbeitungLäuft() const { return bearbeitung_ && bearbeitung_->läuft(); }
@@ -648,7 +641,7 @@ void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID)
     f->Bezug->setText(QString::number(bezugID));
 }
 
-bool LinkÄndernZeigen(std::int32_t linkID)
+bool LinkÄndernZeigen(std::int32_t linkID, std::int16_t herkunftID, std::int32_t bezugID)
 {
     try {
         if (db().einzelwert(QStringLiteral("SELECT LinkID FROM Links WHERE LinkID = ?"), {linkID}).istNull()) return false;
@@ -660,7 +653,10 @@ bool LinkÄndernZeigen(std::int32_t linkID)
     core::zustand().Änderungsmodus = true;
     auto* f = dynamic_cast<LinksErstellen*>(ctl::fenster(erstellenName));
     if (!f) return false;
-    // Set anew, so that the edit begins also for the link shown already.
+    // The record the list showed, then the link's id, set anew so that the
+    // edit begins also for the link shown already.
+    f->Herkunft->setText(QString::number(herkunftID));
+    f->Bezug->setText(QString::number(bezugID));
     f->Label4->setText(QString());
     f->Label4->setText(QString::number(linkID));
     if (!f->bearbeitungLäuft()) {

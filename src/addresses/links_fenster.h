@@ -148,8 +148,10 @@ private:
 void LinksAnzeigenZeigen(std::int16_t herkunftID, std::int32_t bezugID);
 // Shows LinksErstellen for a new link of one record.
 void LinkErstellenZeigen(std::int16_t herkunftID, std::int32_t bezugID);
-// Shows LinksErstellen filled with the stored link for a change. A failure
-// reading the link is shown; the window is then not opened and false given.
-bool LinkÄndernZeigen(std::int32_t linkID);
+// Shows LinksErstellen filled with the stored link for a change, the link
+// of that record (kind and id) a list named. A failure reading the link, and
+// a link that is no longer that record's, are shown; the window is then not
+// opened and false given.
+bool LinkÄndernZeigen(std::int32_t linkID, std::int16_t herkunftID, std::int32_t bezugID);
 
 } // namespace addresses

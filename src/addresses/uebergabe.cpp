@@ -209,7 +209,8 @@ void Adressenerfassung::Command11_Click()
     if (!editor) return;
     editor->show();
     try {
-        (void)data::LinkeditorFüllen(editor, static_cast<std::int32_t>(linkID));
+        (void)data::LinkeditorFüllen(editor, static_cast<std::int32_t>(linkID), 11,
+                                     static_cast<std::int32_t>(adrNr()));
     } catch (const DbFehler&) {
         // passed over: the editor shows what it had
     }

@@ -234,19 +234,27 @@ bool istLinkVorhanden(std::int16_t herkunftID, std::int32_t bezugID)
            > 0;
 }
 
-bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID)
+bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID, std::int16_t herkunftID, std::int32_t bezugID)
 {
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ?"), {linkID});
-    if (rs.eof()) return false;
+    // The record's link as the list named it: one deleted meanwhile, and its
+    // row given to another record's link, is not this record's.
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Links WHERE LinkID = ? AND HerkunftID = ? AND BezugID = ? "
+                                                 "AND gelöscht = False"),
+                                  {linkID, herkunftID, bezugID});
+    const bool da = !rs.eof();
     editor->setWindowTitle(QStringLiteral("Ändern eines Links"));
     const std::pair<const char*, const char*> felder[] = {{"Text3", "Name"}, {"Text1", "Pfad"}, {"Text2", "Tasten"}};
-    for (const auto& [feld, spalte] : felder)
-        if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
-            f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
+    if (da)
+        for (const auto& [feld, spalte] : felder)
+            if (auto* f = editor->findChild<QLineEdit*>(QString::fromUtf8(feld)))
+                f->setText(rs.feld(QString::fromUtf8(spalte)).alsText());
+    rs.schließen();
+    // The record first: the id begins the edit of that record's link, and a
+    // link that is not (or no longer) its own is told there and holds nothing.
+    platform::controls::beschriftungSetzen(editor, QStringLiteral("Herkunft"), QString::number(herkunftID));
+    platform::controls::beschriftungSetzen(editor, QStringLiteral("Bezug"), QString::number(bezugID));
     platform::controls::beschriftungSetzen(editor, QStringLiteral("Label4"), QString::number(linkID));
-    platform::controls::beschriftungSetzen(editor, QStringLiteral("Herkunft"), rs.feld(QStringLiteral("HerkunftID")).alsText());
-    platform::controls::beschriftungSetzen(editor, QStringLiteral("Bezug"), rs.feld(QStringLiteral("BezugID")).alsText());
-    return true;
+    return da;
 }
 
 } // namespace data

@@ -20,10 +20,13 @@ namespace data {
 // is shown and the list window stays open.
 void LinkÖffnen(std::int32_t linkID);
 
-// Fills the link editor (LinksErstellen) with the stored link to be changed:
-// its title, name, path and keys, its id, kind and record. False when the
-// link is not there; a failing read goes on to the caller (DbFehler).
-bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID);
+// Fills the link editor (LinksErstellen) for a change of a record's link,
+// the one a list of that record (kind and id) named: its title, name, path
+// and keys, the record and then the link's id, which begins the edit there
+// (a link that is no longer that record's is told there and not changed).
+// False when the link is not that record's live link; a failing read goes
+// on to the caller (DbFehler).
+bool LinkeditorFüllen(QWidget* editor, std::int32_t linkID, std::int16_t herkunftID, std::int32_t bezugID);
 
 // After "Link wirklich löschen?" asks whether the linked file is to be
 // deleted as well, marks the link deleted and then, on Yes, deletes exactly

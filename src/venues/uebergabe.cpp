@@ -75,7 +75,7 @@ void Säleerfassung::LinkÄndern_Click()
     if (!editor) return;
     ctl::zeigen(editor);
     try {
-        (void)data::LinkeditorFüllen(editor, static_cast<std::int32_t>(linkID));
+        (void)data::LinkeditorFüllen(editor, static_cast<std::int32_t>(linkID), kHerkunft, static_cast<std::int32_t>(saalNr()));
     } catch (const DbFehler&) {
         // passed over: the editor shows what it had
     }

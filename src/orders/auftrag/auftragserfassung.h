@@ -380,6 +380,9 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& abbrechen, platform::controls::Entladeart art) override;
     void Form_KeyPress(int& taste) override;
+    // Hidden by the program (closed, or left for another window): the
+    // schedule entry Frame3 changes is given up and its lock freed.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     class Wächter;

@@ -14,6 +14,7 @@
 #include "platform/dialogs/fehlermeldung.h"
 
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,9 +102,12 @@ void Auftragserfassung::zeitplanVerbinden()
 
 void Auftragserfassung::Ablaufzeigen()
 {
+    const long n = auftragNr();
+    // An entry of another order than the one shown now is not this
+    // schedule's: its frame closes and frees it.
+    if (ablaufBearbeitung_ && ablaufBearbeitung_->art().zeile.besitzer.value(0).second.alsGanzzahl() != n) Command6_Click();
     Gitter2->hide();
     Gitter2->setzeZeilen(kErsteZeile);
-    const long n = auftragNr();
     if (n > 0) {
         try {
             auto rs = db().öffneRecordset(QStringLiteral("SELECT Zeit, [Text], AblaufID FROM Ablaufplanung "
@@ -185,8 +189,10 @@ void Auftragserfassung::Gitter2_Click()
         .geändert = QStringLiteral("Der Eintrag des Zeitplans wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .titel = kWächter});
     if (!ablaufBearbeitung_->beginnen()) {
-        // Told: held elsewhere, or gone (the schedule shows what there is).
-        ablaufBearbeitung_.reset();
+        // Told: held elsewhere, or gone. The frame holds no entry now, so it
+        // closes (an entry shown before is free again), and the schedule
+        // shows what there is.
+        Command6_Click();
         Ablaufzeigen();
         return;
     }
@@ -237,7 +243,9 @@ void Auftragserfassung::Command8_Click()
     }
     const long n = auftragNr();
     const QString text = Text3->text().isEmpty() ? QStringLiteral(" ") : Text3->text();
-    if (EintragÄndern && ablaufBearbeitung_) {
+    // The frame changes the entry it holds; the window's flag is shared with
+    // the master order's name frame, which may have been opened meanwhile.
+    if (ablaufBearbeitung_) {
         // The entry the frame was opened for, while it is still one of that
         // order's; a field that shows what was read stays as it was read.
         const Wert& zeitGelesen = ablaufBearbeitung_->gelesen(QStringLiteral("Zeit"));
@@ -290,6 +298,12 @@ void Auftragserfassung::Command7_Click()
     }
     Command6_Click();
     Ablaufzeigen();
+}
+
+void Auftragserfassung::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous() && ablaufBearbeitung_) Command6_Click();
+    ctl::Fenster::hideEvent(e);
 }
 
 void Auftragserfassung::Command6_Click()

@@ -668,7 +668,7 @@ void Materialdaten::Command39_Click()
     if (!editor) return;
     ctl::zeigen(editor);
     try {
-        (void)data::LinkeditorFüllen(editor, linkID);
+        (void)data::LinkeditorFüllen(editor, linkID, kHerkunft, static_cast<std::int32_t>(artikelID()));
     } catch (const DbFehler& f) {
         dialogs::fehlerMelden(f);
     }

@@ -363,7 +363,7 @@ TEST_P(LinkÄndernDazwischen, ÄnderungAbgewiesen)
 {
     const LinkFall& fall = GetParam();
     const auto id = link(QStringLiteral("Plan"), QStringLiteral("plan.pdf"));
-    ASSERT_TRUE(addresses::LinkÄndernZeigen(id));
+    ASSERT_TRUE(addresses::LinkÄndernZeigen(id, 11, 5));
     warten();
     auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
     e->Text3->selectAll();
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdressenLinks, TitelFolgtDemÄnderungsmodus)
 {
     const auto id = link(QStringLiteral("Plan"), QStringLiteral("plan.pdf"));
-    ASSERT_TRUE(addresses::LinkÄndernZeigen(id));
+    ASSERT_TRUE(addresses::LinkÄndernZeigen(id, 11, 5));
     auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
     ASSERT_TRUE(aktivieren(e));
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Ändern eines Links"));
@@ -772,7 +772,7 @@ TEST_F(AdressenLinks, NichtLesbareTabelle)
         // A change of a link that cannot be read opens nothing.
         testumgebung::Dialogskript dialoge;
         dialoge->meldungBeantworten(Knopf::ok);
-        EXPECT_FALSE(addresses::LinkÄndernZeigen(1));
+        EXPECT_FALSE(addresses::LinkÄndernZeigen(1, 11, 5));
         EXPECT_FALSE(erstellenOffen());
     }
     // A save that fails keeps the window open with what was typed.
@@ -895,7 +895,7 @@ TEST_F(LinkGehalten, AuchVonEinemAnderenFensterGeöffnet)
     auto* e = static_cast<LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
     ASSERT_NE(e, nullptr);
     ctl::zeigen(e);
-    ASSERT_TRUE(data::LinkeditorFüllen(e, id));
+    ASSERT_TRUE(data::LinkeditorFüllen(e, id, 14, 77));
     warten();
     EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("Kasse"));
     e->Text3->selectAll();
@@ -913,6 +913,25 @@ TEST_F(LinkGehalten, AuchVonEinemAnderenFensterGeöffnet)
     EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("Pfad")) + QLatin1Char('|') +
                   spalte(QStringLiteral("gesperrt")),
               QStringLiteral("Hallenplan|/daten/plan2.pdf|0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// The list named the link of this record: deleted meanwhile and its row
+// given to a new link of another record, "Ändern" opens nothing and holds
+// nothing (the other record's link is not this list's).
+TEST_F(LinkGehalten, EinVonEinemAnderenDatensatzÜbernommenerLinkWirdNichtGeöffnet)
+{
+    auto* l = liste(14, 77);
+    dort(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"));
+    dort(QStringLiteral("UPDATE Links SET gelöscht = False, Name = 'Vertrag', BezugID = 78 WHERE LinkID = ?"));
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!\n 3021"));
+    wählen(l->List1, 0);
+    QTest::mouseClick(l->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_FALSE(erstellenOffen());
+    EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("BezugID")) + QLatin1Char('|') +
+                  spalte(QStringLiteral("gesperrt")),
+              QStringLiteral("Vertrag|78|0"));
     EXPECT_TRUE(dialoge.prüfen());
 }
 

@@ -332,6 +332,124 @@ TEST_F(ZeitplanGehalten, DerRahmenHältDenEintragUndZeigtIhnWieGespeichert)
     EXPECT_TRUE(dialoge.prüfen());
 }
 
+// The frame holds the entry it was opened for on every way through the
+// window: another frame of the window, another entry that cannot be opened,
+// another order, the window closed.
+TEST_F(ZeitplanGehalten, EinNeuerGesamtauftragMachtAusDerÄnderungKeinenNeuenEintrag)
+{
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    // The name frame of a new master order, opened and given up again.
+    f->GesamtauftragNeu->trigger();
+    warten();
+    ASSERT_TRUE(f->Frame7->isVisible());
+    klicken(f->Command16);
+    warten();
+    klicken(f->Command8);
+    warten();
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Text")), QStringLiteral("Show"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Ablaufplanung")).alsGanzzahl(), 1);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(ZeitplanGehalten, EinEintragDenEinAndererHältÖffnetNichtsUndGibtDenAlsFrei)
+{
+    const long einlass = static_cast<long>(einfügen(QStringLiteral("Ablaufplanung"),
+                                                    {{QStringLiteral("AuftragNr"), Wert(ziel.auftrag)},
+                                                     {QStringLiteral("Zeit"), Wert(QDateTime(kVon, QTime(18, 0)))},
+                                                     {QStringLiteral("Text"), QStringLiteral("Einlass")},
+                                                     {QStringLiteral("gelöscht"), false},
+                                                     {QStringLiteral("gesperrt"), QStringLiteral("PLATZ2")}}));
+    f->auftragÖffnen(ziel.auftrag);
+    warten();
+    zelleKlicken(f->Gitter2, 3, 2);  // "Beginn", after "Einlass" at 18:00
+    ASSERT_TRUE(f->Frame3->isVisible());
+    ASSERT_EQ(f->Text3->text(), QStringLiteral("Beginn"));
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    dialoge->meldungBeantworten(Knopf::ok, kFremd);
+    zelleKlicken(f->Gitter2, 2, 2);  // "Einlass", held by PLATZ2
+    ASSERT_TRUE(dialoge.prüfen());
+    // Neither entry is this frame's now: it is closed, and OK can store nothing.
+    EXPECT_FALSE(f->Frame3->isVisible());
+    if (f->Frame3->isVisible()) klicken(f->Command8);
+    warten();
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Beginn|0"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] & '|' & gesperrt FROM Ablaufplanung WHERE AblaufID = ?"), {einlass}).alsText(),
+              QStringLiteral("Einlass|PLATZ2"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Ablaufplanung")).alsGanzzahl(), 2);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+TEST_F(ZeitplanGehalten, EinAndererAuftragSchließtDenRahmenUndGibtDenEintragFrei)
+{
+    const long anderer = auftrag({{QStringLiteral("Datum"), tag(2031, 3, 20, 8)}, {QStringLiteral("bisDatum"), tag(2031, 3, 22, 18)}});
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    // "Gehe zu" another order.
+    dialoge->eingabeBeantworten(QString::number(anderer), QStringLiteral("AuftragNr eingeben !"));
+    f->AuftragGehezu->trigger();
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(f->AuftragNr->text(), QString::number(anderer));
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Beginn|0"));
+}
+
+TEST_F(ZeitplanGehalten, DasSchließenDesFenstersGibtDenEintragFrei)
+{
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    ASSERT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("PLATZ1"));
+    f->DateiSchließen->trigger();
+    warten();
+    ASSERT_FALSE(f->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Beginn|0"));
+    // Shown again, the window offers the schedule, not a frame whose entry it no longer holds.
+    f->show();
+    warten();
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// Another workstation takes the entry's lock right before the write: refused
+// with its name, the frame keeps what was typed, and OK once the entry is
+// free again writes it.
+TEST_F(ZeitplanGehalten, EinFremderSperrerVorDemSchreibenLässtDasGetippteStehen)
+{
+    zelleKlicken(f->Gitter2, 2, 2);
+    ASSERT_TRUE(f->Frame3->isVisible());
+    f->Text3->selectAll();
+    tippen(f->Text3, QStringLiteral("Show"));
+    {
+        auto d = dazwischen([](platform::db::Verbindung& v, const Ziel& z) {
+            v.ausführen(QStringLiteral("UPDATE Ablaufplanung SET gesperrt = 'PLATZ2' WHERE AblaufID = ?"), {z.zeile});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, kFremd);
+        klicken(f->Command8);
+        warten();
+        EXPECT_TRUE(d->ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(f->Frame3->isVisible());
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("Show"));
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Beginn|PLATZ2"));
+    dort(QStringLiteral("UPDATE Ablaufplanung SET gesperrt = '0' WHERE AblaufID = ?"));
+    klicken(f->Command8);
+    warten();
+    EXPECT_FALSE(f->Frame3->isVisible());
+    EXPECT_EQ(spalte(QStringLiteral("Text")) + QLatin1Char('|') + spalte(QStringLiteral("gesperrt")), QStringLiteral("Show|0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 class ZeitplanFelder : public ZeitplanGehalten, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
 
 TEST_P(ZeitplanFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)

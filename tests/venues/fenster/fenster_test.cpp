@@ -417,6 +417,44 @@ TEST_F(Saalfenster, LinksAnlegenÄndernLöschenAnzeigen)
     EXPECT_FALSE(QFile::exists(datei));
 }
 
+// The venue's list named a link of this venue; another workstation deleted it
+// meanwhile and gave its row to a new link of another venue. "Ändern" opens
+// no edit of the other venue's link: it is told, not shown, not held.
+TEST_F(Saalfenster, EinLinkDenEinAndererSaalÜbernommenHatWirdNichtGeändert)
+{
+    const long halle = saal(QStringLiteral("Halle"));
+    const long aula = saal(QStringLiteral("Aula"));
+    einfügen(QStringLiteral("Links"), {{QStringLiteral("Name"), QStringLiteral("Plan")},
+                                       {QStringLiteral("Pfad"), QStringLiteral("/daten/plan.pdf")},
+                                       {QStringLiteral("Tasten"), QStringLiteral(" ")},
+                                       {QStringLiteral("HerkunftID"), 12},
+                                       {QStringLiteral("BezugID"), Wert(halle)},
+                                       {QStringLiteral("gelöscht"), false},
+                                       {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long link = static_cast<long>(wert(QStringLiteral("SELECT Max(LinkID) FROM Links")).alsGanzzahl());
+    öffnen();
+    zeigen(halle);
+    ASSERT_EQ(texte(f->List6[0]), QStringList{QStringLiteral("Plan")});
+    QTest::mouseClick(f->List6[0]->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->List6[0]->visualItemRect(f->List6[0]->item(0)).center());
+    warten();
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    zweiter.als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"), {Wert(link)});
+        core::zustand().Datenbank.ausführen(
+            QStringLiteral("UPDATE Links SET gelöscht = False, Name = 'Vertrag', BezugID = ? WHERE LinkID = ?"), {Wert(aula), Wert(link)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!\n 3021"));
+    klicken(f->LinkÄndern);
+    warten();
+    EXPECT_TRUE(dialoge.prüfen());
+    auto* editor = dynamic_cast<addresses::LinksErstellen*>(ctl::fenster(QStringLiteral("LinksErstellen")));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor->Text3->text(), QStringLiteral("Vertrag"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT Name & '|' & BezugID & '|' & gesperrt FROM Links WHERE LinkID = ?"), {link}).alsText(),
+              QStringLiteral("Vertrag|%1|0").arg(aula));
+}
+
 TEST_F(Saalfenster, InternetÖffnetNurWebadressenUndEMailDasMailprogramm)
 {
     testumgebung::Shellaufzeichnung shell;
