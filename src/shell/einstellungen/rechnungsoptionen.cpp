@@ -212,8 +212,13 @@ void Einstellungen::Command13_Click()
         if (ausgang == data::Schreibausgang::geschrieben) t.bestätigen();
     } catch (const DbFehler& f) {
         if (f.nummer() == platform::db::fehlernummer::DoppelterSchlüssel) {
-            // another workstation has made the row meanwhile
-            rechnungszählerNeuLaden(geändert);
+            // Another workstation has made the row meanwhile: the frame shows
+            // it as made there, and the next OK changes it.
+            Rechnungsoptionen_Click();
+            if (zählerzeileDa_)
+                rechnungszählerNeuLaden(geändert);
+            else if (RahmenRechnungsoptionen->isVisible())  // gone again already
+                dialogs::meldung(kOptionenGeändert, Knöpfe::ok, Symbol::ausruf, kWächter);
         } else if (f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
             // Gone meanwhile: the frame shows what is stored now.
             Rechnungsoptionen_Click();

@@ -291,6 +291,109 @@ const Briefbogenfall kBriefbogenfälle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, BriefbogenDazwischen, ::testing::ValuesIn(kBriefbogenfälle), testumgebung::NachName{});
 
+// The panel holds the row it read by its place in the table and its
+// document. Another workstation empties the table and fills it anew, or
+// gives the row's place to another document, between the read and the
+// store: nothing is written into another document's row; refused, the panel
+// shows the quotation's row as stored now, and the next store writes into it.
+struct BriefbogenPlatzfall {
+    const char* name;
+    std::vector<const char*> schritte;  // the other workstation, right before the store
+    const char* danach;                 // all rows afterwards (ORDER BY DruckNr), one per line
+    const char* gezeigt;                // Text33 after the refusal
+};
+
+class BriefbogenPlatz : public Druckeinstellung, public ::testing::WithParamInterface<BriefbogenPlatzfall> {};
+
+TEST_P(BriefbogenPlatz, SchreibtNurInDieZeileDesDokuments)
+{
+    const BriefbogenPlatzfall& f = GetParam();
+    rechte({{QStringLiteral("AusdruckAngebot"), 3}});
+    ASSERT_EQ(db().einzelwert(QStringLiteral("SELECT rowid FROM Graphics WHERE DruckNr = 1")).alsInt(), 2);
+    wählen(&print::Druckeinstell::Option1_1);
+    briefbogenÖffnen();
+    d->Text33->selectAll();
+    tippen(d->Text33, QStringLiteral("35"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            for (const char* sql : f.schritte) core::zustand().Datenbank.ausführen(QString::fromUtf8(sql));
+        });
+        dialoge->meldungBeantworten(Knopf::ok,
+                                    QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+        klick(d->Command7);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(zeilen(QString::fromUtf8(kGraphics)).join(QLatin1Char('\n')), QString::fromUtf8(f.danach));
+    EXPECT_TRUE(d->Frame4->isVisible());
+    EXPECT_EQ(d->Text33->text(), QString::fromUtf8(f.gezeigt));
+    EXPECT_FALSE(sichtbar("Auftragserfassung"));
+}
+
+#define KOPF "C:\\Programme\\Vorbix\\0.wmf"
+#define VORGABE "|" KOPF "|1|1|1|1|" KOPF "|1|1|1|1|"
+const BriefbogenPlatzfall kBriefbogenplätze[] = {
+    // The quotation's row third now, the invoice's in its place; the field
+    // typed still holds the value read.
+    {"Tabelle neu gefuellt",
+     {"DELETE FROM Graphics",
+      "INSERT INTO Graphics (DruckNr, Filename, [Left], [Top], Width, Height, Filename2, Left2, Top2, Width2, Height2, "
+      "TableTop2, TableBottom2) VALUES (3, '" KOPF "', 1, 1, 1, 1, '" KOPF "', 1, 1, 1, 1, 20, 200)",
+      "INSERT INTO Graphics (DruckNr, Filename, [Left], [Top], Width, Height, Filename2, Left2, Top2, Width2, Height2, "
+      "TableTop2, TableBottom2) VALUES (0, '" KOPF "', 1, 1, 1, 1, '" KOPF "', 1, 1, 1, 1, 20, 200)",
+      "INSERT INTO Graphics (DruckNr, Filename, [Left], [Top], Width, Height, Filename2, Left2, Top2, Width2, Height2, "
+      "TableTop2, TableBottom2) VALUES (1, '/neu.png', 1, 1, 1, 1, '" KOPF "', 1, 1, 1, 1, 20, 200)"},
+     "0" VORGABE "20|200\n1|/neu.png|1|1|1|1|" KOPF "|1|1|1|1|20|200\n3" VORGABE "20|200",
+     "20"},
+    // The quotation's row removed, its place given to the purchase order.
+    {"Platz an anderes Dokument",
+     {"DELETE FROM Graphics WHERE DruckNr IN (1, 3)",
+      "INSERT INTO Graphics (DruckNr, Filename, [Left], [Top], Width, Height, Filename2, Left2, Top2, Width2, Height2, "
+      "TableTop2, TableBottom2) VALUES (5, '/b.png', 2, 2, 2, 2, '/b.png', 2, 2, 2, 2, 30, 200)"},
+     "0" VORGABE "20|200\n5|/b.png|2|2|2|2|/b.png|2|2|2|2|30|200",
+     ""},
+};
+#undef VORGABE
+#undef KOPF
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, BriefbogenPlatz, ::testing::ValuesIn(kBriefbogenplätze), testumgebung::NachName{});
+
+// After the table was filled anew, the store refused shows the quotation's
+// row in its new place; what is typed then is stored there, and only there.
+TEST_F(Druckeinstellung, NachDemNeuFuellenSchreibtDasNaechsteSpeichernInDieNeueZeile)
+{
+    rechte({{QStringLiteral("AusdruckAngebot"), 3}});
+    wählen(&print::Druckeinstell::Option1_1);
+    briefbogenÖffnen();
+    d->Text33->selectAll();
+    tippen(d->Text33, QStringLiteral("35"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            auto& v = core::zustand().Datenbank;
+            v.ausführen(QStringLiteral("CREATE TABLE GraphicsAlt AS SELECT * FROM Graphics"));
+            v.ausführen(QStringLiteral("DELETE FROM Graphics"));
+            for (int nr : {0, 3, 1})
+                v.ausführen(QStringLiteral("INSERT INTO Graphics SELECT * FROM GraphicsAlt WHERE DruckNr = ?"), {nr});
+            v.ausführen(QStringLiteral("DROP TABLE GraphicsAlt"));
+        });
+        dialoge->meldungBeantworten(Knopf::ok,
+                                    QStringLiteral("Der Briefbogen wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+        klick(d->Command7);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(d->Text33->text(), QStringLiteral("20"));
+    d->Text33->selectAll();
+    tippen(d->Text33, QStringLiteral("36"));
+    klick(d->Command7);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_TRUE(sichtbar("Auftragserfassung"));
+    // The quotation's row third now, after the invoice and the order confirmation.
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT rowid, DruckNr, TableTop2 FROM Graphics ORDER BY rowid")),
+              (QStringList{QStringLiteral("1|0|20"), QStringLiteral("2|3|20"), QStringLiteral("3|1|36")}));
+}
+
 // The field spoilers of the letterhead panel: the user types the table top
 // of the follow pages of the quotation.
 class BriefbogenFelder : public Druckeinstellung, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};

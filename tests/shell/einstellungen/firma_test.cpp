@@ -285,6 +285,114 @@ TEST_P(RechnungFelder, NurDasGetipptePraefixUndNurUeberDemGelesenen)
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, RechnungFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
+// What another workstation does to the invoice row between the frame's read
+// and its OK, and the next OK after the refusal: the frame then shows the
+// row as stored, and what the user types on it is stored.
+class RechnungDanach : public EinstellungenRechnung {
+protected:
+    void überschreiben(const QString& name, const QString& text)
+    {
+        QLineEdit* f = feld(name);
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    }
+    void okMit(const QString& sql, const QString& meldung)
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(sql); });
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok, meldung);
+        QTest::mouseClick(knopf(QStringLiteral("Command13")), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+        EXPECT_EQ(d->angezeigt().back().titel, kWächter);
+        EXPECT_EQ(d->angezeigt().back().symbol, Symbol::ausruf);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    void ok()
+    {
+        testumgebung::Dialogskript d;
+        QTest::mouseClick(knopf(QStringLiteral("Command13")), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    QString gezeigt()
+    {
+        return (option(1)->isChecked() ? QStringLiteral("-1") : QStringLiteral("0")) + QLatin1Char('|') +
+               feld(QStringLiteral("Text8"))->text() + QLatin1Char('|') + feld(QStringLiteral("Text10"))->text();
+    }
+    QString gespeichert()
+    {
+        const Zeile z = zeile(0);
+        if (z.einstellung.istNull() && z.text.istNull()) return QStringLiteral("keine");
+        return z.einstellung.alsText() + QLatin1Char('|') + z.text.alsText() + QLatin1Char('|') + z.text2.alsText();
+    }
+};
+
+// The row was missing when the frame opened and another workstation made it
+// meanwhile: refused with the number it holds now, the frame shows the row
+// as made there, and the next OK changes that row.
+TEST_F(RechnungDanach, DieDortAngelegteZeileWirdGezeigtUndDannGeaendert)
+{
+    db().ausführen(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 0"));
+    öffnen();
+    kategorie(4);
+    ASSERT_EQ(gezeigt(), QStringLiteral("0||"));
+    überschreiben(QStringLiteral("Text8"), QStringLiteral("100"));
+    überschreiben(QStringLiteral("Text10"), QStringLiteral("C-"));
+    okMit(QStringLiteral("INSERT INTO Einstellungen (EinstellID, Einstellung, [Text], Text2) VALUES (0, -1, ' 77', 'B-')"),
+          QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt 77. Bitte prüfen Sie Ihre "
+                         "Eingabe!"));
+    EXPECT_EQ(gespeichert(), QStringLiteral("-1| 77|B-"));
+    EXPECT_EQ(gezeigt(), QStringLiteral("-1| 77|B-"));
+    EXPECT_TRUE(rahmen(QStringLiteral("RahmenRechnungsoptionen"))->isVisible());
+
+    überschreiben(QStringLiteral("Text8"), QStringLiteral("120"));
+    ok();
+    EXPECT_EQ(gespeichert(), QStringLiteral("-1| 120|B-"));
+    EXPECT_EQ(gezeigt(), QStringLiteral("-1| 120|B-"));
+}
+
+// The number typed here was moved meanwhile (an invoice numbered): refused
+// with the number as it stands now, which the next OK then changes.
+TEST_F(RechnungDanach, DieDortVergebeneNummerWirdGezeigtUndDannGeaendert)
+{
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = 0, [Text] = ' 100', Text2 = 'A-' "
+                                  "WHERE EinstellID = 0"));
+    öffnen();
+    kategorie(4);
+    überschreiben(QStringLiteral("Text8"), QStringLiteral("200"));
+    okMit(QStringLiteral("UPDATE Einstellungen SET [Text] = ' 101' WHERE EinstellID = 0"),
+          QStringLiteral("Die nächste Rechnungsnummer wurde inzwischen geändert und ist jetzt 101. Bitte prüfen Sie "
+                         "Ihre Eingabe!"));
+    EXPECT_EQ(gespeichert(), QStringLiteral("0| 101|A-"));
+    EXPECT_EQ(gezeigt(), QStringLiteral("0| 101|A-"));
+
+    überschreiben(QStringLiteral("Text8"), QStringLiteral("300"));
+    ok();
+    EXPECT_EQ(gespeichert(), QStringLiteral("0| 300|A-"));
+}
+
+// The row removed meanwhile: refused, nothing made anew, the frame shows the
+// defaults of a missing row; the next OK appends the row with what is typed then.
+TEST_F(RechnungDanach, DieDortEntfernteZeileZeigtDieVorgabenUndWirdDannAngelegt)
+{
+    db().ausführen(QStringLiteral("UPDATE Einstellungen SET Einstellung = -1, [Text] = ' 100', Text2 = 'A-' "
+                                  "WHERE EinstellID = 0"));
+    öffnen();
+    kategorie(4);
+    überschreiben(QStringLiteral("Text10"), QStringLiteral("C-"));
+    okMit(QStringLiteral("DELETE FROM Einstellungen WHERE EinstellID = 0"),
+          QStringLiteral("Die Rechnungsoptionen wurden inzwischen an einem anderen Arbeitsplatz geändert! Bitte prüfen "
+                         "Sie Ihre Eingabe!"));
+    EXPECT_EQ(gespeichert(), QStringLiteral("keine"));
+    EXPECT_EQ(gezeigt(), QStringLiteral("0||"));
+    EXPECT_EQ(vorschau(), QString());
+
+    überschreiben(QStringLiteral("Text8"), QStringLiteral("50"));
+    ok();
+    EXPECT_EQ(gespeichert(), QStringLiteral("0| 50| "));
+}
+
 TEST_F(EinstellungenRechnung, EineNummerUnterDenVergebenenWirdNurNachRueckfrageGesetzt)
 {
     const QString auftrag = QStringLiteral("INSERT INTO Verleihaufträge (RechNr, Rechzusatz) VALUES (?, ?)");

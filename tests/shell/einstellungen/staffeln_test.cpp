@@ -6,7 +6,10 @@
 #include "support/arbeitsplatz.h"
 #include "support/feldspielverderber.h"
 
+#include <QAction>
 #include <QTest>
+
+#include <functional>
 
 namespace einstellungentest {
 namespace {
@@ -505,6 +508,127 @@ TEST_P(StaffelFelder, NurDerGetippteFaktorUndNurUeberDemGelesenen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, StaffelFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
+// Every way out of a tier's change gives its lock free; choosing another
+// category only hides the frame, and the change (with its lock) goes on
+// until the frame is opened again and the change ends.
+struct StaffelWegHinaus;
+
+class StaffelFreigabe : public EinstellungenStaffeln, public ::testing::WithParamInterface<StaffelWegHinaus> {
+public:
+    using EinstellungenStaffeln::faktor;
+    using EinstellungenStaffeln::ok;
+    using MitFenster::escape;
+    using MitFenster::fenster;
+    using MitFenster::kategorie;
+    using MitFenster::knopf;
+    using MitFenster::wert;
+    QString sperre(int id)
+    {
+        return wert(QStringLiteral("SELECT gesperrt FROM Mietstaffeln WHERE ID = ?"), {id}).alsText();
+    }
+};
+
+struct StaffelWegHinaus {
+    const char* name;
+    std::function<void(StaffelFreigabe&)> weg;
+};
+
+TEST_P(StaffelFreigabe, DieSperreGehtAufJedemWegHinaus)
+{
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    öffnenMitStaffeln();
+    klicken(gitter(), 3, 1);
+    ASSERT_EQ(sperre(2), QStringLiteral("Kasse"));
+    tippen(faktor(), QStringLiteral("0.6"));
+    // The grid takes no click while a tier is changed: tier 14 stays free.
+    klicken(gitter(), 4, 1);
+    EXPECT_EQ(sperre(3), QStringLiteral("0"));
+    EXPECT_EQ(dauer()->text(), QStringLiteral("7"));
+    GetParam().weg(*this);
+    EXPECT_EQ(sperre(2), QStringLiteral("0"));
+    EXPECT_EQ(sperre(3), QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, StaffelFreigabe,
+    ::testing::Values(
+        StaffelWegHinaus{"Abbrechen", [](StaffelFreigabe& f) {
+                             QTest::mouseClick(f.knopf(QStringLiteral("Command11")), Qt::LeftButton);
+                         }},
+        StaffelWegHinaus{"Escape", [](StaffelFreigabe& f) {
+                             f.escape(f.faktor());
+                         }},
+        StaffelWegHinaus{"Ok", [](StaffelFreigabe& f) {
+                             QTest::mouseClick(f.ok(), Qt::LeftButton);
+                             EXPECT_DOUBLE_EQ(
+                                 f.wert(QStringLiteral("SELECT Berechnen FROM Mietstaffeln WHERE ID = 2")).alsDouble(), 0.6);
+                         }},
+        StaffelWegHinaus{"Entfernen", [](StaffelFreigabe& f) {
+                             testumgebung::Dialogskript d;
+                             d->meldungBeantworten(Knopf::ja, QStringLiteral("Staffelpreis wirklich entfernen?"));
+                             QTest::mouseClick(f.knopf(QStringLiteral("Command28")), Qt::LeftButton);
+                             ASSERT_TRUE(d.prüfen());
+                             EXPECT_EQ(f.wert(QStringLiteral("SELECT Gelöscht FROM Mietstaffeln WHERE ID = 2")).alsInt(), -1);
+                         }},
+        StaffelWegHinaus{"AndereKategorieUndZurueck", [](StaffelFreigabe& f) {
+                             f.kategorie(1);
+                             // Hidden with the frame, the change goes on and holds the tier.
+                             EXPECT_EQ(f.sperre(2), QStringLiteral("Kasse"));
+                             f.kategorie(3);
+                             EXPECT_EQ(f.faktor()->text(), QStringLiteral("0.6"));
+                             QTest::mouseClick(f.knopf(QStringLiteral("Command11")), Qt::LeftButton);
+                         }},
+        StaffelWegHinaus{"Schliessen", [](StaffelFreigabe& f) {
+                             QTest::mouseClick(f.knopf(QStringLiteral("Schliessen")), Qt::LeftButton);
+                             EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Einstellungen")));
+                         }},
+        StaffelWegHinaus{"Schliessfeld", [](StaffelFreigabe& f) {
+                             f.fenster->close();
+                             EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Einstellungen")));
+                         }},
+        StaffelWegHinaus{"RechteZuteilen", [](StaffelFreigabe& f) {
+                             f.fenster->findChild<QAction*>(QStringLiteral("mnuZuteilen"))->trigger();
+                             EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Einstellungen")));
+                         }}),
+    testumgebung::NachName{});
+
+// A change refused over a factor stored meanwhile shows the tier as stored;
+// the factor typed then is stored over it by the next OK.
+TEST_F(EinstellungenStaffeln, NachDerAblehnungSpeichertDasNaechsteOkDasDannGetippte)
+{
+    staffel(7, 0.8);    // ID 2
+    staffel(14, 0.7);   // ID 3
+    öffnenMitStaffeln();
+    klicken(gitter(), 3, 1);
+    tippen(faktor(), QStringLiteral("0.6"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(
+            platz2, [&] { db().ausführen(QStringLiteral("UPDATE Mietstaffeln SET Berechnen = 0.75 WHERE ID = 2")); });
+        testumgebung::Dialogskript d;
+        d->meldungBeantworten(Knopf::ok,
+                              QStringLiteral("Die Mietstaffel wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+        QTest::mouseClick(ok(), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(dauer()->text() + QLatin1Char(' ') + faktor()->text() + QLatin1Char(' ') + rabatt()->text(),
+              QStringLiteral("7 0.75 25.00"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Mietstaffeln WHERE ID = 2")).alsText(), QStringLiteral("Kasse"));
+    // The discount typed gives the factor, stored over the one shown now.
+    tippen(rabatt(), QStringLiteral("35"));
+    {
+        testumgebung::Dialogskript d;
+        QTest::mouseClick(ok(), Qt::LeftButton);
+        ASSERT_TRUE(d.prüfen());
+    }
+    EXPECT_TRUE(listenzustand());
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("1 1.00 0 1"), QStringLiteral("7 0.65 35.00 4.55"),
+                                     QStringLiteral("14 0.70 30.00 9.80")}));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM Mietstaffeln WHERE ID = 2")).alsText(), QStringLiteral("0"));
+}
 
 } // namespace
 } // namespace einstellungentest

@@ -8,6 +8,7 @@
 #include "shell/rechteeditor.h"
 #include "core/zustand.h"
 #include "support/arbeitsplatz.h"
+#include "support/faelle.h"
 #include "support/feldspielverderber.h"
 #include "support/skript.h"
 
@@ -372,5 +373,49 @@ TEST_P(RechteFelder, NurDerGeklickteBereichUndNurUeberDemGelesenen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoiler, RechteFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
+
+// After a refusal the grid shows the rights as stored, and the next click is
+// stored on them: the row removed elsewhere is made anew; an area changed
+// elsewhere is changed from its stored value (and, as every store does, a
+// write without read and an empty area go to 0).
+struct RechteDanachFall {
+    const char* name;
+    const char* sql;        // the other workstation's step on Meier's row; ? is the id
+    const char* gezeigt;    // Lesen of kBereiche after the refusal
+    const char* danach;     // the stored values of kBereiche after the next click
+};
+
+class RechteDanach : public Rechteeditor, public ::testing::WithParamInterface<RechteDanachFall> {};
+
+TEST_P(RechteDanach, DerNaechsteKlickWirdGespeichert)
+{
+    const RechteDanachFall& fall = GetParam();
+    testumgebung::Dialogskript d;
+    d->meldungBeantworten(Knopf::ok, QStringLiteral("Die Berechtigungen wurden inzwischen an einem anderen Arbeitsplatz geändert!"));
+    öffnen();
+    wählen(QStringLiteral("Meier"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(datei(), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] { db().ausführen(QString::fromUtf8(fall.sql), {meier}); });
+        klicken(QStringLiteral("Adressen"), Schreiben);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    ASSERT_TRUE(d.prüfen());
+    EXPECT_EQ(texte(Lesen).join(QLatin1Char(' ')), QString::fromUtf8(fall.gezeigt));
+    klicken(QStringLiteral("Adressen"), Lesen);
+    EXPECT_TRUE(d.prüfen());
+    QStringList danach;
+    for (const Wert& w : gespeichert(meier)) danach << (w.istNull() ? QStringLiteral("Null") : w.alsText());
+    EXPECT_EQ(danach.join(QLatin1Char(' ')), QString::fromUtf8(fall.danach));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zugang, RechteDanach,
+    ::testing::Values(
+        // No row: every cell empty; the click makes the row, 0 but the area clicked.
+        RechteDanachFall{"ZeileEntfernt", "DELETE FROM Berechtigungen WHERE AdressenID = ?", "     ", "1 0 0 0 0 0"},
+        RechteDanachFall{"GleicherBereichGeaendert", "UPDATE Berechtigungen SET Adressen = 0 WHERE AdressenID = ?",
+                         "Nein Ja Nein Nein Ja Nein", "1 3 0 0 3 0"}),
+    testumgebung::NachName{});
 
 } // namespace
