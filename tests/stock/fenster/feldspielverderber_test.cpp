@@ -381,6 +381,101 @@ public:
         return b;
     }
 
+    // The rental article "Spot" changed in the article panel: the user enters its maker.
+    Satzfall mietartikel()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("ArtikelBezeichnungen");
+        b.zeile = QStringLiteral("ArtikelbezeichnungID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+            ASSERT_TRUE(f->Frame2[0]->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text3, QStringLiteral("Lux")); };
+        b.speichern = [this] { klick(f->Command3); };
+        b.gezeigt = [this] { return f->Text3->text(); };
+        b.getippt = {QStringLiteral("Hersteller"), QStringLiteral("Lux")};
+        b.dortGetippt = {QStringLiteral("Hersteller"), QStringLiteral("Mond")};
+        b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
+        b.zuvor = QString();
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
+        return b;
+    }
+
+    // The cost frame of "Spot" (20 days of use last year), opened.
+    Satzfall kostenrahmen(long& a)
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"),
+                    {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Abschreibung"), 5}, {QStringLiteral("Stapelhöhe"), 2}});
+        MitBestandsbereich::einzelteil(a);
+        const int vorjahr = QDate::currentDate().year() - 1;
+        einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("ArtikelID"), a},
+                                               {QStringLiteral("HerkunftID"), 1},
+                                               {QStringLiteral("Anzahl"), 1},
+                                               {QStringLiteral("vonDatum"), QDate(vorjahr, 4, 1)},
+                                               {QStringLiteral("bisDatum"), QDate(vorjahr, 4, 20)},
+                                               {QStringLiteral("abgesagt"), false}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("ArtikelBezeichnungen");
+        b.zeile = QStringLiteral("ArtikelbezeichnungID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            klick(f->Command21[3]);
+            ASSERT_FALSE(f->Frame9->isHidden());
+        };
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
+        return b;
+    }
+
+    // ... and the user changes the depreciation period and takes the costs over with OK.
+    Satzfall kostenOk()
+    {
+        long a = 0;
+        Satzfall b = kostenrahmen(a);
+        b.tippen = [this] { ersetzen(f->Text47[2], QStringLiteral("4")); };
+        b.speichern = [this] { klick(f->Command22); };
+        b.gezeigt = [this] { return f->Text47[2]->text(); };
+        b.getippt = {QStringLiteral("Abschreibung"), QStringLiteral("4")};
+        b.dortGetippt = {QStringLiteral("Abschreibung"), QStringLiteral("6")};
+        b.zuvor = QStringLiteral("5");
+        b.meldungGeändert = QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        return b;
+    }
+
+    // ... and on the storage tab the user changes the stack height and takes it over.
+    Satzfall stapelhöhe()
+    {
+        long a = 0;
+        Satzfall b = kostenrahmen(a);
+        b.öffnen = [this, öffnen = b.öffnen] {
+            öffnen();
+            klick(f->Command34[1]);
+        };
+        b.tippen = [this] { ersetzen(f->Text47[10], QStringLiteral("3")); };
+        b.speichern = [this] { klick(f->Command35[1]); };
+        b.gezeigt = [this] { return f->Text47[10]->text(); };
+        b.getippt = {QStringLiteral("Stapelhöhe"), QStringLiteral("3")};
+        b.dortGetippt = {QStringLiteral("Stapelhöhe"), QStringLiteral("4")};
+        b.zuvor = QStringLiteral("2");
+        b.meldungGeändert = QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+        return b;
+    }
+
     // The station "Reinigung" of the material flow: the user renames it.
     Satzfall station()
     {
@@ -459,7 +554,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
                                          Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot},
                                          Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten},
-                                         Bearbeitungspanel{"Station", &Bearbeitungen::station}),
+                                         Bearbeitungspanel{"Station", &Bearbeitungen::station},
+                                         Bearbeitungspanel{"Mietartikel", &Bearbeitungen::mietartikel},
+                                         Bearbeitungspanel{"Kosten", &Bearbeitungen::kostenOk},
+                                         Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
