@@ -9,6 +9,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
+#include "stock/bestand/loeschinfo.h"
 #include "stock/bestand/zolldaten.h"
 #include "stock/materialfluss/materialfluss.h"
 #include "stock/preise/preisliste.h"
@@ -476,6 +477,42 @@ public:
         return b;
     }
 
+    // The note of the written-off spot SN-3, shown with the item: the user changes it.
+    Satzfall löschinfo()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"));
+        const long nr = MitBestandsbereich::einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                                           {QStringLiteral("SerienNr"), QStringLiteral("SN-3")},
+                                                           {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                                           {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("Einzelteile");
+        b.zeile = QStringLiteral("InventarNr = ?");
+        b.id = nr;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(klickEintrag(f->List3, QString::number(nr)));
+            info_ = dynamic_cast<stock::Löschinfo*>(platform::controls::fenster(QStringLiteral("Löschinfo")));
+            ASSERT_NE(info_, nullptr);
+            klick(info_->Command1);
+        };
+        b.tippen = [this] { ersetzen(info_->Text1, QStringLiteral("Bruch")); };
+        b.speichern = [this] { klick(info_->Command24); };
+        b.gezeigt = [this] { return info_->Text1->text(); };
+        b.getippt = {QStringLiteral("Löschinfo"), QStringLiteral("Bruch")};
+        b.dortGetippt = {QStringLiteral("Löschinfo"), QStringLiteral("Verloren")};
+        b.anderesFeld = {QStringLiteral("SerienNr"), QStringLiteral("SN-4")};
+        b.zuvor = QStringLiteral("Sturz");
+        // Reactivated there: no longer a written-off item.
+        b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?");
+        b.meldungGeändert = QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+        b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
+        return b;
+    }
+
     // The station "Reinigung" of the material flow: the user renames it.
     Satzfall station()
     {
@@ -523,6 +560,7 @@ private:
     stock::Preisliste* preisliste_ = nullptr;
     stock::Zolldaten* zoll_ = nullptr;
     stock::Materialfluss* fluss_ = nullptr;
+    stock::Löschinfo* info_ = nullptr;
 };
 
 // One edit panel of the table: how its case is built.
@@ -557,7 +595,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Station", &Bearbeitungen::station},
                                          Bearbeitungspanel{"Mietartikel", &Bearbeitungen::mietartikel},
                                          Bearbeitungspanel{"Kosten", &Bearbeitungen::kostenOk},
-                                         Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe}),
+                                         Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe},
+                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
