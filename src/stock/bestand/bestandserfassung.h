@@ -657,8 +657,8 @@ private:
     long zubehörBesitzer_ = 0;
     int zubehörBesitzerArt_ = 0;
     long zubehörZeileID_ = 0;
-    // The count that line showed when the frame opened.
-    long long zubehörAnzahl_ = 0;
+    // The change of that line, from the frame's opening until it closes.
+    std::optional<data::Satzbearbeitung> zubehörBearbeitung_;
     // The line the frame changes, held for its owner.
     data::GehalteneZeile gehalteneZubehörzeile() const;
     void angebotsrahmenÖffnen(int index);

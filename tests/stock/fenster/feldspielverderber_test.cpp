@@ -513,6 +513,47 @@ public:
         return b;
     }
 
+    // The accessory line "4 Kabel" of the article "Spot", opened from its grid: the user changes the count.
+    Satzfall zubehör()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long spot = artikel(g, QStringLiteral("Spot"));
+        const long kabel = artikel(g, QStringLiteral("Kabel"));
+        const long fluter = artikel(g, QStringLiteral("Fluter"));
+        const long zeile = static_cast<long>(einfügen(QStringLiteral("Zubehör"),
+                                                      {{QStringLiteral("zuArtikelID"), spot},
+                                                       {QStringLiteral("ZuHerkunftID"), 1},
+                                                       {QStringLiteral("ArtikelID"), kabel},
+                                                       {QStringLiteral("HerkunftID"), 1},
+                                                       {QStringLiteral("Anzahl"), 4},
+                                                       {QStringLiteral("gelöscht"), false}}));
+        Satzfall b;
+        b.tabelle = QStringLiteral("Zubehör");
+        b.zeile = QStringLiteral("ZubehörID = ?");
+        b.id = zeile;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, spot);
+            ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+            zelleKlicken(f->Zubehör[0], 2, 1);
+            ASSERT_TRUE(f->Frame11->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text23, QStringLiteral("5")); };
+        b.speichern = [this] { klick(f->Command26); };
+        // The frame has closed: the grid shows the line as stored.
+        b.gezeigt = [this] { return f->Zubehör[0]->text(2, 0).trimmed(); };
+        b.getippt = {QStringLiteral("Anzahl"), QStringLiteral("5")};
+        b.dortGetippt = {QStringLiteral("Anzahl"), QStringLiteral("6")};
+        b.anderesFeld = {QStringLiteral("ArtikelID"), QString::number(fluter)};
+        b.zuvor = QStringLiteral("4");
+        b.löschen = QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZubehörID = ?");
+        b.meldungGeändert = QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                           "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
+        b.meldungFehlt = QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ZubehörID"), zeile);
+        return b;
+    }
+
     // The station "Reinigung" of the material flow: the user renames it.
     Satzfall station()
     {
@@ -596,7 +637,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Mietartikel", &Bearbeitungen::mietartikel},
                                          Bearbeitungspanel{"Kosten", &Bearbeitungen::kostenOk},
                                          Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe},
-                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo}),
+                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo},
+                                         Bearbeitungspanel{"Zubehoer", &Bearbeitungen::zubehör}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
