@@ -42,9 +42,6 @@ namespace {
 
 void leeren(QWidget* w) { feldSetzen(w, QString()); }
 
-// A column changed here was changed at another workstation meanwhile.
-struct Verschoben {};
-
 // The columns of the article that its save writes from the window.
 const QStringList& artikelspalten()
 {
@@ -58,6 +55,8 @@ const QStringList& artikelspalten()
                                      QStringLiteral("Barcodeerf"),       QStringLiteral("ArtikelNr")};
     return spalten;
 }
+
+const QString kArtikelFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
 
 } // namespace
 
@@ -82,6 +81,34 @@ void Bestandserfassung::Combo2aktuell()
                       QStringLiteral("ArtikelBezeichnung"), kArtikelID);
 }
 
+void Bestandserfassung::artikelfelderZeigen(const std::function<Wert(const QString&)>& gespeichert)
+{
+    auto zeigen = [&](QWidget* feld, const char* spalte, int stellen) {
+        const Wert w = gespeichert(QString::fromUtf8(spalte));
+        if (w.istNull())
+            leeren(feld);
+        else
+            feldSetzen(feld, stellen < 0 ? w.alsText() : formatZahl(w.alsDouble(), stellen));
+    };
+    zeigen(Text2, "ArtikelBezeichnung", -1);
+    zeigen(Text3, "Hersteller", -1);
+    zeigen(Text4, "Typ", -1);
+    zeigen(Text5, "Gewicht", 3);
+    zeigen(Text17, "Volumen", 4);
+    zeigen(Text6, "Prozent", 1);
+    zeigen(Text16, "Preis", 2);
+    zeigen(Text7, "Rechnungstext", -1);
+    zeigen(Text8, "Beschreibung", -1);
+    zeigen(Text18, "Länge", 3);
+    zeigen(Text19, "Breite", 3);
+    // A new height text recomputes the volume from the boxes.
+    zeigen(Text20, "Höhe", 3);
+    const Wert nr = gespeichert(QStringLiteral("ArtikelNr"));
+    Text48->setText(nr.istNull() ? QStringLiteral(" ") : nr.alsText());
+    zeigen(Text42, "Kosten", 2);
+    Check4->setChecked(gespeichert(QStringLiteral("Barcodeerf")).alsBool());
+}
+
 void Bestandserfassung::Combo2_Click()
 {
     if (Combo2->currentIndex() < 0) return;
@@ -91,35 +118,8 @@ void Bestandserfassung::Combo2_Click()
     try {
         auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
                                       {id});
-        artikelGelesenId_ = 0;
         if (!rs.eof()) {
-            artikelGelesenId_ = id;
-            artikelGelesen_.clear();
-            for (const QString& s : artikelspalten()) artikelGelesen_.insert(s, rs.feld(s));
-            auto zeigen = [&](QWidget* feld, const char* spalte, int stellen) {
-                const Wert w = rs.feld(QString::fromUtf8(spalte));
-                if (w.istNull())
-                    leeren(feld);
-                else
-                    feldSetzen(feld, stellen < 0 ? w.alsText() : formatZahl(w.alsDouble(), stellen));
-            };
-            zeigen(Text2, "ArtikelBezeichnung", -1);
-            zeigen(Text3, "Hersteller", -1);
-            zeigen(Text4, "Typ", -1);
-            zeigen(Text5, "Gewicht", 3);
-            zeigen(Text17, "Volumen", 4);
-            zeigen(Text6, "Prozent", 1);
-            zeigen(Text16, "Preis", 2);
-            zeigen(Text7, "Rechnungstext", -1);
-            zeigen(Text8, "Beschreibung", -1);
-            zeigen(Text18, "Länge", 3);
-            zeigen(Text19, "Breite", 3);
-            // A new height text recomputes the volume from the boxes.
-            zeigen(Text20, "Höhe", 3);
-            const Wert nr = rs.feld(QStringLiteral("ArtikelNr"));
-            Text48->setText(nr.istNull() ? QStringLiteral(" ") : nr.alsText());
-            zeigen(Text42, "Kosten", 2);
-            Check4->setChecked(rs.feld(QStringLiteral("Barcodeerf")).alsBool());
+            artikelfelderZeigen([&](const QString& spalte) { return rs.feld(spalte); });
 
             QString linktext;
             try {
@@ -270,22 +270,38 @@ void Bestandserfassung::ArtikelÄndern_Click()
     // The article chosen once the staff question is answered.
     const long id = artikelID();
     if (id <= 0) return;
+    // The article held by its name as stored: deleted meanwhile and its row
+    // taken by another article, that one is not changed.
+    Wert name;
     try {
         if (core::GetSperrinhaber(kArtikelTabelle, kArtikelID, id) != QStringLiteral("0")) {
             StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));
             return;
         }
-        StatusBar1->setzeText(4, QString());
-        if (!sperreNehmen(kArtikelTabelle, kArtikelID, id)) {
-            StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));
-            return;
-        }
+        name = db().einzelwert(QStringLiteral("SELECT ArtikelBezeichnung FROM ArtikelBezeichnungen "
+                                              "WHERE ArtikelbezeichnungID = ? AND gelöscht = False"),
+                               {static_cast<std::int32_t>(id)});
     } catch (const DbFehler& f) {
         fehlerZeigen(f);
         return;
     }
-    // The change starts from the article as stored now.
+    StatusBar1->setzeText(4, QString());
+    // The change begins with the article's lock and the article as stored now.
+    artikelBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        {kArtikelTabelle, kArtikelID, id, {{QStringLiteral("ArtikelBezeichnung"), name}}, kArtikelFehlt},
+        artikelspalten(),
+        QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+        true,
+        kWächter,
+        kFehlerform});
+    if (!artikelBearbeitung_->beginnen()) {
+        artikelBearbeitung_.reset();
+        StatusBar1->setzeText(4, QStringLiteral("Artikel gesperrt"));
+        return;
+    }
     Combo2_Click();
+    const data::Satzbearbeitung& b = *artikelBearbeitung_;
+    artikelfelderZeigen([&](const QString& spalte) { return b.gelesen(spalte); });
     artikelGezeigt_ = artikelGezeigt();
     menutod();
     // The article may move to another group.
@@ -313,108 +329,85 @@ void Bestandserfassung::Command3_Click()
     }
     if (Text48->text().isEmpty()) Text48->setText(QStringLiteral("0"));
 
-    const QStringList spalten = artikelspalten() + QStringList{QStringLiteral("gelöscht"), QStringLiteral("aktualisiert"),
-                                                              QStringLiteral("letzteÄnderungPerson")};
     auto zahl = [](const QLineEdit* f) { return Wert(data::GetZahlwert(f->text())); };
-    QList<Wert> werte{Wert(static_cast<std::int32_t>(gruppenID())),
-                      Wert(Text2->text()),
-                      Wert(leerAlsBlank(Text3->text())),
-                      Wert(leerAlsBlank(Text4->text())),
-                      zahl(Text5),
-                      zahl(Text6),
-                      Wert(leerAlsBlank(feldtext(Text7))),
-                      Wert(leerAlsBlank(feldtext(Text8))),
-                      zahl(Text16),
-                      zahl(Text18),
-                      zahl(Text19),
-                      zahl(Text20),
-                      zahl(Text17),
-                      zahl(Text42),
-                      Wert(Check4->isChecked()),
-                      Wert(Text48->text()),
-                      Wert(false),
-                      Wert(QDateTime::currentDateTime()),
-                      Wert(static_cast<std::int32_t>(Bearbeiter))};
+    const QList<Wert> werte{Wert(static_cast<std::int32_t>(gruppenID())),
+                            Wert(Text2->text()),
+                            Wert(leerAlsBlank(Text3->text())),
+                            Wert(leerAlsBlank(Text4->text())),
+                            zahl(Text5),
+                            zahl(Text6),
+                            Wert(leerAlsBlank(feldtext(Text7))),
+                            Wert(leerAlsBlank(feldtext(Text8))),
+                            zahl(Text16),
+                            zahl(Text18),
+                            zahl(Text19),
+                            zahl(Text20),
+                            zahl(Text17),
+                            zahl(Text42),
+                            Wert(Check4->isChecked()),
+                            Wert(Text48->text())};
+    const QHash<QString, QString> jetzt = artikelGezeigt();
+    QList<Feldeingabe> eingaben;
+    for (int i = 0; i < artikelspalten().size(); ++i)
+        eingaben.append({artikelspalten()[i], jetzt.value(artikelspalten()[i]), werte[i]});
+    const data::Feldwerte änderung{{QStringLiteral("aktualisiert"), Wert(QDateTime::currentDateTime())},
+                                   {QStringLiteral("letzteÄnderungPerson"), Wert(static_cast<std::int32_t>(Bearbeiter))}};
 
-    long id = Bearbeitungsmodus ? artikelID() : 0;
-    // A change writes only the columns whose box shows something else than
-    // when the change began, each only while the row still holds what was
-    // read then (or already what is written): what another workstation
-    // stored since in another column stays.
-    const bool nurGeänderte = Bearbeitungsmodus && artikelGelesenId_ == id && !artikelGezeigt_.isEmpty();
-    QStringList schreiben = spalten;
-    QList<Wert> neu = werte;
-    if (nurGeänderte) {
-        const QHash<QString, QString> jetzt = artikelGezeigt();
-        schreiben.clear();
-        neu.clear();
-        for (int i = 0; i < spalten.size(); ++i) {
-            if (i < artikelspalten().size() && jetzt.value(spalten[i]) == artikelGezeigt_.value(spalten[i])) continue;
-            schreiben << spalten[i];
-            neu << werte[i];
+    long id = 0;
+    if (Bearbeitungsmodus) {
+        if (!artikelBearbeitung_ || !artikelBearbeitung_->läuft()) return;  // never a change without its article
+        id = static_cast<long>(artikelBearbeitung_->art().zeile.id);
+        // Only the columns whose box shows something else than when the
+        // change began, each compared with the value read: what another
+        // workstation stored since in another column stays.
+        using E = data::Satzbearbeitung::Ergebnis;
+        const data::Feldwerte geändert = geänderteFelder(eingaben, artikelGezeigt_);
+        const auto dazu = [&] {
+            // The time and the person of the change, for the article under
+            // the name it holds now.
+            const data::Satzbearbeitung& b = *artikelBearbeitung_;
+            data::GehalteneZeile zeile = b.art().zeile;
+            const QString spalte = QStringLiteral("ArtikelBezeichnung");
+            const Wert name(Text2->text());
+            if (artikelGezeigt_.value(spalte) != Text2->text() && b.geändert(spalte, name)) zeile.besitzer = {{spalte, name}};
+            data::zeileÄndern(db(), zeile, änderung);
+        };
+        switch (artikelBearbeitung_->speichern(geändert, dazu)) {
+        case E::gespeichert:
+            break;
+        case E::geändert:
+            // Told: the change ends and the window shows the article as stored.
+            Command4_Click();
+            Combo2_Click();
+            return;
+        case E::gesperrt:
+        case E::fehlt:
+            // Told: the change ends, and the lists show what is there now.
+            Command4_Click();
+            Combo1_Click();
+            return;
+        case E::fehler:
+            // Nothing stored: the entry stays open with what was typed.
+            return;
         }
-    }
-    try {
-        Transaktion t(db());
-        if (!Bearbeitungsmodus) {
+    } else {
+        data::Feldwerte alle = alleFelder(eingaben);
+        alle << data::Feldwerte{{QStringLiteral("gelöscht"), Wert(false)}} << änderung;
+        try {
+            Transaktion t(db());
             // A deleted article is taken over with its id: the first in the table.
             id = static_cast<long>(data::gelöschteZeileOderNeue(
-                db(), {QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID")}, {},
+                db(), {kArtikelTabelle, kArtikelID}, {},
                 {{QStringLiteral("ArtikelBezeichnung"), Text2->text()},
                  {QStringLiteral("gelöscht"), 0},
                  {QStringLiteral("gesperrt"), QStringLiteral("0")}}));
+            data::zeileÄndern(db(), {kArtikelTabelle, kArtikelID, id, {}, kArtikelFehlt, false}, alle);
+            t.bestätigen();
+        } catch (const DbFehler& f) {
+            // Nothing stored: the entry stays open with what was typed.
+            fehlerZeigen(f);
+            return;
         }
-        bool verschoben = false;
-        if (nurGeänderte) {
-            QStringList namen;
-            for (const QString& s : schreiben) namen << QStringLiteral("[%1]").arg(s);
-            // Only the live row under this workstation's lock is compared; any
-            // other is not written (below).
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT %1 FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ? "
-                                                         "AND gelöscht = False AND gesperrt = ?")
-                                              .arg(namen.join(QStringLiteral(", "))),
-                                          {Wert(static_cast<std::int32_t>(id)), core::zustand().Arbeitsplatzname});
-            for (int i = 0; !rs.eof() && i < schreiben.size(); ++i) {
-                if (!artikelGelesen_.contains(schreiben[i])) continue;
-                const Wert gespeichert = rs.feld(i);
-                if (gleicherWert(gespeichert, neu[i]) || gleicherWert(gespeichert, artikelGelesen_.value(schreiben[i])))
-                    continue;
-                verschoben = true;
-                break;
-            }
-        }
-        if (verschoben) throw Verschoben{};
-        QStringList sätze;
-        for (const QString& s : schreiben) sätze << QStringLiteral("[%1] = ?").arg(s);
-        QList<Wert> mitId = neu;
-        mitId << Wert(static_cast<std::int32_t>(id));
-        // A changed article is written only while it is the live one this
-        // workstation holds locked since the change began: deleted meanwhile
-        // (and perhaps taken by a new article), or its lock gone to another
-        // workstation, it stays as it is.
-        QString wo = QStringLiteral(" WHERE ArtikelbezeichnungID = ?");
-        if (Bearbeitungsmodus) {
-            wo += QStringLiteral(" AND gelöscht = False AND gesperrt = ?");
-            mitId << Wert(core::zustand().Arbeitsplatzname);
-        }
-        const int geändert = db().ausführen(
-            QStringLiteral("UPDATE ArtikelBezeichnungen SET %1").arg(sätze.join(QStringLiteral(", "))) + wo, mitId);
-        eineZeileGeändert(geändert, QStringLiteral("Der Artikel ist nicht mehr vorhanden."));
-        t.bestätigen();
-    } catch (const Verschoben&) {
-        // Told once the transaction has gone back.
-        artikelVerschoben();
-        return;
-    } catch (const DbFehler& f) {
-        // Nothing stored: the entry stays open with what was typed; a
-        // changed article gone meanwhile ends the change, and the lists show
-        // what is there now.
-        fehlerZeigen(f);
-        if (Bearbeitungsmodus && f.nummer() == platform::db::fehlernummer::KeinAktuellerDatensatz) {
-            Command4_Click();
-            Combo1_Click();
-        }
-        return;
     }
 
     Frame2[0]->hide();
@@ -430,19 +423,10 @@ void Bestandserfassung::Command3_Click()
     Combo2_Click();
 }
 
-void Bestandserfassung::artikelVerschoben()
-{
-    // Another workstation changed a column this user changed too: nothing is
-    // written (the transaction has gone back), the change ends and the
-    // window shows the article as stored.
-    dialogs::meldung(QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
-                     dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-    Command4_Click();
-    Combo2_Click();
-}
-
 void Bestandserfassung::Command4_Click()
 {
+    // The change ends: its lock is freed.
+    artikelBearbeitung_.reset();
     ArtikelAnzeigeDarstellung();
     Frame2[0]->hide();
     knöpfeSetzen(nullptr, nullptr);

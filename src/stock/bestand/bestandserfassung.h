@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -381,7 +382,8 @@ public:
     void Command4_Click();
     // The article's boxes as the save compares them, by column.
     QHash<QString, QString> artikelGezeigt() const;
-    void artikelVerschoben();
+    // Shows the article's columns, as `gespeichert` gives them.
+    void artikelfelderZeigen(const std::function<platform::db::Wert(const QString&)>& gespeichert);
 
     // --- deletion, links, search, label table -----------------------------------
     void ArtikelLöschen_Click();
@@ -584,11 +586,6 @@ private:
     // The article's rent as read when the entry began: the save writes its
     // rent only while it still holds that (or already the rent written).
     platform::db::Wert zugangPreisGelesen_;
-    // The article's depreciation period and cost per day of use as the cost
-    // frame read them when it opened: OK writes them only while the article
-    // still holds these (or already what is written).
-    platform::db::Wert abschreibungGelesen_;
-    platform::db::Wert kostenGelesen_;
     // The stack height as the storage tab read it when it opened.
     platform::db::Wert stapelhöheGelesen_;
     // The storage area and the yearly cost of the store as the storage tab
@@ -598,14 +595,21 @@ private:
     // What their boxes showed then.
     QString flächeGezeigt_;
     QString lagerkostenGezeigt_;
+    long long flächeID_ = 0;  // their settings row (0: none)
     // The storage settings the storage tab's save writes: the boxes typed
     // into since the tab read them (both while there was no settings row).
     QList<QPair<QString, platform::db::Wert>> lagerflächeGeändert() const;
-    // The article as read when its change began: the stored value of each
-    // column the save may write, and what its box showed then. Only the
+    // Inside the take-over's transaction: those, each compared with the
+    // value read. Refused, `stand` holds both as stored now.
+    [[nodiscard]] data::Schreibausgang lagerflächeSpeichern(QHash<QString, platform::db::Wert>& stand);
+    // The cost frame's edit of the article's depreciation period and cost
+    // per day of use, from the frame's opening until it closes.
+    std::optional<data::Satzbearbeitung> kostenBearbeitung_;
+    void kostenGelesenZeigen();
+    // The change of the article, from "Ändern" until the entry closes, and
+    // what each of its boxes showed when the article was read: only the
     // columns whose box shows something else are written.
-    long artikelGelesenId_ = 0;
-    QHash<QString, platform::db::Wert> artikelGelesen_;
+    std::optional<data::Satzbearbeitung> artikelBearbeitung_;
     QHash<QString, QString> artikelGezeigt_;
     long zugangGruppe_ = 0;
     long zugangTeil_ = 0;
@@ -653,8 +657,8 @@ private:
     long zubehörBesitzer_ = 0;
     int zubehörBesitzerArt_ = 0;
     long zubehörZeileID_ = 0;
-    // The count that line showed when the frame opened.
-    long long zubehörAnzahl_ = 0;
+    // The change of that line, from the frame's opening until it closes.
+    std::optional<data::Satzbearbeitung> zubehörBearbeitung_;
     // The line the frame changes, held for its owner.
     data::GehalteneZeile gehalteneZubehörzeile() const;
     void angebotsrahmenÖffnen(int index);
@@ -675,8 +679,8 @@ private:
     // and the storing of a cost tab's inputs inside the taking-over.
     void rechnerKostenAufbauen();
     void rechnerKostenVerbinden();
-    // For tabs 2 and 3: their columns changed since the tab read them, each
-    // compared with the value read.
+    // Inside the take-over's transaction, for tabs 2 and 3: their columns
+    // changed since the tab read them, each compared with the value read.
     [[nodiscard]] data::Schreibausgang kostentabSpeichern(int index, long artikel);
     // The maintenance and other-cost amounts of the article as tabs 2 and 3
     // read them (none: no row stored), and what their boxes showed then.

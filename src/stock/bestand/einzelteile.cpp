@@ -68,11 +68,7 @@ void Bestandserfassung::List3_Click()
                 nurArtikelpanel(true);
                 if (auto* info = dynamic_cast<Löschinfo*>(ctl::fenster(kLöschinfo))) {
                     info->vorbereiten(static_cast<std::int32_t>(nr));
-                    info->Text1->setEnabled(false);
-                    info->Text1->setStyleSheet(kWeiß);
-                    info->Text1->setText(rs.feld(QStringLiteral("Löschinfo")).alsText());
-                    info->Text2->setText(datumText(rs.feld(QStringLiteral("Löschdatum"))));
-                    info->Command1->setEnabled(true);
+                    info->gespeichertZeigen();
                     info->Command24->setDefault(true);
                     info->show();
                     info->raise();

@@ -147,50 +147,37 @@ void Bestandserfassung::Command35_Click(int index)
     // The article as the list shows it: one gone meanwhile gets no costs.
     const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelnameGanz(), gruppenID());
     bool weg = false;
-    // The storage tab computed with the stack height it read: one changed at
-    // another workstation meanwhile is not overwritten.
+    // The storage tab computed its figure with the stack height it read: one
+    // changed at another workstation meanwhile is not overwritten, typed
+    // here or not, since the figure hangs on it.
     bool verschoben = false;
-    Wert stapel;
+    QHash<QString, Wert> stapel;
+    // So with the storage figures typed into: each still as read, or
+    // already what is written.
     bool flächeVerschoben = false;
-    Wert fläche, lagerkosten;
+    QHash<QString, Wert> fläche;
     // So with the maintenance and other costs typed into.
     bool kostenVerschoben = false;
-    const auto stapelLesen = [&] {
-        return db().einzelwert(QStringLiteral("SELECT [Stapelhöhe] FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
-                               {static_cast<std::int32_t>(artikel)});
-    };
     try {
         Transaktion t(db());
         weg = !data::zeileVorhanden(db(), gezeigt);
         if (!weg && index == 1) {
-            stapel = stapelLesen();
-            verschoben = stapel.istNull() != stapelhöheGelesen_.istNull() || stapel.alsText() != stapelhöheGelesen_.alsText();
-            // So with the storage figures typed into: each still as read, or
-            // already what is written.
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE Text = ?"),
-                                          {QStringLiteral("Lagerfläche")});
-            fläche = rs.eof() ? Wert() : rs.feld(0);
-            lagerkosten = rs.eof() ? Wert() : rs.feld(1);
-            rs.schließen();
-            for (const auto& [spalte, wert] : lagerflächeGeändert()) {
-                const bool istFläche = spalte == QStringLiteral("Einstellung");
-                const Wert& jetzt = istFläche ? fläche : lagerkosten;
-                if (!gleicherWert(jetzt, wert) && !gleicherWert(jetzt, istFläche ? flächeGelesen_ : lagerkostenGelesen_))
-                    flächeVerschoben = true;
-            }
+            verschoben = data::felderSchreiben(db(), gezeigt,
+                                               {{QStringLiteral("Stapelhöhe"),
+                                                 Wert(static_cast<std::int32_t>(std::lround(zahl(Text47[10])))),
+                                                 stapelhöheGelesen_}},
+                                               false, &stapel) != data::Schreibausgang::geschrieben;
+            if (!verschoben) flächeVerschoben = lagerflächeSpeichern(fläche) != data::Schreibausgang::geschrieben;
         }
-        if (!weg && !verschoben && !flächeVerschoben && index > 0)
+        if (!weg && index > 1)
             kostenVerschoben = kostentabSpeichern(index, artikel) != data::Schreibausgang::geschrieben;
         if (!weg && !verschoben && !flächeVerschoben && !kostenVerschoben) {
-            // The tab shows what it stored: a later take-over compares with that.
-            if (index == 1) stapel = stapelLesen();
             db().ausführen(QStringLiteral("DELETE FROM Artikelkosten WHERE ArtikelID = ? AND HerkunftID = 1 AND Titel = ?"),
                            {static_cast<std::int32_t>(artikel), name});
             db().ausführen(
                 QStringLiteral("INSERT INTO Artikelkosten (Titel, ArtikelID, HerkunftID, Betrag) VALUES (?, ?, 1, ?)"),
                 {name, static_cast<std::int32_t>(artikel), betrag});
             t.bestätigen();
-            if (index == 1) stapelhöheGelesen_ = stapel;
         }
     } catch (const DbFehler& f) {
         // Nothing of the tab is stored; its inputs stay on screen.
@@ -206,8 +193,8 @@ void Bestandserfassung::Command35_Click(int index)
         // Nothing stored: the tab shows the stored stack height and its figure.
         dialogs::meldung(QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert."),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        stapelhöheGelesen_ = stapel;
-        Text47[10]->setText(stapel.istNull() ? QStringLiteral("1") : stapel.alsText());
+        stapelhöheGelesen_ = stapel.value(QStringLiteral("Stapelhöhe"));
+        Text47[10]->setText(stapelhöheGelesen_.istNull() ? QStringLiteral("1") : stapelhöheGelesen_.alsText());
         LagerkostenRechnen();
         return;
     }
@@ -221,10 +208,10 @@ void Bestandserfassung::Command35_Click(int index)
         // Nothing stored: the tab shows the stored storage figures and its figure.
         dialogs::meldung(QStringLiteral("Die Lagerfläche wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
                          dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        flächeGelesen_ = fläche;
-        lagerkostenGelesen_ = lagerkosten;
-        Text47[7]->setText(fläche.alsText());
-        Text47[8]->setText(lagerkosten.alsGetrimmterText());
+        flächeGelesen_ = fläche.value(QStringLiteral("Einstellung"));
+        lagerkostenGelesen_ = fläche.value(QStringLiteral("Text2"));
+        Text47[7]->setText(flächeGelesen_.alsText());
+        Text47[8]->setText(lagerkostenGelesen_.alsGetrimmterText());
         flächeGezeigt_ = Text47[7]->text();
         lagerkostenGezeigt_ = Text47[8]->text();
         LagerkostenRechnen();
@@ -272,59 +259,39 @@ void Bestandserfassung::Text45_Change() { Label19[8]->setText(formatZahl(zahl(Te
 
 void Bestandserfassung::Text46_Change() { Text45_Change(); }
 
+void Bestandserfassung::kostenGelesenZeigen()
+{
+    const data::Satzbearbeitung& b = *kostenBearbeitung_;
+    const Wert jahre = b.gelesen(QStringLiteral("Abschreibung"));
+    Text47[2]->setText(jahre.istNull() ? QStringLiteral("5") : jahre.alsText());
+}
+
 void Bestandserfassung::Command22_Click()
 {
     if (!schreibrecht()) return;
-    const long artikel = artikelID();
-    if (artikel <= 0) return;
-    const Wert jahre(static_cast<std::int32_t>(std::lround(zahl(Text47[2]))));
-    const Wert kosten(zahl(Text46));
-    // The article as the list shows it, holding the period and cost the frame
-    // read when it opened (or already what is written): one deleted meanwhile,
-    // perhaps taken by a new article, or whose figures another workstation
-    // changed, is not written.
-    const data::GehalteneZeile gezeigt = gezeigterArtikel(artikel, artikelnameGanz(), gruppenID());
-    bool weg = false;
-    bool verschoben = false;
-    Wert gespeicherteJahre, gespeicherteKosten;
-    try {
-        Transaktion t(db());
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT Abschreibung, Kosten FROM ArtikelBezeichnungen WHERE ") + data::identität(gezeigt),
-            data::identitätswerte(gezeigt));
-        weg = rs.eof();
-        if (!weg) {
-            gespeicherteJahre = rs.feld(0);
-            gespeicherteKosten = rs.feld(1);
-            verschoben = (!gleicherWert(gespeicherteJahre, jahre) && !gleicherWert(gespeicherteJahre, abschreibungGelesen_)) ||
-                         (!gleicherWert(gespeicherteKosten, kosten) && !gleicherWert(gespeicherteKosten, kostenGelesen_));
-        }
-        rs.schließen();
-        if (!weg && !verschoben) {
-            data::zeileÄndern(db(), gezeigt, {{QStringLiteral("Abschreibung"), jahre}, {QStringLiteral("Kosten"), kosten}});
-            t.bestätigen();
-        }
-    } catch (const DbFehler& f) {
-        // Nothing written: the frame stays open with its figures.
-        fehlerZeigen(f);
+    if (!kostenBearbeitung_) return;
+    // The article the frame opened for, holding the period and cost read
+    // then: only what differs from that is written, each compared with the
+    // value read; what another workstation stored in the other stays.
+    using E = data::Satzbearbeitung::Ergebnis;
+    switch (kostenBearbeitung_->speichern(
+        {{QStringLiteral("Abschreibung"), Wert(static_cast<std::int32_t>(std::lround(zahl(Text47[2]))))},
+         {QStringLiteral("Kosten"), Wert(zahl(Text46))}})) {
+    case E::gespeichert:
+        break;
+    case E::geändert:
+        // Told: the frame shows the stored figures, which are now the ones read.
+        kostenGelesenZeigen();
+        Text46->setText(formatZahl(kostenBearbeitung_->gelesen(QStringLiteral("Kosten")).alsDouble(), 2));
         return;
-    }
-    if (weg) {
-        // Nothing written: the frame closes and the lists show what is there now.
-        dialogs::meldung(gezeigt.fehlt, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+    case E::gesperrt:
+    case E::fehlt:
+        // Told: the frame closes and the lists show what is there now.
         Command25_Click();
         Combo1_Click();
         return;
-    }
-    if (verschoben) {
-        // Nothing written: the frame shows the stored figures, which are now
-        // the ones read.
-        dialogs::meldung(QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
-        abschreibungGelesen_ = gespeicherteJahre;
-        kostenGelesen_ = gespeicherteKosten;
-        Text47[2]->setText(gespeicherteJahre.istNull() ? QStringLiteral("5") : gespeicherteJahre.alsText());
-        Text46->setText(formatZahl(gespeicherteKosten.alsDouble(), 2));
+    case E::fehler:
+        // Nothing written: the frame stays open with its figures.
         return;
     }
     Combo2_Click();
@@ -333,6 +300,7 @@ void Bestandserfassung::Command22_Click()
 
 void Bestandserfassung::Command25_Click()
 {
+    kostenBearbeitung_.reset();
     rahmenSchließen(Frame9);
     menuwach();
 }

@@ -120,10 +120,11 @@ void Bestandserfassung::Command34_Click(int index)
         if (index == 1) {
             Text47[9]->setText(Text47[0]->text());
             Command40_Click(0);
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE Text = ?"),
-                                          {kLagerfläche});
+            auto rs = db().öffneRecordset(
+                QStringLiteral("SELECT Einstellung, Text2, EinstellID FROM Einstellungen WHERE Text = ?"), {kLagerfläche});
             flächeGelesen_ = rs.eof() ? Wert() : rs.feld(0);
             lagerkostenGelesen_ = rs.eof() ? Wert() : rs.feld(1);
+            flächeID_ = rs.eof() ? 0 : rs.feld(2).alsGanzzahl();
             if (!rs.eof()) {
                 Text47[7]->setText(rs.feld(0).alsText());
                 Text47[8]->setText(rs.feld(1).alsGetrimmterText());
@@ -226,30 +227,42 @@ QList<QPair<QString, Wert>> Bestandserfassung::lagerflächeGeändert() const
     return geändert;
 }
 
+data::Schreibausgang Bestandserfassung::lagerflächeSpeichern(QHash<QString, Wert>& stand)
+{
+    // Only the storage figures typed into: what another workstation stored
+    // in the other stays.
+    QList<data::Feldänderung> felder;
+    for (const auto& [spalte, wert] : lagerflächeGeändert())
+        felder << data::Feldänderung{spalte, wert,
+                                     spalte == QStringLiteral("Einstellung") ? flächeGelesen_ : lagerkostenGelesen_};
+    if (felder.isEmpty()) return data::Schreibausgang::geschrieben;
+    const auto gespeichert = [&](const QString& wo, const Wert& wert) {
+        auto rs = db().öffneRecordset(QStringLiteral("SELECT Einstellung, Text2 FROM Einstellungen WHERE ") + wo, {wert});
+        stand.insert(QStringLiteral("Einstellung"), rs.eof() ? Wert() : rs.feld(0));
+        stand.insert(QStringLiteral("Text2"), rs.eof() ? Wert() : rs.feld(1));
+        return !rs.eof();
+    };
+    if (flächeID_ > 0) {
+        const data::GehalteneZeile zeile{QStringLiteral("Einstellungen"), QStringLiteral("EinstellID"), flächeID_,
+                                         {{QStringLiteral("Text"), Wert(kLagerfläche)}},
+                                         QStringLiteral("Die Lagerfläche wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
+                                         false};
+        const auto ausgang = data::felderSchreiben(db(), zeile, felder, false);
+        // Refused, the tab shows both figures as stored now.
+        if (ausgang != data::Schreibausgang::geschrieben) gespeichert(QStringLiteral("EinstellID = ?"), Wert(flächeID_));
+        return ausgang;
+    }
+    // No settings row when the tab read them: one stored meanwhile is not
+    // overwritten; otherwise it is appended.
+    if (gespeichert(QStringLiteral("Text = ?"), Wert(kLagerfläche))) return data::Schreibausgang::geändert;
+    db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"),
+                   {leerAlsBlank(Text47[8]->text()), static_cast<std::int32_t>(std::lround(zahl(Text47[7]))), kLagerfläche});
+    return data::Schreibausgang::geschrieben;
+}
+
 data::Schreibausgang Bestandserfassung::kostentabSpeichern(int index, long artikel)
 {
     const Wert id(static_cast<std::int32_t>(artikel));
-    if (index == 1) {
-        db().ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET [Stapelhöhe] = ? WHERE ArtikelBezeichnungID = ?"),
-                       {static_cast<std::int32_t>(std::lround(zahl(Text47[10]))), id});
-        // Only the storage figures typed into: what another workstation
-        // stored in the other stays.
-        const auto geändert = lagerflächeGeändert();
-        if (geändert.isEmpty()) return data::Schreibausgang::geschrieben;
-        QStringList sätze;
-        QList<Wert> werte;
-        for (const auto& [spalte, wert] : geändert) {
-            sätze << QStringLiteral("[%1] = ?").arg(spalte);
-            werte << wert;
-        }
-        werte << kLagerfläche;
-        if (db().ausführen(QStringLiteral("UPDATE Einstellungen SET %1 WHERE Text = ?").arg(sätze.join(QStringLiteral(", "))),
-                           werte) == 0)
-            db().ausführen(QStringLiteral("INSERT INTO Einstellungen (Text2, Einstellung, Text) VALUES (?, ?, ?)"),
-                           {leerAlsBlank(Text47[8]->text()), static_cast<std::int32_t>(std::lround(zahl(Text47[7]))),
-                            kLagerfläche});
-        return data::Schreibausgang::geschrieben;
-    }
     const QList<Feldeingabe> eingaben = kosteneingaben(*this, index);
     return eingabenSchreiben(wartungszeile(artikel), kostentabGelesen_[index - 2], eingaben, kostentabGezeigt_[index - 2], [&] {
         // No row yet: it is appended with every field of the tab.

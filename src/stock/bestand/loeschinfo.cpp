@@ -56,6 +56,8 @@ const QString hellgelb = QStringLiteral("background-color: rgb(255, 255, 192);")
 
 QString datumstext(const Wert& w) { return w.istNull() ? QString() : w.alsDatum().toString(QStringLiteral("dd.MM.yyyy")); }
 
+const QString kGerätFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.");
+
 // Shows the note window for the item just written off; the stock window
 // narrows to its article panel and the note window stands beside it.
 void löschinfoZeigen(std::int32_t inventarNr)
@@ -115,18 +117,19 @@ void Löschinfo::Form_Load()
 void Löschinfo::vorbereiten(std::int32_t inventarNr)
 {
     inventarNr_ = inventarNr;
-    artikel_ = 0;
-    gelesenInfo_.clear();
-    gelesenDatum_.clear();
+    bearbeitung_.reset();
     try {
-        auto rs = db().öffneRecordset(
-            QStringLiteral("SELECT ArtikelbezeichnungID, Löschinfo, Löschdatum FROM Einzelteile WHERE InventarNr = ?"),
-            {inventarNr});
-        if (!rs.eof()) {
-            artikel_ = rs.feld(0).alsGanzzahl();
-            gelesenInfo_ = rs.feld(1).alsText();
-            gelesenDatum_ = datumstext(rs.feld(2));
-        }
+        const Wert artikel = db().einzelwert(
+            QStringLiteral("SELECT ArtikelbezeichnungID FROM Einzelteile WHERE InventarNr = ?"), {inventarNr});
+        // The written-off item of its article, with its note and date as
+        // stored: none when it is no longer that (OK says so).
+        if (!artikel.istNull())
+            intern::eingabeLesen(bearbeitung_,
+                                 {QStringLiteral("Einzelteile"), QStringLiteral("InventarNr"), inventarNr,
+                                  {{QStringLiteral("gelöscht"), Wert(true)}, {QStringLiteral("ArtikelbezeichnungID"), artikel}},
+                                  kGerätFehlt, false},
+                                 {QStringLiteral("Löschinfo"), QStringLiteral("Löschdatum")},
+                                 QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert."));
     } catch (const DbFehler& f) {
         intern::fehlerZeigen(f);
     }
@@ -166,55 +169,50 @@ void Löschinfo::Command24_Click()
         Text2->setFocus();
         return;
     }
-    // The item as the window holds it: still written off, of its article,
-    // with the note and date read; else nothing is stored.
-    QString fehlt;
-    bool weg = false;
-    Wert info, gespeichert;
-    try {
-        Transaktion t(db());
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT ArtikelbezeichnungID, gelöscht, Löschinfo, Löschdatum "
-                                                     "FROM Einzelteile WHERE InventarNr = ?"),
-                                      {inventarNr_});
-        if (rs.eof() || !rs.feld(1).alsBool() || rs.feld(0).alsGanzzahl() != artikel_) {
-            fehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.");
-            weg = true;
-        } else if (rs.feld(2).alsText() != gelesenInfo_ || datumstext(rs.feld(3)) != gelesenDatum_) {
-            fehlt = QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert.");
-            info = rs.feld(2);
-            gespeichert = rs.feld(3);
-        } else {
-            db().ausführen(QStringLiteral("UPDATE Einzelteile SET Löschinfo = ?, Löschdatum = ? WHERE InventarNr = ? "
-                                          "AND gelöscht = True AND ArtikelbezeichnungID = ?"),
-                           {notiz, *datum, inventarNr_, artikel_});
-            t.bestätigen();
-        }
-    } catch (const DbFehler& f) {
-        // Nothing stored: the window stays open with its content.
-        intern::fehlerZeigen(f);
+    // The item as the window holds it: still written off, of its article;
+    // only what differs from the note and date read is stored, each while
+    // it still holds the value read.
+    if (!bearbeitung_) {
+        dlg::meldung(kGerätFehlt, dlg::Knöpfe::ok, dlg::Symbol::ausruf);
+        Command27_Click();
         return;
     }
-    if (!fehlt.isEmpty()) {
-        dlg::meldung(fehlt, dlg::Knöpfe::ok, dlg::Symbol::ausruf);
-        if (weg) {
-            Command27_Click();
-            return;
-        }
-        // The stored note, as the window shows a written-off item's note.
-        gelesenInfo_ = info.alsText();
-        gelesenDatum_ = datumstext(gespeichert);
-        Text1->setText(gelesenInfo_);
-        Text2->setText(gelesenDatum_);
-        Text1->setEnabled(false);
-        Command1->setEnabled(true);
+    using E = data::Satzbearbeitung::Ergebnis;
+    switch (bearbeitung_->speichern({{QStringLiteral("Löschinfo"), Wert(notiz)}, {QStringLiteral("Löschdatum"), Wert(*datum)}})) {
+    case E::gespeichert:
+        break;
+    case E::geändert:
+        // Told: the window shows the stored note, as for a written-off item.
+        gespeichertZeigen();
+        return;
+    case E::fehlt:
+    case E::gesperrt:
+        Command27_Click();
+        return;
+    case E::fehler:
+        // Nothing stored: the window stays open with its content.
         return;
     }
     Command27_Click();
 }
 
+void Löschinfo::gespeichertZeigen()
+{
+    const auto gelesen = [&](const QString& feld) { return bearbeitung_ ? bearbeitung_->gelesen(feld) : Wert(); };
+    Text1->setText(gelesen(QStringLiteral("Löschinfo")).alsText());
+    Text2->setText(datumstext(gelesen(QStringLiteral("Löschdatum"))));
+    Text1->setEnabled(false);
+    Text1->setStyleSheet(intern::kWeiß);
+    Command1->setEnabled(true);
+}
+
 void Löschinfo::Command27_Click() { entladen(); }
 
-void Löschinfo::Form_Unload() { stockfensterBreiteSetzen(ctl::bildschirm().breiteTwips() * 4 / 5); }
+void Löschinfo::Form_Unload()
+{
+    bearbeitung_.reset();
+    stockfensterBreiteSetzen(ctl::bildschirm().breiteTwips() * 4 / 5);
+}
 
 void intern::löschinfoRegistrieren()
 {

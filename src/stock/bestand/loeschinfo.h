@@ -1,8 +1,10 @@
 #pragma once
 // The note window Löschinfo that a write-off opens beside the stock window.
+#include "data/satzbearbeitung.h"
 #include "platform/controls/fenster.h"
 
 #include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -32,6 +34,8 @@ public:
     // date, both fields light yellow, "&Ändern" disabled.
     void vorbereiten(std::int32_t inventarNr);
     std::int32_t inventarNr() const { return inventarNr_; }
+    // Shows the note and date as read, not to be changed before "&Ändern".
+    void gespeichertZeigen();
 
     void Command1_Click();
     void Command24_Click();
@@ -43,11 +47,9 @@ protected:
 
 private:
     std::int32_t inventarNr_ = 0;
-    // The written-off item as read when the window was prepared for it: its
-    // article, note and date (what the window shows).
-    long long artikel_ = 0;
-    QString gelesenInfo_;
-    QString gelesenDatum_;
+    // The written-off item as read when the window was prepared for it, of
+    // its article: its note and date (none: no longer written off).
+    std::optional<data::Satzbearbeitung> bearbeitung_;
 };
 
 // Registers the windows of the stock area and the note window's display

@@ -190,42 +190,53 @@ void Bestandserfassung::zubehörrahmenAusZeile(int index)
     zubehörBesitzer_ = besitzer;
     zubehörBesitzerArt_ = index + 1;
     zubehörZeileID_ = zubehörID;
+    // The change begins with the line as stored: its accessory and count.
+    zubehörBearbeitung_.emplace(data::Satzbearbeitung::Art{
+        gehalteneZubehörzeile(),
+        {QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl")},
+        QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                       "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
+        false,
+        kWächter,
+        kFehlerform});
+    if (!zubehörBearbeitung_->beginnen()) {
+        zubehörBearbeitung_.reset();
+        ZubehörAktuell(besitzer, index + 1);
+        Command27_Click();
+        return;
+    }
     try {
-        auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Zubehör WHERE ZubehörID = ?"),
-                                      {static_cast<std::int32_t>(zubehörID)});
-        if (!rs.eof()) {
-            Text23->setText(rs.feld(QStringLiteral("Anzahl")).alsText());
-            zubehörAnzahl_ = rs.feld(QStringLiteral("Anzahl")).alsGanzzahl();
-            const auto a = static_cast<std::int32_t>(rs.feld(QStringLiteral("ArtikelID")).alsGanzzahl());
-            const auto h = rs.feld(QStringLiteral("HerkunftID")).alsGanzzahl();
-            long gruppe = 0;
-            int quelle = -1;
-            if (h == 1) {
-                gruppe = data::GetArtikelgruppenID(a);
-                quelle = 0;
-            } else if (h == 2) {
-                gruppe = data::GetKombiArtikelgruppenID(a);
-                quelle = 0;
-            } else if (h == 22) {
-                gruppe = data::GetVerkaufsArtikelgruppenID2(a);
-                quelle = 1;
-            }
-            if (quelle >= 0 && !Option2[quelle]->isChecked()) {
-                Option2[quelle]->setChecked(true);
-                Option2_Click(quelle);
-            }
-            const int vorher = Combo4->currentIndex();
-            // A group that is not listed leaves the group and the candidates empty.
-            if (!eintragWählen(Combo4, gruppe)) Combo4->setCurrentIndex(-1);
-            if (Combo4->currentIndex() == vorher) Combo4_Click();
-            for (int r = 2; r < AuswahlTabelle->zeilen(); ++r) {
-                if (AuswahlTabelle->text(r, 0).trimmed().toLong() == a &&
-                    AuswahlTabelle->text(r, 1).trimmed().toLongLong() == h) {
-                    AuswahlTabelle->setzeZeile(r);
-                    zubehörKandidat_ = r;
-                    data::ZeileMarkieren(*AuswahlTabelle);
-                    break;
-                }
+        const data::Satzbearbeitung& b = *zubehörBearbeitung_;
+        Text23->setText(b.gelesen(QStringLiteral("Anzahl")).alsText());
+        const auto a = static_cast<std::int32_t>(b.gelesen(QStringLiteral("ArtikelID")).alsGanzzahl());
+        const auto h = b.gelesen(QStringLiteral("HerkunftID")).alsGanzzahl();
+        long gruppe = 0;
+        int quelle = -1;
+        if (h == 1) {
+            gruppe = data::GetArtikelgruppenID(a);
+            quelle = 0;
+        } else if (h == 2) {
+            gruppe = data::GetKombiArtikelgruppenID(a);
+            quelle = 0;
+        } else if (h == 22) {
+            gruppe = data::GetVerkaufsArtikelgruppenID2(a);
+            quelle = 1;
+        }
+        if (quelle >= 0 && !Option2[quelle]->isChecked()) {
+            Option2[quelle]->setChecked(true);
+            Option2_Click(quelle);
+        }
+        const int vorher = Combo4->currentIndex();
+        // A group that is not listed leaves the group and the candidates empty.
+        if (!eintragWählen(Combo4, gruppe)) Combo4->setCurrentIndex(-1);
+        if (Combo4->currentIndex() == vorher) Combo4_Click();
+        for (int r = 2; r < AuswahlTabelle->zeilen(); ++r) {
+            if (AuswahlTabelle->text(r, 0).trimmed().toLong() == a &&
+                AuswahlTabelle->text(r, 1).trimmed().toLongLong() == h) {
+                AuswahlTabelle->setzeZeile(r);
+                zubehörKandidat_ = r;
+                data::ZeileMarkieren(*AuswahlTabelle);
+                break;
             }
         }
     } catch (const DbFehler& f) {
@@ -246,8 +257,6 @@ namespace {
 struct ZuVieleZubehörteile {
     long long anzahl;
 };
-// The count of the line changed since the frame opened.
-struct ZubehörAnzahlGeändert {};
 } // namespace
 
 void Bestandserfassung::Command26_Click()
@@ -290,6 +299,25 @@ void Bestandserfassung::Command26_Click()
         Command27_Click();
         return;
     }
+    if (ändern) {
+        // The line as the frame opened it, still live and its owner's: only
+        // what differs from the accessory and count read is written, each
+        // while it still holds the value read (the accessory's id and kind
+        // together).
+        if (!zubehörBearbeitung_) return;
+        using E = data::Satzbearbeitung::Ergebnis;
+        const E ergebnis = zubehörBearbeitung_->speichern({{QStringLiteral("ArtikelID"), kandidat},
+                                                          {QStringLiteral("HerkunftID"), kandidatArt},
+                                                          {QStringLiteral("Anzahl"), Wert(static_cast<std::int16_t>(*gelesen))}},
+                                                         {}, {{QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID")}});
+        // Nothing stored on an engine failure: the frame stays open with what was typed.
+        if (ergebnis == E::fehler) return;
+        // Otherwise (refused and told too) the grid shows the lines as stored.
+        ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
+        if (ergebnis == E::gespeichert) Datensatzänderung = false;
+        Command27_Click();
+        return;
+    }
     try {
         Transaktion t(db());
         long id = zubehörZeileID_;
@@ -311,14 +339,6 @@ void Bestandserfassung::Command26_Click()
             }
             // Taken back unwritten; the message follows the transaction.
             if (anzahl < -32768 || anzahl > 32767) throw ZuVieleZubehörteile{anzahl};
-        } else {
-            // The line as the frame opened it: still live, its owner's and
-            // with the count it showed.
-            const data::GehalteneZeile gehalten = gehalteneZubehörzeile();
-            const Wert jetzt = db().einzelwert(QStringLiteral("SELECT Anzahl FROM Zubehör WHERE ") + data::identität(gehalten),
-                                               data::identitätswerte(gehalten));
-            if (jetzt.istNull()) eineZeileGeändert(0, gehalten.fehlt);
-            if (jetzt.alsGanzzahl() != zubehörAnzahl_) throw ZubehörAnzahlGeändert{};
         }
         const int geändert = db().ausführen(
             QStringLiteral("UPDATE Zubehör SET zuArtikelID = ?, ZuHerkunftID = ?, ArtikelID = ?, HerkunftID = ?, "
@@ -333,13 +353,6 @@ void Bestandserfassung::Command26_Click()
         return;
     } catch (const ZuVieleZubehörteile& z) {
         (void)anzahlPasst(z.anzahl);
-        return;
-    } catch (const ZubehörAnzahlGeändert&) {
-        dialogs::meldung(QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
-                                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
-                         dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, QStringLiteral("Der Eingabewächter"));
-        ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
-        Command27_Click();
         return;
     }
     ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
@@ -376,6 +389,7 @@ void Bestandserfassung::Command24_Click()
 
 void Bestandserfassung::Command27_Click()
 {
+    zubehörBearbeitung_.reset();
     rahmenSchließen(Frame11);
     menuwach();
     Datensatzänderung = false;

@@ -18,6 +18,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/gitter.h"
 #include "platform/controls/listeneintrag.h"
+#include "stock/bestand/intern.h"
 #include "stock/intern.h"
 
 #include <QComboBox>
@@ -90,18 +91,18 @@ void Bestandserfassung::Command21_Click(int index)
         Einsätzeholen();
         const auto bestand = static_cast<std::int16_t>(std::lround(data::GetZahlwert(Label19[0]->text())));
         Text47[1]->setText(formatZahl(Anschaffungskosten(artikel, bestand), 2));
-        abschreibungGelesen_ = kostenGelesen_ = Wert();
-        try {
-            auto rs = db().öffneRecordset(
-                QStringLiteral("SELECT Abschreibung, Kosten FROM ArtikelBezeichnungen WHERE ArtikelBezeichnungID = ?"),
-                {static_cast<std::int32_t>(artikel)});
-            abschreibungGelesen_ = rs.eof() ? Wert() : rs.feld(0);
-            kostenGelesen_ = rs.eof() ? Wert() : rs.feld(1);
-            rs.schließen();
-            Text47[2]->setText(abschreibungGelesen_.istNull() ? QStringLiteral("5") : abschreibungGelesen_.alsText());
-        } catch (const DbFehler& f) {
-            fehlerZeigen(f);
-        }
+        // The frame's edit begins with the article's period and cost as stored.
+        kostenBearbeitung_.emplace(data::Satzbearbeitung::Art{
+            intern::gezeigterArtikel(artikel, artikelnameGanz(), gruppenID()),
+            {QStringLiteral("Abschreibung"), QStringLiteral("Kosten")},
+            QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!"),
+            false,
+            kWächter,
+            // Under the title the frame's other messages carry.
+            platform::dialogs::Fehlerform{kFehlerform.einleitung, kFehlerform.nummernvorsatz, kFehlerform.symbol, kWächter}});
+        // Gone meanwhile: told, and OK tells it again and closes the frame.
+        (void)kostenBearbeitung_->beginnen();
+        kostenGelesenZeigen();
         Frame12[0]->raise();
         KalkulationAktuell(artikel, 1);
         return;

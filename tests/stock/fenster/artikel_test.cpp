@@ -398,6 +398,7 @@ struct Änderungsfall {
     std::string name;
     const char* schritt;  // every ? is the article's id
     QString danach;       // "ArtikelBezeichnung|Hersteller|gelöscht" afterwards
+    QString meldung;      // how the message begins
 };
 
 class ArtikeländerungDazwischen : public Mietartikel, public ::testing::WithParamInterface<Änderungsfall> {};
@@ -419,7 +420,7 @@ TEST_P(ArtikeländerungDazwischen, NurDerGehalteneArtikel)
     klick(f->Command3);
     EXPECT_TRUE(dazwischen.ausgelöst());
     ASSERT_FALSE(dialoge->angezeigt().empty());
-    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(QStringLiteral("Der Artikel ist nicht mehr vorhanden.")))
+    EXPECT_TRUE(dialoge->angezeigt().back().text.startsWith(fall.meldung))
         << dialoge->angezeigt().back().text.toStdString();
     EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & Hersteller & '|' & gelöscht FROM ArtikelBezeichnungen "
                                   "WHERE ArtikelbezeichnungID = ?"),
@@ -436,13 +437,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Änderungsfall{"Geloescht",
                       "UPDATE ArtikelBezeichnungen SET gelöscht = True, gesperrt = '0' WHERE ArtikelbezeichnungID = ?",
-                      QStringLiteral("Spot||-1")},
+                      QStringLiteral("Spot||-1"), QStringLiteral("Der Artikel ist nicht mehr vorhanden.")},
         Änderungsfall{"Geloescht und neu vergeben",
                       "UPDATE ArtikelBezeichnungen SET gelöscht = False, gesperrt = '0', ArtikelBezeichnung = 'Fluter', "
                       "Hersteller = 'Mond' WHERE ArtikelbezeichnungID = ?",
-                      QStringLiteral("Fluter|Mond|0")},
+                      QStringLiteral("Fluter|Mond|0"), QStringLiteral("Der Artikel ist nicht mehr vorhanden.")},
         Änderungsfall{"Gesperrt", "UPDATE ArtikelBezeichnungen SET gesperrt = 'PLATZ2' WHERE ArtikelbezeichnungID = ?",
-                      QStringLiteral("Spot||0")}),
+                      QStringLiteral("Spot||0"), sperrtext(QStringLiteral("PLATZ2"))}),
     testumgebung::NachName{});
 
 

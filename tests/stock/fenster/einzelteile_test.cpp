@@ -425,11 +425,11 @@ INSTANTIATE_TEST_SUITE_P(
     Spielverderber, LöschinfoDazwischen,
     ::testing::Values(
         Notizfall{"Reaktiviert", "UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?",
-                  QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+                  QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021"), QString()},
         Notizfall{"Einem anderen Artikel neu vergeben",
                   "UPDATE Einzelteile SET gelöscht = False, ArtikelbezeichnungID = ANDERER WHERE InventarNr = ?;"
                   "UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?",
-                  QStringLiteral("Das Gerät ist nicht mehr vorhanden."), QString()},
+                  QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021"), QString()},
         Notizfall{"Andere Notiz gespeichert", "UPDATE Einzelteile SET Löschinfo = 'Verloren' WHERE InventarNr = ?",
                   QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert."),
                   QStringLiteral("Verloren")}),

@@ -9,6 +9,7 @@
 #include "data/zahlwert.h"
 #include "platform/controls/fenster.h"
 #include "platform/controls/listeneintrag.h"
+#include "stock/bestand/loeschinfo.h"
 #include "stock/bestand/zolldaten.h"
 #include "stock/materialfluss/materialfluss.h"
 #include "stock/preise/preisliste.h"
@@ -381,6 +382,178 @@ public:
         return b;
     }
 
+    // The rental article "Spot" changed in the article panel: the user enters its maker.
+    Satzfall mietartikel()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("ArtikelBezeichnungen");
+        b.zeile = QStringLiteral("ArtikelbezeichnungID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+            ASSERT_TRUE(f->Frame2[0]->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text3, QStringLiteral("Lux")); };
+        b.speichern = [this] { klick(f->Command3); };
+        b.gezeigt = [this] { return f->Text3->text(); };
+        b.getippt = {QStringLiteral("Hersteller"), QStringLiteral("Lux")};
+        b.dortGetippt = {QStringLiteral("Hersteller"), QStringLiteral("Mond")};
+        b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
+        b.zuvor = QString();
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
+        return b;
+    }
+
+    // The cost frame of "Spot" (20 days of use last year), opened.
+    Satzfall kostenrahmen(long& a)
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"),
+                    {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Abschreibung"), 5}, {QStringLiteral("Stapelhöhe"), 2}});
+        MitBestandsbereich::einzelteil(a);
+        const int vorjahr = QDate::currentDate().year() - 1;
+        einfügen(QStringLiteral("Ladeliste"), {{QStringLiteral("ArtikelID"), a},
+                                               {QStringLiteral("HerkunftID"), 1},
+                                               {QStringLiteral("Anzahl"), 1},
+                                               {QStringLiteral("vonDatum"), QDate(vorjahr, 4, 1)},
+                                               {QStringLiteral("bisDatum"), QDate(vorjahr, 4, 20)},
+                                               {QStringLiteral("abgesagt"), false}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("ArtikelBezeichnungen");
+        b.zeile = QStringLiteral("ArtikelbezeichnungID = ?");
+        b.id = a;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            klick(f->Command21[3]);
+            ASSERT_FALSE(f->Frame9->isHidden());
+        };
+        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
+        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
+        b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
+        return b;
+    }
+
+    // ... and the user changes the depreciation period and takes the costs over with OK.
+    Satzfall kostenOk()
+    {
+        long a = 0;
+        Satzfall b = kostenrahmen(a);
+        b.tippen = [this] { ersetzen(f->Text47[2], QStringLiteral("4")); };
+        b.speichern = [this] { klick(f->Command22); };
+        b.gezeigt = [this] { return f->Text47[2]->text(); };
+        b.getippt = {QStringLiteral("Abschreibung"), QStringLiteral("4")};
+        b.dortGetippt = {QStringLiteral("Abschreibung"), QStringLiteral("6")};
+        b.zuvor = QStringLiteral("5");
+        b.meldungGeändert = QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        return b;
+    }
+
+    // ... and on the storage tab the user changes the stack height and takes it over.
+    Satzfall stapelhöhe()
+    {
+        long a = 0;
+        Satzfall b = kostenrahmen(a);
+        b.öffnen = [this, öffnen = b.öffnen] {
+            öffnen();
+            klick(f->Command34[1]);
+        };
+        b.tippen = [this] { ersetzen(f->Text47[10], QStringLiteral("3")); };
+        b.speichern = [this] { klick(f->Command35[1]); };
+        b.gezeigt = [this] { return f->Text47[10]->text(); };
+        b.getippt = {QStringLiteral("Stapelhöhe"), QStringLiteral("3")};
+        b.dortGetippt = {QStringLiteral("Stapelhöhe"), QStringLiteral("4")};
+        b.zuvor = QStringLiteral("2");
+        b.meldungGeändert = QStringLiteral("Die Stapelhöhe wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+        b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
+        return b;
+    }
+
+    // The note of the written-off spot SN-3, shown with the item: the user changes it.
+    Satzfall löschinfo()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long a = artikel(g, QStringLiteral("Spot"));
+        const long nr = MitBestandsbereich::einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                                           {QStringLiteral("SerienNr"), QStringLiteral("SN-3")},
+                                                           {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                                           {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+        Satzfall b;
+        b.tabelle = QStringLiteral("Einzelteile");
+        b.zeile = QStringLiteral("InventarNr = ?");
+        b.id = nr;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, a);
+            ASSERT_TRUE(klickEintrag(f->List3, QString::number(nr)));
+            info_ = dynamic_cast<stock::Löschinfo*>(platform::controls::fenster(QStringLiteral("Löschinfo")));
+            ASSERT_NE(info_, nullptr);
+            klick(info_->Command1);
+        };
+        b.tippen = [this] { ersetzen(info_->Text1, QStringLiteral("Bruch")); };
+        b.speichern = [this] { klick(info_->Command24); };
+        b.gezeigt = [this] { return info_->Text1->text(); };
+        b.getippt = {QStringLiteral("Löschinfo"), QStringLiteral("Bruch")};
+        b.dortGetippt = {QStringLiteral("Löschinfo"), QStringLiteral("Verloren")};
+        b.anderesFeld = {QStringLiteral("SerienNr"), QStringLiteral("SN-4")};
+        b.zuvor = QStringLiteral("Sturz");
+        // Reactivated there: no longer a written-off item.
+        b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?");
+        b.meldungGeändert = QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+        b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
+        return b;
+    }
+
+    // The accessory line "4 Kabel" of the article "Spot", opened from its grid: the user changes the count.
+    Satzfall zubehör()
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        const long spot = artikel(g, QStringLiteral("Spot"));
+        const long kabel = artikel(g, QStringLiteral("Kabel"));
+        const long fluter = artikel(g, QStringLiteral("Fluter"));
+        const long zeile = static_cast<long>(einfügen(QStringLiteral("Zubehör"),
+                                                      {{QStringLiteral("zuArtikelID"), spot},
+                                                       {QStringLiteral("ZuHerkunftID"), 1},
+                                                       {QStringLiteral("ArtikelID"), kabel},
+                                                       {QStringLiteral("HerkunftID"), 1},
+                                                       {QStringLiteral("Anzahl"), 4},
+                                                       {QStringLiteral("gelöscht"), false}}));
+        Satzfall b;
+        b.tabelle = QStringLiteral("Zubehör");
+        b.zeile = QStringLiteral("ZubehörID = ?");
+        b.id = zeile;
+        b.öffnen = [=, this] {
+            öffnen();
+            artikelZeigen(g, spot);
+            ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+            zelleKlicken(f->Zubehör[0], 2, 1);
+            ASSERT_TRUE(f->Frame11->isVisible());
+        };
+        b.tippen = [this] { ersetzen(f->Text23, QStringLiteral("5")); };
+        b.speichern = [this] { klick(f->Command26); };
+        // The frame has closed: the grid shows the line as stored.
+        b.gezeigt = [this] { return f->Zubehör[0]->text(2, 0).trimmed(); };
+        b.getippt = {QStringLiteral("Anzahl"), QStringLiteral("5")};
+        b.dortGetippt = {QStringLiteral("Anzahl"), QStringLiteral("6")};
+        b.anderesFeld = {QStringLiteral("ArtikelID"), QString::number(fluter)};
+        b.zuvor = QStringLiteral("4");
+        b.löschen = QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZubehörID = ?");
+        b.meldungGeändert = QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                           "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
+        b.meldungFehlt = QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.\nFehlerNr:  3021");
+        b.lesen = leser(b.tabelle, QStringLiteral("ZubehörID"), zeile);
+        return b;
+    }
+
     // The station "Reinigung" of the material flow: the user renames it.
     Satzfall station()
     {
@@ -428,6 +601,7 @@ private:
     stock::Preisliste* preisliste_ = nullptr;
     stock::Zolldaten* zoll_ = nullptr;
     stock::Materialfluss* fluss_ = nullptr;
+    stock::Löschinfo* info_ = nullptr;
 };
 
 // One edit panel of the table: how its case is built.
@@ -459,7 +633,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Uebersetzung", &Bearbeitungen::übersetzung},
                                          Bearbeitungspanel{"Zumietangebot", &Bearbeitungen::angebot},
                                          Bearbeitungspanel{"Wartungskosten", &Bearbeitungen::wartungskosten},
-                                         Bearbeitungspanel{"Station", &Bearbeitungen::station}),
+                                         Bearbeitungspanel{"Station", &Bearbeitungen::station},
+                                         Bearbeitungspanel{"Mietartikel", &Bearbeitungen::mietartikel},
+                                         Bearbeitungspanel{"Kosten", &Bearbeitungen::kostenOk},
+                                         Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe},
+                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo},
+                                         Bearbeitungspanel{"Zubehoer", &Bearbeitungen::zubehör}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);

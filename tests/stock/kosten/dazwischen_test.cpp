@@ -152,17 +152,18 @@ TEST_P(KostenOkDazwischen, NurWasDerRahmenGelesenHat)
 }
 
 const QString kKostenGeändert = QStringLiteral("Die Kosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
+const QString kArtikelFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
 
 INSTANTIATE_TEST_SUITE_P(
     Spielverderber, KostenOkDazwischen,
     ::testing::Values(
         Okfall{"Artikel geloescht", "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?",
-               QStringLiteral("Spot|-1|3"), 10.0, QStringLiteral("Der Artikel ist nicht mehr vorhanden."), false},
+               QStringLiteral("Spot|-1|3"), 10.0, kArtikelFehlt, false},
         Okfall{"Zeile von neuem Artikel uebernommen",
                "UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?;"
                "UPDATE ArtikelBezeichnungen SET gelöscht = False, ArtikelBezeichnung = 'Fluter', Kosten = 50, "
                "Abschreibung = 7 WHERE ArtikelbezeichnungID = ?",
-               QStringLiteral("Fluter|0|7"), 50.0, QStringLiteral("Der Artikel ist nicht mehr vorhanden."), false},
+               QStringLiteral("Fluter|0|7"), 50.0, kArtikelFehlt, false},
         Okfall{"Kosten inzwischen geaendert", "UPDATE ArtikelBezeichnungen SET Kosten = 12.5 WHERE ArtikelbezeichnungID = ?",
                QStringLiteral("Spot|0|3"), 12.5, kKostenGeändert, true, QStringLiteral("3"), QStringLiteral("12.50")},
         Okfall{"Abschreibung inzwischen geaendert",

@@ -5,6 +5,7 @@
 
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <functional>
 
@@ -694,6 +695,65 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      false}),
     testumgebung::NachName{});
+
+// The field spoilers of the distribution frame: the "Podest" (stock 10) at
+// place A with 3, at B with 2 and 5 unknown; the user gives A 4 (unknown
+// becomes 4) while another workstation changes A's capacity, or its content,
+// or removes A's row.
+class Verteilungsfelder : public Lagerinhalt, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(Verteilungsfelder, WährendDerRahmenOffenIst)
+{
+    const long a = artikel(g, QStringLiteral("Podest"));
+    einfügen(QStringLiteral("Bestand"), {{QStringLiteral("ArtikelID"), a}, {QStringLiteral("HerkunftID"), 1},
+                                         {QStringLiteral("Anzahl"), 10}});
+    const long pa = ort(QStringLiteral("A"));
+    const long pb = ort(QStringLiteral("B"));
+    const long za = lagerzeile(pa, a, 1, 9, 3);
+    lagerzeile(pb, a, 1, 9, 2);
+    lagerzeile(-1, a, 1, 0, 5);
+    testumgebung::Satzfall fall;
+    fall.tabelle = QStringLiteral("ArtkelLager");
+    fall.zeile = QStringLiteral("ID = ?");
+    fall.id = za;
+    fall.öffnen = [&] {
+        ASSERT_NO_FATAL_FAILURE(lagerÖffnen());
+        übergeben(a, 1);
+        ASSERT_TRUE(ortWählen(QStringLiteral("A")));
+        zelle(l->Grid1, 2, 4);
+        ASSERT_TRUE(l->Frame2->isVisible());
+        ASSERT_EQ(zeilen(l->Grid2, 1, 2), (Zeilen{{"Bestand", " 10"}, {"unbekannt", " 5"}, {"Ausser Haus", " 0"},
+                                                 {"Rücknahmelager", " 0"}, {"A", " 3"}, {"B", " 2"}}));
+    };
+    fall.tippen = [&] {
+        zelle(l->Grid2, 6, 2);
+        ASSERT_TRUE(l->Text3->isVisible());
+        l->Text3->selectAll();
+        QTest::keyClicks(l->Text3, QStringLiteral("4"));
+        QTest::keyClick(l->Text3, Qt::Key_Return);
+        warten();
+        ASSERT_EQ(l->Grid2->text(3, 2), QStringLiteral("4"));
+    };
+    fall.speichern = [&] { klick(l->Command7); };
+    fall.gezeigt = [&] { return l->Grid2->text(6, 2).trimmed(); };
+    fall.getippt = {QStringLiteral("Inhalt"), QStringLiteral("4")};
+    fall.dortGetippt = {QStringLiteral("Inhalt"), QStringLiteral("1")};
+    fall.anderesFeld = {QStringLiteral("Kapazität"), QStringLiteral("7")};
+    fall.zuvor = QStringLiteral("3");
+    fall.löschen = QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE ID = ?");
+    const QString geändert = QStringLiteral("Die Verteilung wurde inzwischen an einem anderen Arbeitsplatz geändert. "
+                                            "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
+    fall.meldungGeändert = geändert;
+    // A row gone changes what its place holds: the same refusal.
+    fall.meldungFehlt = geändert;
+    fall.lesen = [&](const QString& spalte) {
+        return wert(QStringLiteral("SELECT [%1] FROM ArtkelLager WHERE ID = ?").arg(spalte), {za}).alsText().trimmed();
+    };
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lagerinhalt, Verteilungsfelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 } // namespace
 } // namespace bestandtest
