@@ -539,8 +539,6 @@ INSTANTIATE_TEST_SUITE_P(
         Projektfall{"Entfernen, von Lager 2 gesperrt", true, "UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ?", "Lager|da|LAGER2"}),
     testumgebung::NachName{});
 
-} // namespace
-
 // --- a period of the table clicked while the frame holds another one ---------------------------
 
 // A point of the row that the window shows (not under the frame): the click lands there.
@@ -613,3 +611,37 @@ TEST_P(GeklickteEntfernt, DerRahmenBehältSeinePeriode)
 INSTANTIATE_TEST_SUITE_P(Fälle, GeklickteEntfernt,
                          ::testing::Values(Rahmenfall{"beim Ausstempeln", true}, Rahmenfall{"bei einer neuen Periode", false}),
                          testumgebung::NachName{});
+
+// Berger's period being changed ("Regale" typed), Albers's badge at the main menu: the frame
+// becomes Albers's clock-out, its OK closes his open period only, Berger's period stays as
+// stored, and the window is free again.
+TEST_F(StundenZwischen, EinAusweisWährendEinerÄnderungStempeltNurSeinePeriodeAus)
+{
+    const QDate gestern = QDate::currentDate().addDays(-1);
+    periode(berger, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    periode(albers, aufbau, Wert(QDateTime(gestern, QTime(7, 0))), Wert(), 25, 40);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_FALSE(w->Grid1->isEnabled());
+    neuTippen(w->Text5, QStringLiteral("Regale"));
+    scannen(albers);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("Halle"));
+    EXPECT_FALSE(w->Command3->isEnabled());
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->Grid1->isEnabled());
+    const QStringList danach = perioden();
+    ASSERT_EQ(danach.size(), 2);
+    EXPECT_EQ(danach[0], QStringLiteral("Berger|Lager|02.03.2026 08:00|02.03.2026 12:00|20|35|da"));
+    EXPECT_TRUE(danach[1].startsWith(QStringLiteral("Albers|Aufbau|") + gestern.toString(QStringLiteral("dd.MM.yyyy")) +
+                                     QStringLiteral(" 07:00|") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+        << danach[1].toStdString();
+    EXPECT_TRUE(danach[1].endsWith(QStringLiteral("|25|40|da"))) << danach[1].toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Stunden WHERE PersonalID = ?"), {Wert(berger)}).alsText(), QStringLiteral("Halle"));
+}
+
+} // namespace
