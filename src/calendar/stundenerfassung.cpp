@@ -459,17 +459,19 @@ void Stundenerfassung::AusweisStempeln(long personalID)
 
 bool Stundenerfassung::periodeBeginnen(long long id, Rahmenart art)
 {
-    periode_.emplace(data::Satzbearbeitung::Art{
+    auto periode = std::make_unique<data::Satzbearbeitung>(data::Satzbearbeitung::Art{
         {QStringLiteral("Stunden"), QStringLiteral("ID"), id, {}, kEintragFehlt},
         {QStringLiteral("ProjektNr"), QStringLiteral("von"), QStringLiteral("bis"), QStringLiteral("PersonalID"),
          QStringLiteral("Kosten"), QStringLiteral("Preis"), QStringLiteral("Text"), QStringLiteral("ÄnderungDatum"),
          QStringLiteral("ÄnderungPerson")},
         QStringLiteral("Dieser Eintrag wurde inzwischen an einem anderen Arbeitsplatz geändert!"), false, kWächter,
         dialogs::Fehlerform{.symbol = dialogs::Symbol::ausruf, .titel = kWächter}});
-    if (!periode_->beginnen()) {
-        periode_.reset();
-        return false;
-    }
+    // One gone meanwhile leaves the frame as it was: what it holds (a
+    // clock-out, a new period) stays its own, its lists' choice too.
+    if (!periode->beginnen()) return false;
+    periode_ = std::move(periode);
+    // Nothing of a period opened before stays offered.
+    rahmenlistenLesen(false);
     rahmenVorbereiten(art, id);
     periodeZeigen();
     return true;
@@ -811,8 +813,6 @@ void Stundenerfassung::Grid1_Click(int zeile, int spalte)
 void Stundenerfassung::periodeÖffnen(int zeile)
 {
     const long long id = Grid1->text(zeile, 0).trimmed().toLongLong();
-    // Nothing of a period opened before stays offered.
-    rahmenlistenLesen(false);
     // The period as stored now, also what another workstation saved since
     // the table was filled; one gone meanwhile is told and no longer listed.
     if (!periodeBeginnen(id, Rahmenart::ändern)) {

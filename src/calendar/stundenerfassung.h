@@ -14,6 +14,7 @@
 #include "data/satzbearbeitung.h"
 #include "print/entwurf/kontext.h"
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -208,7 +209,7 @@ private:
     // The change of the stored period the frame holds (opened from the
     // table or prepared by a clock-out): read when it begins, and its save
     // writes only what was changed in the frame.
-    std::optional<data::Satzbearbeitung> periode_;
+    std::unique_ptr<data::Satzbearbeitung> periode_;
     // The project whose lock the project frame took for renaming.
     bool projektGesperrt_ = false;
 };

@@ -379,4 +379,91 @@ INSTANTIATE_TEST_SUITE_P(Wege, TerminNachUmweg,
                                            Rückweg{"Menü löschen", true, 1, true}, Rückweg{"Fenster regelmäßig löschen", false, 2, true}),
                          testumgebung::NachName{});
 
+// --- clicks beside an open panel ---------------------------------------------------------------
+
+// A point of the row that the window shows beside an open panel.
+void sichtbarKlicken(QWidget* fenster, QTableView* g, int zeile)
+{
+    for (int s = 0; s < g->model()->columnCount(); ++s) {
+        const QRect r = g->visualRect(g->model()->index(zeile, s));
+        for (int x = r.left() + 2; x < r.right() - 2; x += 3) {
+            const QPoint p(x, r.center().y());
+            if (fenster->childAt(g->viewport()->mapTo(fenster, p)) != g->viewport()) continue;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+            QApplication::processEvents();
+            return;
+        }
+    }
+    FAIL() << "row " << zeile << " is hidden";
+}
+
+// Whether a click on the button's middle reaches it.
+bool erreichbar(QWidget* fenster, QWidget* knopf)
+{
+    return knopf->isVisible() && fenster->childAt(knopf->mapTo(fenster, knopf->rect().center())) == knopf;
+}
+
+struct Danebenfall {
+    const char* name;
+    bool regel;  // "Wochenplanung" open; else "Kundenbesuch"
+    enum Klick { einmalig, wöchentlich, reiter } klick;
+};
+void PrintTo(const Danebenfall& f, std::ostream* os) { *os << f.name; }
+
+class NebenDemPanel : public TerminZwischen, public ::testing::WithParamInterface<Danebenfall> {};
+
+// An appointment open in its panel from the list, its text retyped: a click on another
+// appointment in the lists beside the panel, or on the other tabs, opens nothing; the panel
+// stays in front and holds its appointment and lock, and its OK stores what was typed.
+TEST_P(NebenDemPanel, BleibtDasPanelBeiSeinemTermin)
+{
+    const Danebenfall& fall = GetParam();
+    const long einmal = einmalig();
+    const long zahnarzt = termin(QStringLiteral("Termine"), QStringLiteral("Zahnarzt"), tag(2025, 6, 6, 9), tag(2025, 6, 6, 10), 0,
+                                 {{QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long wöchentlich = regel();
+    ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
+    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
+    warten();
+    ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, fall.regel ? w->Grid6 : w->Grid4, 2));
+    QGroupBox* panel = fall.regel ? w->Frame4 : w->Frame2;
+    QPushButton* ok = fall.regel ? w->Command9 : w->Command3;
+    ASSERT_TRUE(panel->isVisible());
+    neuTippen(fall.regel ? w->Text7 : w->Text6, QStringLiteral("Umgeplant"));
+    switch (fall.klick) {
+    case Danebenfall::einmalig: ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid4, fall.regel ? 2 : 3)); break;
+    case Danebenfall::wöchentlich: ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid6, 2)); break;
+    case Danebenfall::reiter:
+        for (int r : {0, 3, 1}) {
+            QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(r).center());
+            warten();
+        }
+        break;
+    }
+    EXPECT_FALSE((fall.regel ? w->Frame2 : w->Frame4)->isVisible());
+    EXPECT_TRUE(erreichbar(w, ok));
+    EXPECT_EQ(sperre(QStringLiteral("Termine"), einmal), fall.regel ? QStringLiteral("0") : QStringLiteral("PLATZ1"));
+    EXPECT_EQ(sperre(QStringLiteral("Termine"), zahnarzt), QStringLiteral("0"));
+    EXPECT_EQ(sperre(QStringLiteral("RegelTermine"), wöchentlich), fall.regel ? QStringLiteral("PLATZ1") : QStringLiteral("0"));
+    klick(ok);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_FALSE(w->Frame4->isVisible());
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), einmal),
+              fall.regel ? QStringLiteral("0|05.06.2025 10:00|05.06.2025 11:00|Kundenbesuch|0|0")
+                         : QStringLiteral("0|05.06.2025 10:00|05.06.2025 11:00|Umgeplant|0|0"));
+    EXPECT_EQ(zeileDb(QStringLiteral("Termine"), zahnarzt), QStringLiteral("0|06.06.2025 09:00|06.06.2025 10:00|Zahnarzt|0|0"));
+    EXPECT_EQ(zeileDb(QStringLiteral("RegelTermine"), wöchentlich),
+              fall.regel ? QStringLiteral("0|02.06.2025 08:00|02.06.2025 09:00|Umgeplant|0|0")
+                         : QStringLiteral("0|02.06.2025 08:00|02.06.2025 09:00|Wochenplanung|0|0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, NebenDemPanel,
+                         ::testing::Values(Danebenfall{"einmalig, ein anderer einmaliger", false, Danebenfall::einmalig},
+                                           Danebenfall{"einmalig, ein regelmaessiger", false, Danebenfall::wöchentlich},
+                                           Danebenfall{"einmalig, die Reiter", false, Danebenfall::reiter},
+                                           Danebenfall{"regelmaessig, ein einmaliger", true, Danebenfall::einmalig},
+                                           Danebenfall{"regelmaessig, die Reiter", true, Danebenfall::reiter}),
+                         testumgebung::NachName{});
+
 } // namespace

@@ -120,4 +120,39 @@ TEST_F(StundenFelder, EinGerundetGezeigterWertBleibtWieGespeichert)
     EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Stunden WHERE ID = ?"), {Wert(id)}).alsText(), QStringLiteral("Regale"));
 }
 
+// The cost typed as 25,50 while another workstation stores 30 there: refused, the frame shows
+// 30,00 and the price 42,13 (42.125 stored); typed again, the second OK stores 25.5, leaves
+// the price as stored and stamps the save with the day and the person working here.
+TEST_F(StundenFelder, DasZweiteOkNachDerAblehnungSpeichertDasNeuGetippte)
+{
+    const long id = periode(albers, aufbau, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 42.125);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_EQ(w->IDNr->text(), QString::number(id));
+    ASSERT_EQ(w->Text3->text(), QStringLiteral("20,00"));
+    neuTippen(w->Text3, QStringLiteral("25,50"));
+    {
+        testumgebung::Dazwischen dazwischen(*platz2, [&] {
+            db().ausführen(QStringLiteral("UPDATE Stunden SET Kosten = 30 WHERE ID = ?"), {Wert(id)});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, kGeändert);
+        klick(w->Command4);
+        ASSERT_TRUE(dazwischen.ausgelöst());
+        ASSERT_TRUE(dialoge.prüfen());
+    }
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(w->Text4->text(), QStringLiteral("42,13"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT ÄnderungPerson FROM Stunden WHERE ID = ?"), {Wert(id)}).alsGanzzahl(), albers);
+    neuTippen(w->Text3, QStringLiteral("25,50"));
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Kosten & '|' & Preis & '|' & [Text] FROM Stunden WHERE ID = ?"), {Wert(id)}).alsText(),
+              QStringLiteral("25.5|42.125|Halle"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT ÄnderungPerson FROM Stunden WHERE ID = ?"), {Wert(id)}).alsGanzzahl(), berger);
+    EXPECT_EQ(wert(QStringLiteral("SELECT ÄnderungDatum FROM Stunden WHERE ID = ?"), {Wert(id)}).alsDatumZeit().date(), QDate::currentDate());
+}
+
 } // namespace

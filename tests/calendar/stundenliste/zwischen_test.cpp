@@ -539,4 +539,109 @@ INSTANTIATE_TEST_SUITE_P(
         Projektfall{"Entfernen, von Lager 2 gesperrt", true, "UPDATE Projekte SET gesperrt = 'LAGER2' WHERE ID = ?", "Lager|da|LAGER2"}),
     testumgebung::NachName{});
 
+// --- a period of the table clicked while the frame holds another one ---------------------------
+
+// A point of the row that the window shows (not under the frame): the click lands there.
+void sichtbarKlicken(QWidget* fenster, QTableView* g, int zeile)
+{
+    for (int s = 1; s < g->model()->columnCount(); ++s) {
+        const QRect r = g->visualRect(g->model()->index(zeile, s));
+        for (int x = r.left() + 2; x < r.right() - 2; x += 3) {
+            const QPoint p(x, r.center().y());
+            if (fenster->childAt(g->viewport()->mapTo(fenster, p)) != g->viewport()) continue;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+            QApplication::processEvents();
+            return;
+        }
+    }
+    FAIL() << "row " << zeile << " is hidden";
+}
+
+struct Rahmenfall {
+    const char* name;
+    bool ausstempeln;  // Albers's badge for his open period; else "&Neu" for Albers on "Lager"
+};
+void PrintTo(const Rahmenfall& f, std::ostream* os) { *os << f.name; }
+
+class GeklickteEntfernt : public StundenZwischen, public ::testing::WithParamInterface<Rahmenfall> {};
+
+// The frame waits with Albers's clock-out (or a new period of his); the user clicks Berger's
+// period of 2 March in the table, which another workstation has deleted meanwhile: that is
+// told, and the frame keeps what it held, so that its OK stores what it shows.
+TEST_P(GeklickteEntfernt, DerRahmenBehältSeinePeriode)
+{
+    const bool ausstempeln = GetParam().ausstempeln;
+    const QDate gestern = QDate::currentDate().addDays(-1);
+    const long weg = periode(berger, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    const long offen = ausstempeln ? periode(albers, aufbau, Wert(QDateTime(gestern, QTime(7, 0))), Wert(), 20, 35) : 0;
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    if (ausstempeln) {
+        scannen(albers);
+        ASSERT_EQ(w->IDNr->text(), QString::number(offen));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(neuePeriode(QStringLiteral("Albers"), QStringLiteral("Lager")));
+        neuTippen(w->Text1, QStringLiteral("08:00"));
+        neuTippen(w->Text2, QStringLiteral("09:30"));
+    }
+    ASSERT_TRUE(w->Frame2->isVisible());
+    ASSERT_EQ(w->Grid1->text(2, 0).trimmed(), QString::number(weg));
+    ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(weg)});
+    dialoge->meldungBeantworten(Knopf::ok, kEintragFehlt + QStringLiteral("\n 3021"));
+    ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid1, 2));
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
+    EXPECT_EQ(ctl::kurztextAus(w->Combo2->currentText()), ausstempeln ? QStringLiteral("Aufbau") : QStringLiteral("Lager"));
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    const QStringList danach = perioden();
+    ASSERT_EQ(danach.size(), 1);
+    if (ausstempeln) {
+        EXPECT_TRUE(danach[0].startsWith(QStringLiteral("Albers|Aufbau|") + gestern.toString(QStringLiteral("dd.MM.yyyy")) +
+                                         QStringLiteral(" 07:00|") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+            << danach[0].toStdString();
+    } else {
+        EXPECT_TRUE(danach[0].startsWith(QStringLiteral("Albers|Lager|"))) << danach[0].toStdString();
+        EXPECT_TRUE(danach[0].contains(QStringLiteral(" 08:00|"))) << danach[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, GeklickteEntfernt,
+                         ::testing::Values(Rahmenfall{"beim Ausstempeln", true}, Rahmenfall{"bei einer neuen Periode", false}),
+                         testumgebung::NachName{});
+
+// Berger's period being changed ("Regale" typed), Albers's badge at the main menu: the frame
+// becomes Albers's clock-out, its OK closes his open period only, Berger's period stays as
+// stored, and the window is free again.
+TEST_F(StundenZwischen, EinAusweisWährendEinerÄnderungStempeltNurSeinePeriodeAus)
+{
+    const QDate gestern = QDate::currentDate().addDays(-1);
+    periode(berger, lager, tag(2026, 3, 2, 8), tag(2026, 3, 2, 12), 20, 35);
+    periode(albers, aufbau, Wert(QDateTime(gestern, QTime(7, 0))), Wert(), 25, 40);
+    ASSERT_NO_FATAL_FAILURE(fensterÖffnen());
+    klick(w->Command9);
+    zelleKlicken(w->Grid1, 2, 2);
+    ASSERT_FALSE(w->Grid1->isEnabled());
+    neuTippen(w->Text5, QStringLiteral("Regale"));
+    scannen(albers);
+    ASSERT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
+    EXPECT_EQ(w->Text5->text(), QStringLiteral("Halle"));
+    EXPECT_FALSE(w->Command3->isEnabled());
+    klick(w->Command4);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_TRUE(w->Grid1->isEnabled());
+    const QStringList danach = perioden();
+    ASSERT_EQ(danach.size(), 2);
+    EXPECT_EQ(danach[0], QStringLiteral("Berger|Lager|02.03.2026 08:00|02.03.2026 12:00|20|35|da"));
+    EXPECT_TRUE(danach[1].startsWith(QStringLiteral("Albers|Aufbau|") + gestern.toString(QStringLiteral("dd.MM.yyyy")) +
+                                     QStringLiteral(" 07:00|") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+        << danach[1].toStdString();
+    EXPECT_TRUE(danach[1].endsWith(QStringLiteral("|25|40|da"))) << danach[1].toStdString();
+    EXPECT_EQ(wert(QStringLiteral("SELECT [Text] FROM Stunden WHERE PersonalID = ?"), {Wert(berger)}).alsText(), QStringLiteral("Halle"));
+}
+
 } // namespace
