@@ -337,6 +337,8 @@ struct Adressenerfassung::Speicherwerte {
     // After a refusal by the staff data: their columns, and what those compared hold now.
     QList<data::Feldänderung> personal;
     QHash<QString, Wert> personalStand;
+    // The staff data row was stored at another workstation after the load found none.
+    bool personalUngelesen = false;
 };
 
 struct Adressenerfassung::Personalwerte {
@@ -356,6 +358,18 @@ QHash<QString, int> spaltenbreiten(const QString& tabelle)
 }
 
 bool passt(const QString& text, int breite) { return breite <= 0 || text.size() <= breite; }
+
+bool leer(const Wert& w) { return w.istNull() || w.alsText().trimmed().isEmpty(); }
+
+// The staff data columns of an address as stored; empty when it has no row.
+QHash<QString, Wert> personalLesen(long a)
+{
+    QHash<QString, Wert> werte;
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {Wert(a)});
+    if (rs.eof()) return werte;
+    for (const char* spalte : kPersonalspalten) werte.insert(QString::fromUtf8(spalte), rs.feld(QString::fromUtf8(spalte)));
+    return werte;
+}
 
 } // namespace
 
@@ -431,6 +445,26 @@ void Adressenerfassung::geändertGemeldet(const Speicherwerte& w)
                 r.feld->setChecked(jetzt->alsBool());
                 adresseGelesen_.gezeigt.insert(f.feld, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             }
+    }
+    if (w.personalUngelesen) {
+        // The row stored elsewhere counts as read now: each box shows what it
+        // holds, except one typed into whose column is still empty there.
+        QHash<QString, Wert> jetzt;
+        try {
+            jetzt = personalLesen(w.zeile.id);
+        } catch (const DbFehler& f) {
+            dialogs::fehlerMelden(f);
+        }
+        if (jetzt.isEmpty()) return;
+        personalGelesen_ = {QStringLiteral("Personaldaten"), w.zeile.id, jetzt};
+        for (int i = 0; i <= 10; ++i) {
+            const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+            const QString getippt = Personaldaten[i]->text();
+            personalZeigen(i, jetzt.value(spalte));
+            personalGelesen_.gezeigt.insert(spalte, Personaldaten[i]->text());
+            if (!getippt.trimmed().isEmpty() && leer(jetzt.value(spalte))) Personaldaten[i]->setText(getippt);
+        }
+        return;
     }
     if (personalGelesen_.tabelle != QStringLiteral("Personaldaten") || personalGelesen_.id != w.zeile.id) return;
     for (const data::Feldänderung& f : w.personal) {
@@ -603,6 +637,7 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
     if (ausgang == data::Schreibausgang::geändert) return Speicherausgang::geändert;
 
     QList<data::Feldänderung> personalGespeichert;
+    QHash<QString, Wert> personalNachher;  // a row stored elsewhere, as it is after the write
     if (Personal->isChecked()) {
         // The staff data are read with the address row in hand: the fields
         // changed over the row there, or a new row with all of them.
@@ -610,15 +645,29 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
         w.nichtGespeichert << p.nichtGespeichert;
         const data::GehalteneZeile personal{QStringLiteral("Personaldaten"), QStringLiteral("AdrNr"), a, {}, QString(), false};
         if (data::zeileVorhanden(db(), personal)) {
+            const bool gelesen = personalGelesen_.tabelle == QStringLiteral("Personaldaten") && personalGelesen_.id == a;
+            // Without a row read (the load found none, another workstation
+            // has stored it since) the boxes showed nothing: an empty one
+            // writes nothing into that row, a typed one only where its
+            // column is still empty there.
+            const QHash<QString, Wert> dort = gelesen ? QHash<QString, Wert>() : personalLesen(a);
             QList<data::Feldänderung> geänderte;
-            for (const data::Feldänderung& f : p.felder)
-                if (!f.gelesen || !data::gleicherFeldwert(*f.gelesen, f.neu)) geänderte << f;
+            for (const data::Feldänderung& f : p.felder) {
+                if (gelesen) {
+                    if (!f.gelesen || !data::gleicherFeldwert(*f.gelesen, f.neu)) geänderte << f;
+                } else if (!leer(f.neu)) {
+                    const Wert jetzt = dort.value(f.feld);
+                    geänderte << data::Feldänderung{f.feld, f.neu, leer(jetzt) ? jetzt : Wert()};
+                }
+            }
             if (data::felderSchreiben(db(), personal, geänderte, false, &w.personalStand) != data::Schreibausgang::geschrieben) {
                 // The address went back with it: its columns have not moved.
                 w.stand.clear();
                 w.personal = p.felder;
+                w.personalUngelesen = !gelesen;
                 return Speicherausgang::geändert;
             }
+            if (!gelesen) personalNachher = personalLesen(a);
         } else {
             QStringList namen, stellen;
             QList<Wert> werte;
@@ -651,10 +700,14 @@ Adressenerfassung::Speicherausgang Adressenerfassung::speicherwerteSchreiben(lon
                     adresseGelesen_.gezeigt.insert(f.feld, r.feld->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         }
     if (!personalGespeichert.isEmpty()) {
-        personalGelesen_ = {QStringLiteral("Personaldaten"), a};
-        for (const data::Feldänderung& f : personalGespeichert) personalGelesen_.werte.insert(f.feld, f.neu);
+        personalGelesen_ = {QStringLiteral("Personaldaten"), a, personalNachher};
+        if (personalNachher.isEmpty())
+            for (const data::Feldänderung& f : personalGespeichert) personalGelesen_.werte.insert(f.feld, f.neu);
         for (int i = 0; i <= 10; ++i) {
             const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+            // A box left empty over a row stored elsewhere shows what that row holds.
+            if (personalNachher.contains(spalte) && Personaldaten[i]->text().trimmed().isEmpty())
+                personalZeigen(i, personalNachher.value(spalte));
             if (personalGelesen_.werte.contains(spalte)) personalGelesen_.gezeigt.insert(spalte, Personaldaten[i]->text());
         }
     }

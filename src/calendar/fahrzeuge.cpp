@@ -547,10 +547,25 @@ bool Fahrzeuge::änderungSpeichern(const QList<Wert>& werte)
     const QList<QLineEdit*> f = felder();
     const QStringList s = spalten();
     data::Feldwerte geändert;
-    for (int i = 0; i < f.size(); ++i)
-        if (i >= gezeigt_.size() || f[i]->text() != gezeigt_[i]) geändert << std::pair{s[i], werte[i]};
+    data::Feldwerte leer;  // shown empty (nothing stored), left so and filled by OK
+    for (int i = 0; i < f.size(); ++i) {
+        if (i < gezeigt_.size() && f[i]->text() == gezeigt_[i]) continue;
+        const bool gefüllt = i < gezeigt_.size() && gezeigt_[i].isEmpty() && bearbeitung_->gelesen(s[i]).istNull() &&
+                             f[i]->text() == (f[i] == Text2 ? QStringLiteral(" ") : QStringLiteral("0"));
+        (gefüllt ? leer : geändert) << std::pair{s[i], werte[i]};
+    }
+    // The empty form is given only where the column still holds nothing: a
+    // value another workstation stored there meanwhile stays.
+    const data::GehalteneZeile& zeile = bearbeitung_->art().zeile;
+    const auto leerForm = [&] {
+        for (const auto& [spalte, wert] : leer) {
+            QList<Wert> p{wert};
+            p << data::identitätswerte(zeile);
+            db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET [%1] = Nz([%1], ?) WHERE ").arg(spalte) + data::identität(zeile), p);
+        }
+    };
     using E = data::Satzbearbeitung::Ergebnis;
-    switch (bearbeitung_->speichern(geändert)) {
+    switch (bearbeitung_->speichern(geändert, leerForm)) {
     case E::gespeichert: return true;
     case E::geändert:
         // The vehicle as it is stored now; a save writes what is typed from here on.

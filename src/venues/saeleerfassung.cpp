@@ -231,8 +231,10 @@ void Säleerfassung::SaalNr_Change()
 void Säleerfassung::felderZeigen(const std::function<Wert(const QString&)>& spalte)
 {
     QSet<const QWidget*> ohneWert;
+    gezeigteWerte_.clear();
     for (const Feldspalte& f : felder()) {
         const Wert w = spalte(QString::fromUtf8(f.spalte));
+        gezeigteWerte_.insert(QString::fromUtf8(f.spalte), w);
         if (w.istNull()) {
             ohneWert.insert(f.feld);
             feldSetzen(f.feld, f.feld == Text3 || f.feld == Text4 ? QStringLiteral(" ") : QString());
@@ -332,8 +334,16 @@ bool Säleerfassung::Speichern_Click()
             db().ausführen(QStringLiteral("UPDATE Säle SET [%1] = Nz([%1], ?) WHERE SaalNr = ? AND ").arg(spalte) + core::freiOderEigen(),
                            {wert, Wert(nr), Wert(core::zustand().Arbeitsplatzname)});
     };
+    // The edit read the venue after this user had typed (a save left a field
+    // out): a field typed over a value that has moved since it was shown
+    // refuses as a field moved under the write lock does.
+    bool bewegt = false;
+    for (const auto& [spalte, wert] : neu)
+        if (gezeigteWerte_.contains(spalte) && !data::gleicherFeldwert(gezeigteWerte_.value(spalte), bearbeitung_->gelesen(spalte)))
+            bewegt = true;
     using E = data::Satzbearbeitung::Ergebnis;
-    switch (bearbeitung_->speichern(neu, leerForm)) {
+    if (bewegt) dialogs::meldung(bearbeitung_->art().geändert, Knöpfe::ok, Symbol::ausruf, kWächter);
+    switch (bewegt ? E::geändert : bearbeitung_->speichern(neu, leerForm)) {
     case E::gespeichert: break;
     case E::geändert:
         // What this user typed over was not what the venue holds now: nothing
@@ -348,6 +358,7 @@ bool Säleerfassung::Speichern_Click()
     }
     // Stored: what the fields typed show counts as shown, and the venue is free again.
     for (const QWidget* feld : getippt) gezeigt_.insert(feld, feldtext(feld));
+    for (const auto& [spalte, wert] : neu) gezeigteWerte_.insert(spalte, wert);
     for (const auto& [spalte, wert] : leer)
         for (const Feldspalte& f : felder())
             if (QString::fromUtf8(f.spalte) == spalte) ohneWert_.remove(f.feld);

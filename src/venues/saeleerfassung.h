@@ -209,6 +209,9 @@ private:
     // stored): the save writes only what differs from them.
     QHash<const QWidget*, QString> gezeigt_;
     bool aufzugGezeigt_ = false;
+    // The columns' values behind gezeigt_: a field typed before the edit
+    // began (a save that left it out) is written only over the value shown.
+    QHash<QString, platform::db::Wert> gezeigteWerte_;
     // Fields whose column was empty (Null) when shown: the save gives them
     // their stored empty form unless a value arrived meanwhile.
     QSet<const QWidget*> ohneWert_;

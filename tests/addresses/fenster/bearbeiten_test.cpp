@@ -683,3 +683,87 @@ TEST_F(AdressenfensterBearbeiten, NachTeilweisemSpeichernZählenDieGespeicherten
 }
 
 } // namespace adresstest
+
+namespace adresstest {
+
+// A staff member without staff data: the user types her birthplace Bonn;
+// before the save takes the write lock another workstation stores her staff
+// data row. What it stored in a box not typed here stays; a birthplace it
+// stored refuses the save and is shown, and the next save writes Bonn.
+struct Neuzeilenfall {
+    const char* name;
+    const char* geburtsortDort;  // nullptr: that workstation stores none
+    bool abgelehnt;
+};
+
+class PersonaldatenInzwischenAngelegt : public AdressenfensterBearbeiten,
+                                        public ::testing::WithParamInterface<Neuzeilenfall> {
+protected:
+    QString personal(const QString& spalte)
+    {
+        return wert(QStringLiteral("SELECT [%1] FROM Personaldaten WHERE AdrNr = ?").arg(spalte), {Wert(huber)})
+            .alsText()
+            .trimmed();
+    }
+};
+
+TEST_P(PersonaldatenInzwischenAngelegt, BehältWasDortGespeichertWurde)
+{
+    const QString kAbgelehnt = QStringLiteral("Die Adresse wurde inzwischen an einem anderen Arbeitsplatz geändert!");
+    db().ausführen(QStringLiteral("UPDATE Adressen SET Personal = True WHERE AdressenID = ?"), {Wert(huber)});
+    testumgebung::ZweiterArbeitsplatz platz2(db().datei(), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(huber);
+    ASSERT_EQ(f->Personaldaten[1]->text(), QStringLiteral(" "));
+    f->Personaldaten[1]->selectAll();
+    tippen(f->Personaldaten[1], QStringLiteral("Bonn"));
+    ASSERT_EQ(f->Personaldaten[1]->text(), QStringLiteral("Bonn"));
+    dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+    if (GetParam().abgelehnt) dialoge->meldungBeantworten(Knopf::ok, kAbgelehnt);
+    {
+        testumgebung::Dazwischen d(platz2, [&] {
+            QStringList spalten{QStringLiteral("AdrNr"), QStringLiteral("Religion"), QStringLiteral("Krankenversicherung")};
+            QList<Wert> werte{Wert(huber), QStringLiteral("ev"), QStringLiteral("AOK")};
+            if (GetParam().geburtsortDort) {
+                spalten << QStringLiteral("Geburtsort");
+                werte << QString::fromUtf8(GetParam().geburtsortDort);
+            }
+            core::zustand().Datenbank.ausführen(QStringLiteral("INSERT INTO Personaldaten (%1) VALUES (?, ?, ?%2)")
+                                                    .arg(spalten.join(QStringLiteral(", ")),
+                                                         GetParam().geburtsortDort ? QStringLiteral(", ?") : QString()),
+                                                werte);
+        });
+        f->Speichern->trigger();
+        EXPECT_TRUE(d.ausgelöst());
+    }
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Count(*) FROM Personaldaten WHERE AdrNr = ?"), {Wert(huber)}).alsGanzzahl(), 1);
+    EXPECT_EQ(personal(QStringLiteral("Religion")), QStringLiteral("ev"));
+    EXPECT_EQ(personal(QStringLiteral("Krankenversicherung")), QStringLiteral("AOK"));
+    if (GetParam().abgelehnt) {
+        EXPECT_EQ(personal(QStringLiteral("Geburtsort")), QStringLiteral("Köln"));
+        EXPECT_EQ(f->Personaldaten[1]->text(), QStringLiteral("Köln"));
+        EXPECT_EQ(gesperrt(huber), QStringLiteral("PLATZ1"));
+        EXPECT_TRUE(f->DatenGeändert);
+        // Typed again over what is shown now, the next save stores it.
+        f->Personaldaten[1]->selectAll();
+        tippen(f->Personaldaten[1], QStringLiteral("Bonn"));
+        dialoge->meldungBeantworten(Knopf::ja, kGeändert);
+        f->Speichern->trigger();
+        ASSERT_TRUE(dialoge.prüfen());
+        EXPECT_EQ(personal(QStringLiteral("Religion")), QStringLiteral("ev"));
+        EXPECT_EQ(personal(QStringLiteral("Krankenversicherung")), QStringLiteral("AOK"));
+    }
+    EXPECT_EQ(personal(QStringLiteral("Geburtsort")), QStringLiteral("Bonn"));
+    EXPECT_EQ(gesperrt(huber), QStringLiteral("0"));
+    // The boxes not typed into show what that workstation stored.
+    EXPECT_EQ(f->Personaldaten[4]->text(), QStringLiteral("ev"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zweitplatz, PersonaldatenInzwischenAngelegt,
+                         ::testing::Values(Neuzeilenfall{"andere Felder", nullptr, false},
+                                           Neuzeilenfall{"derselbe Geburtsort", "Bonn", false},
+                                           Neuzeilenfall{"ein anderer Geburtsort", "Köln", true}),
+                         testumgebung::NachName{});
+
+} // namespace adresstest

@@ -659,6 +659,50 @@ TEST_F(Fahrzeugfenster, F4UndSchließfeldZeigenDasMenü)
     EXPECT_TRUE(menü->isVisible());
 }
 
+// A change given up by "Abbrechen", or by closing the window, writes
+// nothing and gives the vehicle's lock back; so does a refused save once the
+// change ends.
+TEST_F(Fahrzeugfenster, JederWegAusDerÄnderungGibtDieSperreZurück)
+{
+    const long lkw = fahrzeug(QStringLiteral("LKW 1"), false, {{QStringLiteral("Tagesmiete"), 80.0}});
+    auto sperre = [&] { return wert(QStringLiteral("SELECT gesperrt FROM Fahrzeuge WHERE FahrzeugID = ?"), {Wert(lkw)}).alsText(); };
+    ASSERT_NO_FATAL_FAILURE(ausDemMenü());
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    neuTippen(w->Text3, QStringLiteral("90"));
+    ASSERT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_FALSE(w->Text1->isEnabled());
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+
+    // Refused (the day price changed elsewhere too): still held; given up then, free.
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    neuTippen(w->Text3, QStringLiteral("90"));
+    andererArbeitsplatz(QStringLiteral("UPDATE Fahrzeuge SET Tagesmiete = 85 WHERE FahrzeugID = ?"), {Wert(lkw)});
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("85,00"));
+    EXPECT_TRUE(w->Text1->isEnabled());
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    warten();
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+
+    wählen(QStringLiteral("LKW 1"));
+    menü(w->FahrzeugÄndern);
+    neuTippen(w->Text3, QStringLiteral("90"));
+    ASSERT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    w->close();
+    warten();
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Fahrzeuge")));
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+    EXPECT_EQ(zeile(lkw), QStringLiteral("LKW 1||85|||||||||0|0"));
+}
+
 // A figure without a number is refused, not stored as 0.
 TEST_F(Fahrzeugfenster, EinFeldOhneZahlWirdNichtGespeichert)
 {
@@ -749,6 +793,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fahrzeugfall{"Ändern, Tagespreis nebenher gesetzt", false,
                      [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET Tagesmiete = 95 WHERE FahrzeugID = ?"), {Wert(id)}); },
                      nullptr, "Sprinter| |95|0.7|||0|0||||0|0"},
+        // Payload and description were empty (nothing stored): OK gives them
+        // their empty form only where that workstation stored nothing.
+        Fahrzeugfall{"Ändern, leere Zuladung nebenher gesetzt", false,
+                     [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET Zuladung = 500 WHERE FahrzeugID = ?"), {Wert(id)}); },
+                     nullptr, "Sprinter| |89|0.7|||500|0||||0|0"},
+        Fahrzeugfall{"Ändern, leere Beschreibung nebenher gesetzt", false,
+                     [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET Beschreibung = 'Kasten' WHERE FahrzeugID = ?"), {Wert(id)}); },
+                     nullptr, "Sprinter|Kasten|89|0.7|||0|0||||0|0"},
         Fahrzeugfall{"Ändern, gelöscht", false,
                      [](long id) { ausführen(QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True, gesperrt = '0' WHERE FahrzeugID = ?"), {Wert(id)}); },
                      "Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. Nicht gespeichert.\n 3021",

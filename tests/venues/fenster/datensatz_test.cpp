@@ -647,6 +647,37 @@ TEST_F(Saaldatensatz, NachAbgelehntemSpeichernBeginntDieÄnderungDesGefundenenSa
     EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), erster).alsText(), QStringLiteral("Ulm"));
 }
 
+// A save that leaves the stage depth out (no number) ends the edit with the
+// depth still typed; another workstation then stores the depth 9 over the 7
+// this user typed over. The corrected depth begins a new edit: it is not
+// written over the 9 the user never saw.
+TEST_F(Saaldatensatz, EinAusgelassenesFeldWirdNurÜberDemGezeigtenWertGeschrieben)
+{
+    const long nr = halle();
+    testumgebung::ZweiterArbeitsplatz zweiter(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    öffnen();
+    zeigen(nr);
+    ersetzen(f->Bühnentiefe, QStringLiteral("1,2,3"));
+    ersetzen(f->Ort, QStringLiteral("Bonn"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Nicht gespeichert: Tiefe der Bühne\nDiese Felder behalten ihren bisherigen Inhalt."));
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    ASSERT_TRUE(dialoge.prüfen());
+    ASSERT_EQ(spalte(QStringLiteral("SaalOrt"), nr).alsText(), QStringLiteral("Bonn"));
+    ASSERT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+    zweiter.als([&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Säle SET Bühnentiefe = 9 WHERE SaalNr = ?"), {nr});
+    });
+    ersetzen(f->Bühnentiefe, QStringLiteral("5"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    dialoge->meldungBeantworten(Knopf::ok, kGeändert);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    EXPECT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("Bühnentiefe"), nr).alsDouble(), 9);
+    EXPECT_EQ(f->Bühnentiefe->text(), QStringLiteral("9"));
+    EXPECT_EQ(spalte(QStringLiteral("gesperrt"), nr).alsText(), QStringLiteral("0"));
+}
+
 // The place typed over Ulm while PLATZ2, right before the save's write,
 // changes the place or another field, deletes the venue or holds it.
 struct Saalspoiler {

@@ -324,6 +324,52 @@ TEST_F(Saalfenster, EinGelöschterSaalKommtNichtInDenAuftrag)
     EXPECT_EQ(wert(QStringLiteral("SELECT SaalNr FROM Verleihaufträge WHERE AuftragNr = ?"), {n}).alsGanzzahl(), halle);
 }
 
+// The venue Halle in Bonn (phone 111) of an order, edited in this window
+// opened from the order window and in the order window's venue fields: each
+// save writes only its own typed field, and the lock is free after each edit.
+TEST_F(Saalfenster, AusDemAuftragBearbeitetSchreibtJedesFensterNurSeinGetipptes)
+{
+    const long halle = saal(QStringLiteral("Halle"), {{QStringLiteral("SaalOrt"), QStringLiteral("Bonn")},
+                                                      {QStringLiteral("SaalTelefon"), QStringLiteral("111")},
+                                                      {QStringLiteral("gesperrt"), QStringLiteral("0")}});
+    const long n = auftrag(halle);
+    auto* a = ausAuftrag(n);
+    auto sperre = [&] { return spalte(QStringLiteral("gesperrt"), halle).alsText(); };
+    ersetzen(f->Telefon, QStringLiteral("222"));
+    ASSERT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    klicken(f->anAuftrag);
+    warten();
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_FALSE(ctl::istGeladen(QStringLiteral("Säleerfassung")));
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+    ASSERT_TRUE(a->isVisible());
+
+    // The order window's venue edit holds the lock; the venue window, opened
+    // meanwhile for the same venue, saves under it and leaves it to the order.
+    a->Ort->setFocus();
+    a->Ort->end(false);
+    QTest::keyClick(a->Ort, Qt::Key_X, Qt::NoModifier);
+    warten();
+    ASSERT_EQ(a->Ort->text(), QStringLiteral("Bonnx"));
+    ASSERT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    öffnen();
+    zeigen(halle);
+    ersetzen(f->Telefon, QStringLiteral("333"));
+    dialoge->meldungBeantworten(Knopf::ja, kFrage);
+    menüwahl({f->Veranstaltungsort}, f->Speichern);
+    ASSERT_TRUE(dialoge.prüfen());
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), halle).alsText(), QStringLiteral("333"));
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    f->close();
+    warten();
+    EXPECT_EQ(sperre(), QStringLiteral("PLATZ1"));
+    ASSERT_TRUE(a->Speichern());
+    EXPECT_EQ(spalte(QStringLiteral("SaalOrt"), halle).alsText(), QStringLiteral("Bonnx"));
+    EXPECT_EQ(spalte(QStringLiteral("SaalTelefon"), halle).alsText(), QStringLiteral("333"));
+    EXPECT_EQ(sperre(), QStringLiteral("0"));
+}
+
 TEST_F(Saalfenster, ÜbergabeFragtNachEinemAbgelehntenSpeichernNochEinmal)
 {
     const long halle = saal(QStringLiteral("Halle"), {{QStringLiteral("gesperrt"), QStringLiteral("0")}});
