@@ -8,6 +8,7 @@
 
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/feldspielverderber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +222,36 @@ INSTANTIATE_TEST_SUITE_P(Fälle, GleichesFeld,
                              // Refused: the window shows the stored header.
                              Kopffall{"vor dem Speichern", false, kAuftragGeändert, QStringLiteral("Gala 2027")}),
                          testumgebung::NachName());
+
+// The order header among the edit panels' field spoilers: the user adds "!"
+// to the title "Messe" and saves with F4 while PLATZ2 changes the order's
+// text, its title, or deletes the order (its row is gone then: nothing may
+// bring it back).
+class KopfFelder : public Gelesen, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(KopfFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
+{
+    testumgebung::Satzfall fall{
+        .tabelle = QStringLiteral("Verleihaufträge"),
+        .zeile = QStringLiteral("AuftragNr = ?"),
+        .id = z.messe,
+        .öffnen = [&] { öffnenBeiMesse(); },
+        .tippen = [&] { dahinter(f->VTitel, QStringLiteral("!")); },
+        .speichern = [&] { speichern(); },
+        .gezeigt = [&] { return f->VTitel->text(); },
+        .getippt = {QStringLiteral("Titel"), QStringLiteral("Messe!")},
+        .dortGetippt = {QStringLiteral("Titel"), QStringLiteral("Gala 2027")},
+        .anderesFeld = {QStringLiteral("Text"), QStringLiteral("Aufbau ab 7")},
+        .zuvor = QString(),
+        .löschen = QStringLiteral("DELETE FROM Verleihaufträge WHERE AuftragNr = ?"),
+        .meldungGeändert = kAuftragGeändert,
+        .meldungFehlt = QStringLiteral("Die Änderungen wurden nicht gespeichert:\nDer Auftrag ist nicht mehr vorhanden.\n 3021"),
+        .lesen = [&](const QString& s) { return spalte(s, z.messe).trimmed(); },
+    };
+    testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiler, KopfFelder, testumgebung::alleSpielverderber(), testumgebung::NachName{});
 
 // An order text stored with CR-LF line breaks is not written by a save of
 // the title: the text box gives the breaks back otherwise, but nobody typed
