@@ -51,8 +51,9 @@ struct Satzfall {
     QString löschen;
     QString meldungGeändert;  // "… wurde inzwischen an einem anderen Arbeitsplatz geändert!"
     QString meldungFehlt;     // the message when the record is gone (as the panel shows it)
-    // The row's stored value of a column, read by the test's connection.
-    std::function<QString(const QString& spalte)> lesen;
+    // The row's stored value of a column, read by the test's connection;
+    // none: the column of the row `zeile` names with `id`, without outer blanks.
+    std::function<QString(const QString& spalte)> lesen = {};
     // Where the save asks first ("Eingaben speichern?"): queues the answers,
     // ahead of the message a spoiler expects.
     std::function<void()> fragen = {};
@@ -103,20 +104,27 @@ inline void feldspielverderber(const Satzfall& f, Spielverderber art, Dialogskri
         break;
     }
     f.speichern();
+    const auto lesen = f.lesen ? f.lesen : [&](const QString& spalte) {
+        return core::zustand()
+            .Datenbank.einzelwert(QStringLiteral("SELECT [%1] FROM [%2] WHERE %3").arg(spalte, f.tabelle, f.zeile),
+                                  {platform::db::Wert(f.id)})
+            .alsText()
+            .trimmed();
+    };
     EXPECT_TRUE(dazwischen->ausgelöst()) << "the save wrote nothing";
     switch (art) {
     case Spielverderber::anderesFeld:
-        EXPECT_EQ(f.lesen(f.anderesFeld.spalte), f.anderesFeld.wert) << "the other workstation's field went back";
-        EXPECT_EQ(f.lesen(f.getippt.spalte), f.getippt.wert) << "the typed field was not stored";
+        EXPECT_EQ(lesen(f.anderesFeld.spalte), f.anderesFeld.wert) << "the other workstation's field went back";
+        EXPECT_EQ(lesen(f.getippt.spalte), f.getippt.wert) << "the typed field was not stored";
         break;
     case Spielverderber::gleichesFeld:
-        EXPECT_EQ(f.lesen(f.getippt.spalte), f.dortGetippt.wert) << "the other workstation's value was overwritten";
+        EXPECT_EQ(lesen(f.getippt.spalte), f.dortGetippt.wert) << "the other workstation's value was overwritten";
         if (f.gezeigt) {
             EXPECT_EQ(f.gezeigt(), f.dortGetippt.wert) << "the panel does not show the stored value";
         }
         break;
     case Spielverderber::gelöscht:
-        EXPECT_EQ(f.lesen(f.getippt.spalte), f.zuvor) << "the deleted record was written";
+        EXPECT_EQ(lesen(f.getippt.spalte), f.zuvor) << "the deleted record was written";
         break;
     }
     EXPECT_TRUE(dialoge.prüfen());

@@ -40,10 +40,7 @@ protected:
                 .zuvor = QStringLiteral("Halle"),
                 .löschen = QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ID = ?"),
                 .meldungGeändert = kGeändert,
-                .meldungFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!\n 3021"),
-                .lesen = [this, id](const QString& spalte) {
-                    return wert(QStringLiteral("SELECT [%1] FROM Stunden WHERE ID = ?").arg(spalte), {Wert(id)}).alsText().trimmed();
-                }};
+                .meldungFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!\n 3021")};
     }
 };
 

@@ -711,9 +711,6 @@ TEST_P(TransportFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
         .löschen = QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE DetaillID = ?"),
         .meldungGeändert = QStringLiteral("Die Position wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.\n 3021"),
-        .lesen = [&](const QString& spalte) {
-            return wert(QStringLiteral("SELECT [%1] FROM Auftragsdetaills WHERE DetaillID = ?").arg(spalte), {id}).alsText().trimmed();
-        },
     };
     testumgebung::feldspielverderber(fall, GetParam().art, dialoge, *platz2);
 }

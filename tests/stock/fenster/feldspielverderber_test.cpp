@@ -45,15 +45,6 @@ QString zahltext(const QString& feld) { return platform::db::Wert(data::GetZahlw
 
 class Bearbeitungen : public MitBestandsfenster {
 protected:
-    // The stored value of a column, as the harness compares it.
-    std::function<QString(const QString&)> leser(const QString& tabelle, const QString& schlüssel, long long id)
-    {
-        return [=, this](const QString& spalte) {
-            return wert(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(spalte, tabelle, schlüssel), {id})
-                .alsText()
-                .trimmed();
-        };
-    }
     // Replaces the text of a box as a user does: all marked, then typed.
     void ersetzen(QLineEdit* feld, const QString& text)
     {
@@ -95,7 +86,6 @@ public:
         b.löschen = QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?");
         b.meldungGeändert = QStringLiteral("Der Kombiartikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("KombiArtikelID"), ka);
         return b;
     }
 
@@ -126,7 +116,6 @@ public:
         b.löschen = QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?");
         b.meldungGeändert = QStringLiteral("Das System wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das System ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("SystemID"), s);
         return b;
     }
 
@@ -164,7 +153,6 @@ public:
         b.meldungGeändert =
             QStringLiteral("Der Eintrag der Preisliste wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("PreisID"), id);
         return b;
     }
 
@@ -198,7 +186,6 @@ public:
         b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?");
         b.meldungGeändert = QStringLiteral("Das Gerät wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
         return b;
     }
 
@@ -267,7 +254,6 @@ public:
         b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.meldungGeändert = QStringLiteral("Die Zolldaten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
         return b;
     }
 
@@ -290,7 +276,6 @@ public:
                                    "(SELECT SprachID FROM ArtikelFremdsprachen WHERE ArtikelID = ?)");
         b.meldungGeändert = QStringLiteral("Die Übersetzung wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Die Sprache ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), b.id);
         return b;
     }
 
@@ -332,7 +317,6 @@ public:
         b.löschen = QStringLiteral("UPDATE ZugAngebote SET gelöscht = True WHERE AngebotID = ?");
         b.meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("AngebotID"), o);
         return b;
     }
 
@@ -378,7 +362,6 @@ public:
         b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.meldungGeändert = QStringLiteral("Die Wartungskosten wurden inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.");
-        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelID"), a);
         return b;
     }
 
@@ -407,7 +390,6 @@ public:
         b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
         return b;
     }
 
@@ -435,7 +417,6 @@ public:
             klick(f->Command21[3]);
             ASSERT_FALSE(f->Frame9->isHidden());
         };
-        b.lesen = leser(b.tabelle, QStringLiteral("ArtikelbezeichnungID"), a);
         b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
         return b;
@@ -509,7 +490,6 @@ public:
         b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = False WHERE InventarNr = ?");
         b.meldungGeändert = QStringLiteral("Die Löschinfo wurde inzwischen an einem anderen Arbeitsplatz geändert.");
         b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("InventarNr"), nr);
         return b;
     }
 
@@ -550,7 +530,6 @@ public:
         b.meldungGeändert = QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
                                            "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
         b.meldungFehlt = QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.\nFehlerNr:  3021");
-        b.lesen = leser(b.tabelle, QStringLiteral("ZubehörID"), zeile);
         return b;
     }
 
@@ -593,7 +572,6 @@ public:
         b.löschen = QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ?");
         b.meldungGeändert = QStringLiteral("Die Station wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
-        b.lesen = leser(b.tabelle, QStringLiteral("ID"), id);
         return b;
     }
 

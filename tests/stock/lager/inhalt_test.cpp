@@ -746,9 +746,6 @@ TEST_P(Verteilungsfelder, WährendDerRahmenOffenIst)
     fall.meldungGeändert = geändert;
     // A row gone changes what its place holds: the same refusal.
     fall.meldungFehlt = geändert;
-    fall.lesen = [&](const QString& spalte) {
-        return wert(QStringLiteral("SELECT [%1] FROM ArtkelLager WHERE ID = ?").arg(spalte), {za}).alsText().trimmed();
-    };
     testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
     testumgebung::feldspielverderber(fall, GetParam().art, dialoge, platz2);
 }
