@@ -536,6 +536,25 @@ INSTANTIATE_TEST_SUITE_P(
                      Zwischenwert::gleicheSpalte}),
     testumgebung::NachName{});
 
+// A rent typed with a decimal comma in the change: stored as the number,
+// shown again as the window shows rents, the lock given free.
+TEST_F(Mietartikel, ÄnderungMitDezimalkomma)
+{
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    ASSERT_EQ(f->Text16->text(), QStringLiteral("30.00"));
+    f->Text16->setFocus();
+    f->Text16->selectAll();
+    tippen(f->Text16, QStringLiteral("35,5"));
+    klick(f->Command3);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), a).alsDouble(), 35.5);
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("35.50"));
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 // Between the change's start and OK another workstation takes the article's
 // lock (this one's was given free meanwhile), stores a maker or a price and
 // gives the lock free again: the maker typed here is refused over its maker,
