@@ -145,6 +145,21 @@ void Löschinfo::vorbereiten(std::int32_t inventarNr)
 
 void Löschinfo::Command1_Click()
 {
+    // The change begins with the note and date as stored now (another
+    // workstation may have stored others since the window showed them); a
+    // date typed meanwhile stays. No longer the written-off item: told, and
+    // the window closes.
+    if (bearbeitung_) {
+        const QString info = bearbeitung_->gelesen(QStringLiteral("Löschinfo")).alsText();
+        const QString datum = datumstext(bearbeitung_->gelesen(QStringLiteral("Löschdatum")));
+        if (!bearbeitung_->beginnen()) {
+            bearbeitung_.reset();
+            Command27_Click();
+            return;
+        }
+        if (Text1->text() == info) Text1->setText(bearbeitung_->gelesen(QStringLiteral("Löschinfo")).alsText());
+        if (Text2->text() == datum) Text2->setText(datumstext(bearbeitung_->gelesen(QStringLiteral("Löschdatum"))));
+    }
     Text1->setEnabled(true);
     Text2->setEnabled(true);
     Text1->setStyleSheet(hellgelb);

@@ -286,12 +286,30 @@ void Bestandserfassung::Command26_Click()
     const Wert besitzerArt(static_cast<std::int16_t>(zubehörBesitzerArt_));
     const Wert zeile(static_cast<std::int32_t>(zubehörZeileID_));
     if (ändern && *gelesen == 0) {
+        // Count 0 removes the line: only while it still holds the count read
+        // when the frame opened, since the user changed that count.
+        if (!zubehörBearbeitung_) return;
+        bool verschoben = false;
         try {
             Transaktion t(db());
-            data::zeileLöschen(db(), gehalteneZubehörzeile());
-            t.bestätigen();
+            const data::GehalteneZeile gehalten = gehalteneZubehörzeile();
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl FROM Zubehör WHERE ") + data::identität(gehalten),
+                                          data::identitätswerte(gehalten));
+            verschoben = !rs.eof() && !data::gleicherFeldwert(rs.feld(0), zubehörBearbeitung_->gelesen(QStringLiteral("Anzahl")));
+            rs.schließen();
+            if (!verschoben) {
+                data::zeileLöschen(db(), gehalten);
+                t.bestätigen();
+            }
         } catch (const DbFehler& f) {
             fehlerZeigen(f);
+            return;
+        }
+        if (verschoben) {
+            // Taken back unwritten; the grid shows the lines as stored.
+            dialogs::meldung(zubehörBearbeitung_->art().geändert, dialogs::Knöpfe::ok, dialogs::Symbol::ausruf, kWächter);
+            ZubehörAktuell(zubehörBesitzer_, zubehörBesitzerArt_);
+            Command27_Click();
             return;
         }
         if (zubehörBesitzerArt_ == 1) Combo2_Click();

@@ -536,4 +536,78 @@ INSTANTIATE_TEST_SUITE_P(
                      Zwischenwert::gleicheSpalte}),
     testumgebung::NachName{});
 
+// A rent typed with a decimal comma in the change: stored as the number,
+// shown again as the window shows rents, the lock given free.
+TEST_F(Mietartikel, ÄnderungMitDezimalkomma)
+{
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    ASSERT_EQ(f->Text16->text(), QStringLiteral("30.00"));
+    f->Text16->setFocus();
+    f->Text16->selectAll();
+    tippen(f->Text16, QStringLiteral("35,5"));
+    klick(f->Command3);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), a).alsDouble(), 35.5);
+    EXPECT_EQ(f->Text16->text(), QStringLiteral("35.50"));
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+// Between the change's start and OK another workstation takes the article's
+// lock (this one's was given free meanwhile), stores a maker or a price and
+// gives the lock free again: the maker typed here is refused over its maker,
+// with the message, and nothing of the change is stored; beside its price
+// the maker typed here is stored and the price stays.
+struct Sperrwechsel {
+    std::string name;
+    const char* dort;          // the other workstation's change
+    QString hersteller;        // stored afterwards
+    double preis;
+    bool abgelehnt;
+};
+
+class ArtikeländerungSperreGewechselt : public Mietartikel, public ::testing::WithParamInterface<Sperrwechsel> {};
+
+TEST_P(ArtikeländerungSperreGewechselt, NurWasDortNichtGeändertWurde)
+{
+    const Sperrwechsel& fall = GetParam();
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(menü(f->Artikel, f->ArtikelÄndern));
+    ASSERT_EQ(gesperrt(a), QStringLiteral("PLATZ1"));
+    tippen(f->Text3, QStringLiteral("Lux"));
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::Dazwischen dazwischen(platz2, [&] {
+        auto& v = core::zustand().Datenbank;
+        v.ausführen(QStringLiteral("UPDATE ArtikelBezeichnungen SET gesperrt = '0' WHERE ArtikelbezeichnungID = ?"), {a});
+        ASSERT_TRUE(core::DatensatzSperren(QStringLiteral("ArtikelBezeichnungen"), QStringLiteral("ArtikelbezeichnungID"), a));
+        v.ausführen(QString::fromUtf8(fall.dort), {a});
+        core::EigeneSperrenFreigeben(QStringLiteral("ArtikelBezeichnungen"));
+    });
+    if (fall.abgelehnt)
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"));
+    klick(f->Command3);
+    EXPECT_TRUE(dazwischen.ausgelöst());
+    EXPECT_EQ(spalte(QStringLiteral("Hersteller"), a).alsText().trimmed(), fall.hersteller);
+    EXPECT_DOUBLE_EQ(spalte(QStringLiteral("Preis"), a).alsDouble(), fall.preis);
+    EXPECT_EQ(f->Text3->text().trimmed(), fall.hersteller);
+    EXPECT_FALSE(f->Frame2[0]->isVisible());
+    EXPECT_FALSE(f->Bearbeitungsmodus);
+    EXPECT_EQ(gesperrt(a), QStringLiteral("0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spielverderber, ArtikeländerungSperreGewechselt,
+    ::testing::Values(
+        Sperrwechsel{"Hersteller dort gespeichert",
+                     "UPDATE ArtikelBezeichnungen SET Hersteller = 'Mond' WHERE ArtikelbezeichnungID = ?",
+                     QStringLiteral("Mond"), 30.0, true},
+        Sperrwechsel{"Preis dort gespeichert", "UPDATE ArtikelBezeichnungen SET Preis = 35 WHERE ArtikelbezeichnungID = ?",
+                     QStringLiteral("Lux"), 35.0, false}),
+    testumgebung::NachName{});
+
 } // namespace bestandtest

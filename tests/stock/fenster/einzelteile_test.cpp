@@ -372,6 +372,44 @@ TEST_F(Einzelteile, GerätesucheMitDreizehnStellenUndStandardbarcode)
     EXPECT_FALSE(f->Frame1->isVisible());
 }
 
+// The note of a written-off item that another workstation changed after the
+// note window showed it, before "&Ändern": the change begins with the note
+// as stored, and what is typed then is stored by OK. A date stored there
+// after "&Ändern" stays beside the note typed here.
+TEST_F(Einzelteile, NotizänderungBeginntMitDerGespeichertenNotiz)
+{
+    const long weg = einzelteil(a, {{QStringLiteral("gelöscht"), true},
+                                    {QStringLiteral("Löschinfo"), QStringLiteral("Sturz")},
+                                    {QStringLiteral("Löschdatum"), QDate(2024, 1, 2)}});
+    öffnen();
+    artikelZeigen(g, a);
+    ASSERT_TRUE(klickEintrag(f->List3, QString::number(weg)));
+    ASSERT_NE(löschinfo(), nullptr);
+    ASSERT_EQ(löschinfo()->Text1->text(), QStringLiteral("Sturz"));
+    alsZweiter([&] {
+        return db().ausführen(QStringLiteral("UPDATE Einzelteile SET Löschinfo = 'Verloren' WHERE InventarNr = ?"), {weg});
+    });
+    klick(löschinfo()->Command1);
+    EXPECT_TRUE(löschinfo()->Text1->isEnabled());
+    EXPECT_EQ(löschinfo()->Text1->text(), QStringLiteral("Verloren"));
+    EXPECT_EQ(löschinfo()->Text2->text(), QStringLiteral("02.01.2024"));
+    löschinfo()->Text1->selectAll();
+    tippen(löschinfo()->Text1, QStringLiteral("Bruch"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Einzelteile SET Löschdatum = ? WHERE InventarNr = ?"),
+                                                {Wert(QDate(2024, 1, 5)), Wert(weg)});
+        });
+        klick(löschinfo()->Command24);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(löschinfo(), nullptr);
+    EXPECT_EQ(spalte(QStringLiteral("Löschinfo"), weg).alsText(), QStringLiteral("Bruch"));
+    EXPECT_EQ(spalte(QStringLiteral("Löschdatum"), weg).alsDatum(), QDate(2024, 1, 5));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 // The write-off note while another workstation reactivates the item, gives
 // its row to another article's item or stores another note: nothing is
 // stored, a message tells why, and the window closes or shows the stored note.

@@ -174,6 +174,50 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("Spot|0|4"), 20.0, QString(), false}),
     testumgebung::NachName{});
 
+// The cost frame's OK refused over a period another workstation stored: the
+// frame shows the stored period and cost; what the user then types (a cost
+// with a decimal comma) is stored by the next OK, which closes the frame.
+TEST_F(MitBestandsfenster, KostenNachDerAblehnungGespeichertWieGetippt)
+{
+    const long g = gruppe(QStringLiteral("Licht"));
+    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Kosten"), 10.0},
+                                                       {QStringLiteral("Abschreibung"), 3}});
+    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
+    öffnen();
+    dialoge->eingabeBeantworten(QStringLiteral("20"));
+    artikelZeigen(g, a);
+    klick(f->Command21[3]);
+    ASSERT_FALSE(f->Frame9->isHidden());
+    f->Text47[2]->selectAll();
+    tippen(f->Text47[2], QStringLiteral("4"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(
+                QStringLiteral("UPDATE ArtikelBezeichnungen SET Abschreibung = 6 WHERE ArtikelbezeichnungID = ?"), {a});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, kKostenGeändert);
+        klick(f->Command22);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    ASSERT_FALSE(f->Frame9->isHidden());
+    EXPECT_EQ(f->Text47[2]->text(), QStringLiteral("6"));
+    EXPECT_EQ(f->Text46->text(), QStringLiteral("10.00"));
+    f->Text47[2]->selectAll();
+    tippen(f->Text47[2], QStringLiteral("5"));
+    f->Text46->selectAll();
+    tippen(f->Text46, QStringLiteral("12,75"));
+    klick(f->Command22);
+    EXPECT_TRUE(f->Frame9->isHidden());
+    EXPECT_EQ(wert(QStringLiteral("SELECT Abschreibung & '|' & Kosten FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
+                   {a})
+                  .alsText(),
+              QStringLiteral("5|12.75"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT gesperrt FROM ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"), {a}).alsText(),
+              QStringLiteral("0"));
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 // The storage tab taken over while another workstation stores another storage
 // area (the company's, in the settings): a tab that changed the stack height
 // only keeps that area; one that changed the area too stores nothing, says

@@ -522,6 +522,53 @@ TEST_F(Systeme, EineZubehörzeileVonEinemAnderenArbeitsplatz)
     }
 }
 
+// An accessory line shown with 4, given the count 0 here (which removes it)
+// while another workstation makes it 6: the removal is refused, with the
+// message, the line stays with its 6 and the grid shows it; over the 6 then
+// shown the count 0 removes it.
+TEST_F(Systeme, AnzahlNullEntferntNurDieGezeigteAnzahl)
+{
+    const long zeile = static_cast<long>(einfügen(QStringLiteral("Zubehör"),
+                                                  {{QStringLiteral("zuArtikelID"), spot}, {QStringLiteral("ZuHerkunftID"), 1},
+                                                   {QStringLiteral("ArtikelID"), kabel}, {QStringLiteral("HerkunftID"), 1},
+                                                   {QStringLiteral("Anzahl"), 4}, {QStringLiteral("gelöscht"), false}}));
+    const auto zubehör = [&] {
+        return wert(QStringLiteral("SELECT Anzahl & '/' & gelöscht FROM Zubehör WHERE ZubehörID = ?"), {zeile}).alsText();
+    };
+    öffnen();
+    artikelZeigen(g, spot);
+    ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+    zelleKlicken(f->Zubehör[0], 2, 1);
+    ASSERT_EQ(f->Text23->text(), QStringLiteral("4"));
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("0"));
+    {
+        testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+        testumgebung::Dazwischen dazwischen(platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Zubehör SET Anzahl = 6 WHERE ZubehörID = ?"), {zeile});
+        });
+        dialoge->meldungBeantworten(Knopf::ok, QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz "
+                                                              "geändert. Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."));
+        klick(f->Command26);
+        EXPECT_TRUE(dazwischen.ausgelöst());
+    }
+    EXPECT_EQ(zubehör(), QStringLiteral("6/0"));
+    EXPECT_FALSE(f->Frame11->isVisible());
+    ASSERT_EQ(f->Zubehör[0]->zeilen(), 3);
+    EXPECT_EQ(f->Zubehör[0]->text(2, 0), QStringLiteral("6"));
+    EXPECT_TRUE(dialoge.prüfen());
+
+    zelleKlicken(f->Zubehör[0], 2, 1);
+    ASSERT_EQ(f->Text23->text(), QStringLiteral("6"));
+    f->Text23->clear();
+    tippen(f->Text23, QStringLiteral("0"));
+    klick(f->Command26);
+    EXPECT_EQ(zubehör(), QStringLiteral("6/-1"));
+    EXPECT_FALSE(f->Frame11->isVisible());
+    EXPECT_EQ(f->Zubehör[0]->zeilen(), 2);
+    EXPECT_TRUE(dialoge.prüfen());
+}
+
 // A line's count shown 4, made 6 by another workstation since: the 5 typed
 // here is refused and the system is read again; over the 6 then shown the
 // change is stored.
