@@ -40,6 +40,9 @@ const QString kÄndernKombi = QStringLiteral("Kombi Zubehör ändern");
 constexpr long kBlau = 0xFF0000;   // &H00FF0000& as the grids store colours
 constexpr long kWeißText = 0xFFFFFF;
 
+// What a line says: this accessory (its id and kind), so many.
+const QStringList kZubehörzeile{QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl")};
+
 QString modus(const QGroupBox* rahmen) { return rahmen->property("Tag").toString(); }
 
 } // namespace
@@ -193,7 +196,7 @@ void Bestandserfassung::zubehörrahmenAusZeile(int index)
     // The change begins with the line as stored: its accessory and count.
     zubehörBearbeitung_.emplace(data::Satzbearbeitung::Art{
         gehalteneZubehörzeile(),
-        {QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID"), QStringLiteral("Anzahl")},
+        kZubehörzeile,
         QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
                        "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen."),
         false,
@@ -286,16 +289,18 @@ void Bestandserfassung::Command26_Click()
     const Wert besitzerArt(static_cast<std::int16_t>(zubehörBesitzerArt_));
     const Wert zeile(static_cast<std::int32_t>(zubehörZeileID_));
     if (ändern && *gelesen == 0) {
-        // Count 0 removes the line: only while it still holds the count read
-        // when the frame opened, since the user changed that count.
+        // Count 0 removes the line: only while it still holds the accessory
+        // and count read when the frame opened, since the user saw those.
         if (!zubehörBearbeitung_) return;
         bool verschoben = false;
         try {
             Transaktion t(db());
             const data::GehalteneZeile gehalten = gehalteneZubehörzeile();
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT Anzahl FROM Zubehör WHERE ") + data::identität(gehalten),
+            auto rs = db().öffneRecordset(QStringLiteral("SELECT ") + kZubehörzeile.join(QStringLiteral(", ")) +
+                                              QStringLiteral(" FROM Zubehör WHERE ") + data::identität(gehalten),
                                           data::identitätswerte(gehalten));
-            verschoben = !rs.eof() && !data::gleicherFeldwert(rs.feld(0), zubehörBearbeitung_->gelesen(QStringLiteral("Anzahl")));
+            for (int i = 0; !rs.eof() && i < kZubehörzeile.size(); ++i)
+                verschoben = verschoben || !data::gleicherFeldwert(rs.feld(i), zubehörBearbeitung_->gelesen(kZubehörzeile[i]));
             rs.schließen();
             if (!verschoben) {
                 data::zeileLöschen(db(), gehalten);
@@ -319,15 +324,15 @@ void Bestandserfassung::Command26_Click()
     }
     if (ändern) {
         // The line as the frame opened it, still live and its owner's: only
-        // what differs from the accessory and count read is written, each
-        // while it still holds the value read (the accessory's id and kind
-        // together).
+        // what differs from the accessory and count read is written, and only
+        // while the line still holds the accessory and count read (a count
+        // means that accessory, an accessory that count).
         if (!zubehörBearbeitung_) return;
         using E = data::Satzbearbeitung::Ergebnis;
         const E ergebnis = zubehörBearbeitung_->speichern({{QStringLiteral("ArtikelID"), kandidat},
                                                           {QStringLiteral("HerkunftID"), kandidatArt},
                                                           {QStringLiteral("Anzahl"), Wert(static_cast<std::int16_t>(*gelesen))}},
-                                                         {}, {{QStringLiteral("ArtikelID"), QStringLiteral("HerkunftID")}});
+                                                         {}, {kZubehörzeile});
         // Nothing stored on an engine failure: the frame stays open with what was typed.
         if (ergebnis == E::fehler) return;
         // Otherwise (refused and told too) the grid shows the lines as stored.

@@ -615,11 +615,64 @@ INSTANTIATE_TEST_SUITE_P(
                                          Bearbeitungspanel{"Mietartikel", &Bearbeitungen::mietartikel},
                                          Bearbeitungspanel{"Kosten", &Bearbeitungen::kostenOk},
                                          Bearbeitungspanel{"Stapelhoehe", &Bearbeitungen::stapelhöhe},
-                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo},
-                                         Bearbeitungspanel{"Zubehoer", &Bearbeitungen::zubehör}),
+                                         Bearbeitungspanel{"Loeschinfo", &Bearbeitungen::löschinfo}),
                        testumgebung::alleSpielverderber()),
     [](const auto& info) {
         return testumgebung::fallname(std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name);
     });
+
+// An accessory line says "so many of this accessory": its count and its
+// accessory are one statement, so neither is written beside the other
+// changed elsewhere; there is no field of it the user could leave untouched.
+class Zubehörzeile : public Bearbeitungen, public ::testing::WithParamInterface<testumgebung::Verderberfall> {};
+
+TEST_P(Zubehörzeile, WährendDasPanelOffenIst)
+{
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    testumgebung::feldspielverderber(zubehör(), GetParam().art, dialoge, platz2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bestand, Zubehörzeile,
+                         ::testing::Values(testumgebung::Verderberfall{"getipptes Feld dort geaendert",
+                                                                       testumgebung::Spielverderber::gleichesFeld},
+                                           testumgebung::Verderberfall{"dort geloescht", testumgebung::Spielverderber::gelöscht}),
+                         testumgebung::NachName{});
+
+struct Tauschfall {
+    const char* name;
+    const char* anzahl;  // what the user types over the 4
+};
+void PrintTo(const Tauschfall& f, std::ostream* os) { *os << f.name; }
+
+class ZubehörGetauscht : public Bearbeitungen, public ::testing::WithParamInterface<Tauschfall> {};
+
+// The line "4 Kabel" is open; PLATZ2 makes it "4 Fluter"; the user's new
+// count (or 0, which removes the line) meant cables: refused, the line
+// stays as PLATZ2 stored it.
+TEST_P(ZubehörGetauscht, DieAnzahlGiltNurFürDasGezeigteZubehör)
+{
+    const Satzfall fall = zubehör();
+    testumgebung::ZweiterArbeitsplatz platz2(pfad(QStringLiteral("Daten.mdb")), QStringLiteral("PLATZ2"));
+    fall.öffnen();
+    ersetzen(f->Text23, QString::fromUtf8(GetParam().anzahl));
+    testumgebung::Dazwischen dort(platz2, [&] {
+        core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Zubehör SET ArtikelID = ? WHERE ZubehörID = ?"),
+                                            {Wert(fall.anderesFeld.wert.toLongLong()), Wert(fall.id)});
+    });
+    dialoge->meldungBeantworten(Knopf::ok, fall.meldungGeändert);
+    fall.speichern();
+    EXPECT_TRUE(dort.ausgelöst());
+    EXPECT_TRUE(dialoge.prüfen());
+    auto spalte = [&](const char* name) {
+        return wert(QStringLiteral("SELECT [%1] FROM Zubehör WHERE ZubehörID = ?").arg(QString::fromUtf8(name)), {Wert(fall.id)})
+            .alsText();
+    };
+    EXPECT_EQ(spalte("ArtikelID") + QLatin1Char('|') + spalte("Anzahl") + QLatin1Char('|') + spalte("gelöscht"),
+              fall.anderesFeld.wert + QStringLiteral("|4|0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bestand, ZubehörGetauscht,
+                         ::testing::Values(Tauschfall{"neue Anzahl", "5"}, Tauschfall{"Anzahl null", "0"}),
+                         testumgebung::NachName{});
 
 } // namespace bestandtest
