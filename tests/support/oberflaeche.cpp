@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -192,6 +193,21 @@ bool kontextmenüwahl(QWidget* feld, const char* eintrag)
     QApplication::sendEvent(feld, &kontext);
     QCoreApplication::processEvents();
     return gewählt;
+}
+
+bool sichtbarKlicken(QWidget* fenster, QTableView* gitter, int zeile, int abSpalte)
+{
+    for (int s = abSpalte; s < gitter->model()->columnCount(); ++s) {
+        const QRect r = gitter->visualRect(gitter->model()->index(zeile, s));
+        for (int x = r.left() + 2; x < r.right() - 2; x += 3) {
+            const QPoint p(x, r.center().y());
+            if (fenster->childAt(gitter->viewport()->mapTo(fenster, p)) != gitter->viewport()) continue;
+            QTest::mouseClick(gitter->viewport(), Qt::LeftButton, {}, p);
+            QApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace testumgebung

@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QTableView;
 class QWidget;
 
 namespace testumgebung {
@@ -52,5 +53,10 @@ QStringList sichtbareFenster();
 // entry the toolkit names `eintrag` (its untranslated text, such as "Cu&t");
 // false when the menu did not offer it.
 bool kontextmenüwahl(QWidget* feld, const char* eintrag);
+
+// Clicks a point of the grid's row that the window shows, from the column
+// `abSpalte` on (not one under a frame shown over the grid), as the user
+// does; false when no point of the row shows.
+bool sichtbarKlicken(QWidget* fenster, QTableView* gitter, int zeile, int abSpalte = 0);
 
 } // namespace testumgebung

@@ -7,6 +7,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/oberflaeche.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -381,21 +382,6 @@ INSTANTIATE_TEST_SUITE_P(Wege, TerminNachUmweg,
 
 // --- clicks beside an open panel ---------------------------------------------------------------
 
-// A point of the row that the window shows beside an open panel.
-void sichtbarKlicken(QWidget* fenster, QTableView* g, int zeile)
-{
-    for (int s = 0; s < g->model()->columnCount(); ++s) {
-        const QRect r = g->visualRect(g->model()->index(zeile, s));
-        for (int x = r.left() + 2; x < r.right() - 2; x += 3) {
-            const QPoint p(x, r.center().y());
-            if (fenster->childAt(g->viewport()->mapTo(fenster, p)) != g->viewport()) continue;
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-            QApplication::processEvents();
-            return;
-        }
-    }
-    FAIL() << "row " << zeile << " is hidden";
-}
 
 // Whether a click on the button's middle reaches it.
 bool erreichbar(QWidget* fenster, QWidget* knopf)
@@ -425,14 +411,14 @@ TEST_P(NebenDemPanel, BleibtDasPanelBeiSeinemTermin)
     ASSERT_NO_FATAL_FAILURE(öffnenAm(QDate(2025, 6, 5)));
     QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
     warten();
-    ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, fall.regel ? w->Grid6 : w->Grid4, 2));
+    ASSERT_TRUE(testumgebung::sichtbarKlicken(w, fall.regel ? w->Grid6 : w->Grid4, 2)) << "the row is hidden";
     QGroupBox* panel = fall.regel ? w->Frame4 : w->Frame2;
     QPushButton* ok = fall.regel ? w->Command9 : w->Command3;
     ASSERT_TRUE(panel->isVisible());
     neuTippen(fall.regel ? w->Text7 : w->Text6, QStringLiteral("Umgeplant"));
     switch (fall.klick) {
-    case Danebenfall::einmalig: ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid4, fall.regel ? 2 : 3)); break;
-    case Danebenfall::wöchentlich: ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid6, 2)); break;
+    case Danebenfall::einmalig: ASSERT_TRUE(testumgebung::sichtbarKlicken(w, w->Grid4, fall.regel ? 2 : 3)) << "the row is hidden"; break;
+    case Danebenfall::wöchentlich: ASSERT_TRUE(testumgebung::sichtbarKlicken(w, w->Grid6, 2)) << "the row is hidden"; break;
     case Danebenfall::reiter:
         for (int r : {0, 3, 1}) {
             QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(r).center());

@@ -8,6 +8,7 @@
 #include "platform/controls/datumsfeld.h"
 #include "support/arbeitsplatz.h"
 #include "support/faelle.h"
+#include "support/oberflaeche.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -541,21 +542,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- a period of the table clicked while the frame holds another one ---------------------------
 
-// A point of the row that the window shows (not under the frame): the click lands there.
-void sichtbarKlicken(QWidget* fenster, QTableView* g, int zeile)
-{
-    for (int s = 1; s < g->model()->columnCount(); ++s) {
-        const QRect r = g->visualRect(g->model()->index(zeile, s));
-        for (int x = r.left() + 2; x < r.right() - 2; x += 3) {
-            const QPoint p(x, r.center().y());
-            if (fenster->childAt(g->viewport()->mapTo(fenster, p)) != g->viewport()) continue;
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-            QApplication::processEvents();
-            return;
-        }
-    }
-    FAIL() << "row " << zeile << " is hidden";
-}
 
 struct Rahmenfall {
     const char* name;
@@ -588,7 +574,7 @@ TEST_P(GeklickteEntfernt, DerRahmenBehältSeinePeriode)
     ASSERT_EQ(w->Grid1->text(2, 0).trimmed(), QString::number(weg));
     ausführen(QStringLiteral("DELETE FROM Stunden WHERE ID = ?"), {Wert(weg)});
     dialoge->meldungBeantworten(Knopf::ok, kEintragFehlt + QStringLiteral("\n 3021"));
-    ASSERT_NO_FATAL_FAILURE(sichtbarKlicken(w, w->Grid1, 2));
+    ASSERT_TRUE(testumgebung::sichtbarKlicken(w, w->Grid1, 2, 1)) << "the row is hidden";
     ASSERT_TRUE(dialoge.prüfen());
     ASSERT_TRUE(w->Frame2->isVisible());
     EXPECT_EQ(ctl::kurztextAus(w->Combo3->currentText()), QStringLiteral("Albers"));
