@@ -65,7 +65,9 @@ TEST_P(KostenDazwischen, KeineKostenFürEinenAnderenArtikel)
                    {a})
                   .alsText(),
               fall.danach);
-    if (!fall.stapelhöhe.isEmpty()) EXPECT_EQ(f->Text47[10]->text(), fall.stapelhöhe);
+    if (!fall.stapelhöhe.isEmpty()) {
+        EXPECT_EQ(f->Text47[10]->text(), fall.stapelhöhe);
+    }
     EXPECT_TRUE(dialoge.prüfen());
 }
 
@@ -104,20 +106,31 @@ struct Okfall {
     QString gezeigt = {};
 };
 
-class KostenOkDazwischen : public MitBestandsfenster, public ::testing::WithParamInterface<Okfall> {};
+// "Spot" (rent 30, cost 10, written off over 3 years, one item bought for
+// 1000) with its cost frame open, 20 days of use asked.
+class Kostenrahmen : public MitBestandsfenster {
+protected:
+    void kostenrahmenÖffnen(long& a)
+    {
+        const long g = gruppe(QStringLiteral("Licht"));
+        a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Kosten"), 10.0},
+                                                {QStringLiteral("Abschreibung"), 3}});
+        einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
+        öffnen();
+        dialoge->eingabeBeantworten(QStringLiteral("20"));
+        artikelZeigen(g, a);
+        klick(f->Command21[3]);
+        ASSERT_FALSE(f->Frame9->isHidden());
+    }
+};
+
+class KostenOkDazwischen : public Kostenrahmen, public ::testing::WithParamInterface<Okfall> {};
 
 TEST_P(KostenOkDazwischen, NurWasDerRahmenGelesenHat)
 {
     const Okfall& fall = GetParam();
-    const long g = gruppe(QStringLiteral("Licht"));
-    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Kosten"), 10.0},
-                                                       {QStringLiteral("Abschreibung"), 3}});
-    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
-    öffnen();
-    dialoge->eingabeBeantworten(QStringLiteral("20"));
-    artikelZeigen(g, a);
-    klick(f->Command21[3]);
-    ASSERT_FALSE(f->Frame9->isHidden());
+    long a = 0;
+    ASSERT_NO_FATAL_FAILURE(kostenrahmenÖffnen(a));
     ASSERT_EQ(f->Text47[2]->text(), QStringLiteral("3"));
     // A period of 4 years and a cost of 20.00 typed over.
     f->Text47[2]->selectAll();
@@ -134,7 +147,9 @@ TEST_P(KostenOkDazwischen, NurWasDerRahmenGelesenHat)
     klick(f->Command22);
     warten();
     EXPECT_TRUE(dazwischen.ausgelöst());
-    if (!fall.meldung.isEmpty()) EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    if (!fall.meldung.isEmpty()) {
+        EXPECT_EQ(dialoge->angezeigt().back().titel, kWächter);
+    }
     EXPECT_EQ(wert(QStringLiteral("SELECT ArtikelBezeichnung & '|' & gelöscht & '|' & Abschreibung FROM "
                                   "ArtikelBezeichnungen WHERE ArtikelbezeichnungID = ?"),
                    {a})
@@ -177,17 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The cost frame's OK refused over a period another workstation stored: the
 // frame shows the stored period and cost; what the user then types (a cost
 // with a decimal comma) is stored by the next OK, which closes the frame.
-TEST_F(MitBestandsfenster, KostenNachDerAblehnungGespeichertWieGetippt)
+TEST_F(Kostenrahmen, KostenNachDerAblehnungGespeichertWieGetippt)
 {
-    const long g = gruppe(QStringLiteral("Licht"));
-    const long a = artikel(g, QStringLiteral("Spot"), {{QStringLiteral("Preis"), 30.0}, {QStringLiteral("Kosten"), 10.0},
-                                                       {QStringLiteral("Abschreibung"), 3}});
-    einzelteil(a, {{QStringLiteral("Anschaffungspreis"), 1000.0}});
-    öffnen();
-    dialoge->eingabeBeantworten(QStringLiteral("20"));
-    artikelZeigen(g, a);
-    klick(f->Command21[3]);
-    ASSERT_FALSE(f->Frame9->isHidden());
+    long a = 0;
+    ASSERT_NO_FATAL_FAILURE(kostenrahmenÖffnen(a));
     f->Text47[2]->selectAll();
     tippen(f->Text47[2], QStringLiteral("4"));
     {
@@ -280,7 +288,9 @@ TEST_P(LagerflächeDazwischen, NurWasDerReiterÄndert)
                   .alsGanzzahl(),
               abgelehnt ? 1 : 2);
     EXPECT_EQ(anzahl(QStringLiteral("SELECT Count(*) FROM Artikelkosten WHERE ArtikelID = ?"), {a}), abgelehnt ? 0 : 1);
-    if (abgelehnt) EXPECT_EQ(f->Text47[7]->text(), QStringLiteral("40"));
+    if (abgelehnt) {
+        EXPECT_EQ(f->Text47[7]->text(), QStringLiteral("40"));
+    }
     EXPECT_TRUE(dialoge.prüfen());
 }
 
