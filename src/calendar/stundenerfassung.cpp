@@ -511,6 +511,9 @@ void Stundenerfassung::periodeZeigen()
                                  data::GetSuchname(static_cast<std::int32_t>(p.gelesen(QStringLiteral("ÄnderungPerson")).alsGanzzahl())));
 }
 
+// The frame's OK. Somewhat long: the input checks come first, each with its
+// own message and focus, in the order the frame shows its fields; the write
+// itself is the shared edit's (a change) or one insert (a new period).
 void Stundenerfassung::Command4_Click()
 {
     if (Combo3->currentIndex() < 0) {
