@@ -47,8 +47,9 @@ struct Satzfall {
     Feldstand dortGetippt;    // the same column as the other workstation stores it meanwhile
     Feldstand anderesFeld;    // a column the user does not type, as the other workstation stores it
     QString zuvor;            // the typed column's stored value before (kept on a refusal)
-    // The other workstation's deletion of the record ("UPDATE … SET gelöscht = True WHERE …").
-    QString löschen;
+    // The other workstation's deletion of the record; none: the row `zeile`
+    // names is marked deleted ("UPDATE … SET gelöscht = True WHERE …").
+    QString löschen = {};
     QString meldungGeändert;  // "… wurde inzwischen an einem anderen Arbeitsplatz geändert!"
     QString meldungFehlt;     // the message when the record is gone (as the panel shows it)
     // The row's stored value of a column, read by the test's connection;
@@ -98,7 +99,10 @@ inline void feldspielverderber(const Satzfall& f, Spielverderber art, Dialogskri
         break;
     case Spielverderber::gelöscht:
         dazwischen.emplace(platz2, [&] {
-            core::zustand().Datenbank.ausführen(f.löschen, {platform::db::Wert(f.id)});
+            const QString löschen = f.löschen.isEmpty()
+                                        ? QStringLiteral("UPDATE [%1] SET gelöscht = True WHERE %2").arg(f.tabelle, f.zeile)
+                                        : f.löschen;
+            core::zustand().Datenbank.ausführen(löschen, {platform::db::Wert(f.id)});
         });
         dialoge->meldungBeantworten(platform::dialogs::Knopf::ok, f.meldungFehlt);
         break;

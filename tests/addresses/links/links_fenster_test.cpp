@@ -961,7 +961,6 @@ TEST_P(LinkFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
         .dortGetippt = {QStringLiteral("Name"), QStringLiteral("Bühnenplan")},
         .anderesFeld = {QStringLiteral("Pfad"), QStringLiteral("/daten/plan2.pdf")},
         .zuvor = QStringLiteral("Plan"),
-        .löschen = QStringLiteral("UPDATE Links SET gelöscht = True WHERE LinkID = ?"),
         .meldungGeändert = QStringLiteral("Der Link wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Link kann nicht gespeichert werden!\nDer Link wurde nicht gefunden!\n 3021"),
         .lesen = [&](const QString& s) { return spalte(s).trimmed(); },

@@ -858,7 +858,6 @@ TEST_P(FahrzeugFelder, NurDasGetippteUndNurÜberDemGelesenen)
         .dortGetippt = {QStringLiteral("Beschreibung"), QStringLiteral("Pritsche")},
         .anderesFeld = {QStringLiteral("Tagesmiete"), QStringLiteral("95")},
         .zuvor = QStringLiteral("Hochdach"),
-        .löschen = QStringLiteral("UPDATE Fahrzeuge SET gelöscht = True WHERE FahrzeugID = ?"),
         .meldungGeändert = QStringLiteral("Das Fahrzeug wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Das Fahrzeug wurde inzwischen gelöscht oder von einem anderen Arbeitsplatz gesperrt. "
                                        "Nicht gespeichert.\n 3021"),

@@ -38,7 +38,6 @@ protected:
                 .dortGetippt = {QStringLiteral("Text"), QStringLiteral("Tor")},
                 .anderesFeld = {QStringLiteral("Preis"), QStringLiteral("40")},
                 .zuvor = QStringLiteral("Halle"),
-                .löschen = QStringLiteral("UPDATE Stunden SET gelöscht = True WHERE ID = ?"),
                 .meldungGeändert = kGeändert,
                 .meldungFehlt = QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!\n 3021")};
     }

@@ -41,7 +41,6 @@ TEST_P(UrlaubFelder, NurDasGetippteUndNurÜberDemGelesenen)
         // 15 July 2022, 0:00, as the day number the file stores.
         .anderesFeld = {QStringLiteral("bisDatum"), QStringLiteral("44757")},
         .zuvor = QStringLiteral("Sommer"),
-        .löschen = QStringLiteral("UPDATE Urlaub SET gelöscht = True WHERE UrlaubID = ?"),
         .meldungGeändert = QStringLiteral("Der Urlaubstermin wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Der Urlaubstermin wurde inzwischen gelöscht.\n 3021"),
         .lesen =

@@ -471,7 +471,6 @@ TEST_P(ZeitplanFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
         // 20:30 on the first day, as its day number.
         .anderesFeld = {QStringLiteral("Zeit"), Wert(QDateTime(kVon, QTime(20, 30))).alsText()},
         .zuvor = QStringLiteral("Beginn"),
-        .löschen = QStringLiteral("UPDATE Ablaufplanung SET gelöscht = True WHERE AblaufID = ?"),
         .meldungGeändert = QStringLiteral("Der Eintrag des Zeitplans wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = kEintragWeg,
         .lesen = [&](const QString& s) { return spalte(s).trimmed(); },

@@ -708,7 +708,6 @@ TEST_P(TransportFelder, NurDasGetippteFeldUndNurÜberDemGelesenenWert)
         .dortGetippt = {QStringLiteral("Rechnungstext"), QStringLiteral("Fahrt")},
         .anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("90")},
         .zuvor = QStringLiteral("Transportkosten"),
-        .löschen = QStringLiteral("UPDATE Auftragsdetaills SET gelöscht = True WHERE DetaillID = ?"),
         .meldungGeändert = QStringLiteral("Die Position wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Die Position ist nicht mehr vorhanden!\nSie wurde inzwischen gelöscht.\n 3021"),
     };

@@ -653,7 +653,6 @@ TEST_P(StaffelFelder, NurDasGetippteUndNurÜberDemGelesenen)
         .dortGetippt = {QStringLiteral("Bestellnummer"), QStringLiteral("H-3")},
         .anderesFeld = {QStringLiteral("Preis"), QStringLiteral("2.2")},
         .zuvor = QStringLiteral("H-1"),
-        .löschen = QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
         .meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\n 3021"),
         .lesen =

@@ -580,7 +580,6 @@ TEST_P(ArtikelFelder, NurDasGetippteUndNurÜberDemGelesenen)
         .dortGetippt = {QStringLiteral("ArtikelNr"), QStringLiteral("B-3")},
         .anderesFeld = {QStringLiteral("Mindestbestand"), QStringLiteral("12")},
         .zuvor = QStringLiteral("B-1"),
-        .löschen = QStringLiteral("UPDATE Artikel SET gelöscht = True WHERE ArtikelID = ?"),
         .meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\n 3021"),
         .lesen = [&](const QString& spalte) {

@@ -188,7 +188,6 @@ TEST_P(PreisschrittFelder, NurÜberDemGezeigtenPreis)
         .dortGetippt = {QStringLiteral("Preis"), QStringLiteral("2.2")},
         .anderesFeld = {QStringLiteral("Bestellnummer"), QStringLiteral("H-2")},
         .zuvor = QStringLiteral("2"),
-        .löschen = QStringLiteral("UPDATE AngeboteEinkauf SET gelöscht = True WHERE AngebotID = ?"),
         .meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden."),
         .lesen =

@@ -83,7 +83,6 @@ public:
         b.dortGetippt = {QStringLiteral("Länge"), QStringLiteral("3")};
         b.anderesFeld = {QStringLiteral("KombinationsPreis"), QStringLiteral("15")};
         b.zuvor = QStringLiteral("2");
-        b.löschen = QStringLiteral("UPDATE KombiArtikel SET gelöscht = True WHERE KombiArtikelID = ?");
         b.meldungGeändert = QStringLiteral("Der Kombiartikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Kombinationsartikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
         return b;
@@ -113,7 +112,6 @@ public:
         b.dortGetippt = {QStringLiteral("Systempreis"), QStringLiteral("120")};
         b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("5")};
         b.zuvor = QStringLiteral("100");
-        b.löschen = QStringLiteral("UPDATE Systeme SET gelöscht = True WHERE SystemID = ?");
         b.meldungGeändert = QStringLiteral("Das System wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das System ist nicht mehr vorhanden.\nFehlerNr:  3021");
         return b;
@@ -149,7 +147,6 @@ public:
         b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("45")};
         b.anderesFeld = {QStringLiteral("Kosten"), QStringLiteral("16")};
         b.zuvor = QStringLiteral("40");
-        b.löschen = QStringLiteral("UPDATE Preisliste SET gelöscht = True WHERE PreisID = ?");
         b.meldungGeändert =
             QStringLiteral("Der Eintrag der Preisliste wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Eintrag der Preisliste ist nicht mehr vorhanden.\nFehlerNr:  3021");
@@ -183,7 +180,6 @@ public:
         b.dortGetippt = {QStringLiteral("SerienNr"), QStringLiteral("SN-9")};
         b.anderesFeld = {QStringLiteral("Einsetzbar"), QStringLiteral("0")};
         b.zuvor = QStringLiteral("SN-1");
-        b.löschen = QStringLiteral("UPDATE Einzelteile SET gelöscht = True WHERE InventarNr = ?");
         b.meldungGeändert = QStringLiteral("Das Gerät wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das Gerät ist nicht mehr vorhanden.\nFehlerNr:  3021");
         return b;
@@ -314,7 +310,6 @@ public:
         b.dortGetippt = {QStringLiteral("Preis"), QStringLiteral("22")};
         b.anderesFeld = {QStringLiteral("Anmerkung"), QStringLiteral("nur mit Fahrer")};
         b.zuvor = QStringLiteral("20");
-        b.löschen = QStringLiteral("UPDATE ZugAngebote SET gelöscht = True WHERE AngebotID = ?");
         b.meldungGeändert = QStringLiteral("Das Angebot wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Das Angebot ist nicht mehr vorhanden.\nFehlerNr:  3021");
         return b;
@@ -387,7 +382,6 @@ public:
         b.dortGetippt = {QStringLiteral("Hersteller"), QStringLiteral("Mond")};
         b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
         b.zuvor = QString();
-        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.meldungGeändert = QStringLiteral("Der Artikel wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Der Artikel ist nicht mehr vorhanden.\nFehlerNr:  3021");
         return b;
@@ -417,7 +411,6 @@ public:
             klick(f->Command21[3]);
             ASSERT_FALSE(f->Frame9->isHidden());
         };
-        b.löschen = QStringLiteral("UPDATE ArtikelBezeichnungen SET gelöscht = True WHERE ArtikelbezeichnungID = ?");
         b.anderesFeld = {QStringLiteral("Preis"), QStringLiteral("35")};
         return b;
     }
@@ -526,7 +519,6 @@ public:
         b.dortGetippt = {QStringLiteral("Anzahl"), QStringLiteral("6")};
         b.anderesFeld = {QStringLiteral("ArtikelID"), QString::number(fluter)};
         b.zuvor = QStringLiteral("4");
-        b.löschen = QStringLiteral("UPDATE Zubehör SET gelöscht = True WHERE ZubehörID = ?");
         b.meldungGeändert = QStringLiteral("Die Anzahl wurde inzwischen an einem anderen Arbeitsplatz geändert. "
                                            "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
         b.meldungFehlt = QStringLiteral("Die Zubehörzeile ist nicht mehr vorhanden.\nFehlerNr:  3021");
@@ -569,7 +561,6 @@ public:
         b.dortGetippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Waesche")};
         b.anderesFeld = {QStringLiteral("Beschreibung"), QStringLiteral("nass")};
         b.zuvor = QStringLiteral("Reinigung");
-        b.löschen = QStringLiteral("UPDATE Stationen SET gelöscht = True WHERE ID = ?");
         b.meldungGeändert = QStringLiteral("Die Station wurde inzwischen an einem anderen Arbeitsplatz geändert!");
         b.meldungFehlt = QStringLiteral("Die Station ist nicht mehr vorhanden.");
         return b;

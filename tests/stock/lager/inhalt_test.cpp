@@ -740,7 +740,6 @@ TEST_P(Verteilungsfelder, WährendDerRahmenOffenIst)
     fall.dortGetippt = {QStringLiteral("Inhalt"), QStringLiteral("1")};
     fall.anderesFeld = {QStringLiteral("Kapazität"), QStringLiteral("7")};
     fall.zuvor = QStringLiteral("3");
-    fall.löschen = QStringLiteral("UPDATE ArtkelLager SET gelöscht = True WHERE ID = ?");
     const QString geändert = QStringLiteral("Die Verteilung wurde inzwischen an einem anderen Arbeitsplatz geändert. "
                                             "Es wurde nichts gespeichert; die Anzeige wurde neu gelesen.");
     fall.meldungGeändert = geändert;

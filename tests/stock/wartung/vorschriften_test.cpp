@@ -950,7 +950,6 @@ TEST_P(RegelFelder, NurDerGetippteNameUndNurÜberDemGelesenen)
         .dortGetippt = {QStringLiteral("Bezeichnung"), QStringLiteral("Jahreswartung")},
         .anderesFeld = {QStringLiteral("Intervall"), QStringLiteral("60")},
         .zuvor = QStringLiteral("Jahrescheck"),
-        .löschen = QStringLiteral("UPDATE Wartungsvorschriften SET gelöscht = True WHERE ID = ?"),
         .meldungGeändert = QStringLiteral("Die Wartungsvorschrift wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Die Wartungsvorschrift gibt es nicht mehr.\n 3021"),
         .lesen =
@@ -994,7 +993,6 @@ TEST_P(ArbeitsschrittFelder, NurDasGetippteUndNurÜberDemGelesenen)
         .dortGetippt = {QStringLiteral("Werkzeug"), QStringLiteral("Prüfgerät")},
         .anderesFeld = {QStringLiteral("Arbeitsanweisung"), QStringLiteral("Erst spannungsfrei schalten")},
         .zuvor = QStringLiteral("Kein Werkzeug"),
-        .löschen = QStringLiteral("UPDATE Wartungsarbeiten SET gelöscht = True WHERE ID = ?"),
         .meldungGeändert = QStringLiteral("Der Arbeitsschritt wurde inzwischen an einem anderen Arbeitsplatz geändert!"),
         .meldungFehlt = QStringLiteral("Den Arbeitsschritt gibt es nicht mehr.\n 3021"),
         .lesen =
