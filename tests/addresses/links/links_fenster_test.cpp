@@ -823,6 +823,20 @@ protected:
     {
         return db().einzelwert(QStringLiteral("SELECT [%1] FROM Links WHERE LinkID = ?").arg(name), {id}).alsText();
     }
+    // The user renames the link "Hallenplan" and saves while the other
+    // workstation stores the path "/daten/plan2.pdf".
+    void namenSpeichernWährendDortDerPfad(LinksErstellen* e)
+    {
+        e->Text3->selectAll();
+        QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
+        testumgebung::Dazwischen d(*platz2, [&] {
+            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET Pfad = '/daten/plan2.pdf' WHERE LinkID = ?"),
+                                                {Wert(id)});
+        });
+        QTest::mouseClick(e->Command2, Qt::LeftButton);
+        warten();
+        EXPECT_TRUE(d.ausgelöst());
+    }
     void dort(const QString& sql)
     {
         platz2->als([&] { core::zustand().Datenbank.ausführen(sql, {Wert(id)}); });
@@ -833,17 +847,7 @@ TEST_F(LinkGehalten, DerPfadDesAnderenPlatzesBleibtWennNurDerNameGeändertWird)
 {
     auto* e = ändern();
     ASSERT_NE(e, nullptr);
-    e->Text3->selectAll();
-    QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
-    {
-        testumgebung::Dazwischen d(*platz2, [&] {
-            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET Pfad = '/daten/plan2.pdf' WHERE LinkID = ?"),
-                                                {Wert(id)});
-        });
-        QTest::mouseClick(e->Command2, Qt::LeftButton);
-        warten();
-        EXPECT_TRUE(d.ausgelöst());
-    }
+    namenSpeichernWährendDortDerPfad(e);
     EXPECT_FALSE(erstellenOffen());
     EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("Pfad")),
               QStringLiteral("Hallenplan|/daten/plan2.pdf"));
@@ -898,17 +902,7 @@ TEST_F(LinkGehalten, AuchVonEinemAnderenFensterGeöffnet)
     ASSERT_TRUE(data::LinkeditorFüllen(e, id, 14, 77));
     warten();
     EXPECT_EQ(spalte(QStringLiteral("gesperrt")), QStringLiteral("Kasse"));
-    e->Text3->selectAll();
-    QTest::keyClicks(e->Text3, QStringLiteral("Hallenplan"));
-    {
-        testumgebung::Dazwischen d(*platz2, [&] {
-            core::zustand().Datenbank.ausführen(QStringLiteral("UPDATE Links SET Pfad = '/daten/plan2.pdf' WHERE LinkID = ?"),
-                                                {Wert(id)});
-        });
-        QTest::mouseClick(e->Command2, Qt::LeftButton);
-        warten();
-        EXPECT_TRUE(d.ausgelöst());
-    }
+    namenSpeichernWährendDortDerPfad(e);
     EXPECT_FALSE(erstellenOffen());
     EXPECT_EQ(spalte(QStringLiteral("Name")) + QLatin1Char('|') + spalte(QStringLiteral("Pfad")) + QLatin1Char('|') +
                   spalte(QStringLiteral("gesperrt")),
