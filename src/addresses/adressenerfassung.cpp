@@ -323,16 +323,8 @@ void Adressenerfassung::AdrNr_Change()
     personalGelesen_ = {};
     if (Personal->isChecked()) {
         ladeschritt([&] {
-            auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {a});
-            if (rs.eof()) return;
-            for (int i = 0; i <= 10; ++i) personalZeigen(i, rs.feld(QString::fromUtf8(kPersonalspalten[i])));
-            Lesestand gelesen{QStringLiteral("Personaldaten"), a};
-            for (int i = 0; i <= 10; ++i) {
-                const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
-                gelesen.werte.insert(spalte, rs.feld(spalte));
-                gelesen.gezeigt.insert(spalte, Personaldaten[i]->text());
-            }
-            personalGelesen_ = gelesen;
+            const auto werte = personalLesen(a);
+            if (!werte.isEmpty()) personalAlsGelesenZeigen(a, werte);
         });
     }
 
@@ -391,6 +383,17 @@ void Adressenerfassung::spalteZeigen(const Feldspalte& f, const Wert& w)
         f.feld->clear();
     else
         f.feld->setText(QStringLiteral(" "));
+}
+
+void Adressenerfassung::personalAlsGelesenZeigen(long adressenID, const QHash<QString, Wert>& werte)
+{
+    Lesestand gelesen{QStringLiteral("Personaldaten"), adressenID, werte};
+    for (int i = 0; i <= 10; ++i) {
+        const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
+        personalZeigen(i, werte.value(spalte));
+        gelesen.gezeigt.insert(spalte, Personaldaten[i]->text());
+    }
+    personalGelesen_ = gelesen;
 }
 
 void Adressenerfassung::personalZeigen(int box, const Wert& w)

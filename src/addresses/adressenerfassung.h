@@ -442,6 +442,8 @@ private:
     void spalteZeigen(const Feldspalte& f, const platform::db::Wert& w);
     // Shows a staff data column's value in its box (0 to 10) as the load does.
     void personalZeigen(int box, const platform::db::Wert& w);
+    // Shows the address's staff data row as read and holds it as read.
+    void personalAlsGelesenZeigen(long adressenID, const QHash<QString, platform::db::Wert>& werte);
     // A save refused because another workstation changed a column this one changed too.
     void geändertGemeldet(const Speicherwerte& w);
     // Leaves the changes of the record shown: its lock goes, it counts as unchanged.

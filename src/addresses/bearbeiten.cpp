@@ -361,17 +361,16 @@ bool passt(const QString& text, int breite) { return breite <= 0 || text.size() 
 
 bool leer(const Wert& w) { return w.istNull() || w.alsText().trimmed().isEmpty(); }
 
-// The staff data columns of an address as stored; empty when it has no row.
-QHash<QString, Wert> personalLesen(long a)
+} // namespace
+
+QHash<QString, Wert> intern::personalLesen(long adressenID)
 {
     QHash<QString, Wert> werte;
-    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {Wert(a)});
+    auto rs = db().öffneRecordset(QStringLiteral("SELECT * FROM Personaldaten WHERE AdrNr = ?"), {Wert(adressenID)});
     if (rs.eof()) return werte;
     for (const char* spalte : kPersonalspalten) werte.insert(QString::fromUtf8(spalte), rs.feld(QString::fromUtf8(spalte)));
     return werte;
 }
-
-} // namespace
 
 bool Adressenerfassung::Speichern_Click()
 {
@@ -456,14 +455,12 @@ void Adressenerfassung::geändertGemeldet(const Speicherwerte& w)
             dialogs::fehlerMelden(f);
         }
         if (jetzt.isEmpty()) return;
-        personalGelesen_ = {QStringLiteral("Personaldaten"), w.zeile.id, jetzt};
-        for (int i = 0; i <= 10; ++i) {
-            const QString spalte = QString::fromUtf8(kPersonalspalten[i]);
-            const QString getippt = Personaldaten[i]->text();
-            personalZeigen(i, jetzt.value(spalte));
-            personalGelesen_.gezeigt.insert(spalte, Personaldaten[i]->text());
-            if (!getippt.trimmed().isEmpty() && leer(jetzt.value(spalte))) Personaldaten[i]->setText(getippt);
-        }
+        QStringList getippt;
+        for (const QLineEdit* box : Personaldaten) getippt << box->text();
+        personalAlsGelesenZeigen(w.zeile.id, jetzt);
+        for (int i = 0; i <= 10; ++i)
+            if (!getippt[i].trimmed().isEmpty() && leer(jetzt.value(QString::fromUtf8(kPersonalspalten[i]))))
+                Personaldaten[i]->setText(getippt[i]);
         return;
     }
     if (personalGelesen_.tabelle != QStringLiteral("Personaldaten") || personalGelesen_.id != w.zeile.id) return;

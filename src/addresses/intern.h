@@ -8,6 +8,7 @@
 #include "platform/controls/listeneintrag.h"
 #include "platform/dialogs/dialoge.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -35,6 +36,9 @@ QString leerAlsBlank(const QString& text);
 inline const char* const kPersonalspalten[11] = {
     "Geburtsdatum", "Geburtsort", "Geburtsland", "Staatsangehörigkeit", "Religion", "Familienstand",
     "Kinder", "Steuerklasse", "Identnummer", "Krankenversicherung", "SozVersNr"};
+
+// The staff data columns of an address as stored; empty when it has none.
+QHash<QString, platform::db::Wert> personalLesen(long adressenID);
 
 using platform::controls::beschriftungSetzen;
 
