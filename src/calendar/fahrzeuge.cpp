@@ -556,14 +556,7 @@ bool Fahrzeuge::änderungSpeichern(const QList<Wert>& werte)
     }
     // The empty form is given only where the column still holds nothing: a
     // value another workstation stored there meanwhile stays.
-    const data::GehalteneZeile& zeile = bearbeitung_->art().zeile;
-    const auto leerForm = [&] {
-        for (const auto& [spalte, wert] : leer) {
-            QList<Wert> p{wert};
-            p << data::identitätswerte(zeile);
-            db().ausführen(QStringLiteral("UPDATE Fahrzeuge SET [%1] = Nz([%1], ?) WHERE ").arg(spalte) + data::identität(zeile), p);
-        }
-    };
+    const auto leerForm = [&] { data::leereFelderFüllen(db(), bearbeitung_->art().zeile, leer, true); };
     using E = data::Satzbearbeitung::Ergebnis;
     switch (bearbeitung_->speichern(geändert, leerForm)) {
     case E::gespeichert: return true;

@@ -126,6 +126,18 @@ Schreibausgang felderSchreiben(Verbindung& v, const GehalteneZeile& z, const QLi
     return Schreibausgang::geschrieben;
 }
 
+void leereFelderFüllen(Verbindung& v, const GehalteneZeile& z, const Feldwerte& felder, bool mitSperre)
+{
+    QString wo = identität(z);
+    if (mitSperre) wo += QStringLiteral(" AND ") + core::freiOderEigen();
+    for (const auto& [feld, wert] : felder) {
+        QList<Wert> werte{wert};
+        werte << identitätswerte(z);
+        if (mitSperre) werte << Wert(core::zustand().Arbeitsplatzname);
+        v.ausführen(QStringLiteral("UPDATE [%1] SET [%2] = Nz([%2], ?) WHERE %3").arg(z.tabelle, feld, wo), werte);
+    }
+}
+
 // --- the edit of a panel ----------------------------------------------------------
 
 Satzbearbeitung::Satzbearbeitung(Art art) : art_(std::move(art)) {}

@@ -55,6 +55,13 @@ enum class Schreibausgang {
                                              const QList<Feldänderung>& felder, bool mitSperre,
                                              QHash<QString, platform::db::Wert>* stand = nullptr);
 
+// Inside the caller's write transaction: each column of `felder` takes its
+// value only where the held row holds Null there, so an empty form a panel
+// fills in on its own never goes over a value another workstation stored
+// meanwhile; with `mitSperre` only while the row's lock is free or this
+// workstation's.
+void leereFelderFüllen(platform::db::Verbindung& v, const GehalteneZeile& z, const Feldwerte& felder, bool mitSperre);
+
 // A panel's edit of one record.
 //
 //     data::Satzbearbeitung b({zeile, {"Name", "Preis"}, "Der Artikel wurde inzwischen ... geändert!"});

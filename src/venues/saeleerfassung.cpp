@@ -329,11 +329,7 @@ bool Säleerfassung::Speichern_Click()
     if (Aufzug->isChecked() != aufzugGezeigt_) neu << std::pair{QStringLiteral("Aufzug"), Wert(Aufzug->isChecked())};
     // An empty field is given its stored empty form only where the column is
     // still empty: a value another workstation stored meanwhile stays.
-    const auto leerForm = [&] {
-        for (const auto& [spalte, wert] : leer)
-            db().ausführen(QStringLiteral("UPDATE Säle SET [%1] = Nz([%1], ?) WHERE SaalNr = ? AND ").arg(spalte) + core::freiOderEigen(),
-                           {wert, Wert(nr), Wert(core::zustand().Arbeitsplatzname)});
-    };
+    const auto leerForm = [&] { data::leereFelderFüllen(db(), bearbeitung_->art().zeile, leer, true); };
     // The edit read the venue after this user had typed (a save left a field
     // out): a field typed over a value that has moved since it was shown
     // refuses as a field moved under the write lock does.
